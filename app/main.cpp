@@ -1,0 +1,24 @@
+#include "editions/edition.h"
+#include "editions/uebersetzung.h"
+#include "mainwindow/frmmdi.h"
+#include "platform/dialoge.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+#ifdef LUMORA_ENGLISCH
+    Edition::setzen(Edition::Sprache::Englisch);
+#else
+    Edition::setzen(Edition::Sprache::Deutsch);
+#endif
+    QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Lumora"));
+    QCoreApplication::setApplicationName(QStringLiteral("Lumora"));
+    Uebersetzung_installieren(app);
+
+    frmMDI hauptfenster;
+    Dialoge::setzeHauptfenster(&hauptfenster);
+    hauptfenster.show();
+    return app.exec();
+}

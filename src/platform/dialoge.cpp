@@ -1,0 +1,149 @@
+#include "platform/dialoge.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPointer>
+
+namespace {
+
+Dialoge* g_dialoge = nullptr;
+QPointer<QWidget> g_hauptfenster;
+
+QMessageBox::StandardButtons knoepfeVon(Dialoge::Knoepfe k)
+{
+    switch (k) {
+    case Dialoge::Knoepfe::Ok: return QMessageBox::Ok;
+    case Dialoge::Knoepfe::OkAbbrechen: return QMessageBox::Ok | QMessageBox::Cancel;
+    case Dialoge::Knoepfe::JaNein: return QMessageBox::Yes | QMessageBox::No;
+    case Dialoge::Knoepfe::JaNeinAbbrechen:
+        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case Dialoge::Knoepfe::WiederholenAbbrechen: return QMessageBox::Retry | QMessageBox::Cancel;
+    }
+    return QMessageBox::Ok;
+}
+
+QMessageBox::Icon symbolVon(Dialoge::Symbol s)
+{
+    switch (s) {
+    case Dialoge::Symbol::Keins: return QMessageBox::NoIcon;
+    case Dialoge::Symbol::Information: return QMessageBox::Information;
+    case Dialoge::Symbol::Frage: return QMessageBox::Question;
+    case Dialoge::Symbol::Warnung: return QMessageBox::Warning;
+    case Dialoge::Symbol::Fehler: return QMessageBox::Critical;
+    }
+    return QMessageBox::NoIcon;
+}
+
+Dialoge::Antwort antwortVon(int knopf)
+{
+    switch (knopf) {
+    case QMessageBox::Yes: return Dialoge::Antwort::Ja;
+    case QMessageBox::No: return Dialoge::Antwort::Nein;
+    case QMessageBox::Retry: return Dialoge::Antwort::Wiederholen;
+    case QMessageBox::Ok: return Dialoge::Antwort::Ok;
+    default: return Dialoge::Antwort::Abbrechen;
+    }
+}
+
+QString titelOderProgramm(const QString& titel)
+{
+    return titel.isEmpty() ? QStringLiteral("Lumora") : titel;
+}
+
+} // namespace
+
+Dialoge& Dialoge::instanz()
+{
+    static QtDialoge qt;
+    return g_dialoge ? *g_dialoge : qt;
+}
+
+void Dialoge::setzen(Dialoge* dialoge)
+{
+    g_dialoge = dialoge;
+}
+
+void Dialoge::setzeHauptfenster(QWidget* fenster)
+{
+    g_hauptfenster = fenster;
+}
+
+QWidget* Dialoge::hauptfenster()
+{
+    return g_hauptfenster.data();
+}
+
+Dialoge::Antwort QtDialoge::meldung(const QString& text, const QString& titel, Knoepfe knoepfe,
+                                    Symbol symbol)
+{
+    QMessageBox box(symbolVon(symbol), titelOderProgramm(titel), text, knoepfeVon(knoepfe),
+                    hauptfenster());
+    return antwortVon(box.exec());
+}
+
+std::optional<QString> QtDialoge::eingabe(const QString& text, const QString& titel,
+                                          const QString& vorgabe)
+{
+    bool ok = false;
+    const QString wert = QInputDialog::getText(hauptfenster(), titelOderProgramm(titel), text,
+                                               QLineEdit::Normal, vorgabe, &ok);
+    if (!ok)
+        return std::nullopt;
+    return wert;
+}
+
+std::optional<QString> QtDialoge::dateiOeffnen(const Dateiauswahl& a)
+{
+    const QString start = a.dateiname.isEmpty() ? a.verzeichnis
+                                                : a.verzeichnis + QLatin1Char('/') + a.dateiname;
+    const QString pfad = QFileDialog::getOpenFileName(hauptfenster(), a.titel, start, a.filter);
+    if (pfad.isEmpty())
+        return std::nullopt;
+    return pfad;
+}
+
+std::optional<QStringList> QtDialoge::dateienOeffnen(const Dateiauswahl& a)
+{
+    const QStringList pfade =
+        QFileDialog::getOpenFileNames(hauptfenster(), a.titel, a.verzeichnis, a.filter);
+    if (pfade.isEmpty())
+        return std::nullopt;
+    return pfade;
+}
+
+std::optional<QString> QtDialoge::dateiSpeichern(const Dateiauswahl& a)
+{
+    QFileDialog dlg(hauptfenster(), a.titel, a.verzeichnis, a.filter);
+    dlg.setAcceptMode(QFileDialog::AcceptSave);
+    dlg.setDefaultSuffix(a.endung);
+    if (!a.dateiname.isEmpty())
+        dlg.selectFile(a.dateiname);
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dlg.selectedFiles().constFirst();
+}
+
+std::optional<QString> QtDialoge::ordnerWaehlen(const QString& titel, const QString& start)
+{
+    const QString pfad = QFileDialog::getExistingDirectory(hauptfenster(), titel, start);
+    if (pfad.isEmpty())
+        return std::nullopt;
+    return pfad;
+}
+
+std::optional<QFont> QtDialoge::schriftWaehlen(const QFont& vorgabe)
+{
+    bool ok = false;
+    const QFont schrift = QFontDialog::getFont(&ok, vorgabe, hauptfenster());
+    if (!ok)
+        return std::nullopt;
+    return schrift;
+}
+
+void Fehler_melden(const QString& fehlertext, const QString& routine)
+{
+    Dialoge::instanz().meldung(fehlertext + QLatin1Char('\n') + QStringLiteral("Routine ") + routine);
+}

@@ -1,0 +1,169 @@
+#include "platform/pfad.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStringList>
+
+namespace Pfad {
+namespace {
+
+bool istTrenner(QChar c)
+{
+    return c == QLatin1Char('/') || c == QLatin1Char('\\');
+}
+
+QStringList segmente(const QString& pfad)
+{
+    return nativ(pfad).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+QString nativ(const QString& pfad)
+{
+    QString p = pfad;
+    p.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return p;
+}
+
+bool hatLaufwerk(const QString& pfad)
+{
+    return pfad.size() >= 2 && pfad[1] == QLatin1Char(':') && pfad[0].isLetter()
+        && pfad[0].unicode() < 128;
+}
+
+bool istAbsolut(const QString& pfad)
+{
+    return (!pfad.isEmpty() && istTrenner(pfad[0])) || hatLaufwerk(pfad);
+}
+
+QString dateiname(const QString& pfad)
+{
+    for (qsizetype i = pfad.size() - 1; i >= 0; --i)
+        if (istTrenner(pfad[i]))
+            return pfad.mid(i + 1);
+    return hatLaufwerk(pfad) ? pfad.mid(2) : pfad;
+}
+
+QString ordner(const QString& pfad)
+{
+    for (qsizetype i = pfad.size() - 1; i >= 0; --i)
+        if (istTrenner(pfad[i]))
+            return pfad.left(i);
+    return QString();
+}
+
+QString verbinden(const QString& ordner, const QString& name)
+{
+    if (ordner.isEmpty())
+        return nativ(name);
+    QString links = nativ(ordner);
+    QString rechts = nativ(name);
+    while (links.size() > 1 && links.endsWith(QLatin1Char('/')))
+        links.chop(1);
+    while (rechts.startsWith(QLatin1Char('/')))
+        rechts.remove(0, 1);
+    if (links == QLatin1String("/"))
+        return links + rechts;
+    return rechts.isEmpty() ? links : links + QLatin1Char('/') + rechts;
+}
+
+std::optional<QString> eintrag(const QString& ordner, const QString& name)
+{
+    if (name.isEmpty() || name.contains(QLatin1Char('/')))
+        return std::nullopt;
+    const QString genau = verbinden(ordner, name);
+    if (QFileInfo::exists(genau))
+        return genau;
+    const QDir dir(ordner.isEmpty() ? QStringLiteral(".") : ordner);
+    const QStringList eintraege =
+        dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& e : eintraege)
+        if (e.compare(name, Qt::CaseInsensitive) == 0)
+            return verbinden(ordner, e);
+    return std::nullopt;
+}
+
+std::optional<QString> laufwerkAbbilden(const QString& pfad, const QString& stammverzeichnis)
+{
+    const QStringList basis = segmente(stammverzeichnis);
+    if (basis.isEmpty())
+        return std::nullopt;
+    const QString letzter = basis.last();
+    QStringList teile = segmente(pfad.mid(2));
+    // The last occurrence wins: "D:\bt\x\bt\carab" still lands below the base.
+    for (qsizetype i = teile.size() - 1; i >= 0; --i) {
+        if (teile[i].compare(letzter, Qt::CaseInsensitive) == 0) {
+            QString rest = teile.mid(i + 1).join(QLatin1Char('/'));
+            return verbinden(stammverzeichnis, rest);
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> aufloesen(const QString& pfad, const QString& stammverzeichnis,
+                                 bool letzterDarfFehlen)
+{
+    QString p = nativ(pfad);
+    if (hatLaufwerk(p)) {
+        const auto abgebildet = laufwerkAbbilden(p, stammverzeichnis);
+        if (!abgebildet)
+            return std::nullopt;
+        p = *abgebildet;
+    }
+    if (QFileInfo::exists(p))
+        return p;
+
+    const bool absolut = p.startsWith(QLatin1Char('/'));
+    const QStringList teile = segmente(p);
+    QString aktuell = absolut ? QStringLiteral("/") : QString();
+    for (qsizetype i = 0; i < teile.size(); ++i) {
+        const QString& teil = teile[i];
+        if (teil == QLatin1String(".") || teil == QLatin1String("..")) {
+            aktuell = aktuell.isEmpty() ? teil : verbinden(aktuell, teil);
+            continue;
+        }
+        const auto gefunden = eintrag(aktuell, teil);
+        if (gefunden) {
+            aktuell = *gefunden;
+        } else if (letzterDarfFehlen && i == teile.size() - 1) {
+            aktuell = verbinden(aktuell, teil);
+        } else {
+            return std::nullopt;
+        }
+    }
+    return aktuell;
+}
+
+bool bleibtInnerhalb(const QString& name)
+{
+    if (name.isEmpty() || istAbsolut(name))
+        return false;
+    for (const QString& teil : segmente(name))
+        if (teil == QLatin1String(".."))
+            return false;
+    return true;
+}
+
+std::optional<QString> imOrdner(const QString& ordner, const QString& name,
+                                bool letzterDarfFehlen)
+{
+    if (!bleibtInnerhalb(name))
+        return std::nullopt;
+    QString aktuell = nativ(ordner);
+    const QStringList teile = segmente(name);
+    for (qsizetype i = 0; i < teile.size(); ++i) {
+        if (teile[i] == QLatin1String("."))
+            continue;
+        const auto gefunden = eintrag(aktuell, teile[i]);
+        if (gefunden)
+            aktuell = *gefunden;
+        else if (letzterDarfFehlen && i == teile.size() - 1)
+            aktuell = verbinden(aktuell, teile[i]);
+        else
+            return std::nullopt;
+    }
+    return aktuell;
+}
+
+} // namespace Pfad

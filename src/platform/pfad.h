@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+// Every name that comes from a key text, an album, a page, a listing or the
+// companion program reaches the file system through these functions. Such
+// names may be Windows paths ("D:\bt\carab\bilder\X.JPG", "bilder\x.jpg") and
+// their letter case need not match the file on disk.
+namespace Pfad {
+
+// "\" becomes "/"; nothing else changes.
+QString nativ(const QString& pfad);
+
+// A leading "/" or "\" or a drive letter ("C:").
+bool istAbsolut(const QString& pfad);
+bool hatLaufwerk(const QString& pfad);
+
+// The last segment (after either separator) and everything before it.
+QString dateiname(const QString& pfad);
+QString ordner(const QString& pfad);
+
+// Joins a folder and a relative name with exactly one "/" between them.
+QString verbinden(const QString& ordner, const QString& name);
+
+// The entry `name` of `ordner`: the exact name when it exists, otherwise the
+// one entry whose name equals it ignoring letter case. `name` is a single
+// segment.
+std::optional<QString> eintrag(const QString& ordner, const QString& name);
+
+// Maps a drive-letter path onto the base directory: the part after the base
+// directory's last folder name is taken relative to the base directory
+// ("D:\bt\carab\bilder\X.JPG" with base "/home/u/bt/" gives
+// "/home/u/bt/carab/bilder/X.JPG"). No value when the base folder's name does
+// not occur in the path.
+std::optional<QString> laufwerkAbbilden(const QString& pfad, const QString& stammverzeichnis);
+
+// The existing file or folder that `pfad` names, each segment found by
+// `eintrag`. A drive-letter path is first mapped onto `stammverzeichnis`.
+// With `letzterDarfFehlen` the last segment need not exist (a file about to be
+// written keeps the name it was given).
+std::optional<QString> aufloesen(const QString& pfad, const QString& stammverzeichnis = QString(),
+                                 bool letzterDarfFehlen = false);
+
+// A name that must stay inside `ordner` (a name from a listing, a link or a
+// key): relative, with no ".." segment. Resolves it below `ordner`; no value
+// for a name that would leave the folder.
+std::optional<QString> imOrdner(const QString& ordner, const QString& name,
+                                bool letzterDarfFehlen = false);
+
+// True when the relative name has no absolute start and no ".." segment.
+bool bleibtInnerhalb(const QString& name);
+
+} // namespace Pfad

@@ -1,0 +1,143 @@
+#include "support/skriptdialoge.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const char* artName(SkriptDialoge::Art art)
+{
+    switch (art) {
+    case SkriptDialoge::Art::Meldung: return "message box";
+    case SkriptDialoge::Art::Eingabe: return "input box";
+    case SkriptDialoge::Art::DateiOeffnen: return "open-file dialog";
+    case SkriptDialoge::Art::DateienOeffnen: return "open-files dialog";
+    case SkriptDialoge::Art::DateiSpeichern: return "save-file dialog";
+    case SkriptDialoge::Art::Ordner: return "folder dialog";
+    case SkriptDialoge::Art::Schrift: return "font dialog";
+    }
+    return "dialog";
+}
+
+template <typename T>
+std::optional<T> alsOptional(const std::optional<SkriptDialoge::Wert>& wert)
+{
+    if (!wert || !std::holds_alternative<T>(*wert))
+        return std::nullopt;
+    return std::get<T>(*wert);
+}
+
+} // namespace
+
+SkriptDialoge::SkriptDialoge()
+    : m_vorher(&Dialoge::instanz())
+{
+    Dialoge::setzen(this);
+}
+
+SkriptDialoge::~SkriptDialoge()
+{
+    Dialoge::setzen(m_vorher == this ? nullptr : m_vorher);
+    for (const Erwartung& e : m_erwartet)
+        ADD_FAILURE() << "expected " << artName(e.art) << " containing \""
+                      << e.enthaelt.toStdString() << "\" was never shown";
+}
+
+SkriptDialoge& SkriptDialoge::erwarte(Art art, const QString& enthaelt, Wert wert)
+{
+    m_erwartet.push_back({art, enthaelt, std::move(wert)});
+    return *this;
+}
+
+SkriptDialoge& SkriptDialoge::meldung(const QString& enthaelt, Antwort antwort)
+{
+    return erwarte(Art::Meldung, enthaelt, antwort);
+}
+
+SkriptDialoge& SkriptDialoge::eingabe(const QString& enthaelt, std::optional<QString> wert)
+{
+    return erwarte(Art::Eingabe, enthaelt, wert ? Wert(*wert) : Wert());
+}
+
+SkriptDialoge& SkriptDialoge::dateiOeffnen(std::optional<QString> pfad)
+{
+    return erwarte(Art::DateiOeffnen, QString(), pfad ? Wert(*pfad) : Wert());
+}
+
+SkriptDialoge& SkriptDialoge::dateienOeffnen(std::optional<QStringList> pfade)
+{
+    return erwarte(Art::DateienOeffnen, QString(), pfade ? Wert(*pfade) : Wert());
+}
+
+SkriptDialoge& SkriptDialoge::dateiSpeichern(std::optional<QString> pfad)
+{
+    return erwarte(Art::DateiSpeichern, QString(), pfad ? Wert(*pfad) : Wert());
+}
+
+SkriptDialoge& SkriptDialoge::ordner(std::optional<QString> pfad)
+{
+    return erwarte(Art::Ordner, QString(), pfad ? Wert(*pfad) : Wert());
+}
+
+SkriptDialoge& SkriptDialoge::schrift(std::optional<QFont> schrift)
+{
+    return erwarte(Art::Schrift, QString(), schrift ? Wert(*schrift) : Wert());
+}
+
+std::optional<SkriptDialoge::Wert> SkriptDialoge::naechste(const Aufruf& aufruf)
+{
+    m_protokoll.append(aufruf);
+    if (m_erwartet.empty()) {
+        ADD_FAILURE() << "unexpected " << artName(aufruf.art) << ": \""
+                      << aufruf.text.toStdString() << "\" (" << aufruf.titel.toStdString() << ")";
+        return std::nullopt;
+    }
+    Erwartung e = m_erwartet.front();
+    m_erwartet.pop_front();
+    if (e.art != aufruf.art || !aufruf.text.contains(e.enthaelt)) {
+        ADD_FAILURE() << "expected " << artName(e.art) << " containing \""
+                      << e.enthaelt.toStdString() << "\", got " << artName(aufruf.art)
+                      << ": \"" << aufruf.text.toStdString() << "\"";
+        return std::nullopt;
+    }
+    return e.wert;
+}
+
+Dialoge::Antwort SkriptDialoge::meldung(const QString& text, const QString& titel,
+                                        Knoepfe knoepfe, Symbol)
+{
+    const auto wert = naechste({Art::Meldung, text, titel, knoepfe});
+    if (auto antwort = alsOptional<Antwort>(wert))
+        return *antwort;
+    return knoepfe == Knoepfe::Ok ? Antwort::Ok : Antwort::Abbrechen;
+}
+
+std::optional<QString> SkriptDialoge::eingabe(const QString& text, const QString& titel,
+                                              const QString&)
+{
+    return alsOptional<QString>(naechste({Art::Eingabe, text, titel}));
+}
+
+std::optional<QString> SkriptDialoge::dateiOeffnen(const Dateiauswahl& a)
+{
+    return alsOptional<QString>(naechste({Art::DateiOeffnen, a.titel, a.titel}));
+}
+
+std::optional<QStringList> SkriptDialoge::dateienOeffnen(const Dateiauswahl& a)
+{
+    return alsOptional<QStringList>(naechste({Art::DateienOeffnen, a.titel, a.titel}));
+}
+
+std::optional<QString> SkriptDialoge::dateiSpeichern(const Dateiauswahl& a)
+{
+    return alsOptional<QString>(naechste({Art::DateiSpeichern, a.titel, a.titel}));
+}
+
+std::optional<QString> SkriptDialoge::ordnerWaehlen(const QString& titel, const QString&)
+{
+    return alsOptional<QString>(naechste({Art::Ordner, titel, titel}));
+}
+
+std::optional<QFont> SkriptDialoge::schriftWaehlen(const QFont&)
+{
+    return alsOptional<QFont>(naechste({Art::Schrift, QString(), QString()}));
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "platform/dialoge.h"
+
+#include <QList>
+#include <deque>
+#include <variant>
+
+// Answers the program's dialogs from a script. Each expected dialog names its
+// kind, a piece of text it must contain, and the answer. A dialog that the
+// script does not expect fails the test. Installed for its lifetime; at the
+// end every scripted answer must have been used.
+class SkriptDialoge : public Dialoge
+{
+public:
+    enum class Art { Meldung, Eingabe, DateiOeffnen, DateienOeffnen, DateiSpeichern, Ordner, Schrift };
+
+    struct Aufruf
+    {
+        Art art;
+        QString text;    // message or prompt; the title of file dialogs
+        QString titel;
+        Knoepfe knoepfe = Knoepfe::Ok;
+    };
+
+    using Wert = std::variant<std::monostate, Antwort, QString, QStringList, QFont>;
+
+    SkriptDialoge();
+    ~SkriptDialoge() override;
+
+    // Expect a message box containing `enthaelt`; answer with `antwort`.
+    SkriptDialoge& meldung(const QString& enthaelt, Antwort antwort = Antwort::Ok);
+    // Expect an input box, file, folder or font dialog; no value = cancelled.
+    SkriptDialoge& eingabe(const QString& enthaelt, std::optional<QString> wert);
+    SkriptDialoge& dateiOeffnen(std::optional<QString> pfad);
+    SkriptDialoge& dateienOeffnen(std::optional<QStringList> pfade);
+    SkriptDialoge& dateiSpeichern(std::optional<QString> pfad);
+    SkriptDialoge& ordner(std::optional<QString> pfad);
+    SkriptDialoge& schrift(std::optional<QFont> schrift);
+
+    const QList<Aufruf>& protokoll() const { return m_protokoll; }
+    bool alleBeantwortet() const { return m_erwartet.empty(); }
+
+    Antwort meldung(const QString& text, const QString& titel, Knoepfe knoepfe,
+                    Symbol symbol) override;
+    std::optional<QString> eingabe(const QString& text, const QString& titel,
+                                   const QString& vorgabe) override;
+    std::optional<QString> dateiOeffnen(const Dateiauswahl& auswahl) override;
+    std::optional<QStringList> dateienOeffnen(const Dateiauswahl& auswahl) override;
+    std::optional<QString> dateiSpeichern(const Dateiauswahl& auswahl) override;
+    std::optional<QString> ordnerWaehlen(const QString& titel, const QString& start) override;
+    std::optional<QFont> schriftWaehlen(const QFont& vorgabe) override;
+
+private:
+    struct Erwartung
+    {
+        Art art;
+        QString enthaelt;
+        Wert wert;    // monostate = cancelled
+    };
+
+    SkriptDialoge& erwarte(Art art, const QString& enthaelt, Wert wert);
+    // The next scripted answer for this call; fails the test on a mismatch.
+    std::optional<Wert> naechste(const Aufruf& aufruf);
+
+    std::deque<Erwartung> m_erwartet;
+    QList<Aufruf> m_protokoll;
+    Dialoge* m_vorher = nullptr;
+};

@@ -1,0 +1,21 @@
+// The main of every test program. It prepares the environment itself, since
+// test discovery runs the programs without ctest's environment: offscreen
+// windows, the browser sandbox off (tests run as root) and private XDG
+// folders, so no test reads or writes the real home folder.
+#include "support/skriptdialoge.h"
+#include "support/testumgebung.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    Testumgebung::vorbereiten();
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    // No real dialog may ever open in a test: one the test did not script fails it.
+    SkriptDialoge keineDialoge;
+    const int ergebnis = RUN_ALL_TESTS();
+    Testumgebung::aufraeumen();
+    return ergebnis;
+}
