@@ -173,25 +173,25 @@ int Position_rueckwaerts(const QString& text, const QString& suche, int& n)
 {
     if (n == 0)
         n = 1;
-    QStringView rest(text);
+    // The text is cut before each hit; `ende` is the length of what is left.
+    qsizetype ende = text.size();
     if (suche.isEmpty()) {
         // An empty find matches at every position from the end.
-        while (!rest.isEmpty()) {
-            const int p = static_cast<int>(rest.size());
+        for (; ende > 0; --ende) {
             if (--n == 0)
-                return p;
-            rest = rest.left(p - 1);
+                return static_cast<int>(ende);
         }
         return 0;
     }
-    for (;;) {
-        const qsizetype i = rest.lastIndexOf(suche);
+    while (ende >= suche.size()) {
+        const qsizetype i = text.lastIndexOf(suche, ende - suche.size());
         if (i < 0)
             return 0;
         if (--n == 0)
             return static_cast<int>(i) + 1;
-        rest = rest.left(i);
+        ende = i;
     }
+    return 0;
 }
 
 QString Wiederholen(int n, const QString& text)

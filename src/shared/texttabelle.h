@@ -37,8 +37,8 @@ struct Textfenster_Eintrag
 class Texttabelle
 {
 public:
-    // The count is a 16-bit number in the key format's tradition: no more
-    // texts can be open at once.
+    // At most this many texts can be open at once (the count has always been
+    // a 16-bit number).
     static constexpr int hoechstens = 32767;
 
     // The one table the program's windows share.
