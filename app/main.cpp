@@ -18,6 +18,8 @@ int main(int argc, char* argv[])
     Uebersetzung_installieren(app);
 
     frmMDI hauptfenster;
+    if (!hauptfenster.MDIForm_Load())
+        return 0;
     Dialoge::setzeHauptfenster(&hauptfenster);
     hauptfenster.show();
     return app.exec();

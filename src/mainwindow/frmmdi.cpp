@@ -1,5 +1,7 @@
 #include "mainwindow/frmmdi.h"
 
+#include "settings/einzelinstanz.h"
+
 #include <QMdiArea>
 #include <QMenuBar>
 
@@ -21,4 +23,23 @@ frmMDI::frmMDI(QWidget* parent)
 void frmMDI::mnuExit_Click()
 {
     close();
+}
+
+bool frmMDI::MDIForm_Load()
+{
+    const QString produkt = QStringLiteral("Lumora");
+    setWindowTitle(QString());
+    if (!Vorinstanz_aktivieren(produkt))
+        return false;
+    setWindowTitle(produkt);
+    if (Einzelinstanz* instanz = Einzelinstanz_des_Programms())
+        connect(instanz, &Einzelinstanz::nachVorne, this, &frmMDI::nachVorne);
+    return true;
+}
+
+void frmMDI::nachVorne()
+{
+    showNormal();
+    raise();
+    activateWindow();
 }

@@ -16,8 +16,14 @@ public:
     QMdiArea* mdiBereich() const { return m_mdi; }
     QMenu* dateiMenue() const { return m_mnuDatei; }
 
+    // Start-up. So far: makes sure only one copy runs. False when a running
+    // copy was brought to the front instead; the program then ends.
+    bool MDIForm_Load();
+
 public slots:
     void mnuExit_Click();
+    // Another start asked this copy to come to the front.
+    void nachVorne();
 
 private:
     QMdiArea* m_mdi = nullptr;

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+class QDateTime;
+
+// A time as digits that compare as text like the times compare: the year
+// without padding, then month, day, hour and minute with two digits each, then
+// the second with two digits when `sekunden` is above 0 and "00" otherwise
+// (5 March 2014, 09:07:03 gives "20140305090703", or "20140305090700").
+// The time is taken as it is given, without any time-zone conversion. An
+// invalid time gives the empty string.
+QString Zeitstempel(const QDateTime& zeit, int sekunden);
