@@ -1,0 +1,258 @@
+#include "platform/inidatei.h"
+
+#include "platform/cp1252.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QSaveFile>
+#include <QStringList>
+
+#include <optional>
+#include <utility>
+
+namespace {
+
+// How long a writer waits for the other program to finish its own write.
+constexpr int kSperrfristMs = 10000;
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("IniDatei", text);
+}
+
+bool istLeerraum(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == u'\v' || c == u'\f';
+}
+
+// Blanks and tabs around names and values do not count, as with the profile
+// functions; other characters that Unicode calls space (such as the no-break
+// space, 0xA0) belong to the value.
+QStringView gestutzt(QStringView s)
+{
+    qsizetype anfang = 0;
+    qsizetype ende = s.size();
+    while (anfang < ende && istLeerraum(s[anfang]))
+        ++anfang;
+    while (ende > anfang && istLeerraum(s[ende - 1]))
+        --ende;
+    return s.mid(anfang, ende - anfang);
+}
+
+// The name of a "[section]" line, or no value for any other line.
+std::optional<QStringView> abschnittsname(QStringView zeile)
+{
+    if (!zeile.startsWith(u'['))
+        return std::nullopt;
+    const qsizetype zu = zeile.indexOf(u']');
+    if (zu < 0)
+        return std::nullopt;
+    return gestutzt(zeile.mid(1, zu - 1));
+}
+
+struct Eintrag
+{
+    QStringView schluessel;
+    QStringView rohwert;    // everything behind "=", untouched
+};
+
+// The key and value of a "key=value" line; no value for comments, blank lines
+// and lines without "=".
+std::optional<Eintrag> eintrag(QStringView zeile)
+{
+    if (zeile.isEmpty() || zeile.startsWith(u';'))
+        return std::nullopt;
+    const qsizetype gleich = zeile.indexOf(u'=');
+    if (gleich < 0)
+        return std::nullopt;
+    return Eintrag{gestutzt(zeile.left(gleich)), zeile.mid(gleich + 1)};
+}
+
+bool gleicherName(QStringView a, QStringView b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+QString wertVon(QStringView rohwert)
+{
+    QStringView wert = gestutzt(rohwert);
+    if (wert.size() >= 2 && (wert.front() == u'"' || wert.front() == u'\'')
+        && wert.back() == wert.front())
+        wert = wert.mid(1, wert.size() - 2);
+    return wert.left(IniDatei::kWertlaenge).toString();
+}
+
+// Calls `f` with every line of the text, without its line end, until it
+// returns false.
+template<typename F>
+void zeilenweise(QStringView text, F&& f)
+{
+    qsizetype anfang = 0;
+    while (anfang < text.size()) {
+        qsizetype ende = text.indexOf(u'\n', anfang);
+        if (ende < 0)
+            ende = text.size();
+        QStringView zeile = text.mid(anfang, ende - anfang);
+        if (zeile.endsWith(u'\r'))
+            zeile.chop(1);
+        if (!f(zeile))
+            return;
+        anfang = ende + 1;
+    }
+}
+
+bool melde(QString* fehler, const QString& text)
+{
+    if (fehler)
+        *fehler = text;
+    return false;
+}
+
+bool enthaeltZeilenumbruch(const QString& s)
+{
+    return s.contains(u'\r') || s.contains(u'\n');
+}
+
+} // namespace
+
+IniDatei::IniDatei(QString pfad)
+    : m_pfad(std::move(pfad))
+{
+}
+
+QString IniDatei::lesen(const QString& abschnitt, const QString& schluessel,
+                        const QString& vorgabe) const
+{
+    const QString ohneWert = vorgabe.left(kWertlaenge);
+    QFile datei(m_pfad);
+    if (m_pfad.isEmpty() || !datei.open(QIODevice::ReadOnly))
+        return ohneWert;
+    const QString text = cp1252::dekodieren(datei.readAll());
+    const QStringView gesuchterAbschnitt = gestutzt(abschnitt);
+    const QStringView gesuchterSchluessel = gestutzt(schluessel);
+
+    std::optional<QString> gefunden;
+    bool imAbschnitt = false;
+    bool abschnittGesehen = false;
+    zeilenweise(text, [&](QStringView zeile) {
+        zeile = gestutzt(zeile);
+        if (const auto name = abschnittsname(zeile)) {
+            // Only the first section of that name counts.
+            if (abschnittGesehen)
+                return false;
+            imAbschnitt = gleicherName(*name, gesuchterAbschnitt);
+            abschnittGesehen = imAbschnitt;
+            return true;
+        }
+        if (!imAbschnitt)
+            return true;
+        const auto e = eintrag(zeile);
+        if (e && gleicherName(e->schluessel, gesuchterSchluessel)) {
+            gefunden = wertVon(e->rohwert);
+            return false;
+        }
+        return true;
+    });
+    return gefunden.value_or(ohneWert);
+}
+
+bool IniDatei::schreiben(const QString& abschnitt, const QString& schluessel,
+                         const QString& wert, QString* fehler) const
+{
+    const QString name = gestutzt(abschnitt).toString();
+    const QString schl = gestutzt(schluessel).toString();
+    if (name.isEmpty() || name.contains(u']') || enthaeltZeilenumbruch(name))
+        return melde(fehler, tr("Ungültiger Abschnittsname: „%1“").arg(abschnitt));
+    if (schl.isEmpty() || schl.contains(u'=') || schl.startsWith(u'[') || schl.startsWith(u';')
+        || enthaeltZeilenumbruch(schl))
+        return melde(fehler, tr("Ungültiger Schlüssel: „%1“").arg(schluessel));
+    if (enthaeltZeilenumbruch(wert))
+        return melde(fehler, tr("Der Wert für „%1“ enthält einen Zeilenumbruch.").arg(schl));
+    if (!cp1252::darstellbar(name + schl + wert))
+        return melde(fehler, tr("„%1“ enthält Zeichen, die die Einstellungsdatei nicht "
+                                "aufnehmen kann.")
+                                 .arg(schl));
+    if (m_pfad.isEmpty())
+        return melde(fehler, tr("Es ist keine Einstellungsdatei festgelegt."));
+
+    const QFileInfo info(m_pfad);
+    if (!QDir().mkpath(info.absolutePath()))
+        return melde(fehler, tr("Der Ordner %1 kann nicht angelegt werden.").arg(info.absolutePath()));
+
+    QLockFile sperre(m_pfad + QStringLiteral(".lock"));
+    if (!sperre.tryLock(kSperrfristMs))
+        return melde(fehler, tr("Die Datei %1 ist von einem anderen Programm gesperrt.").arg(m_pfad));
+
+    // Read afresh under the lock: what the other program wrote just now stays.
+    QStringList zeilen;
+    {
+        QFile alt(m_pfad);
+        if (alt.exists()) {
+            if (!alt.open(QIODevice::ReadOnly))
+                return melde(fehler, tr("Die Datei %1 kann nicht gelesen werden: %2")
+                                         .arg(m_pfad, alt.errorString()));
+            const QString text = cp1252::dekodieren(alt.readAll());
+            zeilenweise(text, [&](QStringView zeile) {
+                zeilen.append(zeile.toString());
+                return true;
+            });
+        }
+    }
+
+    // The first section of that name, the first key of that name in it, and
+    // the section's last line that is not blank (a new key goes behind it, so
+    // the blank lines that part sections stay where they are).
+    qsizetype abschnittZeile = -1;
+    qsizetype schluesselZeile = -1;
+    qsizetype letzteZeile = -1;
+    for (qsizetype i = 0; i < zeilen.size(); ++i) {
+        const QStringView zeile = gestutzt(zeilen[i]);
+        if (const auto n = abschnittsname(zeile)) {
+            if (abschnittZeile >= 0)
+                break;
+            if (gleicherName(*n, name)) {
+                abschnittZeile = i;
+                letzteZeile = i;
+            }
+            continue;
+        }
+        if (abschnittZeile < 0)
+            continue;
+        if (!zeile.isEmpty())
+            letzteZeile = i;
+        const auto e = eintrag(zeile);
+        if (e && gleicherName(e->schluessel, schl)) {
+            if (e->rohwert == wert)
+                return true;    // already stored as it is
+            zeilen[i] = e->schluessel.toString() + u'=' + wert;
+            schluesselZeile = i;
+            break;
+        }
+    }
+    if (schluesselZeile < 0) {
+        const QString neueZeile = schl + u'=' + wert;
+        if (abschnittZeile >= 0) {
+            zeilen.insert(letzteZeile + 1, neueZeile);
+        } else {
+            if (!zeilen.isEmpty() && !gestutzt(zeilen.constLast()).isEmpty())
+                zeilen.append(QString());
+            zeilen.append(u'[' + name + u']');
+            zeilen.append(neueZeile);
+        }
+    }
+
+    QString text = zeilen.join(QStringLiteral("\r\n"));
+    text += QStringLiteral("\r\n");
+    QSaveFile neu(m_pfad);
+    if (!neu.open(QIODevice::WriteOnly))
+        return melde(fehler, tr("Die Datei %1 kann nicht geschrieben werden: %2")
+                                 .arg(m_pfad, neu.errorString()));
+    neu.write(cp1252::kodieren(text));
+    if (!neu.commit())
+        return melde(fehler, tr("Die Datei %1 kann nicht geschrieben werden: %2")
+                                 .arg(m_pfad, neu.errorString()));
+    return true;
+}
