@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QMainWindow>
 
+class QAction;
 class QMdiArea;
 class QMenu;
 
@@ -16,10 +18,18 @@ public:
     QMdiArea* mdiBereich() const { return m_mdi; }
     QMenu* dateiMenue() const { return m_mnuDatei; }
 
+    // The recent texts and recent albums, items 0 to 4, hidden until the
+    // recent lists fill them.
+    const QList<QAction*>& mnuTextFiles() const { return m_mnuTextFiles; }
+    const QList<QAction*>& mnuRecentFile() const { return m_mnuRecentFile; }
+
 public slots:
     void mnuExit_Click();
 
 private:
     QMdiArea* m_mdi = nullptr;
     QMenu* m_mnuDatei = nullptr;
+    QMenu* m_mnuAbbildungen = nullptr;
+    QList<QAction*> m_mnuTextFiles;
+    QList<QAction*> m_mnuRecentFile;
 };

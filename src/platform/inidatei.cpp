@@ -10,6 +10,7 @@
 #include <QSaveFile>
 #include <QStringList>
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -23,15 +24,33 @@ QString tr(const char* text)
     return QCoreApplication::translate("IniDatei", text);
 }
 
-bool istLeerraum(QChar c)
+char16_t zeichenwert(QChar c)
 {
-    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == u'\v' || c == u'\f';
+    return c.unicode();
+}
+
+char16_t zeichenwert(char c)
+{
+    return static_cast<unsigned char>(c);
 }
 
 // Blanks and tabs around names and values do not count, as with the profile
 // functions; other characters that Unicode calls space (such as the no-break
 // space, 0xA0) belong to the value.
-QStringView gestutzt(QStringView s)
+template<typename Zeichen>
+bool istLeerraum(Zeichen z)
+{
+    const char16_t c = zeichenwert(z);
+    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == u'\v' || c == u'\f';
+}
+
+// The helpers below work on the decoded lines of a file that is being
+// rewritten (QStringView) and on the raw bytes of a file that is only read
+// (QByteArrayView): a read decodes no more than the names it compares and
+// the value it returns. Windows-1252 maps each byte to one character, so
+// positions and lengths agree.
+template<typename Sicht>
+Sicht gestutzt(Sicht s)
 {
     qsizetype anfang = 0;
     qsizetype ende = s.size();
@@ -39,36 +58,58 @@ QStringView gestutzt(QStringView s)
         ++anfang;
     while (ende > anfang && istLeerraum(s[ende - 1]))
         --ende;
-    return s.mid(anfang, ende - anfang);
+    return s.sliced(anfang, ende - anfang);
 }
 
 // The name of a "[section]" line, or no value for any other line.
-std::optional<QStringView> abschnittsname(QStringView zeile)
+template<typename Sicht>
+std::optional<Sicht> abschnittsname(Sicht zeile)
 {
-    if (!zeile.startsWith(u'['))
+    if (zeile.isEmpty() || zeichenwert(zeile[0]) != u'[')
         return std::nullopt;
-    const qsizetype zu = zeile.indexOf(u']');
+    const qsizetype zu = zeile.indexOf(']');
     if (zu < 0)
         return std::nullopt;
-    return gestutzt(zeile.mid(1, zu - 1));
+    return gestutzt(zeile.sliced(1, zu - 1));
 }
 
+template<typename Sicht>
 struct Eintrag
 {
-    QStringView schluessel;
-    QStringView rohwert;    // everything behind "=", untouched
+    Sicht schluessel;
+    Sicht rohwert;    // everything behind "=", untouched
 };
 
 // The key and value of a "key=value" line; no value for comments, blank lines
 // and lines without "=".
-std::optional<Eintrag> eintrag(QStringView zeile)
+template<typename Sicht>
+std::optional<Eintrag<Sicht>> eintrag(Sicht zeile)
 {
-    if (zeile.isEmpty() || zeile.startsWith(u';'))
+    if (zeile.isEmpty() || zeichenwert(zeile[0]) == u';')
         return std::nullopt;
-    const qsizetype gleich = zeile.indexOf(u'=');
+    const qsizetype gleich = zeile.indexOf('=');
     if (gleich < 0)
         return std::nullopt;
-    return Eintrag{gestutzt(zeile.left(gleich)), zeile.mid(gleich + 1)};
+    return Eintrag<Sicht>{gestutzt(zeile.first(gleich)), zeile.sliced(gleich + 1)};
+}
+
+// Calls `f` with every line of the text, without its line end, until it
+// returns false.
+template<typename Sicht, typename F>
+void zeilenweise(Sicht text, F&& f)
+{
+    qsizetype anfang = 0;
+    while (anfang < text.size()) {
+        qsizetype ende = text.indexOf('\n', anfang);
+        if (ende < 0)
+            ende = text.size();
+        Sicht zeile = text.sliced(anfang, ende - anfang);
+        if (!zeile.isEmpty() && zeichenwert(zeile[zeile.size() - 1]) == u'\r')
+            zeile.chop(1);
+        if (!f(zeile))
+            return;
+        anfang = ende + 1;
+    }
 }
 
 bool gleicherName(QStringView a, QStringView b)
@@ -76,32 +117,20 @@ bool gleicherName(QStringView a, QStringView b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
+// A name in the file's bytes equals a name asked for, without regard to case.
+bool gleicherName(QByteArrayView imText, QStringView gesucht)
+{
+    return imText.size() == gesucht.size()
+           && gleicherName(cp1252::dekodieren(imText.toByteArray()), gesucht);
+}
+
 QString wertVon(QStringView rohwert)
 {
     QStringView wert = gestutzt(rohwert);
     if (wert.size() >= 2 && (wert.front() == u'"' || wert.front() == u'\'')
         && wert.back() == wert.front())
-        wert = wert.mid(1, wert.size() - 2);
-    return wert.left(IniDatei::kWertlaenge).toString();
-}
-
-// Calls `f` with every line of the text, without its line end, until it
-// returns false.
-template<typename F>
-void zeilenweise(QStringView text, F&& f)
-{
-    qsizetype anfang = 0;
-    while (anfang < text.size()) {
-        qsizetype ende = text.indexOf(u'\n', anfang);
-        if (ende < 0)
-            ende = text.size();
-        QStringView zeile = text.mid(anfang, ende - anfang);
-        if (zeile.endsWith(u'\r'))
-            zeile.chop(1);
-        if (!f(zeile))
-            return;
-        anfang = ende + 1;
-    }
+        wert = wert.sliced(1, wert.size() - 2);
+    return wert.first(std::min<qsizetype>(wert.size(), IniDatei::kWertlaenge)).toString();
 }
 
 bool melde(QString* fehler, const QString& text)
@@ -130,14 +159,14 @@ QString IniDatei::lesen(const QString& abschnitt, const QString& schluessel,
     QFile datei(m_pfad);
     if (m_pfad.isEmpty() || !datei.open(QIODevice::ReadOnly))
         return ohneWert;
-    const QString text = cp1252::dekodieren(datei.readAll());
-    const QStringView gesuchterAbschnitt = gestutzt(abschnitt);
-    const QStringView gesuchterSchluessel = gestutzt(schluessel);
+    const QByteArray text = datei.readAll();
+    const QStringView gesuchterAbschnitt = gestutzt(QStringView(abschnitt));
+    const QStringView gesuchterSchluessel = gestutzt(QStringView(schluessel));
 
     std::optional<QString> gefunden;
     bool imAbschnitt = false;
     bool abschnittGesehen = false;
-    zeilenweise(text, [&](QStringView zeile) {
+    zeilenweise(QByteArrayView(text), [&](QByteArrayView zeile) {
         zeile = gestutzt(zeile);
         if (const auto name = abschnittsname(zeile)) {
             // Only the first section of that name counts.
@@ -151,7 +180,7 @@ QString IniDatei::lesen(const QString& abschnitt, const QString& schluessel,
             return true;
         const auto e = eintrag(zeile);
         if (e && gleicherName(e->schluessel, gesuchterSchluessel)) {
-            gefunden = wertVon(e->rohwert);
+            gefunden = wertVon(cp1252::dekodieren(e->rohwert.toByteArray()));
             return false;
         }
         return true;
@@ -162,8 +191,8 @@ QString IniDatei::lesen(const QString& abschnitt, const QString& schluessel,
 bool IniDatei::schreiben(const QString& abschnitt, const QString& schluessel,
                          const QString& wert, QString* fehler) const
 {
-    const QString name = gestutzt(abschnitt).toString();
-    const QString schl = gestutzt(schluessel).toString();
+    const QString name = gestutzt(QStringView(abschnitt)).toString();
+    const QString schl = gestutzt(QStringView(schluessel)).toString();
     if (name.isEmpty() || name.contains(u']') || enthaeltZeilenumbruch(name))
         return melde(fehler, tr("Ungültiger Abschnittsname: „%1“").arg(abschnitt));
     if (schl.isEmpty() || schl.contains(u'=') || schl.startsWith(u'[') || schl.startsWith(u';')
@@ -195,7 +224,7 @@ bool IniDatei::schreiben(const QString& abschnitt, const QString& schluessel,
                 return melde(fehler, tr("Die Datei %1 kann nicht gelesen werden: %2")
                                          .arg(m_pfad, alt.errorString()));
             const QString text = cp1252::dekodieren(alt.readAll());
-            zeilenweise(text, [&](QStringView zeile) {
+            zeilenweise(QStringView(text), [&](QStringView zeile) {
                 zeilen.append(zeile.toString());
                 return true;
             });
@@ -209,7 +238,7 @@ bool IniDatei::schreiben(const QString& abschnitt, const QString& schluessel,
     qsizetype schluesselZeile = -1;
     qsizetype letzteZeile = -1;
     for (qsizetype i = 0; i < zeilen.size(); ++i) {
-        const QStringView zeile = gestutzt(zeilen[i]);
+        const QStringView zeile = gestutzt(QStringView(zeilen[i]));
         if (const auto n = abschnittsname(zeile)) {
             if (abschnittZeile >= 0)
                 break;
@@ -237,7 +266,7 @@ bool IniDatei::schreiben(const QString& abschnitt, const QString& schluessel,
         if (abschnittZeile >= 0) {
             zeilen.insert(letzteZeile + 1, neueZeile);
         } else {
-            if (!zeilen.isEmpty() && !gestutzt(zeilen.constLast()).isEmpty())
+            if (!zeilen.isEmpty() && !gestutzt(QStringView(zeilen.constLast())).isEmpty())
                 zeilen.append(QString());
             zeilen.append(u'[' + name + u']');
             zeilen.append(neueZeile);
