@@ -15,6 +15,7 @@ QString Einstellungsverzeichnis();
 QString Einstellungsdatei_Pfad();
 
 // Sets `Einstellungen.Ini_Datei` to the settings file; start-up calls it once.
+// Until then every read gives its default and every write fails.
 void Einstellungsdatei_festlegen();
 
 // The value of [abschnitt] schluessel in `Einstellungen.Ini_Datei`, or

@@ -142,36 +142,13 @@ TEST_F(IniDateiTest, SchreibenAendertNurDieEineZeile)
     ASSERT_TRUE(ini.schreiben(QStringLiteral("export"), QStringLiteral("ziel"),
                               QStringLiteral("/home/u/export")));
 
-    const QByteArray erwartet = "; Einstellungen von Lumora\r\n"
-                                "\r\n"
-                                "[aktiv]\r\n"
-                                "Fenster_breit=1024\r\n"
-                                "  Bearbeiter = 2  \r\n"
-                                "dde=1\r\n"
-                                "\r\n"
-                                "[HTML1]\r\n"
-                                "gesamtbreite=900\r\n"
-                                "textspalte=288\r\n"
-                                "\r\n"
-                                "[schrift]\r\n"
-                                "Font=DejaVu Sans\r\n"
-                                "font=Arial\r\n"
-                                "Kurztext=\"  hier  \"\r\n"
-                                "Verweis='lang\r\n"
-                                ";size=14\r\n"
-                                "ohne Gleichheitszeichen\r\n"
-                                "[Carab1]\r\n"
-                                "copyr=Copyright \xA9 2025\r\n"
-                                "[aktiv]\r\n"
-                                "Fenster_hoch=700\r\n"
-                                "[pfad]\r\n"
-                                "dos=/home/u/bt/\r\n"
-                                "lang="
-                                + kLangerWert
-                                + "\r\n"
-                                  "\r\n"
-                                  "[export]\r\n"
-                                  "ziel=/home/u/export\r\n";
+    QByteArray erwartet = beispieldatei();
+    erwartet.replace("dde=\r\n", "dde=1\r\n");
+    erwartet.replace("gesamtbreite=900\r\n", "gesamtbreite=900\r\ntextspalte=288\r\n");
+    erwartet.replace("Font=Florasym", "Font=DejaVu Sans");
+    erwartet.replace("\xA9 2024", "\xA9 2025");
+    erwartet.replace("dos=/home/u/bt/\n", "dos=/home/u/bt/\r\n");   // every line ends in CR LF
+    erwartet += "\r\n[export]\r\nziel=/home/u/export\r\n";
     EXPECT_EQ(inhalt(pfad), erwartet);
     EXPECT_EQ(ini.lesen(QStringLiteral("HTML1"), QStringLiteral("Textspalte"), QString()),
               QStringLiteral("288"));
