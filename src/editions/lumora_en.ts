@@ -11,5 +11,59 @@
         <source>B&amp;eenden</source>
         <translation>&amp;Quit</translation>
     </message>
+    <message>
+        <source>&amp;Abbildungen</source>
+        <translation>&amp;Pictures</translation>
+    </message>
+</context>
+<context>
+    <name>IniDatei</name>
+    <message>
+        <source>Ungültiger Abschnittsname: „%1“</source>
+        <translation>Invalid section name: “%1”</translation>
+    </message>
+    <message>
+        <source>Ungültiger Schlüssel: „%1“</source>
+        <translation>Invalid key: “%1”</translation>
+    </message>
+    <message>
+        <source>Der Wert für „%1“ enthält einen Zeilenumbruch.</source>
+        <translation>The value for “%1” contains a line break.</translation>
+    </message>
+    <message>
+        <source>„%1“ enthält Zeichen, die die Einstellungsdatei nicht aufnehmen kann.</source>
+        <translation>“%1” contains characters that the settings file cannot hold.</translation>
+    </message>
+    <message>
+        <source>Es ist keine Einstellungsdatei festgelegt.</source>
+        <translation>No settings file has been set.</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 kann nicht angelegt werden.</source>
+        <translation>The folder %1 cannot be created.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist von einem anderen Programm gesperrt.</source>
+        <translation>The file %1 is locked by another program.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht gelesen werden: %2</source>
+        <translation>The file %1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht geschrieben werden: %2</source>
+        <translation>The file %1 cannot be written: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Einstellungsdatei</name>
+    <message>
+        <source>Die Einstellungen konnten nicht gespeichert werden.</source>
+        <translation>The settings could not be saved.</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Settings</translation>
+    </message>
 </context>
 </TS>

@@ -1,9 +1,26 @@
 #include "mainwindow/frmmdi.h"
 
 #include "settings/einzelinstanz.h"
+#include "settings/dateiliste.h"
 
 #include <QMdiArea>
 #include <QMenuBar>
+
+namespace {
+
+QList<QAction*> listeneintraege(QMenu* menue, const QString& name)
+{
+    QList<QAction*> eintraege;
+    for (int i = 0; i < kDateilistenlaenge; ++i) {
+        QAction* a = menue->addAction(name + QString::number(i));
+        a->setObjectName(name + QString::number(i));
+        a->setVisible(false);
+        eintraege.append(a);
+    }
+    return eintraege;
+}
+
+} // namespace
 
 frmMDI::frmMDI(QWidget* parent)
     : QMainWindow(parent)
@@ -18,6 +35,14 @@ frmMDI::frmMDI(QWidget* parent)
     QAction* beenden = m_mnuDatei->addAction(tr("B&eenden"));
     beenden->setObjectName(QStringLiteral("mnuExit"));
     connect(beenden, &QAction::triggered, this, &frmMDI::mnuExit_Click);
+    m_mnuDatei->addSeparator();
+    m_mnuTextFiles = listeneintraege(m_mnuDatei, QStringLiteral("mnuTextFiles"));
+    Dateiliste_anmelden(QStringLiteral("Text Files"), m_mnuTextFiles);
+
+    m_mnuAbbildungen = menuBar()->addMenu(tr("&Abbildungen"));
+    m_mnuAbbildungen->setObjectName(QStringLiteral("mnuAbbildungen"));
+    m_mnuRecentFile = listeneintraege(m_mnuAbbildungen, QStringLiteral("mnuRecentFile"));
+    Dateiliste_anmelden(QStringLiteral("Album Files"), m_mnuRecentFile);
 }
 
 void frmMDI::mnuExit_Click()

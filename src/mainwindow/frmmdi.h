@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QMainWindow>
 
+class QAction;
 class QMdiArea;
 class QMenu;
 
@@ -20,6 +22,11 @@ public:
     // copy was brought to the front instead; the program then ends.
     bool MDIForm_Load();
 
+    // The recent texts and recent albums, items 0 to 4, hidden until the
+    // recent lists fill them.
+    const QList<QAction*>& mnuTextFiles() const { return m_mnuTextFiles; }
+    const QList<QAction*>& mnuRecentFile() const { return m_mnuRecentFile; }
+
 public slots:
     void mnuExit_Click();
     // Another start asked this copy to come to the front.
@@ -28,4 +35,7 @@ public slots:
 private:
     QMdiArea* m_mdi = nullptr;
     QMenu* m_mnuDatei = nullptr;
+    QMenu* m_mnuAbbildungen = nullptr;
+    QList<QAction*> m_mnuTextFiles;
+    QList<QAction*> m_mnuRecentFile;
 };

@@ -1,0 +1,3 @@
+#include "shared/einstellungen.h"
+
+Einstellungswerte Einstellungen;
