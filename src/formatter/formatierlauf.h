@@ -55,6 +55,7 @@ struct Formatierlauf
     bool Fixieren_alt = false;
     QColor Edit_Farbe_alt;
     QString Bilderordner;       // group's picture folder, ending in "/"
+    QString Textordner;         // group's folder of key texts, ending in "/"
 };
 
 // The passes, in the order a run calls them. Each sweeps the work buffer from
