@@ -1,25 +1,18 @@
 #include "publish/listenabruf.h"
 
+#include "shared/dienstplatz.h"
+
 namespace {
 
 // No server can be reached yet: like a profile without FTP host.
-class OhneServer : public Listenabruf
+struct OhneServer : Listenabruf
 {
-public:
     void Hole_Liste(int) override {}
 };
 
-Listenabruf* g_abruf = nullptr;
+using Platz = Dienstplatz<Listenabruf, OhneServer>;
 
 } // namespace
 
-Listenabruf& Listenabruf::instanz()
-{
-    static OhneServer ohneServer;
-    return g_abruf ? *g_abruf : ohneServer;
-}
-
-void Listenabruf::setzen(Listenabruf* abruf)
-{
-    g_abruf = abruf;
-}
+Listenabruf& Listenabruf::instanz() { return Platz::instanz(); }
+void Listenabruf::setzen(Listenabruf* abruf) { Platz::setzen(abruf); }

@@ -1,24 +1,17 @@
 #include "settings/einstellungsdialog.h"
 
+#include "shared/dienstplatz.h"
+
 namespace {
 
-class OhneDialog : public Einstellungsdialog
+struct OhneDialog : Einstellungsdialog
 {
-public:
     void Kurzform_einrichten(const QString&) override {}
 };
 
-Einstellungsdialog* g_dialog = nullptr;
+using Platz = Dienstplatz<Einstellungsdialog, OhneDialog>;
 
 } // namespace
 
-Einstellungsdialog& Einstellungsdialog::instanz()
-{
-    static OhneDialog ohneDialog;
-    return g_dialog ? *g_dialog : ohneDialog;
-}
-
-void Einstellungsdialog::setzen(Einstellungsdialog* dialog)
-{
-    g_dialog = dialog;
-}
+Einstellungsdialog& Einstellungsdialog::instanz() { return Platz::instanz(); }
+void Einstellungsdialog::setzen(Einstellungsdialog* dialog) { Platz::setzen(dialog); }

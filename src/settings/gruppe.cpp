@@ -177,10 +177,10 @@ QStringList Gruppenunterordner()
     return ordner;
 }
 
-bool Gruppe_einstellen(const QString& kurzform_)
+bool Gruppe_einstellen(const QString& gewaehlt)
 {
     Gruppentabelle& tabelle = Gruppentabelle::programm();
-    QString kurzform = kurzform_;
+    QString kurzform = gewaehlt;
     if (kurzform.isEmpty()) {
         kurzform = tabelle.aktuell().Kurzform;
         if (kurzform.isEmpty())

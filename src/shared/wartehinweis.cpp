@@ -1,17 +1,18 @@
 #include "shared/wartehinweis.h"
 
+#include "shared/dienstplatz.h"
+
 #include <QCoreApplication>
 
 namespace {
 
-class OhneFenster : public Wartehinweis
+struct OhneFenster : Wartehinweis
 {
-public:
     void anzeigen(const QString&) override {}
     void verbergen(const QString&) override {}
 };
 
-Wartehinweis* g_hinweis = nullptr;
+using Platz = Dienstplatz<Wartehinweis, OhneFenster>;
 
 } // namespace
 
@@ -20,13 +21,5 @@ QString Wartehinweis::Standardtext()
     return QCoreApplication::translate("frmMDI", "bitte warten!");
 }
 
-Wartehinweis& Wartehinweis::instanz()
-{
-    static OhneFenster ohneFenster;
-    return g_hinweis ? *g_hinweis : ohneFenster;
-}
-
-void Wartehinweis::setzen(Wartehinweis* hinweis)
-{
-    g_hinweis = hinweis;
-}
+Wartehinweis& Wartehinweis::instanz() { return Platz::instanz(); }
+void Wartehinweis::setzen(Wartehinweis* hinweis) { Platz::setzen(hinweis); }
