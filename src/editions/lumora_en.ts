@@ -19,6 +19,10 @@
         <source>bitte warten!</source>
         <translation>...please wait!</translation>
     </message>
+    <message>
+        <source>Tabellenfenster auswählen</source>
+        <translation>Select table view</translation>
+    </message>
 </context>
 <context>
     <name>IniDatei</name>
@@ -87,6 +91,80 @@
     <message>
         <source>Verzeichnis %1 konnte nicht erstellt werden.</source>
         <translation>Directory %1 could not be created.</translation>
+    </message>
+</context>
+<context>
+    <name>Laden</name>
+    <message>
+        <source>Bestimmungstabelle</source>
+        <translation>Identification key</translation>
+    </message>
+    <message>
+        <source>Die Datei</source>
+        <translation>The file</translation>
+    </message>
+    <message>
+        <source> ist noch nicht vorhanden. Wenn Sie selbst eine Bestimmungstabelle zur Verfügung stellen wollen, setzen Sie sich bitte mit mir in Verbindung:</source>
+        <translation> is not available yet. If you would like to provide an identification key yourself, please get in touch with me:</translation>
+    </message>
+    <message>
+        <source> Datei %1 nicht gefunden</source>
+        <translation> File %1 not found</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 wurde nicht gefunden.</source>
+        <translation>The file %1 was not found.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht gelesen werden: %2</source>
+        <translation>The file %1 could not be read: %2</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist keine RTF-Datei.</source>
+        <translation>The file %1 is not an RTF file.</translation>
+    </message>
+    <message>
+        <source>Es können nicht mehr als %1 Texte geöffnet sein.</source>
+        <translation>No more than %1 texts can be open.</translation>
+    </message>
+</context>
+<context>
+    <name>frmBook</name>
+    <message>
+        <source>&amp;Datei</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Formatierten Text speichern</source>
+        <translation>&amp;Save formatted text</translation>
+    </message>
+    <message>
+        <source>&amp;Anzeige</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>nach &amp;Trennungspunkten</source>
+        <translation>&amp;Separate key numbers</translation>
+    </message>
+    <message>
+        <source>&amp;Fließtext</source>
+        <translation>&amp;Whole text</translation>
+    </message>
+    <message>
+        <source>R&amp;ohtext</source>
+        <translation>raw &amp;text</translation>
+    </message>
+    <message>
+        <source>S&amp;peichern</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Fixieren</source>
+        <translation>Fix</translation>
+    </message>
+    <message>
+        <source>Änderungen im Rohtext speichern</source>
+        <translation>Save changes in raw text</translation>
     </message>
 </context>
 </TS>
