@@ -7,9 +7,8 @@
 #include "platform/farben.h"
 #include "platform/richbox.h"
 #include "settings/gruppe.h"
-#include "settings/ini.h"
+#include "settings/gruppe_fixture.h"
 #include "settings/laden.h"
-#include "shared/einstellungen.h"
 #include "shared/gruppentabelle.h"
 #include "shared/texttabelle.h"
 #include "support/skriptdialoge.h"
@@ -22,7 +21,6 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QTabBar>
-#include <QTemporaryDir>
 #include <QToolButton>
 #include <gtest/gtest.h>
 #include <memory>
@@ -43,30 +41,19 @@ public:
 
 const QDateTime kDateizeit(QDate(2013, 3, 12), QTime(10, 15, 2));
 
-class LadenOeffnen : public ::testing::Test
+// On the working-group fixture: a base directory with groups 'carab' and
+// 'lepid' set up for profile 1, 'carab' current.
+class LadenOeffnen : public gruppentest::GruppeTest
 {
 protected:
-    QTemporaryDir tmp;
-    QString stamm;
     std::unique_ptr<ZaehlendesMDI> mdi;
 
     void SetUp() override
     {
-        ASSERT_TRUE(tmp.isValid());
-        Edition::setzen(Edition::Sprache::Deutsch);
-        Einstellungen = {};
-        Einstellungsdatei_festlegen();
-        QFile::remove(Einstellungen.Ini_Datei);
-        stamm = tmp.path() + QStringLiteral("/Bt/");
-        ASSERT_TRUE(QDir().mkpath(stamm));
-        Einstellungen.Stammverzeichnis = stamm;
-        Einstellungen.Bearbeiter = QStringLiteral("1");
-        for (const char* gruppe : {"carab", "lepid"})
-            ASSERT_TRUE(Ini_schreiben(QString::fromLatin1(gruppe) + QStringLiteral("1"),
-                                      QStringLiteral("kurzform"), QString::fromLatin1(gruppe)));
-        ASSERT_TRUE(Ini_schreiben(QStringLiteral("HTML1"), QStringLiteral("mailbox"),
-                                  QStringLiteral("autor@example.org")));
-        Gruppentabelle_anlegen();
+        GruppeTest::SetUp();
+        eingerichtet(QStringLiteral("carab"));
+        eingerichtet(QStringLiteral("lepid"));
+        abschnitt(QStringLiteral("HTML1"), {{QStringLiteral("mailbox"), QStringLiteral("autor@example.org")}});
         ASSERT_TRUE(Gruppe_einstellen(QStringLiteral("carab")));
         Texttabelle::programm().leeren();
         Albumtabelle::programm().leeren();
@@ -78,8 +65,7 @@ protected:
         mdi.reset();
         Texttabelle::programm().leeren();
         Albumtabelle::programm().leeren();
-        Gruppentabelle_anlegen();
-        Einstellungen = {};
+        GruppeTest::TearDown();
     }
 
     // A file below the temporary folder, with the date the captions show.
