@@ -358,3 +358,18 @@ TEST_F(LadenOeffnen, EinGeschlossenesFensterVerlaesstDieTabelle)
     ASSERT_TRUE(Bestimmungstabelle_oeffnen(QString(), QString()));
     EXPECT_EQ(fenster(2)->windowTitle(), QStringLiteral("Bestimmungstabelle  2: Ohne Namen"));
 }
+
+TEST_F(LadenOeffnen, EineVolleTabelleNimmtKeinenTextMehr)
+{
+    QObject platzhalter;
+    Texttabelle& tabelle = Texttabelle::programm();
+    while (tabelle.Textanzahl() < Texttabelle::hoechstens)
+        tabelle.hinzufuegen(&platzhalter);
+    SkriptDialoge dialoge;
+    dialoge.meldung(QStringLiteral("32767"));
+    EXPECT_FALSE(Bestimmungstabelle_oeffnen(QString(), QString()));
+    EXPECT_EQ(Textanzahl(), Texttabelle::hoechstens);
+    EXPECT_TRUE(mdi->mdiBereich()->subWindowList().isEmpty());
+    EXPECT_EQ(mdi->Tab1()->count(), 0);
+    EXPECT_FALSE(Albumtabelle::programm().vorhanden(0));
+}
