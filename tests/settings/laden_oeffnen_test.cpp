@@ -11,6 +11,7 @@
 #include "settings/laden.h"
 #include "shared/gruppentabelle.h"
 #include "shared/texttabelle.h"
+#include "support/englische_ausgabe.h"
 #include "support/skriptdialoge.h"
 #include "textwindow/frmbook.h"
 
@@ -20,6 +21,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QPushButton>
 #include <QTabBar>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -372,4 +374,30 @@ TEST_F(LadenOeffnen, EineVolleTabelleNimmtKeinenTextMehr)
     EXPECT_TRUE(mdi->mdiBereich()->subWindowList().isEmpty());
     EXPECT_EQ(mdi->Tab1()->count(), 0);
     EXPECT_FALSE(Albumtabelle::programm().vorhanden(0));
+}
+
+TEST_F(LadenOeffnen, EnglischeAusgabe)
+{
+    EnglischeAusgabe englisch;
+    mdi = std::make_unique<ZaehlendesMDI>();
+    const QString pfad = datei(QStringLiteral("Bt/carab/texte/carabus.rtf"),
+                               QByteArray("{\\rtf1\\ansi #1\\tab Head [head.jpg] ...2\\par}"));
+    ASSERT_TRUE(Bestimmungstabelle_oeffnen(QString(), QString()));
+    ASSERT_TRUE(Bestimmungstabelle_oeffnen(pfad, QStringLiteral("carabus.rtf")));
+
+    EXPECT_EQ(fenster(1)->windowTitle(), QStringLiteral("Identification key  1: No name"));
+    EXPECT_EQ(tabs(), (QStringList{QStringLiteral("1: No name"), QStringLiteral("2: Carabus")}));
+    EXPECT_EQ(eintrag(1).Pfad, QStringLiteral("No name"));
+    EXPECT_TRUE(eintrag(2).HTML_Name.isEmpty());
+    EXPECT_TRUE(eintrag(2).HTML_Pfad.isEmpty());
+    EXPECT_EQ(eintrag(2).Gruppe, QStringLiteral("carab"));
+    frmBook* f = fenster(2);
+    EXPECT_EQ(f->r_text().text(), QStringLiteral("#1\tHead [fig.1] ...2"));
+    EXPECT_EQ(f->wechselTag(), QStringLiteral("Raw text"));
+    EXPECT_EQ(f->Wechsel()->text(), QStringLiteral("raw &text"));
+    EXPECT_EQ(f->Sichern()->text(), QStringLiteral("&Save"));
+    EXPECT_EQ(eintrag(2).Ansicht, QStringLiteral("Raw text"));
+    EXPECT_EQ(Albumtabelle::programm().bild(0, 1).Pfad, QStringLiteral("Clipboard"));
+
+    mdi.reset();
 }

@@ -4,16 +4,14 @@
 // fetched. The whole load is in laden_oeffnen_test.cpp; the figure numbering
 // in laden_abbildungen_test.cpp.
 #include "editions/edition.h"
-#include "editions/uebersetzung.h"
 #include "platform/cp1252.h"
 #include "settings/laden.h"
 #include "shared/texttabelle.h"
+#include "support/englische_ausgabe.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QTranslator>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -27,22 +25,6 @@ void schreiben(const QString& pfad, const QByteArray& daten)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(daten);
 }
-
-// The English program for the lifetime of the object, with its wordings.
-struct EnglischeAusgabe
-{
-    EnglischeAusgabe()
-    {
-        Edition::setzen(Edition::Sprache::Englisch);
-        Uebersetzung_installieren(*QCoreApplication::instance());
-    }
-    ~EnglischeAusgabe()
-    {
-        for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>())
-            QCoreApplication::removeTranslator(t);
-        Edition::setzen(Edition::Sprache::Deutsch);
-    }
-};
 
 } // namespace
 
