@@ -94,6 +94,16 @@ const QSet<QByteArray>& wegzielen()
     return ziele;
 }
 
+// Control words that stand for one character.
+const QHash<QByteArray, char16_t>& zeichenwoerter()
+{
+    static const QHash<QByteArray, char16_t> woerter = {
+        {"emdash", 0x2014}, {"endash", 0x2013}, {"lquote", 0x2018}, {"rquote", 0x2019},
+        {"ldblquote", 0x201C}, {"rdblquote", 0x201D}, {"bullet", 0x2022},
+        {"emspace", u' '}, {"enspace", u' '}, {"qmspace", u' '}};
+    return woerter;
+}
+
 int begrenzt(qint64 wert, int min, int max)
 {
     return int(std::clamp<qint64>(wert, min, max));
@@ -419,22 +429,8 @@ void Leser::steuerwort(const QByteArray& w, bool hatWert, int wert)
     else if (w == "tx") {
         if (g.a.tabs.size() < kMaxTabs)
             g.a.tabs.append(begrenzt(wert, 0, kMaxTwips));
-    } else if (w == "emdash")
-        ausgeben(QChar(0x2014));
-    else if (w == "endash")
-        ausgeben(QChar(0x2013));
-    else if (w == "lquote")
-        ausgeben(QChar(0x2018));
-    else if (w == "rquote")
-        ausgeben(QChar(0x2019));
-    else if (w == "ldblquote")
-        ausgeben(QChar(0x201C));
-    else if (w == "rdblquote")
-        ausgeben(QChar(0x201D));
-    else if (w == "bullet")
-        ausgeben(QChar(0x2022));
-    else if (w == "emspace" || w == "enspace" || w == "qmspace")
-        ausgeben(QLatin1Char(' '));
+    } else if (const auto zeichen = zeichenwoerter().constFind(w); zeichen != zeichenwoerter().constEnd())
+        ausgeben(QChar(*zeichen));
     // Every other control word is read past.
 
     // Paragraph properties given after the last text still belong to its paragraph.
@@ -655,8 +651,10 @@ private:
     void zeichen(QByteArray& ziel, QChar ch, int zeilenende);
 
     QFont m_standard;
-    QList<QPair<QString, int>> m_schriften;
+    QList<QPair<QString, int>> m_schriften;   // in order of first use
+    QHash<QPair<QString, int>, int> m_schriftNr;
     QList<QRgb> m_farben;
+    QHash<QRgb, int> m_farbNr;
     QByteArray m_rumpf;
     bool m_nachWort = false;   // the last thing written was a control word
     Eff m_akt;
@@ -718,23 +716,24 @@ void Schreiber::zeichen(QByteArray& ziel, QChar ch, int zeilenende)
 int Schreiber::schrift(const QString& name, int zeichensatz)
 {
     const QPair<QString, int> eintrag(name, zeichensatz);
-    int nr = int(m_schriften.indexOf(eintrag));
-    if (nr < 0) {
-        nr = int(m_schriften.size());
-        m_schriften.append(eintrag);
-    }
+    const auto gefunden = m_schriftNr.constFind(eintrag);
+    if (gefunden != m_schriftNr.constEnd())
+        return *gefunden;
+    const int nr = int(m_schriften.size());
+    m_schriften.append(eintrag);
+    m_schriftNr.insert(eintrag, nr);
     return nr;
 }
 
 int Schreiber::farbe(const QColor& c)
 {
     const QRgb rgb = c.rgb() & 0xFFFFFF;
-    int nr = int(m_farben.indexOf(rgb));
-    if (nr < 0) {
-        nr = int(m_farben.size());
+    auto gefunden = m_farbNr.constFind(rgb);
+    if (gefunden == m_farbNr.constEnd()) {
+        gefunden = m_farbNr.insert(rgb, int(m_farben.size()));
         m_farben.append(rgb);
     }
-    return nr + 1;   // entry 0 is the automatic colour
+    return *gefunden + 1;   // entry 0 is the automatic colour
 }
 
 Schreiber::Eff Schreiber::effektiv(const QTextCharFormat& f)
