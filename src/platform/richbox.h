@@ -19,9 +19,10 @@ class QTextCursor;
 class QTextDocument;
 class QTextEdit;
 
-// Raised where the rich-text box of the old program raised "Invalid property
-// value": a negative selection start or length, a search from a negative
-// position. The callers' error handlers report text().
+// Raised where the Windows rich-text box raised "Invalid property value": a
+// negative selection start or length, a search from a negative position, a
+// font size outside 0 < size <= 1638 points. Nothing is changed; the callers'
+// error handlers report text().
 class RichBoxFehler : public std::runtime_error
 {
 public:
@@ -31,8 +32,8 @@ public:
 
 // The rich-text box the key windows stand on: the raw text, the formatted
 // display and the hidden work buffer of the formatter. Text is worked on
-// through a selection, as the rich-text box of the old program was driven:
-// select a span, then set its colour, bold, ... or replace it.
+// through a selection, as the Windows rich-text box was driven: select a
+// span, then set its colour, bold, ... or replace it.
 //
 // Two backings, one behaviour:
 //   RichBox()            headless over its own QTextDocument (work buffers);
@@ -61,15 +62,16 @@ public:
 // Formats on a selection (setSelColor, setSelBold, setSelItalic,
 // setSelStrikeThru, setSelFontName, setSelFontSize) change every selected
 // character. On an empty selection they set the insertion format: text put in
-// at the caret (setSelText, setText on an empty box, the user's typing) takes
-// it, until the selection moves. Reading a format gives that of the first
-// selected character (empty selection: the format text put in at the caret
-// would take).
+// at the caret (setSelText, the user's typing, setText on an empty box) takes
+// it, until the selection moves. setText otherwise gives the new text the
+// format of the old text's first character. Reading a format gives that of
+// the first selected character (empty selection: the format text put in at
+// the caret would take).
 //
 // Paragraph formats (setSelTabs, setSelIndent, setSelHangingIndent,
 // setSelRightIndent) change every paragraph the selection touches, or the
-// caret's paragraph. Values are pixels (15 twips each). As in the old box the
-// first line of a paragraph starts at selIndent(), the following lines at
+// caret's paragraph. Values are pixels (15 twips each). As in the Windows box
+// the first line of a paragraph starts at selIndent(), the following lines at
 // selIndent() + selHangingIndent().
 //
 // The plain text is kept and only rebuilt after a change of the text: finding
@@ -80,7 +82,7 @@ class RichBox : public QObject
     Q_OBJECT
 
 public:
-    enum class Format { Rtf, Text };   // rtfRTF and rtfText of the old box
+    enum class Format { Rtf, Text };   // rtfRTF and rtfText of the Windows box
 
     enum class FindOption {
         WholeWord = 2,    // the match is neither preceded nor followed by a letter, digit or "_"
@@ -91,10 +93,13 @@ public:
 
     // Headless, over a document of its own.
     explicit RichBox(QObject* parent = nullptr);
-    // Over a visible QTextEdit, which keeps its document. Without a parent the
-    // box becomes a child of the edit and goes with it. The edit is set to
-    // take pasted text as plain text, so that nothing but text and character
-    // and paragraph formats enters the document.
+    // Over a visible QTextEdit. The edit must keep its document (no
+    // setDocument afterwards) and all text and formats go through the box.
+    // Without a parent the box becomes a child of the edit and goes with it.
+    // The edit is set to take pasted and dropped text as plain text, so that
+    // nothing but text with character and paragraph formats enters the
+    // document. QTextEdit::textChanged also fires for formats; connect to
+    // change() instead.
     explicit RichBox(QTextEdit* anzeige, QObject* parent = nullptr);
     ~RichBox() override;
 
@@ -147,13 +152,13 @@ public:
     // (also for an empty search text and a start at or past the end). A match
     // is selected unless NoHighlight is given. A negative start throws.
     int find(const QString& suchtext, int start, FindOptions optionen = {});
-    // The same from the selection start (the old box's find without a start).
+    // The same from the selection start (the Windows box's find without a start).
     int find(const QString& suchtext, FindOptions optionen = {});
 
     // ---- rich text
     QByteArray textRTF() const;
-    // Data that is not RTF is taken as Windows-1252 plain text, as the old box
-    // did. Caret to 0 afterwards.
+    // Data that is not RTF is taken as Windows-1252 plain text, as the
+    // Windows box did. Caret to 0 afterwards.
     void setTextRTF(const QByteArray& rtf);
     QByteArray selRTF() const;
     // Replaces the selection; the caret stands behind the inserted text.
