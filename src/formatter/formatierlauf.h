@@ -42,6 +42,9 @@ public:
 // program has always used. All zero, false or empty at the start of a run.
 struct Formatierlauf
 {
+    explicit Formatierlauf(Formatierziel& z) : ziel(z), puffer(z.arbeitspuffer()) {}
+    Formatierlauf(Formatierziel& z, RichBox& p) : ziel(z), puffer(p) {}
+
     Formatierziel& ziel;
     RichBox& puffer;            // = ziel.arbeitspuffer()
 

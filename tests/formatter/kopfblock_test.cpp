@@ -31,10 +31,7 @@ struct Zeichenformat
 // A run's state starts empty; only the window is given.
 Formatierlauf neuerLauf(FormatierzielAttrappe& ziel)
 {
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-    return Formatierlauf{ziel, ziel.Formtext};
-#pragma GCC diagnostic pop
+    return Formatierlauf(ziel);
 }
 
 class Kopfblock : public ::testing::Test
