@@ -162,4 +162,27 @@
         <translation>Transfer failed: %1 (%2)</translation>
     </message>
 </context>
+<context>
+    <name>Webbilder</name>
+    <message>
+        <source>Datei kann nicht geschrieben werden: %1 (%2)</source>
+        <translation>Cannot write the file: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Die Adresse nennt keinen Dateinamen: %1</source>
+        <translation>The address names no file: %1</translation>
+    </message>
+    <message>
+        <source>Der Bilderordner fehlt: %1</source>
+        <translation>The picture folder is missing: %1</translation>
+    </message>
+    <message>
+        <source>Die Adresse liefert kein Bild: %1</source>
+        <translation>The address delivers no picture: %1</translation>
+    </message>
+    <message>
+        <source>Bilder aus dem Netz nicht geladen:</source>
+        <translation>Pictures from the web not loaded:</translation>
+    </message>
+</context>
 </TS>
