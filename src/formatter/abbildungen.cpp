@@ -124,23 +124,10 @@ void Abbildungen_formatieren(Formatierlauf& lauf)
             QString name = spanne.mid(1, spanne.size() - 2);
             bool vorhanden = true;
             if (Webbilder::istWebadresse(name)) {
-                QString adresse = name;
-                if (!Webbilder::istBildadresse(name)) {
-                    const Webbilder::Fund fund =
-                        Webbilder::seitenbild(name, Webbilder::Seitenbild::NurErstes);
-                    if (!fund.fehlertext.isEmpty())
-                        fehler << fund.fehlertext;
-                    adresse = fund.adresse;
-                }
-                Webbilder::Bild bild;
-                if (!adresse.isEmpty()) {
-                    bild = Webbilder::beschaffen(adresse, lauf.Bilderordner);
-                    if (!bild.fehlertext.isEmpty())
-                        fehler << bild.fehlertext;
-                }
                 // Without the picture the reference stays as written.
-                vorhanden = !bild.dateiname.isEmpty();
-                name = bild.dateiname;
+                name = Webbilder::holen(name, lauf.Bilderordner, Webbilder::Seitenbild::NurErstes,
+                                        fehler).dateiname;
+                vorhanden = !name.isEmpty();
             }
             if (vorhanden) {
                 int i = Abbildung_suchen(liste, name, gruppenordner, stamm);

@@ -282,6 +282,26 @@ Fund seitenbild(const QString& seite, Seitenbild art)
     return fund;
 }
 
+Webbild holen(const QString& adresse, const QString& ordner, Seitenbild art,
+              QStringList& fehlertexte)
+{
+    Webbild webbild;
+    webbild.adresse = adresse;
+    if (!istBildadresse(adresse)) {
+        const Fund fund = seitenbild(adresse, art);
+        if (!fund.fehlertext.isEmpty())
+            fehlertexte << fund.fehlertext;
+        webbild.adresse = fund.adresse;
+        if (webbild.adresse.isEmpty())
+            return webbild;
+    }
+    const Bild bild = beschaffen(webbild.adresse, ordner);
+    if (!bild.fehlertext.isEmpty())
+        fehlertexte << bild.fehlertext;
+    webbild.dateiname = bild.dateiname;
+    return webbild;
+}
+
 void fehlschlaegeMelden(const QStringList& fehlertexte)
 {
     if (fehlertexte.isEmpty())
@@ -340,34 +360,22 @@ void Weblinks_formatieren(Formatierlauf& lauf)
         const QString adresse = text.mid(q + 1, innenEnde - q - 1);
 
         // The text changes only once the picture is in the picture folder.
-        if (Webbilder::istBildadresse(adresse)) {
-            const Webbilder::Bild bild = Webbilder::beschaffen(adresse, lauf.Bilderordner);
-            if (!bild.fehlertext.isEmpty())
-                fehler << bild.fehlertext;
-            if (!bild.dateiname.isEmpty()) {
-                // The closing bracket first, so that q stays where it is.
-                if (spanne.geschlossen)
-                    auswaehlen(puffer, spanne.ende, 1);
-                else
-                    auswaehlen(puffer, spanne.ende + 1, 0);
-                puffer.setSelText(QStringLiteral("]"));
-                auswaehlen(puffer, q, 1);
-                puffer.setSelText(QStringLiteral("["));
-            }
-        } else {
-            const Webbilder::Fund fund =
-                Webbilder::seitenbild(adresse, Webbilder::Seitenbild::ErstesPassende);
-            if (!fund.fehlertext.isEmpty())
-                fehler << fund.fehlertext;
-            if (!fund.adresse.isEmpty()) {
-                const Webbilder::Bild bild = Webbilder::beschaffen(fund.adresse, lauf.Bilderordner);
-                if (!bild.fehlertext.isEmpty())
-                    fehler << bild.fehlertext;
-                if (!bild.dateiname.isEmpty()) {
-                    auswaehlen(puffer, q, spanne.ende - q + 1);
-                    puffer.setSelText(u'[' + fund.adresse + u']');
-                }
-            }
+        const Webbilder::Webbild bild = Webbilder::holen(
+            adresse, lauf.Bilderordner, Webbilder::Seitenbild::ErstesPassende, fehler);
+        if (!bild.dateiname.isEmpty() && Webbilder::istBildadresse(adresse)) {
+            // A picture address keeps its place; only the brackets change,
+            // the closing one first, so that q stays where it is.
+            if (spanne.geschlossen)
+                auswaehlen(puffer, spanne.ende, 1);
+            else
+                auswaehlen(puffer, spanne.ende + 1, 0);
+            puffer.setSelText(QStringLiteral("]"));
+            auswaehlen(puffer, q, 1);
+            puffer.setSelText(QStringLiteral("["));
+        } else if (!bild.dateiname.isEmpty()) {
+            // A page gives way to the address of its picture.
+            auswaehlen(puffer, q, spanne.ende - q + 1);
+            puffer.setSelText(u'[' + bild.adresse + u']');
         }
 
         puffer.setSelStart(puffer.length());

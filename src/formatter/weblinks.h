@@ -71,6 +71,19 @@ struct Fund
 // Fetches the page at `seite` and finds its picture.
 Fund seitenbild(const QString& seite, Seitenbild art);
 
+struct Webbild
+{
+    QString adresse;     // the picture's address
+    QString dateiname;   // its name in the folder; empty when it is not there
+};
+
+// The picture a web address stands for, made available in `ordner`: the
+// address itself when it is a picture address, else the picture of the page
+// (`art`). What failed is appended to `fehlertexte`; a page without a
+// picture is no failure.
+Webbild holen(const QString& adresse, const QString& ordner, Seitenbild art,
+              QStringList& fehlertexte);
+
 // Ends a pass that met failed downloads: one error, for the run to report,
 // naming each of them. Nothing when the list is empty.
 void fehlschlaegeMelden(const QStringList& fehlertexte);
