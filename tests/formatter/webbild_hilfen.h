@@ -124,8 +124,7 @@ protected:
     QTemporaryDir tmp;
     QString stamm;
     FormatierzielAttrappe ziel;
-    Formatierlauf lauf{.ziel = ziel, .puffer = ziel.Formtext, .Modus = {}, .Edit_Farbe_alt = {},
-                       .Bilderordner = {}, .Textordner = {}};
+    Formatierlauf lauf{ziel};
     Webbilder::Grenzen grenzenVorher;
     QString stammVorher;
 };
