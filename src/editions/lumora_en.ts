@@ -94,6 +94,102 @@
     </message>
 </context>
 <context>
+    <name>RichBox</name>
+    <message>
+        <source>Ungültiger Eigenschaftswert</source>
+        <translation>Invalid property value</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht gelesen werden.
+%2</source>
+        <translation>The file %1 cannot be read.
+%2</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist keine RTF-Datei.</source>
+        <translation>The file %1 is not an RTF file.</translation>
+    </message>
+    <message>
+        <source>Das Zeichen %1 (U+%2) kann in einer Textdatei nicht gespeichert werden.</source>
+        <translation>The character %1 (U+%2) cannot be saved in a text file.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht geschrieben werden.
+%2</source>
+        <translation>The file %1 cannot be written.
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>rtf</name>
+    <message>
+        <source>Die Daten sind kein RTF-Text.</source>
+        <translation>The data is not RTF text.</translation>
+    </message>
+    <message>
+        <source>Der RTF-Text ist unvollständig.</source>
+        <translation>The RTF text is incomplete.</translation>
+    </message>
+</context>
+<context>
+    <name>Uebertragung</name>
+    <message>
+        <source>Übertragung nicht möglich: %1</source>
+        <translation>Transfer not possible: %1</translation>
+    </message>
+    <message>
+        <source>Die Antwort ist größer als %1 Bytes: %2</source>
+        <translation>The response is larger than %1 bytes: %2</translation>
+    </message>
+    <message>
+        <source>Datei kann nicht geschrieben werden: %1 (%2)</source>
+        <translation>Cannot write the file: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Übertragung abgebrochen: %1</source>
+        <translation>Transfer cancelled: %1</translation>
+    </message>
+    <message>
+        <source>Zeitlimit überschritten: %1</source>
+        <translation>Time limit exceeded: %1</translation>
+    </message>
+    <message>
+        <source>Der Server antwortet mit HTTP-Status %1: %2</source>
+        <translation>The server answers with HTTP status %1: %2</translation>
+    </message>
+    <message>
+        <source>Adresse nicht erlaubt (nur http und https): %1</source>
+        <translation>Address not allowed (only http and https): %1</translation>
+    </message>
+    <message>
+        <source>Übertragung fehlgeschlagen: %1 (%2)</source>
+        <translation>Transfer failed: %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>Webbilder</name>
+    <message>
+        <source>Datei kann nicht geschrieben werden: %1 (%2)</source>
+        <translation>Cannot write the file: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Die Adresse nennt keinen Dateinamen: %1</source>
+        <translation>The address names no file: %1</translation>
+    </message>
+    <message>
+        <source>Der Bilderordner fehlt: %1</source>
+        <translation>The picture folder is missing: %1</translation>
+    </message>
+    <message>
+        <source>Die Adresse liefert kein Bild: %1</source>
+        <translation>The address delivers no picture: %1</translation>
+    </message>
+    <message>
+        <source>Bilder aus dem Netz nicht geladen:</source>
+        <translation>Pictures from the web not loaded:</translation>
+    </message>
+</context>
+<context>
     <name>Laden</name>
     <message>
         <source>Bestimmungstabelle</source>

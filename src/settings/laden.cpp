@@ -2,6 +2,7 @@
 
 #include "albums/albumtabelle.h"
 #include "editions/edition.h"
+#include "formatter/abbildungen.h"
 #include "platform/cp1252.h"
 #include "platform/dialoge.h"
 #include "platform/farben.h"
@@ -307,7 +308,7 @@ void Abbildungen_nummerieren(Formatierziel& fenster, const Albumtabelle& alben)
         if (verweis.contains(numeriert)) {
             // A stored number only marks its thumbnail; when there is none the
             // reference stays as it was written.
-            const int nummer = static_cast<int>(Zahlwert(verweis.mid(5)));
+            const int nummer = Abbildungsnummer(verweis.mid(5));
             fenster.abbildungMarkieren(nummer);
         } else if (zu >= 0) {
             box.setSelStart(a + 1);

@@ -164,6 +164,16 @@ bool frmBook::abbildungMarkieren(int nummer)
                                                            QStringLiteral("1"));
 }
 
+void frmBook::abbildungsmarkenLoeschen()
+{
+    const int album = eintrag().Albumnummer;
+    if (album < 1)
+        return;
+    Albumtabelle& alben = Albumtabelle::programm();
+    for (int k = alben.Bildanzahl(album); k >= 1; --k)
+        alben.Abbildungsmarke_setzen(album, k, QString());
+}
+
 QString frmBook::wechselTag() const
 {
     return Fenster_Tag(m_wechsel);

@@ -62,6 +62,7 @@ public:
     void fokusAufAnzeige() override;
     void abbildungenLaden() override;
     bool abbildungMarkieren(int nummer) override;
+    void abbildungsmarkenLoeschen() override;
 
     // ---- Ladeziel
     QObject* fenster() override { return this; }
