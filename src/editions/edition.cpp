@@ -19,7 +19,8 @@ const Edition& Edition::deutsch()
                            QStringLiteral("ascii"),
                            QStringLiteral("Ohne Namen"),
                            QStringLiteral("Zwischenablage"),
-                           QStringLiteral("Twain")};
+                           QStringLiteral("Twain"),
+                           QStringLiteral("neu")};
     return e;
 }
 
@@ -36,7 +37,8 @@ const Edition& Edition::englischeAusgabe()
                            QStringLiteral("texte"),
                            QStringLiteral("No name"),
                            QStringLiteral("Clipboard"),
-                           QStringLiteral("Twain")};
+                           QStringLiteral("Twain"),
+                           QStringLiteral("new")};
     return e;
 }
 

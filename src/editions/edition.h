@@ -22,6 +22,7 @@ struct Edition
     QString ohneNamen;           // unnamed text or album
     QString zwischenablage;      // clipboard placeholder picture / album
     QString twain;               // scanner placeholder picture
+    QString formatierenNeu;      // the formatter's argument for a whole new formatting
 
     bool englisch() const { return sprache == Sprache::Englisch; }
 

@@ -45,7 +45,7 @@ struct Formatierlauf
     Formatierziel& ziel;
     RichBox& puffer;            // = ziel.arbeitspuffer()
 
-    QString Modus;              // "neu" (English edition "new") or ""
+    QString Modus{};            // "neu" (English edition "new") or ""
     bool Blockmodus = false;
     int Blockanfang = 0;
     int Blockende = 0;
@@ -53,9 +53,9 @@ struct Formatierlauf
     bool Abbildungen_neu = false;
     bool Anzeige_geaendert = false;
     bool Fixieren_alt = false;
-    QColor Edit_Farbe_alt;
-    QString Bilderordner;       // group's picture folder, ending in "/"
-    QString Textordner;         // group's folder of key texts, ending in "/"
+    QColor Edit_Farbe_alt{};
+    QString Bilderordner{};     // group's picture folder, ending in "/"
+    QString Textordner{};       // group's folder of key texts, ending in "/"
 };
 
 // The passes, in the order a run calls them. Each sweeps the work buffer from

@@ -38,3 +38,9 @@ bool Leerzeichen_vor_Zeilenende(RichBox& puffer, int anfang, int laenge);
 
 // Collapses the selection where it starts.
 void Auswahl_aufheben(RichBox& puffer);
+
+// The leading numeric value of a text, read as the program has always read
+// it: blanks, Tabs and LFs are skipped, a number with sign, decimal point and
+// exponent (or "&H" hexadecimal, "&O" octal) is read as far as it goes; 0 when
+// the text does not begin with one ("12 Flügel" gives 12, "Carabus" 0).
+double Zahlenwert(const QString& text);

@@ -20,6 +20,10 @@ struct Einstellungswerte
     QString Browser;
     QString ScanleserAWD;
     QString ScanleserXIF;
+
+    // The display font of the text windows ([schrift] "Font" and "Size").
+    QString Schriftart = QStringLiteral("Florasym");
+    int Schriftgroesse = 11;   // points
 };
 
 // The one set of values of this program.
