@@ -214,7 +214,10 @@ void Formatieren(Formatierziel& ziel, const QString& modus)
     Bearbeitungsstand_setzen(lauf, neu);
     satz.Namen_geprueft = ziel.fliesstext();
     ziel.anzeigeZeigen(true);
-    ausfuehren([&] { lauf.puffer.setTextRTF(anzeige.textRTF()); });
+    // The restore copy of the whole display. After a whole-display run the
+    // buffer is what the display was just given, so it already is that copy.
+    if (lauf.Blockmodus)
+        ausfuehren([&] { lauf.puffer.setTextRTF(anzeige.textRTF()); });
     ziel.fokusAufAnzeige();
     ziel.knoepfeFreigeben(true);
 }
