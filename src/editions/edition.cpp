@@ -20,6 +20,8 @@ const Edition& Edition::deutsch()
                            QStringLiteral("Ohne Namen"),
                            QStringLiteral("Zwischenablage"),
                            QStringLiteral("Twain"),
+                           QStringLiteral("Anonymus"),
+                           QStringLiteral("Bestimmungstabellen"),
                            QStringLiteral("neu")};
     return e;
 }
@@ -38,6 +40,8 @@ const Edition& Edition::englischeAusgabe()
                            QStringLiteral("No name"),
                            QStringLiteral("Clipboard"),
                            QStringLiteral("Twain"),
+                           QStringLiteral("Anonymous"),
+                           QStringLiteral("Identification keys"),
                            QStringLiteral("new")};
     return e;
 }

@@ -7,6 +7,7 @@
 #include "platform/pfad.h"
 #include "platform/richbox.h"
 #include "shared/einstellungen.h"
+#include "shared/gruppentabelle.h"
 #include "shared/texttabelle.h"
 
 #include <QPointer>
@@ -108,14 +109,9 @@ bool Formatieren_laeuft()
     return g_laeuft;
 }
 
-Gruppenangaben Gruppenordner_fuer_Lauf(const Textfenster_Eintrag& eintrag)
+Gruppenangaben Gruppenordner_fuer_Lauf()
 {
-    QString ordner = Pfad::nativ(eintrag.Gruppenordner);
-    while (ordner.size() > 1 && ordner.endsWith(QLatin1Char('/')))
-        ordner.chop(1);
-    if (ordner.isEmpty())
-        return {};
-    return {Pfad::ordner(ordner) + QLatin1Char('/'), Pfad::dateiname(ordner)};
+    return {Einstellungen.Stammverzeichnis, Aktueller_Gruppeneintrag().Kurzform};
 }
 
 void Laufordner_setzen(Formatierlauf& lauf, const QString& stammverzeichnis,
@@ -165,7 +161,7 @@ void Formatieren(Formatierziel& ziel, const QString& modus)
     const bool neu = modus == Edition::aktuell().formatierenNeu;
 
     // Entry.
-    const Gruppenangaben gruppe = Gruppenordner_fuer_Lauf(satz);
+    const Gruppenangaben gruppe = Gruppenordner_fuer_Lauf();
     Laufordner_setzen(lauf, gruppe.stammverzeichnis, gruppe.kurzform);
     lauf.Blockanfang = anzeige.selStart();
     lauf.Alte_Schreibmarke = lauf.Blockanfang;

@@ -4,7 +4,6 @@
 
 class Formatierziel;
 struct Formatierlauf;
-struct Textfenster_Eintrag;
 
 // Formats what the display of `ziel` holds, over its hidden work buffer.
 // `modus` is the edition's "neu" keyword ("new" in the English edition) for
@@ -27,8 +26,8 @@ struct Gruppenangaben
     QString kurzform;
 };
 
-// Where a run reads them: taken from the group folder of the text's record.
-Gruppenangaben Gruppenordner_fuer_Lauf(const Textfenster_Eintrag& eintrag);
+// Where a run reads them: the settings' base directory and the working group.
+Gruppenangaben Gruppenordner_fuer_Lauf();
 
 // The run's picture folder (base & short form & "/bilder/") and folder of key
 // texts (base & short form & "/ascii/", English edition "/texte/"); both empty

@@ -21,6 +21,32 @@ struct Einstellungswerte
     QString ScanleserAWD;
     QString ScanleserXIF;
 
+    // The active editor profile number as read from [aktiv] at start-up or set
+    // by the settings dialog (decimal text, "1" upward; empty or "0" = none).
+    QString Bearbeiter;
+
+    // The base directory of the groups (a native path ending in "/", in the
+    // case the user gave it) and the intranet base (ending in "/", or in "\"
+    // when it holds one).
+    QString Stammverzeichnis;
+    QString LAN_Pfad;
+    // Frame pages on ([html<N>] "frames" above 0).
+    bool Frames_ein = false;
+
+    // The working group: its folder (local, intranet or the server address,
+    // ending in a separator) and the web texts of its settings section.
+    QString Gruppenverzeichnis;
+    QString Webpfad;
+    QString Homepage;
+    QString Keywords_de;
+    QString Keywords_en;
+    QString Webautor;
+    QString Beschreibung_de;
+    QString Beschreibung_en;
+    QString Rechtehinweis;
+    QString Artengruppe;
+    QString Werktitel;
+
     // The display font of the text windows ([schrift] "Font" and "Size").
     QString Schriftart = QStringLiteral("Florasym");
     int Schriftgroesse = 11;   // points

@@ -6,6 +6,7 @@
 
 #include "editions/edition.h"
 #include "formatter/formatieren.h"
+#include "formatter/formatierlauf.h"
 #include "platform/farben.h"
 #include "platform/richbox.h"
 #include "shared/einstellungen.h"
@@ -410,6 +411,33 @@ TEST_F(Formatieren_Test, EinGeschlossenesFensterBeendetDenLauf)
     ziel.r_text.setText(schluessel);
     Formatieren(ziel, u"neu"_s);
     EXPECT_EQ(Lesbar(Spannen(ziel.r_text)), Lesbar(paar1 + paar2 + paar3));
+}
+
+} // namespace
+
+namespace {
+
+TEST(Laufordner, AusStammverzeichnisUndKurzform)
+{
+    FormatierzielAttrappe ziel;
+    Formatierlauf lauf{.ziel = ziel, .puffer = ziel.Formtext};
+
+    Laufordner_setzen(lauf, u"/basis/"_s, u"carab"_s);
+    EXPECT_EQ(lauf.Bilderordner, u"/basis/carab/bilder/"_s);
+    EXPECT_EQ(lauf.Textordner, u"/basis/carab/ascii/"_s);
+
+    // Group 0 has no short form.
+    Laufordner_setzen(lauf, u"/basis/"_s, QString());
+    EXPECT_EQ(lauf.Bilderordner, u"/basis/bilder/"_s);
+
+    Edition::setzen(Edition::Sprache::Englisch);
+    Laufordner_setzen(lauf, u"/basis"_s, u"carab"_s);
+    EXPECT_EQ(lauf.Textordner, u"/basis/carab/texte/"_s);
+    Edition::setzen(Edition::Sprache::Deutsch);
+
+    Laufordner_setzen(lauf, QString(), u"carab"_s);
+    EXPECT_TRUE(lauf.Bilderordner.isEmpty());
+    EXPECT_TRUE(lauf.Textordner.isEmpty());
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 #include "formatter/scan.h"
 #include "platform/farben.h"
 #include "platform/richbox.h"
+#include "shared/einstellungen.h"
+#include "shared/gruppentabelle.h"
 
 #include <QDir>
 #include <QFile>
@@ -40,7 +42,12 @@ void PrintTo(const Zeile& zeile, std::ostream* aus)
 class Markup : public ::testing::TestWithParam<Zeile>
 {
 protected:
-    void TearDown() override { Edition::setzen(Edition::Sprache::Deutsch); }
+    void TearDown() override
+    {
+        Edition::setzen(Edition::Sprache::Deutsch);
+        Einstellungen.Stammverzeichnis.clear();
+        Gruppentabelle::programm().anlegen();
+    }
 };
 
 TEST_P(Markup, ZeigtDieSpannen)
@@ -58,8 +65,11 @@ TEST_P(Markup, ZeigtDieSpannen)
         ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
     }
 
+    Einstellungen.Stammverzeichnis = stamm.path() + QLatin1Char('/');
+    Gruppentabelle::programm().Aktuelle_Gruppe_setzen(
+        Gruppentabelle::programm().hinzufuegen(QStringLiteral("carab")));
+
     FormatierzielAttrappe ziel;
-    ziel.satz.Gruppenordner = stamm.path() + QStringLiteral("/carab/");
     ziel.r_text.setText(zeile.text);
     Formatieren(ziel, Edition::aktuell().formatierenNeu);
 

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+// The settings dialog frmIni as the working group needs it: a group whose
+// section lacks "kurzform" has never been set up for this profile, and the
+// user is sent to the dialog to do it. The dialog installs itself here once it
+// exists; until then the request does nothing.
+class Einstellungsdialog
+{
+public:
+    virtual ~Einstellungsdialog() = default;
+
+    // Shows the settings dialog modally with `kurzform` in its short-form box
+    // (tbKuerzel) in white on red, unless the dialog is visible already, and
+    // returns when it closes.
+    virtual void Kurzform_einrichten(const QString& kurzform) = 0;
+
+    // The one instance the program uses.
+    static Einstellungsdialog& instanz();
+    static void setzen(Einstellungsdialog* dialog);   // does not take ownership; null restores the default
+};
