@@ -197,12 +197,16 @@ void Formatieren(Formatierziel& ziel, const QString& modus)
             return;
     }
 
-    // Exit: it always runs, so the display is never left hidden.
+    // Exit: it always runs, whatever the passes met, so the display is never
+    // left hidden; only a window that is gone has nothing to show. The album
+    // load and the display's change event may both let events run.
     if (lauf.Abbildungen_neu)
         ausfuehren([&] { ziel.abbildungenLaden(); });
     if (!fensterDa())
         return;
     ausfuehren([&] { Zurueckschreiben(lauf); });
+    if (!fensterDa())
+        return;
     ausfuehren([&] {
         anzeige.setSelStart(lauf.Alte_Schreibmarke);
         anzeige.setSelLength(0);

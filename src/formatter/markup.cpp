@@ -9,14 +9,6 @@
 
 namespace {
 
-QString ohneFolgendeLeerzeichen(const QString& text)
-{
-    int n = int(text.size());
-    while (n > 0 && text.at(n - 1) == QLatin1Char(' '))
-        --n;
-    return text.left(n);
-}
-
 // The end of a ">>>" reference at `p`: behind the closing quote of a quoted
 // target, else where the word after the first character behind ">>>" ends.
 // A quoted target without a closing quote runs to the end of its line.
@@ -120,7 +112,7 @@ void Ergebnisse_formatieren(Formatierlauf& lauf)
         const int spannenende = Spannenende(puffer.text(), wortende - 1, Namensmenge());
         puffer.setSelStart(p);
         puffer.setSelLength(spannenende - p);
-        w.Ergebnisname = ohneFolgendeLeerzeichen(puffer.selText().mid(3));
+        w.Ergebnisname = Ohne_Leerzeichen_rechts(puffer.selText().mid(3));
 
         w.Meldungsrest.clear();
         w.Artname_vorhanden = false;

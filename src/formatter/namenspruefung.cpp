@@ -1,27 +1,12 @@
 #include "formatter/namenspruefung.h"
 
 #include "formatter/formatierlauf.h"
+#include "formatter/scan.h"
 #include "platform/farben.h"
 #include "platform/pfad.h"
 #include "settings/systemroutinen.h"
 
 namespace {
-
-QString ohneFuehrendeLeerzeichen(const QString& text)
-{
-    int i = 0;
-    while (i < text.size() && text.at(i) == QLatin1Char(' '))
-        ++i;
-    return text.mid(i);
-}
-
-QString ohneFolgendeLeerzeichen(const QString& text)
-{
-    int n = int(text.size());
-    while (n > 0 && text.at(n - 1) == QLatin1Char(' '))
-        --n;
-    return text.left(n);
-}
 
 // The species text of the name as written: what follows the first blank,
 // unless it is a name particle ("s.l.", "d'", "de ", "du ", "des ").
@@ -33,7 +18,7 @@ void Namen_teilen(Ergebniswerte& w)
         w.Artname_vorhanden = false;
         return;
     }
-    w.Arttext = ohneFuehrendeLeerzeichen(w.Ergebnisname.mid(blank));
+    w.Arttext = Ohne_Leerzeichen_links(w.Ergebnisname.mid(blank));
     const QString& a = w.Arttext;
     if (a.startsWith(QLatin1String("s.")) || a.startsWith(QLatin1String("d'"))
         || a.startsWith(QLatin1String("de ")) || a.startsWith(QLatin1String("du "))
@@ -49,7 +34,7 @@ QString Gattung_ohne_sstr(const QString& gattung)
     const int stelle = int(gattung.indexOf(QLatin1String("s.str")));
     if (stelle < 0)
         return gattung;
-    QString g = ohneFolgendeLeerzeichen(gattung.left(stelle));
+    QString g = Ohne_Leerzeichen_rechts(gattung.left(stelle));
     if (g.endsWith(QLatin1Char('_')))
         g.chop(1);
     return g;

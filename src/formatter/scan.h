@@ -44,3 +44,8 @@ void Auswahl_aufheben(RichBox& puffer);
 // exponent (or "&H" hexadecimal, "&O" octal) is read as far as it goes; 0 when
 // the text does not begin with one ("12 Flügel" gives 12, "Carabus" 0).
 double Zahlenwert(const QString& text);
+
+// The text without its trailing or leading blanks (only " ", as the program
+// has always trimmed names).
+QString Ohne_Leerzeichen_rechts(const QString& text);
+QString Ohne_Leerzeichen_links(const QString& text);

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -23,3 +24,26 @@ QString Farbname(const QColor& farbe);
 // Lists and texts as gtest prints them readably.
 std::vector<std::string> Lesbar(const QStringList& liste);
 std::string Lesbar(const QString& text);
+
+// The rows of the tables of cases are structs with a `name`: gtest prints a
+// row as its name and names its test case after it (pass Zeilenname as the
+// name generator).
+namespace {
+
+template <typename Zeile>
+    requires requires(const Zeile& z) { z.name; }
+void PrintTo(const Zeile& zeile, std::ostream* aus)
+{
+    *aus << zeile.name;
+}
+
+} // namespace
+
+struct Zeilenname
+{
+    template <typename Info>
+    std::string operator()(const Info& info) const
+    {
+        return info.param.name;
+    }
+};

@@ -143,11 +143,6 @@ struct Blockzeile
     QString danach;
 };
 
-void PrintTo(const Blockzeile& zeile, std::ostream* aus)
-{
-    *aus << zeile.name;
-}
-
 class Blockmodus : public ::testing::TestWithParam<Blockzeile>
 {
 };
@@ -200,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
         // With no "#" behind the selection the block runs to the end.
         Blockzeile{"OhneRauteDahinter", u"x\r\n#1 a\t...Carabus"_s, u"a\t"_s, 0,
                    {u"'#1' 9 fett"_s, u"'...Carabus' 3 fett"_s}, u"x\r\n#1 a\t...Carabus"_s}),
-    [](const ::testing::TestParamInfo<Blockzeile>& info) { return std::string(info.param.name); });
+    Zeilenname());
 
 TEST_F(Formatieren_Test, BlockmodusLaesstDieUebrigeAnzeigeStehen)
 {
@@ -237,11 +232,6 @@ struct Standzeile
     QColor farbeDanach;
 };
 
-void PrintTo(const Standzeile& zeile, std::ostream* aus)
-{
-    *aus << zeile.name;
-}
-
 class Bearbeitungsstand : public ::testing::TestWithParam<Standzeile>
 {
 };
@@ -273,7 +263,7 @@ INSTANTIATE_TEST_SUITE_P(
                    Farben::offeneArbeit()},
         Standzeile{"NeuLoeschtOffeneArbeit", u"neu"_s, true, Farben::offeneArbeit(), false,
                    QColor()}),
-    [](const ::testing::TestParamInfo<Standzeile>& info) { return std::string(info.param.name); });
+    Zeilenname());
 
 TEST_F(Formatieren_Test, OhneAktuellenTextGeschiehtNichts)
 {

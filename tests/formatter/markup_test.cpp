@@ -34,11 +34,6 @@ struct Zeile
     bool englisch = false;
 };
 
-void PrintTo(const Zeile& zeile, std::ostream* aus)
-{
-    *aus << zeile.name;
-}
-
 class Markup : public ::testing::TestWithParam<Zeile>
 {
 protected:
@@ -143,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
               {u"'>>> x' 9 fett"_s}, QString(), {}, true},
         Zeile{"EnglischErgebnis", u"...12\r\n"_s, {u"'...12 ' 9 fett"_s}, u"...12 \r\n"_s, {},
               true}),
-    [](const ::testing::TestParamInfo<Zeile>& info) { return std::string(info.param.name); });
+    Zeilenname());
 
 // The pointer insertion after a result was coloured.
 struct Zeigerzeile
@@ -153,11 +148,6 @@ struct Zeigerzeile
     QString zeigerwert;
     QString danach;          // empty = unchanged
 };
-
-void PrintTo(const Zeigerzeile& zeile, std::ostream* aus)
-{
-    *aus << zeile.name;
-}
 
 class Zeiger : public ::testing::TestWithParam<Zeigerzeile>
 {
@@ -204,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
         Zeigerzeile{"OhneWert", u"...Carabus\r\n"_s, QString(), QString()},
         Zeigerzeile{"NullIstKeinWert", u"...Carabus\r\n"_s, u"0"_s, QString()},
         Zeigerzeile{"TextIstKeinWert", u"...Carabus\r\n"_s, u"Neu"_s, QString()}),
-    [](const ::testing::TestParamInfo<Zeigerzeile>& info) { return std::string(info.param.name); });
+    Zeilenname());
 
 TEST(Zahlenwert, LiestDieFuehrendeZahl)
 {
