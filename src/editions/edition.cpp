@@ -22,7 +22,8 @@ const Edition& Edition::deutsch()
                            QStringLiteral("Twain"),
                            QStringLiteral("Anonymus"),
                            QStringLiteral("Bestimmungstabellen"),
-                           QStringLiteral("Rohtext")};
+                           QStringLiteral("Rohtext"),
+                           QStringLiteral("neu")};
     return e;
 }
 
@@ -42,7 +43,8 @@ const Edition& Edition::englischeAusgabe()
                            QStringLiteral("Twain"),
                            QStringLiteral("Anonymous"),
                            QStringLiteral("Identification keys"),
-                           QStringLiteral("Raw text")};
+                           QStringLiteral("Raw text"),
+                           QStringLiteral("new")};
     return e;
 }
 

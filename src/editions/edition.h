@@ -25,6 +25,7 @@ struct Edition
     QString webautorVorgabe;     // a group's web author when its settings name none
     QString beschreibungVorgabe; // a group's description for its pages ("beschd") when none is set
     QString ansichtRohtext;      // Tag of a text window's view switch while the formatted view shows
+    QString formatierenNeu;      // the formatter's argument for a whole new formatting
 
     bool englisch() const { return sprache == Sprache::Englisch; }
 

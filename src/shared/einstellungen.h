@@ -46,6 +46,10 @@ struct Einstellungswerte
     QString Rechtehinweis;
     QString Artengruppe;
     QString Werktitel;
+
+    // The display font of the text windows ([schrift] "Font" and "Size").
+    QString Schriftart = QStringLiteral("Florasym");
+    int Schriftgroesse = 11;   // points
 };
 
 // The one set of values of this program.

@@ -1,0 +1,223 @@
+#include "formatter/formatieren.h"
+
+#include "editions/edition.h"
+#include "formatter/formatierlauf.h"
+#include "platform/dialoge.h"
+#include "platform/farben.h"
+#include "platform/pfad.h"
+#include "platform/richbox.h"
+#include "shared/einstellungen.h"
+#include "shared/gruppentabelle.h"
+#include "shared/texttabelle.h"
+
+#include <QPointer>
+
+#include <exception>
+
+namespace {
+
+bool g_laeuft = false;
+
+// Errors end the step they happen in, never the run: the message names the
+// routine, and the run goes on with its next step.
+template <typename Schritt>
+void ausfuehren(Schritt&& schritt)
+{
+    try {
+        schritt();
+    } catch (const RichBoxFehler& fehler) {
+        Fehler_melden(fehler.text(), QStringLiteral("FORMATIEREN"));
+    } catch (const std::exception& fehler) {
+        Fehler_melden(QString::fromUtf8(fehler.what()), QStringLiteral("FORMATIEREN"));
+    }
+}
+
+// The block of a block-mode run: from the "#" at or before the caret (or the
+// start of the text) up to the next "#" from the selection's end on (or the
+// end of the text). Copied into the work buffer as plain text.
+void Block_kopieren(Formatierlauf& lauf)
+{
+    RichBox& anzeige = lauf.ziel.anzeige();
+    {
+        const QString text = anzeige.text();
+        int p = std::min(lauf.Blockanfang, int(text.size()));
+        while (p > 0 && (p >= text.size() || text.at(p) != QLatin1Char('#')))
+            --p;
+        lauf.Blockanfang = p;
+    }
+    const int naechste = anzeige.find(QStringLiteral("#"), lauf.Blockende);
+    lauf.Blockende = naechste >= 0 ? naechste : anzeige.length();
+    anzeige.setSelStart(lauf.Blockanfang);
+    anzeige.setSelLength(lauf.Blockende - lauf.Blockanfang);
+    lauf.puffer.setText(anzeige.selText());
+}
+
+// Plain black over the whole buffer in the display font, with the key's tab
+// stops and indents: the passes build every other format anew.
+void Format_zuruecksetzen(Formatierlauf& lauf)
+{
+    RichBox& puffer = lauf.puffer;
+    puffer.setSelStart(0);
+    puffer.setSelLength(puffer.length());
+    puffer.setSelTabs({300, lauf.ziel.anzeigebreite()});
+    // Wrapped lines of a lead stand in from its first line.
+    puffer.setSelIndent(7);
+    puffer.setSelHangingIndent(50);
+    puffer.setSelBold(false);
+    puffer.setSelItalic(false);
+    puffer.setSelFontSize(Einstellungen.Schriftgroesse);
+    puffer.setSelFontName(Einstellungen.Schriftart);
+    puffer.setSelColor(Farben::palette(0));
+}
+
+void Zurueckschreiben(Formatierlauf& lauf)
+{
+    RichBox& anzeige = lauf.ziel.anzeige();
+    RichBox& puffer = lauf.puffer;
+    if (!lauf.Blockmodus) {
+        anzeige.setTextRTF(puffer.textRTF());
+        return;
+    }
+    puffer.setSelStart(0);
+    puffer.setSelLength(puffer.length());
+    anzeige.setSelStart(lauf.Blockanfang);
+    anzeige.setSelLength(lauf.Blockende - lauf.Blockanfang);
+    anzeige.setSelRTF(puffer.selRTF());
+}
+
+// What the run leaves pending: unchanged after an ordinary reformatting,
+// cleared after a full one, pending when a pass changed the key text.
+void Bearbeitungsstand_setzen(Formatierlauf& lauf, bool neu)
+{
+    Textfenster_Eintrag& satz = lauf.ziel.eintrag();
+    if (!neu && !lauf.Anzeige_geaendert) {
+        satz.Fixieren_offen = lauf.Fixieren_alt;
+        lauf.ziel.setzeEditFarbe(lauf.Edit_Farbe_alt);
+    } else if (!lauf.Anzeige_geaendert) {
+        satz.Fixieren_offen = false;
+        lauf.ziel.setzeEditFarbe(QColor());
+    } else {
+        satz.Fixieren_offen = true;
+        lauf.ziel.setzeEditFarbe(Farben::offeneArbeit());
+    }
+}
+
+} // namespace
+
+bool Formatieren_laeuft()
+{
+    return g_laeuft;
+}
+
+Gruppenangaben Gruppenordner_fuer_Lauf()
+{
+    return {Einstellungen.Stammverzeichnis, Aktueller_Gruppeneintrag().Kurzform};
+}
+
+void Laufordner_setzen(Formatierlauf& lauf, const QString& stammverzeichnis,
+                       const QString& kurzform)
+{
+    if (stammverzeichnis.isEmpty()) {
+        lauf.Bilderordner.clear();
+        lauf.Textordner.clear();
+        return;
+    }
+    const QString gruppe = Pfad::verbinden(stammverzeichnis, kurzform);
+    lauf.Bilderordner = Pfad::verbinden(gruppe, QStringLiteral("bilder")) + QLatin1Char('/');
+    lauf.Textordner = Pfad::verbinden(gruppe, Edition::aktuell().textordner) + QLatin1Char('/');
+}
+
+void Formatieren(const QString& modus)
+{
+    const int n = Aktueller_Text();
+    if (n == 0)
+        return;
+    if (auto* ziel = dynamic_cast<Formatierziel*>(Textfenster(n)))
+        Formatieren(*ziel, modus);
+}
+
+void Formatieren(Formatierziel& ziel, const QString& modus)
+{
+    // One run at a time: a run that yields (web pages, the companion program)
+    // must not find a second one writing into the same buffers.
+    if (g_laeuft)
+        return;
+    g_laeuft = true;
+    struct Ende
+    {
+        ~Ende() { g_laeuft = false; }
+    } ende;
+
+    // The run stays with its window; should the window go while a pass
+    // yields, nothing is left to write to.
+    QPointer<QObject> fenster = dynamic_cast<QObject*>(&ziel);
+    const bool hatFenster = !fenster.isNull();
+    auto fensterDa = [&] { return !hatFenster || !fenster.isNull(); };
+
+    Formatierlauf lauf{ziel};
+    lauf.Modus = modus;
+    RichBox& anzeige = ziel.anzeige();
+    Textfenster_Eintrag& satz = ziel.eintrag();
+    const bool neu = modus == Edition::aktuell().formatierenNeu;
+
+    // Entry.
+    const Gruppenangaben gruppe = Gruppenordner_fuer_Lauf();
+    Laufordner_setzen(lauf, gruppe.stammverzeichnis, gruppe.kurzform);
+    lauf.Blockanfang = anzeige.selStart();
+    lauf.Alte_Schreibmarke = lauf.Blockanfang;
+    lauf.Blockende = lauf.Blockanfang + anzeige.selLength();
+    if (!ziel.fliesstext())
+        satz.Namen_geprueft = false;
+    lauf.Fixieren_alt = satz.Fixieren_offen;
+    lauf.Edit_Farbe_alt = ziel.editFarbe();
+    ziel.knoepfeFreigeben(false);
+    ziel.anzeigeZeigen(false);
+    if (neu)
+        lauf.Abbildungen_neu = true;
+    lauf.Blockmodus = ziel.fliesstext() && !neu;
+
+    ausfuehren([&] {
+        if (lauf.Blockmodus)
+            Block_kopieren(lauf);
+        else
+            lauf.puffer.setTextRTF(anzeige.textRTF());
+    });
+    ausfuehren([&] { Format_zuruecksetzen(lauf); });
+
+    // The passes, in their fixed order.
+    using Pass = void (*)(Formatierlauf&);
+    QList<Pass> passes = {Kopfblock_formatieren, Leitziffern_formatieren, Ergebnisse_formatieren,
+                          Verweise_formatieren, Plusverweise_formatieren};
+    if (!Edition::aktuell().englisch())
+        passes << Markierungen_formatieren << Websuche_formatieren;
+    passes << Weblinks_formatieren << Abbildungen_formatieren;
+    for (Pass pass : passes) {
+        ausfuehren([&] { pass(lauf); });
+        if (!fensterDa())
+            return;
+    }
+
+    // Exit: it always runs, whatever the passes met, so the display is never
+    // left hidden; only a window that is gone has nothing to show. The album
+    // load and the display's change event may both let events run.
+    if (lauf.Abbildungen_neu)
+        ausfuehren([&] { ziel.abbildungenLaden(); });
+    if (!fensterDa())
+        return;
+    ausfuehren([&] { Zurueckschreiben(lauf); });
+    if (!fensterDa())
+        return;
+    ausfuehren([&] {
+        anzeige.setSelStart(lauf.Alte_Schreibmarke);
+        anzeige.setSelLength(0);
+    });
+    Bearbeitungsstand_setzen(lauf, neu);
+    satz.Namen_geprueft = ziel.fliesstext();
+    ziel.anzeigeZeigen(true);
+    // The restore copy of the whole display. After a whole-display run the
+    // buffer is what the display was just given, so it already is that copy.
+    if (lauf.Blockmodus)
+        ausfuehren([&] { lauf.puffer.setTextRTF(anzeige.textRTF()); });
+    ziel.fokusAufAnzeige();
+    ziel.knoepfeFreigeben(true);
+}

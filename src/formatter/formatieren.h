@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+class Formatierziel;
+struct Formatierlauf;
+
+// Formats what the display of `ziel` holds, over its hidden work buffer.
+// `modus` is the edition's "neu" keyword ("new" in the English edition) for
+// the whole display, with the key's figures reloaded at the end, or "" for the
+// block at the caret while running text is on (else the whole display too).
+// A run always ends with the display shown and the buttons enabled, also after
+// an error. While one run is going, another is refused (it returns at once).
+void Formatieren(Formatierziel& ziel, const QString& modus);
+
+// The same for the current text window; returns when there is none.
+void Formatieren(const QString& modus);
+
+// True while a run is going.
+bool Formatieren_laeuft();
+
+// The base directory and the current group's short form for a run.
+struct Gruppenangaben
+{
+    QString stammverzeichnis;
+    QString kurzform;
+};
+
+// Where a run reads them: the settings' base directory and the working group.
+Gruppenangaben Gruppenordner_fuer_Lauf();
+
+// The run's picture folder (base & short form & "/bilder/") and folder of key
+// texts (base & short form & "/ascii/", English edition "/texte/"); both empty
+// when there is no base directory.
+void Laufordner_setzen(Formatierlauf& lauf, const QString& stammverzeichnis,
+                       const QString& kurzform);
