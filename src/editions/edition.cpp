@@ -19,7 +19,9 @@ const Edition& Edition::deutsch()
                            QStringLiteral("ascii"),
                            QStringLiteral("Ohne Namen"),
                            QStringLiteral("Zwischenablage"),
-                           QStringLiteral("Twain")};
+                           QStringLiteral("Twain"),
+                           QStringLiteral("Anonymus"),
+                           QStringLiteral("Bestimmungstabellen")};
     return e;
 }
 
@@ -36,7 +38,9 @@ const Edition& Edition::englischeAusgabe()
                            QStringLiteral("texte"),
                            QStringLiteral("No name"),
                            QStringLiteral("Clipboard"),
-                           QStringLiteral("Twain")};
+                           QStringLiteral("Twain"),
+                           QStringLiteral("Anonymous"),
+                           QStringLiteral("Identification keys")};
     return e;
 }
 

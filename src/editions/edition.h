@@ -22,6 +22,8 @@ struct Edition
     QString ohneNamen;           // unnamed text or album
     QString zwischenablage;      // clipboard placeholder picture / album
     QString twain;               // scanner placeholder picture
+    QString webautorVorgabe;     // a group's web author when its settings name none
+    QString beschreibungVorgabe; // a group's description for its pages ("beschd") when none is set
 
     bool englisch() const { return sprache == Sprache::Englisch; }
 

@@ -15,6 +15,10 @@
         <source>&amp;Abbildungen</source>
         <translation>&amp;Pictures</translation>
     </message>
+    <message>
+        <source>bitte warten!</source>
+        <translation>...please wait!</translation>
+    </message>
 </context>
 <context>
     <name>IniDatei</name>
@@ -64,6 +68,25 @@
     <message>
         <source>Einstellungen</source>
         <translation>Settings</translation>
+    </message>
+</context>
+<context>
+    <name>Arbeitsgruppe</name>
+    <message>
+        <source>Arbeitsgruppe</source>
+        <translation>Working group</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine gültige Kurzform einer Gruppe. Eine Kurzform besteht aus genau fünf Buchstaben oder Ziffern.</source>
+        <translation>“%1” is not a valid group short form. A short form consists of exactly five letters or digits.</translation>
+    </message>
+    <message>
+        <source>Die Gruppe „%1“ kann nicht eingestellt werden, weil kein gültiges Stammverzeichnis angegeben ist („%2“).</source>
+        <translation>The group “%1” cannot be set because no valid base directory has been given (“%2”).</translation>
+    </message>
+    <message>
+        <source>Verzeichnis %1 konnte nicht erstellt werden.</source>
+        <translation>Directory %1 could not be created.</translation>
     </message>
 </context>
 </TS>

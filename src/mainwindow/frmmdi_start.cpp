@@ -35,14 +35,6 @@ public:
 
     void einstellungsdialog() override { m_fenster.mnuOptions_Click(); }
 
-    void gruppentabelleAnlegen() override { m_kurzform().clear(); }
-    void gruppeEinstellen(const QString& kurzform) override
-    {
-        if (!kurzform.isEmpty())
-            m_kurzform() = kurzform;
-    }
-    QString aktuelleKurzform() const override { return m_kurzform(); }
-
     void ftpEinrichten() override { Set_FTP(); }
 
     // The HTML view is not built yet; the frame keeps the picture for it.
@@ -102,14 +94,6 @@ public:
     }
 
 private:
-    // Until the table of groups is in, the frame keeps the working group's
-    // short form itself.
-    static QString& m_kurzform()
-    {
-        static QString k;
-        return k;
-    }
-
     frmMDI& m_fenster;
 };
 
@@ -163,7 +147,7 @@ void frmMDI::closeEvent(QCloseEvent* ereignis)
 
 void frmMDI::mnuOptions_Click()
 {
-    frmIni_zeigen();
+    Einstellungsdialog::instanz().zeigen();
 }
 
 void frmMDI::DDE(const QString& typ)

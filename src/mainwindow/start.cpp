@@ -5,11 +5,13 @@
 #include "platform/dialoge.h"
 #include "platform/pfad.h"
 #include "settings/dateiliste.h"
+#include "settings/gruppe.h"
 #include "settings/ini.h"
 #include "settings/registrierung.h"
 #include "settings/systemroutinen.h"
 #include "shared/albumvorgaben.h"
 #include "shared/einstellungen.h"
+#include "shared/gruppentabelle.h"
 #include "shared/hauptfensterzustand.h"
 #include "shared/symboltabelle.h"
 #include "shared/texttabelle.h"
@@ -36,6 +38,16 @@ QString mitTrenner(const QString& ordner)
     if (ordner.isEmpty() || ordner.endsWith(u'/') || ordner.endsWith(u'\\'))
         return ordner;
     return ordner + QLatin1Char('/');
+}
+
+// The working group's folder under the base directory, in the letter case it
+// has on disk (the short form is lower case, a folder made by hand may not be).
+QString gruppenordner(const QString& kurzform)
+{
+    const QString& stamm = Einstellungen.Stammverzeichnis;
+    if (kurzform.isEmpty())
+        return stamm;
+    return Pfad::eintrag(stamm, kurzform).value_or(stamm + kurzform) + QLatin1Char('/');
 }
 
 // Makes one folder when it does not exist. The system's reason when it
@@ -184,8 +196,7 @@ std::optional<QString> Cacheordner_anlegen()
 
 QString Exportordner_anlegen(const QString& kurzform)
 {
-    QString ziel = Ini_lesen(QStringLiteral("export"), QStringLiteral("ziel"),
-                             Einstellungen.Stammverzeichnis + kurzform + QLatin1Char('/'));
+    QString ziel = Ini_lesen(QStringLiteral("export"), QStringLiteral("ziel"), gruppenordner(kurzform));
     if (Laufwerkstyp(ziel) <= Laufwerk::Unbekannt || ziel.compare(QStringLiteral(" ")) <= 0)
         return QString();
     if (ziel.size() > 1 && (ziel.endsWith(u'/') || ziel.endsWith(u'\\')))
@@ -215,7 +226,7 @@ Startergebnis Programm_starten(Startumgebung& umgebung, const QString& befehlsze
 
     // The settings dialog may open before the profile is known; it needs a
     // current group.
-    umgebung.gruppentabelleAnlegen();
+    Gruppentabelle_anlegen();
     umgebung.ereignisse();
 
     Dateiliste_zeigen(QStringLiteral("Album Files"));
@@ -236,15 +247,15 @@ Startergebnis Programm_starten(Startumgebung& umgebung, const QString& befehlsze
     const QString profil = Ini_lesen(QStringLiteral("bearbeiter"), n, QString());
     const QString gruppe = Ini_lesen(profil, QStringLiteral("gruppe"), QString());
 
-    umgebung.gruppentabelleAnlegen();
+    Gruppentabelle_anlegen();
     Einstellungen.Stammverzeichnis = mitTrenner(Ini_lesen(QStringLiteral("pfad"), QStringLiteral("dos"), QString()));
     Einstellungen.LAN_Pfad = Ini_lesen(QStringLiteral("pfad"), QStringLiteral("local"), QString());
 
     umgebung.ftpEinrichten();
 
-    umgebung.gruppeEinstellen(Ini_lesen(gruppe + n, QStringLiteral("kurzform"), QString()));
+    Gruppe_einstellen(Ini_lesen(gruppe + n, QStringLiteral("kurzform"), QString()));
     {
-        const QString k = umgebung.aktuelleKurzform();
+        const QString k = Aktueller_Gruppeneintrag().Kurzform;
         if (k.size() == 5)
             Einstellungen.Webpfad = Ini_lesen(k + n, QStringLiteral("remote"), QString());
         else
@@ -271,7 +282,7 @@ Startergebnis Programm_starten(Startumgebung& umgebung, const QString& befehlsze
 
     umgebung.zeigen();
 
-    const QString kurzform = umgebung.aktuelleKurzform();
+    const QString kurzform = Aktueller_Gruppeneintrag().Kurzform;
     const QString export_ = Exportordner_anlegen(kurzform);
     if (!export_.isEmpty())
         umgebung.exportordner(export_);
@@ -290,7 +301,7 @@ Startergebnis Programm_starten(Startumgebung& umgebung, const QString& befehlsze
         return abbrechen(*fehler);
     umgebung.ereignisse();
 
-    Einstellungen.Gruppenverzeichnis = Einstellungen.Stammverzeichnis + kurzform + QLatin1Char('/');
+    Einstellungen.Gruppenverzeichnis = gruppenordner(kurzform);
 
     const QString datei = Befehlszeile_Datei(befehlszeile);
     if (!datei.isEmpty()) {

@@ -21,12 +21,6 @@ public:
     // The settings dialog, shown modally; it may change the profile, the
     // group and the values read at start-up.
     virtual void einstellungsdialog() = 0;
-    // Makes the table of groups afresh with its empty entry 0 current.
-    virtual void gruppentabelleAnlegen() = 0;
-    // Makes a group the working group (an empty short form changes nothing).
-    virtual void gruppeEinstellen(const QString& kurzform) = 0;
-    // The working group's short form.
-    virtual QString aktuelleKurzform() const = 0;
     // Loads the export dialog unseen and fills its two server profiles.
     virtual void ftpEinrichten() = 0;
     // The picture of the HTML view's intranet button (Intranetbild).

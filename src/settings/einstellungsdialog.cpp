@@ -1,22 +1,17 @@
 #include "settings/einstellungsdialog.h"
 
+#include "shared/dienstplatz.h"
+
 namespace {
 
-std::function<void()>& anzeige()
+struct OhneDialog : Einstellungsdialog
 {
-    static std::function<void()> f;
-    return f;
-}
+    void Kurzform_einrichten(const QString&) override {}
+};
+
+using Platz = Dienstplatz<Einstellungsdialog, OhneDialog>;
 
 } // namespace
 
-void Einstellungsdialog_festlegen(std::function<void()> zeigen)
-{
-    anzeige() = std::move(zeigen);
-}
-
-void frmIni_zeigen()
-{
-    if (anzeige())
-        anzeige()();
-}
+Einstellungsdialog& Einstellungsdialog::instanz() { return Platz::instanz(); }
+void Einstellungsdialog::setzen(Einstellungsdialog* dialog) { Platz::setzen(dialog); }

@@ -1,15 +1,28 @@
 #pragma once
 
-#include <functional>
+#include <QString>
 
-// The settings dialog `frmIni`, shown modally: the user picks or makes the
-// editor profile and enters the base folder, paths, programs and group data;
-// applying writes them to the settings file and updates the values held in
-// memory. Start-up shows it while no profile or no group is set up.
-//
-// The dialog registers how it is shown; until it does, showing it does
-// nothing. Tests register a stand-in that plays the user's part.
-void Einstellungsdialog_festlegen(std::function<void()> zeigen);
+// The settings dialog frmIni as the working group and start-up need it: a
+// group whose section lacks "kurzform" has never been set up for this
+// profile, and the user is sent to the dialog to do it; start-up shows it
+// while no profile is chosen. The dialog installs itself here once it
+// exists; until then the request does nothing.
+class Einstellungsdialog
+{
+public:
+    virtual ~Einstellungsdialog() = default;
 
-// Shows the settings dialog modally and returns when it is closed.
-void frmIni_zeigen();
+    // Shows the settings dialog modally with `kurzform` in its short-form box
+    // (tbKuerzel) in white on red, unless the dialog is visible already, and
+    // returns when it closes.
+    virtual void Kurzform_einrichten(const QString& kurzform) = 0;
+
+    // Shows the settings dialog modally and returns when it closes (the
+    // "&Einstellungen" menu; start-up while no profile or no group is set up).
+    // Without a dialog nothing happens.
+    virtual void zeigen() {}
+
+    // The one instance the program uses.
+    static Einstellungsdialog& instanz();
+    static void setzen(Einstellungsdialog* dialog);   // does not take ownership; null restores the default
+};

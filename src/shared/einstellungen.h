@@ -21,17 +21,35 @@ struct Einstellungswerte
     QString ScanleserAWD;
     QString ScanleserXIF;
     QString Scanleser;             // [pfad] "scanleser"; no association stands in
-
-    // The editor profile and the folders it works with.
-    QString Bearbeiter;            // profile number N as text; appended to section names
-    QString Stammverzeichnis;      // base folder of the groups, with a trailing "/"
-    QString LAN_Pfad;              // the intranet base, [pfad] "local"
-    QString Gruppenverzeichnis;    // the working group's folder, with a trailing "/"
-    QString Webpfad;               // the group's address on the server
     QString Datenbankprogramm;     // the companion database program, [pfad] "datenbank"
 
+    // The active editor profile number as read from [aktiv] at start-up or set
+    // by the settings dialog (decimal text, "1" upward; empty or "0" = none).
+    QString Bearbeiter;
+
+    // The base directory of the groups (a native path ending in "/", in the
+    // case the user gave it) and the intranet base (ending in "/", or in "\"
+    // when it holds one).
+    QString Stammverzeichnis;
+    QString LAN_Pfad;
+    // Frame pages on ([html<N>] "frames" above 0).
+    bool Frames_ein = false;
+
+    // The working group: its folder (local, intranet or the server address,
+    // ending in a separator) and the web texts of its settings section.
+    QString Gruppenverzeichnis;
+    QString Webpfad;
+    QString Homepage;
+    QString Keywords_de;
+    QString Keywords_en;
+    QString Webautor;
+    QString Beschreibung_de;
+    QString Beschreibung_en;
+    QString Rechtehinweis;
+    QString Artengruppe;
+    QString Werktitel;
+
     // Display, links and pages, read at start-up.
-    bool Frames_ein = false;       // pages are written with frames
     QString Schriftart;            // display font, [schrift] "font"
     int Schriftgroesse = 11;       // its size in points
     QString Kurztext;              // link text when links are not shown long

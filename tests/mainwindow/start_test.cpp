@@ -5,6 +5,7 @@
 #include "settings/systemroutinen.h"
 #include "support/skriptdialoge.h"
 #include "support/testumgebung.h"
+#include "shared/gruppentabelle.h"
 #include "startumgebung_attrappe.h"
 
 #include <QDir>
@@ -88,9 +89,9 @@ TEST_F(StartTest, OhneEinstellungenFragtDerErsteStartUndAbbrechenBeendet)
     EXPECT_EQ(frage.text.split(u'\n').size(), 4);
     // Profile 0 opens the settings dialog, and again for the missing group;
     // Cancel shows the introduction and ends before the window is shown.
-    EXPECT_EQ(fenster.protokoll,
-              QStringList({"gruppentabelle", "groesse", "einstellungen", "gruppentabelle", "ftp",
-                            "gruppe ", "einstellungen", "hilfe einleitung.html"}));
+    EXPECT_EQ(fenster.protokoll.join(u','),
+              "groesse,einstellungen,ftp,einstellungen,hilfe einleitung.html");
+    EXPECT_EQ(Gruppentabelle::programm().Anzahl(), 1);
     EXPECT_EQ(fenster.breite, 800);
     EXPECT_EQ(fenster.hoehe, 600);
     EXPECT_FALSE(Hauptfensterzustand.Hauptfenster_geladen);
@@ -126,7 +127,7 @@ TEST_F(StartTest, ErsterStartJaZeigtDieHilfeUndDannDenDialogNeinNurDenDialog)
         const qsizetype danach = fenster.protokoll.lastIndexOf(QStringLiteral("einstellungen"));
         ASSERT_GE(danach, 0);
         const qsizetype ab = f.antwort == Dialoge::Antwort::Ja ? danach - 1 : danach;
-        EXPECT_EQ(fenster.protokoll.mid(ab, f.vorDemZeigen.size()), f.vorDemZeigen);
+        EXPECT_EQ(fenster.protokoll.mid(ab, f.vorDemZeigen.size()).join(u','), f.vorDemZeigen.join(u','));
         EXPECT_TRUE(Hauptfensterzustand.Hauptfenster_geladen);
         EXPECT_EQ(fenster.protokoll.last(), QStringLiteral("fokus"));
         EXPECT_TRUE(skript.alleBeantwortet());
@@ -142,9 +143,11 @@ TEST_F(StartTest, DeutschesProfilLiestAlleWerteUndLegtExportUndCacheAn)
     ASSERT_EQ(Programm_starten(fenster, QString()), Startergebnis::Fertig);
 
     // No dialog: profile, group and base folder are set up.
-    EXPECT_EQ(fenster.protokoll,
-              QStringList({"gruppentabelle", "groesse", "gruppentabelle", "ftp", "gruppe carab",
-                           "zeigen", "textansicht", "about", "fokus"}));
+    EXPECT_EQ(fenster.protokoll.join(u','), "groesse,ftp,zeigen,textansicht,about,fokus");
+    // The profile's group is the working group, entry 1 beside the empty entry 0.
+    ASSERT_EQ(Gruppentabelle::programm().Anzahl(), 2);
+    EXPECT_EQ(Aktuelle_Gruppe(), 1);
+    EXPECT_EQ(Aktueller_Gruppeneintrag().Kurzform, QStringLiteral("carab"));
     EXPECT_EQ(fenster.breite, 1024);   // 1024.5: the half goes to the even neighbour
     EXPECT_EQ(fenster.hoehe, 700);
     EXPECT_EQ(Einstellungen.Bearbeiter, QStringLiteral("1"));
@@ -230,10 +233,13 @@ TEST_F(StartTest, OhneFuenfstelligeKurzformZeigtDenEinstellungsdialog)
     QStringList zeilen = deutschesProfil();
     zeilen.replace(zeilen.indexOf(QStringLiteral("kurzform=carab")), QStringLiteral("kurzform=car"));
     einstellungenSchreiben(zeilen);
+    SkriptDialoge skript;
+    skript.meldung(QStringLiteral("„car“ ist keine gültige Kurzform"));
     StartAttrappe fenster;
 
     ASSERT_EQ(Programm_starten(fenster, QString()), Startergebnis::Fertig);
-    EXPECT_EQ(fenster.protokoll.mid(4, 2), QStringList({"gruppe car", "einstellungen"}));
+    EXPECT_EQ(fenster.protokoll.join(u','), "groesse,ftp,einstellungen,zeigen,textansicht,about,fokus");
+    EXPECT_TRUE(Aktueller_Gruppeneintrag().Kurzform.isEmpty());
     EXPECT_TRUE(Einstellungen.Webpfad.isEmpty());
 }
 
@@ -315,7 +321,7 @@ TEST_F(StartTest, CacheFehlerWirdGemeldetUndBeendetDenStartOhneDasFensterZuSchli
     EXPECT_TRUE(fenster.protokoll.contains(QStringLiteral("zeigen")));
     for (const char* schritt : {"oeffnen", "textansicht", "about", "fokus"})
         EXPECT_FALSE(fenster.protokoll.contains(QLatin1String(schritt))) << schritt;
-    EXPECT_TRUE(Einstellungen.Gruppenverzeichnis.isEmpty());
+    EXPECT_TRUE(Hauptfensterzustand.DDE_Status.isEmpty());
     // The signs depend on nothing else and are there all the same.
     EXPECT_EQ(Symboltabelle().size(), 7);
 }

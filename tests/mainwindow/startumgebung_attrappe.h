@@ -7,6 +7,7 @@
 #include "settings/ini.h"
 #include "shared/albumvorgaben.h"
 #include "shared/einstellungen.h"
+#include "shared/gruppentabelle.h"
 #include "shared/hauptfensterzustand.h"
 #include "shared/symboltabelle.h"
 #include "shared/texttabelle.h"
@@ -44,18 +45,6 @@ public:
         if (dialog)
             dialog();
     }
-    void gruppentabelleAnlegen() override
-    {
-        m_kurzform.clear();
-        protokoll << QStringLiteral("gruppentabelle");
-    }
-    void gruppeEinstellen(const QString& k) override
-    {
-        if (!k.isEmpty())
-            m_kurzform = k;
-        protokoll << QStringLiteral("gruppe ") + k;
-    }
-    QString aktuelleKurzform() const override { return m_kurzform; }
     void ftpEinrichten() override { protokoll << QStringLiteral("ftp"); }
     void intranetknopf(int b) override { bild = b; }
     void hilfe(const QString& seite) override { protokoll << QStringLiteral("hilfe ") + seite; }
@@ -72,9 +61,6 @@ public:
     void ddeStarten() override { protokoll << QStringLiteral("dde"); }
     void aboutLaden() override { protokoll << QStringLiteral("about"); }
     void fokus() override { protokoll << QStringLiteral("fokus"); }
-
-private:
-    QString m_kurzform;
 };
 
 namespace Starthilfen {
@@ -104,6 +90,7 @@ inline void zuruecksetzen()
     Albumvorgaben = Albumvorgabewerte{};
     Symboltabelle_leeren();
     Texttabelle::programm().leeren();
+    Gruppentabelle::programm().anlegen();
     Edition::setzen(Edition::Sprache::Deutsch);
 }
 

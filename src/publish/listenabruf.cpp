@@ -1,0 +1,18 @@
+#include "publish/listenabruf.h"
+
+#include "shared/dienstplatz.h"
+
+namespace {
+
+// No server can be reached yet: like a profile without FTP host.
+struct OhneServer : Listenabruf
+{
+    void Hole_Liste(int) override {}
+};
+
+using Platz = Dienstplatz<Listenabruf, OhneServer>;
+
+} // namespace
+
+Listenabruf& Listenabruf::instanz() { return Platz::instanz(); }
+void Listenabruf::setzen(Listenabruf* abruf) { Platz::setzen(abruf); }
