@@ -1,0 +1,155 @@
+// The frame window's own start-up: the window that comes up, a second copy
+// of the program that gives way to it, and the help pages start-up shows.
+#include "mainwindow/frmmdi.h"
+#include "mainwindow/hilfe.h"
+#include "platform/programmstart.h"
+#include "settings/einzelinstanz.h"
+#include "support/skriptdialoge.h"
+#include "startumgebung_attrappe.h"
+
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace Starthilfen;
+
+namespace {
+
+constexpr int kWarteMs = 20000;
+
+struct Startaufzeichnung : Programmstart
+{
+    QStringList geoeffnet;
+    bool starten(const QString&, const QStringList&) override { return false; }
+    bool oeffnen(const QString& pfad) override
+    {
+        geoeffnet << pfad;
+        return true;
+    }
+};
+
+QByteArray dateiinhalt(const QString& pfad)
+{
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// More than one colour: the window drew something.
+bool hatInhalt(const QImage& bild)
+{
+    const QRgb erste = bild.pixel(0, 0);
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            if (bild.pixel(x, y) != erste)
+                return true;
+    return false;
+}
+
+} // namespace
+
+TEST(FrmMdiStart, FensterKommtMitDenGespeichertenMassenUndEineZweiteKopieWeichtIhm)
+{
+    QTemporaryDir ort;
+    ASSERT_TRUE(ort.isValid());
+    zuruecksetzen();
+    const QString stamm = ort.path() + QStringLiteral("/bt/");
+    einstellungenSchreiben({QStringLiteral("[aktiv]"), QStringLiteral("Bearbeiter=1"),
+                            QStringLiteral("Fenster_breit=640"), QStringLiteral("Fenster_hoch=480"),
+                            QStringLiteral("[bearbeiter]"), QStringLiteral("1=Hans"),
+                            QStringLiteral("[Hans]"), QStringLiteral("gruppe=carab"),
+                            QStringLiteral("[pfad]"), QStringLiteral("dos=") + stamm,
+                            QStringLiteral("[carab1]"), QStringLiteral("kurzform=carab")});
+
+    frmMDI fenster;
+    ASSERT_TRUE(fenster.MDIForm_Load(QString()));
+    EXPECT_TRUE(fenster.isVisible());
+    EXPECT_EQ(fenster.windowTitle(), QStringLiteral("Lumora"));
+    EXPECT_EQ(fenster.size(), QSize(640, 480));
+    EXPECT_EQ(fenster.pos(), QPoint(0, 0));
+    EXPECT_TRUE(QFileInfo(stamm + QStringLiteral("carab/ascii")).isDir());
+    EXPECT_EQ(fenster.exportOrdner(), stamm + QStringLiteral("carab/ascii"));
+    EXPECT_EQ(Symboltabelle().size(), 7);
+
+    // The window as the screen shows it.
+    const QString bilddatei = ort.filePath(QStringLiteral("frmMDI.png"));
+    ASSERT_TRUE(fenster.grab().save(bilddatei));
+    const QImage bild(bilddatei);
+    ASSERT_FALSE(bild.isNull());
+    EXPECT_EQ(bild.size(), QSize(640, 480) * fenster.devicePixelRatio());
+    EXPECT_TRUE(hatInhalt(bild));
+
+    // A second start finds this one, asks it to the front and ends without
+    // touching the settings.
+    int bitten = 0;
+    ASSERT_NE(Einzelinstanz_des_Programms(), nullptr);
+    QObject::connect(Einzelinstanz_des_Programms(), &Einzelinstanz::nachVorne, &fenster, [&] { ++bitten; });
+    const QByteArray vorher = dateiinhalt(Einstellungsdatei_Pfad());
+    QProcess zweite;
+    zweite.setProgram(QStringLiteral(LUMORA_PROGRAMM_DE));
+    QEventLoop schleife;
+    QTimer frist;
+    frist.setSingleShot(true);
+    QObject::connect(&frist, &QTimer::timeout, &schleife, &QEventLoop::quit);
+    QObject::connect(&zweite, &QProcess::finished, &schleife, &QEventLoop::quit);
+    zweite.start();
+    ASSERT_TRUE(zweite.waitForStarted(kWarteMs));
+    frist.start(kWarteMs);
+    if (zweite.state() != QProcess::NotRunning)
+        schleife.exec();
+    if (zweite.state() != QProcess::NotRunning) {
+        zweite.kill();
+        zweite.waitForFinished();
+        FAIL() << "the second copy did not end";
+    }
+    EXPECT_EQ(zweite.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(zweite.exitCode(), 0);
+    EXPECT_EQ(bitten, 1);
+    EXPECT_EQ(dateiinhalt(Einstellungsdatei_Pfad()), vorher);
+
+    EXPECT_TRUE(fenster.close());
+    EXPECT_EQ(Ini_lesen(QStringLiteral("aktiv"), QStringLiteral("Fenster_breit"), QString()), QStringLiteral("640"));
+    einstellungenLoeschen();
+    zuruecksetzen();
+}
+
+TEST(FrmMdiStart, ErsterStartMitAbbrechenZeigtDieEinleitungUndBeendet)
+{
+    zuruecksetzen();
+    einstellungenLoeschen();
+    Startaufzeichnung start;
+    Programmstart::setzen(&start);
+    SkriptDialoge skript;
+    skript.meldung(QStringLiteral("zum 1. Mal"), Dialoge::Antwort::Abbrechen);
+
+    frmMDI fenster;
+    EXPECT_FALSE(fenster.MDIForm_Load(QString()));
+    EXPECT_FALSE(fenster.isVisible());
+    ASSERT_EQ(start.geoeffnet.size(), 1);
+    EXPECT_EQ(start.geoeffnet.front(), Hilfeordner() + QStringLiteral("/einleitung.html"));
+    EXPECT_TRUE(dateiinhalt(start.geoeffnet.front()).contains("Stammverzeichnis"));
+
+    Programmstart::setzen(nullptr);
+    einstellungenLoeschen();
+    zuruecksetzen();
+}
+
+TEST(Hilfe, NurSeitenDieDasProgrammHat)
+{
+    Startaufzeichnung start;
+    Programmstart::setzen(&start);
+    DesktopHilfe hilfe;
+
+    EXPECT_TRUE(hilfe.zeigen(QStringLiteral("einstellungen.html")));
+    // The pages beside it come along, so its links work.
+    EXPECT_TRUE(QFileInfo::exists(Hilfeordner() + QStringLiteral("/einleitung.html")));
+    for (const char* seite : {"fehlt.html", "../einleitung.html", ""})
+        EXPECT_FALSE(hilfe.zeigen(QLatin1String(seite))) << seite;
+    EXPECT_EQ(start.geoeffnet, QStringList({Hilfeordner() + QStringLiteral("/einstellungen.html")}));
+
+    Programmstart::setzen(nullptr);
+}
