@@ -1,6 +1,7 @@
 #include "mainwindow/hilfe.h"
 
 #include "platform/programmstart.h"
+#include "shared/dienstplatz.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -9,8 +10,6 @@
 #include <QStandardPaths>
 
 namespace {
-
-Hilfe* g_hilfe = nullptr;
 
 const QString kQuelle = QStringLiteral(":/hilfe");
 
@@ -25,15 +24,16 @@ bool kopieren(const QString& quelle, const QString& ziel)
 
 } // namespace
 
+using Platz = Dienstplatz<Hilfe, DesktopHilfe>;
+
 Hilfe& Hilfe::instanz()
 {
-    static DesktopHilfe desktop;
-    return g_hilfe ? *g_hilfe : desktop;
+    return Platz::instanz();
 }
 
 void Hilfe::setzen(Hilfe* hilfe)
 {
-    g_hilfe = hilfe;
+    Platz::setzen(hilfe);
 }
 
 QString Hilfeordner()

@@ -17,8 +17,9 @@ public:
     // be shown.
     virtual bool zeigen(const QString& seite) = 0;
 
+    // The one instance the program uses; DesktopHilfe until another is set.
     static Hilfe& instanz();
-    static void setzen(Hilfe* hilfe);   // does not take ownership
+    static void setzen(Hilfe* hilfe);   // does not take ownership; null restores the default
 };
 
 // Copies the page and the pages beside it into $XDG_CACHE_HOME/Lumora/hilfe/

@@ -1,5 +1,6 @@
 // The frame window's own start-up: the window that comes up, a second copy
 // of the program that gives way to it, and the help pages start-up shows.
+#include "editions/uebersetzung.h"
 #include "mainwindow/frmmdi.h"
 #include "mainwindow/hilfe.h"
 #include "platform/programmstart.h"
@@ -7,6 +8,7 @@
 #include "support/skriptdialoge.h"
 #include "startumgebung_attrappe.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -14,6 +16,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 using namespace Starthilfen;
@@ -152,4 +155,33 @@ TEST(Hilfe, NurSeitenDieDasProgrammHat)
     EXPECT_EQ(start.geoeffnet, QStringList({Hilfeordner() + QStringLiteral("/einstellungen.html")}));
 
     Programmstart::setzen(nullptr);
+}
+
+TEST(FrmMdiStart, EnglischesProgrammFragtBeimErstenStartAufEnglisch)
+{
+    zuruecksetzen();
+    einstellungenLoeschen();
+    Edition::setzen(Edition::Sprache::Englisch);
+    ASSERT_TRUE(Uebersetzung_installieren(*QCoreApplication::instance()));
+    Startaufzeichnung start;
+    Programmstart::setzen(&start);
+    SkriptDialoge skript;
+    skript.meldung(QStringLiteral("If you start the program the first time you must select the DOS path.\n"
+                                  "Would you see an information about the site structure before   (YES) \n"
+                                  "continue selectin the DOS path   (NO) \n"
+                                  "or end the program and look to the helpfile only  (CANCEL)"),
+                   Dialoge::Antwort::Abbrechen);
+
+    frmMDI fenster;
+    EXPECT_FALSE(fenster.MDIForm_Load(QString()));
+    ASSERT_EQ(skript.protokoll().size(), 1);
+    EXPECT_EQ(skript.protokoll().front().titel, QStringLiteral("Start program without setup"));
+    // Both programs show the same help pages.
+    EXPECT_EQ(start.geoeffnet, QStringList({Hilfeordner() + QStringLiteral("/einleitung.html")}));
+
+    for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>())
+        QCoreApplication::removeTranslator(t);
+    Programmstart::setzen(nullptr);
+    einstellungenLoeschen();
+    zuruecksetzen();
 }
