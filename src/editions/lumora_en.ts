@@ -113,4 +113,42 @@
         <translation>Directory %1 could not be created.</translation>
     </message>
 </context>
+<context>
+    <name>RichBox</name>
+    <message>
+        <source>Ungültiger Eigenschaftswert</source>
+        <translation>Invalid property value</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht gelesen werden.
+%2</source>
+        <translation>The file %1 cannot be read.
+%2</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist keine RTF-Datei.</source>
+        <translation>The file %1 is not an RTF file.</translation>
+    </message>
+    <message>
+        <source>Das Zeichen %1 (U+%2) kann in einer Textdatei nicht gespeichert werden.</source>
+        <translation>The character %1 (U+%2) cannot be saved in a text file.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht geschrieben werden.
+%2</source>
+        <translation>The file %1 cannot be written.
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>rtf</name>
+    <message>
+        <source>Die Daten sind kein RTF-Text.</source>
+        <translation>The data is not RTF text.</translation>
+    </message>
+    <message>
+        <source>Der RTF-Text ist unvollständig.</source>
+        <translation>The RTF text is incomplete.</translation>
+    </message>
+</context>
 </TS>

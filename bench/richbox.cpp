@@ -1,0 +1,122 @@
+// The formatter's way of working on its hidden work buffer: find a token,
+// select its span, set colour and bold, thousands of times in one text. Its
+// time must grow linearly with the text (10x the text: at most about 12x the
+// time).
+#include "platform/farben.h"
+#include "platform/richbox.h"
+
+#include <QGuiApplication>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// One lead of 210 characters holding one result "..." and its name;
+// `spannen` of them make the text (5,000 make 1 MB, as Windows-1252 bytes).
+QString schluesseltext(int spannen)
+{
+    const QString leitziffer = QStringLiteral(
+        "#12\tHalsschild herzf\u00f6rmig, Seiten vor den Hinterecken \u2039deutlich\u203a "
+        "ausgeschweift, Fl\u00fcgeldecken l\u00e4nglich oval, Schultern verrundet, "
+        "Beine schwarz\r\n"
+        "-\tHalsschild quer, \u00b7Carabus\u00b7 \u0192 Streifen fein punktiert ...Carabus\r\n");
+    QString text;
+    text.reserve(qsizetype(spannen) * leitziffer.size());
+    for (int i = 0; i < spannen; ++i)
+        text += leitziffer;
+    return text;
+}
+
+// Formats every result span: find, select, colour, bold.
+int formatieren(RichBox& box, const QString& text)
+{
+    const QString token = QStringLiteral("...");
+    const QColor rot = Farben::palette(12);
+    int anzahl = 0;
+    int p = 0;
+    while ((p = box.find(token, p, RichBox::FindOption::MatchCase)) >= 0) {
+        int ende = p;
+        while (ende < text.size() && text.at(ende) != QLatin1Char('\r') && text.at(ende) != QLatin1Char(' '))
+            ++ende;
+        box.setSelStart(p);
+        box.setSelLength(ende - p);
+        box.setSelColor(rot);
+        box.setSelBold(true);
+        box.setSelLength(0);
+        ++anzahl;
+        p = ende;
+    }
+    return anzahl;
+}
+
+void BM_SpannenFormatieren(benchmark::State& state)
+{
+    const QString text = schluesseltext(int(state.range(0)));
+    int anzahl = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        RichBox box;
+        box.setText(text);
+        state.ResumeTiming();
+        anzahl = formatieren(box, text);
+    }
+    state.counters["Spannen"] = anzahl;
+    state.counters["MB"] = double(text.size()) / 1e6;
+}
+
+// The same with a blank put before each line end, as the result pass does:
+// every replacement patches the kept text, which costs a move of the rest of
+// it, so this grows faster than the text.
+void BM_SpannenMitEinfuegen(benchmark::State& state)
+{
+    const QString text = schluesseltext(int(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        RichBox box;
+        box.setText(text);
+        state.ResumeTiming();
+        int p = 0;
+        while ((p = box.find(QStringLiteral("...Carabus\r\n"), p, RichBox::FindOption::MatchCase)) >= 0) {
+            box.setSelStart(p + 10);
+            box.setSelText(QStringLiteral(" "));
+            box.setSelStart(p);
+            box.setSelLength(10);
+            box.setSelColor(Farben::palette(9));
+            box.setSelBold(true);
+            p += 11;
+        }
+    }
+    state.counters["MB"] = double(text.size()) / 1e6;
+}
+
+void BM_RtfSchreibenUndLesen(benchmark::State& state)
+{
+    const QString text = schluesseltext(int(state.range(0)));
+    RichBox box;
+    box.setText(text);
+    formatieren(box, text);
+    for (auto _ : state) {
+        const QByteArray rtf = box.textRTF();
+        RichBox ziel;
+        ziel.setTextRTF(rtf);
+        benchmark::DoNotOptimize(ziel.length());
+    }
+    state.counters["MB"] = double(text.size()) / 1e6;
+}
+
+} // namespace
+
+BENCHMARK(BM_SpannenFormatieren)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SpannenMitEinfuegen)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RtfSchreibenUndLesen)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

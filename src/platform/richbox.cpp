@@ -1,0 +1,893 @@
+#include "platform/richbox.h"
+
+#include "platform/cp1252.h"
+#include "platform/rtf.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSaveFile>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("RichBox", text);
+}
+
+constexpr char16_t kZeilentrenner = 0x2028;   // holds a lone CR or LF (see rtf::kZeilenende)
+constexpr char16_t kAbsatztrenner = 0x2029;   // QTextDocument's line end: our CR LF
+
+RichBoxFehler ungueltigerWert()
+{
+    return RichBoxFehler(tr("Ungültiger Eigenschaftswert"));
+}
+
+// Characters QTextDocument would take for structure rather than text.
+QString bereinigt(const QString& text)
+{
+    const auto besonders = [](QChar c) {
+        return c.unicode() == kAbsatztrenner || c.unicode() == 0xFDD0 || c.unicode() == 0xFDD1;
+    };
+    if (std::none_of(text.cbegin(), text.cend(), besonders))
+        return text;
+    QString r;
+    r.reserve(text.size() + 16);
+    for (QChar c : text) {
+        if (c.unicode() == kAbsatztrenner)
+            r += QLatin1String("\r\n");
+        else if (besonders(c))
+            r += QChar::ReplacementCharacter;
+        else
+            r += c;
+    }
+    return r;
+}
+
+bool istWortzeichen(QChar c)
+{
+    return c.isLetterOrNumber() || c == QLatin1Char('_');
+}
+
+} // namespace
+
+RichBoxFehler::RichBoxFehler(const QString& text) : std::runtime_error(text.toStdString()) {}
+
+QString RichBoxFehler::text() const
+{
+    return QString::fromStdString(what());
+}
+
+// Marks changes of the document that the box makes itself, so that its
+// handlers of the document's and the edit's signals leave them alone.
+class RichBox::Intern
+{
+public:
+    explicit Intern(const RichBox* box) : m_box(const_cast<RichBox*>(box)) { ++m_box->m_intern; }
+    ~Intern() { --m_box->m_intern; }
+    Intern(const Intern&) = delete;
+    Intern& operator=(const Intern&) = delete;
+
+private:
+    RichBox* m_box;
+};
+
+namespace {
+
+// Changes of the document as one edit: QTextCursor then skips its layout work
+// on every move (which would cost more than the change itself), and a visible
+// edit lays out once, at the end. Declared after the Intern guard, so that the
+// document reports the change while the guard still stands.
+class Bearbeitung
+{
+public:
+    explicit Bearbeitung(QTextDocument* dokument) : m_cursor(dokument) { m_cursor.beginEditBlock(); }
+    ~Bearbeitung() { m_cursor.endEditBlock(); }
+    Bearbeitung(const Bearbeitung&) = delete;
+    Bearbeitung& operator=(const Bearbeitung&) = delete;
+
+private:
+    QTextCursor m_cursor;
+};
+
+} // namespace
+
+RichBox::RichBox(QObject* parent)
+    : QObject(parent), m_dokument(new QTextDocument(this))
+{
+    m_dokument->setUndoRedoEnabled(false);
+    anschliessen();
+}
+
+RichBox::RichBox(QTextEdit* anzeige, QObject* parent)
+    : QObject(parent ? parent : anzeige), m_dokument(anzeige->document()), m_anzeige(anzeige)
+{
+    anzeige->setAcceptRichText(false);
+    anschliessen();
+    connect(anzeige, &QTextEdit::cursorPositionChanged, this, &RichBox::anzeigeBewegt);
+    connect(anzeige, &QTextEdit::selectionChanged, this, &RichBox::anzeigeBewegt);
+    m_anzeigeBewegt = true;   // take over the edit's selection
+}
+
+RichBox::~RichBox() = default;
+
+void RichBox::anschliessen()
+{
+    connect(m_dokument, &QTextDocument::contentsChange, this, &RichBox::dokumentGeaendert);
+    // Should the edit go before the box, the box carries on, empty, rather
+    // than work on a document that is gone.
+    connect(m_dokument, &QObject::destroyed, this, [this] {
+        m_dokument = new QTextDocument(this);
+        m_dokument->setUndoRedoEnabled(false);
+        m_textGueltig = false;
+        strukturGeaendert();
+        m_selStart = m_selLength = 0;
+        anschliessen();
+    });
+}
+
+QTextDocument* RichBox::dokument() const
+{
+    return m_dokument;
+}
+
+QTextEdit* RichBox::anzeige() const
+{
+    return m_anzeige;
+}
+
+void RichBox::dokumentGeaendert(int, int, int)
+{
+    if (m_intern)
+        return;
+    // The user typed, pasted or undid something in the edit.
+    m_textGueltig = false;
+    strukturGeaendert();
+    m_anzeigeBewegt = true;
+    m_einfuegeformat.reset();
+    emit change();
+}
+
+void RichBox::anzeigeBewegt()
+{
+    if (m_intern)
+        return;
+    m_anzeigeBewegt = true;
+    m_einfuegeformat.reset();
+}
+
+QFont RichBox::font() const
+{
+    return m_dokument->defaultFont();
+}
+
+void RichBox::setFont(const QFont& font)
+{
+    Intern intern(this);
+    if (m_anzeige)
+        m_anzeige->setFont(font);
+    m_dokument->setDefaultFont(font);
+}
+
+// ---------------------------------------------------------------- positions
+
+int RichBox::length() const
+{
+    // Every paragraph separator but the document's last stands for CR LF.
+    return m_dokument->characterCount() - 1 + m_dokument->blockCount() - 1;
+}
+
+int RichBox::ausQt(int qt) const
+{
+    qt = std::clamp(qt, 0, m_dokument->characterCount() - 1);
+    return qt + m_dokument->findBlock(qt).blockNumber();
+}
+
+void RichBox::strukturGeaendert() const
+{
+    m_merkNummer = -1;
+}
+
+int RichBox::zuQt(int position, bool aufrunden) const
+{
+    position = std::clamp(position, 0, length());
+    // Block b starts at our position b.position() + b (one LF per line before it).
+    QTextBlock block;
+    int nummer = -1;
+    int qtAnfang = 0;
+    if (m_merkNummer >= 0 && position >= m_merkQt + m_merkNummer) {
+        block = m_merkBlock;
+        nummer = m_merkNummer;
+        qtAnfang = m_merkQt;
+        for (int schritt = 0; block.isValid() && schritt < 64; ++schritt) {
+            if (position - (qtAnfang + nummer) <= block.length() || !block.next().isValid())
+                break;
+            qtAnfang += block.length();
+            block = block.next();
+            ++nummer;
+        }
+        if (!block.isValid() || position - (qtAnfang + nummer) > block.length())
+            nummer = -1;
+    }
+    if (nummer < 0) {
+        int unten = 0;
+        int oben = m_dokument->blockCount() - 1;
+        while (unten < oben) {
+            const int mitte = unten + (oben - unten + 1) / 2;
+            if (m_dokument->findBlockByNumber(mitte).position() + mitte <= position)
+                unten = mitte;
+            else
+                oben = mitte - 1;
+        }
+        block = m_dokument->findBlockByNumber(unten);
+        nummer = unten;
+        qtAnfang = block.position();
+    }
+    m_merkBlock = block;
+    m_merkNummer = nummer;
+    m_merkQt = qtAnfang;
+
+    const int imBlock = position - (qtAnfang + nummer);
+    const int textlaenge = block.length() - 1;
+    if (imBlock <= textlaenge)
+        return qtAnfang + imBlock;
+    // Between the CR and the LF of a line end.
+    return qtAnfang + textlaenge + (aufrunden ? 1 : 0);
+}
+
+QPair<int, int> RichBox::qtBereich() const
+{
+    return {zuQt(m_selStart, false), zuQt(m_selStart + m_selLength, true)};
+}
+
+QTextCursor RichBox::qtAuswahl() const
+{
+    const auto [von, bis] = qtBereich();
+    QTextCursor cursor(m_dokument);
+    cursor.setPosition(von);
+    cursor.setPosition(bis, QTextCursor::KeepAnchor);
+    return cursor;
+}
+
+QTextCharFormat RichBox::zeichenformatAn(int qt) const
+{
+    const QTextBlock block = m_dokument->findBlock(qt);
+    for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        if (fragment.contains(qt))
+            return fragment.charFormat();
+    }
+    return block.charFormat();   // the paragraph's end
+}
+
+QTextCharFormat RichBox::formatAmCursor(int qt) const
+{
+    // As QTextCursor::charFormat(): the character before, at the start of a
+    // paragraph the one after.
+    const QTextBlock block = m_dokument->findBlock(qt);
+    if (qt > block.position())
+        return zeichenformatAn(qt - 1);
+    return zeichenformatAn(qt);
+}
+
+void RichBox::selektionAbgleichen() const
+{
+    if (!m_anzeigeBewegt)
+        return;
+    m_anzeigeBewegt = false;
+    if (m_anzeige) {
+        const QTextCursor cursor = m_anzeige->textCursor();
+        m_selStart = ausQt(cursor.selectionStart());
+        m_selLength = ausQt(cursor.selectionEnd()) - m_selStart;
+    }
+    const int n = length();
+    m_selStart = std::clamp(m_selStart, 0, n);
+    m_selLength = std::clamp(m_selLength, 0, n - m_selStart);
+}
+
+void RichBox::selektionSetzen(int start, int laenge)
+{
+    m_selStart = start;
+    m_selLength = laenge;
+    m_anzeigeBewegt = false;
+    m_einfuegeformat.reset();
+    anzeigeNachfuehren();
+}
+
+void RichBox::anzeigeNachfuehren()
+{
+    if (!m_anzeige)
+        return;
+    Intern intern(this);
+    QTextCursor cursor = qtAuswahl();
+    if (m_einfuegeformat && m_selLength == 0)
+        cursor.mergeCharFormat(*m_einfuegeformat);   // the edit types with it
+    m_anzeige->setTextCursor(cursor);
+}
+
+// ---------------------------------------------------------------- text
+
+const QString& RichBox::textRef() const
+{
+    if (!m_textGueltig) {
+        m_text = rohZuText(m_dokument->toRawText(), 0);
+        m_textGueltig = true;
+    }
+    return m_text;
+}
+
+QString RichBox::rohZuText(const QString& roh, int qtAnfang) const
+{
+    QString text;
+    text.reserve(roh.size() + roh.count(QChar(kAbsatztrenner)));
+    const QChar* p = roh.constData();
+    const qsizetype n = roh.size();
+    qsizetype stueck = 0;   // start of the characters not yet copied
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = p[i].unicode();
+        if (c != kAbsatztrenner && c != kZeilentrenner)
+            continue;
+        text.append(p + stueck, i - stueck);
+        stueck = i + 1;
+        if (c == kAbsatztrenner) {
+            text += QLatin1String("\r\n");
+        } else {
+            const int art = zeichenformatAn(qtAnfang + int(i)).intProperty(rtf::kZeilenende);
+            text += art == '\r' ? QChar(u'\r') : art == '\n' ? QChar(u'\n') : QChar(c);
+        }
+    }
+    text.append(p + stueck, n - stueck);
+    return text;
+}
+
+QString RichBox::text() const
+{
+    return textRef();
+}
+
+QTextCharFormat RichBox::formatFuerEinfuegen(int start, int laenge) const
+{
+    const int qt = zuQt(start, false);
+    QTextCharFormat format;
+    if (laenge > 0) {
+        format = zeichenformatAn(qt);   // the first replaced character
+    } else {
+        format = formatAmCursor(qt);
+        if (m_einfuegeformat)
+            format.merge(*m_einfuegeformat);
+    }
+    format.clearProperty(rtf::kZeilenende);
+    return format;
+}
+
+void RichBox::einfuegen(QTextCursor& cursor, const QString& text, QTextCharFormat format)
+{
+    // CR LF becomes a paragraph separator; a lone CR or LF a line separator
+    // that remembers which it was.
+    format.clearProperty(rtf::kZeilenende);
+    QString dokumenttext;
+    dokumenttext.reserve(text.size());
+    QList<QPair<int, char>> einzelne;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n')) {
+            dokumenttext += QLatin1Char('\n');
+            ++i;
+        } else if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            einzelne.append({int(dokumenttext.size()), c.toLatin1()});
+            dokumenttext += QChar(kZeilentrenner);
+        } else {
+            dokumenttext += c;
+        }
+    }
+    const int anfang = cursor.selectionStart();
+    cursor.insertText(dokumenttext, format);
+    for (const auto& [stelle, art] : einzelne) {
+        QTextCursor zeichen(m_dokument);
+        zeichen.setPosition(anfang + stelle);
+        zeichen.setPosition(anfang + stelle + 1, QTextCursor::KeepAnchor);
+        QTextCharFormat markiert;
+        markiert.setProperty(rtf::kZeilenende, int(art));
+        zeichen.mergeCharFormat(markiert);
+    }
+}
+
+void RichBox::setText(const QString& text)
+{
+    selektionAbgleichen();
+    const QString neu = bereinigt(text);
+    const QTextCharFormat format = formatFuerEinfuegen(0, length());
+    {
+        Intern intern(this);
+        {
+            Bearbeitung bearbeitung(m_dokument);
+            QTextCursor cursor(m_dokument);
+            cursor.select(QTextCursor::Document);
+            einfuegen(cursor, neu, format);
+        }
+        strukturGeaendert();
+        if (m_anzeige)
+            m_dokument->clearUndoRedoStacks();
+    }
+    m_text = neu;
+    m_textGueltig = true;
+    selektionSetzen(0, 0);
+    emit change();
+}
+
+// ---------------------------------------------------------------- selection
+
+int RichBox::selStart() const
+{
+    selektionAbgleichen();
+    return m_selStart;
+}
+
+void RichBox::setSelStart(int start)
+{
+    if (start < 0)
+        throw ungueltigerWert();
+    selektionAbgleichen();
+    selektionSetzen(std::min(start, length()), 0);
+}
+
+int RichBox::selLength() const
+{
+    selektionAbgleichen();
+    return m_selLength;
+}
+
+void RichBox::setSelLength(int laenge)
+{
+    if (laenge < 0)
+        throw ungueltigerWert();
+    selektionAbgleichen();
+    selektionSetzen(m_selStart, std::min(laenge, length() - m_selStart));
+}
+
+QString RichBox::selText() const
+{
+    selektionAbgleichen();
+    return textRef().mid(m_selStart, m_selLength);
+}
+
+namespace {
+
+// The part of the text to take out of the document for replacing [start, ende):
+// a line end is never split inside the document, so a CR just before the
+// selection and an LF just behind it go out too and are put back as text.
+struct Ersetzbereich
+{
+    int start;
+    int ende;
+    QString vorn;
+    QString hinten;
+};
+
+Ersetzbereich ersetzbereich(const QString& text, int start, int ende)
+{
+    Ersetzbereich b{start, ende, QString(), QString()};
+    if (b.start > 0 && text.at(b.start - 1) == QLatin1Char('\r')) {
+        --b.start;
+        b.vorn = QStringLiteral("\r");
+    }
+    if (b.ende < text.size() && text.at(b.ende) == QLatin1Char('\n')) {
+        ++b.ende;
+        b.hinten = QStringLiteral("\n");
+    }
+    return b;
+}
+
+} // namespace
+
+void RichBox::setSelText(const QString& text)
+{
+    ersetzen(bereinigt(text));
+}
+
+void RichBox::ersetzen(const QString& neu)
+{
+    selektionAbgleichen();
+    const int start = m_selStart;
+    const int ende = m_selStart + m_selLength;
+    const QTextCharFormat format = formatFuerEinfuegen(start, m_selLength);
+    const Ersetzbereich b = ersetzbereich(textRef(), start, ende);
+    {
+        Intern intern(this);
+        Bearbeitung bearbeitung(m_dokument);
+        QTextCursor cursor(m_dokument);
+        cursor.setPosition(zuQt(b.start, false));
+        cursor.setPosition(zuQt(b.ende, true), QTextCursor::KeepAnchor);
+        einfuegen(cursor, b.vorn + neu + b.hinten, format);
+    }
+    strukturGeaendert();
+    m_text.replace(start, ende - start, neu);
+    selektionSetzen(start + int(neu.size()), 0);
+    emit change();
+}
+
+// ---------------------------------------------------------------- character formats
+
+void RichBox::zeichenformat(const QTextCharFormat& format)
+{
+    selektionAbgleichen();
+    if (m_selLength == 0) {
+        if (!m_einfuegeformat)
+            m_einfuegeformat = QTextCharFormat();
+        m_einfuegeformat->merge(format);
+        anzeigeNachfuehren();
+        return;
+    }
+    Intern intern(this);
+    Bearbeitung bearbeitung(m_dokument);
+    qtAuswahl().mergeCharFormat(format);
+}
+
+QTextCharFormat RichBox::zeichenformatLesen() const
+{
+    selektionAbgleichen();
+    return formatFuerEinfuegen(m_selStart, m_selLength);
+}
+
+QColor RichBox::selColor() const
+{
+    const QTextCharFormat f = zeichenformatLesen();
+    if (f.hasProperty(QTextFormat::ForegroundBrush) && f.foreground().style() != Qt::NoBrush)
+        return f.foreground().color();
+    return QColor(Qt::black);
+}
+
+void RichBox::setSelColor(const QColor& farbe)
+{
+    QTextCharFormat f;
+    f.setForeground(farbe);
+    zeichenformat(f);
+}
+
+bool RichBox::selBold() const
+{
+    const QTextCharFormat f = zeichenformatLesen();
+    return f.hasProperty(QTextFormat::FontWeight) ? f.fontWeight() >= QFont::DemiBold : font().bold();
+}
+
+void RichBox::setSelBold(bool an)
+{
+    QTextCharFormat f;
+    f.setFontWeight(an ? QFont::Bold : QFont::Normal);
+    zeichenformat(f);
+}
+
+bool RichBox::selItalic() const
+{
+    const QTextCharFormat f = zeichenformatLesen();
+    return f.hasProperty(QTextFormat::FontItalic) ? f.fontItalic() : font().italic();
+}
+
+void RichBox::setSelItalic(bool an)
+{
+    QTextCharFormat f;
+    f.setFontItalic(an);
+    zeichenformat(f);
+}
+
+bool RichBox::selStrikeThru() const
+{
+    const QTextCharFormat f = zeichenformatLesen();
+    return f.hasProperty(QTextFormat::FontStrikeOut) ? f.fontStrikeOut() : font().strikeOut();
+}
+
+void RichBox::setSelStrikeThru(bool an)
+{
+    QTextCharFormat f;
+    f.setFontStrikeOut(an);
+    zeichenformat(f);
+}
+
+QString RichBox::selFontName() const
+{
+    const QStringList familien =
+        zeichenformatLesen().property(QTextFormat::FontFamilies).toStringList();
+    return familien.isEmpty() || familien.first().isEmpty() ? font().family() : familien.first();
+}
+
+void RichBox::setSelFontName(const QString& name)
+{
+    QTextCharFormat f;
+    f.setFontFamilies(QStringList{name});
+    zeichenformat(f);
+}
+
+qreal RichBox::selFontSize() const
+{
+    const QTextCharFormat f = zeichenformatLesen();
+    if (f.hasProperty(QTextFormat::FontPointSize))
+        return f.fontPointSize();
+    return font().pointSizeF();
+}
+
+void RichBox::setSelFontSize(qreal punkte)
+{
+    // The rich-edit control's range.
+    if (!(punkte > 0 && punkte <= 1638))
+        throw ungueltigerWert();
+    QTextCharFormat f;
+    f.setFontPointSize(punkte);
+    zeichenformat(f);
+}
+
+// ---------------------------------------------------------------- paragraph formats
+
+namespace {
+
+void absaetzeAendern(QTextDocument* dokument, QPair<int, int> bereich,
+                     const std::function<void(QTextBlockFormat&)>& aendern)
+{
+    Bearbeitung bearbeitung(dokument);
+    int ende = bereich.second;
+    // A selection that ends at the start of a paragraph does not reach into it.
+    if (ende > bereich.first && dokument->findBlock(ende).position() == ende)
+        --ende;
+    for (QTextBlock b = dokument->findBlock(bereich.first);
+         b.isValid() && b.position() <= ende; b = b.next()) {
+        QTextBlockFormat f = b.blockFormat();
+        aendern(f);
+        QTextCursor(b).setBlockFormat(f);
+    }
+}
+
+} // namespace
+
+QTextBlockFormat RichBox::absatzformatLesen() const
+{
+    selektionAbgleichen();
+    return m_dokument->findBlock(zuQt(m_selStart, false)).blockFormat();
+}
+
+QList<int> RichBox::selTabs() const
+{
+    QList<int> pixel;
+    for (const QTextOption::Tab& tab : absatzformatLesen().tabPositions())
+        pixel.append(qRound(tab.position));
+    return pixel;
+}
+
+void RichBox::setSelTabs(const QList<int>& pixel)
+{
+    selektionAbgleichen();
+    QList<QTextOption::Tab> tabs;
+    for (int p : pixel)
+        tabs.append(QTextOption::Tab(p, QTextOption::LeftTab));
+    Intern intern(this);
+    absaetzeAendern(m_dokument, qtBereich(), [&](QTextBlockFormat& f) { f.setTabPositions(tabs); });
+}
+
+int RichBox::selIndent() const
+{
+    const QTextBlockFormat f = absatzformatLesen();
+    return qRound(f.leftMargin() + f.textIndent());
+}
+
+void RichBox::setSelIndent(int pixel)
+{
+    selektionAbgleichen();
+    Intern intern(this);
+    absaetzeAendern(m_dokument, qtBereich(), [&](QTextBlockFormat& f) {
+        const qreal haengend = -f.textIndent();
+        f.setLeftMargin(pixel + haengend);
+    });
+}
+
+int RichBox::selHangingIndent() const
+{
+    return qRound(-absatzformatLesen().textIndent());
+}
+
+void RichBox::setSelHangingIndent(int pixel)
+{
+    selektionAbgleichen();
+    Intern intern(this);
+    absaetzeAendern(m_dokument, qtBereich(), [&](QTextBlockFormat& f) {
+        const qreal einzug = f.leftMargin() + f.textIndent();
+        f.setLeftMargin(einzug + pixel);
+        f.setTextIndent(-pixel);
+    });
+}
+
+int RichBox::selRightIndent() const
+{
+    return qRound(absatzformatLesen().rightMargin());
+}
+
+void RichBox::setSelRightIndent(int pixel)
+{
+    selektionAbgleichen();
+    Intern intern(this);
+    absaetzeAendern(m_dokument, qtBereich(), [&](QTextBlockFormat& f) { f.setRightMargin(pixel); });
+}
+
+// ---------------------------------------------------------------- search
+
+int RichBox::find(const QString& suchtext, int start, FindOptions optionen)
+{
+    if (start < 0)
+        throw ungueltigerWert();
+    selektionAbgleichen();
+    const QString& text = textRef();
+    if (suchtext.isEmpty() || start >= text.size())
+        return -1;
+    const Qt::CaseSensitivity gross = optionen.testFlag(FindOption::MatchCase) ? Qt::CaseSensitive
+                                                                                : Qt::CaseInsensitive;
+    const qsizetype laenge = suchtext.size();
+    qsizetype p = text.indexOf(suchtext, start, gross);
+    if (optionen.testFlag(FindOption::WholeWord)) {
+        while (p >= 0
+               && ((p > 0 && istWortzeichen(text.at(p - 1)))
+                   || (p + laenge < text.size() && istWortzeichen(text.at(p + laenge)))))
+            p = text.indexOf(suchtext, p + 1, gross);
+    }
+    if (p < 0)
+        return -1;
+    if (!optionen.testFlag(FindOption::NoHighlight))
+        selektionSetzen(int(p), int(laenge));
+    return int(p);
+}
+
+int RichBox::find(const QString& suchtext, FindOptions optionen)
+{
+    selektionAbgleichen();
+    return find(suchtext, m_selStart, optionen);
+}
+
+// ---------------------------------------------------------------- rich text
+
+QByteArray RichBox::textRTF() const
+{
+    return rtf::schreiben(*m_dokument);
+}
+
+void RichBox::setTextRTF(const QByteArray& daten)
+{
+    if (!rtf::istRtf(daten)) {
+        setText(cp1252::dekodieren(daten));
+        return;
+    }
+    selektionAbgleichen();
+    {
+        Intern intern(this);
+        {
+            Bearbeitung bearbeitung(m_dokument);
+            QTextCursor cursor(m_dokument);
+            rtf::lesen(daten, cursor, rtf::Ziel::Dokument);
+        }
+        strukturGeaendert();
+        if (m_anzeige)
+            m_dokument->clearUndoRedoStacks();
+    }
+    m_textGueltig = false;
+    selektionSetzen(0, 0);
+    emit change();
+}
+
+QByteArray RichBox::selRTF() const
+{
+    selektionAbgleichen();
+    const auto [von, bis] = qtBereich();
+    return rtf::schreiben(*m_dokument, von, bis);
+}
+
+void RichBox::setSelRTF(const QByteArray& daten)
+{
+    if (!rtf::istRtf(daten)) {
+        setSelText(cp1252::dekodieren(daten));
+        return;
+    }
+    selektionAbgleichen();
+    const int start = m_selStart;
+    const int ende = m_selStart + m_selLength;
+    const QTextCharFormat format = formatFuerEinfuegen(start, m_selLength);
+    const Ersetzbereich b = ersetzbereich(textRef(), start, ende);
+    QString neu;
+    {
+        Intern intern(this);
+        Bearbeitung bearbeitung(m_dokument);
+        QTextCursor cursor(m_dokument);
+        cursor.setPosition(zuQt(b.start, false));
+        cursor.setPosition(zuQt(b.ende, true), QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+        einfuegen(cursor, b.vorn, format);
+        const int anfang = cursor.position();
+        rtf::lesen(daten, cursor, rtf::Ziel::Einfuegen);
+        const int schluss = cursor.position();
+        einfuegen(cursor, b.hinten, format);
+        strukturGeaendert();
+
+        QTextCursor eingefuegt(m_dokument);
+        eingefuegt.setPosition(anfang);
+        eingefuegt.setPosition(schluss, QTextCursor::KeepAnchor);
+        neu = rohZuText(eingefuegt.selectedText(), anfang);
+    }
+    m_text.replace(start, ende - start, neu);
+    selektionSetzen(start + int(neu.size()), 0);
+    emit change();
+}
+
+// ---------------------------------------------------------------- files
+
+QString RichBox::lfZuCrLf(const QString& text)
+{
+    const QChar* p = text.constData();
+    const qsizetype n = text.size();
+    qsizetype einzeln = 0;
+    for (qsizetype i = 0; i < n; ++i)
+        if (p[i] == QLatin1Char('\n') && (i == 0 || p[i - 1] != QLatin1Char('\r')))
+            ++einzeln;
+    if (einzeln == 0)
+        return text;
+    QString ergebnis;
+    ergebnis.reserve(n + einzeln);
+    for (qsizetype i = 0; i < n; ++i) {
+        if (p[i] == QLatin1Char('\n') && (i == 0 || p[i - 1] != QLatin1Char('\r')))
+            ergebnis += QLatin1Char('\r');
+        ergebnis += p[i];
+    }
+    return ergebnis;
+}
+
+bool RichBox::loadFile(const QString& pfad, Format format, QString* fehler)
+{
+    QFile datei(pfad);
+    QByteArray daten;
+    if (datei.open(QIODevice::ReadOnly))
+        daten = datei.readAll();
+    if (!datei.isOpen() || datei.error() != QFileDevice::NoError) {
+        if (fehler)
+            *fehler = tr("Die Datei %1 kann nicht gelesen werden.\n%2").arg(pfad, datei.errorString());
+        return false;
+    }
+    if (format == Format::Text) {
+        setText(lfZuCrLf(cp1252::dekodieren(daten)));
+        return true;
+    }
+    if (!rtf::istRtf(daten)) {
+        if (fehler)
+            *fehler = tr("Die Datei %1 ist keine RTF-Datei.").arg(pfad);
+        return false;
+    }
+    setTextRTF(daten);
+    return true;
+}
+
+bool RichBox::saveFile(const QString& pfad, Format format, QString* fehler) const
+{
+    QByteArray daten;
+    if (format == Format::Text) {
+        const QString& text = textRef();
+        bool ok = true;
+        daten = cp1252::kodieren(text, &ok);
+        if (!ok) {
+            const auto stelle = std::find_if(text.cbegin(), text.cend(),
+                                             [](QChar c) { return cp1252::code(c) < 0; });
+            if (fehler)
+                *fehler = tr("Das Zeichen %1 (U+%2) kann in einer Textdatei nicht gespeichert "
+                             "werden.")
+                              .arg(*stelle)
+                              .arg(stelle->unicode(), 4, 16, QLatin1Char('0'));
+            return false;
+        }
+    } else {
+        daten = textRTF();
+    }
+    QSaveFile datei(pfad);
+    if (!datei.open(QIODevice::WriteOnly) || datei.write(daten) != daten.size() || !datei.commit()) {
+        if (fehler)
+            *fehler = tr("Die Datei %1 kann nicht geschrieben werden.\n%2").arg(pfad, datei.errorString());
+        return false;
+    }
+    return true;
+}

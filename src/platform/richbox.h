@@ -1,0 +1,232 @@
+#pragma once
+
+#include <QByteArray>
+#include <QColor>
+#include <QFlags>
+#include <QFont>
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QPointer>
+#include <QString>
+#include <QTextBlock>
+#include <QTextCharFormat>
+
+#include <optional>
+#include <stdexcept>
+
+class QTextCursor;
+class QTextDocument;
+class QTextEdit;
+
+// Raised where the Windows rich-text box raised "Invalid property value": a
+// negative selection start or length, a search from a negative position, a
+// font size outside 0 < size <= 1638 points. Nothing is changed; the callers'
+// error handlers report text().
+class RichBoxFehler : public std::runtime_error
+{
+public:
+    explicit RichBoxFehler(const QString& text);
+    QString text() const;
+};
+
+// The rich-text box the key windows stand on: the raw text, the formatted
+// display and the hidden work buffer of the formatter. Text is worked on
+// through a selection, as the Windows rich-text box was driven: select a
+// span, then set its colour, bold, ... or replace it.
+//
+// Two backings, one behaviour:
+//   RichBox()            headless over its own QTextDocument (work buffers);
+//   RichBox(QTextEdit*)  over a visible QTextEdit (display boxes); the user's
+//                        selection in the edit is the box's selection, and the
+//                        user's typing is a change like any other.
+//
+// Positions. Every position and length is a 0-based index into text(), where
+// a line end is CR LF and counts as two characters, exactly as the stored key
+// texts do. A lone CR or lone LF that the text holds stays as it is and counts
+// one. Every position computed on text() is valid for setSelStart() and
+// setSelLength(), including one between the CR and the LF of a line end.
+// (Inside, QTextDocument has one paragraph separator per line; the mapping
+// lives in this class and nowhere else.)
+//
+// Selection rules:
+//   - setSelStart(p) collapses the selection at p (length 0);
+//   - setSelLength(n) selects n characters from the selection start; a start
+//     or length past the end of the text stops at the end;
+//   - a negative start or length throws RichBoxFehler and changes nothing;
+//   - setSelText(t) replaces the selection; the new text takes the character
+//     format of the first replaced character (with an empty selection: of the
+//     character before the caret, or the insertion format below) and the caret
+//     then stands behind it, with an empty selection.
+//
+// Formats on a selection (setSelColor, setSelBold, setSelItalic,
+// setSelStrikeThru, setSelFontName, setSelFontSize) change every selected
+// character. On an empty selection they set the insertion format: text put in
+// at the caret (setSelText, the user's typing, setText on an empty box) takes
+// it, until the selection moves. setText otherwise gives the new text the
+// format of the old text's first character. Reading a format gives that of
+// the first selected character (empty selection: the format text put in at
+// the caret would take).
+//
+// Paragraph formats (setSelTabs, setSelIndent, setSelHangingIndent,
+// setSelRightIndent) change every paragraph the selection touches, or the
+// caret's paragraph. Values are pixels (15 twips each). As in the Windows box
+// the first line of a paragraph starts at selIndent(), the following lines at
+// selIndent() + selHangingIndent().
+//
+// The plain text is kept and only rebuilt after a change of the text: finding
+// and formatting thousands of spans reads it without rebuilding it, and
+// replacing a selection patches it in place.
+class RichBox : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class Format { Rtf, Text };   // rtfRTF and rtfText of the Windows box
+
+    enum class FindOption {
+        WholeWord = 2,    // the match is neither preceded nor followed by a letter, digit or "_"
+        MatchCase = 4,    // without it, letter case is ignored
+        NoHighlight = 8   // the match is not selected
+    };
+    Q_DECLARE_FLAGS(FindOptions, FindOption)
+
+    // Headless, over a document of its own.
+    explicit RichBox(QObject* parent = nullptr);
+    // Over a visible QTextEdit. The edit must keep its document (no
+    // setDocument afterwards) and all text and formats go through the box.
+    // Without a parent the box becomes a child of the edit and goes with it.
+    // The edit is set to take pasted and dropped text as plain text, so that
+    // nothing but text with character and paragraph formats enters the
+    // document. QTextEdit::textChanged also fires for formats; connect to
+    // change() instead.
+    explicit RichBox(QTextEdit* anzeige, QObject* parent = nullptr);
+    ~RichBox() override;
+
+    QTextDocument* dokument() const;   // to show a work buffer read-only, e.g.
+    QTextEdit* anzeige() const;        // null for a headless box
+
+    // The font of text that carries no font of its own.
+    QFont font() const;
+    void setFont(const QFont& font);
+
+    // ---- text
+    QString text() const;
+    int length() const;                  // text().size(), without building the text
+    void setText(const QString& text);   // caret to 0 afterwards
+
+    // ---- selection
+    int selStart() const;
+    void setSelStart(int start);
+    int selLength() const;
+    void setSelLength(int length);
+    QString selText() const;
+    void setSelText(const QString& text);
+
+    // ---- character formats of the selection
+    QColor selColor() const;   // the automatic colour reads as black
+    void setSelColor(const QColor& farbe);
+    bool selBold() const;
+    void setSelBold(bool an);
+    bool selItalic() const;
+    void setSelItalic(bool an);
+    bool selStrikeThru() const;
+    void setSelStrikeThru(bool an);
+    QString selFontName() const;
+    void setSelFontName(const QString& name);
+    qreal selFontSize() const;   // points
+    void setSelFontSize(qreal punkte);
+
+    // ---- paragraph formats of the selection, in pixels
+    QList<int> selTabs() const;   // tab count = size()
+    void setSelTabs(const QList<int>& pixel);
+    int selIndent() const;
+    void setSelIndent(int pixel);
+    int selHangingIndent() const;
+    void setSelHangingIndent(int pixel);
+    int selRightIndent() const;
+    void setSelRightIndent(int pixel);
+
+    // ---- search
+    // The 0-based position of the first match at or after `start`, or -1
+    // (also for an empty search text and a start at or past the end). A match
+    // is selected unless NoHighlight is given. A negative start throws.
+    int find(const QString& suchtext, int start, FindOptions optionen = {});
+    // The same from the selection start (the Windows box's find without a start).
+    int find(const QString& suchtext, FindOptions optionen = {});
+
+    // ---- rich text
+    QByteArray textRTF() const;
+    // Data that is not RTF is taken as Windows-1252 plain text, as the
+    // Windows box did. Caret to 0 afterwards.
+    void setTextRTF(const QByteArray& rtf);
+    QByteArray selRTF() const;
+    // Replaces the selection; the caret stands behind the inserted text.
+    void setSelRTF(const QByteArray& rtf);
+
+    // ---- files
+    // Text: Windows-1252 bytes, every lone LF made CR LF. Rtf: must be RTF.
+    // On failure the box is unchanged and `fehler` (when given) says why.
+    bool loadFile(const QString& pfad, Format format = Format::Rtf, QString* fehler = nullptr);
+    // Text: Windows-1252 bytes as text() holds them; a character Windows-1252
+    // cannot hold refuses the save. The file is written to a temporary name and
+    // renamed, so a failed save leaves the old file whole.
+    bool saveFile(const QString& pfad, Format format = Format::Rtf,
+                  QString* fehler = nullptr) const;
+
+    // Every LF that does not follow a CR gets a CR in front; in linear time.
+    static QString lfZuCrLf(const QString& text);
+
+signals:
+    // The text was written: setText, setTextRTF, setSelText, setSelRTF,
+    // loadFile, or the user's typing in the edit. Formats alone do not emit
+    // it. Emitted after the change, synchronously.
+    void change();
+
+private:
+    class Intern;
+    friend class Intern;
+
+    void anschliessen();
+    void dokumentGeaendert(int position, int entfernt, int hinzugefuegt);
+    void anzeigeBewegt();
+
+    // Positions between our text and the document.
+    int zuQt(int position, bool aufrunden) const;
+    void strukturGeaendert() const;
+    int ausQt(int qtPosition) const;
+    QPair<int, int> qtBereich() const;   // the selection, whole line ends included
+    QTextCursor qtAuswahl() const;
+    QTextCharFormat zeichenformatAn(int qtPosition) const;
+    QTextCharFormat formatAmCursor(int qtPosition) const;
+    void selektionAbgleichen() const;
+    void selektionSetzen(int start, int laenge);
+    void anzeigeNachfuehren();
+
+    const QString& textRef() const;
+    QString rohZuText(const QString& roh, int qtAnfang) const;
+    QTextCharFormat formatFuerEinfuegen(int start, int laenge) const;
+    void einfuegen(QTextCursor& cursor, const QString& text, QTextCharFormat format);
+    void ersetzen(const QString& text);
+    void zeichenformat(const QTextCharFormat& format);
+    QTextCharFormat zeichenformatLesen() const;
+    QTextBlockFormat absatzformatLesen() const;
+
+    QTextDocument* m_dokument = nullptr;
+    QPointer<QTextEdit> m_anzeige;
+
+    int m_intern = 0;                  // our own changes under way
+    mutable QString m_text;
+    mutable bool m_textGueltig = false;
+    mutable int m_selStart = 0;
+    mutable int m_selLength = 0;
+    mutable bool m_anzeigeBewegt = false;   // the edit's cursor moved on its own
+    // The block the last position fell in: a pass sweeps forward through the
+    // text, so the next position is mostly in it or a few blocks on.
+    mutable QTextBlock m_merkBlock;
+    mutable int m_merkNummer = -1;
+    mutable int m_merkQt = 0;
+    std::optional<QTextCharFormat> m_einfuegeformat;
+};
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(RichBox::FindOptions)

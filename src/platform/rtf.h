@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QTextFormat>
+
+class QTextCursor;
+class QTextDocument;
+class QTextDocumentFragment;
+
+// Our reader and writer of the rich text that key files (".rtf") and the
+// rich-text boxes hold. It covers what those files use:
+//   \rtf1 \ansi \ansicpg1252 \deff, the font table (\f, \fcharset), the colour
+//   table (\red \green \blue), \cf \b \i \strike \ul \ulnone \fs \f \plain,
+//   \pard \li \ri \fi \tx, \par \line \tab, \'hh, \uN with \ucN, \bin, the
+//   control symbols \~ \- \_ \\ \{ \}, and skips destinations ({\* ...},
+//   \info, \stylesheet, \pict, headers, footers, field instructions ...),
+//   dropping their content.
+// Everything else is read past. Bytes are Windows-1252 whatever code page the
+// header names; a font with \fcharset2 (a symbol font such as Florasym) keeps
+// its codes as Windows-1252 characters, so Chr(131) stays U+0192.
+//
+// Paragraphs: every \par ends a paragraph. The last \par of a text, when no
+// text follows it, is the paragraph mark of the last paragraph and adds no
+// line end (that is how Windows' rich-edit control writes and reads whole
+// texts). \line, \page, \sect and \row end a paragraph like \par.
+//
+// What `schreiben` writes, `lesen` reads back to the same text and the same
+// formats; writing that again gives the same bytes.
+namespace rtf {
+
+// A U+2028 in a document that carries this character property stands for a
+// lone CR (value '\r') or a lone LF (value '\n') of the plain text. The
+// writer writes them as \'0d and \'0a and the reader turns those back.
+constexpr int kZeilenende = QTextFormat::UserProperty + 0x5201;
+// The \fcharset of the font a run was read in (only 2, the symbol charset,
+// is kept). The writer also gives "Florasym" and "Symbol" charset 2.
+constexpr int kZeichensatz = QTextFormat::UserProperty + 0x5202;
+
+struct Ergebnis
+{
+    // False: the data is not RTF (it does not begin with "{\rtf"); nothing
+    // was read or changed.
+    bool ok = true;
+    // False: the data ended before all its groups were closed; what was read
+    // is kept.
+    bool vollstaendig = true;
+    QString fehler;   // why ok or vollstaendig is false
+};
+
+// True when the data begins with "{\rtf" (blanks before it allowed).
+bool istRtf(const QByteArray& daten);
+
+enum class Ziel {
+    Dokument,    // the cursor's document is emptied and receives the whole text
+    Einfuegen    // replaces the cursor's selection; the cursor ends behind the text
+};
+
+// Reads RTF into the document of `cursor`. In Einfuegen mode the paragraphs
+// that the data ends with \par take the data's paragraph format; the part
+// after the last \par keeps the format of the paragraph it lands in.
+Ergebnis lesen(const QByteArray& daten, QTextCursor& cursor, Ziel ziel);
+
+// Reads RTF as a whole text into a fragment (empty when the data is not RTF).
+QTextDocumentFragment lesen(const QByteArray& daten, Ergebnis* ergebnis = nullptr);
+
+// Writes the characters from document position `von` up to (not including)
+// `bis` (-1: the end) as a whole RTF text. Positions are QTextDocument
+// positions. Properties a character does not set come from the document's
+// default font; a character without a colour is written in the automatic
+// colour (\cf0).
+QByteArray schreiben(const QTextDocument& dokument, int von = 0, int bis = -1);
+QByteArray schreiben(const QTextDocumentFragment& fragment);
+
+} // namespace rtf
