@@ -21,7 +21,8 @@ const Edition& Edition::deutsch()
                            QStringLiteral("Zwischenablage"),
                            QStringLiteral("Twain"),
                            QStringLiteral("Anonymus"),
-                           QStringLiteral("Bestimmungstabellen")};
+                           QStringLiteral("Bestimmungstabellen"),
+                           QStringLiteral("Rohtext")};
     return e;
 }
 
@@ -40,7 +41,8 @@ const Edition& Edition::englischeAusgabe()
                            QStringLiteral("Clipboard"),
                            QStringLiteral("Twain"),
                            QStringLiteral("Anonymous"),
-                           QStringLiteral("Identification keys")};
+                           QStringLiteral("Identification keys"),
+                           QStringLiteral("Raw text")};
     return e;
 }
 

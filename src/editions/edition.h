@@ -24,6 +24,7 @@ struct Edition
     QString twain;               // scanner placeholder picture
     QString webautorVorgabe;     // a group's web author when its settings name none
     QString beschreibungVorgabe; // a group's description for its pages ("beschd") when none is set
+    QString ansichtRohtext;      // Tag of a text window's view switch while the formatted view shows
 
     bool englisch() const { return sprache == Sprache::Englisch; }
 

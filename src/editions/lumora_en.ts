@@ -43,6 +43,10 @@
         <source>Die Hilfeseite „%1“ konnte nicht angezeigt werden.</source>
         <translation>The help page “%1” could not be shown.</translation>
     </message>
+    <message>
+        <source>Tabellenfenster auswählen</source>
+        <translation>Select table view</translation>
+    </message>
 </context>
 <context>
     <name>IniDatei</name>
@@ -149,6 +153,138 @@
     <message>
         <source>Der RTF-Text ist unvollständig.</source>
         <translation>The RTF text is incomplete.</translation>
+    </message>
+</context>
+<context>
+    <name>Uebertragung</name>
+    <message>
+        <source>Übertragung nicht möglich: %1</source>
+        <translation>Transfer not possible: %1</translation>
+    </message>
+    <message>
+        <source>Die Antwort ist größer als %1 Bytes: %2</source>
+        <translation>The response is larger than %1 bytes: %2</translation>
+    </message>
+    <message>
+        <source>Datei kann nicht geschrieben werden: %1 (%2)</source>
+        <translation>Cannot write the file: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Übertragung abgebrochen: %1</source>
+        <translation>Transfer cancelled: %1</translation>
+    </message>
+    <message>
+        <source>Zeitlimit überschritten: %1</source>
+        <translation>Time limit exceeded: %1</translation>
+    </message>
+    <message>
+        <source>Der Server antwortet mit HTTP-Status %1: %2</source>
+        <translation>The server answers with HTTP status %1: %2</translation>
+    </message>
+    <message>
+        <source>Adresse nicht erlaubt (nur http und https): %1</source>
+        <translation>Address not allowed (only http and https): %1</translation>
+    </message>
+    <message>
+        <source>Übertragung fehlgeschlagen: %1 (%2)</source>
+        <translation>Transfer failed: %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>Webbilder</name>
+    <message>
+        <source>Datei kann nicht geschrieben werden: %1 (%2)</source>
+        <translation>Cannot write the file: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Die Adresse nennt keinen Dateinamen: %1</source>
+        <translation>The address names no file: %1</translation>
+    </message>
+    <message>
+        <source>Der Bilderordner fehlt: %1</source>
+        <translation>The picture folder is missing: %1</translation>
+    </message>
+    <message>
+        <source>Die Adresse liefert kein Bild: %1</source>
+        <translation>The address delivers no picture: %1</translation>
+    </message>
+    <message>
+        <source>Bilder aus dem Netz nicht geladen:</source>
+        <translation>Pictures from the web not loaded:</translation>
+    </message>
+</context>
+<context>
+    <name>Laden</name>
+    <message>
+        <source>Bestimmungstabelle</source>
+        <translation>Identification key</translation>
+    </message>
+    <message>
+        <source>Die Datei</source>
+        <translation>The file</translation>
+    </message>
+    <message>
+        <source> ist noch nicht vorhanden. Wenn Sie selbst eine Bestimmungstabelle zur Verfügung stellen wollen, setzen Sie sich bitte mit mir in Verbindung:</source>
+        <translation> is not available yet. If you would like to provide an identification key yourself, please get in touch with me:</translation>
+    </message>
+    <message>
+        <source> Datei %1 nicht gefunden</source>
+        <translation> File %1 not found</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 wurde nicht gefunden.</source>
+        <translation>The file %1 was not found.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht gelesen werden: %2</source>
+        <translation>The file %1 could not be read: %2</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist keine RTF-Datei.</source>
+        <translation>The file %1 is not an RTF file.</translation>
+    </message>
+    <message>
+        <source>Es können nicht mehr als %1 Texte geöffnet sein.</source>
+        <translation>No more than %1 texts can be open.</translation>
+    </message>
+</context>
+<context>
+    <name>frmBook</name>
+    <message>
+        <source>&amp;Datei</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Formatierten Text speichern</source>
+        <translation>&amp;Save formatted text</translation>
+    </message>
+    <message>
+        <source>&amp;Anzeige</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>nach &amp;Trennungspunkten</source>
+        <translation>&amp;Separate key numbers</translation>
+    </message>
+    <message>
+        <source>&amp;Fließtext</source>
+        <translation>&amp;Whole text</translation>
+    </message>
+    <message>
+        <source>R&amp;ohtext</source>
+        <translation>raw &amp;text</translation>
+    </message>
+    <message>
+        <source>S&amp;peichern</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Fixieren</source>
+        <translation>Fix</translation>
+    </message>
+    <message>
+        <source>Änderungen im Rohtext speichern</source>
+        <translation>Save changes in raw text</translation>
     </message>
 </context>
 </TS>

@@ -36,12 +36,18 @@ public:
     // Marks thumbnail `nummer` (from 1) of the key's album as referred to by
     // the shown text. False when the album has no such thumbnail.
     virtual bool abbildungMarkieren(int nummer) = 0;
+    // Clears the marks of every thumbnail of the key's album (the figure pass
+    // marks afresh what the formatted part refers to). Nothing without an album.
+    virtual void abbildungsmarkenLoeschen() = 0;
 };
 
 // The working state of one run, shared by the passes under the names the
 // program has always used. All zero, false or empty at the start of a run.
 struct Formatierlauf
 {
+    explicit Formatierlauf(Formatierziel& z) : ziel(z), puffer(z.arbeitspuffer()) {}
+    Formatierlauf(Formatierziel& z, RichBox& p) : ziel(z), puffer(p) {}
+
     Formatierziel& ziel;
     RichBox& puffer;            // = ziel.arbeitspuffer()
 

@@ -29,7 +29,7 @@ frmMDI::frmMDI(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmMDI"));
     setWindowTitle(QStringLiteral("Lumora"));
-    setCentralWidget(m_mdi);
+    textleisteAnlegen();
 
     m_mnuDatei = menuBar()->addMenu(tr("&Datei"));
     m_mnuDatei->setObjectName(QStringLiteral("mnuDatei"));
@@ -44,6 +44,12 @@ frmMDI::frmMDI(QWidget* parent)
     m_mnuAbbildungen->setObjectName(QStringLiteral("mnuAbbildungen"));
     m_mnuRecentFile = listeneintraege(m_mnuAbbildungen, QStringLiteral("mnuRecentFile"));
     Dateiliste_anmelden(QStringLiteral("Album Files"), m_mnuRecentFile);
+}
+
+frmMDI::~frmMDI()
+{
+    if (Ladeumgebung::programm() == this)
+        Ladeumgebung::setzen(nullptr);
 }
 
 void frmMDI::mnuExit_Click()

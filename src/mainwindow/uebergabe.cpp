@@ -1,7 +1,9 @@
 #include "mainwindow/uebergabe.h"
 
+#include "settings/laden.h"
 #include "settings/systemroutinen.h"
 #include "shared/hauptfensterzustand.h"
+#include "shared/texttabelle.h"
 
 bool Ist_Bestimmungstext(const QString& name)
 {
@@ -26,5 +28,9 @@ void Uebergabe_oeffnen()
     Hauptfensterzustand.Uebergabe_Datei.clear();
     if (!Ist_Bestimmungstext(name))
         return;
-    // The key-text loader opens it here.
+    // The loader reports a file it cannot open itself.
+    if (!Bestimmungstabelle_oeffnen(pfad, name))
+        return;
+    if (auto* fenster = dynamic_cast<Ladeziel*>(Textfenster(Aktueller_Text())))
+        fenster->Ziel_zeigen(QStringLiteral("#1"));
 }

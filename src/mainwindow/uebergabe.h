@@ -16,6 +16,8 @@ bool Ist_Bestimmungstext(const QString& name);
 QString Uebergabe_Name(const QString& pfad);
 
 // Opens `Uebergabe_Datei` as the open dialog does when it is loaded with a
-// hand-over, and empties it. A key text opens in a new text window at lead
-// "#1"; any other name is passed over.
+// hand-over, and empties it. A key text opens in a new text window of the
+// program's frame window at lead "#1" (a file the loader cannot open is
+// reported there); any other name is passed over. Until the open dialog is
+// built this is the whole hand-over: no recent-list entry, no backup.
 void Uebergabe_oeffnen();

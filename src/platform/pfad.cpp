@@ -166,4 +166,23 @@ std::optional<QString> imOrdner(const QString& ordner, const QString& name,
     return aktuell;
 }
 
+bool gueltigerDateiname(const QString& name)
+{
+    if (name.isEmpty() || name.size() > 255)
+        return false;
+    for (const QChar c : name)
+        if (c.unicode() < 32 || QStringLiteral("\\/:*?\"<>|").contains(c))
+            return false;
+    // DOS keeps these names for its devices, whatever extension follows.
+    const QString stamm = name.section(QLatin1Char('.'), 0, 0).toUpper();
+    static const QStringList geraete = {QStringLiteral("CON"), QStringLiteral("PRN"),
+                                        QStringLiteral("AUX"), QStringLiteral("NUL")};
+    if (geraete.contains(stamm))
+        return false;
+    if (stamm.size() == 4 && (stamm.startsWith(QLatin1String("COM")) || stamm.startsWith(QLatin1String("LPT")))
+        && stamm[3] >= QLatin1Char('1') && stamm[3] <= QLatin1Char('9'))
+        return false;
+    return true;
+}
+
 } // namespace Pfad

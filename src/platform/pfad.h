@@ -51,4 +51,11 @@ std::optional<QString> imOrdner(const QString& ordner, const QString& name,
 // True when the relative name has no absolute start and no ".." segment.
 bool bleibtInnerhalb(const QString& name);
 
+// True when `name` can be a file name on every system a group's folders travel
+// to: not empty, at most 255 characters, none of \ / : * ? " < > | and no
+// control character, and not a reserved device name of DOS (CON, PRN, AUX,
+// NUL, COM1-9, LPT1-9, also followed by an extension). Names from key texts
+// that fail it name no file.
+bool gueltigerDateiname(const QString& name);
+
 } // namespace Pfad

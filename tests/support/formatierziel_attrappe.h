@@ -26,6 +26,7 @@ public:
     int abbildungenGeladen = 0;
     int thumbnails = 0;          // thumbnails the key's album has
     QSet<int> markiert;
+    int markenGeloescht = 0;     // times the run cleared every mark
 
     RichBox& anzeige() override { return r_text; }
     RichBox& arbeitspuffer() override { return Formtext; }
@@ -46,5 +47,10 @@ public:
             return false;
         markiert.insert(nummer);
         return true;
+    }
+    void abbildungsmarkenLoeschen() override
+    {
+        markiert.clear();
+        ++markenGeloescht;
     }
 };

@@ -22,11 +22,19 @@ void setzeWennLeer(const char* name, const std::string& wert)
 
 } // namespace
 
+// Set in every test process for its children: a test that starts a copy of
+// itself or another program shares its folders with it.
+constexpr const char* kEltern = "LUMORA_TESTUMGEBUNG";
+
 void vorbereiten()
 {
     setzeWennLeer("QT_QPA_PLATFORM", "offscreen");
     ::setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 1);
+    if (const char* geerbt = std::getenv(kEltern); geerbt && *geerbt)
+        return;
 
+    // Every test process gets folders of its own, whatever the caller set:
+    // ctest runs many at once, and settings written by one must not reach another.
     char muster[] = "/tmp/lumora-test-XXXXXX";
     const char* ordner = ::mkdtemp(muster);
     if (!ordner)
@@ -36,10 +44,11 @@ void vorbereiten()
         QDir().mkpath(QString::fromStdString(g_wurzel + teil));
     QFile::setPermissions(QString::fromStdString(g_wurzel + "/runtime"),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    setzeWennLeer("XDG_CONFIG_HOME", g_wurzel + "/config");
-    setzeWennLeer("XDG_CACHE_HOME", g_wurzel + "/cache");
-    setzeWennLeer("XDG_DATA_HOME", g_wurzel + "/data");
-    setzeWennLeer("XDG_RUNTIME_DIR", g_wurzel + "/runtime");
+    ::setenv("XDG_CONFIG_HOME", (g_wurzel + "/config").c_str(), 1);
+    ::setenv("XDG_CACHE_HOME", (g_wurzel + "/cache").c_str(), 1);
+    ::setenv("XDG_DATA_HOME", (g_wurzel + "/data").c_str(), 1);
+    ::setenv("XDG_RUNTIME_DIR", (g_wurzel + "/runtime").c_str(), 1);
+    ::setenv(kEltern, g_wurzel.c_str(), 1);
 }
 
 void aufraeumen()

@@ -6,8 +6,8 @@ namespace Testumgebung {
 
 // Sets QT_QPA_PLATFORM=offscreen (when unset), QTWEBENGINE_DISABLE_SANDBOX=1
 // and points XDG_CONFIG_HOME, XDG_CACHE_HOME, XDG_DATA_HOME and
-// XDG_RUNTIME_DIR (mode 0700) at a temporary folder of this process, unless
-// the caller already set them.
+// XDG_RUNTIME_DIR (mode 0700) at a temporary folder of this process. A test
+// process started by another test process keeps its parent's folders.
 void vorbereiten();
 
 // Removes the temporary folder that vorbereiten() made.

@@ -1,0 +1,153 @@
+#include "formatter/abbildungen.h"
+
+#include "editions/edition.h"
+#include "formatter/formatierlauf.h"
+#include "formatter/weblinks.h"
+#include "platform/farben.h"
+#include "platform/pfad.h"
+#include "platform/richbox.h"
+#include "shared/einstellungen.h"
+#include "shared/texttabelle.h"
+
+namespace {
+
+// The German stored form: full paths cut to what lies below the group's
+// picture folder or the base directory.
+QString geschnitten(const QString& name, const QString& gruppenordner,
+                    const QString& stammverzeichnis)
+{
+    if (!Pfad::istAbsolut(name))
+        return name.toUpper();
+    QString pfad = name;
+    if (Pfad::hatLaufwerk(name) && !stammverzeichnis.isEmpty()) {
+        if (const auto abgebildet = Pfad::laufwerkAbbilden(name, stammverzeichnis))
+            pfad = *abgebildet;
+    }
+    pfad = Pfad::nativ(pfad);
+
+    const QString gruppe = Pfad::nativ(gruppenordner);
+    const qsizetype inGruppe = gruppe.isEmpty() ? -1 : pfad.indexOf(gruppe, 0, Qt::CaseInsensitive);
+    if (inGruppe >= 0) {
+        const QString bilder = QStringLiteral("/bilder/");
+        const qsizetype b = pfad.lastIndexOf(bilder, -1, Qt::CaseInsensitive);
+        return (b >= 0 ? pfad.mid(b + bilder.size()) : pfad.mid(inGruppe + gruppe.size())).toUpper();
+    }
+    const QString stamm = Pfad::nativ(stammverzeichnis);
+    const qsizetype inStamm = stamm.isEmpty() ? -1 : pfad.indexOf(stamm, 0, Qt::CaseInsensitive);
+    if (inStamm >= 0)
+        return pfad.mid(inStamm + stamm.size()).toUpper();
+    return pfad.toUpper();
+}
+
+QString vergleichsform(const QString& name, const QString& gruppenordner,
+                       const QString& stammverzeichnis)
+{
+    return Pfad::nativ(geschnitten(name, gruppenordner, stammverzeichnis));
+}
+
+void auswaehlen(RichBox& puffer, qsizetype anfang, qsizetype laenge)
+{
+    puffer.setSelStart(static_cast<int>(anfang));
+    puffer.setSelLength(static_cast<int>(laenge));
+}
+
+} // namespace
+
+QString Abbildungsname(const QString& name, const QString& gruppenordner,
+                       const QString& stammverzeichnis)
+{
+    if (Edition::aktuell().englisch())
+        return name.toUpper();
+    return geschnitten(name, gruppenordner, stammverzeichnis);
+}
+
+int Abbildung_suchen(const QStringList& liste, const QString& name,
+                     const QString& gruppenordner, const QString& stammverzeichnis)
+{
+    const QString gesucht = vergleichsform(name, gruppenordner, stammverzeichnis);
+    for (qsizetype i = 0; i < liste.size(); ++i) {
+        if (vergleichsform(liste.at(i), gruppenordner, stammverzeichnis) == gesucht)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+int Abbildungsnummer(const QString& text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && text.at(i) == u' ')
+        ++i;
+    int zahl = 0;
+    // Nine digits at most: no figure list comes near that, and the number
+    // cannot overflow.
+    for (int stellen = 0; i < text.size() && text.at(i).isDigit() && stellen < 9; ++i, ++stellen)
+        zahl = zahl * 10 + text.at(i).digitValue();
+    return zahl;
+}
+
+void Abbildungen_formatieren(Formatierlauf& lauf)
+{
+    Formatierziel& ziel = lauf.ziel;
+    RichBox& puffer = lauf.puffer;
+    QStringList& liste = ziel.abbildungsliste();
+    const Edition& edition = Edition::aktuell();
+    const QString praefix = edition.abbildungsverweis;   // "[Abb."
+    const QString gruppenordner = ziel.eintrag().Gruppenordner;
+    const QString stamm = Einstellungen.Stammverzeichnis;
+    const bool album = ziel.eintrag().Albumnummer >= 1;
+    QStringList fehler;
+
+    // The marks are set afresh for what this run formats.
+    if (album)
+        ziel.abbildungsmarkenLoeschen();
+
+    qsizetype q = puffer.text().indexOf(u'[');
+    while (q >= 0) {
+        const QString text = puffer.text();
+        const qsizetype ende = text.indexOf(u']', q + 1);
+        // A "[" that nothing closes is no reference, and no later one can be
+        // closed either: the rest of the text stays as written.
+        if (ende < 0)
+            break;
+        auswaehlen(puffer, q, ende - q + 1);
+        puffer.setSelColor(Farben::palette(4));
+        puffer.setSelBold(true);
+        const QString spanne = text.mid(q, ende - q + 1);
+
+        if (spanne.contains(praefix)) {
+            // Already numbered: figure N keeps its number and its thumbnail
+            // is marked; the text stays as it is even when N is unknown.
+            const int n = spanne.startsWith(praefix) ? Abbildungsnummer(spanne.mid(praefix.size())) : 0;
+            if (album && n >= 1 && n <= liste.size() && !ziel.abbildungMarkieren(n))
+                lauf.Abbildungen_neu = true;
+        } else {
+            QString name = spanne.mid(1, spanne.size() - 2);
+            bool vorhanden = true;
+            if (Webbilder::istWebadresse(name)) {
+                // Without the picture the reference stays as written.
+                name = Webbilder::holen(name, lauf.Bilderordner, Webbilder::Seitenbild::NurErstes,
+                                        fehler).dateiname;
+                vorhanden = !name.isEmpty();
+            }
+            if (vorhanden) {
+                int i = Abbildung_suchen(liste, name, gruppenordner, stamm);
+                if (i < 0) {
+                    liste.append(Abbildungsname(name, gruppenordner, stamm));
+                    i = static_cast<int>(liste.size()) - 1;
+                    lauf.Abbildungen_neu = true;
+                } else {
+                    if (!edition.englisch() && Pfad::istAbsolut(name))
+                        liste[i] = Abbildungsname(name, gruppenordner, stamm);
+                    if (album && !ziel.abbildungMarkieren(i + 1))
+                        lauf.Abbildungen_neu = true;
+                }
+                auswaehlen(puffer, q + 1, ende - q - 1);
+                puffer.setSelText(praefix.mid(1) + QString::number(i + 1));
+            }
+        }
+
+        puffer.setSelStart(puffer.length());
+        q = puffer.text().indexOf(u'[', q + 1);
+    }
+    Webbilder::fehlschlaegeMelden(fehler);
+}

@@ -1,0 +1,385 @@
+#include "formatter/weblinks.h"
+
+#include "formatter/formatierlauf.h"
+#include "platform/cp1252.h"
+#include "platform/farben.h"
+#include "platform/pfad.h"
+#include "platform/richbox.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QImageReader>
+#include <QSaveFile>
+#include <QUrl>
+
+#include <stdexcept>
+
+namespace Webbilder {
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("Webbilder", text);
+}
+
+// "&amp;" and the like in an attribute value; unknown names stay as written.
+QString entitaetenAufloesen(const QString& wert)
+{
+    if (!wert.contains(u'&'))
+        return wert;
+    QString ergebnis;
+    for (qsizetype i = 0; i < wert.size(); ++i) {
+        const qsizetype ende = wert.at(i) == u'&' ? wert.indexOf(u';', i + 1) : -1;
+        if (ende < 0 || ende - i > 10) {
+            ergebnis += wert.at(i);
+            continue;
+        }
+        const QString name = wert.mid(i + 1, ende - i - 1);
+        QString ersatz;
+        if (name == u"amp")
+            ersatz = QStringLiteral("&");
+        else if (name == u"quot")
+            ersatz = QStringLiteral("\"");
+        else if (name == u"apos")
+            ersatz = QStringLiteral("'");
+        else if (name == u"lt")
+            ersatz = QStringLiteral("<");
+        else if (name == u"gt")
+            ersatz = QStringLiteral(">");
+        else if (name.startsWith(u'#')) {
+            bool ok = false;
+            const uint code = name.size() > 1 && (name.at(1) == u'x' || name.at(1) == u'X')
+                                  ? name.mid(2).toUInt(&ok, 16)
+                                  : name.mid(1).toUInt(&ok, 10);
+            if (ok && code > 0 && code <= 0x10FFFF)
+                ersatz = QString::fromUcs4(reinterpret_cast<const char32_t*>(&code), 1);
+        }
+        if (ersatz.isEmpty()) {
+            ergebnis += wert.at(i);
+            continue;
+        }
+        ergebnis += ersatz;
+        i = ende;
+    }
+    return ergebnis;
+}
+
+// An address goes into the key text between brackets: nothing in it may
+// end the reference or the line.
+QString fuerDenText(QString adresse)
+{
+    adresse.replace(u' ', QStringLiteral("%20"))
+        .replace(u'[', QStringLiteral("%5B"))
+        .replace(u']', QStringLiteral("%5D"))
+        .replace(u'<', QStringLiteral("%3C"))
+        .replace(u'>', QStringLiteral("%3E"));
+    adresse.remove(u'\t').remove(u'\r').remove(u'\n');
+    return adresse;
+}
+
+bool schreiben(const QString& pfad, const QByteArray& daten, QString* fehler)
+{
+    QSaveFile datei(pfad);
+    if (datei.open(QIODevice::WriteOnly) && datei.write(daten) == daten.size() && datei.commit())
+        return true;
+    *fehler = tr("Datei kann nicht geschrieben werden: %1 (%2)").arg(pfad, datei.errorString());
+    return false;
+}
+
+} // namespace
+
+Grenzen& grenzen()
+{
+    static Grenzen werte = [] {
+        Grenzen g;
+        // A page is waited for as long as the browser was (30 seconds).
+        g.seite.hoechstBytes = 8LL * 1024 * 1024;
+        g.seite.zeitMs = 30 * 1000;
+        g.seite.verbindungMs = 15 * 1000;
+        g.bild.hoechstBytes = 64LL * 1024 * 1024;
+        g.bild.zeitMs = 120 * 1000;
+        g.bild.verbindungMs = 15 * 1000;
+        return g;
+    }();
+    return werte;
+}
+
+bool istBildadresse(const QString& adresse)
+{
+    return adresse.contains(u".gif", Qt::CaseInsensitive)
+           || adresse.contains(u".jpg", Qt::CaseInsensitive);
+}
+
+bool istWebadresse(const QString& text)
+{
+    return text.contains(u"http://", Qt::CaseInsensitive)
+           || text.contains(u"https://", Qt::CaseInsensitive);
+}
+
+QStringList bildadressen(const QByteArray& html, const QString& seite)
+{
+    const QString t = QString::fromUtf8(html);
+    const QUrl basis(seite);
+    const qsizetype n = t.size();
+    QStringList adressen;
+
+    auto leerraumUeberspringen = [&](qsizetype& k) {
+        while (k < n && t.at(k).isSpace())
+            ++k;
+    };
+
+    qsizetype i = 0;
+    while (i < n) {
+        if (t.at(i) != u'<') {
+            ++i;
+            continue;
+        }
+        if (QStringView(t).mid(i, 4) == u"<!--") {
+            const qsizetype ende = t.indexOf(u"-->", i + 4);
+            if (ende < 0)
+                break;
+            i = ende + 3;
+            continue;
+        }
+        const bool img = QStringView(t).mid(i + 1, 3).compare(u"img", Qt::CaseInsensitive) == 0
+                         && (i + 4 >= n || t.at(i + 4).isSpace() || t.at(i + 4) == u'/'
+                             || t.at(i + 4) == u'>');
+        if (!img) {
+            ++i;
+            continue;
+        }
+        // The attributes up to the tag's end; the first "src" counts.
+        qsizetype k = i + 4;
+        std::optional<QString> src;
+        while (k < n && t.at(k) != u'>') {
+            if (t.at(k).isSpace() || t.at(k) == u'/') {
+                ++k;
+                continue;
+            }
+            const qsizetype nameAnfang = k;
+            while (k < n && !t.at(k).isSpace() && t.at(k) != u'=' && t.at(k) != u'>')
+                ++k;
+            const QString name = t.mid(nameAnfang, k - nameAnfang);
+            leerraumUeberspringen(k);
+            QString wert;
+            if (k < n && t.at(k) == u'=') {
+                ++k;
+                leerraumUeberspringen(k);
+                if (k < n && (t.at(k) == u'"' || t.at(k) == u'\'')) {
+                    const QChar zeichen = t.at(k);
+                    const qsizetype ende = t.indexOf(zeichen, k + 1);
+                    const qsizetype bis = ende < 0 ? n : ende;
+                    wert = t.mid(k + 1, bis - k - 1);
+                    k = ende < 0 ? n : ende + 1;
+                } else {
+                    const qsizetype anfang = k;
+                    while (k < n && !t.at(k).isSpace() && t.at(k) != u'>')
+                        ++k;
+                    wert = t.mid(anfang, k - anfang);
+                }
+            }
+            if (!src && name.compare(u"src", Qt::CaseInsensitive) == 0)
+                src = wert;
+        }
+        if (src) {
+            const QString quelle = entitaetenAufloesen(*src).trimmed();
+            if (!quelle.isEmpty())
+                adressen << fuerDenText(basis.resolved(QUrl(quelle)).toString(QUrl::FullyEncoded));
+        }
+        i = k + 1;
+    }
+    return adressen;
+}
+
+QString dateiname(const QString& adresse)
+{
+    const QString pfad = QUrl(adresse.trimmed()).path(QUrl::FullyEncoded);
+    QString name = pfad.mid(pfad.lastIndexOf(u'/') + 1);
+    for (QChar& c : name) {
+        const bool sicher = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z')
+                            || (c >= u'0' && c <= u'9') || c == u'.' || c == u'-' || c == u'_';
+        if (!sicher)
+            c = u'_';
+    }
+    while (name.startsWith(u'.'))
+        name.remove(0, 1);
+    constexpr qsizetype hoechstens = 120;
+    if (name.size() > hoechstens) {
+        const qsizetype punkt = name.lastIndexOf(u'.');
+        const QString endung = punkt >= 0 && name.size() - punkt <= 10 ? name.mid(punkt) : QString();
+        name = name.left(hoechstens - endung.size()) + endung;
+    }
+    return name;
+}
+
+QString bildquelle(const QString& dateiname)
+{
+    const qsizetype punkt = dateiname.lastIndexOf(u'.');
+    return (punkt > 0 ? dateiname.left(punkt) : dateiname) + QStringLiteral(".txt");
+}
+
+Bild beschaffen(const QString& adresse, const QString& ordner)
+{
+    Bild bild;
+    const QString name = dateiname(adresse);
+    if (name.isEmpty()) {
+        bild.fehlertext = tr("Die Adresse nennt keinen Dateinamen: %1").arg(adresse);
+        return bild;
+    }
+    if (ordner.isEmpty() || !QDir(ordner).exists()) {
+        bild.fehlertext = tr("Der Bilderordner fehlt: %1").arg(ordner);
+        return bild;
+    }
+    // A picture fetched before is not fetched again.
+    if (Pfad::eintrag(ordner, name)) {
+        bild.dateiname = name;
+        return bild;
+    }
+
+    const Uebertragung::Ergebnis antwort = Uebertragung::holenBytes(adresse.trimmed(), grenzen().bild);
+    if (!antwort.ok) {
+        bild.fehlertext = antwort.fehlertext;
+        return bild;
+    }
+    QBuffer puffer;
+    puffer.setData(antwort.daten);
+    puffer.open(QIODevice::ReadOnly);
+    if (QImageReader::imageFormat(&puffer).isEmpty()) {
+        bild.fehlertext = tr("Die Adresse liefert kein Bild: %1").arg(adresse);
+        return bild;
+    }
+    if (!schreiben(Pfad::verbinden(ordner, name), antwort.daten, &bild.fehlertext))
+        return bild;
+    bild.dateiname = name;
+
+    const QString quelle = bildquelle(name);
+    if (quelle.compare(name, Qt::CaseInsensitive) != 0)
+        schreiben(Pfad::verbinden(ordner, quelle), cp1252::kodieren(adresse.trimmed()),
+                  &bild.fehlertext);
+    return bild;
+}
+
+Fund seitenbild(const QString& seite, Seitenbild art)
+{
+    Fund fund;
+    const Uebertragung::Ergebnis antwort = Uebertragung::holenBytes(seite.trimmed(), grenzen().seite);
+    if (!antwort.ok) {
+        fund.fehlertext = antwort.fehlertext;
+        return fund;
+    }
+    // Relative sources count from where the page really came from.
+    const QStringList adressen = bildadressen(antwort.daten, antwort.adresse);
+    for (const QString& adresse : adressen) {
+        if (istBildadresse(adresse)) {
+            fund.adresse = adresse;
+            break;
+        }
+        if (art == Seitenbild::NurErstes)
+            break;
+    }
+    return fund;
+}
+
+Webbild holen(const QString& adresse, const QString& ordner, Seitenbild art,
+              QStringList& fehlertexte)
+{
+    Webbild webbild;
+    webbild.adresse = adresse;
+    if (!istBildadresse(adresse)) {
+        const Fund fund = seitenbild(adresse, art);
+        if (!fund.fehlertext.isEmpty())
+            fehlertexte << fund.fehlertext;
+        webbild.adresse = fund.adresse;
+        if (webbild.adresse.isEmpty())
+            return webbild;
+    }
+    const Bild bild = beschaffen(webbild.adresse, ordner);
+    if (!bild.fehlertext.isEmpty())
+        fehlertexte << bild.fehlertext;
+    webbild.dateiname = bild.dateiname;
+    return webbild;
+}
+
+void fehlschlaegeMelden(const QStringList& fehlertexte)
+{
+    if (fehlertexte.isEmpty())
+        return;
+    const QString text = tr("Bilder aus dem Netz nicht geladen:") + u'\n' + fehlertexte.join(u'\n');
+    throw std::runtime_error(text.toStdString());
+}
+
+} // namespace Webbilder
+
+namespace {
+
+// Where a web link ends: at the first ">" behind its "<", or, when white
+// space or the end of the text comes first, before that (the link is then
+// open). `ende` is the last character of the span.
+struct Spanne
+{
+    qsizetype ende = 0;
+    bool geschlossen = false;
+};
+
+Spanne weblinkSpanne(const QString& text, qsizetype anfang)
+{
+    for (qsizetype i = anfang + 1; i < text.size(); ++i) {
+        if (text.at(i) == u'>')
+            return {i, true};
+        if (text.at(i).isSpace())
+            return {i - 1, false};
+    }
+    return {text.size() - 1, false};
+}
+
+void auswaehlen(RichBox& puffer, qsizetype anfang, qsizetype laenge)
+{
+    puffer.setSelStart(static_cast<int>(anfang));
+    puffer.setSelLength(static_cast<int>(laenge));
+}
+
+} // namespace
+
+void Weblinks_formatieren(Formatierlauf& lauf)
+{
+    RichBox& puffer = lauf.puffer;
+    const QString kennung = QStringLiteral("<http://");
+    QStringList fehler;
+
+    qsizetype q = puffer.text().indexOf(kennung, 0, Qt::CaseInsensitive);
+    while (q >= 0) {
+        const QString text = puffer.text();
+        const Spanne spanne = weblinkSpanne(text, q);
+        auswaehlen(puffer, q, spanne.ende - q + 1);
+        puffer.setSelColor(Farben::palette(4));
+        puffer.setSelBold(true);
+
+        const qsizetype innenEnde = spanne.geschlossen ? spanne.ende : spanne.ende + 1;
+        const QString adresse = text.mid(q + 1, innenEnde - q - 1);
+
+        // The text changes only once the picture is in the picture folder.
+        const Webbilder::Webbild bild = Webbilder::holen(
+            adresse, lauf.Bilderordner, Webbilder::Seitenbild::ErstesPassende, fehler);
+        if (!bild.dateiname.isEmpty() && Webbilder::istBildadresse(adresse)) {
+            // A picture address keeps its place; only the brackets change,
+            // the closing one first, so that q stays where it is.
+            if (spanne.geschlossen)
+                auswaehlen(puffer, spanne.ende, 1);
+            else
+                auswaehlen(puffer, spanne.ende + 1, 0);
+            puffer.setSelText(QStringLiteral("]"));
+            auswaehlen(puffer, q, 1);
+            puffer.setSelText(QStringLiteral("["));
+        } else if (!bild.dateiname.isEmpty()) {
+            // A page gives way to the address of its picture.
+            auswaehlen(puffer, q, spanne.ende - q + 1);
+            puffer.setSelText(u'[' + bild.adresse + u']');
+        }
+
+        puffer.setSelStart(puffer.length());
+        q = puffer.text().indexOf(kennung, q + 1, Qt::CaseInsensitive);
+    }
+    Webbilder::fehlschlaegeMelden(fehler);
+}

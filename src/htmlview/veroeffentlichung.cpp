@@ -1,0 +1,5 @@
+#include "htmlview/veroeffentlichung.h"
+
+void Veroeffentlichungsstand_zeigen(int)
+{
+}

@@ -1,0 +1,105 @@
+// The frame window's side of the text windows: the text toolbar's
+// running-text toggle, the tab strip and the making of text windows for the
+// loader.
+#include "mainwindow/frmmdi.h"
+
+#include "htmlview/veroeffentlichung.h"
+#include "textwindow/frmbook.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTabBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+void frmMDI::textleisteAnlegen()
+{
+    m_picture1 = addToolBar(QStringLiteral("Picture1"));
+    m_picture1->setObjectName(QStringLiteral("Picture1"));
+    m_picture1->setMovable(false);
+    m_check1 = new QToolButton(m_picture1);
+    m_check1->setObjectName(QStringLiteral("Check1"));
+    m_check1->setCheckable(true);
+    m_check1->setText(QStringLiteral("¶"));
+    // The tooltip reads the same in both programs.
+    m_check1->setToolTip(QStringLiteral("Fließtext / Leitziffern einzeln"));
+    m_picture1->addWidget(m_check1);
+
+    // The tab strip sits between the toolbar and the text windows.
+    auto* mitte = new QWidget(this);
+    auto* aufbau = new QVBoxLayout(mitte);
+    aufbau->setContentsMargins(0, 0, 0, 0);
+    aufbau->setSpacing(0);
+    m_tab1 = new QTabBar(mitte);
+    m_tab1->setObjectName(QStringLiteral("Tab1"));
+    m_tab1->setToolTip(tr("Tabellenfenster auswählen"));
+    m_tab1->setExpanding(false);
+    m_tab1->setVisible(false);
+    aufbau->addWidget(m_tab1);
+    aufbau->addWidget(m_mdi, 1);
+    setCentralWidget(mitte);
+
+    Ladeumgebung::setzen(this);
+}
+
+Ladeziel* frmMDI::textfensterErzeugen()
+{
+    auto* fenster = new frmBook;
+    QMdiSubWindow* rahmen = m_mdi->addSubWindow(fenster);
+    connect(fenster, &frmBook::geschlossen, this, &frmMDI::textfensterGeschlossen);
+    rahmen->show();
+    m_mdi->setActiveSubWindow(rahmen);
+    return fenster;
+}
+
+void frmMDI::textfensterVerwerfen(Ladeziel* fenster)
+{
+    auto* buch = qobject_cast<frmBook*>(fenster ? fenster->fenster() : nullptr);
+    if (!buch)
+        return;
+    disconnect(buch, nullptr, this, nullptr);
+    if (auto* rahmen = qobject_cast<QMdiSubWindow*>(buch->parentWidget())) {
+        m_mdi->removeSubWindow(rahmen);
+        rahmen->deleteLater();
+    } else {
+        buch->deleteLater();
+    }
+}
+
+void frmMDI::tabsSetzen(int anzahl)
+{
+    while (m_tab1->count() < anzahl)
+        m_tab1->addTab(QString());
+    while (m_tab1->count() > anzahl)
+        m_tab1->removeTab(m_tab1->count() - 1);
+    m_tab1->setVisible(anzahl > 0);
+}
+
+void frmMDI::tabWaehlen(int index)
+{
+    m_tab1->setCurrentIndex(index);
+}
+
+void frmMDI::tabBeschriften(int index, const QString& text)
+{
+    m_tab1->setTabText(index, text);
+}
+
+bool frmMDI::fliesstextVorgewaehlt() const
+{
+    return m_check1->isChecked();
+}
+
+void frmMDI::export_test(int textindex)
+{
+    Veroeffentlichungsstand_zeigen(textindex);
+}
+
+void frmMDI::textfensterGeschlossen(int index)
+{
+    // Closing a text window takes its tab with it; the later tabs move down.
+    if (index >= 1 && index <= m_tab1->count())
+        m_tab1->removeTab(index - 1);
+    m_tab1->setVisible(m_tab1->count() > 0);
+}

@@ -1,0 +1,238 @@
+#include "platform/uebertragung.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QSaveFile>
+#include <QThread>
+#include <QUrl>
+
+#include <curl/curl.h>
+
+#include <atomic>
+#include <mutex>
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("Uebertragung", text);
+}
+
+// Every transfer notes the count at its start; abbrechen() raises it, and a
+// transfer that sees another count ends.
+std::atomic<quint64> g_abbruchstand{0};
+std::atomic<int> g_laufend{0};
+
+void curlEinrichten()
+{
+    static std::once_flag einmal;
+    std::call_once(einmal, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+// One transfer as the worker thread sees it: where the body goes, what the
+// limits are, and why the transfer stopped when it stopped on our side.
+struct Lauf
+{
+    qint64 hoechstBytes = 0;
+    quint64 abbruchstand = 0;
+    QByteArray* puffer = nullptr;   // body into memory ...
+    QSaveFile* datei = nullptr;     // ... or into a file
+    qint64 empfangen = 0;
+    bool zuGross = false;
+    bool schreibfehler = false;
+};
+
+size_t schreiben(char* daten, size_t groesse, size_t anzahl, void* nutzer)
+{
+    auto* lauf = static_cast<Lauf*>(nutzer);
+    const size_t n = groesse * anzahl;
+    if (lauf->empfangen + static_cast<qint64>(n) > lauf->hoechstBytes) {
+        lauf->zuGross = true;
+        return 0;   // a short count makes libcurl stop with a write error
+    }
+    lauf->empfangen += static_cast<qint64>(n);
+    if (lauf->puffer) {
+        lauf->puffer->append(daten, static_cast<qsizetype>(n));
+    } else if (lauf->datei) {
+        if (lauf->datei->write(daten, static_cast<qint64>(n)) != static_cast<qint64>(n)) {
+            lauf->schreibfehler = true;
+            return 0;
+        }
+    }
+    return n;
+}
+
+int fortschritt(void* nutzer, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    const auto* lauf = static_cast<const Lauf*>(nutzer);
+    return g_abbruchstand.load() != lauf->abbruchstand ? 1 : 0;
+}
+
+// Runs one HTTP(S) transfer on the calling thread. The caller has checked
+// the address.
+Uebertragung::Ergebnis uebertragen(const QString& url, const Uebertragung::Grenzen& grenzen,
+                                   Lauf& lauf)
+{
+    Uebertragung::Ergebnis ergebnis;
+    ergebnis.adresse = url;
+
+    curlEinrichten();
+    CURL* curl = curl_easy_init();
+    if (!curl) {
+        ergebnis.fehlertext = tr("Übertragung nicht möglich: %1").arg(url);
+        return ergebnis;
+    }
+
+    char fehlerpuffer[CURL_ERROR_SIZE] = {};
+    const QByteArray adresse = QUrl(url).toEncoded();
+    curl_easy_setopt(curl, CURLOPT_URL, adresse.constData());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 10L);
+    curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);   // status 400 and up: no body, an error
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);      // we are not on the main thread
+    curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");
+    curl_easy_setopt(curl, CURLOPT_USERAGENT, "Lumora");
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(grenzen.zeitMs));
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(grenzen.verbindungMs));
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE,
+                     static_cast<curl_off_t>(grenzen.hoechstBytes));
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &schreiben);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &lauf);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &fortschritt);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &lauf);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, fehlerpuffer);
+
+    const CURLcode code = curl_easy_perform(curl);
+
+    long status = 0;
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    ergebnis.httpStatus = status;
+    char* endadresse = nullptr;
+    if (curl_easy_getinfo(curl, CURLINFO_EFFECTIVE_URL, &endadresse) == CURLE_OK && endadresse)
+        ergebnis.adresse = QString::fromUtf8(endadresse);
+    char* typ = nullptr;
+    if (curl_easy_getinfo(curl, CURLINFO_CONTENT_TYPE, &typ) == CURLE_OK && typ)
+        ergebnis.inhaltstyp = QString::fromLatin1(typ);
+    curl_easy_cleanup(curl);
+
+    if (lauf.zuGross || code == CURLE_FILESIZE_EXCEEDED) {
+        ergebnis.fehlertext =
+            tr("Die Antwort ist größer als %1 Bytes: %2").arg(grenzen.hoechstBytes).arg(url);
+    } else if (lauf.schreibfehler) {
+        ergebnis.fehlertext = tr("Datei kann nicht geschrieben werden: %1 (%2)")
+                                  .arg(lauf.datei->fileName(), lauf.datei->errorString());
+    } else if (code == CURLE_ABORTED_BY_CALLBACK) {
+        ergebnis.fehlertext = tr("Übertragung abgebrochen: %1").arg(url);
+    } else if (code == CURLE_OPERATION_TIMEDOUT) {
+        ergebnis.fehlertext = tr("Zeitlimit überschritten: %1").arg(url);
+    } else if (code == CURLE_HTTP_RETURNED_ERROR || (code == CURLE_OK && (status < 200 || status > 299))) {
+        ergebnis.fehlertext = tr("Der Server antwortet mit HTTP-Status %1: %2").arg(status).arg(url);
+    } else if (code == CURLE_UNSUPPORTED_PROTOCOL) {
+        ergebnis.fehlertext = tr("Adresse nicht erlaubt (nur http und https): %1").arg(ergebnis.adresse);
+    } else if (code != CURLE_OK) {
+        const QString grund = fehlerpuffer[0] ? QString::fromLocal8Bit(fehlerpuffer)
+                                              : QString::fromUtf8(curl_easy_strerror(code));
+        ergebnis.fehlertext = tr("Übertragung fehlgeschlagen: %1 (%2)").arg(url, grund);
+    } else {
+        ergebnis.ok = true;
+    }
+    return ergebnis;
+}
+
+// The frame of holenBytes and holen: the address check, the worker thread
+// and the count of running transfers.
+Uebertragung::Ergebnis ausfuehren(const QString& url, const Uebertragung::Grenzen& grenzen,
+                                  const std::function<Uebertragung::Ergebnis(Lauf&)>& arbeit)
+{
+    if (!Uebertragung::erlaubt(url)) {
+        Uebertragung::Ergebnis ergebnis;
+        ergebnis.adresse = url;
+        ergebnis.fehlertext = tr("Adresse nicht erlaubt (nur http und https): %1").arg(url);
+        return ergebnis;
+    }
+    Lauf lauf;
+    lauf.hoechstBytes = grenzen.hoechstBytes;
+    lauf.abbruchstand = g_abbruchstand.load();
+
+    Uebertragung::Ergebnis ergebnis;
+    ++g_laufend;
+    Uebertragung::imHintergrund([&] { ergebnis = arbeit(lauf); });
+    --g_laufend;
+    return ergebnis;
+}
+
+} // namespace
+
+bool Uebertragung::erlaubt(const QString& url)
+{
+    const QUrl adresse(url.trimmed());
+    const QString schema = adresse.scheme().toLower();
+    return adresse.isValid() && (schema == "http" || schema == "https") && !adresse.host().isEmpty();
+}
+
+Uebertragung::Ergebnis Uebertragung::holenBytes(const QString& url, const Grenzen& grenzen)
+{
+    return ausfuehren(url, grenzen, [&](Lauf& lauf) {
+        QByteArray daten;
+        lauf.puffer = &daten;
+        Ergebnis ergebnis = uebertragen(url.trimmed(), grenzen, lauf);
+        if (ergebnis.ok)
+            ergebnis.daten = std::move(daten);
+        return ergebnis;
+    });
+}
+
+Uebertragung::Ergebnis Uebertragung::holen(const QString& url, const QString& zieldatei,
+                                           const Grenzen& grenzen)
+{
+    return ausfuehren(url, grenzen, [&](Lauf& lauf) {
+        QSaveFile datei(zieldatei);
+        if (!datei.open(QIODevice::WriteOnly)) {
+            Ergebnis ergebnis;
+            ergebnis.adresse = url;
+            ergebnis.fehlertext = tr("Datei kann nicht geschrieben werden: %1 (%2)")
+                                      .arg(zieldatei, datei.errorString());
+            return ergebnis;
+        }
+        lauf.datei = &datei;
+        Ergebnis ergebnis = uebertragen(url.trimmed(), grenzen, lauf);
+        if (!ergebnis.ok) {
+            datei.cancelWriting();
+        } else if (!datei.commit()) {
+            ergebnis.ok = false;
+            ergebnis.fehlertext = tr("Datei kann nicht geschrieben werden: %1 (%2)")
+                                      .arg(zieldatei, datei.errorString());
+        }
+        return ergebnis;
+    });
+}
+
+bool Uebertragung::laeuft()
+{
+    return g_laufend.load() > 0;
+}
+
+void Uebertragung::abbrechen()
+{
+    ++g_abbruchstand;
+}
+
+void Uebertragung::imHintergrund(const std::function<void()>& arbeit)
+{
+    if (!QCoreApplication::instance()) {
+        arbeit();
+        return;
+    }
+    QThread* faden = QThread::create(arbeit);
+    QEventLoop schleife;
+    // The finished signal crosses threads and is queued, so it reaches the
+    // loop even when the work ends before exec() starts.
+    QObject::connect(faden, &QThread::finished, &schleife, &QEventLoop::quit);
+    faden->start();
+    schleife.exec();
+    faden->wait();
+    delete faden;
+}

@@ -1,0 +1,459 @@
+#include "settings/laden.h"
+
+#include "albums/albumtabelle.h"
+#include "editions/edition.h"
+#include "formatter/abbildungen.h"
+#include "platform/cp1252.h"
+#include "platform/dialoge.h"
+#include "platform/farben.h"
+#include "platform/pfad.h"
+#include "platform/richbox.h"
+#include "platform/rtf.h"
+#include "settings/gruppe.h"
+#include "settings/ini.h"
+#include "settings/systemroutinen.h"
+#include "shared/einstellungen.h"
+#include "shared/fenstertag.h"
+#include "shared/gruppentabelle.h"
+#include "shared/texttabelle.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QPointer>
+
+namespace {
+
+Ladeumgebung* g_umgebung = nullptr;
+
+// A group's folder of pages, in both editions.
+const QLatin1String kSeitenordner("texte");
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("Laden", text);
+}
+
+bool istTrenner(QChar c)
+{
+    return c == QLatin1Char('/') || c == QLatin1Char('\\');
+}
+
+bool endetAuf(const QString& name, QLatin1String endung)
+{
+    return name.endsWith(endung, Qt::CaseInsensitive);
+}
+
+bool istSicherungsdatei(const QString& name)
+{
+    return endetAuf(name, QLatin1String(".tmp"));
+}
+
+// The part of a file name before its first "." (the whole name without one).
+QString vorDemPunkt(const QString& name)
+{
+    const qsizetype punkt = name.indexOf(QLatin1Char('.'));
+    return punkt < 0 ? name : name.left(punkt);
+}
+
+// The address a reader writes to about a missing key: the profile's contact
+// address, which the pages of its keys name as well.
+QString Kontaktadresse()
+{
+    return Ini_lesen(QStringLiteral("HTML") + Einstellungen.Bearbeiter, QStringLiteral("mailbox"),
+                     QString());
+}
+
+QString kanonisch(const QString& pfad, const QString& stammverzeichnis)
+{
+    const auto gefunden = Pfad::aufloesen(pfad, stammverzeichnis);
+    return gefunden ? QFileInfo(*gefunden).canonicalFilePath() : QString();
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- interfaces
+
+Ladeumgebung* Ladeumgebung::programm()
+{
+    return g_umgebung;
+}
+
+void Ladeumgebung::setzen(Ladeumgebung* umgebung)
+{
+    g_umgebung = umgebung;
+}
+
+// ---------------------------------------------------------------- rules
+
+Ladeart Ladeart_fuer(const QString& name)
+{
+    if (name.isEmpty())
+        return Ladeart::Neu;
+    if (endetAuf(name, QLatin1String(".txt")) || endetAuf(name, QLatin1String(".tmp")))
+        return Ladeart::Text;
+    if (endetAuf(name, QLatin1String(".rtf")))
+        return Ladeart::Rtf;
+    return Ladeart::Sonstige;
+}
+
+QString Ersatz_Rohtext(const QString& name, const QString& kontakt)
+{
+    const QString lf = QStringLiteral("\n");
+    const QString tab = QStringLiteral("\t");
+    return lf + tab + tr("Die Datei") + lf + lf + tab + Erster_Gross(name) + lf + lf + tab
+        + tr(" ist noch nicht vorhanden. Wenn Sie selbst eine Bestimmungstabelle zur Verfügung "
+             "stellen wollen, setzen Sie sich bitte mit mir in Verbindung:")
+        + lf + lf + QStringLiteral("             ") + kontakt;
+}
+
+QString Ersatz_Anzeige(const QString& name)
+{
+    return QStringLiteral("\n") + tr(" Datei %1 nicht gefunden").arg(Erster_Gross(name));
+}
+
+bool Ladeinhalt_lesen(const QString& pfad, const QString& name, const QString& stammverzeichnis,
+                      const QString& kontakt, Ladeinhalt& inhalt, QString& fehler)
+{
+    inhalt = Ladeinhalt();
+    inhalt.art = Ladeart_fuer(name);
+    if (inhalt.art == Ladeart::Neu || pfad.isEmpty()) {
+        inhalt.zeit = QDateTime::currentDateTime();
+        if (inhalt.art == Ladeart::Text)
+            inhalt.rohtext = RichBox::lfZuCrLf(Ersatz_Rohtext(name, kontakt));
+        else if (inhalt.art == Ladeart::Rtf)
+            inhalt.anzeige = RichBox::lfZuCrLf(Ersatz_Anzeige(name));
+        return true;
+    }
+
+    const auto datei = Pfad::aufloesen(pfad, stammverzeichnis);
+    if (!datei || !QFileInfo(*datei).isFile()) {
+        fehler = tr("Die Datei %1 wurde nicht gefunden.").arg(pfad);
+        return false;
+    }
+    inhalt.zeit = QFileInfo(*datei).lastModified();
+    if (inhalt.art == Ladeart::Sonstige)
+        return true;
+
+    QFile f(*datei);
+    QByteArray daten;
+    if (f.open(QIODevice::ReadOnly))
+        daten = f.readAll();
+    if (f.error() != QFileDevice::NoError) {
+        fehler = tr("Die Datei %1 konnte nicht gelesen werden: %2").arg(pfad, f.errorString());
+        return false;
+    }
+    if (inhalt.art == Ladeart::Text) {
+        inhalt.rohtext = RichBox::lfZuCrLf(cp1252::dekodieren(daten));
+        return true;
+    }
+    if (!rtf::istRtf(daten)) {
+        fehler = tr("Die Datei %1 ist keine RTF-Datei.").arg(pfad);
+        return false;
+    }
+    inhalt.rtf = daten;
+    return true;
+}
+
+QString Gruppenordner_fuer(const QString& pfad)
+{
+    int gesehen = 0;
+    for (qsizetype i = pfad.size() - 1; i >= 0; --i)
+        if (istTrenner(pfad[i]) && ++gesehen == 2)
+            return pfad.left(i + 1);
+    return QString();
+}
+
+QString Gruppe_fuer(const QString& gruppenordner)
+{
+    return gruppenordner.left(std::max<qsizetype>(0, gruppenordner.size() - 1)).right(5).toLower();
+}
+
+bool Ist_Gruppenordner(const QString& gruppenordner, const QString& stammverzeichnis)
+{
+    const qsizetype n = gruppenordner.size();
+    if (n < 7 || !istTrenner(gruppenordner[n - 1]) || !istTrenner(gruppenordner[n - 7]))
+        return false;
+    if (!Kurzform_gueltig(Gruppe_fuer(gruppenordner)) || stammverzeichnis.isEmpty())
+        return false;
+    const QString ordner = kanonisch(gruppenordner, stammverzeichnis);
+    const QString basis = kanonisch(stammverzeichnis, stammverzeichnis);
+    if (ordner.isEmpty() || basis.isEmpty())
+        return false;
+    return ordner == basis || basis == QLatin1String("/")
+        || ordner.startsWith(basis + QLatin1Char('/'));
+}
+
+QString HTML_Name_fuer(const QString& dateiname)
+{
+    return dateiname.left(std::max<qsizetype>(0, dateiname.size() - 3)) + QLatin1String("htm");
+}
+
+QString HTML_Pfad_fuer(const QString& pfad, const QString& htmlName)
+{
+    if (pfad.isEmpty())
+        return QString();
+    const QString seite = kSeitenordner + QLatin1Char('/') + htmlName;
+    const QString textordner = Edition::aktuell().textordner;
+    // The folder of key texts nearest to the file: a folder name of its own,
+    // not a part of one.
+    qsizetype ende = pfad.size();
+    while (ende > 0 && !istTrenner(pfad[ende - 1]))
+        --ende;
+    while (ende > 0) {
+        const qsizetype trenner = ende - 1;   // the separator after the folder name
+        qsizetype anfang = trenner;
+        while (anfang > 0 && !istTrenner(pfad[anfang - 1]))
+            --anfang;
+        if (QStringView(pfad).mid(anfang, trenner - anfang).compare(textordner, Qt::CaseInsensitive) == 0)
+            return pfad.left(anfang) + seite;
+        ende = anfang;
+    }
+    const QString gruppenordner = Gruppenordner_fuer(pfad);
+    if (!gruppenordner.isEmpty())
+        return gruppenordner + seite;
+    return Pfad::verbinden(Pfad::ordner(pfad), seite);
+}
+
+Textfenster_Eintrag Eintrag_fuer(const QString& pfad, const QString& name, const QDateTime& zeit,
+                                 const QString& stammverzeichnis, const QString& kurzform)
+{
+    const Edition& edition = Edition::aktuell();
+    Textfenster_Eintrag e;
+    e.Aenderungszeit = zeit;
+    e.Albumnummer = 0;
+    if (name.isEmpty()) {
+        e.Dateiname = e.Pfad = e.HTML_Name = e.HTML_Pfad = edition.ohneNamen;
+        e.Gruppenordner = stammverzeichnis + kurzform + QLatin1Char('/');
+        e.Gruppe = kurzform;
+        return e;
+    }
+    e.Dateiname = name;
+    e.Pfad = pfad;
+    // The English program leaves a text's page unnamed until it is made.
+    if (!edition.englisch()) {
+        e.HTML_Name = HTML_Name_fuer(name);
+        e.HTML_Pfad = HTML_Pfad_fuer(pfad, e.HTML_Name);
+    }
+    e.Gruppenordner = Gruppenordner_fuer(pfad);
+    e.Gruppe = Gruppe_fuer(e.Gruppenordner);
+    return e;
+}
+
+int Kopie_Nr_fuer(const Texttabelle& tabelle, int n, const QString& pfad)
+{
+    int kopie = 0;
+    for (int i = n; i >= 1; --i) {
+        // Text n is the one being numbered: it counts with the value found so far.
+        const int wert = i == n ? kopie : tabelle[i].Kopie_Nr;
+        if (tabelle[i].Pfad == pfad && wert >= kopie)
+            kopie = wert + 1;
+    }
+    return kopie;
+}
+
+QString Datum_und_Uhrzeit(const QDateTime& zeit)
+{
+    return zeit.toString(Edition::aktuell().englisch() ? QStringLiteral("dd/MM/yyyy HH:mm:ss")
+                                                       : QStringLiteral("dd.MM.yyyy HH:mm:ss"));
+}
+
+Ueberschriften Ueberschriften_fuer(int n, const Textfenster_Eintrag& eintrag)
+{
+    const QString ohneNamen = Edition::aktuell().ohneNamen;
+    const QString tabelle = tr("Bestimmungstabelle") + QLatin1Char(' ') + Texttabelle::Tag_fuer(n)
+        + QLatin1String(": ");
+    const QString nummer = QString::number(n);
+    Ueberschriften u;
+    if (eintrag.Dateiname == ohneNamen) {
+        u.fenster = tabelle + ohneNamen;
+        u.tab = nummer + QLatin1String(": ") + ohneNamen;
+    } else if (istSicherungsdatei(eintrag.Dateiname)) {
+        // Both programs say this in German.
+        const QString teil = Erster_Gross(vorDemPunkt(eintrag.Dateiname));
+        u.fenster = QStringLiteral("Sicherungsdatei: ") + teil;
+        u.tab = nummer + QStringLiteral(" Backup: ") + teil;
+    } else {
+        u.fenster = tabelle + Erster_Gross(eintrag.Dateiname) + QLatin1Char('(')
+            + Texttabelle::Tag_fuer(eintrag.Kopie_Nr) + QLatin1String(") - ")
+            + Datum_und_Uhrzeit(eintrag.Aenderungszeit);
+        u.tab = nummer + QLatin1String(": ") + Erster_Gross(vorDemPunkt(eintrag.Dateiname));
+    }
+    return u;
+}
+
+void Abbildungen_nummerieren(Formatierziel& fenster, const Albumtabelle& alben)
+{
+    RichBox& box = fenster.anzeige();
+    QStringList& abba = fenster.abbildungsliste();
+    const QString numeriert = Edition::aktuell().abbildungsverweis;   // "[Abb."
+    const QString wort = numeriert.mid(1);                             // "Abb."
+    const QColor rot = Farben::palette(4);
+    const auto genau = RichBox::FindOption::MatchCase | RichBox::FindOption::NoHighlight;
+
+    QHash<QString, int> verzeichnis;   // first entry of each name
+    for (int i = abba.size() - 1; i >= 0; --i)
+        verzeichnis.insert(abba[i], i);
+
+    int a = box.find(QStringLiteral("["), 0, genau);
+    while (a >= 0) {
+        const int zu = box.find(QStringLiteral("]"), a + 1, genau);
+        const int ende = zu >= 0 ? zu + 1 : box.length();
+        box.setSelStart(a);
+        box.setSelLength(ende - a);
+        box.setSelColor(rot);
+        box.setSelBold(true);
+        const QString verweis = box.selText();
+        if (verweis.contains(numeriert)) {
+            // A stored number only marks its thumbnail; when there is none the
+            // reference stays as it was written.
+            const int nummer = Abbildungsnummer(verweis.mid(5));
+            fenster.abbildungMarkieren(nummer);
+        } else if (zu >= 0) {
+            box.setSelStart(a + 1);
+            box.setSelLength(zu - a - 1);
+            const QString name = box.selText().toUpper();
+            int i = verzeichnis.value(name, -1);
+            if (i < 0) {
+                i = static_cast<int>(abba.size());
+                abba.append(name);
+                verzeichnis.insert(name, i);
+            } else {
+                const int album = fenster.eintrag().Albumnummer;
+                for (int k = alben.Bildanzahl(album); k >= 1; --k) {
+                    if (alben.bild(album, k).Pfad.toUpper() == name) {
+                        fenster.abbildungMarkieren(i + 1);
+                        break;
+                    }
+                }
+            }
+            box.setSelText(wort + QString::number(i + 1));
+        }
+        box.setSelLength(0);
+        a = box.find(QStringLiteral("["), a + 1, genau);
+    }
+}
+
+// ---------------------------------------------------------------- the load
+
+namespace {
+
+void melden(const QString& text)
+{
+    Dialoge::instanz().meldung(text);
+}
+
+// Lets pending events run once; false when the window went meanwhile.
+bool ereignisseLaufenLassen(const QPointer<QObject>& fenster)
+{
+    QCoreApplication::processEvents();
+    return !fenster.isNull();
+}
+
+} // namespace
+
+bool Bestimmungstabelle_oeffnen(const QString& pfad, const QString& name)
+{
+    Ladeumgebung* umgebung = Ladeumgebung::programm();
+    return umgebung && Bestimmungstabelle_oeffnen(*umgebung, pfad, name);
+}
+
+bool Bestimmungstabelle_oeffnen(Ladeumgebung& umgebung, const QString& pfad, const QString& name)
+{
+    Texttabelle& tabelle = Texttabelle::programm();
+    Albumtabelle& alben = Albumtabelle::programm();
+    const Edition& edition = Edition::aktuell();
+    const QString stammverzeichnis = Einstellungen.Stammverzeichnis;
+
+    // Whatever can fail is done before anything changes.
+    if (tabelle.Textanzahl() >= Texttabelle::hoechstens) {
+        melden(tr("Es können nicht mehr als %1 Texte geöffnet sein.").arg(Texttabelle::hoechstens));
+        return false;
+    }
+    Ladeinhalt inhalt;
+    QString fehler;
+    if (!Ladeinhalt_lesen(pfad, name, stammverzeichnis, Kontaktadresse(), inhalt, fehler)) {
+        melden(fehler);
+        return false;
+    }
+
+    // The clipboard and scanner album exists while any text is open.
+    if (alben.Albumanzahl() == 0)
+        alben.Album_neu(edition.zwischenablage, edition.zwischenablage);
+
+    const QString kurzform = Aktueller_Gruppeneintrag().Kurzform;
+    Textfenster_Eintrag eintrag = Eintrag_fuer(pfad, name, inhalt.zeit, stammverzeichnis, kurzform);
+    if (inhalt.art != Ladeart::Neu && eintrag.Gruppe != kurzform) {
+        // A text in another group's folder makes that group current.
+        if (!Ist_Gruppenordner(eintrag.Gruppenordner, stammverzeichnis)
+            || !Gruppe_einstellen(eintrag.Gruppe))
+            eintrag.Gruppe.clear();
+    }
+
+    Ladeziel* ziel = umgebung.textfensterErzeugen();
+    eintrag.Ansicht = ziel->wechselTag();
+    eintrag.Geaendert = inhalt.art == Ladeart::Neu;
+    const int neu = tabelle.hinzufuegen(ziel->fenster(), eintrag);
+    if (neu == 0) {
+        umgebung.textfensterVerwerfen(ziel);
+        melden(tr("Es können nicht mehr als %1 Texte geöffnet sein.").arg(Texttabelle::hoechstens));
+        return false;
+    }
+    umgebung.tabsSetzen(neu);
+    const QPointer<QObject> fenster(ziel->fenster());
+    if (!ereignisseLaufenLassen(fenster))
+        return false;
+    // Events that ran may have closed other windows and renumbered this one.
+    const int n = Fensternummer(fenster);
+    tabelle.Aktueller_Text_setzen(n);
+
+    if (inhalt.art == Ladeart::Neu)
+        ziel->setzeSichernFarbe(Farben::offeneArbeit());
+    tabelle[n].Kopie_Nr = Kopie_Nr_fuer(tabelle, n, pfad);
+
+    umgebung.tabWaehlen(n - 1);
+    const Ueberschriften ueberschriften = Ueberschriften_fuer(n, tabelle[n]);
+    ziel->ueberschriftSetzen(ueberschriften.fenster);
+    umgebung.tabBeschriften(n - 1, ueberschriften.tab);
+    if (n == 1 && tabelle[n].Dateiname != edition.ohneNamen && !istSicherungsdatei(tabelle[n].Dateiname))
+        umgebung.export_test(1);
+    tabelle[n].Albumnummer = 0;
+
+    switch (inhalt.art) {
+    case Ladeart::Neu:
+        ziel->rohtext().setText(QStringLiteral("#1 \t"));
+        ziel->Ziel_zeigen(QStringLiteral("#1"));
+        break;
+    case Ladeart::Text:
+        ziel->rohtext().setText(inhalt.rohtext);
+        break;
+    case Ladeart::Rtf: {
+        RichBox& anzeige = ziel->anzeige();
+        if (inhalt.rtf.isEmpty())
+            anzeige.setText(inhalt.anzeige);
+        else
+            anzeige.setTextRTF(inhalt.rtf);
+        ziel->fliesstextEinstellen();
+        ziel->wechselSetzen(edition.ansichtRohtext, QCoreApplication::translate("frmBook", "R&ohtext"));
+        ziel->rohtextZeigen(false);
+        ziel->anzeigeZeigen(false);
+        ziel->rohtext().setText(anzeige.text());
+        Abbildungen_nummerieren(*ziel, alben);
+        anzeige.setSelStart(1);
+        ziel->anzeigeZeigen(true);
+        ziel->abbildungenLaden();
+        break;
+    }
+    case Ladeart::Sonstige:
+        break;
+    }
+
+    ziel->zeigen();
+    if (!ereignisseLaufenLassen(fenster))
+        return false;
+    if (umgebung.fliesstextVorgewaehlt())
+        ziel->mnuText_Click();
+    ziel->Namensliste_neu();
+    return true;
+}

@@ -1,0 +1,238 @@
+#include "webbild_hilfen.h"
+
+#include "formatter/abbildungen.h"
+
+using namespace webbildtest;
+
+namespace {
+
+class AbbildungenTest : public WebbildTest
+{
+protected:
+    void SetUp() override
+    {
+        WebbildTest::SetUp();
+        ziel.satz.Albumnummer = 1;
+    }
+};
+
+} // namespace
+
+TEST_F(AbbildungenTest, NummerierungNachDerAbbildungsliste)
+{
+    struct Fall {
+        const char* name;
+        QStringList liste;       // before
+        QString roh;
+        QString formatiert;
+        QStringList danach;
+    };
+    const Fall faelle[] = {
+        {"Wiederholung und Schreibweise", {},
+         "[a.jpg] [B.gif] [A.JPG] [b.GIF]",
+         "[Abb.1] [Abb.2] [Abb.1] [Abb.2]", {"A.JPG", "B.GIF"}},
+        {"Namen, die einander enthalten", {},
+         "[ca.jpg] [a.jpg] [a.jpg.jpg] [ca.jpg]",
+         "[Abb.1] [Abb.2] [Abb.3] [Abb.1]", {"CA.JPG", "A.JPG", "A.JPG.JPG"}},
+        {"Vorhandene Liste", {"X.JPG", "CARABUS.JPG"},
+         "siehe [carabus.jpg] und [neu.gif]",
+         "siehe [Abb.2] und [Abb.3]", {"X.JPG", "CARABUS.JPG", "NEU.GIF"}},
+        {"Leerer Verweis", {"X.JPG"},
+         "[] [x.jpg] []",
+         "[Abb.2] [Abb.1] [Abb.2]", {"X.JPG", ""}},
+        {"Kleingeschriebenes Praefix ist ein Name", {"X.JPG"},
+         "[abb.1]",
+         "[Abb.2]", {"X.JPG", "ABB.1"}},
+        {"Zeilen und letzte Klammer", {},
+         "#1 Flügel [p.jpg]\r\n#2 [q.jpg]",
+         "#1 Flügel [Abb.1]\r\n#2 [Abb.2]", {"P.JPG", "Q.JPG"}},
+    };
+    for (const Fall& f : faelle) {
+        ziel.abba = f.liste;
+        text(f.roh);
+        EXPECT_EQ(laufen(Abbildungen_formatieren), QString()) << f.name;
+        EXPECT_EQ(ergebnis(), f.formatiert) << f.name;
+        EXPECT_EQ(ziel.abba, f.danach) << f.name;
+    }
+}
+
+TEST_F(AbbildungenTest, VerweisWirdRotUndFett)
+{
+    text("Halsschild [h.jpg] glatt");
+    EXPECT_EQ(laufen(Abbildungen_formatieren), QString());
+    EXPECT_TRUE(rotUndFett("[Abb.1]"));
+    EXPECT_FALSE(rotUndFett("glatt"));
+}
+
+TEST_F(AbbildungenTest, NameUndVollerPfadErhaltenEineNummer)
+{
+    // The base directory is ".../keys/", the text's group folder ".../keys/carab/".
+    const QString gruppe = stamm + "carab/";
+    ziel.abba = {"C:\\KEYS\\CARAB\\BILDER\\HABITUS.JPG"};
+    text("[habitus.jpg] [C:\\keys\\carab\\bilder\\Habitus.jpg] [" + gruppe + "bilder/HABITUS.jpg] "
+         "[C:\\keys\\staph\\bilder\\x.gif] [" + stamm + "staph/bilder/X.GIF] [D:\\fremd\\y.jpg] "
+         "[" + gruppe + "karte.jpg]");
+    EXPECT_EQ(laufen(Abbildungen_formatieren), QString());
+    EXPECT_EQ(ergebnis(), "[Abb.1] [Abb.1] [Abb.1] [Abb.2] [Abb.2] [Abb.3] [Abb.4]");
+    // The full path found in the list was rewritten to its short form.
+    EXPECT_EQ(ziel.abba, QStringList({"HABITUS.JPG", "STAPH/BILDER/X.GIF", "D:/FREMD/Y.JPG", "KARTE.JPG"}));
+}
+
+TEST_F(AbbildungenTest, KurzerNameSchreibtDenListeneintragNichtUm)
+{
+    ziel.abba = {"C:\\KEYS\\CARAB\\BILDER\\HABITUS.JPG"};
+    text("[habitus.jpg]");
+    EXPECT_EQ(laufen(Abbildungen_formatieren), QString());
+    EXPECT_EQ(ergebnis(), "[Abb.1]");
+    EXPECT_EQ(ziel.abba, QStringList({"C:\\KEYS\\CARAB\\BILDER\\HABITUS.JPG"}));
+}
+
+TEST_F(AbbildungenTest, MarkenUndNachladen)
+{
+    ziel.abba = {"A.JPG", "B.JPG", "C.JPG"};
+    ziel.thumbnails = 2;          // the album lacks figure 3
+    ziel.markiert = {1};          // from an earlier run
+    text("[b.jpg] [a.jpg]");
+    EXPECT_EQ(laufen(Abbildungen_formatieren), QString());
+    EXPECT_EQ(ziel.markenGeloescht, 1);
+    EXPECT_EQ(ziel.markiert, QSet<int>({1, 2}));
+    EXPECT_FALSE(lauf.Abbildungen_neu);   // all found, all in the album
+
+    text("[c.jpg]");
+    EXPECT_EQ(laufen(Abbildungen_formatieren), QString());
+    EXPECT_EQ(ergebnis(), "[Abb.3]");
+    EXPECT_TRUE(ziel.markiert.isEmpty());
+    EXPECT_TRUE(lauf.Abbildungen_neu);    // figure 3 is missing from the album
+
+    lauf.Abbildungen_neu = false;
+    text("[d.jpg]");
+    EXPECT_EQ(laufen(Abbildungen_formatieren), QString());
+    EXPECT_EQ(ergebnis(), "[Abb.4]");
+    EXPECT_TRUE(lauf.Abbildungen_neu);    // appended
+}
+
+TEST_F(AbbildungenTest, NummerierteVerweiseMarkierenNurUndBleibenStehen)
+{
+    ziel.abba = {"A.JPG", "B.JPG", "C.JPG"};
+    ziel.thumbnails = 2;
+    const QString roh = "[Abb.2] [Abb. 1] [Abb.3] [Abb.7] [Abb.0] [Abb.x] [x [Abb.1]";
+    text(roh);
+    EXPECT_EQ(laufen(Abbildungen_formatieren), QString());
+    // Nothing becomes "(Abbildung nicht definiert!)"; unknown numbers stay.
+    EXPECT_EQ(ergebnis(), roh);
+    EXPECT_EQ(ziel.markiert, QSet<int>({1, 2}));
+    EXPECT_TRUE(lauf.Abbildungen_neu);    // figure 3 has no thumbnail
+    EXPECT_EQ(ziel.abba.size(), 3);
+
+    // A number beyond the figure list names no figure, whatever the album holds.
+    lauf.Abbildungen_neu = false;
+    ziel.thumbnails = 9;
+    text("[Abb.7]");
+    EXPECT_EQ(laufen(Abbildungen_formatieren), QString());
+    EXPECT_EQ(ergebnis(), "[Abb.7]");
+    EXPECT_TRUE(ziel.markiert.isEmpty());
+    EXPECT_FALSE(lauf.Abbildungen_neu);
+}
+
+TEST_F(AbbildungenTest, OhneAlbumWirdNichtsMarkiert)
+{
+    ziel.satz.Albumnummer = 0;
+    ziel.thumbnails = 5;
+    ziel.abba = {"A.JPG"};
+    text("[Abb.1] [a.jpg]");
+    EXPECT_EQ(laufen(Abbildungen_formatieren), QString());
+    EXPECT_EQ(ergebnis(), "[Abb.1] [Abb.1]");
+    EXPECT_EQ(ziel.markenGeloescht, 0);
+    EXPECT_TRUE(ziel.markiert.isEmpty());
+    EXPECT_FALSE(lauf.Abbildungen_neu);
+}
+
+TEST_F(AbbildungenTest, OffeneKlammerBleibtWieGeschrieben)
+{
+    text("x [a.jpg] y [Rest ohne Ende\r\n#2 [b.jpg");
+    EXPECT_EQ(laufen(Abbildungen_formatieren), QString());
+    EXPECT_EQ(ergebnis(), "x [Abb.1] y [Rest ohne Ende\r\n#2 [b.jpg");
+    EXPECT_EQ(ziel.abba, QStringList({"A.JPG"}));
+}
+
+TEST_F(AbbildungenTest, EnglischeAusgabe)
+{
+    Edition::setzen(Edition::Sprache::Englisch);
+    ziel.abba = {"C:\\KEYS\\CARAB\\BILDER\\HABITUS.JPG"};
+    ziel.thumbnails = 3;
+    text("[Abb.1] [fig.1] [habitus.jpg] [C:\\keys\\staph\\bilder\\x.gif]");
+    EXPECT_EQ(laufen(Abbildungen_formatieren), QString());
+    // "[Abb." is a name there; a path is stored whole and a found entry stays.
+    EXPECT_EQ(ergebnis(), "[fig.2] [fig.1] [fig.1] [fig.3]");
+    EXPECT_EQ(ziel.abba, QStringList({"C:\\KEYS\\CARAB\\BILDER\\HABITUS.JPG", "ABB.1",
+                                      "C:\\KEYS\\STAPH\\BILDER\\X.GIF"}));
+}
+
+TEST_F(AbbildungenTest, WebadresseWirdZumBildImBilderordner)
+{
+    bild("/b/Kopf.JPG", jpeg());
+    // The page's first image is no picture address: only the first counts.
+    seite("/erstes-png.html", "<img src=\"karte.png\"><img src=\"foto.jpg\">");
+    seite("/erstes-jpg.html", "<img src=\"/b/seite.gif\"><img src=\"foto.jpg\">");
+    bild("/b/seite.gif", gif(), "image/gif");
+    const QString kopf = server.adresse("/b/Kopf.JPG");
+    const QString png = server.adresse("/erstes-png.html");
+    text("[" + kopf + "] [" + png + "] [" + server.adresse("/erstes-jpg.html") + "] [kopf.jpg]");
+
+    EXPECT_EQ(laufen(Abbildungen_formatieren), QString());
+    EXPECT_EQ(ergebnis(), "[Abb.1] [" + png + "] [Abb.2] [Abb.1]");
+    EXPECT_EQ(ziel.abba, QStringList({"KOPF.JPG", "SEITE.GIF"}));
+    EXPECT_EQ(lesen(bilddatei("Kopf.JPG")), jpeg());
+    EXPECT_EQ(lesen(bilddatei("seite.gif")), gif());
+    EXPECT_EQ(server.anfragen("/foto.jpg"), 0);
+}
+
+TEST_F(AbbildungenTest, FehlgeschlagenerDownloadLaesstDenVerweisUndDieAnderenLaufenWeiter)
+{
+    const QString fehlt = server.adresse("/fehlt.jpg");
+    text("[a.jpg] [" + fehlt + "] [b.jpg]");
+    const QString meldung = laufen(Abbildungen_formatieren);
+    EXPECT_EQ(ergebnis(), "[Abb.1] [" + fehlt + "] [Abb.2]");
+    EXPECT_EQ(ziel.abba, QStringList({"A.JPG", "B.JPG"}));
+    EXPECT_TRUE(meldung.contains(fehlt)) << meldung.toStdString();
+    EXPECT_TRUE(meldung.contains("404")) << meldung.toStdString();
+}
+
+TEST_F(AbbildungenTest, WeblinkUndAbbildungZusammenHolenEinmal)
+{
+    bild("/bilder/Habitus.JPG", jpeg());
+    const QString roh = "Käfer <" + server.adresse("/bilder/Habitus.JPG") + "> schwarz";
+    for (int lauefe = 0; lauefe < 2; ++lauefe) {
+        // A "neu" run over the same raw text repeats no download.
+        text(roh);
+        EXPECT_EQ(laufen(Weblinks_formatieren), QString());
+        EXPECT_EQ(laufen(Abbildungen_formatieren), QString());
+        EXPECT_EQ(ergebnis(), "Käfer [Abb.1] schwarz");
+        EXPECT_EQ(ziel.abba, QStringList({"HABITUS.JPG"}));
+    }
+    EXPECT_EQ(server.anfragen("/bilder/Habitus.JPG"), 1);
+    EXPECT_EQ(bilderordner(), QStringList({"Habitus.JPG", "Habitus.txt"}));
+}
+
+TEST(Abbildungsname, GespeicherteForm)
+{
+    const QString stamm = "/daten/keys/";
+    const QString gruppe = "/daten/keys/carab/";
+    struct Fall { QString name; QString form; };
+    const Fall faelle[] = {
+        {"habitus.jpg", "HABITUS.JPG"},
+        {"bilder\\x.jpg", "BILDER\\X.JPG"},
+        {"C:\\keys\\carab\\bilder\\habitus.jpg", "HABITUS.JPG"},
+        {"C:\\KEYS\\Carab\\Bilder\\Sub\\h.jpg", "SUB/H.JPG"},
+        {"c:\\keys\\staph\\bilder\\x.gif", "STAPH/BILDER/X.GIF"},
+        {"/daten/keys/carab/bilder/h.jpg", "H.JPG"},
+        {"/daten/keys/carab/karten/k.jpg", "KARTEN/K.JPG"},
+        {"/daten/keys/carab/wildbilder/w.jpg", "WILDBILDER/W.JPG"},
+        {"/anderswo/bild.jpg", "/ANDERSWO/BILD.JPG"},
+        {"D:\\fremd\\y.jpg", "D:/FREMD/Y.JPG"},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(Abbildungsname(f.name, gruppe, stamm), f.form) << f.name.toStdString();
+    EXPECT_EQ(Abbildungsnummer(" 12]"), 12);
+    EXPECT_EQ(Abbildungsnummer("x]"), 0);
+}

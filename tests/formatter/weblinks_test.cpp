@@ -1,0 +1,180 @@
+#include "webbild_hilfen.h"
+
+#include "platform/cp1252.h"
+
+using namespace webbildtest;
+
+namespace {
+
+class WeblinksTest : public WebbildTest
+{
+};
+
+} // namespace
+
+TEST_F(WeblinksTest, BildadresseInGrossbuchstabenWirdGeholtUndEingeklammert)
+{
+    const QByteArray daten = jpeg();
+    bild("/bilder/Habitus.JPG", daten);
+    const QString adresse = server.adresse("/bilder/Habitus.JPG");
+    text("siehe <" + adresse + "> und weiter");
+
+    EXPECT_EQ(laufen(Weblinks_formatieren), QString());
+    EXPECT_EQ(ergebnis(), "siehe [" + adresse + "] und weiter");
+    EXPECT_TRUE(rotUndFett("[" + adresse + "]"));
+    // The picture holds exactly the bytes received; beside it its address,
+    // as Windows-1252 text without a line end.
+    EXPECT_EQ(lesen(bilddatei("Habitus.JPG")), daten);
+    EXPECT_EQ(lesen(bilddatei("Habitus.txt")), cp1252::kodieren(adresse));
+    EXPECT_EQ(bilderordner(), QStringList({"Habitus.JPG", "Habitus.txt"}));
+}
+
+TEST_F(WeblinksTest, SeitenadresseWirdZumErstenPassendenBildDerSeite)
+{
+    // The first image is no picture address; the second is relative to the
+    // page and is taken.
+    seite("/arten/carabus.html",
+          "<html><body><!-- <img src=\"alt.jpg\"> -->"
+          "<IMG class=logo SRC='/logo.png'>"
+          "<p>Text</p><img alt=\"Käfer\" src=\"../bilder/kaefer.jpg?gross=1&amp;x=2\"></body></html>");
+    bild("/bilder/kaefer.jpg", gif(), "image/gif");
+    text("#1 Käfer <http://127.0.0.1:" + QString::number(server.port())
+         + "/arten/carabus.html> ... Carabus");
+
+    EXPECT_EQ(laufen(Weblinks_formatieren), QString());
+    const QString bildadresse = server.adresse("/bilder/kaefer.jpg?gross=1&x=2");
+    EXPECT_EQ(ergebnis(), "#1 Käfer [" + bildadresse + "] ... Carabus");
+    EXPECT_EQ(lesen(bilddatei("kaefer.jpg")), gif());
+    EXPECT_EQ(lesen(bilddatei("kaefer.txt")), cp1252::kodieren(bildadresse));
+    EXPECT_EQ(server.anfragen("/alt.jpg"), 0);
+    EXPECT_EQ(server.anfragen("/logo.png"), 0);
+}
+
+TEST_F(WeblinksTest, SeiteOhneBildLaesstDenVerweisWieGeschrieben)
+{
+    seite("/leer.html", "<html><body><img src=\"karte.png\"><p>kein Foto</p></body></html>");
+    const QString verweis = "<" + server.adresse("/leer.html") + ">";
+    text("a " + verweis + " b");
+
+    EXPECT_EQ(laufen(Weblinks_formatieren), QString());
+    EXPECT_EQ(ergebnis(), "a " + verweis + " b");
+    EXPECT_TRUE(rotUndFett(verweis));
+    EXPECT_TRUE(bilderordner().isEmpty());
+}
+
+TEST_F(WeblinksTest, FehlschlaegeAendernNichtsUndWerdenGemeldet)
+{
+    // A missing page, a missing picture, an error page served as a picture
+    // and a page too slow for the time limit: each link stays as written,
+    // nothing enters the picture folder, and the pass names each failure.
+    seite("/falsch.jpg", "<html><body>Sorry, not found</body></html>");
+    HttpServer::Antwort langsam;
+    langsam.koerper = "<html><img src=\"spaet.jpg\"></html>";
+    langsam.verzoegerungMs = 20000;
+    server.route("/langsam.html", langsam);
+    Webbilder::grenzen().seite.zeitMs = 300;
+
+    const QStringList pfade = {"/fehlt.html", "/fehlt.jpg", "/falsch.jpg", "/langsam.html"};
+    QString roh;
+    for (const QString& pfad : pfade)
+        roh += "<" + server.adresse(pfad) + "> ";
+    text(roh);
+
+    const QString meldung = laufen(Weblinks_formatieren);
+    EXPECT_EQ(ergebnis(), roh);
+    EXPECT_TRUE(bilderordner().isEmpty());
+    for (const QString& pfad : pfade)
+        EXPECT_TRUE(meldung.contains(server.adresse(pfad))) << meldung.toStdString();
+    EXPECT_TRUE(meldung.contains("404")) << meldung.toStdString();
+    EXPECT_TRUE(meldung.contains("Zeitlimit")) << meldung.toStdString();
+    EXPECT_TRUE(meldung.contains("kein Bild")) << meldung.toStdString();
+    EXPECT_EQ(server.anfragen("/spaet.jpg"), 0);
+}
+
+TEST_F(WeblinksTest, OffenerVerweisEndetAmLeerraum)
+{
+    bild("/a.gif", gif(), "image/gif");
+    seite("/s.html", "<img src=\"b.jpg\">");
+    bild("/b.jpg", jpeg());
+    const QString a = server.adresse("/a.gif");
+    const QString s = server.adresse("/s.html");
+    const QString b = server.adresse("/b.jpg");
+    struct Fall { QString roh; QString erwartet; };
+    const Fall faelle[] = {
+        {"x <" + a + " weiter> y", "x [" + a + "] weiter> y"},
+        {"x <" + a + "\r\nnaechste Zeile", "x [" + a + "]\r\nnaechste Zeile"},
+        {"x <" + a, "x [" + a + "]"},
+        {"x <" + a + ">", "x [" + a + "]"},
+        {"x <" + s + "\tweiter", "x [" + b + "]\tweiter"},
+        {"x <" + s, "x [" + b + "]"},
+    };
+    for (const Fall& f : faelle) {
+        text(f.roh);
+        EXPECT_EQ(laufen(Weblinks_formatieren), QString());
+        EXPECT_EQ(ergebnis(), f.erwartet) << f.roh.toStdString();
+    }
+}
+
+TEST_F(WeblinksTest, VorhandenesBildWirdNichtNochmalGeholt)
+{
+    // The folder already holds the picture, under another letter case.
+    QFile vorhanden(bilddatei("Carabus.JPG"));
+    ASSERT_TRUE(vorhanden.open(QIODevice::WriteOnly));
+    vorhanden.write("alt");
+    vorhanden.close();
+    const QString adresse = server.adresse("/x/carabus.jpg");
+    text("<" + adresse + "> und <HTTP://127.0.0.1:" + QString::number(server.port()) + "/x/carabus.jpg>");
+
+    EXPECT_EQ(laufen(Weblinks_formatieren), QString());
+    EXPECT_EQ(ergebnis(), "[" + adresse + "] und [HTTP://127.0.0.1:" + QString::number(server.port())
+                              + "/x/carabus.jpg]");
+    EXPECT_EQ(server.anfragen("/x/carabus.jpg"), 0);
+    EXPECT_EQ(lesen(bilddatei("Carabus.JPG")), QByteArray("alt"));
+}
+
+TEST_F(WeblinksTest, OhneBilderordnerBleibtDerVerweis)
+{
+    bild("/a.jpg", jpeg());
+    lauf.Bilderordner = stamm + "fehlt/bilder/";
+    const QString roh = "<" + server.adresse("/a.jpg") + ">";
+    text(roh);
+    const QString meldung = laufen(Weblinks_formatieren);
+    EXPECT_EQ(ergebnis(), roh);
+    EXPECT_TRUE(meldung.contains(lauf.Bilderordner)) << meldung.toStdString();
+    EXPECT_FALSE(QDir(lauf.Bilderordner).exists());
+    EXPECT_EQ(server.anfragen("/a.jpg"), 0);
+}
+
+TEST(Webbilder, DateinameIstDasLetzteSegmentAlsSichererName)
+{
+    struct Fall { QString adresse; QString name; };
+    const Fall faelle[] = {
+        {"http://h/bilder/Habitus.JPG", "Habitus.JPG"},
+        {"http://h/a/b.jpg?groesse=2#oben", "b.jpg"},
+        {"http://h/a/mein%20bild.jpg", "mein_20bild.jpg"},
+        {"http://h/a/..%2F..%2Fetc.jpg", "_2F.._2Fetc.jpg"},
+        {"http://h/a/.versteckt.gif", "versteckt.gif"},
+        {"http://h/a/", ""},
+        {"http://h", ""},
+        {"http://h/a/käfer.jpg", "k_C3_A4fer.jpg"},
+        {"http://h/" + QString(300, 'x') + ".jpg", QString(116, 'x') + ".jpg"},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(Webbilder::dateiname(f.adresse), f.name) << f.adresse.toStdString();
+    EXPECT_EQ(Webbilder::bildquelle("habitus.jpg"), "habitus.txt");
+    EXPECT_EQ(Webbilder::bildquelle("bild"), "bild.txt");
+}
+
+TEST(Webbilder, BildadressenDerSeiteInDokumentfolge)
+{
+    const QByteArray html =
+        "<html><body>"
+        "<img src=\"eins.gif\"/><image src=\"nein.jpg\"><imgx src=\"nein2.jpg\">"
+        "<img\nalt='x > y' src = ' /wurzel/zwei.JPG ' >"
+        "<img data-src=\"nein3.jpg\" src=drei.jpg>"
+        "<img src=\"http://fremd.example/vier.jpg\"><img src=\"\"><img alt=\"ohne\">"
+        "<!-- <img src=\"kommentar.jpg\"> --></body></html>";
+    const QStringList erwartet = {"http://h/seiten/eins.gif", "http://h/wurzel/zwei.JPG",
+                                  "http://h/seiten/drei.jpg", "http://fremd.example/vier.jpg"};
+    EXPECT_EQ(Webbilder::bildadressen(html, "http://h/seiten/index.html"), erwartet);
+}
