@@ -1,22 +1,25 @@
 // The frame window's own start-up: the window that comes up, a second copy
 // of the program that gives way to it, and the help pages start-up shows.
-#include "editions/uebersetzung.h"
 #include "mainwindow/frmmdi.h"
 #include "mainwindow/hilfe.h"
 #include "platform/programmstart.h"
+#include "platform/richbox.h"
 #include "settings/einzelinstanz.h"
+#include "textwindow/frmbook.h"
+#include "support/englische_ausgabe.h"
 #include "support/skriptdialoge.h"
 #include "startumgebung_attrappe.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QTranslator>
 #include <gtest/gtest.h>
 
 using namespace Starthilfen;
@@ -161,8 +164,7 @@ TEST(FrmMdiStart, EnglischesProgrammFragtBeimErstenStartAufEnglisch)
 {
     zuruecksetzen();
     einstellungenLoeschen();
-    Edition::setzen(Edition::Sprache::Englisch);
-    ASSERT_TRUE(Uebersetzung_installieren(*QCoreApplication::instance()));
+    EnglischeAusgabe englisch;
     Startaufzeichnung start;
     Programmstart::setzen(&start);
     SkriptDialoge skript;
@@ -179,9 +181,63 @@ TEST(FrmMdiStart, EnglischesProgrammFragtBeimErstenStartAufEnglisch)
     // Both programs show the same help pages.
     EXPECT_EQ(start.geoeffnet, QStringList({Hilfeordner() + QStringLiteral("/einleitung.html")}));
 
-    for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>())
-        QCoreApplication::removeTranslator(t);
     Programmstart::setzen(nullptr);
+    einstellungenLoeschen();
+}
+
+TEST(FrmMdiStart, SchluesselAusDerBefehlszeileOeffnetInEinemTextfenster)
+{
+    QTemporaryDir ort;
+    ASSERT_TRUE(ort.isValid());
+    zuruecksetzen();
+    const QString stamm = ort.path() + QStringLiteral("/bt/");
+    einstellungenSchreiben({QStringLiteral("[aktiv]"), QStringLiteral("Bearbeiter=1"),
+                            QStringLiteral("[bearbeiter]"), QStringLiteral("1=Hans"),
+                            QStringLiteral("[Hans]"), QStringLiteral("gruppe=carab"),
+                            QStringLiteral("[pfad]"), QStringLiteral("dos=") + stamm,
+                            QStringLiteral("[carab1]"), QStringLiteral("kurzform=carab")});
+    const QString ordner = stamm + QStringLiteral("carab/ascii/");
+    ASSERT_TRUE(QDir().mkpath(ordner));
+    const QString text = QStringLiteral("Laufkäfer\r\n#1 Flügeldecken gerippt ... 2\r\n- glatt ... Carabus\r\n");
+    {
+        QFile f(ordner + QStringLiteral("carabus.txt"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(cp1252::kodieren(text));
+    }
+    const QString vorher = QDir::currentPath();
+
+    // A file manager hands over the full path; a shell in the key folder the
+    // bare name, as the program always took it.
+    for (const QString& zeile : {ordner + QStringLiteral("carabus.txt"), QStringLiteral("carabus.txt")}) {
+        zuruecksetzen();
+        ASSERT_TRUE(QDir::setCurrent(ordner));
+        {
+            frmMDI fenster;
+            ASSERT_TRUE(fenster.MDIForm_Load(zeile));
+            QDir::setCurrent(vorher);
+
+            ASSERT_EQ(Textanzahl(), 1) << zeile.toStdString();
+            EXPECT_EQ(Aktueller_Text(), 1);
+            EXPECT_EQ(Texttabelle::programm()[1].Dateiname, QStringLiteral("carabus.txt"));
+            EXPECT_EQ(Texttabelle::programm()[1].Pfad, zeile);
+            auto* buch = qobject_cast<frmBook*>(Textfenster(1));
+            ASSERT_NE(buch, nullptr);
+            EXPECT_EQ(buch->zieltext().text(), text);
+            EXPECT_EQ(fenster.Tab1()->count(), 1);
+            EXPECT_TRUE(Hauptfensterzustand.Uebergabe_Datei.isEmpty());
+            EXPECT_TRUE(fenster.close());
+        }
+        EXPECT_EQ(Textanzahl(), 0);
+    }
+
+    // A path that names no key opens nothing.
+    zuruecksetzen();
+    {
+        frmMDI fenster;
+        ASSERT_TRUE(fenster.MDIForm_Load(ordner + QStringLiteral("fehlt.txt")));
+        EXPECT_EQ(Textanzahl(), 0);
+        EXPECT_TRUE(fenster.close());
+    }
     einstellungenLoeschen();
     zuruecksetzen();
 }
