@@ -56,6 +56,16 @@ bool hatInhalt(const QImage& bild)
     return false;
 }
 
+// Editor profile 1 "Hans" on group "carab" below `stamm`.
+QStringList profilCarab(const QString& stamm)
+{
+    return {QStringLiteral("[aktiv]"),     QStringLiteral("Bearbeiter=1"),
+            QStringLiteral("[bearbeiter]"), QStringLiteral("1=Hans"),
+            QStringLiteral("[Hans]"),      QStringLiteral("gruppe=carab"),
+            QStringLiteral("[pfad]"),      QStringLiteral("dos=") + stamm,
+            QStringLiteral("[carab1]"),    QStringLiteral("kurzform=carab")};
+}
+
 } // namespace
 
 TEST(FrmMdiStart, FensterKommtMitDenGespeichertenMassenUndEineZweiteKopieWeichtIhm)
@@ -64,12 +74,10 @@ TEST(FrmMdiStart, FensterKommtMitDenGespeichertenMassenUndEineZweiteKopieWeichtI
     ASSERT_TRUE(ort.isValid());
     zuruecksetzen();
     const QString stamm = ort.path() + QStringLiteral("/bt/");
-    einstellungenSchreiben({QStringLiteral("[aktiv]"), QStringLiteral("Bearbeiter=1"),
-                            QStringLiteral("Fenster_breit=640"), QStringLiteral("Fenster_hoch=480"),
-                            QStringLiteral("[bearbeiter]"), QStringLiteral("1=Hans"),
-                            QStringLiteral("[Hans]"), QStringLiteral("gruppe=carab"),
-                            QStringLiteral("[pfad]"), QStringLiteral("dos=") + stamm,
-                            QStringLiteral("[carab1]"), QStringLiteral("kurzform=carab")});
+    QStringList zeilen = profilCarab(stamm);
+    zeilen.insert(1, QStringLiteral("Fenster_breit=640"));
+    zeilen.insert(2, QStringLiteral("Fenster_hoch=480"));
+    einstellungenSchreiben(zeilen);
 
     frmMDI fenster;
     ASSERT_TRUE(fenster.MDIForm_Load(QString()));
@@ -191,11 +199,7 @@ TEST(FrmMdiStart, SchluesselAusDerBefehlszeileOeffnetInEinemTextfenster)
     ASSERT_TRUE(ort.isValid());
     zuruecksetzen();
     const QString stamm = ort.path() + QStringLiteral("/bt/");
-    einstellungenSchreiben({QStringLiteral("[aktiv]"), QStringLiteral("Bearbeiter=1"),
-                            QStringLiteral("[bearbeiter]"), QStringLiteral("1=Hans"),
-                            QStringLiteral("[Hans]"), QStringLiteral("gruppe=carab"),
-                            QStringLiteral("[pfad]"), QStringLiteral("dos=") + stamm,
-                            QStringLiteral("[carab1]"), QStringLiteral("kurzform=carab")});
+    einstellungenSchreiben(profilCarab(stamm));
     const QString ordner = stamm + QStringLiteral("carab/ascii/");
     ASSERT_TRUE(QDir().mkpath(ordner));
     const QString text = QStringLiteral("Laufkäfer\r\n#1 Flügeldecken gerippt ... 2\r\n- glatt ... Carabus\r\n");
