@@ -2,6 +2,7 @@
 #include "editions/uebersetzung.h"
 #include "mainwindow/frmmdi.h"
 #include "platform/dialoge.h"
+#include "shared/symboltabelle.h"
 
 #include <QApplication>
 
@@ -16,11 +17,12 @@ int main(int argc, char* argv[])
     QCoreApplication::setOrganizationName(QStringLiteral("Lumora"));
     QCoreApplication::setApplicationName(QStringLiteral("Lumora"));
     Uebersetzung_installieren(app);
+    Symbolschrift_laden();
 
+    // Start-up shows the window itself once the settings are read.
     frmMDI hauptfenster;
+    Dialoge::setzeHauptfenster(&hauptfenster);
     if (!hauptfenster.MDIForm_Load())
         return 0;
-    Dialoge::setzeHauptfenster(&hauptfenster);
-    hauptfenster.show();
     return app.exec();
 }

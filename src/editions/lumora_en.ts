@@ -20,6 +20,30 @@
         <translation>...please wait!</translation>
     </message>
     <message>
+        <source>Offensichtlich starten Sie das Programm zum 1. Mal und müssen den DOS-Pfad auswählen.</source>
+        <translation>If you start the program the first time you must select the DOS path.</translation>
+    </message>
+    <message>
+        <source>Wollen Sie zuvor eine Information über die Verzeichnisstruktur sehen   (JA) </source>
+        <translation>Would you see an information about the site structure before   (YES) </translation>
+    </message>
+    <message>
+        <source>mit der Auswahl des DOS-Pfades fortfahren   (NEIN) </source>
+        <translation>continue selectin the DOS path   (NO) </translation>
+    </message>
+    <message>
+        <source>oder das Programm beenden und nur die Hilfedatei ansehen   (ABBRECHEN)</source>
+        <translation>or end the program and look to the helpfile only  (CANCEL)</translation>
+    </message>
+    <message>
+        <source>Programmstart ohne Konfigurationsdatei</source>
+        <translation>Start program without setup</translation>
+    </message>
+    <message>
+        <source>Die Hilfeseite „%1“ konnte nicht angezeigt werden.</source>
+        <translation>The help page “%1” could not be shown.</translation>
+    </message>
+    <message>
         <source>Tabellenfenster auswählen</source>
         <translation>Select table view</translation>
     </message>

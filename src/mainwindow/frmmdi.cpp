@@ -3,6 +3,7 @@
 #include "settings/einzelinstanz.h"
 #include "settings/dateiliste.h"
 
+#include <QCoreApplication>
 #include <QMdiArea>
 #include <QMenuBar>
 
@@ -58,14 +59,7 @@ void frmMDI::mnuExit_Click()
 
 bool frmMDI::MDIForm_Load()
 {
-    const QString produkt = QStringLiteral("Lumora");
-    setWindowTitle(QString());
-    if (!Vorinstanz_aktivieren(produkt))
-        return false;
-    setWindowTitle(produkt);
-    if (Einzelinstanz* instanz = Einzelinstanz_des_Programms())
-        connect(instanz, &Einzelinstanz::nachVorne, this, &frmMDI::nachVorne);
-    return true;
+    return MDIForm_Load(QCoreApplication::arguments().mid(1).join(QLatin1Char(' ')));
 }
 
 void frmMDI::nachVorne()

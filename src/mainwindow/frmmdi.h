@@ -6,6 +6,7 @@
 #include <QMainWindow>
 
 class QAction;
+class QCloseEvent;
 class QMdiArea;
 class QMenu;
 class QTabBar;
@@ -25,9 +26,27 @@ public:
     QMdiArea* mdiBereich() const { return m_mdi; }
     QMenu* dateiMenue() const { return m_mnuDatei; }
 
-    // Start-up. So far: makes sure only one copy runs. False when a running
-    // copy was brought to the front instead; the program then ends.
-    bool MDIForm_Load();
+    // Start-up, in its fixed order: makes sure only one copy runs, reads the
+    // settings, shows the window, makes the cache folders, opens a key named
+    // on the command line (`befehlszeile`, the program's arguments joined by
+    // blanks), starts the companion link and fills the table of signs. False
+    // when the program ends instead: a running copy was brought to the front,
+    // or the user ended the first start. A failure from the cache folders on
+    // is reported and leaves the window running without the later steps.
+    bool MDIForm_Load(const QString& befehlszeile);
+    bool MDIForm_Load();   // with the program's own arguments
+
+    // The window is asked to close: closes the text windows from the last one
+    // down; any of them may refuse, which sets Cancel.
+    void MDIForm_QueryUnload(bool& Cancel);
+    // The window closes for good: stores its size and empties the cache when
+    // the program runs from a drive that is not a fixed disk.
+    void MDIForm_Unload();
+
+    // The export target's key-text folder that start-up made ("" when none).
+    QString exportOrdner() const { return m_exportOrdner; }
+    // The picture number start-up chose for the HTML view's intranet button.
+    int intranetbild() const { return m_intranetbild; }
 
     // The recent texts and recent albums, items 0 to 4, hidden until the
     // recent lists fill them.
@@ -51,10 +70,19 @@ public:
 
 public slots:
     void mnuExit_Click();
+    // "&Einstellungen": the settings dialog, modal.
+    void mnuOptions_Click();
+    // The link to the companion database: "Starten" opens it. Not built yet.
+    void DDE(const QString& typ);
     // Another start asked this copy to come to the front.
     void nachVorne();
 
+protected:
+    void closeEvent(QCloseEvent* ereignis) override;
+
 private:
+    friend class FrmMdiStart;
+
     void textleisteAnlegen();
     void textfensterGeschlossen(int index);
 
@@ -62,6 +90,8 @@ private:
     QToolBar* m_picture1 = nullptr;
     QToolButton* m_check1 = nullptr;
     QTabBar* m_tab1 = nullptr;
+    QString m_exportOrdner;
+    int m_intranetbild = 0;
     QMenu* m_mnuDatei = nullptr;
     QMenu* m_mnuAbbildungen = nullptr;
     QList<QAction*> m_mnuTextFiles;

@@ -2,9 +2,10 @@
 
 #include <QString>
 
-// The settings dialog frmIni as the working group needs it: a group whose
-// section lacks "kurzform" has never been set up for this profile, and the
-// user is sent to the dialog to do it. The dialog installs itself here once it
+// The settings dialog frmIni as the working group and start-up need it: a
+// group whose section lacks "kurzform" has never been set up for this
+// profile, and the user is sent to the dialog to do it; start-up shows it
+// while no profile is chosen. The dialog installs itself here once it
 // exists; until then the request does nothing.
 class Einstellungsdialog
 {
@@ -15,6 +16,11 @@ public:
     // (tbKuerzel) in white on red, unless the dialog is visible already, and
     // returns when it closes.
     virtual void Kurzform_einrichten(const QString& kurzform) = 0;
+
+    // Shows the settings dialog modally and returns when it closes (the
+    // "&Einstellungen" menu; start-up while no profile or no group is set up).
+    // Without a dialog nothing happens.
+    virtual void zeigen() {}
 
     // The one instance the program uses.
     static Einstellungsdialog& instanz();

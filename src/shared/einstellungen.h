@@ -20,6 +20,8 @@ struct Einstellungswerte
     QString Browser;
     QString ScanleserAWD;
     QString ScanleserXIF;
+    QString Scanleser;             // [pfad] "scanleser"; no association stands in
+    QString Datenbankprogramm;     // the companion database program, [pfad] "datenbank"
 
     // The active editor profile number as read from [aktiv] at start-up or set
     // by the settings dialog (decimal text, "1" upward; empty or "0" = none).
@@ -47,9 +49,19 @@ struct Einstellungswerte
     QString Artengruppe;
     QString Werktitel;
 
-    // The display font of the text windows ([schrift] "Font" and "Size").
-    QString Schriftart = QStringLiteral("Florasym");
-    int Schriftgroesse = 11;   // points
+    // Display, links and pages, read at start-up.
+    QString Schriftart = QStringLiteral("Florasym");   // display font, [schrift] "font"
+    int Schriftgroesse = 11;       // its size in points
+    QString Kurztext;              // link text when links are not shown long
+    bool Verweis_lang = false;     // web links show their host
+    int Neuladen_Modus = 0;        // [cache] "neuladen"
+    int Privat_Modus = 0;          // [export] "Privat": 0 never, 2 always publish private files
+    int Gesamtbreite = 803;        // page layout in pixels
+    int Textspalte = 288;
+    int Bildspalte = 452;
+    int Rahmenbreite = 1;
+    int Abstand = 4;
+    QString Mailbox;               // contact address on pages, may be empty
 };
 
 // The one set of values of this program.

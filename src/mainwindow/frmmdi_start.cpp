@@ -1,0 +1,157 @@
+// Start-up and shutdown of the frame window: the window's side of
+// mainwindow/start.h.
+#include "formatter/formatierlauf.h"
+#include "mainwindow/frmmdi.h"
+#include "mainwindow/hilfe.h"
+#include "mainwindow/start.h"
+#include "mainwindow/uebergabe.h"
+#include "platform/dialoge.h"
+#include "publish/exportdialog.h"
+#include "settings/einstellungsdialog.h"
+#include "settings/einzelinstanz.h"
+#include "settings/ini.h"
+#include "settings/systemroutinen.h"
+#include "shared/symboltabelle.h"
+#include "shared/texttabelle.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScreen>
+
+class FrmMdiStart : public Startumgebung, public Schliessumgebung
+{
+public:
+    explicit FrmMdiStart(frmMDI& fenster) : m_fenster(fenster) {}
+
+    void ereignisse() override { QCoreApplication::processEvents(); }
+
+    void fenstergroesse(int breite, int hoehe) override
+    {
+        m_fenster.resize(breite, hoehe);
+        m_fenster.move(0, 0);
+    }
+
+    void einstellungsdialog() override { m_fenster.mnuOptions_Click(); }
+
+    void ftpEinrichten() override { Set_FTP(); }
+
+    // The HTML view is not built yet; the frame keeps the picture for it.
+    void intranetknopf(int bild) override
+    {
+        if (bild > 0)
+            m_fenster.m_intranetbild = bild;
+    }
+
+    void hilfe(const QString& seite) override
+    {
+        if (!Hilfe::instanz().zeigen(seite))
+            Dialoge::instanz().meldung(
+                QCoreApplication::translate("frmMDI", "Die Hilfeseite „%1“ konnte nicht angezeigt werden.")
+                    .arg(seite),
+                QString(), Dialoge::Knoepfe::Ok, Dialoge::Symbol::Warnung);
+    }
+
+    int bildschirmhoehe() const override
+    {
+        const QScreen* schirm = m_fenster.screen();
+        return schirm ? schirm->geometry().height() : 0;
+    }
+
+    void zeigen() override { m_fenster.show(); }
+    void exportordner(const QString& ordner) override { m_fenster.m_exportOrdner = ordner; }
+    void uebergabeOeffnen() override { Uebergabe_oeffnen(); }
+    // The HTML view is not built yet: the text side is all there is.
+    void textansicht() override {}
+    void ddeStarten() override { m_fenster.DDE(QStringLiteral("Starten")); }
+    // The about dialog, source of the program's own link, is not built yet.
+    void aboutLaden() override {}
+
+    void fokus() override
+    {
+        m_fenster.activateWindow();
+        m_fenster.setFocus();
+    }
+
+    void textfensterEntladen(int n) override
+    {
+        auto* fenster = qobject_cast<QWidget*>(Textfenster(n));
+        if (!fenster)
+            return;
+        // A child of the frame closes through its sub-window, which asks the
+        // text window first.
+        if (auto* unter = qobject_cast<QMdiSubWindow*>(fenster->parentWidget()))
+            unter->close();
+        else
+            fenster->close();
+    }
+
+    bool namenspruefung(int n) const override
+    {
+        const auto* ziel = dynamic_cast<const Formatierziel*>(Textfenster(n));
+        return ziel && ziel->namenspruefung();
+    }
+
+private:
+    frmMDI& m_fenster;
+};
+
+bool frmMDI::MDIForm_Load(const QString& befehlszeile)
+{
+    // The caption is emptied while the check runs, so the check cannot find
+    // this window itself.
+    const QString produkt = QStringLiteral("Lumora");
+    setWindowTitle(QString());
+    if (!Vorinstanz_aktivieren(produkt))
+        return false;
+    setWindowTitle(produkt);
+    if (Einzelinstanz* instanz = Einzelinstanz_des_Programms())
+        connect(instanz, &Einzelinstanz::nachVorne, this, &frmMDI::nachVorne, Qt::UniqueConnection);
+    Symbolschrift_laden();
+
+    FrmMdiStart umgebung(*this);
+    return Programm_starten(umgebung, befehlszeile) != Startergebnis::Beendet;
+}
+
+void frmMDI::MDIForm_QueryUnload(bool& Cancel)
+{
+    FrmMdiStart umgebung(*this);
+    Cancel = !Textfenster_schliessen(umgebung);
+}
+
+void frmMDI::MDIForm_Unload()
+{
+    if (!Fenstergroesse_speichern(width(), height()))
+        Ini_Schreibfehler_melden();
+    Cache_leeren(Laufwerkstyp(QCoreApplication::applicationDirPath()));
+}
+
+void frmMDI::closeEvent(QCloseEvent* ereignis)
+{
+    bool abbrechen = false;
+    MDIForm_QueryUnload(abbrechen);
+    if (!abbrechen) {
+        // Albums, image editors and the HTML view close with their own
+        // questions; one that stays open keeps the program running.
+        m_mdi->closeAllSubWindows();
+        abbrechen = !m_mdi->subWindowList().isEmpty();
+    }
+    if (abbrechen) {
+        ereignis->ignore();
+        return;
+    }
+    MDIForm_Unload();
+    ereignis->accept();
+}
+
+void frmMDI::mnuOptions_Click()
+{
+    Einstellungsdialog::instanz().zeigen();
+}
+
+void frmMDI::DDE(const QString& typ)
+{
+    // The companion link is not built yet.
+    Q_UNUSED(typ);
+}

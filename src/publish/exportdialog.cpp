@@ -1,0 +1,5 @@
+#include "publish/exportdialog.h"
+
+void Set_FTP()
+{
+}

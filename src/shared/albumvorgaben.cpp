@@ -1,0 +1,3 @@
+#include "shared/albumvorgaben.h"
+
+Albumvorgabewerte Albumvorgaben;

@@ -1,0 +1,3 @@
+#include "shared/hauptfensterzustand.h"
+
+Hauptfensterwerte Hauptfensterzustand;
