@@ -19,10 +19,11 @@ namespace Webbilder {
 
 namespace {
 
-QString tr(const char* text)
+// The wordings of this file and their English form in lumora_en.ts.
+struct Text
 {
-    return QCoreApplication::translate("Webbilder", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(Webbilder)
+};
 
 // "&amp;" and the like in an attribute value; unknown names stay as written.
 QString entitaetenAufloesen(const QString& wert)
@@ -84,7 +85,7 @@ bool schreiben(const QString& pfad, const QByteArray& daten, QString* fehler)
     QSaveFile datei(pfad);
     if (datei.open(QIODevice::WriteOnly) && datei.write(daten) == daten.size() && datei.commit())
         return true;
-    *fehler = tr("Datei kann nicht geschrieben werden: %1 (%2)").arg(pfad, datei.errorString());
+    *fehler = Text::tr("Datei kann nicht geschrieben werden: %1 (%2)").arg(pfad, datei.errorString());
     return false;
 }
 
@@ -225,11 +226,11 @@ Bild beschaffen(const QString& adresse, const QString& ordner)
     Bild bild;
     const QString name = dateiname(adresse);
     if (name.isEmpty()) {
-        bild.fehlertext = tr("Die Adresse nennt keinen Dateinamen: %1").arg(adresse);
+        bild.fehlertext = Text::tr("Die Adresse nennt keinen Dateinamen: %1").arg(adresse);
         return bild;
     }
     if (ordner.isEmpty() || !QDir(ordner).exists()) {
-        bild.fehlertext = tr("Der Bilderordner fehlt: %1").arg(ordner);
+        bild.fehlertext = Text::tr("Der Bilderordner fehlt: %1").arg(ordner);
         return bild;
     }
     // A picture fetched before is not fetched again.
@@ -247,7 +248,7 @@ Bild beschaffen(const QString& adresse, const QString& ordner)
     puffer.setData(antwort.daten);
     puffer.open(QIODevice::ReadOnly);
     if (QImageReader::imageFormat(&puffer).isEmpty()) {
-        bild.fehlertext = tr("Die Adresse liefert kein Bild: %1").arg(adresse);
+        bild.fehlertext = Text::tr("Die Adresse liefert kein Bild: %1").arg(adresse);
         return bild;
     }
     if (!schreiben(Pfad::verbinden(ordner, name), antwort.daten, &bild.fehlertext))
@@ -306,7 +307,7 @@ void fehlschlaegeMelden(const QStringList& fehlertexte)
 {
     if (fehlertexte.isEmpty())
         return;
-    const QString text = tr("Bilder aus dem Netz nicht geladen:") + u'\n' + fehlertexte.join(u'\n');
+    const QString text = Text::tr("Bilder aus dem Netz nicht geladen:") + u'\n' + fehlertexte.join(u'\n');
     throw std::runtime_error(text.toStdString());
 }
 

@@ -28,10 +28,11 @@
 
 namespace {
 
-QString tr(const char* text)
+// The wordings of this file and their English form in lumora_en.ts.
+struct Text
 {
-    return QCoreApplication::translate("frmMDI", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(frmMDI)
+};
 
 QString mitTrenner(const QString& ordner)
 {
@@ -74,14 +75,14 @@ std::optional<QString> ordnerAnlegen(const QString& ordner, bool mitEltern)
 bool ersterStart(Startumgebung& umgebung)
 {
     const QString text =
-        tr("Offensichtlich starten Sie das Programm zum 1. Mal und müssen den DOS-Pfad auswählen.")
+        Text::tr("Offensichtlich starten Sie das Programm zum 1. Mal und müssen den DOS-Pfad auswählen.")
         + QLatin1Char('\n')
-        + tr("Wollen Sie zuvor eine Information über die Verzeichnisstruktur sehen   (JA) ")
-        + QLatin1Char('\n') + tr("mit der Auswahl des DOS-Pfades fortfahren   (NEIN) ")
+        + Text::tr("Wollen Sie zuvor eine Information über die Verzeichnisstruktur sehen   (JA) ")
+        + QLatin1Char('\n') + Text::tr("mit der Auswahl des DOS-Pfades fortfahren   (NEIN) ")
         + QLatin1Char('\n')
-        + tr("oder das Programm beenden und nur die Hilfedatei ansehen   (ABBRECHEN)");
+        + Text::tr("oder das Programm beenden und nur die Hilfedatei ansehen   (ABBRECHEN)");
     const Dialoge::Antwort antwort =
-        Dialoge::instanz().meldung(text, tr("Programmstart ohne Konfigurationsdatei"),
+        Dialoge::instanz().meldung(text, Text::tr("Programmstart ohne Konfigurationsdatei"),
                                    Dialoge::Knoepfe::JaNeinAbbrechen, Dialoge::Symbol::Warnung);
     switch (antwort) {
     case Dialoge::Antwort::Ja:

@@ -19,10 +19,11 @@ namespace {
 // How long a writer waits for the other program to finish its own write.
 constexpr int kSperrfristMs = 10000;
 
-QString tr(const char* text)
+// The wordings of this file and their English form in lumora_en.ts.
+struct Text
 {
-    return QCoreApplication::translate("IniDatei", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(IniDatei)
+};
 
 char16_t zeichenwert(QChar c)
 {
@@ -194,26 +195,26 @@ bool IniDatei::schreiben(const QString& abschnitt, const QString& schluessel,
     const QString name = gestutzt(QStringView(abschnitt)).toString();
     const QString schl = gestutzt(QStringView(schluessel)).toString();
     if (name.isEmpty() || name.contains(u']') || enthaeltZeilenumbruch(name))
-        return melde(fehler, tr("Ungültiger Abschnittsname: „%1“").arg(abschnitt));
+        return melde(fehler, Text::tr("Ungültiger Abschnittsname: „%1“").arg(abschnitt));
     if (schl.isEmpty() || schl.contains(u'=') || schl.startsWith(u'[') || schl.startsWith(u';')
         || enthaeltZeilenumbruch(schl))
-        return melde(fehler, tr("Ungültiger Schlüssel: „%1“").arg(schluessel));
+        return melde(fehler, Text::tr("Ungültiger Schlüssel: „%1“").arg(schluessel));
     if (enthaeltZeilenumbruch(wert))
-        return melde(fehler, tr("Der Wert für „%1“ enthält einen Zeilenumbruch.").arg(schl));
+        return melde(fehler, Text::tr("Der Wert für „%1“ enthält einen Zeilenumbruch.").arg(schl));
     if (!cp1252::darstellbar(name + schl + wert))
-        return melde(fehler, tr("„%1“ enthält Zeichen, die die Einstellungsdatei nicht "
+        return melde(fehler, Text::tr("„%1“ enthält Zeichen, die die Einstellungsdatei nicht "
                                 "aufnehmen kann.")
                                  .arg(schl));
     if (m_pfad.isEmpty())
-        return melde(fehler, tr("Es ist keine Einstellungsdatei festgelegt."));
+        return melde(fehler, Text::tr("Es ist keine Einstellungsdatei festgelegt."));
 
     const QFileInfo info(m_pfad);
     if (!QDir().mkpath(info.absolutePath()))
-        return melde(fehler, tr("Der Ordner %1 kann nicht angelegt werden.").arg(info.absolutePath()));
+        return melde(fehler, Text::tr("Der Ordner %1 kann nicht angelegt werden.").arg(info.absolutePath()));
 
     QLockFile sperre(m_pfad + QStringLiteral(".lock"));
     if (!sperre.tryLock(kSperrfristMs))
-        return melde(fehler, tr("Die Datei %1 ist von einem anderen Programm gesperrt.").arg(m_pfad));
+        return melde(fehler, Text::tr("Die Datei %1 ist von einem anderen Programm gesperrt.").arg(m_pfad));
 
     // Read afresh under the lock: what the other program wrote just now stays.
     QStringList zeilen;
@@ -221,7 +222,7 @@ bool IniDatei::schreiben(const QString& abschnitt, const QString& schluessel,
         QFile alt(m_pfad);
         if (alt.exists()) {
             if (!alt.open(QIODevice::ReadOnly))
-                return melde(fehler, tr("Die Datei %1 kann nicht gelesen werden: %2")
+                return melde(fehler, Text::tr("Die Datei %1 kann nicht gelesen werden: %2")
                                          .arg(m_pfad, alt.errorString()));
             const QString text = cp1252::dekodieren(alt.readAll());
             zeilenweise(QStringView(text), [&](QStringView zeile) {
@@ -277,11 +278,11 @@ bool IniDatei::schreiben(const QString& abschnitt, const QString& schluessel,
     text += QStringLiteral("\r\n");
     QSaveFile neu(m_pfad);
     if (!neu.open(QIODevice::WriteOnly))
-        return melde(fehler, tr("Die Datei %1 kann nicht geschrieben werden: %2")
+        return melde(fehler, Text::tr("Die Datei %1 kann nicht geschrieben werden: %2")
                                  .arg(m_pfad, neu.errorString()));
     neu.write(cp1252::kodieren(text));
     if (!neu.commit())
-        return melde(fehler, tr("Die Datei %1 kann nicht geschrieben werden: %2")
+        return melde(fehler, Text::tr("Die Datei %1 kann nicht geschrieben werden: %2")
                                  .arg(m_pfad, neu.errorString()));
     return true;
 }

@@ -16,17 +16,18 @@
 
 namespace {
 
-QString tr(const char* text)
+// The wordings of this file and their English form in lumora_en.ts.
+struct Text
 {
-    return QCoreApplication::translate("RichBox", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(RichBox)
+};
 
 constexpr char16_t kZeilentrenner = 0x2028;   // holds a lone CR or LF (see rtf::kZeilenende)
 constexpr char16_t kAbsatztrenner = 0x2029;   // QTextDocument's line end: our CR LF
 
 RichBoxFehler ungueltigerWert()
 {
-    return RichBoxFehler(tr("Ungültiger Eigenschaftswert"));
+    return RichBoxFehler(Text::tr("Ungültiger Eigenschaftswert"));
 }
 
 // Characters QTextDocument would take for structure rather than text.
@@ -847,7 +848,7 @@ bool RichBox::loadFile(const QString& pfad, Format format, QString* fehler)
         daten = datei.readAll();
     if (!datei.isOpen() || datei.error() != QFileDevice::NoError) {
         if (fehler)
-            *fehler = tr("Die Datei %1 kann nicht gelesen werden.\n%2").arg(pfad, datei.errorString());
+            *fehler = Text::tr("Die Datei %1 kann nicht gelesen werden.\n%2").arg(pfad, datei.errorString());
         return false;
     }
     if (format == Format::Text) {
@@ -856,7 +857,7 @@ bool RichBox::loadFile(const QString& pfad, Format format, QString* fehler)
     }
     if (!rtf::istRtf(daten)) {
         if (fehler)
-            *fehler = tr("Die Datei %1 ist keine RTF-Datei.").arg(pfad);
+            *fehler = Text::tr("Die Datei %1 ist keine RTF-Datei.").arg(pfad);
         return false;
     }
     setTextRTF(daten);
@@ -874,7 +875,7 @@ bool RichBox::saveFile(const QString& pfad, Format format, QString* fehler) cons
             const auto stelle = std::find_if(text.cbegin(), text.cend(),
                                              [](QChar c) { return cp1252::code(c) < 0; });
             if (fehler)
-                *fehler = tr("Das Zeichen %1 (U+%2) kann in einer Textdatei nicht gespeichert "
+                *fehler = Text::tr("Das Zeichen %1 (U+%2) kann in einer Textdatei nicht gespeichert "
                              "werden.")
                               .arg(*stelle)
                               .arg(stelle->unicode(), 4, 16, QLatin1Char('0'));
@@ -886,7 +887,7 @@ bool RichBox::saveFile(const QString& pfad, Format format, QString* fehler) cons
     QSaveFile datei(pfad);
     if (!datei.open(QIODevice::WriteOnly) || datei.write(daten) != daten.size() || !datei.commit()) {
         if (fehler)
-            *fehler = tr("Die Datei %1 kann nicht geschrieben werden.\n%2").arg(pfad, datei.errorString());
+            *fehler = Text::tr("Die Datei %1 kann nicht geschrieben werden.\n%2").arg(pfad, datei.errorString());
         return false;
     }
     return true;

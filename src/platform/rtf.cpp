@@ -27,10 +27,11 @@ constexpr int kMaxTwips = 100000;     // indents and tab stops (about 70 inches)
 constexpr int kMaxHalbpunkte = 3276;  // \fs: 1638 points, the rich-edit maximum
 constexpr int kMaxWortlaenge = 32;    // letters of a control word that count
 
-QString tr(const char* text)
+// The wordings of this file and their English form in lumora_en.ts.
+struct Text
 {
-    return QCoreApplication::translate("rtf", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(rtf)
+};
 
 bool istSymbolschrift(const QString& name)
 {
@@ -169,7 +170,7 @@ Ergebnis Leser::lesen()
     Ergebnis ergebnis;
     if (!istRtf(m_d)) {
         ergebnis.ok = false;
-        ergebnis.fehler = tr("Die Daten sind kein RTF-Text.");
+        ergebnis.fehler = Text::tr("Die Daten sind kein RTF-Text.");
         return ergebnis;
     }
 
@@ -224,7 +225,7 @@ Ergebnis Leser::lesen()
 
     if (!wurzelZu) {
         ergebnis.vollstaendig = false;
-        ergebnis.fehler = tr("Der RTF-Text ist unvollständig.");
+        ergebnis.fehler = Text::tr("Der RTF-Text ist unvollständig.");
     }
     return ergebnis;
 }

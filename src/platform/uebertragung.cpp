@@ -13,10 +13,11 @@
 
 namespace {
 
-QString tr(const char* text)
+// The wordings of this file and their English form in lumora_en.ts.
+struct Text
 {
-    return QCoreApplication::translate("Uebertragung", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(Uebertragung)
+};
 
 // Every transfer notes the count at its start; abbrechen() raises it, and a
 // transfer that sees another count ends.
@@ -79,7 +80,7 @@ Uebertragung::Ergebnis uebertragen(const QString& url, const Uebertragung::Grenz
     curlEinrichten();
     CURL* curl = curl_easy_init();
     if (!curl) {
-        ergebnis.fehlertext = tr("Übertragung nicht möglich: %1").arg(url);
+        ergebnis.fehlertext = Text::tr("Übertragung nicht möglich: %1").arg(url);
         return ergebnis;
     }
 
@@ -120,22 +121,22 @@ Uebertragung::Ergebnis uebertragen(const QString& url, const Uebertragung::Grenz
 
     if (lauf.zuGross || code == CURLE_FILESIZE_EXCEEDED) {
         ergebnis.fehlertext =
-            tr("Die Antwort ist größer als %1 Bytes: %2").arg(grenzen.hoechstBytes).arg(url);
+            Text::tr("Die Antwort ist größer als %1 Bytes: %2").arg(grenzen.hoechstBytes).arg(url);
     } else if (lauf.schreibfehler) {
-        ergebnis.fehlertext = tr("Datei kann nicht geschrieben werden: %1 (%2)")
+        ergebnis.fehlertext = Text::tr("Datei kann nicht geschrieben werden: %1 (%2)")
                                   .arg(lauf.datei->fileName(), lauf.datei->errorString());
     } else if (code == CURLE_ABORTED_BY_CALLBACK) {
-        ergebnis.fehlertext = tr("Übertragung abgebrochen: %1").arg(url);
+        ergebnis.fehlertext = Text::tr("Übertragung abgebrochen: %1").arg(url);
     } else if (code == CURLE_OPERATION_TIMEDOUT) {
-        ergebnis.fehlertext = tr("Zeitlimit überschritten: %1").arg(url);
+        ergebnis.fehlertext = Text::tr("Zeitlimit überschritten: %1").arg(url);
     } else if (code == CURLE_HTTP_RETURNED_ERROR || (code == CURLE_OK && (status < 200 || status > 299))) {
-        ergebnis.fehlertext = tr("Der Server antwortet mit HTTP-Status %1: %2").arg(status).arg(url);
+        ergebnis.fehlertext = Text::tr("Der Server antwortet mit HTTP-Status %1: %2").arg(status).arg(url);
     } else if (code == CURLE_UNSUPPORTED_PROTOCOL) {
-        ergebnis.fehlertext = tr("Adresse nicht erlaubt (nur http und https): %1").arg(ergebnis.adresse);
+        ergebnis.fehlertext = Text::tr("Adresse nicht erlaubt (nur http und https): %1").arg(ergebnis.adresse);
     } else if (code != CURLE_OK) {
         const QString grund = fehlerpuffer[0] ? QString::fromLocal8Bit(fehlerpuffer)
                                               : QString::fromUtf8(curl_easy_strerror(code));
-        ergebnis.fehlertext = tr("Übertragung fehlgeschlagen: %1 (%2)").arg(url, grund);
+        ergebnis.fehlertext = Text::tr("Übertragung fehlgeschlagen: %1 (%2)").arg(url, grund);
     } else {
         ergebnis.ok = true;
     }
@@ -150,7 +151,7 @@ Uebertragung::Ergebnis ausfuehren(const QString& url, const Uebertragung::Grenze
     if (!Uebertragung::erlaubt(url)) {
         Uebertragung::Ergebnis ergebnis;
         ergebnis.adresse = url;
-        ergebnis.fehlertext = tr("Adresse nicht erlaubt (nur http und https): %1").arg(url);
+        ergebnis.fehlertext = Text::tr("Adresse nicht erlaubt (nur http und https): %1").arg(url);
         return ergebnis;
     }
     Lauf lauf;
@@ -193,7 +194,7 @@ Uebertragung::Ergebnis Uebertragung::holen(const QString& url, const QString& zi
         if (!datei.open(QIODevice::WriteOnly)) {
             Ergebnis ergebnis;
             ergebnis.adresse = url;
-            ergebnis.fehlertext = tr("Datei kann nicht geschrieben werden: %1 (%2)")
+            ergebnis.fehlertext = Text::tr("Datei kann nicht geschrieben werden: %1 (%2)")
                                       .arg(zieldatei, datei.errorString());
             return ergebnis;
         }
@@ -203,7 +204,7 @@ Uebertragung::Ergebnis Uebertragung::holen(const QString& url, const QString& zi
             datei.cancelWriting();
         } else if (!datei.commit()) {
             ergebnis.ok = false;
-            ergebnis.fehlertext = tr("Datei kann nicht geschrieben werden: %1 (%2)")
+            ergebnis.fehlertext = Text::tr("Datei kann nicht geschrieben werden: %1 (%2)")
                                       .arg(zieldatei, datei.errorString());
         }
         return ergebnis;

@@ -18,14 +18,15 @@
 
 namespace {
 
-QString tr(const char* text)
+// The wordings of this file and their English form in lumora_en.ts.
+struct Text
 {
-    return QCoreApplication::translate("Arbeitsgruppe", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(Arbeitsgruppe)
+};
 
 void melden(const QString& text)
 {
-    Dialoge::instanz().meldung(text, tr("Arbeitsgruppe"), Dialoge::Knoepfe::Ok,
+    Dialoge::instanz().meldung(text, Text::tr("Arbeitsgruppe"), Dialoge::Knoepfe::Ok,
                                Dialoge::Symbol::Warnung);
 }
 
@@ -36,14 +37,14 @@ void melden(const QString& text)
 bool Kurzform_pruefen(const QString& kurzform)
 {
     if (!Kurzform_gueltig(kurzform)) {
-        melden(tr("„%1“ ist keine gültige Kurzform einer Gruppe. Eine Kurzform besteht aus "
+        melden(Text::tr("„%1“ ist keine gültige Kurzform einer Gruppe. Eine Kurzform besteht aus "
                   "genau fünf Buchstaben oder Ziffern.")
                    .arg(kurzform));
         return false;
     }
     const QString& stamm = Einstellungen.Stammverzeichnis;
     if (!Pfad::istAbsolut(stamm) || Pfad::hatLaufwerk(stamm)) {
-        melden(tr("Die Gruppe „%1“ kann nicht eingestellt werden, weil kein gültiges "
+        melden(Text::tr("Die Gruppe „%1“ kann nicht eingestellt werden, weil kein gültiges "
                   "Stammverzeichnis angegeben ist („%2“).")
                    .arg(kurzform, stamm));
         return false;
@@ -116,7 +117,7 @@ void Ordner_anlegen(const QString& kurzform)
         const QString ordner = Unterordner(gruppenordner, name);
         if (!QDir().mkpath(ordner)) {
             Dialoge::instanz().meldung(
-                tr("Verzeichnis %1 konnte nicht erstellt werden.").arg(ordner + QLatin1Char('/')),
+                Text::tr("Verzeichnis %1 konnte nicht erstellt werden.").arg(ordner + QLatin1Char('/')),
                 QString(), Dialoge::Knoepfe::Ok, Dialoge::Symbol::Fehler);
             return;
         }

@@ -30,10 +30,11 @@ Ladeumgebung* g_umgebung = nullptr;
 // A group's folder of pages, in both editions.
 const QLatin1String kSeitenordner("texte");
 
-QString tr(const char* text)
+// The wordings of this file and their English form in lumora_en.ts.
+struct Text
 {
-    return QCoreApplication::translate("Laden", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(Laden)
+};
 
 bool istTrenner(QChar c)
 {
@@ -102,15 +103,15 @@ QString Ersatz_Rohtext(const QString& name, const QString& kontakt)
 {
     const QString lf = QStringLiteral("\n");
     const QString tab = QStringLiteral("\t");
-    return lf + tab + tr("Die Datei") + lf + lf + tab + Erster_Gross(name) + lf + lf + tab
-        + tr(" ist noch nicht vorhanden. Wenn Sie selbst eine Bestimmungstabelle zur Verfügung "
+    return lf + tab + Text::tr("Die Datei") + lf + lf + tab + Erster_Gross(name) + lf + lf + tab
+        + Text::tr(" ist noch nicht vorhanden. Wenn Sie selbst eine Bestimmungstabelle zur Verfügung "
              "stellen wollen, setzen Sie sich bitte mit mir in Verbindung:")
         + lf + lf + QStringLiteral("             ") + kontakt;
 }
 
 QString Ersatz_Anzeige(const QString& name)
 {
-    return QStringLiteral("\n") + tr(" Datei %1 nicht gefunden").arg(Erster_Gross(name));
+    return QStringLiteral("\n") + Text::tr(" Datei %1 nicht gefunden").arg(Erster_Gross(name));
 }
 
 bool Ladeinhalt_lesen(const QString& pfad, const QString& name, const QString& stammverzeichnis,
@@ -129,7 +130,7 @@ bool Ladeinhalt_lesen(const QString& pfad, const QString& name, const QString& s
 
     const auto datei = Pfad::aufloesen(pfad, stammverzeichnis);
     if (!datei || !QFileInfo(*datei).isFile()) {
-        fehler = tr("Die Datei %1 wurde nicht gefunden.").arg(pfad);
+        fehler = Text::tr("Die Datei %1 wurde nicht gefunden.").arg(pfad);
         return false;
     }
     inhalt.zeit = QFileInfo(*datei).lastModified();
@@ -141,7 +142,7 @@ bool Ladeinhalt_lesen(const QString& pfad, const QString& name, const QString& s
     if (f.open(QIODevice::ReadOnly))
         daten = f.readAll();
     if (f.error() != QFileDevice::NoError) {
-        fehler = tr("Die Datei %1 konnte nicht gelesen werden: %2").arg(pfad, f.errorString());
+        fehler = Text::tr("Die Datei %1 konnte nicht gelesen werden: %2").arg(pfad, f.errorString());
         return false;
     }
     if (inhalt.art == Ladeart::Text) {
@@ -149,7 +150,7 @@ bool Ladeinhalt_lesen(const QString& pfad, const QString& name, const QString& s
         return true;
     }
     if (!rtf::istRtf(daten)) {
-        fehler = tr("Die Datei %1 ist keine RTF-Datei.").arg(pfad);
+        fehler = Text::tr("Die Datei %1 ist keine RTF-Datei.").arg(pfad);
         return false;
     }
     inhalt.rtf = daten;
@@ -262,7 +263,7 @@ QString Datum_und_Uhrzeit(const QDateTime& zeit)
 Ueberschriften Ueberschriften_fuer(int n, const Textfenster_Eintrag& eintrag)
 {
     const QString ohneNamen = Edition::aktuell().ohneNamen;
-    const QString tabelle = tr("Bestimmungstabelle") + QLatin1Char(' ') + Texttabelle::Tag_fuer(n)
+    const QString tabelle = Text::tr("Bestimmungstabelle") + QLatin1Char(' ') + Texttabelle::Tag_fuer(n)
         + QLatin1String(": ");
     const QString nummer = QString::number(n);
     Ueberschriften u;
@@ -368,7 +369,7 @@ bool Bestimmungstabelle_oeffnen(Ladeumgebung& umgebung, const QString& pfad, con
 
     // Whatever can fail is done before anything changes.
     if (tabelle.Textanzahl() >= Texttabelle::hoechstens) {
-        melden(tr("Es können nicht mehr als %1 Texte geöffnet sein.").arg(Texttabelle::hoechstens));
+        melden(Text::tr("Es können nicht mehr als %1 Texte geöffnet sein.").arg(Texttabelle::hoechstens));
         return false;
     }
     Ladeinhalt inhalt;
@@ -397,7 +398,7 @@ bool Bestimmungstabelle_oeffnen(Ladeumgebung& umgebung, const QString& pfad, con
     const int neu = tabelle.hinzufuegen(ziel->fenster(), eintrag);
     if (neu == 0) {
         umgebung.textfensterVerwerfen(ziel);
-        melden(tr("Es können nicht mehr als %1 Texte geöffnet sein.").arg(Texttabelle::hoechstens));
+        melden(Text::tr("Es können nicht mehr als %1 Texte geöffnet sein.").arg(Texttabelle::hoechstens));
         return false;
     }
     umgebung.tabsSetzen(neu);
