@@ -40,6 +40,14 @@ bool Albumtabelle::Abbildungsmarke_setzen(int album, int nummer, const QString& 
     return true;
 }
 
+bool Albumtabelle::Erstes_Bild_setzen(int album, int nummer)
+{
+    if (!vorhanden(album))
+        return false;
+    m_alben[album].eintrag.Erstes_Bild = nummer;
+    return true;
+}
+
 int Albumtabelle::Album_neu(const QString& name, const QString& herkunft)
 {
     const Edition& edition = Edition::aktuell();

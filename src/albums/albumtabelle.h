@@ -14,6 +14,7 @@ struct Album_Eintrag
     QString Titel;
     QString Pfad;              // album file; for the other kinds the same word as Titel
     QString Tabellenname;      // file name of the key text whose album this is
+    int Erstes_Bild = 1;       // the first picture the album window shows
 };
 
 // One picture of an album, in slot Nummer (from 1).
@@ -56,6 +57,10 @@ public:
     QString Abbildungsmarke(int album, int nummer) const;
     // False (and nothing changes) when album n has no thumbnail `nummer`.
     bool Abbildungsmarke_setzen(int album, int nummer, const QString& marke);
+
+    // The first picture album n shows (the whole album scrolled to a
+    // figure). False when there is no album n.
+    bool Erstes_Bild_setzen(int album, int nummer);
 
     // Sets up an album and gives its number. With the edition's clipboard word
     // as `herkunft` it makes album 0, the clipboard and scanner album, with its

@@ -23,7 +23,8 @@ const Edition& Edition::deutsch()
                            QStringLiteral("Anonymus"),
                            QStringLiteral("Bestimmungstabellen"),
                            QStringLiteral("Rohtext"),
-                           QStringLiteral("neu")};
+                           QStringLiteral("neu"),
+                           QStringLiteral("Formatiert")};
     return e;
 }
 
@@ -44,7 +45,8 @@ const Edition& Edition::englischeAusgabe()
                            QStringLiteral("Anonymous"),
                            QStringLiteral("Identification keys"),
                            QStringLiteral("Raw text"),
-                           QStringLiteral("new")};
+                           QStringLiteral("new"),
+                           QStringLiteral("formatted")};
     return e;
 }
 

@@ -26,6 +26,7 @@ struct Edition
     QString beschreibungVorgabe; // a group's description for its pages ("beschd") when none is set
     QString ansichtRohtext;      // Tag of a text window's view switch while the formatted view shows
     QString formatierenNeu;      // the formatter's argument for a whole new formatting
+    QString ansichtFormatiert;   // Tag of a text window's view switch while the raw text shows
 
     bool englisch() const { return sprache == Sprache::Englisch; }
 

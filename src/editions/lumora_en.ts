@@ -47,6 +47,30 @@
         <source>Tabellenfenster auswählen</source>
         <translation>Select table view</translation>
     </message>
+    <message>
+        <source>Sollen die Änderungen in %1 in den Rohtext übertragen werden</source>
+        <translation>Should the changes %1 transfer to raw text</translation>
+    </message>
+    <message>
+        <source>Trennungspunkt wechseln</source>
+        <translation>Change key number</translation>
+    </message>
+    <message>
+        <source> Buch konnte nicht gesichert werden</source>
+        <translation> Book could not be saved</translation>
+    </message>
+    <message>
+        <source>Rohtext / formatierter Text</source>
+        <translation>Raw text / formatted text</translation>
+    </message>
+    <message>
+        <source>Ganzes Album ein-/ausschalten</source>
+        <translation>Whole album on/off</translation>
+    </message>
+    <message>
+        <source>HTML Seite</source>
+        <translation>HTML page</translation>
+    </message>
 </context>
 <context>
     <name>IniDatei</name>
@@ -285,6 +309,198 @@
     <message>
         <source>Änderungen im Rohtext speichern</source>
         <translation>Save changes in raw text</translation>
+    </message>
+    <message>
+        <source>An der Cursorposition männliches Genuszeichen einfügen</source>
+        <translation>Insert male gender icon</translation>
+    </message>
+    <message>
+        <source>An der Cursorposition weibliches Genuszeichen einfügen</source>
+        <translation>Insert female gender icon</translation>
+    </message>
+    <message>
+        <source>Genuszeichen &apos;zwittrig&apos; in Text einfügen</source>
+        <translation>Insert bisexual icon</translation>
+    </message>
+    <message>
+        <source>Zeichen für &apos;einjährige Pflanze&apos;</source>
+        <translation>Icon for &apos;yearlong plant&apos;</translation>
+    </message>
+    <message>
+        <source>Zeichen für &apos;zweijährige Pflanze&apos;</source>
+        <translation>Icon for &apos;biennial plant&apos;</translation>
+    </message>
+    <message>
+        <source>Zeichen für &apos;ausdauernde Pflanze&apos;</source>
+        <translation>Icon for &apos;perennial plant&apos;</translation>
+    </message>
+    <message>
+        <source>Text &amp;neu</source>
+        <translation>New text</translation>
+    </message>
+    <message>
+        <source>Text &amp;öffnen</source>
+        <translation>&amp;Open text</translation>
+    </message>
+    <message>
+        <source>Text &amp;speichern</source>
+        <translation>&amp;Save text</translation>
+    </message>
+    <message>
+        <source>Text speichern &amp;als...</source>
+        <translation>Save text &amp;as...</translation>
+    </message>
+    <message>
+        <source>&amp;Nur-Text speichern</source>
+        <translation>&amp;Save text only</translation>
+    </message>
+    <message>
+        <source>S&amp;icherungsdatei öffnen</source>
+        <translation>Load &amp;backup</translation>
+    </message>
+    <message>
+        <source>Text und Bilder e&amp;xportieren</source>
+        <translation>Export text and pictures</translation>
+    </message>
+    <message>
+        <source>&amp;1 HTML exportieren FTP1</source>
+        <translation>&amp;1 Export HTML FTP1</translation>
+    </message>
+    <message>
+        <source>&amp;2 HTML exportieren FTP2</source>
+        <translation>&amp;2 Export HTML FTP2</translation>
+    </message>
+    <message>
+        <source>&amp;Einstellungen</source>
+        <translation>&amp;Preferences</translation>
+    </message>
+    <message>
+        <source>B&amp;eenden</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>&amp;Bearbeiten</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Ausschneiden</source>
+        <translation>&amp;Cut</translation>
+    </message>
+    <message>
+        <source>&amp;Kopieren</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>&amp;Einfügen</source>
+        <translation>&amp;Insert</translation>
+    </message>
+    <message>
+        <source>&amp;Zeiger {...} löschen</source>
+        <translation>&amp;Delete pointers {...}</translation>
+    </message>
+    <message>
+        <source>&amp;Neu Numerieren</source>
+        <translation>&amp;New number</translation>
+    </message>
+    <message>
+        <source>Namens&amp;liste neu</source>
+        <translation>New name &amp;list</translation>
+    </message>
+    <message>
+        <source>&amp;HTML erzeugen</source>
+        <translation>&amp;Create HTML</translation>
+    </message>
+    <message>
+        <source>&amp;Startseite neu</source>
+        <translation>New &amp;start page</translation>
+    </message>
+    <message>
+        <source>&amp;Umbenennen</source>
+        <translation>&amp;Rename</translation>
+    </message>
+    <message>
+        <source>Abb&amp;ildungen</source>
+        <translation>F&amp;igures</translation>
+    </message>
+    <message>
+        <source>&amp;Neues Album...</source>
+        <translation>New &amp;album...</translation>
+    </message>
+    <message>
+        <source>&amp;Öffne Album</source>
+        <translation>&amp;Open album</translation>
+    </message>
+    <message>
+        <source>&amp;Twain Quelle</source>
+        <translation>&amp;Twain source</translation>
+    </message>
+    <message>
+        <source>Schrift &amp;größer</source>
+        <translation>Increase font size</translation>
+    </message>
+    <message>
+        <source>Schrift &amp;kleiner</source>
+        <translation>Decreas efont size</translation>
+    </message>
+    <message>
+        <source>&amp;Schriftart</source>
+        <translation>&amp;Font</translation>
+    </message>
+    <message>
+        <source>&amp;Fenster</source>
+        <translation>&amp;Window</translation>
+    </message>
+    <message>
+        <source>&amp;Namensliste</source>
+        <translation>&amp;Name list</translation>
+    </message>
+    <message>
+        <source>&amp;Exportieren</source>
+        <translation>&amp;Export</translation>
+    </message>
+    <message>
+        <source>F&amp;ormatiert</source>
+        <translation>F&amp;ormatted</translation>
+    </message>
+    <message>
+        <source>Text muß zum Navigieren noch mit Ankern # und Verweisen ... versehen werden</source>
+        <translation>For navigation text should be marked with symbols for targets # and links</translation>
+    </message>
+    <message>
+        <source>Text laden</source>
+        <translation>Load text</translation>
+    </message>
+    <message>
+        <source>Sollen die Änderungen in %1 in den Rohtext übertragen werden</source>
+        <translation>Should the changes %1 transfer to raw text</translation>
+    </message>
+    <message>
+        <source>Trennungspunkt wechseln</source>
+        <translation>Change key number</translation>
+    </message>
+    <message>
+        <source>Änderungen des textes speichern in %1?</source>
+        <translation>Save changes of text in %1?</translation>
+    </message>
+    <message>
+        <source>Änderungen nicht gesichert</source>
+        <translation>Changes not saved</translation>
+    </message>
+    <message>
+        <source>%1 wurde nicht gespeichert.</source>
+        <translation>%1 was not saved.</translation>
+    </message>
+    <message>
+        <source>Sie haben noch durchgestrichenen Text in der Tabelle stehen</source>
+        <translation>There are still crossed out text passages remaining</translation>
+    </message>
+    <message>
+        <source>Nur ein Text mit Namen im Format .txt kann hier gespeichert werden.</source>
+        <translation>Only a named text in .txt format can be saved here.</translation>
+    </message>
+    <message>
+        <source>Der Ordner von %1 wurde nicht gefunden.</source>
+        <translation>The folder of %1 was not found.</translation>
     </message>
 </context>
 </TS>

@@ -50,6 +50,8 @@ frmMDI::~frmMDI()
 {
     if (Ladeumgebung::programm() == this)
         Ladeumgebung::setzen(nullptr);
+    if (Textrahmen::programm() == this)
+        Textrahmen::setzen(nullptr);
 }
 
 void frmMDI::mnuExit_Click()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "settings/laden.h"
+#include "textwindow/textrahmen.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -8,14 +9,18 @@
 class QAction;
 class QCloseEvent;
 class QMdiArea;
+class QMdiSubWindow;
 class QMenu;
+class QPushButton;
 class QTabBar;
 class QToolBar;
 class QToolButton;
 
 // The frame window that holds every other window of the program.
-// Key texts are opened into it (it is the loader's Ladeumgebung while it exists).
-class frmMDI : public QMainWindow, public Ladeumgebung
+// Key texts are opened into it (it is the loader's Ladeumgebung while it
+// exists), and the text windows find their frame's toolbar through it
+// (Textrahmen).
+class frmMDI : public QMainWindow, public Ladeumgebung, public Textrahmen
 {
     Q_OBJECT
 
@@ -58,6 +63,12 @@ public:
     // einzeln", down (checked) to open new texts as running text.
     QTabBar* Tab1() const { return m_tab1; }
     QToolButton* Check1() const { return m_check1; }
+    // The raw-text toggle "Rohtext / formatierter Text" (down while the
+    // current window shows its raw text), the whole-album switch and the
+    // page button "HTML Seite".
+    QToolButton* Check2() const { return m_check2; }
+    QToolButton* cmdAlbum() const { return m_cmdAlbum; }
+    QPushButton* Command9() const { return m_command9; }
 
     // ---- Ladeumgebung: the frame's side of opening a key text
     Ladeziel* textfensterErzeugen() override;
@@ -67,6 +78,15 @@ public:
     void tabBeschriften(int index, const QString& text) override;
     bool fliesstextVorgewaehlt() const override;
     void export_test(int textindex) override;
+
+    // ---- Textrahmen: what the text windows need of the frame
+    QColor seitenknopfFarbe() const override;
+    void seitenknopfFaerben(const QColor& farbe) override;
+    int ganzesAlbum() const override;
+    void rohtextSchalter(bool gedrueckt) override;
+    void ddeStarten() override;
+    bool ddeVerbunden() const override;
+    void beenden() override;
 
 public slots:
     void mnuExit_Click();
@@ -85,10 +105,18 @@ private:
 
     void textleisteAnlegen();
     void textfensterGeschlossen(int index);
+    void textknoepfeAnlegen();
+    void textfensterAktiviert(QMdiSubWindow* rahmen);
+    void Check1_MouseUp();
+    void Check2_MouseUp();
 
     QMdiArea* m_mdi = nullptr;
     QToolBar* m_picture1 = nullptr;
     QToolButton* m_check1 = nullptr;
+    QToolButton* m_check2 = nullptr;
+    QToolButton* m_cmdAlbum = nullptr;
+    QPushButton* m_command9 = nullptr;
+    QColor m_command9Farbe;
     QTabBar* m_tab1 = nullptr;
     QString m_exportOrdner;
     int m_intranetbild = 0;

@@ -25,6 +25,7 @@ void frmMDI::textleisteAnlegen()
     // The tooltip reads the same in both programs.
     m_check1->setToolTip(QStringLiteral("Fließtext / Leitziffern einzeln"));
     m_picture1->addWidget(m_check1);
+    textknoepfeAnlegen();
 
     // The tab strip sits between the toolbar and the text windows.
     auto* mitte = new QWidget(this);
@@ -41,6 +42,7 @@ void frmMDI::textleisteAnlegen()
     setCentralWidget(mitte);
 
     Ladeumgebung::setzen(this);
+    Textrahmen::setzen(this);
 }
 
 Ladeziel* frmMDI::textfensterErzeugen()
@@ -48,6 +50,7 @@ Ladeziel* frmMDI::textfensterErzeugen()
     auto* fenster = new frmBook;
     QMdiSubWindow* rahmen = m_mdi->addSubWindow(fenster);
     connect(fenster, &frmBook::geschlossen, this, &frmMDI::textfensterGeschlossen);
+    fenster->Form_Load();
     rahmen->show();
     m_mdi->setActiveSubWindow(rahmen);
     return fenster;

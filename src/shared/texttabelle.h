@@ -17,6 +17,10 @@ struct Textfenster_Eintrag
     QString HTML_Pfad;            // path of the text's page
     QString Gruppenordner;        // folder of the text's group, with its trailing separator
     bool Fixieren_offen = false;  // edits in the formatted display not yet carried into the raw text
+    // The part of the raw text the couplet view shows: its start, counted
+    // from 1 (0 until a couplet was shown), and its number of characters.
+    int Ausschnitt_Beginn = 0;
+    int Ausschnitt_Laenge = 0;
     int Albumnummer = 0;          // the text's album; 0 = none yet
     int Ganzes_Album = 0;         // whole-album toggle as last applied to the text's album
     QString Ansicht;              // which view the raw/formatted switch offers

@@ -3,21 +3,37 @@
 #include "settings/laden.h"
 
 #include <QColor>
+#include <QList>
 #include <QStringList>
 #include <QWidget>
 
 class QAction;
+class QLineEdit;
+class QListWidget;
+class QMenu;
 class QPushButton;
 class QTextEdit;
 
+// What a text window keeps of its own beyond its record in the table of open
+// texts. Empty with a new window.
+struct Textfenster_Zustand
+{
+    QString Verweistext;             // link text picked at the last mouse-up in the display
+    int Maustaste = 0;               // shift state of the last press (100 right, 200 middle button)
+    bool Aktivierung_laeuft = false; // the activation runs; a further one returns at once
+    QString Suchname;                // "..." and the name of the last search from the name list
+    int Suchposition = 0;            // where that search found it in the raw text (-1 nothing)
+};
+
 // The window of one open key text, a child of the frame window. It keeps the
 // key twice: as raw text (zieltext) and as the formatted display (r_text),
-// with the formatter's hidden work buffer (Formtext) and the figure list
-// (abba). Its index in the table of open texts is its Tag.
+// with the formatter's hidden work buffer (Formtext), the name list
+// (Taxliste) and the figure list (abba). Its index in the table of open texts
+// is its Tag.
 //
-// So far it has what opening a key and formatting it need: the boxes, the
-// view and mode menus, the "Speichern" and "Fixieren" buttons and their
-// colours. Showing a lead and the name list are placeholders (see there).
+// The display shows one couplet at a time ("nach &Trennungspunkten") or the
+// whole key as running text ("&Fließtext"); the view switch (Wechsel) shows
+// the raw text instead. Every move to a lead goes through Ziel_zeigen.
 class frmBook : public QWidget, public Ladeziel
 {
     Q_OBJECT
@@ -26,27 +42,77 @@ public:
     explicit frmBook(QWidget* parent = nullptr);
     ~frmBook() override;
 
-    // The boxes and the figure list, named as the program names them.
+    // The boxes and lists, named as the program names them.
     RichBox& zieltext() { return *m_zieltext; }
     RichBox& r_text() { return *m_rText; }
     RichBox& Formtext() { return *m_formtext; }
     QStringList& abba() { return m_abba; }
-    const QStringList& Taxliste() const { return m_taxliste; }
+    QListWidget* Taxliste() const { return m_taxliste; }   // hidden, sorted, yellow
+    QLineEdit* P_Text() const { return m_pText; }          // hidden
+    Textfenster_Zustand& zustand() { return m_zustand; }
 
     // Menu items and buttons.
     QAction* mnuText() const { return m_mnuText; }
     QAction* mnuGraphik() const { return m_mnuGraphik; }
     QAction* mnuRichTextSave() const { return m_mnuRichTextSave; }
+    QAction* mnuBackup() const { return m_mnuBackup; }
+    QAction* mnuExport_1() const { return m_mnuExport1; }
+    QAction* mnuExport_2() const { return m_mnuExport2Ftp; }
+    QAction* mnuExport2() const { return m_mnuExport2; }
+    QAction* mnuTaxliste() const { return m_mnuTaxliste; }
+    QAction* mnuFormat() const { return m_mnuFormat; }
     QAction* Wechsel() const { return m_wechsel; }
     QAction* DDE() const { return m_dde; }
+    const QList<QAction*>& mnuTextFiles() const { return m_mnuTextFiles; }
     QPushButton* Sichern() const { return m_sichern; }
     QPushButton* Edit() const { return m_edit; }
+    QWidget* Picture1() const { return m_picture1; }
 
     // The background of "Speichern"; invalid for the button face.
     QColor sichernFarbe() const { return m_sichernFarbe; }
 
     // The window's record in the table of open texts (its Tag's index).
     Textfenster_Eintrag& eintrag() override;
+
+    // ---- lifecycle
+    // Load: recent texts, place and size in the frame, the view, the name
+    // check menu and the export captions. The frame calls it once the window
+    // is its child.
+    void Form_Load();
+    // The window became the active one: it makes its text current and brings
+    // the tab, the "HTML Seite" button and the backup menu into line.
+    void Form_Activate();
+    // The closing questions: carry pending display edits over, save unsaved
+    // changes. Cancel is set when the window must stay open: the user
+    // cancelled, or the save did not succeed (the text then stays marked
+    // changed). `modus` is the reason for closing (not read).
+    void Form_QueryUnload(bool& Cancel, int modus = 0);
+    // The window goes: its record leaves the table, the later windows move
+    // down and get their new numbers and captions.
+    void Form_Unload();
+
+    // ---- display modes and reformatting
+    void wechsel_Click();
+    void mnuGraphik_Click();
+    void mnuText_Click() override;
+    void mnuFormat_Click();
+    void mnuGroesser_Click();
+    void mnuKleiner_Click();
+    void mnuSchriftart_Click();
+    void DDE_Click();
+
+    // ---- file menu and help
+    // Saves the text (the closing question's "Yes"). True when it was saved.
+    bool mnuFileSave_Click();
+    void mnuHelp_Click();
+    void mnuPref_Click();
+    void mnuQuit_Click();
+
+    // Brings `ziel` of this window's text into view (see ziel_zeigen.h for the
+    // targets); the window's text becomes the current one.
+    void Ziel_zeigen(const QString& ziel) override;
+    // Rebuilds the name list from the raw text.
+    void Namensliste_neu() override;
 
     // ---- Formatierziel
     RichBox& anzeige() override { return r_text(); }
@@ -75,43 +141,54 @@ public:
     void ueberschriftSetzen(const QString& text) override;
     void zeigen() override;
 
-    // Shows a lead. For now it puts the whole raw text into the display,
-    // unformatted; finding the lead and formatting it come with the key
-    // window's navigation.
-    void Ziel_zeigen(const QString& ziel) override;
-    // Switches to running text: nothing when it is on already; otherwise the
-    // menus are set for running text and the raw text is copied into the
-    // display (formatting it comes with the formatter).
-    void mnuText_Click() override;
-    // Rebuilds the name list. For now the list stays empty; reading the taxon
-    // names from the raw text comes with the name list.
-    void Namensliste_neu() override;
-
 signals:
-    // The window closed; `index` was its place in the table of open texts.
+    // The window left the table of open texts; `index` was its place there.
     void geschlossen(int index);
 
 protected:
     void closeEvent(QCloseEvent* ereignis) override;
+    void resizeEvent(QResizeEvent* ereignis) override;
 
 private:
+    void toolbarAnlegen();
+    void menuesAnlegen();
+    void fokussieren();
+    void hintergrundWie(const QTextEdit* box);
+    void fliesstextZeigen(const QString& token);
+    void anzeigeLeeren();
+    void schriftAendern(const QString& name, int groesse);
+    void beschriftungenErneuern(int index);
     static void knopfFaerben(QPushButton* knopf, const QColor& farbe);
 
+    Textfenster_Zustand m_zustand;
+    QWidget* m_picture1 = nullptr;
     QTextEdit* m_zieltextEdit = nullptr;
     QTextEdit* m_rTextEdit = nullptr;
     RichBox* m_zieltext = nullptr;
     RichBox* m_rText = nullptr;
     RichBox* m_formtext = nullptr;
+    QListWidget* m_taxliste = nullptr;
+    QLineEdit* m_pText = nullptr;
     QStringList m_abba;
-    QStringList m_taxliste;
 
     QAction* m_mnuText = nullptr;
     QAction* m_mnuGraphik = nullptr;
     QAction* m_mnuRichTextSave = nullptr;
+    QAction* m_mnuBackup = nullptr;
+    QAction* m_mnuExport1 = nullptr;
+    QAction* m_mnuExport2Ftp = nullptr;
+    QAction* m_mnuExport2 = nullptr;
+    QAction* m_mnuTaxliste = nullptr;
+    QAction* m_mnuFormat = nullptr;
     QAction* m_wechsel = nullptr;
     QAction* m_dde = nullptr;
+    QList<QAction*> m_mnuTextFiles;
     QPushButton* m_sichern = nullptr;
     QPushButton* m_edit = nullptr;
     QColor m_sichernFarbe;
     QColor m_editFarbe;
 };
+
+// Brings `ziel` of the current text into view in its window; nothing while no
+// text is current.
+void Ziel_zeigen(const QString& ziel);

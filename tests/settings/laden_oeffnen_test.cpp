@@ -341,7 +341,8 @@ TEST_F(LadenOeffnen, FliesstextVorgewaehlt)
     frmBook* f = fenster(1);
     EXPECT_TRUE(f->mnuText()->isChecked());
     EXPECT_FALSE(f->mnuGraphik()->isChecked());
-    EXPECT_EQ(f->r_text().text(), QStringLiteral("#1\tx ...2\r\n"));
+    // Formatted as running text: the result gets its blank before the line end.
+    EXPECT_EQ(f->r_text().text(), QStringLiteral("#1\tx ...2 \r\n"));
 }
 
 TEST_F(LadenOeffnen, EinGeschlossenesFensterVerlaesstDieTabelle)
@@ -349,6 +350,9 @@ TEST_F(LadenOeffnen, EinGeschlossenesFensterVerlaesstDieTabelle)
     ASSERT_TRUE(Bestimmungstabelle_oeffnen(QString(), QString()));
     ASSERT_TRUE(Bestimmungstabelle_oeffnen(QString(), QString()));
     QPointer<frmBook> zweites = fenster(2);
+    // A new text is unsaved: closing it asks first.
+    SkriptDialoge dialoge;
+    dialoge.meldung(QStringLiteral("speichern in Ohne Namen"), Dialoge::Antwort::Nein);
     mdi->mdiBereich()->subWindowList().first()->close();
 
     ASSERT_EQ(Textanzahl(), 1);

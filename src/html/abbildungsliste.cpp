@@ -1,0 +1,33 @@
+#include "html/abbildungsliste.h"
+
+#include "editions/edition.h"
+#include "formatter/abbildungen.h"
+
+QStringList Abbildungsliste_neu(const QString& rohtext, const QString& gruppenordner,
+                                const QString& stammverzeichnis)
+{
+    const QString praefix = Edition::aktuell().abbildungsverweis;
+    qsizetype ende = rohtext.indexOf(QLatin1String("|||"));
+    if (ende < 0)
+        ende = rohtext.size();
+
+    QStringList liste;
+    qsizetype q = rohtext.indexOf(u'[');
+    while (q >= 0 && q < ende) {
+        const qsizetype zu = rohtext.indexOf(u']', q + 1);
+        if (zu < 0)
+            break;
+        const QString spanne = rohtext.mid(q, zu - q + 1);
+        if (spanne.contains(praefix)) {
+            q = rohtext.indexOf(u'[', q + 1);
+            continue;
+        }
+        const QString name = spanne.mid(1, spanne.size() - 2);
+        if (Abbildung_suchen(liste, name, gruppenordner, stammverzeichnis) < 0)
+            liste.append(Abbildungsname(name, gruppenordner, stammverzeichnis));
+        // The figure pass puts the number in place of the whole name, so a
+        // "[" inside it begins nothing.
+        q = rohtext.indexOf(u'[', zu + 1);
+    }
+    return liste;
+}

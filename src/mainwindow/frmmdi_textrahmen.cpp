@@ -1,0 +1,119 @@
+// The frame window's text toolbar as the text windows use it: the raw-text
+// toggle, the whole-album switch, the page button, and the activation of a
+// text window.
+#include "mainwindow/frmmdi.h"
+
+#include "shared/texttabelle.h"
+#include "textwindow/frmbook.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+frmBook* aktuellesTextfenster()
+{
+    return qobject_cast<frmBook*>(Textfenster(Aktueller_Text()));
+}
+
+} // namespace
+
+void frmMDI::textknoepfeAnlegen()
+{
+    connect(m_check1, &QToolButton::clicked, this, &frmMDI::Check1_MouseUp);
+
+    m_check2 = new QToolButton(m_picture1);
+    m_check2->setObjectName(QStringLiteral("Check2"));
+    m_check2->setCheckable(true);
+    m_check2->setText(QStringLiteral("R"));
+    m_check2->setToolTip(tr("Rohtext / formatierter Text"));
+    m_picture1->addWidget(m_check2);
+    connect(m_check2, &QToolButton::clicked, this, &frmMDI::Check2_MouseUp);
+
+    m_cmdAlbum = new QToolButton(m_picture1);
+    m_cmdAlbum->setObjectName(QStringLiteral("cmdAlbum"));
+    m_cmdAlbum->setCheckable(true);
+    m_cmdAlbum->setText(QStringLiteral("▦"));
+    m_cmdAlbum->setToolTip(tr("Ganzes Album ein-/ausschalten"));
+    m_picture1->addWidget(m_cmdAlbum);
+
+    m_command9 = new QPushButton(tr("HTML Seite"), m_picture1);
+    m_command9->setObjectName(QStringLiteral("Command9"));
+    m_command9->setAutoFillBackground(true);
+    m_picture1->addWidget(m_command9);
+
+    connect(m_mdi, &QMdiArea::subWindowActivated, this, &frmMDI::textfensterAktiviert);
+}
+
+void frmMDI::textfensterAktiviert(QMdiSubWindow* rahmen)
+{
+    if (auto* buch = rahmen ? qobject_cast<frmBook*>(rahmen->widget()) : nullptr)
+        buch->Form_Activate();
+}
+
+void frmMDI::Check1_MouseUp()
+{
+    frmBook* buch = aktuellesTextfenster();
+    if (!buch)
+        return;
+    buch->zeigen();
+    if (m_check1->isChecked())
+        buch->mnuText_Click();
+    else
+        buch->mnuGraphik_Click();
+}
+
+void frmMDI::Check2_MouseUp()
+{
+    frmBook* buch = aktuellesTextfenster();
+    if (!buch) {
+        m_check2->setChecked(false);
+        return;
+    }
+    buch->zeigen();
+    buch->wechsel_Click();
+}
+
+QColor frmMDI::seitenknopfFarbe() const
+{
+    return m_command9Farbe;
+}
+
+void frmMDI::seitenknopfFaerben(const QColor& farbe)
+{
+    m_command9Farbe = farbe;
+    QPalette p = QApplication::palette(m_command9);
+    if (farbe.isValid())
+        p.setColor(QPalette::Button, farbe);
+    m_command9->setPalette(p);
+}
+
+int frmMDI::ganzesAlbum() const
+{
+    return m_cmdAlbum->isChecked() ? 1 : 0;
+}
+
+void frmMDI::rohtextSchalter(bool gedrueckt)
+{
+    m_check2->setChecked(gedrueckt);
+}
+
+void frmMDI::ddeStarten()
+{
+    DDE(QStringLiteral("Starten"));
+}
+
+bool frmMDI::ddeVerbunden() const
+{
+    // The companion link is not built yet: it is never up.
+    return false;
+}
+
+void frmMDI::beenden()
+{
+    close();
+}

@@ -1,0 +1,131 @@
+#include "mainwindow/uebernahme.h"
+
+#include "albums/albumtabelle.h"
+#include "editions/edition.h"
+#include "formatter/formatieren.h"
+#include "platform/dialoge.h"
+#include "platform/farben.h"
+#include "platform/richbox.h"
+#include "settings/laden.h"
+#include "shared/texttabelle.h"
+#include "textwindow/anzeige.h"
+#include "textwindow/speicherform.h"
+#include "textwindow/textrahmen.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+
+namespace {
+
+// The wordings of the frame window's side of the text windows.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(frmMDI)
+};
+
+Ladeziel* fensterVon(int index)
+{
+    return dynamic_cast<Ladeziel*>(Textfenster(index));
+}
+
+} // namespace
+
+QString Rohtext_mit_Anzeige(const QString& rohtext, const QString& gespeichert, bool fliesstext,
+                            int beginn, int laenge)
+{
+    if (fliesstext)
+        return gespeichert;
+    if (beginn < 1)
+        return rohtext;
+    return rohtext.left(beginn - 1) + gespeichert + rohtext.mid(beginn - 1 + std::max(laenge, 0));
+}
+
+void Sichern(int index)
+{
+    Ladeziel* fenster = fensterVon(index);
+    if (!fenster)
+        return;
+    Textfenster_Eintrag& e = Texttabelle::programm()[index];
+    if (e.Fixieren_offen) {
+        e.Geaendert = true;
+        Textrahmen* rahmen = Textrahmen::programm();
+        if (rahmen && rahmen->seitenknopfFarbe() == Seitenknopf_gruen())
+            rahmen->seitenknopfFaerben(Seitenknopf_gelb());
+    }
+    e.Aenderungszeit = QDateTime::currentDateTime();
+    if (fenster->wechselTag() == Edition::aktuell().ansichtRohtext
+        && (fenster->fliesstext() || e.Ausschnitt_Beginn >= 1)) {
+        const QString gespeichert = Speicherform(fenster->anzeige().text(), fenster->abbildungsliste(),
+                                                 e.Albumnummer, Albumtabelle::programm());
+        fenster->rohtext().setText(Rohtext_mit_Anzeige(fenster->rohtext().text(), gespeichert,
+                                                       fenster->fliesstext(), e.Ausschnitt_Beginn,
+                                                       e.Ausschnitt_Laenge));
+        e.Ausschnitt_Laenge = static_cast<int>(gespeichert.size());
+    }
+    e.Fixieren_offen = false;
+    fenster->setzeEditFarbe(QColor());
+    fenster->setzeSichernFarbe(e.Geaendert ? Farben::offeneArbeit() : QColor());
+}
+
+bool Edit_Click0(int index, bool ohne_Anzeige)
+{
+    Ladeziel* fenster = fensterVon(index);
+    if (!fenster)
+        return false;
+    const QPointer<QObject> bleibt(fenster->fenster());
+    fenster->fokusAufAnzeige();
+    QCoreApplication::processEvents();
+    if (bleibt.isNull() || fensterVon(index) != fenster)
+        return false;
+    Textfenster_Eintrag& e = Texttabelle::programm()[index];
+    if (Hat_Durchgestrichenes(fenster->anzeige())) {
+        Dialoge::instanz().meldung(Durchgestrichen_Meldung());
+        e.Geaendert = true;
+        fenster->setzeSichernFarbe(Farben::offeneArbeit());
+        return false;
+    }
+    try {
+        const int schreibmarke = fenster->anzeige().selStart();
+        Sichern(index);
+        if (!ohne_Anzeige)
+            anzeigen(index, schreibmarke);
+    } catch (const RichBoxFehler& fehler) {
+        Dialoge::instanz().meldung(fehler.text() + Text::tr(" Buch konnte nicht gesichert werden"),
+                                   QStringLiteral("Sub Edit_Click0"));
+        return false;
+    }
+    return true;
+}
+
+void test_edit(int index)
+{
+    Ladeziel* fenster = fensterVon(index);
+    if (!fenster || Aktueller_Text() < 1)
+        return;
+    Textfenster_Eintrag& e = Texttabelle::programm()[index];
+    if (!e.Fixieren_offen)
+        return;
+    const auto antwort = Dialoge::instanz().meldung(
+        Text::tr("Sollen die Änderungen in %1 in den Rohtext übertragen werden").arg(e.Dateiname),
+        Text::tr("Trennungspunkt wechseln"), Dialoge::Knoepfe::JaNein, Dialoge::Symbol::Fehler);
+    if (antwort == Dialoge::Antwort::Ja) {
+        Edit_Click0(index, false);
+        return;
+    }
+    e.Fixieren_offen = false;
+    fenster->setzeEditFarbe(QColor());
+}
+
+void anzeigen(int index, int schreibmarke)
+{
+    Ladeziel* fenster = fensterVon(index);
+    if (!fenster)
+        return;
+    const QPointer<QObject> bleibt(fenster->fenster());
+    if (index == Aktueller_Text())
+        Formatieren(*fenster, QString());
+    if (bleibt.isNull())
+        return;
+    RichBox& box = fenster->anzeige();
+    box.setSelStart(std::clamp(schreibmarke, 0, box.length()));
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+// Carrying edits of a text window's formatted display into its raw text: the
+// frame window's services that the text windows call (frmMDI.Sichern,
+// frmMDI.Edit_Click0, frmMDI.test_edit, frmMDI.anzeigen). Each takes the
+// index of the text in the table of open texts and does nothing for an index
+// that is not there.
+
+// Carries the display's edits into the raw text; writes no file. The text
+// counts as changed when edits were pending, and its time of change becomes
+// now. While the display is the shown view its text, figure references in
+// stored form, replaces the part of the raw text it stands for: the whole
+// raw text in running text, else the couplet part the record names
+// (Ausschnitt_Beginn, Ausschnitt_Laenge), whose length is then that of the new
+// part. A display that stands for no part of the raw text (no couplet shown
+// yet in the couplet view) carries nothing, so an empty display never wipes
+// the raw text. Afterwards nothing is pending.
+void Sichern(int index);
+
+// Gives the window the focus and carries its display's edits over, then,
+// unless `ohne_Anzeige`, reformats it with the caret kept. Refused with a
+// message while the display holds struck-through text (the text is then
+// marked changed). False when nothing was carried over.
+bool Edit_Click0(int index, bool ohne_Anzeige);
+
+// When the text has pending display edits, asks whether to carry them into
+// the raw text: Yes carries them over (Edit_Click0), No drops them.
+void test_edit(int index);
+
+// Reformats the current text's display and puts its caret at `schreibmarke`.
+void anzeigen(int index, int schreibmarke);
+
+// The raw text after carrying `gespeichert` (the display in stored form) into
+// `rohtext`: the whole text in running text; else the `laenge` characters from
+// `beginn` (counted from 1) are replaced. A `beginn` of 0 outside running text
+// stands for no part: the raw text stays.
+QString Rohtext_mit_Anzeige(const QString& rohtext, const QString& gespeichert, bool fliesstext,
+                            int beginn, int laenge);

@@ -1,0 +1,33 @@
+#include "textwindow/anzeige.h"
+
+#include "editions/edition.h"
+#include "platform/richbox.h"
+
+#include <QCoreApplication>
+#include <QTextBlock>
+#include <QTextDocument>
+
+bool Hat_Durchgestrichenes(const RichBox& box)
+{
+    for (QTextBlock b = box.dokument()->begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().fontStrikeOut() && !it.fragment().text().isEmpty())
+                return true;
+    return false;
+}
+
+QString Durchgestrichen_Meldung()
+{
+    return QCoreApplication::translate("frmBook",
+                                       "Sie haben noch durchgestrichenen Text in der Tabelle stehen");
+}
+
+int Schriftgroesse_begrenzen(int punkte)
+{
+    return std::clamp(punkte, kSchriftgroesse_min, kSchriftgroesse_max);
+}
+
+QString Ansicht_formatiert()
+{
+    return Edition::aktuell().ansichtFormatiert;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+class Albumtabelle;
+struct Textfenster_Eintrag;
+
+// Rules of a key window's shell: its size, what its activation shows and
+// how the windows left after a close find their albums. Free of any window.
+
+// The width in pixels a new key window takes in a frame whose area for child
+// windows is `innenbreite` pixels wide. A frame wider than 1000 pixels, or a
+// maximised window, gives 520. Otherwise the window takes about half the
+// frame and leaves the rest to a whole number of album columns of
+// `zellgroesse` pixels, given the width of a vertical scroll bar and of a
+// sizing frame (pixels); a result under 520 pixels with more than one column
+// left gets one column more.
+int Fensterbreite(int innenbreite, bool maximiert, int zellgroesse, int rollbalken, int rahmen);
+
+// The state of a key's page that the frame's "HTML Seite" button shows.
+enum class Seitenstand {
+    Fehlt,     // no page: the button's neutral colour
+    Aelter,    // written before the text's last change: yellow
+    Aktuell    // written at or after it: green
+};
+Seitenstand Seitenstand_fuer(const QString& seitenpfad, const QDateTime& aenderungszeit,
+                             const QString& stammverzeichnis);
+
+// The page the activation looks at: the record's page path; in the English
+// program the file beside the text, its path with "htm" for its last three
+// characters.
+QString Seitenpfad_fuer(const Textfenster_Eintrag& eintrag);
+
+// The backup beside a text: its path with "tmp" for its last three characters
+// ("" for a path shorter than that).
+QString Sicherungsdatei_Pfad(const QString& pfad);
+
+// An export menu's caption: the design caption up to its first "FTP", then
+// ": " and the server's host name ("&1 HTML exportieren : ftp.example.org").
+QString Exportbeschriftung(const QString& entwurf, const QString& hostname);
+
+// The album linked to the key text named `dateiname`: the highest album
+// number whose key name equals it exactly; 0 when none does.
+int Album_des_Textes(const Albumtabelle& alben, const QString& dateiname);

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+// What the text windows need of the frame window around them besides the
+// tab strip (which they reach through Ladeumgebung): the buttons and toggles
+// of its text toolbar and the companion link. The frame installs itself; while
+// there is none (tests of a lone window) the windows leave these alone.
+class Textrahmen
+{
+public:
+    virtual ~Textrahmen() = default;
+
+    // "HTML Seite" (Command9): green while the key's page is newer than the
+    // text, yellow when it is older; invalid = the neutral colour of
+    // "HTML Vorschau".
+    virtual QColor seitenknopfFarbe() const = 0;
+    virtual void seitenknopfFaerben(const QColor& farbe) = 0;
+
+    // The whole-album switch (cmdAlbum): 0 up, 1 down.
+    virtual int ganzesAlbum() const = 0;
+
+    // The raw-text toggle (Check2): down while a window shows its raw text.
+    virtual void rohtextSchalter(bool gedrueckt) = 0;
+
+    // The link to the companion database: opens it (frmMDI.DDE "Starten"),
+    // and whether it is up.
+    virtual void ddeStarten() = 0;
+    virtual bool ddeVerbunden() const = 0;
+
+    // Closes the frame window, and with it the program (its closing sequence
+    // asks every text window first).
+    virtual void beenden() = 0;
+
+    // The frame the program's text windows use; null until one is installed.
+    static Textrahmen* programm();
+    static void setzen(Textrahmen* rahmen);   // does not take ownership
+};
+
+// The page button's two colours.
+QColor Seitenknopf_gruen();
+QColor Seitenknopf_gelb();

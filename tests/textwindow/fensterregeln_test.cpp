@@ -1,0 +1,165 @@
+// The window's rules that need no window: name list, stored form of figure
+// references, window width, page state, backup and export captions.
+#include "albums/albumtabelle.h"
+#include "editions/edition.h"
+#include "platform/richbox.h"
+#include "support/englische_ausgabe.h"
+#include "shared/texttabelle.h"
+#include "textwindow/anzeige.h"
+#include "textwindow/fensterregeln.h"
+#include "textwindow/namensliste.h"
+#include "textwindow/speicherform.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList namen(const QString& roh)
+{
+    QStringList liste = Namensliste(roh);
+    EXPECT_FALSE(liste.isEmpty());
+    return liste;
+}
+
+} // namespace
+
+TEST(Namensliste, NamenNachDenErgebnissen)
+{
+    struct Fall
+    {
+        const char* name;
+        QString roh;
+        QStringList erwartet;
+    };
+    const QString a = Namensliste_Abbrechen();
+    const QList<Fall> faelle = {
+        {"OhnePunkte", QStringLiteral("#1\tx\r\n"), {a}},
+        {"BlankKlammerKomma", QStringLiteral("...Carabus auratus\r\n...Nebria)\r\n...Cychrus,"),
+         {a, QStringLiteral("Carabus"), QStringLiteral("Cychrus,"), QStringLiteral("Nebria")}},
+        {"ZahlenNicht", QStringLiteral("...12 ...-3 ...0 ...0a"),
+         {a, QStringLiteral("0"), QStringLiteral("0a")}},
+        {"LeererNameEinmal", QStringLiteral("... x ... y"), {QString(), a}},
+        {"GrossUndKlein", QStringLiteral("...Carabus\r\n...carabus x ...Carabus\r\n"),
+         {a, QStringLiteral("Carabus"), QStringLiteral("carabus")}},
+        {"HinterDemSchluesselteilNicht", QStringLiteral("...Amara\r\n|||\r\n...Zabrus"),
+         {a, QStringLiteral("Amara")}},
+        {"AmEndeGanz", QStringLiteral("x ...Bembidion"), {a, QStringLiteral("Bembidion")}},
+    };
+    for (const Fall& f : faelle) {
+        QStringList liste = namen(f.roh);
+        // Letter case of equal names is not ordered by the rule.
+        if (f.name == std::string("GrossUndKlein"))
+            std::sort(liste.begin() + 1, liste.end());
+        EXPECT_EQ(liste, f.erwartet) << f.name;
+    }
+}
+
+TEST(Speicherform, AbbildungsverweiseWerdenZuNamen)
+{
+    Albumtabelle alben;
+    struct Fall
+    {
+        QString anzeige;
+        QString erwartet;
+    };
+    const QList<Fall> faelle = {
+        {QStringLiteral("siehe [Abb.2]"), QStringLiteral("siehe [CARABUS.JPG]")},
+        {QStringLiteral("[Abb.1] und [Abb.2]."), QStringLiteral("[A.JPG] und [CARABUS.JPG].")},
+        {QStringLiteral("[carabus.jpg]"), QStringLiteral("[carabus.jpg]")},
+        {QStringLiteral("[abb.2] [Abb.0]"), QStringLiteral("[abb.2] [Abb.0]")},
+        // Three digits at most: figure 123, which the list does not have.
+        {QStringLiteral("[Abb.1234]"), QStringLiteral("[]")},
+        // A "[" that nothing closes is no reference.
+        {QStringLiteral("x [Abb.2"), QStringLiteral("x [Abb.2")},
+        {QStringLiteral("[[Abb.1]]"), QStringLiteral("[[A.JPG]]")},
+    };
+    for (const Fall& f : faelle) {
+        QStringList abba = {QStringLiteral("A.JPG"), QStringLiteral("CARABUS.JPG")};
+        EXPECT_EQ(Speicherform(f.anzeige, abba, 0, alben), f.erwartet) << f.anzeige.toStdString();
+        EXPECT_EQ(abba.size(), 2);
+    }
+
+    EnglischeAusgabe englisch;
+    QStringList abba = {QStringLiteral("A.JPG")};
+    EXPECT_EQ(Speicherform(QStringLiteral("[fig.1] [Abb.1]"), abba, 0, alben),
+              QStringLiteral("[A.JPG] [Abb.1]"));
+}
+
+TEST(Fensterbreite, HalbesFensterUndGanzeAlbumspalten)
+{
+    // Wider than 1000 pixels, or maximised: 520.
+    EXPECT_EQ(Fensterbreite(1001, false, 151, 17, 4), 520);
+    EXPECT_EQ(Fensterbreite(800, true, 151, 17, 4), 520);
+    // 1000 pixels: half is 500; less scroll bar and frames 475 leave three
+    // columns of 151 (453); 500 mod 453 + 475 = 522.
+    EXPECT_EQ(Fensterbreite(1000, false, 151, 17, 4), 522);
+    // 800: half 400, 375 left, two columns (302); 400 mod 302 + 375 = 473,
+    // under 520 with more than one column: one column more.
+    EXPECT_EQ(Fensterbreite(800, false, 151, 17, 4), 624);
+    // Too narrow for a column: one column all the same (150 + 150 - 25).
+    EXPECT_EQ(Fensterbreite(300, false, 151, 17, 4), 275);
+}
+
+TEST(Seitenstand, SeiteGegenAenderungszeit)
+{
+    QTemporaryDir ordner;
+    const QString seite = ordner.filePath(QStringLiteral("carabus.htm"));
+    QFile f(seite);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<html></html>");
+    f.close();
+    const QDateTime zeit = QFileInfo(seite).lastModified();
+    EXPECT_EQ(Seitenstand_fuer(seite, zeit, QString()), Seitenstand::Aktuell);
+    EXPECT_EQ(Seitenstand_fuer(seite, zeit.addSecs(-60), QString()), Seitenstand::Aktuell);
+    EXPECT_EQ(Seitenstand_fuer(seite, zeit.addSecs(60), QString()), Seitenstand::Aelter);
+    // The page found whatever the letter case its name was given in.
+    EXPECT_EQ(Seitenstand_fuer(ordner.filePath(QStringLiteral("Carabus.HTM")), zeit, QString()),
+              Seitenstand::Aktuell);
+    EXPECT_EQ(Seitenstand_fuer(ordner.filePath(QStringLiteral("fehlt.htm")), zeit, QString()),
+              Seitenstand::Fehlt);
+    EXPECT_EQ(Seitenstand_fuer(QString(), zeit, QString()), Seitenstand::Fehlt);
+}
+
+TEST(Seitenstand, WelcheSeiteDieAktivierungPrueft)
+{
+    Textfenster_Eintrag e;
+    e.Pfad = QStringLiteral("/bt/carab/ascii/carabus.txt");
+    e.HTML_Pfad = QStringLiteral("/bt/carab/texte/carabus.htm");
+    EXPECT_EQ(Seitenpfad_fuer(e), e.HTML_Pfad);
+    EnglischeAusgabe englisch;
+    EXPECT_EQ(Seitenpfad_fuer(e), QStringLiteral("/bt/carab/ascii/carabus.htm"));
+}
+
+TEST(Fensterregeln, SicherungExportUndAlbum)
+{
+    EXPECT_EQ(Sicherungsdatei_Pfad(QStringLiteral("/bt/carab/ascii/carabus.txt")),
+              QStringLiteral("/bt/carab/ascii/carabus.tmp"));
+    EXPECT_TRUE(Sicherungsdatei_Pfad(QStringLiteral("ab")).isEmpty());
+    EXPECT_EQ(Exportbeschriftung(QStringLiteral("&1 HTML exportieren FTP1"), QString()),
+              QStringLiteral("&1 HTML exportieren : "));
+    EXPECT_EQ(Exportbeschriftung(QStringLiteral("&2 Export HTML FTP2"), QStringLiteral("ftp.example.org")),
+              QStringLiteral("&2 Export HTML : ftp.example.org"));
+    Albumtabelle alben;
+    alben.Album_neu(Edition::aktuell().zwischenablage, Edition::aktuell().zwischenablage);
+    EXPECT_EQ(Album_des_Textes(alben, QStringLiteral("carabus.txt")), 0);
+}
+
+TEST(Anzeigeregeln, SchriftgroesseUndDurchgestrichenes)
+{
+    EXPECT_EQ(Schriftgroesse_begrenzen(5), 6);
+    EXPECT_EQ(Schriftgroesse_begrenzen(0), 6);
+    EXPECT_EQ(Schriftgroesse_begrenzen(11), 11);
+    EXPECT_EQ(Schriftgroesse_begrenzen(73), 72);
+
+    RichBox box;
+    box.setText(QStringLiteral("#1\tFlügel rot"));
+    EXPECT_FALSE(Hat_Durchgestrichenes(box));
+    box.setSelStart(4);
+    box.setSelLength(6);
+    box.setSelStrikeThru(true);
+    EXPECT_TRUE(Hat_Durchgestrichenes(box));
+    box.setSelStrikeThru(false);
+    EXPECT_FALSE(Hat_Durchgestrichenes(box));
+}

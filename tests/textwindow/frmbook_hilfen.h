@@ -1,0 +1,99 @@
+#pragma once
+
+#include "albums/albumtabelle.h"
+#include "editions/edition.h"
+#include "platform/richbox.h"
+#include "settings/ini.h"
+#include "shared/einstellungen.h"
+#include "shared/texttabelle.h"
+#include "textwindow/frmbook.h"
+#include "textwindow/textrahmen.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+// The frame's toolbar as a test sees it.
+struct RahmenAttrappe : Textrahmen
+{
+    RahmenAttrappe() { Textrahmen::setzen(this); }
+    ~RahmenAttrappe() override { Textrahmen::setzen(nullptr); }
+
+    QColor seitenknopfFarbe() const override { return farbe; }
+    void seitenknopfFaerben(const QColor& f) override { farbe = f; }
+    int ganzesAlbum() const override { return album; }
+    void rohtextSchalter(bool gedrueckt) override { schalter = gedrueckt; }
+    void ddeStarten() override { ++ddeStarts; }
+    bool ddeVerbunden() const override { return false; }
+    void beenden() override { ++beendet; }
+
+    QColor farbe;
+    int album = 0;
+    bool schalter = false;
+    int ddeStarts = 0;
+    int beendet = 0;
+};
+
+// Key windows outside a frame, each in the table of open texts with its raw
+// text; the settings file and the display font as the program starts with.
+class Buchfenster : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Edition::setzen(Edition::Sprache::Deutsch);
+        Einstellungsdatei_festlegen();
+        aufraeumen();
+        ASSERT_TRUE(m_ordner.isValid());
+    }
+    void TearDown() override
+    {
+        m_fenster.clear();
+        aufraeumen();
+    }
+
+    // A new window with raw text `roh`, named `name` at `pfad` (an unnamed
+    // text without them).
+    frmBook& fenster(const QString& roh, const QString& name = QString(), const QString& pfad = QString())
+    {
+        m_fenster.push_back(std::make_unique<frmBook>());
+        frmBook& f = *m_fenster.back();
+        Textfenster_Eintrag e;
+        e.Dateiname = name.isEmpty() ? Edition::aktuell().ohneNamen : name;
+        e.Pfad = pfad.isEmpty() ? e.Dateiname : pfad;
+        e.Ansicht = f.wechselTag();
+        EXPECT_GE(Texttabelle::programm().hinzufuegen(&f, e), 1);
+        f.resize(600, 400);
+        f.zieltext().setText(roh);
+        return f;
+    }
+
+    static bool sichtbar(frmBook& f, const char* name)
+    {
+        return f.findChild<QWidget*>(QString::fromLatin1(name))->isVisibleTo(&f);
+    }
+
+    static void schreiben(const QString& pfad, const QByteArray& inhalt)
+    {
+        QFile f(pfad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(inhalt);
+    }
+
+    QTemporaryDir m_ordner;
+
+private:
+    static void aufraeumen()
+    {
+        Texttabelle::programm().leeren();
+        Albumtabelle::programm().leeren();
+        Einstellungen.Schriftart = QStringLiteral("Florasym");
+        Einstellungen.Schriftgroesse = 11;
+        Einstellungen.Bearbeiter.clear();
+    }
+
+    std::vector<std::unique_ptr<frmBook>> m_fenster;
+};
