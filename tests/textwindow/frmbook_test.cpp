@@ -5,6 +5,7 @@
 
 #include "albums/albumtabelle.h"
 #include "editions/edition.h"
+#include "mainwindow/hilfe.h"
 #include "mainwindow/uebernahme.h"
 #include "platform/cp1252.h"
 #include "platform/farben.h"
@@ -544,4 +545,22 @@ TEST_F(Buchfenster, EnglischerWechsel)
     f.wechsel_Click();
     EXPECT_EQ(f.wechselTag(), QStringLiteral("Raw text"));
     EXPECT_TRUE(f.r_text().text().startsWith(QLatin1String("#2\t")));
+}
+
+TEST_F(Buchfenster, HilfeZeigtDieSeiteDerTabellenfenster)
+{
+    struct HilfeAttrappe : Hilfe
+    {
+        QStringList seiten;
+        bool zeigen(const QString& seite) override
+        {
+            seiten << seite;
+            return QFile::exists(QStringLiteral(":/hilfe/") + seite);
+        }
+    } hilfe;
+    Hilfe::setzen(&hilfe);
+    frmBook f;
+    f.mnuHelp_Click();
+    Hilfe::setzen(nullptr);
+    EXPECT_EQ(hilfe.seiten, QStringList{QStringLiteral("textseiten.html")});
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 // A key with a header block, leads #1 to #3, #12 and #120, and a tail.
@@ -110,6 +112,11 @@ struct OrtFall
     bool mitKopf;
     QString ziffer;      // the target as the search used it
 };
+
+void PrintTo(const OrtFall& fall, std::ostream* aus)
+{
+    *aus << fall.name;
+}
 
 class Zielwahl : public ::testing::TestWithParam<OrtFall>
 {};

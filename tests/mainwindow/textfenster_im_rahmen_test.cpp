@@ -1,0 +1,154 @@
+// Key windows in a real frame window: placed and sized by the frame, made
+// current by activation, switched by the raw-text toggle, and closed through
+// the frame with their closing questions.
+#include "albums/albumtabelle.h"
+#include "editions/edition.h"
+#include "mainwindow/frmmdi.h"
+#include "platform/richbox.h"
+#include "settings/ini.h"
+#include "settings/laden.h"
+#include "shared/texttabelle.h"
+#include "support/skriptdialoge.h"
+#include "textwindow/frmbook.h"
+#include "textwindow/textrahmen.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class TextfensterImRahmen : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Edition::setzen(Edition::Sprache::Deutsch);
+        Einstellungsdatei_festlegen();
+        Texttabelle::programm().leeren();
+        Albumtabelle::programm().leeren();
+        mdi = std::make_unique<frmMDI>();
+        mdi->resize(1200, 700);
+        mdi->show();
+    }
+    void TearDown() override
+    {
+        mdi.reset();
+        Texttabelle::programm().leeren();
+        Albumtabelle::programm().leeren();
+    }
+
+    QString schluessel(const QString& name, const QByteArray& inhalt)
+    {
+        const QString pfad = ordner.filePath(name);
+        QFile f(pfad);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(inhalt);
+        return pfad;
+    }
+
+    frmBook* fenster(int n) { return qobject_cast<frmBook*>(Textfenster(n)); }
+
+    QTemporaryDir ordner;
+    std::unique_ptr<frmMDI> mdi;
+};
+
+const QByteArray kText("Titel\r\n\r\n#1\tFl\xfcgel rot ...2 \r\n-\tblau ...Carabus \r\n#2\tKopf ...Nebria \r\n");
+
+} // namespace
+
+TEST_F(TextfensterImRahmen, ZeigtUndWechseltUeberDenRahmen)
+{
+    EXPECT_EQ(Textrahmen::programm(), mdi.get());
+    ASSERT_TRUE(Bestimmungstabelle_oeffnen(schluessel(QStringLiteral("heide.txt"), kText),
+                                           QStringLiteral("heide.txt")));
+    frmBook* f = fenster(1);
+    ASSERT_NE(f, nullptr);
+    auto* rahmen = qobject_cast<QMdiSubWindow*>(f->parentWidget());
+    ASSERT_NE(rahmen, nullptr);
+    // A frame wider than 1000 pixels gives the window 520.
+    EXPECT_EQ(rahmen->pos(), QPoint(0, 0));
+    EXPECT_EQ(rahmen->width(), 520);
+
+    Ziel_zeigen(QStringLiteral("#2"));
+    EXPECT_TRUE(f->r_text().text().startsWith(QLatin1String("#2\t")));
+
+    mdi->Check2()->click();
+    EXPECT_TRUE(mdi->Check2()->isChecked());
+    EXPECT_EQ(f->wechselTag(), QStringLiteral("Formatiert"));
+    EXPECT_EQ(f->zieltext().selText(), QStringLiteral("#2"));
+    mdi->Check2()->click();
+    EXPECT_FALSE(mdi->Check2()->isChecked());
+    EXPECT_EQ(f->wechselTag(), QStringLiteral("Rohtext"));
+
+    // Running text through the frame's toggle, and back.
+    mdi->Check1()->click();
+    EXPECT_TRUE(f->mnuText()->isChecked());
+    EXPECT_EQ(f->r_text().selText(), QStringLiteral("#2"));
+    mdi->Check1()->click();
+    EXPECT_TRUE(f->mnuGraphik()->isChecked());
+    EXPECT_TRUE(f->r_text().text().startsWith(QLatin1String("#2\t")));
+}
+
+TEST_F(TextfensterImRahmen, AktivierungMachtDenTextAktuell)
+{
+    const QString pfad = schluessel(QStringLiteral("heide.txt"), kText);
+    ASSERT_TRUE(Bestimmungstabelle_oeffnen(pfad, QStringLiteral("heide.txt")));
+    ASSERT_TRUE(Bestimmungstabelle_oeffnen(pfad, QStringLiteral("heide.txt")));
+    ASSERT_EQ(Aktueller_Text(), 2);
+    // A page newer than the text: the page button is green.
+    Texttabelle::programm()[1].HTML_Pfad = schluessel(QStringLiteral("heide.htm"), "<html></html>");
+    Texttabelle::programm()[1].Aenderungszeit = QDateTime(QDate(2000, 1, 1), QTime(0, 0));
+
+    mdi->mdiBereich()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(fenster(1)->parentWidget()));
+    EXPECT_EQ(Aktueller_Text(), 1);
+    EXPECT_EQ(mdi->Tab1()->currentIndex(), 0);
+    EXPECT_EQ(mdi->seitenknopfFarbe(), QColor(0, 255, 0));
+    mdi->mdiBereich()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(fenster(2)->parentWidget()));
+    EXPECT_EQ(Aktueller_Text(), 2);
+    EXPECT_EQ(mdi->Tab1()->currentIndex(), 1);
+    EXPECT_FALSE(mdi->seitenknopfFarbe().isValid());
+}
+
+TEST_F(TextfensterImRahmen, SchliessenNimmtDenTabMitUndNummeriertNeu)
+{
+    const QString pfad = schluessel(QStringLiteral("heide.txt"), kText);
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(Bestimmungstabelle_oeffnen(pfad, QStringLiteral("heide.txt")));
+    frmBook* drittes = fenster(3);
+    qobject_cast<QMdiSubWindow*>(fenster(2)->parentWidget())->close();
+    ASSERT_EQ(Textanzahl(), 2);
+    EXPECT_EQ(fenster(2), drittes);
+    EXPECT_EQ(mdi->Tab1()->count(), 2);
+    EXPECT_EQ(mdi->Tab1()->tabText(1), QStringLiteral("2: Heide"));
+    EXPECT_TRUE(drittes->windowTitle().startsWith(QLatin1String("Bestimmungstabelle  2: Heide.txt( 3) - ")));
+}
+
+TEST_F(TextfensterImRahmen, EinUngesicherterTextHaeltDasProgrammOffen)
+{
+    ASSERT_TRUE(Bestimmungstabelle_oeffnen(QString(), QString()));
+    SkriptDialoge dialoge;
+    dialoge.meldung(QStringLiteral("speichern in Ohne Namen"), Dialoge::Antwort::Abbrechen);
+    EXPECT_FALSE(mdi->close());
+    EXPECT_EQ(Textanzahl(), 1);
+
+    // Yes, where the text cannot be saved yet, keeps it open too.
+    dialoge.meldung(QStringLiteral("speichern in Ohne Namen"), Dialoge::Antwort::Ja)
+        .meldung(QStringLiteral("wurde nicht gespeichert"));
+    EXPECT_FALSE(mdi->close());
+    EXPECT_EQ(Textanzahl(), 1);
+    EXPECT_TRUE(Texttabelle::programm()[1].Geaendert);
+
+    dialoge.meldung(QStringLiteral("speichern in Ohne Namen"), Dialoge::Antwort::Nein);
+    EXPECT_TRUE(mdi->close());
+    EXPECT_EQ(Textanzahl(), 0);
+    EXPECT_FALSE(mdi->Tab1()->isVisible());
+}
