@@ -106,6 +106,8 @@ private:
     void textleisteAnlegen();
     void textfensterGeschlossen(int index);
     void textknoepfeAnlegen();
+    // A toggle button of the text toolbar (Check1, Check2, cmdAlbum).
+    QToolButton* schaltknopf(const QString& name, const QString& text, const QString& hinweis);
     void textfensterAktiviert(QMdiSubWindow* rahmen);
     void Check1_MouseUp();
     void Check2_MouseUp();

@@ -18,13 +18,9 @@ void frmMDI::textleisteAnlegen()
     m_picture1 = addToolBar(QStringLiteral("Picture1"));
     m_picture1->setObjectName(QStringLiteral("Picture1"));
     m_picture1->setMovable(false);
-    m_check1 = new QToolButton(m_picture1);
-    m_check1->setObjectName(QStringLiteral("Check1"));
-    m_check1->setCheckable(true);
-    m_check1->setText(QStringLiteral("¶"));
     // The tooltip reads the same in both programs.
-    m_check1->setToolTip(QStringLiteral("Fließtext / Leitziffern einzeln"));
-    m_picture1->addWidget(m_check1);
+    m_check1 = schaltknopf(QStringLiteral("Check1"), QStringLiteral("¶"),
+                           QStringLiteral("Fließtext / Leitziffern einzeln"));
     textknoepfeAnlegen();
 
     // The tab strip sits between the toolbar and the text windows.

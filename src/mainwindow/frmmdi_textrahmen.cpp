@@ -22,24 +22,26 @@ frmBook* aktuellesTextfenster()
 
 } // namespace
 
+QToolButton* frmMDI::schaltknopf(const QString& name, const QString& text, const QString& hinweis)
+{
+    auto* knopf = new QToolButton(m_picture1);
+    knopf->setObjectName(name);
+    knopf->setCheckable(true);
+    knopf->setText(text);
+    knopf->setToolTip(hinweis);
+    m_picture1->addWidget(knopf);
+    return knopf;
+}
+
 void frmMDI::textknoepfeAnlegen()
 {
     connect(m_check1, &QToolButton::clicked, this, &frmMDI::Check1_MouseUp);
 
-    m_check2 = new QToolButton(m_picture1);
-    m_check2->setObjectName(QStringLiteral("Check2"));
-    m_check2->setCheckable(true);
-    m_check2->setText(QStringLiteral("R"));
-    m_check2->setToolTip(tr("Rohtext / formatierter Text"));
-    m_picture1->addWidget(m_check2);
+    m_check2 = schaltknopf(QStringLiteral("Check2"), QStringLiteral("R"), tr("Rohtext / formatierter Text"));
     connect(m_check2, &QToolButton::clicked, this, &frmMDI::Check2_MouseUp);
 
-    m_cmdAlbum = new QToolButton(m_picture1);
-    m_cmdAlbum->setObjectName(QStringLiteral("cmdAlbum"));
-    m_cmdAlbum->setCheckable(true);
-    m_cmdAlbum->setText(QStringLiteral("▦"));
-    m_cmdAlbum->setToolTip(tr("Ganzes Album ein-/ausschalten"));
-    m_picture1->addWidget(m_cmdAlbum);
+    m_cmdAlbum = schaltknopf(QStringLiteral("cmdAlbum"), QStringLiteral("▦"),
+                             tr("Ganzes Album ein-/ausschalten"));
 
     m_command9 = new QPushButton(tr("HTML Seite"), m_picture1);
     m_command9->setObjectName(QStringLiteral("Command9"));
