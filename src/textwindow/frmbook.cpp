@@ -806,6 +806,8 @@ void frmBook::Ziel_zeigen(const QString& ziel)
         const QString roh = zieltext().text();
         if (!roh.contains(u'#') && !roh.startsWith(QLatin1String("+++"))) {
             if (wechselTag() == edition.ansichtRohtext) {
+                // As the view switch does, the raw text takes the display's place.
+                anzeigeZeigen(false);
                 rohtextZeigen(true);
                 hintergrundWie(m_zieltextEdit);
                 wechselSetzen(Ansicht_formatiert(), tr("F&ormatiert"));
@@ -851,6 +853,8 @@ void frmBook::Ziel_zeigen(const QString& ziel)
     Formatieren(*this, neuModus());
     if (!selbst || tabelle.indexVon(this) < 1)
         return;
+    // Shown also when another window's run kept the formatter busy.
+    anzeigeZeigen(true);
     r_text().setSelStart(std::min(1, r_text().length()));
 
     if (ort.anfang < 0 && !r_text().text().startsWith(QLatin1String("+++"))) {

@@ -215,6 +215,7 @@ TEST_F(Buchfenster, TextOhneLeitziffernZeigtSichRoh)
         EXPECT_EQ(dialoge.protokoll()[0].titel, QStringLiteral("Text geladen"));
     }
     EXPECT_TRUE(sichtbar(f, "zieltext"));
+    EXPECT_FALSE(sichtbar(f, "r_text"));
     EXPECT_EQ(f.wechselTag(), QStringLiteral("Formatiert"));
     EXPECT_FALSE(f.Edit()->isEnabled());
     // Already raw: no message, nothing changes.
