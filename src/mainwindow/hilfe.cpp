@@ -1,7 +1,7 @@
 #include "mainwindow/hilfe.h"
 
 #include "platform/programmstart.h"
-#include "shared/dienstplatz.h"
+#include "platform/dienstplatz.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,5 +1,7 @@
 #include "platform/dialoge.h"
 
+#include "platform/dienstplatz.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QFontDialog>
@@ -9,7 +11,7 @@
 
 namespace {
 
-Dialoge* g_dialoge = nullptr;
+using Platz = Dienstplatz<Dialoge, QtDialoge>;
 QPointer<QWidget> g_hauptfenster;
 
 QMessageBox::StandardButtons knoepfeVon(Dialoge::Knoepfe k)
@@ -57,13 +59,12 @@ QString titelOderProgramm(const QString& titel)
 
 Dialoge& Dialoge::instanz()
 {
-    static QtDialoge qt;
-    return g_dialoge ? *g_dialoge : qt;
+    return Platz::instanz();
 }
 
 void Dialoge::setzen(Dialoge* dialoge)
 {
-    g_dialoge = dialoge;
+    Platz::setzen(dialoge);
 }
 
 void Dialoge::setzeHauptfenster(QWidget* fenster)

@@ -1,5 +1,6 @@
 #include "platform/programmstart.h"
 
+#include "platform/dienstplatz.h"
 #include "platform/pfad.h"
 
 #include <QDesktopServices>
@@ -7,18 +8,17 @@
 #include <QUrl>
 
 namespace {
-Programmstart* g_start = nullptr;
+using Platz = Dienstplatz<Programmstart, DesktopProgrammstart>;
 }
 
 Programmstart& Programmstart::instanz()
 {
-    static DesktopProgrammstart desktop;
-    return g_start ? *g_start : desktop;
+    return Platz::instanz();
 }
 
 void Programmstart::setzen(Programmstart* start)
 {
-    g_start = start;
+    Platz::setzen(start);
 }
 
 bool DesktopProgrammstart::starten(const QString& programm, const QStringList& argumente)

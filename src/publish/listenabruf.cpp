@@ -1,6 +1,6 @@
 #include "publish/listenabruf.h"
 
-#include "shared/dienstplatz.h"
+#include "platform/dienstplatz.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "settings/einstellungsdialog.h"
 
-#include "shared/dienstplatz.h"
+#include "platform/dienstplatz.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "shared/wartehinweis.h"
 
-#include "shared/dienstplatz.h"
+#include "platform/dienstplatz.h"
 
 #include <QCoreApplication>
 

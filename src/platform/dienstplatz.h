@@ -1,8 +1,8 @@
 #pragma once
 
 // The place where a window that is built elsewhere installs its service for
-// the code that calls it (the export dialog's listing read, the settings
-// dialog, the frame window's waiting frame). Until one is installed, and after
+// the code that calls it (dialogs, program start, help, the export
+// dialog's listing read, the settings dialog, the frame window's waiting frame). Until one is installed, and after
 // setzen(nullptr), the stand-in `Ersatz`, which does nothing, answers.
 template <class Schnittstelle, class Ersatz>
 class Dienstplatz
