@@ -1,9 +1,10 @@
 #pragma once
 
-// The place where a window that is built elsewhere installs its service for
-// the code that calls it (dialogs, program start, help, the export
-// dialog's listing read, the settings dialog, the frame window's waiting frame). Until one is installed, and after
-// setzen(nullptr), the stand-in `Ersatz`, which does nothing, answers.
+// The place where a service is installed for the code that calls it: dialogs,
+// program start, help, the export dialog's listing read, the settings dialog,
+// the frame window's waiting frame. Until one is installed, and after
+// setzen(nullptr), the stand-in `Ersatz` answers (for the windows built
+// elsewhere, one that does nothing).
 template <class Schnittstelle, class Ersatz>
 class Dienstplatz
 {
