@@ -12,6 +12,7 @@
 #include <QTextEdit>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 
 namespace {
@@ -180,6 +181,9 @@ void RichBox::setFont(const QFont& font)
 
 int RichBox::length() const
 {
+    // The kept text knows it at once; the document adds up its pieces.
+    if (m_textGueltig)
+        return int(m_text.size());
     // Every paragraph separator but the document's last stands for CR LF.
     return m_dokument->characterCount() - 1 + m_dokument->blockCount() - 1;
 }
@@ -190,9 +194,18 @@ int RichBox::ausQt(int qt) const
     return qt + m_dokument->findBlock(qt).blockNumber();
 }
 
-void RichBox::strukturGeaendert() const
+void RichBox::strukturGeaendert(int qtAb) const
 {
-    m_merkNummer = -1;
+    if (qtAb < 0) {
+        m_merkNummer = -1;
+        return;
+    }
+    // The blocks before the change kept their places and numbers: the next
+    // position, mostly a little behind the change, is found from the block the
+    // change began in rather than by a search over all blocks.
+    m_merkBlock = m_dokument->findBlock(qtAb);
+    m_merkNummer = m_merkBlock.isValid() ? m_merkBlock.blockNumber() : -1;
+    m_merkQt = m_merkBlock.position();
 }
 
 int RichBox::zuQt(int position, bool aufrunden) const
@@ -312,12 +325,144 @@ void RichBox::anzeigeNachfuehren()
     m_anzeige->setTextCursor(cursor);
 }
 
+// ---------------------------------------------------------------- the kept text
+
+void RichBox::Textpuffer::setzen(const QString& text)
+{
+    m_daten = text;
+    m_lueckeAnfang = m_lueckeEnde = text.size();
+    m_ganzGegeben = false;
+}
+
+QString RichBox::Textpuffer::mid(qsizetype position, qsizetype laenge) const
+{
+    const qsizetype luecke = m_lueckeEnde - m_lueckeAnfang;
+    if (position + laenge <= m_lueckeAnfang)
+        return m_daten.mid(position, laenge);
+    if (position >= m_lueckeAnfang)
+        return m_daten.mid(position + luecke, laenge);
+    const qsizetype vorn = m_lueckeAnfang - position;
+    QString teil;
+    teil.reserve(laenge);
+    teil.append(m_daten.constData() + position, vorn);
+    teil.append(m_daten.constData() + m_lueckeEnde, laenge - vorn);
+    return teil;
+}
+
+void RichBox::Textpuffer::lueckeVerschieben(qsizetype position)
+{
+    if (position == m_lueckeAnfang)
+        return;
+    QChar* d = m_daten.data();
+    if (position < m_lueckeAnfang) {
+        const qsizetype stueck = m_lueckeAnfang - position;
+        std::memmove(d + m_lueckeEnde - stueck, d + position, size_t(stueck) * sizeof(QChar));
+        m_lueckeAnfang -= stueck;
+        m_lueckeEnde -= stueck;
+    } else {
+        const qsizetype stueck = position - m_lueckeAnfang;
+        std::memmove(d + m_lueckeAnfang, d + m_lueckeEnde, size_t(stueck) * sizeof(QChar));
+        m_lueckeAnfang += stueck;
+        m_lueckeEnde += stueck;
+    }
+}
+
+void RichBox::Textpuffer::lueckeMindestens(qsizetype laenge)
+{
+    const qsizetype luecke = m_lueckeEnde - m_lueckeAnfang;
+    if (luecke >= laenge)
+        return;   // data() copies a text still shared with a caller before writing
+    // Grown by a share of the text, so that growing stays rare however many
+    // characters a pass puts in.
+    const qsizetype alt = m_daten.size();
+    const qsizetype mehr = laenge - luecke + std::max<qsizetype>(1024, alt / 8);
+    const qsizetype hinten = alt - m_lueckeEnde;
+    if (m_daten.isDetached() && m_daten.capacity() >= alt + mehr) {
+        m_daten.resize(alt + mehr);
+        QChar* d = m_daten.data();
+        std::memmove(d + m_lueckeEnde + mehr, d + m_lueckeEnde, size_t(hinten) * sizeof(QChar));
+    } else {
+        // Shared with a text() or setText() caller, or too small: one copy
+        // into a new buffer puts both parts in their places.
+        QString neu(alt + mehr, Qt::Uninitialized);
+        QChar* d = neu.data();
+        std::copy_n(m_daten.constData(), m_lueckeAnfang, d);
+        std::copy_n(m_daten.constData() + m_lueckeEnde, hinten, d + m_lueckeEnde + mehr);
+        m_daten.swap(neu);
+    }
+    m_lueckeEnde += mehr;
+}
+
+const QString& RichBox::Textpuffer::ganz()
+{
+    if (m_lueckeAnfang != m_lueckeEnde) {
+        lueckeVerschieben(size());
+        m_daten.resize(m_lueckeAnfang);   // keeps the memory for the next gap
+        m_lueckeEnde = m_lueckeAnfang;
+    }
+    m_ganzGegeben = true;
+    return m_daten;
+}
+
+void RichBox::Textpuffer::ersetzen(qsizetype position, qsizetype laenge, QStringView neu)
+{
+    if (m_ganzGegeben && m_lueckeAnfang == m_lueckeEnde) {
+        // The caller reads the whole text between replacements: it stays in
+        // one piece, or each text() would move the gap back to the end.
+        m_daten.replace(position, laenge, neu.data(), neu.size());
+        m_lueckeAnfang = m_lueckeEnde = m_daten.size();
+    } else {
+        lueckeMindestens(neu.size() - laenge);
+        lueckeVerschieben(position);
+        m_lueckeEnde += laenge;
+        std::copy(neu.begin(), neu.end(), m_daten.data() + m_lueckeAnfang);
+        m_lueckeAnfang += neu.size();
+    }
+    m_ganzGegeben = false;
+}
+
+qsizetype RichBox::Textpuffer::indexOf(QStringView suchtext, qsizetype ab, Qt::CaseSensitivity gross)
+{
+    const qsizetype n = size();
+    const qsizetype m = suchtext.size();
+    if (m == 0 || ab < 0 || ab + m > n)
+        return -1;
+    if (m_lueckeAnfang == m_lueckeEnde)
+        return QStringView(m_daten).indexOf(suchtext, ab, gross);
+    // A case-blind search reads a surrogate pair as one character: never
+    // start the text behind the gap in the middle of one.
+    if (m_lueckeAnfang > 0 && m_lueckeEnde < m_daten.size()
+        && m_daten.at(m_lueckeAnfang - 1).isHighSurrogate() && m_daten.at(m_lueckeEnde).isLowSurrogate())
+        lueckeVerschieben(m_lueckeAnfang - 1);
+    const QStringView hinten(m_daten.constData() + m_lueckeEnde, m_daten.size() - m_lueckeEnde);
+    if (ab >= m_lueckeAnfang) {
+        const qsizetype p = hinten.indexOf(suchtext, ab - m_lueckeAnfang, gross);
+        return p < 0 ? -1 : m_lueckeAnfang + p;
+    }
+    // Before the gap, then across it, then behind it: the first match found
+    // is the first in the text.
+    qsizetype p = QStringView(m_daten.constData(), m_lueckeAnfang).indexOf(suchtext, ab, gross);
+    if (p >= 0)
+        return p;
+    const qsizetype von = std::max(ab, m_lueckeAnfang - m + 1);
+    const qsizetype bis = std::min(n, m_lueckeAnfang + m - 1);
+    if (bis - von >= m) {
+        // One character more in front, so that a pair there reads as one.
+        const qsizetype davor = von > 0 ? 1 : 0;
+        p = mid(von - davor, bis - von + davor).indexOf(suchtext, davor, gross);
+        if (p >= 0)
+            return von - davor + p;
+    }
+    p = hinten.indexOf(suchtext, 0, gross);
+    return p < 0 ? -1 : m_lueckeAnfang + p;
+}
+
 // ---------------------------------------------------------------- text
 
-const QString& RichBox::textRef() const
+RichBox::Textpuffer& RichBox::puffer() const
 {
     if (!m_textGueltig) {
-        m_text = rohZuText(m_dokument->toRawText(), 0);
+        m_text.setzen(rohZuText(m_dokument->toRawText(), 0));
         m_textGueltig = true;
     }
     return m_text;
@@ -349,7 +494,7 @@ QString RichBox::rohZuText(const QString& roh, int qtAnfang) const
 
 QString RichBox::text() const
 {
-    return textRef();
+    return puffer().ganz();
 }
 
 QTextCharFormat RichBox::formatFuerEinfuegen(int start, int laenge) const
@@ -416,7 +561,7 @@ void RichBox::setText(const QString& text)
         if (m_anzeige)
             m_dokument->clearUndoRedoStacks();
     }
-    m_text = neu;
+    m_text.setzen(neu);
     m_textGueltig = true;
     selektionSetzen(0, 0);
     emit change();
@@ -455,7 +600,7 @@ void RichBox::setSelLength(int laenge)
 QString RichBox::selText() const
 {
     selektionAbgleichen();
-    return textRef().mid(m_selStart, m_selLength);
+    return puffer().mid(m_selStart, m_selLength);
 }
 
 namespace {
@@ -471,7 +616,8 @@ struct Ersetzbereich
     QString hinten;
 };
 
-Ersetzbereich ersetzbereich(const QString& text, int start, int ende)
+template <typename Text>
+Ersetzbereich ersetzbereich(const Text& text, int start, int ende)
 {
     Ersetzbereich b{start, ende, QString(), QString()};
     if (b.start > 0 && text.at(b.start - 1) == QLatin1Char('\r')) {
@@ -498,17 +644,18 @@ void RichBox::ersetzen(const QString& neu)
     const int start = m_selStart;
     const int ende = m_selStart + m_selLength;
     const QTextCharFormat format = formatFuerEinfuegen(start, m_selLength);
-    const Ersetzbereich b = ersetzbereich(textRef(), start, ende);
+    const Ersetzbereich b = ersetzbereich(puffer(), start, ende);
+    const int qtAnfang = zuQt(b.start, false);
     {
         Intern intern(this);
         Bearbeitung bearbeitung(m_dokument);
         QTextCursor cursor(m_dokument);
-        cursor.setPosition(zuQt(b.start, false));
+        cursor.setPosition(qtAnfang);
         cursor.setPosition(zuQt(b.ende, true), QTextCursor::KeepAnchor);
         einfuegen(cursor, b.vorn + neu + b.hinten, format);
     }
-    strukturGeaendert();
-    m_text.replace(start, ende - start, neu);
+    strukturGeaendert(qtAnfang);
+    m_text.ersetzen(start, ende - start, neu);
     selektionSetzen(start + int(neu.size()), 0);
     emit change();
 }
@@ -719,7 +866,7 @@ int RichBox::find(const QString& suchtext, int start, FindOptions optionen)
     if (start < 0)
         throw ungueltigerWert();
     selektionAbgleichen();
-    const QString& text = textRef();
+    Textpuffer& text = puffer();
     if (suchtext.isEmpty() || start >= text.size())
         return -1;
     const Qt::CaseSensitivity gross = optionen.testFlag(FindOption::MatchCase) ? Qt::CaseSensitive
@@ -759,6 +906,7 @@ void RichBox::setTextRTF(const QByteArray& daten)
         return;
     }
     selektionAbgleichen();
+    m_textGueltig = false;   // length() reads the document from here on
     {
         Intern intern(this);
         {
@@ -770,7 +918,6 @@ void RichBox::setTextRTF(const QByteArray& daten)
         if (m_anzeige)
             m_dokument->clearUndoRedoStacks();
     }
-    m_textGueltig = false;
     selektionSetzen(0, 0);
     emit change();
 }
@@ -792,13 +939,14 @@ void RichBox::setSelRTF(const QByteArray& daten)
     const int start = m_selStart;
     const int ende = m_selStart + m_selLength;
     const QTextCharFormat format = formatFuerEinfuegen(start, m_selLength);
-    const Ersetzbereich b = ersetzbereich(textRef(), start, ende);
+    const Ersetzbereich b = ersetzbereich(puffer(), start, ende);
+    const int qtAnfang = zuQt(b.start, false);
     QString neu;
     {
         Intern intern(this);
         Bearbeitung bearbeitung(m_dokument);
         QTextCursor cursor(m_dokument);
-        cursor.setPosition(zuQt(b.start, false));
+        cursor.setPosition(qtAnfang);
         cursor.setPosition(zuQt(b.ende, true), QTextCursor::KeepAnchor);
         cursor.removeSelectedText();
         einfuegen(cursor, b.vorn, format);
@@ -806,14 +954,14 @@ void RichBox::setSelRTF(const QByteArray& daten)
         rtf::lesen(daten, cursor, rtf::Ziel::Einfuegen);
         const int schluss = cursor.position();
         einfuegen(cursor, b.hinten, format);
-        strukturGeaendert();
+        strukturGeaendert(qtAnfang);
 
         QTextCursor eingefuegt(m_dokument);
         eingefuegt.setPosition(anfang);
         eingefuegt.setPosition(schluss, QTextCursor::KeepAnchor);
         neu = rohZuText(eingefuegt.selectedText(), anfang);
     }
-    m_text.replace(start, ende - start, neu);
+    m_text.ersetzen(start, ende - start, neu);
     selektionSetzen(start + int(neu.size()), 0);
     emit change();
 }
@@ -868,7 +1016,7 @@ bool RichBox::saveFile(const QString& pfad, Format format, QString* fehler) cons
 {
     QByteArray daten;
     if (format == Format::Text) {
-        const QString& text = textRef();
+        const QString& text = puffer().ganz();
         bool ok = true;
         daten = cp1252::kodieren(text, &ok);
         if (!ok) {

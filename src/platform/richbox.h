@@ -9,6 +9,7 @@
 #include <QPair>
 #include <QPointer>
 #include <QString>
+#include <QStringView>
 #include <QTextBlock>
 #include <QTextCharFormat>
 
@@ -76,7 +77,11 @@ public:
 //
 // The plain text is kept and only rebuilt after a change of the text: finding
 // and formatting thousands of spans reads it without rebuilding it, and
-// replacing a selection patches it in place.
+// replacing a selection patches it in place. A pass that replaces as it
+// sweeps forward through the text pays for each replacement by the distance
+// from the one before, not by the length of the text, as long as it reads
+// the text through find(), selText() and length(); text() hands out the whole
+// text, which costs a move of the text behind the last replacement.
 class RichBox : public QObject
 {
     Q_OBJECT
@@ -193,7 +198,7 @@ private:
 
     // Positions between our text and the document.
     int zuQt(int position, bool aufrunden) const;
-    void strukturGeaendert() const;
+    void strukturGeaendert(int qtAb = -1) const;
     int ausQt(int qtPosition) const;
     QPair<int, int> qtBereich() const;   // the selection, whole line ends included
     QTextCursor qtAuswahl() const;
@@ -203,7 +208,36 @@ private:
     void selektionSetzen(int start, int laenge);
     void anzeigeNachfuehren();
 
-    const QString& textRef() const;
+    // The plain text as a gap buffer: the gap follows the replacements, so a
+    // forward sweep moves each character behind it about once, however many
+    // replacements it makes.
+    class Textpuffer
+    {
+    public:
+        void setzen(const QString& text);
+        qsizetype size() const { return m_daten.size() - (m_lueckeEnde - m_lueckeAnfang); }
+        QChar at(qsizetype i) const
+        {
+            return m_daten.at(i < m_lueckeAnfang ? i : i + (m_lueckeEnde - m_lueckeAnfang));
+        }
+        QString mid(qsizetype position, qsizetype laenge) const;
+        // The first match at or after `ab`, or -1.
+        qsizetype indexOf(QStringView suchtext, qsizetype ab, Qt::CaseSensitivity gross);
+        // The whole text in one piece; kept until the next replacement.
+        const QString& ganz();
+        void ersetzen(qsizetype position, qsizetype laenge, QStringView neu);
+
+    private:
+        void lueckeVerschieben(qsizetype position);
+        void lueckeMindestens(qsizetype laenge);
+
+        QString m_daten;   // the text before the gap, the gap, the text behind it
+        qsizetype m_lueckeAnfang = 0;
+        qsizetype m_lueckeEnde = 0;
+        bool m_ganzGegeben = false;   // ganz() was asked since the last replacement
+    };
+
+    Textpuffer& puffer() const;
     QString rohZuText(const QString& roh, int qtAnfang) const;
     QTextCharFormat formatFuerEinfuegen(int start, int laenge) const;
     void einfuegen(QTextCursor& cursor, const QString& text, QTextCharFormat format);
@@ -216,7 +250,7 @@ private:
     QPointer<QTextEdit> m_anzeige;
 
     int m_intern = 0;                  // our own changes under way
-    mutable QString m_text;
+    mutable Textpuffer m_text;
     mutable bool m_textGueltig = false;
     mutable int m_selStart = 0;
     mutable int m_selLength = 0;

@@ -17,7 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <random>
 
 namespace {
 
@@ -532,6 +534,165 @@ TEST_P(RichBoxTest, DateifehlerLassenDieBoxUnveraendert)
     fehler.clear();
     EXPECT_FALSE(box->saveFile(ordner.filePath(QStringLiteral("kein/ordner/x.txt")), RichBox::Format::Text, &fehler));
     EXPECT_FALSE(fehler.isEmpty());
+}
+
+namespace {
+
+// The search as the box documents it, on a plain string.
+int schlichtSuchen(const QString& text, const QString& such, int ab, RichBox::FindOptions optionen)
+{
+    if (such.isEmpty() || ab >= text.size())
+        return -1;
+    const Qt::CaseSensitivity gross = optionen.testFlag(RichBox::FindOption::MatchCase)
+                                          ? Qt::CaseSensitive
+                                          : Qt::CaseInsensitive;
+    const auto wort = [&](qsizetype i) {
+        return i >= 0 && i < text.size() && (text.at(i).isLetterOrNumber() || text.at(i) == QLatin1Char('_'));
+    };
+    for (qsizetype p = text.indexOf(such, ab, gross); p >= 0; p = text.indexOf(such, p + 1, gross)) {
+        if (!optionen.testFlag(RichBox::FindOption::WholeWord) || (!wort(p - 1) && !wort(p + such.size())))
+            return int(p);
+    }
+    return -1;
+}
+
+} // namespace
+
+// A random run of replacements, searches and reads, mostly sweeping forward
+// as the formatter's passes do, sometimes jumping back, held against a plain
+// string: replacements before and behind the last one, searches that start
+// before it and match across it, line ends split by a replacement, the whole
+// text asked for between replacements and kept by the caller.
+TEST_P(RichBoxTest, ZufaelligeFolgeWieEinSchlichterText)
+{
+    std::mt19937 zufall(4711);
+    const auto zahl = [&](qsizetype n) { return int(zufall() % quint32(n)); };
+    QString gegeben;   // shared with the box from setText on
+    for (int i = 0; i < 40; ++i)
+        gegeben += QStringLiteral("#%1\tZeile ...Carabus x_y\r\n").arg(i);
+    gegeben += QStringLiteral("a\rb\nc");
+    const QString gegebenDamals(gegeben.constData(), gegeben.size());
+    QString modell(gegeben.constData(), gegeben.size());
+    box->setText(gegeben);
+
+    const QStringList stuecke = {QString(), QStringLiteral(" "), QStringLiteral("X"), QStringLiteral("\r"),
+                                 QStringLiteral("\n"), QStringLiteral("\r\n"), QStringLiteral("yz\r\nw"),
+                                 QStringLiteral("..."), QStringLiteral("\r\r\n\n"), QStringLiteral("\u00dcnd")};
+    const QStringList suchtexte = {QStringLiteral("..."), QStringLiteral("\r\n"), QStringLiteral("\n#"),
+                                   QStringLiteral("x_y\r"), QStringLiteral("carabus"), QStringLiteral("#1"),
+                                   QStringLiteral("X"), QStringLiteral(" "), QStringLiteral("\u00fcnd")};
+    const QList<RichBox::FindOptions> optionen = {
+        {}, RichBox::FindOption::MatchCase, RichBox::FindOption::WholeWord,
+        RichBox::FindOption::NoHighlight | RichBox::FindOption::MatchCase};
+    QList<QPair<QString, QString>> ausgegeben;   // a text() the caller kept, and the text then
+    int stelle = 0;                              // behind the last replacement
+
+    for (int schritt = 0; schritt < 1500; ++schritt) {
+        const int n = int(modell.size());
+        const std::string fall = "Schritt " + std::to_string(schritt);
+        const int art = zahl(10);
+        if (art < 5) {
+            const int p = zahl(4) == 0 ? zahl(n + 1) : std::min(n, stelle + zahl(40));
+            const int l = std::min(n - p, zahl(4) == 0 ? zahl(30) : zahl(3));
+            // Now and then more than the spare room behind the text holds.
+            const QString neu = zahl(60) == 0 ? QString(1500 + zahl(1000), QLatin1Char('g'))
+                                              : stuecke[zahl(stuecke.size())];
+            auswaehlen(p, l);
+            if (zahl(8) == 0) {
+                RichBox quelle;
+                quelle.setText(neu);
+                quelle.setSelStart(0);
+                quelle.setSelLength(quelle.length());
+                box->setSelRTF(quelle.selRTF());
+            } else {
+                box->setSelText(neu);
+            }
+            modell.replace(p, l, neu);
+            stelle = p + int(neu.size());
+            ASSERT_EQ(box->selStart(), stelle) << fall;
+            ASSERT_EQ(box->length(), modell.size()) << fall;
+        } else if (art < 8) {
+            QString such;
+            int ab;
+            if (zahl(2) == 0) {
+                // Across the place of the last replacement.
+                const int m = 1 + zahl(6);
+                const int von = std::clamp(stelle - zahl(m + 1), 0, n);
+                such = modell.mid(von, m);
+                ab = std::max(0, von - zahl(30));
+            } else {
+                such = suchtexte[zahl(suchtexte.size())];
+                ab = zahl(n + 5);
+            }
+            const RichBox::FindOptions o = optionen[zahl(optionen.size())];
+            const int erwartet = schlichtSuchen(modell, such, ab, o);
+            ASSERT_EQ(box->find(such, ab, o), erwartet) << fall << " " << zeigen(such) << " ab " << ab;
+            if (erwartet >= 0 && !o.testFlag(RichBox::FindOption::NoHighlight)) {
+                ASSERT_EQ(zeigen(box->selText()), zeigen(modell.mid(erwartet, such.size()))) << fall;
+            }
+        } else if (art < 9) {
+            const int p = zahl(n + 1);
+            const int l = zahl(25);
+            auswaehlen(p, l);
+            ASSERT_EQ(zeigen(box->selText()), zeigen(modell.mid(p, l))) << fall << " " << p << "," << l;
+        } else {
+            const QString text = box->text();
+            ASSERT_EQ(zeigen(text), zeigen(modell)) << fall;
+            if (zahl(3) == 0)
+                ausgegeben.append({text, modell});
+        }
+    }
+    EXPECT_EQ(zeigen(box->text()), zeigen(modell));
+    EXPECT_EQ(zeigen(nachRtf()), zeigen(modell));
+    // What the caller gave and what text() handed out are the caller's:
+    // later replacements leave them.
+    EXPECT_EQ(zeigen(gegeben), zeigen(gegebenDamals));
+    for (const auto& [text, damals] : ausgegeben)
+        EXPECT_EQ(zeigen(text), zeigen(damals));
+}
+
+// A case-blind search reads a surrogate pair as one character, also when the
+// last replacement fell between its halves: the box finds what a search of
+// text() finds. (Deseret capitals: their case folding changes the low half.)
+TEST_P(RichBoxTest, SuchenUeberEinErsetzenImZeichenpaar)
+{
+    const QString text = QString::fromUcs4(U"ab\U00010400c \U00010428");
+    const QStringList suchtexte = {QString::fromUcs4(U"\U00010428"), QString::fromUcs4(U"\U00010400c"),
+                                   text.mid(3, 2)};   // the low half and "c"
+    // In and out again between the halves of the first pair, or just behind it.
+    for (int stelle : {3, 4}) {
+        box->setText(text);
+        auswaehlen(stelle, 0);
+        box->setSelText(QStringLiteral("Z"));
+        auswaehlen(stelle, 1);
+        box->setSelText(QString());
+        for (const QString& such : suchtexte) {
+            for (int ab : {0, 2, 3, 4})
+                EXPECT_EQ(box->find(such, ab), text.indexOf(such, ab, Qt::CaseInsensitive))
+                    << stelle << " " << zeigen(such) << " ab " << ab;
+        }
+        EXPECT_EQ(box->find(QString::fromUcs4(U"\U00010428"), 0), 2);
+        EXPECT_EQ(zeigen(box->text()), zeigen(text));
+    }
+}
+
+// A pass that keeps the text it asked for while it replaces: its copy stays,
+// and the box goes on from the replaced text.
+TEST_P(RichBoxTest, GehaltenerTextBleibtBeimErsetzen)
+{
+    box->setText(QStringLiteral("...a\r\n...b\r\n...c"));
+    const QString vorher = box->text();
+    int p = 0;
+    while ((p = box->find(QStringLiteral("..."), p, RichBox::FindOption::MatchCase)) >= 0) {
+        const QString jetzt = box->text();   // held across the replacement
+        auswaehlen(p + 4, 0);
+        box->setSelText(QStringLiteral(" "));
+        EXPECT_EQ(jetzt.size() + 1, box->length());
+        p += 5;
+    }
+    EXPECT_EQ(zeigen(vorher), zeigen(QStringLiteral("...a\r\n...b\r\n...c")));
+    EXPECT_EQ(zeigen(box->text()), zeigen(QStringLiteral("...a \r\n...b \r\n...c ")));
+    EXPECT_EQ(zeigen(nachRtf()), zeigen(box->text()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Unterbauten, RichBoxTest,
