@@ -72,6 +72,59 @@ int Abbildung_suchen(const QStringList& liste, const QString& name,
     return -1;
 }
 
+Abbildungsindex::Abbildungsindex(QStringList& liste, const QString& gruppenordner,
+                                 const QString& stammverzeichnis)
+    : m_liste(liste), m_gruppenordner(gruppenordner), m_stammverzeichnis(stammverzeichnis)
+{
+    m_formen.reserve(liste.size());
+    for (qsizetype i = 0; i < liste.size(); ++i) {
+        m_formen.append(form(liste.at(i)));
+        if (!m_erste.contains(m_formen.last()))   // an earlier entry stays first
+            m_erste.insert(m_formen.last(), static_cast<int>(i));
+    }
+}
+
+QString Abbildungsindex::form(const QString& name) const
+{
+    return vergleichsform(name, m_gruppenordner, m_stammverzeichnis);
+}
+
+int Abbildungsindex::suchen(const QString& name) const
+{
+    return m_erste.value(form(name), -1);
+}
+
+int Abbildungsindex::anhaengen(const QString& eintrag)
+{
+    const int position = static_cast<int>(m_liste.size());
+    m_liste.append(eintrag);
+    m_formen.append(form(eintrag));
+    if (!m_erste.contains(m_formen.last()))
+        m_erste.insert(m_formen.last(), position);
+    return position;
+}
+
+void Abbildungsindex::ersetzen(int position, const QString& eintrag)
+{
+    m_liste[position] = eintrag;
+    const QString neu = form(eintrag);
+    const QString alt = m_formen.at(position);
+    if (neu == alt)
+        return;
+    m_formen[position] = neu;
+    if (m_erste.value(alt) == position) {
+        // The next entry of the old form, if any, is now the first.
+        const qsizetype naechste = m_formen.indexOf(alt, position + 1);
+        if (naechste >= 0)
+            m_erste.insert(alt, static_cast<int>(naechste));
+        else
+            m_erste.remove(alt);
+    }
+    const auto da = m_erste.constFind(neu);
+    if (da == m_erste.constEnd() || *da > position)
+        m_erste.insert(neu, position);
+}
+
 int Abbildungsnummer(const QString& text)
 {
     qsizetype i = 0;
@@ -101,10 +154,11 @@ void Abbildungen_formatieren(Formatierlauf& lauf)
     if (album)
         ziel.abbildungsmarkenLoeschen();
 
-    qsizetype q = puffer.text().indexOf(u'[');
+    const RichBox::FindOptions genau = RichBox::FindOption::MatchCase | RichBox::FindOption::NoHighlight;
+    Abbildungsindex index(liste, gruppenordner, stamm);
+    int q = puffer.find(QStringLiteral("["), 0, genau);
     while (q >= 0) {
-        const QString text = puffer.text();
-        const qsizetype ende = text.indexOf(u']', q + 1);
+        const int ende = puffer.find(QStringLiteral("]"), q + 1, genau);
         // A "[" that nothing closes is no reference, and no later one can be
         // closed either: the rest of the text stays as written.
         if (ende < 0)
@@ -112,7 +166,7 @@ void Abbildungen_formatieren(Formatierlauf& lauf)
         auswaehlen(puffer, q, ende - q + 1);
         puffer.setSelColor(Farben::palette(4));
         puffer.setSelBold(true);
-        const QString spanne = text.mid(q, ende - q + 1);
+        const QString spanne = puffer.ausschnitt(q, ende - q + 1);
 
         if (spanne.contains(praefix)) {
             // Already numbered: figure N keeps its number and its thumbnail
@@ -130,14 +184,13 @@ void Abbildungen_formatieren(Formatierlauf& lauf)
                 vorhanden = !name.isEmpty();
             }
             if (vorhanden) {
-                int i = Abbildung_suchen(liste, name, gruppenordner, stamm);
+                int i = index.suchen(name);
                 if (i < 0) {
-                    liste.append(Abbildungsname(name, gruppenordner, stamm));
-                    i = static_cast<int>(liste.size()) - 1;
+                    i = index.anhaengen(Abbildungsname(name, gruppenordner, stamm));
                     lauf.Abbildungen_neu = true;
                 } else {
                     if (!edition.englisch() && Pfad::istAbsolut(name))
-                        liste[i] = Abbildungsname(name, gruppenordner, stamm);
+                        index.ersetzen(i, Abbildungsname(name, gruppenordner, stamm));
                     if (album && !ziel.abbildungMarkieren(i + 1))
                         lauf.Abbildungen_neu = true;
                 }
@@ -147,7 +200,7 @@ void Abbildungen_formatieren(Formatierlauf& lauf)
         }
 
         puffer.setSelStart(puffer.length());
-        q = puffer.text().indexOf(u'[', q + 1);
+        q = puffer.find(QStringLiteral("["), q + 1, genau);
     }
     Webbilder::fehlschlaegeMelden(fehler);
 }

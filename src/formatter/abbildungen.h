@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -23,6 +24,30 @@ QString Abbildungsname(const QString& name, const QString& gruppenordner,
 // and the full path of the same picture meet.
 int Abbildung_suchen(const QStringList& liste, const QString& name,
                      const QString& gruppenordner, const QString& stammverzeichnis);
+
+// Abbildung_suchen for a pass that looks up many names in one list: every
+// entry is cut to its compared form once, so a look-up does not grow with the
+// list. The list must change only through anhaengen() and ersetzen() while
+// the index is in use.
+class Abbildungsindex
+{
+public:
+    Abbildungsindex(QStringList& liste, const QString& gruppenordner, const QString& stammverzeichnis);
+    // As Abbildung_suchen(liste, name, ...).
+    int suchen(const QString& name) const;
+    // Puts `eintrag` behind the last entry; its position.
+    int anhaengen(const QString& eintrag);
+    void ersetzen(int position, const QString& eintrag);
+
+private:
+    QString form(const QString& name) const;
+
+    QStringList& m_liste;
+    QString m_gruppenordner;
+    QString m_stammverzeichnis;
+    QStringList m_formen;        // the compared form of each entry
+    QHash<QString, int> m_erste;  // a form and the first entry that has it
+};
 
 // The number a numbered reference names: the leading digits of `text` after
 // blanks, 0 when there are none.

@@ -9,23 +9,29 @@
 
 namespace {
 
+// The next `zeichen` at or after `ab`, or -1, the selection left as it is.
+int Zeichen_suchen(RichBox& puffer, QChar zeichen, int ab)
+{
+    return puffer.find(QString(zeichen), ab, RichBox::FindOption::MatchCase | RichBox::FindOption::NoHighlight);
+}
+
 // The end of a ">>>" reference at `p`: behind the closing quote of a quoted
 // target, else where the word after the first character behind ">>>" ends.
 // A quoted target without a closing quote runs to the end of its line.
-int Verweisende(const QString& text, int p)
+int Verweisende(RichBox& puffer, int p)
 {
-    const int n = int(text.size());
+    const int n = puffer.length();
     const int nach = p + 3;
-    if (nach < n && text.at(nach) == QLatin1Char('"')) {
-        const int schluss = int(text.indexOf(QLatin1Char('"'), nach + 1));
+    if (nach < n && puffer.zeichen(nach) == QLatin1Char('"')) {
+        const int schluss = Zeichen_suchen(puffer, QLatin1Char('"'), nach + 1);
         if (schluss >= 0)
             return schluss + 1;
         int ende = nach + 1;
-        while (ende < n && text.at(ende) != QLatin1Char('\r') && text.at(ende) != QLatin1Char('\n'))
+        while (ende < n && puffer.zeichen(ende) != QLatin1Char('\r') && puffer.zeichen(ende) != QLatin1Char('\n'))
             ++ende;
         return ende;
     }
-    return Spannenende(text, nach, Wortmenge());
+    return Spannenende(puffer, nach, Wortmenge());
 }
 
 // Spans that run from a token to the first character of a terminator set,
@@ -36,7 +42,7 @@ void Wortspannen_formatieren(RichBox& puffer, const QString& token, const QColor
     int ab = 0;
     int p;
     while ((p = Token_finden(puffer, token, ab)) >= 0) {
-        const int ende = Spannenende(puffer.text(), p, Wortmenge());
+        const int ende = Spannenende(puffer, p, Wortmenge());
         if (leerzeichen)
             Leerzeichen_vor_Zeilenende(puffer, p, ende - p);
         Spanne_formatieren(puffer, p, ende - p, farbe);
@@ -74,7 +80,7 @@ void Zeiger_einfuegen(Formatierlauf& lauf, Ergebniswerte& w)
     if (Zahlenwert(w.Zeigerwert) <= 0)
         return;
     RichBox& puffer = lauf.puffer;
-    int ende = int(puffer.text().indexOf(QLatin1Char('\r'), puffer.selStart()));
+    int ende = Zeichen_suchen(puffer, QLatin1Char('\r'), puffer.selStart());
     if (ende < 0)
         ende = puffer.length();
     // The pointer is plain black whatever the text before it shows: set the
@@ -100,7 +106,7 @@ void Ergebnisse_formatieren(Formatierlauf& lauf)
         w.Nur_fett = false;
 
         // The result word and the blank before a line end.
-        const int wortende = Spannenende(puffer.text(), p, Wortmenge());
+        const int wortende = Spannenende(puffer, p, Wortmenge());
         w.Ergebnisanfang = p;
         w.Ergebnislaenge = wortende - p;
         Leerzeichen_vor_Zeilenende(puffer, p, w.Ergebnislaenge);
@@ -109,7 +115,7 @@ void Ergebnisse_formatieren(Formatierlauf& lauf)
         w.Gattungstext = puffer.selText().mid(3);
 
         // The rest of the line up to a pointer or a Tab belongs to the result.
-        const int spannenende = Spannenende(puffer.text(), wortende - 1, Namensmenge());
+        const int spannenende = Spannenende(puffer, wortende - 1, Namensmenge());
         puffer.setSelStart(p);
         puffer.setSelLength(spannenende - p);
         w.Ergebnisname = Ohne_Leerzeichen_rechts(puffer.selText().mid(3));
@@ -132,7 +138,7 @@ void Verweise_formatieren(Formatierlauf& lauf)
     int ab = 0;
     int p;
     while ((p = Token_finden(puffer, QStringLiteral(">>>"), ab)) >= 0) {
-        const int ende = Verweisende(puffer.text(), p);
+        const int ende = Verweisende(puffer, p);
         Leerzeichen_vor_Zeilenende(puffer, p, ende - p);
         Spanne_formatieren(puffer, p, ende - p, Farben::palette(9));
         Auswahl_aufheben(puffer);
@@ -152,7 +158,7 @@ void Markierungen_formatieren(Formatierlauf& lauf)
     int ab = 0;
     int p;
     while ((p = Token_finden(puffer, QString(cp1252::zeichen(139)), ab)) >= 0) {
-        const int ende = Spannenende(puffer.text(), p, Markierungsmenge());
+        const int ende = Spannenende(puffer, p, Markierungsmenge());
         // The marks vanish on the white page; the text between them is bold.
         Zeichen_faerben(puffer, p, weiss);
         Spanne_formatieren(puffer, p + 1, ende - p - 1, Farben::palette(0));
@@ -169,7 +175,7 @@ void Websuche_formatieren(Formatierlauf& lauf)
     int ab = 0;
     int p;
     while ((p = Token_finden(puffer, QString(cp1252::zeichen(183)), ab)) >= 0) {
-        const int ende = Spannenende(puffer.text(), p, Suchmenge());
+        const int ende = Spannenende(puffer, p, Suchmenge());
         // The terminator belongs to the span.
         Spanne_formatieren(puffer, p, ende - p + 1, Farben::palette(2));
         Auswahl_aufheben(puffer);

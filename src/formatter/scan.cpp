@@ -37,6 +37,16 @@ int Spannenende(const QString& text, int ab, const QString& menge)
     return n;
 }
 
+int Spannenende(const RichBox& puffer, int ab, const QString& menge)
+{
+    const int n = puffer.length();
+    for (int i = ab + 1; i < n; ++i) {
+        if (menge.contains(puffer.zeichen(i)))
+            return i;
+    }
+    return n;
+}
+
 int Token_finden(RichBox& puffer, const QString& token, int ab)
 {
     return puffer.find(token, ab, RichBox::FindOption::MatchCase);
@@ -52,15 +62,9 @@ void Spanne_formatieren(RichBox& puffer, int anfang, int laenge, const QColor& f
 
 bool Leerzeichen_vor_Zeilenende(RichBox& puffer, int anfang, int laenge)
 {
-    {
-        // Let go of the text before the buffer changes it, or the change
-        // would copy the whole text.
-        const QString text = puffer.text();
-        const int hinten = anfang + laenge;
-        if (hinten + 1 >= text.size() || text.at(hinten) != QLatin1Char('\r')
-            || text.at(hinten + 1) != QLatin1Char('\n'))
-            return false;
-    }
+    const int hinten = anfang + laenge;
+    if (puffer.zeichen(hinten) != QLatin1Char('\r') || puffer.zeichen(hinten + 1) != QLatin1Char('\n'))
+        return false;
     puffer.setSelStart(anfang);
     puffer.setSelLength(laenge);
     puffer.setSelText(puffer.selText() + QLatin1Char(' '));

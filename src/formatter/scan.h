@@ -20,6 +20,9 @@ const QString& Suchmenge();          // Tab, CR, LF, ")", ".", ",", character 18
 // character at `ab` itself is never tested. text.size() when none follows, so
 // the span then runs to the end of the text, its last character included.
 int Spannenende(const QString& text, int ab, const QString& menge);
+// The same on the buffer's text, read through the box so that a pass that
+// replaces as it scans does not copy the whole text for each span.
+int Spannenende(const RichBox& puffer, int ab, const QString& menge);
 
 // The position of the next `token` at or after `ab`, letter case compared
 // exactly, or -1. The match is selected.

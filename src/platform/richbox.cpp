@@ -497,6 +497,38 @@ QString RichBox::text() const
     return puffer().ganz();
 }
 
+QChar RichBox::zeichen(int position) const
+{
+    const Textpuffer& text = puffer();
+    if (position < 0 || position >= text.size())
+        return QChar();
+    return text.at(position);
+}
+
+QString RichBox::ausschnitt(int position, int laenge) const
+{
+    const Textpuffer& text = puffer();
+    const qsizetype n = text.size();
+    qsizetype p = position;
+    qsizetype l = laenge;
+    // The cuts QString::mid makes.
+    if (p > n)
+        return QString();
+    if (p < 0) {
+        if (l < 0 || l + p >= n) {
+            l = n;
+        } else if (l + p <= 0) {
+            return QString();
+        } else {
+            l += p;
+        }
+        p = 0;
+    } else if (l < 0 || l > n - p) {
+        l = n - p;
+    }
+    return text.mid(p, l);
+}
+
 QTextCharFormat RichBox::formatFuerEinfuegen(int start, int laenge) const
 {
     const int qt = zuQt(start, false);

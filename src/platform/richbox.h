@@ -80,8 +80,9 @@ public:
 // replacing a selection patches it in place. A pass that replaces as it
 // sweeps forward through the text pays for each replacement by the distance
 // from the one before, not by the length of the text, as long as it reads
-// the text through find(), selText() and length(); text() hands out the whole
-// text, which costs a move of the text behind the last replacement.
+// the text through find(), zeichen(), ausschnitt(), selText() and length();
+// text() hands out the whole text, which costs a move of the text behind the
+// last replacement.
 class RichBox : public QObject
 {
     Q_OBJECT
@@ -118,6 +119,12 @@ public:
     // ---- text
     QString text() const;
     int length() const;                  // text().size(), without building the text
+    // Reads of text() that do not build it: the character at `position`
+    // (a null QChar outside the text), and text().mid(position, laenge)
+    // with the same rules for negative or overlong arguments. A pass that
+    // replaces as it sweeps reads its text through these.
+    QChar zeichen(int position) const;
+    QString ausschnitt(int position, int laenge) const;
     void setText(const QString& text);   // caret to 0 afterwards
 
     // ---- selection

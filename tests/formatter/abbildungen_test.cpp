@@ -236,3 +236,34 @@ TEST(Abbildungsname, GespeicherteForm)
     EXPECT_EQ(Abbildungsnummer(" 12]"), 12);
     EXPECT_EQ(Abbildungsnummer("x]"), 0);
 }
+
+// The index finds what a search of the whole list finds, also where two
+// entries name the same figure and after entries were replaced or added.
+TEST(Abbildungsindex, FindetWieDieSucheInDerListe)
+{
+    const QString stamm = "/daten/keys/";
+    const QString gruppe = "/daten/keys/carab/";
+    QStringList liste = {"C:\\KEYS\\CARAB\\BILDER\\HABITUS.JPG", "HABITUS.JPG", "x.gif", "/anderswo/bild.jpg"};
+    const QStringList namen = {"habitus.jpg", "X.GIF", "/daten/keys/carab/bilder/habitus.jpg", "neu.jpg",
+                               "/ANDERSWO/bild.jpg", "anderes.jpg", "bild.jpg"};
+    Abbildungsindex index(liste, gruppe, stamm);
+    const auto vergleichen = [&](const char* schritt) {
+        for (const QString& name : namen)
+            EXPECT_EQ(index.suchen(name), Abbildung_suchen(liste, name, gruppe, stamm))
+                << schritt << " " << name.toStdString();
+    };
+    vergleichen("anfangs");
+    EXPECT_EQ(index.suchen("habitus.jpg"), 0);
+    index.ersetzen(0, "ANDERES.JPG");
+    vergleichen("erstes ersetzt");
+    EXPECT_EQ(index.suchen("habitus.jpg"), 1);
+    EXPECT_EQ(index.anhaengen("NEU.JPG"), 4);
+    vergleichen("angehaengt");
+    index.ersetzen(1, "X.GIF");
+    vergleichen("zweites ersetzt");
+    EXPECT_EQ(index.suchen("habitus.jpg"), -1);
+    EXPECT_EQ(index.suchen("x.gif"), 1);
+    index.ersetzen(1, "x.gif");   // the same form: nothing moves
+    vergleichen("gleich ersetzt");
+    EXPECT_EQ(liste, QStringList({"ANDERES.JPG", "x.gif", "x.gif", "/anderswo/bild.jpg", "NEU.JPG"}));
+}

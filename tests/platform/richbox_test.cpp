@@ -695,6 +695,62 @@ TEST_P(RichBoxTest, GehaltenerTextBleibtBeimErsetzen)
     EXPECT_EQ(zeigen(nachRtf()), zeigen(box->text()));
 }
 
+// Reads that do not build the text: after each replacement of a sweep the
+// gap stands somewhere inside, and every character and piece reads as the
+// text holds it, on both sides of the gap and across it.
+TEST_P(RichBoxTest, ZeichenUndAusschnittUeberDieLueckeHinweg)
+{
+    std::mt19937 zufall(815);
+    const auto zahl = [&](qsizetype n) { return int(zufall() % quint32(n)); };
+    QString modell;
+    for (int i = 0; i < 30; ++i)
+        modell += QStringLiteral("#%1\tZeile ...Carabus\r\n").arg(i);
+    box->setText(modell);
+    const QStringList stuecke = {QString(), QStringLiteral(" "), QStringLiteral("XY"),
+                                 QStringLiteral("\r\n"), QStringLiteral("\u00dcnd \r")};
+    int stelle = 0;
+    for (int schritt = 0; schritt < 300; ++schritt) {
+        const std::string fall = "Schritt " + std::to_string(schritt);
+        const int n = int(modell.size());
+        const int p = std::min(n, stelle + zahl(30));
+        const int l = std::min(n - p, zahl(4));
+        const QString neu = stuecke[zahl(stuecke.size())];
+        auswaehlen(p, l);
+        box->setSelText(neu);
+        modell.replace(p, l, neu);
+        stelle = p + int(neu.size());
+        for (int i : {stelle - 2, stelle - 1, stelle, stelle + 1, zahl(n + 1)})
+            ASSERT_EQ(box->zeichen(i), i >= 0 && i < modell.size() ? modell.at(i) : QChar()) << fall << " " << i;
+        const int von = std::max(0, stelle - zahl(8));
+        const int laenge = zahl(16);
+        ASSERT_EQ(zeigen(box->ausschnitt(von, laenge)), zeigen(modell.mid(von, laenge))) << fall;
+    }
+    const QString text = box->text();
+    ASSERT_EQ(zeigen(text), zeigen(modell));
+    for (int i = 0; i < text.size(); ++i)
+        ASSERT_EQ(box->zeichen(i), text.at(i)) << i;
+}
+
+// Outside the text and with overlong or negative arguments the reads give
+// what text().at() guarded and text().mid() give.
+TEST_P(RichBoxTest, ZeichenUndAusschnittAmRand)
+{
+    box->setText(QStringLiteral("ab\r\ncd"));
+    auswaehlen(2, 0);
+    box->setSelText(QStringLiteral("X"));   // the gap now stands inside
+    const QString text = QStringLiteral("abX\r\ncd");
+    EXPECT_EQ(box->zeichen(-1), QChar());
+    EXPECT_EQ(box->zeichen(0), QLatin1Char('a'));
+    EXPECT_EQ(box->zeichen(3), QLatin1Char('\r'));
+    EXPECT_EQ(box->zeichen(6), QLatin1Char('d'));
+    EXPECT_EQ(box->zeichen(7), QChar());
+    const QList<QPair<int, int>> faelle = {{0, 7},  {0, 100}, {2, 3},  {5, -1}, {7, 1},   {8, 1},
+                                           {-2, 4}, {-2, 1},  {-2, 2}, {-1, -1}, {-3, 50}, {3, 0}};
+    for (const auto& [von, laenge] : faelle)
+        EXPECT_EQ(zeigen(box->ausschnitt(von, laenge)), zeigen(text.mid(von, laenge))) << von << "," << laenge;
+    EXPECT_EQ(zeigen(box->text()), zeigen(text));
+}
+
 INSTANTIATE_TEST_SUITE_P(Unterbauten, RichBoxTest,
                          ::testing::Values(Unterbau::Kopflos, Unterbau::Anzeige),
                          [](const ::testing::TestParamInfo<Unterbau>& info) {
