@@ -324,15 +324,17 @@ struct Spanne
     bool geschlossen = false;
 };
 
-Spanne weblinkSpanne(const QString& text, qsizetype anfang)
+Spanne weblinkSpanne(const RichBox& puffer, qsizetype anfang)
 {
-    for (qsizetype i = anfang + 1; i < text.size(); ++i) {
-        if (text.at(i) == u'>')
+    const qsizetype n = puffer.length();
+    for (qsizetype i = anfang + 1; i < n; ++i) {
+        const QChar c = puffer.zeichen(static_cast<int>(i));
+        if (c == u'>')
             return {i, true};
-        if (text.at(i).isSpace())
+        if (c.isSpace())
             return {i - 1, false};
     }
-    return {text.size() - 1, false};
+    return {n - 1, false};
 }
 
 void auswaehlen(RichBox& puffer, qsizetype anfang, qsizetype laenge)
@@ -349,16 +351,17 @@ void Weblinks_formatieren(Formatierlauf& lauf)
     const QString kennung = QStringLiteral("<http://");
     QStringList fehler;
 
-    qsizetype q = puffer.text().indexOf(kennung, 0, Qt::CaseInsensitive);
+    // Read through the box: a copy of the whole text for each link would
+    // cost the length of the text each time.
+    qsizetype q = puffer.find(kennung, 0, RichBox::FindOption::NoHighlight);
     while (q >= 0) {
-        const QString text = puffer.text();
-        const Spanne spanne = weblinkSpanne(text, q);
+        const Spanne spanne = weblinkSpanne(puffer, q);
         auswaehlen(puffer, q, spanne.ende - q + 1);
         puffer.setSelColor(Farben::palette(4));
         puffer.setSelBold(true);
 
         const qsizetype innenEnde = spanne.geschlossen ? spanne.ende : spanne.ende + 1;
-        const QString adresse = text.mid(q + 1, innenEnde - q - 1);
+        const QString adresse = puffer.ausschnitt(static_cast<int>(q + 1), static_cast<int>(innenEnde - q - 1));
 
         // The text changes only once the picture is in the picture folder.
         const Webbilder::Webbild bild = Webbilder::holen(
@@ -380,7 +383,7 @@ void Weblinks_formatieren(Formatierlauf& lauf)
         }
 
         puffer.setSelStart(puffer.length());
-        q = puffer.text().indexOf(kennung, q + 1, Qt::CaseInsensitive);
+        q = puffer.find(kennung, static_cast<int>(q + 1), RichBox::FindOption::NoHighlight);
     }
     Webbilder::fehlschlaegeMelden(fehler);
 }
