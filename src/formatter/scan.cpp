@@ -27,16 +27,6 @@ const QString& Suchmenge()
     return menge;
 }
 
-int Spannenende(const QString& text, int ab, const QString& menge)
-{
-    const int n = static_cast<int>(text.size());
-    for (int i = ab + 1; i < n; ++i) {
-        if (menge.contains(text.at(i)))
-            return i;
-    }
-    return n;
-}
-
 int Spannenende(const RichBox& puffer, int ab, const QString& menge)
 {
     const int n = puffer.length();

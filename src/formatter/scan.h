@@ -16,12 +16,11 @@ const QString& Namensmenge();        // "{", Tab, CR, LF
 const QString& Markierungsmenge();   // Tab, CR, LF, character 155
 const QString& Suchmenge();          // Tab, CR, LF, ")", ".", ",", character 183
 
-// The position of the first character of `menge` in `text` behind `ab`; the
-// character at `ab` itself is never tested. text.size() when none follows, so
-// the span then runs to the end of the text, its last character included.
-int Spannenende(const QString& text, int ab, const QString& menge);
-// The same on the buffer's text, read through the box so that a pass that
-// replaces as it scans does not copy the whole text for each span.
+// The position of the first character of `menge` in the buffer's text behind
+// `ab`; the character at `ab` itself is never tested. The text's length when
+// none follows, so the span then runs to the end of the text, its last
+// character included. Read through the box, so a pass that replaces as it
+// scans does not copy the whole text for each span.
 int Spannenende(const RichBox& puffer, int ab, const QString& menge);
 
 // The position of the next `token` at or after `ab`, letter case compared

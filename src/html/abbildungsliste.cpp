@@ -12,6 +12,7 @@ QStringList Abbildungsliste_neu(const QString& rohtext, const QString& gruppenor
         ende = rohtext.size();
 
     QStringList liste;
+    Abbildungsindex index(liste, gruppenordner, stammverzeichnis);
     qsizetype q = rohtext.indexOf(u'[');
     while (q >= 0 && q < ende) {
         const qsizetype zu = rohtext.indexOf(u']', q + 1);
@@ -23,8 +24,8 @@ QStringList Abbildungsliste_neu(const QString& rohtext, const QString& gruppenor
             continue;
         }
         const QString name = spanne.mid(1, spanne.size() - 2);
-        if (Abbildung_suchen(liste, name, gruppenordner, stammverzeichnis) < 0)
-            liste.append(Abbildungsname(name, gruppenordner, stammverzeichnis));
+        if (index.suchen(name) < 0)
+            index.anhaengen(Abbildungsname(name, gruppenordner, stammverzeichnis));
         // The figure pass puts the number in place of the whole name, so a
         // "[" inside it begins nothing.
         q = rohtext.indexOf(u'[', zu + 1);

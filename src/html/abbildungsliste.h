@@ -7,7 +7,7 @@
 // figure N is the N-th distinct figure named by a reference "[" name "]" before
 // the first "|||" (the whole text without one), entry N-1 of the list. Names
 // are stored and compared as the figure pass stores and compares them
-// (Abbildungsname, Abbildung_suchen), so the list numbers the figures the
+// (Abbildungsname, Abbildungsindex), so the list numbers the figures the
 // way the next formatting numbers them. A "[" that nothing closes ends the
 // references, and a reference already numbered ("[Abb." N "]") names no
 // figure.

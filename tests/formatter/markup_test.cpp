@@ -172,7 +172,7 @@ TEST_P(Zeiger, KommtAnsZeilenende)
     werte.Namensfarbe = Farben::palette(9);
     werte.Zeigerwert = zeile.zeigerwert;
     const int anfang = int(zeile.text.indexOf(u"..."_s));
-    const int ende = Spannenende(zeile.text, anfang, Namensmenge());
+    const int ende = Spannenende(ziel.Formtext, anfang, Namensmenge());
     werte.Ergebnisposition = anfang;
     ziel.Formtext.setSelStart(anfang);
     ziel.Formtext.setSelLength(ende - anfang);
