@@ -503,4 +503,38 @@
         <translation>The folder of %1 was not found.</translation>
     </message>
 </context>
+<context>
+    <name>DdeVerbindung</name>
+    <message>
+        <source>Keine Verbindung mit dem DDE-Server</source>
+        <translation>No connection with the DDE server</translation>
+    </message>
+    <message>
+        <source>Die Verbindung mit dem DDE-Server ist abgebrochen</source>
+        <translation>The connection with the DDE server was broken</translation>
+    </message>
+    <message>
+        <source>Der DDE-Server antwortet nicht</source>
+        <translation>The DDE server does not answer</translation>
+    </message>
+</context>
+<context>
+    <name>Formatieren</name>
+    <message>
+        <source>Der Dateiname „%1“ hat keine Endung.</source>
+        <translation>The file name “%1” has no extension.</translation>
+    </message>
+    <message>
+        <source>Neuer Name</source>
+        <translation>New name</translation>
+    </message>
+    <message>
+        <source>Artname verändert</source>
+        <translation>Species name changed</translation>
+    </message>
+    <message>
+        <source>Name verändert</source>
+        <translation>Name changed</translation>
+    </message>
+</context>
 </TS>

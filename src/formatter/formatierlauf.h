@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/begleiter.h"
+
 #include <QColor>
 #include <QString>
 #include <QStringList>
@@ -50,6 +52,8 @@ struct Formatierlauf
 
     Formatierziel& ziel;
     RichBox& puffer;            // = ziel.arbeitspuffer()
+    // The link to the companion database through which names are checked.
+    Begleiter& dde = Begleiter::instanz();
 
     QString Modus;              // "neu" (English edition "new") or ""
     bool Blockmodus = false;

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "mainwindow/begleitlink.h"
 #include "settings/laden.h"
 #include "textwindow/textrahmen.h"
 
 #include <QList>
 #include <QMainWindow>
 
+class DdeServer;
 class QAction;
 class QCloseEvent;
 class QMdiArea;
@@ -20,7 +22,7 @@ class QToolButton;
 // Key texts are opened into it (it is the loader's Ladeumgebung while it
 // exists), and the text windows find their frame's toolbar through it
 // (Textrahmen).
-class frmMDI : public QMainWindow, public Ladeumgebung, public Textrahmen
+class frmMDI : public QMainWindow, public Ladeumgebung, public Textrahmen, public Begleitumgebung
 {
     Q_OBJECT
 
@@ -88,12 +90,25 @@ public:
     bool ddeVerbunden() const override;
     void beenden() override;
 
+    // ---- the companion link (frmmdi_dde.cpp)
+    // The link's four fields and its state; made on first use.
+    Begleitlink& begleiter();
+    // The program's own service ("Lumora" / "lumora_en") with its topics
+    // "About" and "frmMDI"; start-up starts it. False when it cannot listen.
+    bool ddeServerStarten();
+    void ddeMenues(bool an) override;
+    void taxonLaden() override;
+
 public slots:
     void mnuExit_Click();
     // "&Einstellungen": the settings dialog, modal.
     void mnuOptions_Click();
-    // The link to the companion database: "Starten" opens it. Not built yet.
+    // The link to the companion database: "Starten" opens it, "ABBRUCH"
+    // closes it; Peek_Click is one query, Zeigen_Click one command ("Z",
+    // "N", "S", "G").
     void DDE(const QString& typ);
+    void Peek_Click();
+    void Zeigen_Click(const QString& befehl);
     // Another start asked this copy to come to the front.
     void nachVorne();
 
@@ -105,6 +120,7 @@ private:
 
     void textleisteAnlegen();
     void textfensterGeschlossen(int index);
+    void textfensterSchliessen(QWidget* fenster);
     void textknoepfeAnlegen();
     // A toggle button of the text toolbar (Check1, Check2, cmdAlbum).
     QToolButton* schaltknopf(const QString& name, const QString& text, const QString& hinweis);
@@ -126,4 +142,6 @@ private:
     QMenu* m_mnuAbbildungen = nullptr;
     QList<QAction*> m_mnuTextFiles;
     QList<QAction*> m_mnuRecentFile;
+    Begleitlink* m_begleiter = nullptr;
+    DdeServer* m_ddeServer = nullptr;
 };

@@ -65,8 +65,7 @@ public:
     // The HTML view is not built yet: the text side is all there is.
     void textansicht() override {}
     void ddeStarten() override { m_fenster.DDE(QStringLiteral("Starten")); }
-    // The about dialog, source of the program's own link, is not built yet.
-    void aboutLaden() override {}
+    void aboutLaden() override { m_fenster.ddeServerStarten(); }
 
     void fokus() override
     {
@@ -148,10 +147,4 @@ void frmMDI::closeEvent(QCloseEvent* ereignis)
 void frmMDI::mnuOptions_Click()
 {
     Einstellungsdialog::instanz().zeigen();
-}
-
-void frmMDI::DDE(const QString& typ)
-{
-    // The companion link is not built yet.
-    Q_UNUSED(typ);
 }
