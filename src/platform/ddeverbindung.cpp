@@ -315,17 +315,18 @@ bool DdeServer::starten(const QString& dienst)
     const QString pfad = Dde::socketpfad(dienst);
     if (pfad.isEmpty())
         return false;
+    // A socket another running program answers on stays its own; one nobody
+    // answers on was left by a program that ended.
+    QLocalSocket probe;
+    probe.connectToServer(pfad);
+    if (probe.waitForConnected(500))
+        return false;
+    QLocalServer::removeServer(pfad);
     auto* server = new QLocalServer(this);
     server->setSocketOptions(QLocalServer::UserAccessOption);
     if (!server->listen(pfad)) {
-        // A socket nobody answers on was left by a program that ended.
-        QLocalSocket probe;
-        probe.connectToServer(pfad);
-        const bool belegt = probe.waitForConnected(500);
-        if (belegt || !QLocalServer::removeServer(pfad) || !server->listen(pfad)) {
-            delete server;
-            return false;
-        }
+        delete server;
+        return false;
     }
     connect(server, &QLocalServer::newConnection, this, &DdeServer::annehmen);
     m_server = server;
