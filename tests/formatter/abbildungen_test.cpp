@@ -56,6 +56,16 @@ TEST_F(AbbildungenTest, NummerierungNachDerAbbildungsliste)
         EXPECT_EQ(laufen(Abbildungen_formatieren), QString()) << f.name;
         EXPECT_EQ(ergebnis(), f.formatiert) << f.name;
         EXPECT_EQ(ziel.abba, f.danach) << f.name;
+
+        // The whole run, twice, over the display.
+        SCOPED_TRACE(f.name);
+        ziel.abba = f.liste;
+        ziel.r_text.setText(f.roh);
+        Formatieren(ziel, Edition::aktuell().formatierenNeu);
+        EXPECT_EQ(ziel.abba, f.danach);
+        Zweiter_Lauf_aendert_nichts(ziel, Edition::aktuell().formatierenNeu);
+        Zweiter_Lauf_aendert_nichts(ziel, QString());
+        EXPECT_EQ(ziel.abba, f.danach);
     }
 }
 
