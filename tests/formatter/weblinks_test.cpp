@@ -266,7 +266,7 @@ TEST_F(WeblinksTest, AbbrechenDerWarteanzeigeBeendetDenLauf)
         EXPECT_EQ(server.anfragen("/seite2.html"), 0);
         EXPECT_TRUE(ziel.abba.isEmpty());
     }
-    EXPECT_EQ(server.anfragen("/seite1.html"), 2);
+    EXPECT_EQ(dialoge.warteanzeigen().size(), 2);
 }
 
 TEST(Webbilder, DateinameIstDasLetzteSegmentAlsSichererName)
