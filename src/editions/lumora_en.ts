@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="de_DE">
 <context>
+    <name>Formatieren</name>
+    <message>
+        <source>Die Formatierung läuft noch. Soll sie abgebrochen werden?</source>
+        <translation>Formatting is still running. Cancel it?</translation>
+    </message>
+    <message>
+        <source>Formatieren</source>
+        <translation>Formatting</translation>
+    </message>
+</context>
+<context>
     <name>frmMDI</name>
     <message>
         <source>&amp;Datei</source>
@@ -182,6 +193,10 @@
 <context>
     <name>Uebertragung</name>
     <message>
+        <source>Übertragung läuft: %1</source>
+        <translation>Transfer in progress: %1</translation>
+    </message>
+    <message>
         <source>Übertragung nicht möglich: %1</source>
         <translation>Transfer not possible: %1</translation>
     </message>
@@ -216,6 +231,14 @@
 </context>
 <context>
     <name>Webbilder</name>
+    <message>
+        <source>%1 ist gespeichert; %2 ist keine Bildquelle und bleibt, wie sie ist.</source>
+        <translation>%1 is saved; %2 is not a picture source record and stays as it is.</translation>
+    </message>
+    <message>
+        <source>Zeitlimit des Formatierlaufs überschritten: %1</source>
+        <translation>Time limit of the formatting run exceeded: %1</translation>
+    </message>
     <message>
         <source>Datei kann nicht geschrieben werden: %1 (%2)</source>
         <translation>Cannot write the file: %1 (%2)</translation>

@@ -3,6 +3,7 @@
 #include "shared/begleiter.h"
 
 #include <QColor>
+#include <QDeadlineTimer>
 #include <QString>
 #include <QStringList>
 
@@ -66,11 +67,18 @@ struct Formatierlauf
     QColor Edit_Farbe_alt;
     QString Bilderordner;       // group's picture folder, ending in "/"
     QString Textordner;         // group's folder of key texts, ending in "/"
+
+    // The run was cancelled while a pass waited (the user, or its window
+    // going): the passes end at once and touch neither buffer nor window.
+    bool Abgebrochen = false;
+    // All web fetches of the run end by then; later ones are not started.
+    QDeadlineTimer Frist{QDeadlineTimer::Forever};
 };
 
 // The passes, in the order a run calls them. Each sweeps the work buffer from
 // its start; errors of the rich-text box propagate to the run, which reports
-// them and goes on with the next pass.
+// them and goes on with the next pass. A pass that waits (for the web) ends
+// at once when the run was cancelled meanwhile.
 void Kopfblock_formatieren(Formatierlauf& lauf);       // header before the first "#"
 void Leitziffern_formatieren(Formatierlauf& lauf);     // "#" and the lead number
 void Ergebnisse_formatieren(Formatierlauf& lauf);      // "..." results, pointers

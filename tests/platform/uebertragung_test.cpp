@@ -1,5 +1,6 @@
 #include "platform/uebertragung.h"
 #include "support/httpserver.h"
+#include "support/skriptdialoge.h"
 
 #include <QDir>
 #include <QFile>
@@ -187,6 +188,40 @@ TEST_F(UebertragungTest, AbbrechenBeendetNurDieLaufendeUebertragung)
     const auto danach = Uebertragung::holenBytes(server.adresse("/schnell"));
     ASSERT_TRUE(danach.ok) << danach.fehlertext.toStdString();
     EXPECT_EQ(danach.daten, QByteArray("sofort"));
+}
+
+TEST_F(UebertragungTest, DieWarteanzeigeNenntDieAdresseUndBrichtAb)
+{
+    // The wait names what is awaited; its Cancel button ends the transfer,
+    // which reports itself cancelled, and the wait goes with it.
+    SkriptDialoge dialoge;
+    HttpServer::Antwort langsam = antwort(200, "spaet");
+    langsam.verzoegerungMs = 20000;
+    server.route("/langsam", langsam);
+    bool offenGesehen = false;
+    QTimer takt;
+    QObject::connect(&takt, &QTimer::timeout, [&] {
+        if (!dialoge.warteanzeigeOffen())
+            return;
+        offenGesehen = true;
+        takt.stop();
+        dialoge.warteanzeigeAbbrechen();
+    });
+    takt.start(10);
+
+    const auto e = Uebertragung::holenBytes(server.adresse("/langsam"));
+    EXPECT_TRUE(offenGesehen);
+    EXPECT_FALSE(e.ok);
+    EXPECT_TRUE(e.abgebrochen);
+    EXPECT_TRUE(e.fehlertext.contains("abgebrochen")) << e.fehlertext.toStdString();
+    ASSERT_EQ(dialoge.warteanzeigen().size(), 1);
+    EXPECT_TRUE(dialoge.warteanzeigen().first().contains(server.adresse("/langsam")));
+    EXPECT_FALSE(dialoge.warteanzeigeOffen());
+
+    // A failure of another kind is no cancellation.
+    const auto fehlt = Uebertragung::holenBytes(server.adresse("/fehlt"));
+    EXPECT_FALSE(fehlt.ok);
+    EXPECT_FALSE(fehlt.abgebrochen);
 }
 
 TEST_F(UebertragungTest, NurHttpUndHttpsSindErlaubt)
