@@ -127,17 +127,21 @@ bool frmMDI::MDIForm_Load(const QString& befehlszeile)
 
 void frmMDI::nachVorne(const QString& datei)
 {
+    // Only what the command line would open: an existing key file named by
+    // its full path.
+    const bool oeffnen = datei.startsWith(QLatin1Char('/')) && !Befehlszeile_Datei(datei).isEmpty();
+    // During start-up the window shows itself once the settings are read, and
+    // the key waits until start-up is done.
+    if (!m_gestartet) {
+        if (oeffnen)
+            m_wartendeDatei = datei;
+        return;
+    }
     showNormal();
     raise();
     activateWindow();
-    // Only what the command line would open: an existing key file named by
-    // its full path.
-    if (!datei.startsWith(QLatin1Char('/')) || Befehlszeile_Datei(datei).isEmpty())
-        return;
-    if (m_gestartet)
+    if (oeffnen)
         uebergabeOeffnen(datei);
-    else
-        m_wartendeDatei = datei;
 }
 
 void frmMDI::uebergabeOeffnen(const QString& datei)
