@@ -15,6 +15,10 @@
 <context>
     <name>frmMDI</name>
     <message>
+        <source>Datei &apos;%1&apos; nicht verfügbar</source>
+        <translation>File &apos;%1&apos; not available</translation>
+    </message>
+    <message>
         <source>&amp;Datei</source>
         <translation>&amp;File</translation>
     </message>

@@ -109,11 +109,23 @@ public slots:
     void DDE(const QString& typ);
     void Peek_Click();
     void Zeigen_Click(const QString& befehl);
-    // Another start asked this copy to come to the front.
-    void nachVorne();
+    // Another start asked this copy to come to the front and handed over its
+    // key file ("" for none): an existing key file with a full path opens as
+    // a key from the command line does, once start-up is done.
+    void nachVorne(const QString& datei);
+
+    // Layout: every text window takes the width the frame's width gives it
+    // and the full height of the frame's area for child windows.
+    void MDIForm_Resize();
+    // The strip's current tab changed by the user: its text becomes the
+    // current one (`PreviousTab` is the tab that was current before).
+    void Tab1_Click(int PreviousTab);
+    // Recent text `Index`: opens it as the command line's key does.
+    void mnuTextFiles_Click(int Index);
 
 protected:
     void closeEvent(QCloseEvent* ereignis) override;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
     friend class FrmMdiStart;
@@ -127,6 +139,11 @@ private:
     void textfensterAktiviert(QMdiSubWindow* rahmen);
     void Check1_MouseUp();
     void Check2_MouseUp();
+    void tabGewechselt(int index);
+    void Tab1_MouseUp(Qt::MouseButton knopf, Qt::KeyboardModifiers tasten);
+    void uebergabeOeffnen(const QString& datei);
+    void nurWasGehtFreigeben();
+    void textlisteFreigeben();
 
     QMdiArea* m_mdi = nullptr;
     QToolBar* m_picture1 = nullptr;
@@ -136,6 +153,15 @@ private:
     QPushButton* m_command9 = nullptr;
     QColor m_command9Farbe;
     QTabBar* m_tab1 = nullptr;
+    // The tab current before the last change, for Tab1_Click.
+    int m_vorherigerTab = -1;
+    // Set while the loader or a closing window moves the strip: that is no
+    // tab click of the user's.
+    bool m_tabVonAussen = false;
+    bool m_tabKlickLaeuft = false;
+    // Start-up has run; a key handed over before waits in m_wartendeDatei.
+    bool m_gestartet = false;
+    QString m_wartendeDatei;
     QString m_exportOrdner;
     int m_intranetbild = 0;
     QMenu* m_mnuDatei = nullptr;
