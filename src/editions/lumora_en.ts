@@ -142,6 +142,17 @@
     </message>
 </context>
 <context>
+    <name>SichereDatei</name>
+    <message>
+        <source>Die Datei %1 kann nicht geschrieben werden: %2</source>
+        <translation>The file %1 cannot be written: %2</translation>
+    </message>
+    <message>
+        <source>Die Datei ist nicht geöffnet.</source>
+        <translation>The file is not open.</translation>
+    </message>
+</context>
+<context>
     <name>RichBox</name>
     <message>
         <source>Ungültiger Eigenschaftswert</source>
@@ -160,12 +171,6 @@
     <message>
         <source>Das Zeichen %1 (U+%2) kann in einer Textdatei nicht gespeichert werden.</source>
         <translation>The character %1 (U+%2) cannot be saved in a text file.</translation>
-    </message>
-    <message>
-        <source>Die Datei %1 kann nicht geschrieben werden.
-%2</source>
-        <translation>The file %1 cannot be written.
-%2</translation>
     </message>
 </context>
 <context>
@@ -190,10 +195,6 @@
         <translation>The response is larger than %1 bytes: %2</translation>
     </message>
     <message>
-        <source>Datei kann nicht geschrieben werden: %1 (%2)</source>
-        <translation>Cannot write the file: %1 (%2)</translation>
-    </message>
-    <message>
         <source>Übertragung abgebrochen: %1</source>
         <translation>Transfer cancelled: %1</translation>
     </message>
@@ -216,10 +217,6 @@
 </context>
 <context>
     <name>Webbilder</name>
-    <message>
-        <source>Datei kann nicht geschrieben werden: %1 (%2)</source>
-        <translation>Cannot write the file: %1 (%2)</translation>
-    </message>
     <message>
         <source>Die Adresse nennt keinen Dateinamen: %1</source>
         <translation>The address names no file: %1</translation>

@@ -5,12 +5,12 @@
 #include "platform/farben.h"
 #include "platform/pfad.h"
 #include "platform/richbox.h"
+#include "platform/sicherespeichern.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QImageReader>
-#include <QSaveFile>
 #include <QUrl>
 
 #include <stdexcept>
@@ -78,15 +78,6 @@ QString fuerDenText(QString adresse)
         .replace(u'>', QStringLiteral("%3E"));
     adresse.remove(u'\t').remove(u'\r').remove(u'\n');
     return adresse;
-}
-
-bool schreiben(const QString& pfad, const QByteArray& daten, QString* fehler)
-{
-    QSaveFile datei(pfad);
-    if (datei.open(QIODevice::WriteOnly) && datei.write(daten) == daten.size() && datei.commit())
-        return true;
-    *fehler = Text::tr("Datei kann nicht geschrieben werden: %1 (%2)").arg(pfad, datei.errorString());
-    return false;
 }
 
 } // namespace
@@ -251,14 +242,15 @@ Bild beschaffen(const QString& adresse, const QString& ordner)
         bild.fehlertext = Text::tr("Die Adresse liefert kein Bild: %1").arg(adresse);
         return bild;
     }
-    if (!schreiben(Pfad::verbinden(ordner, name), antwort.daten, &bild.fehlertext))
+    if (!dateiSchreiben(Pfad::verbinden(ordner, name), antwort.daten, &bild.fehlertext))
         return bild;
     bild.dateiname = name;
 
     const QString quelle = bildquelle(name);
+    // The picture counts even without its source record; the reason goes with it.
     if (quelle.compare(name, Qt::CaseInsensitive) != 0)
-        schreiben(Pfad::verbinden(ordner, quelle), cp1252::kodieren(adresse.trimmed()),
-                  &bild.fehlertext);
+        static_cast<void>(dateiSchreiben(Pfad::verbinden(ordner, quelle),
+                                         cp1252::kodieren(adresse.trimmed()), &bild.fehlertext));
     return bild;
 }
 

@@ -1,6 +1,7 @@
 #include "webbild_hilfen.h"
 
 #include "platform/cp1252.h"
+#include "support/vollerdatentraeger.h"
 
 using namespace webbildtest;
 
@@ -143,6 +144,27 @@ TEST_F(WeblinksTest, OhneBilderordnerBleibtDerVerweis)
     EXPECT_TRUE(meldung.contains(lauf.Bilderordner)) << meldung.toStdString();
     EXPECT_FALSE(QDir(lauf.Bilderordner).exists());
     EXPECT_EQ(server.anfragen("/a.jpg"), 0);
+}
+
+// A picture folder on a full disk: the picture is reported as not obtained,
+// with the system's reason, and nothing of it is left in the folder.
+TEST(Webbilder, VolleFestplatteMeldetDenGrundUndLaesstNichtsZurueck)
+{
+    VollerDatentraeger platte;
+    if (!platte.bereit())
+        GTEST_SKIP() << platte.grund().toStdString();
+    HttpServer server;
+    ASSERT_TRUE(server.laeuft());
+    HttpServer::Antwort a;
+    a.koerper = jpeg();
+    a.inhaltstyp = "image/jpeg";
+    server.route("/bilder/habitus.jpg", a);
+    ASSERT_TRUE(platte.fuellen());
+
+    const Webbilder::Bild bild = Webbilder::beschaffen(server.adresse("/bilder/habitus.jpg"), platte.pfad());
+    EXPECT_TRUE(bild.dateiname.isEmpty());
+    EXPECT_TRUE(bild.fehlertext.contains("No space left on device")) << bild.fehlertext.toStdString();
+    EXPECT_EQ(QDir(platte.pfad()).entryList(QDir::Files | QDir::Hidden), QStringList{".fuellung"});
 }
 
 TEST(Webbilder, DateinameIstDasLetzteSegmentAlsSichererName)
