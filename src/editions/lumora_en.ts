@@ -265,6 +265,10 @@
         <translation>The file %1 is not an RTF file.</translation>
     </message>
     <message>
+        <source>Die Datei %1 ist unvollständig: ihr RTF-Text bricht vor seinem Ende ab. Sie wird nicht geöffnet.</source>
+        <translation>The file %1 is incomplete: its RTF text breaks off before its end. It is not opened.</translation>
+    </message>
+    <message>
         <source>Es können nicht mehr als %1 Texte geöffnet sein.</source>
         <translation>No more than %1 texts can be open.</translation>
     </message>
