@@ -157,6 +157,17 @@
     </message>
 </context>
 <context>
+    <name>SichereDatei</name>
+    <message>
+        <source>Die Datei %1 kann nicht geschrieben werden: %2</source>
+        <translation>The file %1 cannot be written: %2</translation>
+    </message>
+    <message>
+        <source>Die Datei ist nicht geöffnet.</source>
+        <translation>The file is not open.</translation>
+    </message>
+</context>
+<context>
     <name>RichBox</name>
     <message>
         <source>Ungültiger Eigenschaftswert</source>
@@ -175,12 +186,6 @@
     <message>
         <source>Das Zeichen %1 (U+%2) kann in einer Textdatei nicht gespeichert werden.</source>
         <translation>The character %1 (U+%2) cannot be saved in a text file.</translation>
-    </message>
-    <message>
-        <source>Die Datei %1 kann nicht geschrieben werden.
-%2</source>
-        <translation>The file %1 cannot be written.
-%2</translation>
     </message>
 </context>
 <context>
@@ -207,10 +212,6 @@
     <message>
         <source>Die Antwort ist größer als %1 Bytes: %2</source>
         <translation>The response is larger than %1 bytes: %2</translation>
-    </message>
-    <message>
-        <source>Datei kann nicht geschrieben werden: %1 (%2)</source>
-        <translation>Cannot write the file: %1 (%2)</translation>
     </message>
     <message>
         <source>Übertragung abgebrochen: %1</source>
@@ -242,10 +243,6 @@
     <message>
         <source>Zeitlimit des Formatierlaufs überschritten: %1</source>
         <translation>Time limit of the formatting run exceeded: %1</translation>
-    </message>
-    <message>
-        <source>Datei kann nicht geschrieben werden: %1 (%2)</source>
-        <translation>Cannot write the file: %1 (%2)</translation>
     </message>
     <message>
         <source>Die Adresse nennt keinen Dateinamen: %1</source>
@@ -293,6 +290,10 @@
     <message>
         <source>Die Datei %1 ist keine RTF-Datei.</source>
         <translation>The file %1 is not an RTF file.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist unvollständig: ihr RTF-Text bricht vor seinem Ende ab. Sie wird nicht geöffnet.</source>
+        <translation>The file %1 is incomplete: its RTF text breaks off before its end. It is not opened.</translation>
     </message>
     <message>
         <source>Es können nicht mehr als %1 Texte geöffnet sein.</source>

@@ -5,6 +5,7 @@
 #include "platform/farben.h"
 #include "platform/pfad.h"
 #include "platform/richbox.h"
+#include "platform/sicherespeichern.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -12,7 +13,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QSaveFile>
 #include <QUrl>
 
 #include <algorithm>
@@ -82,15 +82,6 @@ QString fuerDenText(QString adresse)
         .replace(u'>', QStringLiteral("%3E"));
     adresse.remove(u'\t').remove(u'\r').remove(u'\n');
     return adresse;
-}
-
-bool schreiben(const QString& pfad, const QByteArray& daten, QString* fehler)
-{
-    QSaveFile datei(pfad);
-    if (datei.open(QIODevice::WriteOnly) && datei.write(daten) == daten.size() && datei.commit())
-        return true;
-    *fehler = Text::tr("Datei kann nicht geschrieben werden: %1 (%2)").arg(pfad, datei.errorString());
-    return false;
 }
 
 // The limits of one transfer, cut to what is left of the run's time.
@@ -306,7 +297,7 @@ Bild beschaffen(const QString& adresse, const QString& ordner, const QDeadlineTi
         bild.fehlertext = Text::tr("Die Adresse liefert kein Bild: %1").arg(adresse);
         return bild;
     }
-    if (!schreiben(Pfad::verbinden(ordner, name), antwort.daten, &bild.fehlertext))
+    if (!dateiSchreiben(Pfad::verbinden(ordner, name), antwort.daten, &bild.fehlertext))
         return bild;
     bild.dateiname = name;
 
@@ -321,8 +312,9 @@ Bild beschaffen(const QString& adresse, const QString& ordner, const QDeadlineTi
                            .arg(name, Pfad::dateiname(*vorhanden));
         return bild;
     }
-    schreiben(vorhanden.value_or(Pfad::verbinden(ordner, quelle)), cp1252::kodieren(adresse.trimmed()),
-              &bild.fehlertext);
+    // The picture counts even without its source record; the reason goes with it.
+    static_cast<void>(dateiSchreiben(vorhanden.value_or(Pfad::verbinden(ordner, quelle)),
+                                     cp1252::kodieren(adresse.trimmed()), &bild.fehlertext));
     return bild;
 }
 

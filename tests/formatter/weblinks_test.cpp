@@ -4,6 +4,7 @@
 #include "support/skriptdialoge.h"
 
 #include <QTimer>
+#include "support/vollerdatentraeger.h"
 
 using namespace webbildtest;
 
@@ -267,6 +268,25 @@ TEST_F(WeblinksTest, AbbrechenDerWarteanzeigeBeendetDenLauf)
         EXPECT_TRUE(ziel.abba.isEmpty());
     }
     EXPECT_EQ(dialoge.warteanzeigen().size(), 2);
+// A picture folder on a full disk: the picture is reported as not obtained,
+// with the system's reason, and nothing of it is left in the folder.
+TEST(Webbilder, VolleFestplatteMeldetDenGrundUndLaesstNichtsZurueck)
+{
+    VollerDatentraeger platte;
+    if (!platte.bereit())
+        GTEST_SKIP() << platte.grund().toStdString();
+    HttpServer server;
+    ASSERT_TRUE(server.laeuft());
+    HttpServer::Antwort a;
+    a.koerper = jpeg();
+    a.inhaltstyp = "image/jpeg";
+    server.route("/bilder/habitus.jpg", a);
+    ASSERT_TRUE(platte.fuellen());
+
+    const Webbilder::Bild bild = Webbilder::beschaffen(server.adresse("/bilder/habitus.jpg"), platte.pfad());
+    EXPECT_TRUE(bild.dateiname.isEmpty());
+    EXPECT_TRUE(bild.fehlertext.contains("No space left on device")) << bild.fehlertext.toStdString();
+    EXPECT_EQ(QDir(platte.pfad()).entryList(QDir::Files | QDir::Hidden), QStringList{".fuellung"});
 }
 
 TEST(Webbilder, DateinameIstDasLetzteSegmentAlsSichererName)

@@ -7,6 +7,7 @@
 #include "textwindow/frmbook.h"
 #include "support/englische_ausgabe.h"
 #include "support/skriptdialoge.h"
+#include "support/vollerdatentraeger.h"
 #include "startumgebung_attrappe.h"
 
 #include <QCoreApplication>
@@ -340,6 +341,36 @@ TEST(Hilfe, NurSeitenDieDasProgrammHat)
     EXPECT_EQ(start.geoeffnet, QStringList({Hilfeordner() + QStringLiteral("/einstellungen.html")}));
 
     Programmstart::setzen(nullptr);
+}
+
+// Help pages copied onto a full disk: nothing is opened and a page copied
+// before stays whole.
+TEST(Hilfe, VolleFestplatteOeffnetNichtsUndLaesstDieAltenSeiten)
+{
+    VollerDatentraeger platte;
+    if (!platte.bereit())
+        GTEST_SKIP() << platte.grund().toStdString();
+    const QByteArray cacheVorher = qgetenv("XDG_CACHE_HOME");
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(platte.pfad()));
+    const QString seite = Hilfeordner() + QStringLiteral("/einleitung.html");
+    ASSERT_TRUE(QDir().mkpath(Hilfeordner()));
+    {
+        QFile alt(seite);
+        ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
+        alt.write("<html>alt</html>");
+    }
+    ASSERT_TRUE(platte.fuellen());
+    Startaufzeichnung start;
+    Programmstart::setzen(&start);
+
+    EXPECT_FALSE(DesktopHilfe().zeigen(QStringLiteral("einleitung.html")));
+    EXPECT_TRUE(start.geoeffnet.isEmpty());
+    QFile alt(seite);
+    ASSERT_TRUE(alt.open(QIODevice::ReadOnly));
+    EXPECT_EQ(alt.readAll(), QByteArray("<html>alt</html>"));
+
+    Programmstart::setzen(nullptr);
+    qputenv("XDG_CACHE_HOME", cacheVorher);
 }
 
 TEST(FrmMdiStart, EnglischesProgrammFragtBeimErstenStartAufEnglisch)

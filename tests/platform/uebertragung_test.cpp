@@ -1,6 +1,7 @@
 #include "platform/uebertragung.h"
 #include "support/httpserver.h"
 #include "support/skriptdialoge.h"
+#include "support/vollerdatentraeger.h"
 
 #include <QDir>
 #include <QFile>
@@ -97,6 +98,32 @@ TEST_F(UebertragungTest, HolenSchreibtDieDateiNurBeiErfolg)
     EXPECT_TRUE(e.daten.isEmpty());
     EXPECT_EQ(lesen(ziel), QByteArray(5000, 'x'));
     EXPECT_EQ(eintraege(), QStringList{"bild.jpg"});
+}
+
+// A download onto a full disk fails with the system's reason and leaves the
+// old picture whole, whether the body fits the write buffer or not.
+TEST_F(UebertragungTest, HolenAufVolleFestplatteLaesstDieAlteDatei)
+{
+    VollerDatentraeger platte;
+    if (!platte.bereit())
+        GTEST_SKIP() << platte.grund().toStdString();
+    const QString ziel = platte.pfad("bild.jpg");
+    {
+        QFile f(ziel);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("altes Bild");
+    }
+    ASSERT_TRUE(platte.fuellen());
+    server.route("/klein.jpg", antwort(200, QByteArray(3000, 'k'), "image/jpeg"));
+    server.route("/gross.jpg", antwort(200, QByteArray(300 * 1024, 'g'), "image/jpeg"));
+    for (const char* pfad : {"/klein.jpg", "/gross.jpg"}) {
+        const auto e = Uebertragung::holen(server.adresse(pfad), ziel);
+        EXPECT_FALSE(e.ok) << pfad;
+        EXPECT_TRUE(e.fehlertext.contains("No space left on device")) << e.fehlertext.toStdString();
+        EXPECT_EQ(lesen(ziel), QByteArray("altes Bild")) << pfad;
+        EXPECT_EQ(QDir(platte.pfad()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+                  (QStringList{".fuellung", "bild.jpg"}));
+    }
 }
 
 TEST_F(UebertragungTest, HolenInEinenFehlendenOrdnerScheitert)
