@@ -22,6 +22,7 @@
 #include "textwindow/anzeige.h"
 #include "textwindow/fensterregeln.h"
 #include "textwindow/namensliste.h"
+#include "textwindow/textfeld.h"
 #include "textwindow/textrahmen.h"
 #include "textwindow/vorlaeufig_speichern.h"
 #include "textwindow/ziel_zeigen.h"
@@ -45,13 +46,6 @@
 namespace {
 
 const QString kSymbolschrift = QStringLiteral("Florasym");
-
-QTextEdit* textfeld(QWidget* eltern, const QString& name)
-{
-    auto* feld = new QTextEdit(eltern);
-    feld->setObjectName(name);
-    return feld;
-}
 
 QAction* menuepunkt(QMenu* menue, const QString& name, const QString& beschriftung,
                     bool ankreuzbar = false)
@@ -81,6 +75,7 @@ QString neuModus()
 
 frmBook::frmBook(QWidget* parent)
     : QWidget(parent)
+    , m_aenderungen(*this)
 {
     setObjectName(QStringLiteral("frmBook"));
     setWindowTitle(QStringLiteral("Form1"));
@@ -97,14 +92,19 @@ frmBook::frmBook(QWidget* parent)
     aufbau->addWidget(m_picture1);
 
     // Raw text and display share one place; the view decides which shows.
-    m_zieltextEdit = textfeld(this, QStringLiteral("zieltext"));
-    m_rTextEdit = textfeld(this, QStringLiteral("r_text"));
+    m_zieltextEdit = new Textfeld(QStringLiteral("zieltext"), this);
+    m_rTextEdit = new Textfeld(QStringLiteral("r_text"), this);
     aufbau->addWidget(m_zieltextEdit, 1);
     aufbau->addWidget(m_rTextEdit, 1);
     m_zieltext = new RichBox(m_zieltextEdit);
     m_rText = new RichBox(m_rTextEdit);
     m_formtext = new RichBox(this);
     m_formtext->setObjectName(QStringLiteral("Formtext"));
+
+    // What the author types is marked as open work, so no question is skipped.
+    connect(m_zieltextEdit, &Textfeld::taste, this, [this] { m_aenderungen.rohtextBearbeitet(); });
+    connect(m_zieltextEdit, &Textfeld::bearbeitet, this, [this] { m_aenderungen.rohtextBearbeitet(); });
+    connect(m_rTextEdit, &Textfeld::bearbeitet, this, [this] { m_aenderungen.anzeigeBearbeitet(); });
 
     // The name list lies over the text while it is called up.
     m_taxliste = new QListWidget(this);
@@ -444,8 +444,7 @@ void frmBook::Form_QueryUnload(bool& Cancel, int)
         if (antwort == Dialoge::Antwort::Ja) {
             ::Sichern(n);
         } else {
-            eintrag().Fixieren_offen = false;
-            setzeEditFarbe(QColor());
+            m_aenderungen.anzeigeVerworfen();
         }
     }
     if (!eintrag().Geaendert)
@@ -466,8 +465,7 @@ void frmBook::Form_QueryUnload(bool& Cancel, int)
             Cancel = true;
         break;
     case Dialoge::Antwort::Nein:
-        eintrag().Geaendert = false;
-        setzeSichernFarbe(QColor());
+        m_aenderungen.rohtextGesichert();
         break;
     default:
         Cancel = true;
@@ -707,8 +705,16 @@ void frmBook::mnuText_Click()
 
 void frmBook::mnuFormat_Click()
 {
-    if (Aktueller_Text() > 0 && satzVon(this))
-        Formatieren(*this, neuModus());
+    const Textfenster_Eintrag* e = satzVon(this);
+    if (Aktueller_Text() < 1 || !e)
+        return;
+    // The run formats what the display holds, edits included; they are no
+    // less pending afterwards.
+    const bool offen = e->Fixieren_offen;
+    QPointer<frmBook> selbst(this);
+    Formatieren(*this, neuModus());
+    if (selbst && offen)
+        m_aenderungen.anzeigeBearbeitet();
 }
 
 void frmBook::schriftAendern(const QString& name, int groesse)
@@ -794,10 +800,12 @@ void frmBook::Ziel_zeigen(const QString& ziel)
     if (!selbst || tabelle.indexVon(this) < 1)
         return;
 
-    // Edits of the shown couplet go into the raw text before it changes.
+    // Edits of the shown couplet go into the raw text before it changes. When
+    // they cannot (struck-through text is left), the couplet stays on view:
+    // building another one would drop them.
     if (!fliesstext() && eintrag().Fixieren_offen) {
         Edit_Click0(tabelle.indexVon(this), false);
-        if (!selbst || tabelle.indexVon(this) < 1)
+        if (!selbst || tabelle.indexVon(this) < 1 || eintrag().Fixieren_offen)
             return;
     }
 
@@ -942,8 +950,7 @@ bool frmBook::mnuFileSave_Click()
                                    QString(), Dialoge::Knoepfe::Ok, Dialoge::Symbol::Warnung);
         return false;
     }
-    e->Geaendert = false;
-    setzeSichernFarbe(QColor());
+    m_aenderungen.rohtextGesichert();
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "settings/laden.h"
+#include "textwindow/aenderungsverfolgung.h"
 
 #include <QColor>
 #include <QList>
@@ -13,6 +14,7 @@ class QListWidget;
 class QMenu;
 class QPushButton;
 class QTextEdit;
+class Textfeld;
 
 // What a text window keeps of its own beyond its record in the table of open
 // texts. Empty with a new window.
@@ -161,9 +163,10 @@ private:
     static void knopfFaerben(QPushButton* knopf, const QColor& farbe);
 
     Textfenster_Zustand m_zustand;
+    Aenderungsverfolgung m_aenderungen;
     QWidget* m_picture1 = nullptr;
-    QTextEdit* m_zieltextEdit = nullptr;
-    QTextEdit* m_rTextEdit = nullptr;
+    Textfeld* m_zieltextEdit = nullptr;
+    Textfeld* m_rTextEdit = nullptr;
     RichBox* m_zieltext = nullptr;
     RichBox* m_rText = nullptr;
     RichBox* m_formtext = nullptr;
