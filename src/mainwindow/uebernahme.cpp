@@ -46,14 +46,17 @@ void Sichern(int index)
     if (!fenster)
         return;
     Textfenster_Eintrag& e = Texttabelle::programm()[index];
-    if (e.Fixieren_offen) {
+    // A display without edits stays out of the raw text: the formatter's
+    // blanks and the stored names' upper case are no change of the text.
+    const bool offen = e.Fixieren_offen;
+    if (offen) {
         e.Geaendert = true;
         Textrahmen* rahmen = Textrahmen::programm();
         if (rahmen && rahmen->seitenknopfFarbe() == Seitenknopf_gruen())
             rahmen->seitenknopfFaerben(Seitenknopf_gelb());
     }
     e.Aenderungszeit = QDateTime::currentDateTime();
-    if (fenster->wechselTag() == Edition::aktuell().ansichtRohtext
+    if (offen && fenster->wechselTag() == Edition::aktuell().ansichtRohtext
         && (fenster->fliesstext() || e.Ausschnitt_Beginn >= 1)) {
         const QString gespeichert = Speicherform(fenster->anzeige().text(), fenster->abbildungsliste(),
                                                  e.Albumnummer, Albumtabelle::programm());

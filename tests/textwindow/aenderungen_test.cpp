@@ -196,3 +196,28 @@ TEST_F(Eingaben, NeuFormatierenLaesstDieEingabeOffen)
     dialoge.meldung(QStringLiteral("in den Rohtext übertragen werden"), Antwort::Nein);
     EXPECT_TRUE(f.close());
 }
+
+TEST_F(Eingaben, UnbearbeiteteAnzeigeLaesstDenRohtextUnberuehrt)
+{
+    // The formatter adds a blank to the header line and shows the figure by
+    // its number; going to the raw text and back changes not one character.
+    const QString roh = QStringLiteral(
+        "Laufkäfer der Heide\r\n"
+        "#1\tFlügel rot [abb3.jpg] ...2\r\n"
+        "-\tFlügel blau ...Carabus\r\n"
+        "#2\tKopf groß ...Nebria\r\n");
+    for (const bool fliesstext : {false, true}) {
+        frmBook& f = fenster(roh, QStringLiteral("heide.txt"), QStringLiteral("/fehlt/heide.txt"));
+        f.show();
+        f.Ziel_zeigen(QStringLiteral("#1"));
+        if (fliesstext)
+            f.mnuText_Click();
+        ASSERT_NE(f.r_text().text(), roh.left(f.r_text().length())) << "the display differs from the raw text";
+        f.wechsel_Click();
+        f.wechsel_Click();
+        f.wechsel_Click();
+        EXPECT_EQ(f.zieltext().text(), roh) << fliesstext;
+        EXPECT_FALSE(f.eintrag().Geaendert);
+        EXPECT_TRUE(f.close());
+    }
+}
