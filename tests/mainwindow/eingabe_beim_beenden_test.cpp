@@ -1,12 +1,12 @@
 // Quitting the program with typed, unsaved edits in a key window: the frame
 // closes its key windows through their closing questions, and one that the
 // author keeps open keeps the program running.
-#include "albums/albumtabelle.h"
 #include "editions/edition.h"
 #include "mainwindow/frmmdi.h"
 #include "platform/richbox.h"
 #include "settings/ini.h"
 #include "settings/laden.h"
+#include "shared/albumtabelle.h"
 #include "shared/texttabelle.h"
 #include "support/skriptdialoge.h"
 #include "textwindow/frmbook.h"

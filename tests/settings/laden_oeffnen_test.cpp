@@ -1,7 +1,6 @@
 // Opening key texts into new windows of a real frame window: the record, the
 // window, its tab and captions, copy numbers, the group of the text, and that
 // a failed load leaves nothing behind.
-#include "albums/albumtabelle.h"
 #include "editions/edition.h"
 #include "mainwindow/frmmdi.h"
 #include "platform/farben.h"
@@ -9,6 +8,7 @@
 #include "settings/gruppe.h"
 #include "settings/gruppe_fixture.h"
 #include "settings/laden.h"
+#include "shared/albumtabelle.h"
 #include "shared/gruppentabelle.h"
 #include "shared/texttabelle.h"
 #include "support/englische_ausgabe.h"

@@ -3,20 +3,20 @@
 // questions and the closing itself, activation, font and name check.
 #include "textwindow/frmbook_hilfen.h"
 
-#include "albums/albumtabelle.h"
 #include "editions/edition.h"
-#include "mainwindow/hilfe.h"
-#include "mainwindow/uebernahme.h"
 #include "platform/cp1252.h"
 #include "platform/farben.h"
+#include "platform/hilfe.h"
 #include "platform/richbox.h"
 #include "settings/ini.h"
+#include "shared/albumtabelle.h"
 #include "shared/einstellungen.h"
 #include "shared/fenstertag.h"
 #include "shared/texttabelle.h"
 #include "support/englische_ausgabe.h"
 #include "support/skriptdialoge.h"
 #include "textwindow/frmbook.h"
+#include "textwindow/uebernahme.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,12 +1,12 @@
-#include "mainwindow/uebernahme.h"
+#include "textwindow/uebernahme.h"
 
-#include "albums/albumtabelle.h"
 #include "editions/edition.h"
 #include "formatter/formatieren.h"
 #include "platform/dialoge.h"
 #include "platform/farben.h"
 #include "platform/richbox.h"
 #include "settings/laden.h"
+#include "shared/albumtabelle.h"
 #include "shared/texttabelle.h"
 #include "textwindow/anzeige.h"
 #include "textwindow/speicherform.h"
@@ -17,7 +17,7 @@
 
 namespace {
 
-// The wordings of the frame window's side of the text windows.
+// The wordings keep the frame window's context, where they have always been.
 struct Text
 {
     Q_DECLARE_TR_FUNCTIONS(frmMDI)

@@ -1,7 +1,7 @@
-#include "mainwindow/hilfe.h"
+#include "platform/hilfe.h"
 
-#include "platform/programmstart.h"
 #include "platform/dienstplatz.h"
+#include "platform/programmstart.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -2,11 +2,12 @@
 
 #include <QString>
 
-// Carrying edits of a text window's formatted display into its raw text: the
-// frame window's services that the text windows call (frmMDI.Sichern,
-// frmMDI.Edit_Click0, frmMDI.test_edit, frmMDI.anzeigen). Each takes the
-// index of the text in the table of open texts and does nothing for an index
-// that is not there.
+// Carrying edits of a text window's formatted display into its raw text
+// (frmMDI.Sichern, frmMDI.Edit_Click0, frmMDI.test_edit, frmMDI.anzeigen).
+// The program has always counted them among the frame window's services;
+// they work on the key windows alone, so they live beside them. Each takes
+// the index of the text in the table of open texts and does nothing for an
+// index that is not there.
 
 // Carries the display's edits into the raw text; writes no file. Only a
 // display with pending edits is carried: the text then counts as changed.
