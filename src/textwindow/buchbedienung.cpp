@@ -214,5 +214,26 @@ Buchbedienung Bedienung_anlegen(QWidget& fenster, QLayout& aufbau)
     Buchbedienung b;
     menuesAnlegen(fenster, aufbau, b);
     toolbarAnlegen(fenster, b);
+
+    // Commands whose work is not there yet stay disabled, so that nothing
+    // shown looks as if it did something.
+    const QStringList ohneArbeit = {
+        QStringLiteral("mnuFileNew"), QStringLiteral("mnuFileOpen"), QStringLiteral("mnuTextSave"),
+        QStringLiteral("mnuNurText"), QStringLiteral("mnuRichTextSave"), QStringLiteral("mnuBackup"),
+        QStringLiteral("mnuExport"), QStringLiteral("mnuExport_1"), QStringLiteral("mnuExport_2"),
+        QStringLiteral("mnuPref"), QStringLiteral("mnuCut"), QStringLiteral("mnuCopy"),
+        QStringLiteral("mnuPaste"), QStringLiteral("mnuZeiger"), QStringLiteral("mnuNumerieren"),
+        QStringLiteral("mnuListe"), QStringLiteral("mnuHTML"), QStringLiteral("mnuStartseite"),
+        QStringLiteral("mnuUmbenennen"), QStringLiteral("mnuLoeschen"), QStringLiteral("mnuAlbumNeu"),
+        QStringLiteral("mnuAlbumOeffnen"), QStringLiteral("mnuTwain"), QStringLiteral("mnuTaxliste"),
+        QStringLiteral("mnuExport2"),
+    };
+    for (QAction* a : fenster.findChildren<QAction*>())
+        a->setEnabled(a->isEnabled() && !ohneArbeit.contains(a->objectName()));
+    for (QAction* a : b.mnuTextFiles)
+        a->setEnabled(false);
+    // The sign, strike-through and case buttons.
+    for (QPushButton* knopf : b.Picture1->findChildren<QPushButton*>())
+        knopf->setEnabled(knopf == b.Sichern || knopf == b.Edit);
     return b;
 }

@@ -110,9 +110,19 @@ frmBook::frmBook(QWidget* parent)
     m_zieltextEdit->setVisible(false);
     m_rTextEdit->setVisible(true);
     m_b.Edit->setEnabled(true);
+    rohtextSchrift();
 }
 
 frmBook::~frmBook() = default;
+
+void frmBook::rohtextSchrift()
+{
+    // The raw text shows the signs as the display does, in its font (the
+    // symbol font unless the author chose another).
+    QFont schrift(Einstellungen.Schriftart);
+    schrift.setPointSize(Schriftgroesse_begrenzen(Einstellungen.Schriftgroesse));
+    m_zieltextEdit->setFont(schrift);
+}
 
 void frmBook::befehleVerbinden()
 {
@@ -138,6 +148,12 @@ void frmBook::befehleVerbinden()
         DDE_Click();
     });
     connect(m_b.mnuHelp, &QAction::triggered, this, &frmBook::mnuHelp_Click);
+    connect(m_b.Sichern, &QPushButton::clicked, this, [this] { mnuFileSave_Click(); });
+    // The left button carries the display's edits into the raw text.
+    connect(m_b.Edit, &QPushButton::clicked, this, [this] {
+        if (const int n = Fensternummer(this); n > 0)
+            Edit_Click0(n, false);
+    });
 }
 
 // ---------------------------------------------------------------- lifecycle
@@ -149,6 +165,15 @@ void frmBook::Form_Load()
     // Place and size: at the top left of the frame, as high as its area, and
     // about half as wide, leaving the rest to whole album columns.
     auto* rahmen = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (rahmen) {
+        // A key window has a title and a close box only: the frame sizes it,
+        // it is never minimised or maximised.
+        const bool sichtbar = rahmen->isVisible();
+        rahmen->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                               | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+        if (sichtbar)
+            rahmen->show();
+    }
     if (rahmen && rahmen->mdiArea()) {
         const QSize innen = rahmen->mdiArea()->viewport()->size();
         Albumvorgaben.Zellgroesse = Albumanzahl() >= 1
@@ -241,10 +266,7 @@ void frmBook::Form_Activate()
             break;
         }
     }
-    const QString sicherung = Sicherungsdatei_Pfad(e.Pfad);
-    const auto datei = sicherung.isEmpty() ? std::nullopt
-                                           : Pfad::aufloesen(sicherung, Einstellungen.Stammverzeichnis);
-    m_b.mnuBackup->setEnabled(datei && QFileInfo(*datei).isFile());
+    // "S&icherungsdatei öffnen" stays disabled while backups cannot be opened.
 }
 
 void frmBook::Form_QueryUnload(bool& Cancel, int)
@@ -401,6 +423,8 @@ void frmBook::schriftAendern(const QString& name, int groesse)
     }
     if (!geschrieben)
         Ini_Schreibfehler_melden();
+    if (geaendert)
+        rohtextSchrift();
     if (geaendert && satzVon(this))
         Formatieren(*this, QString());
 }
@@ -459,7 +483,6 @@ void frmBook::Namensliste_neu()
     warten.anzeigen(Wartehinweis::Standardtext());
     m_taxliste->clear();
     m_taxliste->addItems(Namensliste(zieltext().text()));
-    m_b.mnuTaxliste->setEnabled(m_taxliste->count() > 0);
     warten.verbergen(Wartehinweis::Standardtext());
 }
 
@@ -582,7 +605,8 @@ void frmBook::fliesstextEinstellen()
 {
     m_b.mnuText->setChecked(true);
     m_b.mnuGraphik->setChecked(false);
-    m_b.mnuRichTextSave->setEnabled(true);
+    // "&Formatierten Text speichern" belongs to the running text, but stays
+    // disabled while the formatted save is not there.
 }
 
 void frmBook::rohtextZeigen(bool sichtbar)

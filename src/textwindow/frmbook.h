@@ -162,6 +162,7 @@ protected:
 
 private:
     void befehleVerbinden();
+    void rohtextSchrift();
     void schriftAendern(const QString& name, int groesse);
     void beschriftungenErneuern(int index);
     static void knopfFaerben(QPushButton* knopf, const QColor& farbe);

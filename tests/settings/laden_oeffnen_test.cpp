@@ -214,7 +214,6 @@ TEST_F(LadenOeffnen, RichTextMitAbbildungen)
     // Running text, formatted view, the caret after the first character.
     EXPECT_TRUE(f->mnuText()->isChecked());
     EXPECT_FALSE(f->mnuGraphik()->isChecked());
-    EXPECT_TRUE(f->mnuRichTextSave()->isEnabled());
     EXPECT_EQ(f->wechselTag(), QStringLiteral("Rohtext"));
     EXPECT_EQ(f->Wechsel()->text(), QStringLiteral("R&ohtext"));
     EXPECT_TRUE(f->findChild<QWidget*>(QStringLiteral("r_text"))->isVisibleTo(f));

@@ -111,7 +111,6 @@ TEST_F(Buchfenster, FliesstextUndTrennungspunkte)
     f.mnuText_Click();
     EXPECT_TRUE(f.mnuText()->isChecked());
     EXPECT_FALSE(f.mnuGraphik()->isChecked());
-    EXPECT_TRUE(f.mnuRichTextSave()->isEnabled());
     EXPECT_EQ(f.r_text().text(), kSchluessel);
     // The lead that was on view is selected in the running text.
     EXPECT_EQ(f.r_text().selText(), QStringLiteral("#3"));
@@ -385,7 +384,7 @@ TEST_F(Buchfenster, LetztesFensterMerktSichDieGruppe)
     EXPECT_EQ(Ini_lesen(QStringLiteral("anna"), QStringLiteral("gruppe"), QString()), QStringLiteral("carab"));
 }
 
-TEST_F(Buchfenster, AktivierungBringtSeitenknopfUndSicherungInEinklang)
+TEST_F(Buchfenster, AktivierungBringtDenSeitenknopfInEinklang)
 {
     RahmenAttrappe rahmen;
     const QString text = m_ordner.filePath(QStringLiteral("heide.txt"));
@@ -399,14 +398,11 @@ TEST_F(Buchfenster, AktivierungBringtSeitenknopfUndSicherungInEinklang)
     f.Form_Activate();
     EXPECT_EQ(Aktueller_Text(), 1);
     EXPECT_FALSE(rahmen.farbe.isValid());
-    EXPECT_FALSE(f.mnuBackup()->isEnabled());
 
     schreiben(seite, "<html></html>");
-    schreiben(m_ordner.filePath(QStringLiteral("heide.tmp")), "#1");
     f.eintrag().Aenderungszeit = QFileInfo(seite).lastModified();
     f.Form_Activate();
     EXPECT_EQ(rahmen.farbe, QColor(0, 255, 0));
-    EXPECT_TRUE(f.mnuBackup()->isEnabled());
     f.eintrag().Aenderungszeit = QFileInfo(seite).lastModified().addSecs(5);
     rahmen.album = 1;
     f.Form_Activate();
@@ -486,7 +482,6 @@ TEST_F(Buchfenster, NamenslisteAusDemRohtext)
     EXPECT_EQ(eintraege, (QStringList{QStringLiteral("<Abbrechen>"), QStringLiteral("Calosoma"),
                                       QStringLiteral("Carabus"), QStringLiteral("Cychrus"),
                                       QStringLiteral("Nebria")}));
-    EXPECT_TRUE(f.mnuTaxliste()->isEnabled());
     EXPECT_FALSE(f.Taxliste()->isVisibleTo(&f));
 }
 
