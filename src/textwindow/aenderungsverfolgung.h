@@ -1,6 +1,8 @@
 #pragma once
 
-class Ladeziel;
+#include <functional>
+
+class Ansichtsfenster;
 
 // What an edit in a key window leaves to be done, kept in the text's record
 // and shown on the window's two work buttons (&H80C0FF while work is open):
@@ -11,7 +13,7 @@ class Ladeziel;
 class Aenderungsverfolgung
 {
 public:
-    explicit Aenderungsverfolgung(Ladeziel& fenster) : m_fenster(fenster) {}
+    explicit Aenderungsverfolgung(Ansichtsfenster& fenster) : m_fenster(fenster) {}
 
     // A key pressed in the raw text (any key, as the program always counted
     // it), or the raw text edited by the mouse or a drop.
@@ -24,8 +26,16 @@ public:
     // The raw text is as on disk again (saved, or its changes given up).
     void rohtextGesichert();
 
+    // The closing questions. Pending display edits are carried into the raw
+    // text (Yes) or dropped (No). Then unsaved changes are saved by
+    // `speichern` (Yes; a text taken from the clipboard goes as unnamed),
+    // given up (No), or kept with the window (Cancel). False when the window
+    // must stay open: the author cancelled, or the save did not succeed, so
+    // closing never loses an edit.
+    bool schliessfragen(const std::function<bool()>& speichern);
+
 private:
     bool inTabelle() const;
 
-    Ladeziel& m_fenster;
+    Ansichtsfenster& m_fenster;
 };

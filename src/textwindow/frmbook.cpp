@@ -271,46 +271,8 @@ void frmBook::Form_Activate()
 
 void frmBook::Form_QueryUnload(bool& Cancel, int)
 {
-    const int n = Fensternummer(this);
-    if (n < 1 || !Texttabelle::programm().gueltig(n))
-        return;
-    const Edition& edition = Edition::aktuell();
-    Dialoge& dialoge = Dialoge::instanz();
-
-    if (eintrag().Fixieren_offen) {
-        const auto antwort = dialoge.meldung(
-            tr("Sollen die Änderungen in %1 in den Rohtext übertragen werden").arg(eintrag().Dateiname),
-            tr("Trennungspunkt wechseln"), Dialoge::Knoepfe::JaNein, Dialoge::Symbol::Fehler);
-        if (antwort == Dialoge::Antwort::Ja) {
-            ::Sichern(n);
-        } else {
-            m_aenderungen.anzeigeVerworfen();
-        }
-    }
-    if (!eintrag().Geaendert)
-        return;
-
-    if (windowTitle().contains(edition.zwischenablage)) {
-        setWindowTitle(edition.ohneNamen);
-        eintrag().Dateiname = edition.ohneNamen;
-    }
-    const auto antwort = dialoge.meldung(
-        tr("Änderungen des textes speichern in %1?").arg(eintrag().Dateiname),
-        tr("Änderungen nicht gesichert"), Dialoge::Knoepfe::JaNeinAbbrechen, Dialoge::Symbol::Frage);
-    switch (antwort) {
-    case Dialoge::Antwort::Ja:
-        // Closing never loses edits: a save that does not succeed keeps the
-        // window open and the text marked changed.
-        if (!mnuFileSave_Click())
-            Cancel = true;
-        break;
-    case Dialoge::Antwort::Nein:
-        m_aenderungen.rohtextGesichert();
-        break;
-    default:
+    if (!m_aenderungen.schliessfragen([this] { return mnuFileSave_Click(); }))
         Cancel = true;
-        break;
-    }
 }
 
 void frmBook::Form_Unload()
@@ -407,25 +369,14 @@ void frmBook::mnuFormat_Click()
 
 void frmBook::schriftAendern(const QString& name, int groesse)
 {
-    groesse = Schriftgroesse_begrenzen(groesse);
-    const QString abschnitt = QStringLiteral("schrift");
     bool geschrieben = true;
-    bool geaendert = false;
-    if (groesse != Einstellungen.Schriftgroesse) {
-        Einstellungen.Schriftgroesse = groesse;
-        geschrieben = Ini_schreiben(abschnitt, QStringLiteral("Size"), QString::number(groesse));
-        geaendert = true;
-    }
-    if (!name.isEmpty() && name != Einstellungen.Schriftart) {
-        Einstellungen.Schriftart = name;
-        geschrieben = Ini_schreiben(abschnitt, QStringLiteral("Font"), name) && geschrieben;
-        geaendert = true;
-    }
+    const bool geaendert = Anzeigeschrift_setzen(name, groesse, geschrieben);
     if (!geschrieben)
         Ini_Schreibfehler_melden();
-    if (geaendert)
-        rohtextSchrift();
-    if (geaendert && satzVon(this))
+    if (!geaendert)
+        return;
+    rohtextSchrift();
+    if (satzVon(this))
         Formatieren(*this, QString());
 }
 
@@ -618,6 +569,11 @@ void frmBook::setzeSichernFarbe(const QColor& farbe)
 {
     m_sichernFarbe = farbe;
     knopfFaerben(m_b.Sichern, farbe);
+}
+
+QString frmBook::ueberschrift() const
+{
+    return windowTitle();
 }
 
 void frmBook::ueberschriftSetzen(const QString& text)

@@ -151,6 +151,7 @@ public:
     void rohtextInSicht() override;
     void anzeigeInSicht() override;
     void fokussieren() override;
+    QString ueberschrift() const override;
 
 signals:
     // The window left the table of open texts; `index` was its place there.

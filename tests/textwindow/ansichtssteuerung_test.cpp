@@ -2,13 +2,10 @@
 // headless boxes, moved between couplets, running text and raw text.
 #include "textwindow/ansichtssteuerung.h"
 
-#include "editions/edition.h"
-#include "platform/richbox.h"
 #include "shared/albumtabelle.h"
-#include "shared/texttabelle.h"
 #include "support/skriptdialoge.h"
+#include "textwindow/ansichtsattrappe.h"
 
-#include <QObject>
 #include <gtest/gtest.h>
 
 namespace {
@@ -19,67 +16,6 @@ const QString kSchluessel = QStringLiteral(
     "-\tFlügel blau ...Carabus \r\n"
     "#2\tKopf groß ...Nebria \r\n"
     "-\tKopf klein ...Amara \r\n");
-
-class Ansichtsattrappe : public QObject, public Ansichtsfenster
-{
-public:
-    Ansichtsattrappe()
-    {
-        Textfenster_Eintrag e;
-        e.Dateiname = QStringLiteral("heide.txt");
-        e.Pfad = QStringLiteral("/fehlt/heide.txt");
-        Texttabelle::programm().hinzufuegen(this, e);
-        Roh.setText(kSchluessel);
-    }
-
-    RichBox Roh, Anzeige, Puffer;
-    QStringList abba;
-    QString tag = Edition::aktuell().ansichtRohtext;
-    bool graphik = true, text = false, rohSichtbar = false, anzeigeSichtbar = true, fixieren = true;
-    QColor edit;
-
-    Ansichtssteuerung steuerung{*this};
-
-    RichBox& anzeige() override { return Anzeige; }
-    RichBox& arbeitspuffer() override { return Puffer; }
-    Textfenster_Eintrag& eintrag() override
-    {
-        return Texttabelle::programm()[Texttabelle::programm().indexVon(this)];
-    }
-    QStringList& abbildungsliste() override { return abba; }
-    bool fliesstext() const override { return text; }
-    bool namenspruefung() const override { return false; }
-    int anzeigebreite() const override { return 600; }
-    void anzeigeZeigen(bool s) override { anzeigeSichtbar = s; }
-    void knoepfeFreigeben(bool) override {}
-    QColor editFarbe() const override { return edit; }
-    void setzeEditFarbe(const QColor& f) override { edit = f; }
-    void fokusAufAnzeige() override {}
-    void abbildungenLaden() override {}
-    bool abbildungMarkieren(int) override { return false; }
-    void abbildungsmarkenLoeschen() override {}
-
-    QObject* fenster() override { return this; }
-    RichBox& rohtext() override { return Roh; }
-    QString wechselTag() const override { return tag; }
-    void wechselSetzen(const QString& t, const QString&) override { tag = t; }
-    void fliesstextEinstellen() override { text = true, graphik = false; }
-    void rohtextZeigen(bool s) override { rohSichtbar = s; }
-    void setzeSichernFarbe(const QColor&) override {}
-    void ueberschriftSetzen(const QString&) override {}
-    void zeigen() override {}
-    void Ziel_zeigen(const QString& ziel) override { steuerung.zielZeigen(ziel); }
-    void mnuText_Click() override { steuerung.fliesstext(); }
-    void Namensliste_neu() override {}
-
-    bool trennungspunkte() const override { return graphik; }
-    void trennungspunkteEinstellen() override { text = false, graphik = true; }
-    void fixierenFreigeben(bool f) override { fixieren = f; }
-    void hintergrundWie(bool) override {}
-    void rohtextInSicht() override {}
-    void anzeigeInSicht() override {}
-    void fokussieren() override {}
-};
 
 class Ansichten : public ::testing::Test
 {
@@ -97,7 +33,7 @@ protected:
 
 TEST_F(Ansichten, TrennungspunktRohtextUndZurueck)
 {
-    Ansichtsattrappe f;
+    Ansichtsattrappe f(kSchluessel);
     f.steuerung.zielZeigen(QStringLiteral("#2"));
     EXPECT_TRUE(f.Anzeige.text().startsWith(QStringLiteral("#2\tKopf groß")));
     EXPECT_FALSE(f.Anzeige.text().contains(QLatin1String("#1")));
@@ -120,7 +56,7 @@ TEST_F(Ansichten, TrennungspunktRohtextUndZurueck)
 
 TEST_F(Ansichten, OffeneAnzeigeGehtBeimWechselInDenRohtext)
 {
-    Ansichtsattrappe f;
+    Ansichtsattrappe f(kSchluessel);
     f.steuerung.zielZeigen(QStringLiteral("#1"));
     const int k = f.Anzeige.find(QStringLiteral("blau"), 0);
     ASSERT_GE(k, 0);
@@ -134,7 +70,7 @@ TEST_F(Ansichten, OffeneAnzeigeGehtBeimWechselInDenRohtext)
 
 TEST_F(Ansichten, FliesstextUndZurueckZumTrennungspunkt)
 {
-    Ansichtsattrappe f;
+    Ansichtsattrappe f(kSchluessel);
     f.steuerung.zielZeigen(QStringLiteral("#2"));
     f.steuerung.fliesstext();
     EXPECT_TRUE(f.text);
