@@ -36,6 +36,11 @@ struct Textfenster_Zustand
 // The display shows one couplet at a time ("nach &Trennungspunkten") or the
 // whole key as running text ("&Fließtext"); the view switch (Wechsel) shows
 // the raw text instead. Every move to a lead goes through Ziel_zeigen.
+//
+// The window holds its lifecycle and commands; its menus and toolbar are
+// built by Bedienung_anlegen, its views run by Ansichtssteuerung, the open
+// work of its boxes and the closing questions kept by Aenderungsverfolgung,
+// and the table of open texts closed by Text_schliessen.
 class frmBook : public QWidget, public Ansichtsfenster
 {
     Q_OBJECT
@@ -82,7 +87,7 @@ public:
     // is its child.
     void Form_Load();
     // The window became the active one: it makes its text current and brings
-    // the tab, the "HTML Seite" button and the backup menu into line.
+    // the tab and the "HTML Seite" button into line.
     void Form_Activate();
     // The closing questions: carry pending display edits over, save unsaved
     // changes. Cancel is set when the window must stay open: the user
