@@ -6,6 +6,7 @@
 #include "platform/farben.h"
 #include "platform/pfad.h"
 #include "platform/richbox.h"
+#include "shared/abbildungsnummer.h"
 #include "shared/einstellungen.h"
 #include "shared/texttabelle.h"
 
@@ -123,19 +124,6 @@ void Abbildungsindex::ersetzen(int position, const QString& eintrag)
     const auto da = m_erste.constFind(neu);
     if (da == m_erste.constEnd() || *da > position)
         m_erste.insert(neu, position);
-}
-
-int Abbildungsnummer(const QString& text)
-{
-    qsizetype i = 0;
-    while (i < text.size() && text.at(i) == u' ')
-        ++i;
-    int zahl = 0;
-    // Nine digits at most: no figure list comes near that, and the number
-    // cannot overflow.
-    for (int stellen = 0; i < text.size() && text.at(i).isDigit() && stellen < 9; ++i, ++stellen)
-        zahl = zahl * 10 + text.at(i).digitValue();
-    return zahl;
 }
 
 void Abbildungen_formatieren(Formatierlauf& lauf)

@@ -48,7 +48,3 @@ private:
     QStringList m_formen;        // the compared form of each entry
     QHash<QString, int> m_erste;  // a form and the first entry that has it
 };
-
-// The number a numbered reference names: the leading digits of `text` after
-// blanks, 0 when there are none.
-int Abbildungsnummer(const QString& text);

@@ -2,7 +2,7 @@
 // its commands can be used yet.
 #include "mainwindow/frmmdi.h"
 
-#include "albums/albumtabelle.h"
+#include "shared/albumtabelle.h"
 #include "mainwindow/rahmenlayout.h"
 #include "mainwindow/uebergabe.h"
 #include "platform/dialoge.h"

@@ -2,10 +2,10 @@
 // mainwindow/start.h.
 #include "formatter/formatierlauf.h"
 #include "mainwindow/frmmdi.h"
-#include "mainwindow/hilfe.h"
 #include "mainwindow/start.h"
 #include "mainwindow/uebergabe.h"
 #include "platform/dialoge.h"
+#include "platform/hilfe.h"
 #include "publish/exportdialog.h"
 #include "settings/einstellungsdialog.h"
 #include "settings/einzelinstanz.h"

@@ -1,8 +1,6 @@
 #include "settings/laden.h"
 
-#include "albums/albumtabelle.h"
 #include "editions/edition.h"
-#include "formatter/abbildungen.h"
 #include "platform/cp1252.h"
 #include "platform/dialoge.h"
 #include "platform/farben.h"
@@ -12,6 +10,8 @@
 #include "settings/gruppe.h"
 #include "settings/ini.h"
 #include "settings/systemroutinen.h"
+#include "shared/abbildungsnummer.h"
+#include "shared/albumtabelle.h"
 #include "shared/einstellungen.h"
 #include "shared/fenstertag.h"
 #include "shared/gruppentabelle.h"

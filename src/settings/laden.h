@@ -1,6 +1,6 @@
 #pragma once
 
-#include "formatter/formatierlauf.h"
+#include "shared/formatierziel.h"
 
 #include <QByteArray>
 #include <QDateTime>

@@ -2,7 +2,7 @@
 
 #include "platform/pfad.h"
 #include "platform/verbindung.h"
-#include "publish/zeitstempel.h"
+#include "shared/zeitstempel.h"
 
 #include <QDateTime>
 #include <QDir>

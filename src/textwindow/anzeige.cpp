@@ -2,6 +2,8 @@
 
 #include "editions/edition.h"
 #include "platform/richbox.h"
+#include "settings/ini.h"
+#include "shared/einstellungen.h"
 
 #include <QCoreApplication>
 #include <QTextBlock>
@@ -25,6 +27,24 @@ QString Durchgestrichen_Meldung()
 int Schriftgroesse_begrenzen(int punkte)
 {
     return std::clamp(punkte, kSchriftgroesse_min, kSchriftgroesse_max);
+}
+
+bool Anzeigeschrift_setzen(const QString& name, int groesse, bool& geschrieben)
+{
+    groesse = Schriftgroesse_begrenzen(groesse);
+    const QString abschnitt = QStringLiteral("schrift");
+    bool geaendert = false;
+    if (groesse != Einstellungen.Schriftgroesse) {
+        Einstellungen.Schriftgroesse = groesse;
+        geschrieben = Ini_schreiben(abschnitt, QStringLiteral("Size"), QString::number(groesse)) && geschrieben;
+        geaendert = true;
+    }
+    if (!name.isEmpty() && name != Einstellungen.Schriftart) {
+        Einstellungen.Schriftart = name;
+        geschrieben = Ini_schreiben(abschnitt, QStringLiteral("Font"), name) && geschrieben;
+        geaendert = true;
+    }
+    return geaendert;
 }
 
 QString Ansicht_formatiert()

@@ -20,6 +20,12 @@ constexpr int kSchriftgroesse_min = 6;
 constexpr int kSchriftgroesse_max = 72;
 int Schriftgroesse_begrenzen(int punkte);
 
+// Takes a new display font into the settings: the font `name` (empty keeps
+// it) and the size `groesse` in points, kept between the bounds; what
+// changed is written to [schrift] "Font" and "Size". `geschrieben` turns
+// false when the settings file could not take it. True when anything changed.
+bool Anzeigeschrift_setzen(const QString& name, int groesse, bool& geschrieben);
+
 // The view Tag of the switch while the raw text is shown ("Formatiert",
 // English program "formatted"); while the display shows it is the edition's
 // ansichtRohtext.

@@ -1,9 +1,9 @@
 #include "textwindow/fensterregeln.h"
 
-#include "albums/albumtabelle.h"
 #include "editions/edition.h"
 #include "platform/farben.h"
 #include "platform/pfad.h"
+#include "shared/albumtabelle.h"
 #include "shared/texttabelle.h"
 
 #include <QFileInfo>

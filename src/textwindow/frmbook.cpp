@@ -1,30 +1,30 @@
 #include "textwindow/frmbook.h"
 
-#include "albums/albumtabelle.h"
 #include "editions/edition.h"
 #include "formatter/formatieren.h"
-#include "html/abbildungsliste.h"
-#include "mainwindow/hilfe.h"
-#include "mainwindow/uebernahme.h"
-#include "platform/cp1252.h"
 #include "platform/dialoge.h"
 #include "platform/farben.h"
+#include "platform/hilfe.h"
 #include "platform/pfad.h"
 #include "platform/richbox.h"
 #include "settings/dateiliste.h"
 #include "settings/einstellungsdialog.h"
 #include "settings/ini.h"
+#include "shared/albumtabelle.h"
 #include "shared/albumvorgaben.h"
 #include "shared/einstellungen.h"
 #include "shared/fenstertag.h"
 #include "shared/texttabelle.h"
 #include "shared/wartehinweis.h"
 #include "textwindow/anzeige.h"
+#include "textwindow/buchbedienung.h"
 #include "textwindow/fensterregeln.h"
 #include "textwindow/namensliste.h"
+#include "textwindow/textfeld.h"
 #include "textwindow/textrahmen.h"
+#include "textwindow/textschluss.h"
+#include "textwindow/uebernahme.h"
 #include "textwindow/vorlaeufig_speichern.h"
-#include "textwindow/ziel_zeigen.h"
 
 #include <QAction>
 #include <QApplication>
@@ -34,8 +34,6 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QStyle>
@@ -43,24 +41,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-const QString kSymbolschrift = QStringLiteral("Florasym");
-
-QTextEdit* textfeld(QWidget* eltern, const QString& name)
-{
-    auto* feld = new QTextEdit(eltern);
-    feld->setObjectName(name);
-    return feld;
-}
-
-QAction* menuepunkt(QMenu* menue, const QString& name, const QString& beschriftung,
-                    bool ankreuzbar = false)
-{
-    QAction* a = menue->addAction(beschriftung);
-    a->setObjectName(name);
-    a->setCheckable(ankreuzbar);
-    return a;
-}
 
 // The record of `fenster`'s text, or null while it is not in the table.
 Textfenster_Eintrag* satzVon(const QObject* fenster)
@@ -81,6 +61,8 @@ QString neuModus()
 
 frmBook::frmBook(QWidget* parent)
     : QWidget(parent)
+    , m_aenderungen(*this)
+    , m_ansicht(*this)
 {
     setObjectName(QStringLiteral("frmBook"));
     setWindowTitle(QStringLiteral("Form1"));
@@ -92,19 +74,24 @@ frmBook::frmBook(QWidget* parent)
     auto* aufbau = new QVBoxLayout(this);
     aufbau->setContentsMargins(5, 0, 0, 0);
     aufbau->setSpacing(5);
-    menuesAnlegen();
-    toolbarAnlegen();
-    aufbau->addWidget(m_picture1);
+    m_b = Bedienung_anlegen(*this, *aufbau);
+    aufbau->addWidget(m_b.Picture1);
+    befehleVerbinden();
 
     // Raw text and display share one place; the view decides which shows.
-    m_zieltextEdit = textfeld(this, QStringLiteral("zieltext"));
-    m_rTextEdit = textfeld(this, QStringLiteral("r_text"));
+    m_zieltextEdit = new Textfeld(QStringLiteral("zieltext"), this);
+    m_rTextEdit = new Textfeld(QStringLiteral("r_text"), this);
     aufbau->addWidget(m_zieltextEdit, 1);
     aufbau->addWidget(m_rTextEdit, 1);
     m_zieltext = new RichBox(m_zieltextEdit);
     m_rText = new RichBox(m_rTextEdit);
     m_formtext = new RichBox(this);
     m_formtext->setObjectName(QStringLiteral("Formtext"));
+
+    // What the author types is marked as open work, so no question is skipped.
+    connect(m_zieltextEdit, &Textfeld::taste, this, [this] { m_aenderungen.rohtextBearbeitet(); });
+    connect(m_zieltextEdit, &Textfeld::bearbeitet, this, [this] { m_aenderungen.rohtextBearbeitet(); });
+    connect(m_rTextEdit, &Textfeld::bearbeitet, this, [this] { m_aenderungen.anzeigeBearbeitet(); });
 
     // The name list lies over the text while it is called up.
     m_taxliste = new QListWidget(this);
@@ -122,204 +109,51 @@ frmBook::frmBook(QWidget* parent)
     // A new window shows the formatted view.
     m_zieltextEdit->setVisible(false);
     m_rTextEdit->setVisible(true);
-    m_edit->setEnabled(true);
+    m_b.Edit->setEnabled(true);
+    rohtextSchrift();
 }
 
 frmBook::~frmBook() = default;
 
-void frmBook::toolbarAnlegen()
+void frmBook::rohtextSchrift()
 {
-    const bool englisch = Edition::aktuell().englisch();
-    m_picture1 = new QWidget(this);
-    m_picture1->setObjectName(QStringLiteral("Picture1"));
-    const int hoehe = Masse::twipsZuPixel(315);
-    m_picture1->setFixedHeight(hoehe);
-
-    QFont zeichen(kSymbolschrift);
-    zeichen.setPointSizeF(9.75);
-    zeichen.setBold(true);
-    QFont klein = font();
-    klein.setPointSizeF(8.25);
-    QFont fett = klein;
-    fett.setBold(true);
-    QFont durch = klein;
-    durch.setStrikeOut(true);
-
-    struct Knopf
-    {
-        const char* name;
-        int links;           // twips, German program
-        int linksEnglisch;   // twips, English program; -1 = not there
-        int breite;          // twips
-        QString text;
-        QFont schrift;
-        QString hinweis;
-    };
-    const auto z = [](int code) { return QString(cp1252::zeichen(code)); };
-    const QList<Knopf> knoepfe = {
-        {"Command6", 0, 0, 315, z(131), zeichen,
-         tr("An der Cursorposition männliches Genuszeichen einfügen")},
-        {"Command7", 360, 360, 315, z(161), zeichen,
-         tr("An der Cursorposition weibliches Genuszeichen einfügen")},
-        {"Command11", 720, -1, 315, z(159), zeichen,
-         QStringLiteral("Genuszeichen 'Arbeiter' in Text einfügen")},
-        {"Command1", 1080, 720, 315, z(162), zeichen, tr("Genuszeichen 'zwittrig' in Text einfügen")},
-        {"Command2", 1500, 1140, 315, z(163), zeichen, tr("Zeichen für 'einjährige Pflanze'")},
-        {"Command4", 1860, 1500, 315, z(164), zeichen, tr("Zeichen für 'zweijährige Pflanze'")},
-        {"Command3", 2220, 1860, 315, z(165), zeichen, tr("Zeichen für 'ausdauernde Pflanze'")},
-        {"Command5", 2640, 2280, 495, QStringLiteral("Text "), durch, QString()},
-        {"Command8", 3180, 2820, 495, QStringLiteral("Text "), font(), QString()},
-        {"Command9", 3720, 3360, 315, QStringLiteral("A"), fett, QString()},
-        {"Command10", 4080, 3720, 315, QStringLiteral("a"), fett, QString()},
-        // The tooltip reads the same, leading "µ" included, in both programs.
-        {"Sichern", 4440, 4080, 1065, tr("S&peichern"), fett,
-         QStringLiteral("µÄnderungen auf Festplatte sichern")},
-        {"Edit", 5520, 5160, 1065, tr("Fixieren"), fett, tr("Änderungen im Rohtext speichern")},
-    };
-    int rechts = 0;
-    for (const Knopf& k : knoepfe) {
-        const int links = englisch ? k.linksEnglisch : k.links;
-        if (links < 0)
-            continue;
-        auto* knopf = new QPushButton(k.text, m_picture1);
-        knopf->setObjectName(QString::fromLatin1(k.name));
-        knopf->setFont(k.schrift);
-        knopf->setToolTip(k.hinweis);
-        knopf->setGeometry(Masse::twipsZuPixel(links), 0, Masse::twipsZuPixel(k.breite), hoehe);
-        rechts = std::max(rechts, knopf->geometry().right() + 1);
-        if (knopf->objectName() == QLatin1String("Sichern"))
-            m_sichern = knopf;
-        else if (knopf->objectName() == QLatin1String("Edit"))
-            m_edit = knopf;
-    }
-    m_picture1->setMinimumWidth(rechts);
+    // The raw text shows the signs as the display does, in its font (the
+    // symbol font unless the author chose another).
+    QFont schrift(Einstellungen.Schriftart);
+    schrift.setPointSize(Schriftgroesse_begrenzen(Einstellungen.Schriftgroesse));
+    m_zieltextEdit->setFont(schrift);
 }
 
-void frmBook::menuesAnlegen()
+void frmBook::befehleVerbinden()
 {
-    const bool englisch = Edition::aktuell().englisch();
-    auto* leiste = new QMenuBar(this);
-    layout()->setMenuBar(leiste);
-
-    QMenu* datei = leiste->addMenu(tr("&Datei"));
-    menuepunkt(datei, QStringLiteral("mnuFileNew"), tr("Text &neu"));
-    menuepunkt(datei, QStringLiteral("mnuFileOpen"), tr("Text &öffnen"));
-    QAction* speichern = menuepunkt(datei, QStringLiteral("mnuFileSave"), tr("Text &speichern"));
-    connect(speichern, &QAction::triggered, this, [this] { mnuFileSave_Click(); });
-    menuepunkt(datei, QStringLiteral("mnuTextSave"), tr("Text speichern &als..."));
-    menuepunkt(datei, QStringLiteral("mnuNurText"), tr("&Nur-Text speichern"));
-    m_mnuRichTextSave = menuepunkt(datei, QStringLiteral("mnuRichTextSave"),
-                                   tr("&Formatierten Text speichern"));
-    datei->addSeparator();
-    m_mnuBackup = menuepunkt(datei, QStringLiteral("mnuBackup"), tr("S&icherungsdatei öffnen"));
-    m_mnuBackup->setEnabled(false);
-    datei->addSeparator();
-    menuepunkt(datei, QStringLiteral("mnuExport"), tr("Text und Bilder e&xportieren"));
-    m_mnuExport1 = menuepunkt(datei, QStringLiteral("mnuExport_1"), tr("&1 HTML exportieren FTP1"));
-    m_mnuExport2Ftp = menuepunkt(datei, QStringLiteral("mnuExport_2"), tr("&2 HTML exportieren FTP2"));
-    datei->addSeparator();
-    QAction* pref = menuepunkt(datei, QStringLiteral("mnuPref"), tr("&Einstellungen"));
-    connect(pref, &QAction::triggered, this, &frmBook::mnuPref_Click);
-    datei->addSeparator();
-    QAction* quit = menuepunkt(datei, QStringLiteral("mnuQuit"), tr("B&eenden"));
-    connect(quit, &QAction::triggered, this, &frmBook::mnuQuit_Click);
-    datei->addSeparator();
-    for (int i = 0; i < kDateilistenlaenge; ++i) {
-        QAction* a = menuepunkt(datei, QStringLiteral("mnuTextFiles") + QString::number(i),
-                                QStringLiteral("mnuTextFiles") + QString::number(i));
-        a->setVisible(false);
-        m_mnuTextFiles.append(a);
-    }
-    Dateiliste_anmelden(QStringLiteral("Text Files"), m_mnuTextFiles);
-
-    QMenu* bearbeiten = leiste->addMenu(tr("&Bearbeiten"));
-    menuepunkt(bearbeiten, QStringLiteral("mnuCut"), tr("&Ausschneiden"))
-        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
-    menuepunkt(bearbeiten, QStringLiteral("mnuCopy"), tr("&Kopieren"))
-        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
-    menuepunkt(bearbeiten, QStringLiteral("mnuPaste"), tr("&Einfügen"))
-        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
-    bearbeiten->addSeparator();
-    menuepunkt(bearbeiten, QStringLiteral("mnuZeiger"), tr("&Zeiger {...} löschen"));
-    // The same caption, leading "§" included, in both programs.
-    m_mnuFormat = menuepunkt(bearbeiten, QStringLiteral("mnuFormat"), QStringLiteral("§Neu &Formatieren"));
-    connect(m_mnuFormat, &QAction::triggered, this, &frmBook::mnuFormat_Click);
-    menuepunkt(bearbeiten, QStringLiteral("mnuNumerieren"), tr("&Neu Numerieren"));
-    menuepunkt(bearbeiten, QStringLiteral("mnuListe"), tr("Namens&liste neu"));
-    bearbeiten->addSeparator();
-    menuepunkt(bearbeiten, QStringLiteral("mnuHTML"), tr("&HTML erzeugen"));
-    menuepunkt(bearbeiten, QStringLiteral("mnuStartseite"), tr("&Startseite neu"));
-    bearbeiten->addSeparator();
-    menuepunkt(bearbeiten, QStringLiteral("mnuUmbenennen"), tr("&Umbenennen"));
-    if (!englisch)
-        menuepunkt(bearbeiten, QStringLiteral("mnuLoeschen"), QStringLiteral("&Löschen"));
-
-    QMenu* abbildungen = leiste->addMenu(tr("Abb&ildungen"));
-    menuepunkt(abbildungen, QStringLiteral("mnuAlbumNeu"), tr("&Neues Album..."))
-        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    menuepunkt(abbildungen, QStringLiteral("mnuAlbumOeffnen"), tr("&Öffne Album"))
-        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    menuepunkt(abbildungen, QStringLiteral("mnuTwain"), tr("&Twain Quelle"));
-
-    QMenu* anzeige = leiste->addMenu(tr("&Anzeige"));
-    m_mnuGraphik = menuepunkt(anzeige, QStringLiteral("mnuGraphik"), tr("nach &Trennungspunkten"), true);
-    m_mnuGraphik->setChecked(true);
+    connect(m_b.mnuFileSave, &QAction::triggered, this, [this] { mnuFileSave_Click(); });
+    connect(m_b.mnuPref, &QAction::triggered, this, &frmBook::mnuPref_Click);
+    connect(m_b.mnuQuit, &QAction::triggered, this, &frmBook::mnuQuit_Click);
+    connect(m_b.mnuFormat, &QAction::triggered, this, &frmBook::mnuFormat_Click);
     // The menus do not tick themselves: each command sets both ticks.
-    connect(m_mnuGraphik, &QAction::triggered, this, [this] {
-        m_mnuGraphik->setChecked(!m_mnuGraphik->isChecked());
+    connect(m_b.mnuGraphik, &QAction::triggered, this, [this] {
+        m_b.mnuGraphik->setChecked(!m_b.mnuGraphik->isChecked());
         mnuGraphik_Click();
     });
-    m_mnuText = menuepunkt(anzeige, QStringLiteral("mnuText"), tr("&Fließtext"), true);
-    connect(m_mnuText, &QAction::triggered, this, [this] {
-        m_mnuText->setChecked(!m_mnuText->isChecked());
+    connect(m_b.mnuText, &QAction::triggered, this, [this] {
+        m_b.mnuText->setChecked(!m_b.mnuText->isChecked());
         mnuText_Click();
     });
-    anzeige->addSeparator();
-    m_wechsel = menuepunkt(anzeige, QStringLiteral("Wechsel"), tr("R&ohtext"));
-    Fenster_Tag_setzen(m_wechsel, Edition::aktuell().ansichtRohtext);
-    connect(m_wechsel, &QAction::triggered, this, &frmBook::wechsel_Click);
-    anzeige->addSeparator();
-    connect(menuepunkt(anzeige, QStringLiteral("mnuGroesser"), tr("Schrift &größer")),
-            &QAction::triggered, this, &frmBook::mnuGroesser_Click);
-    connect(menuepunkt(anzeige, QStringLiteral("mnuKleiner"), tr("Schrift &kleiner")),
-            &QAction::triggered, this, &frmBook::mnuKleiner_Click);
-    connect(menuepunkt(anzeige, QStringLiteral("mnuSchriftart"), tr("&Schriftart")),
-            &QAction::triggered, this, &frmBook::mnuSchriftart_Click);
-    anzeige->addSeparator();
-    m_dde = menuepunkt(anzeige, QStringLiteral("DDE"), QStringLiteral("&DDE"), true);
-    connect(m_dde, &QAction::triggered, this, [this] {
-        m_dde->setChecked(!m_dde->isChecked());
+    connect(m_b.Wechsel, &QAction::triggered, this, &frmBook::wechsel_Click);
+    connect(m_b.mnuGroesser, &QAction::triggered, this, &frmBook::mnuGroesser_Click);
+    connect(m_b.mnuKleiner, &QAction::triggered, this, &frmBook::mnuKleiner_Click);
+    connect(m_b.mnuSchriftart, &QAction::triggered, this, &frmBook::mnuSchriftart_Click);
+    connect(m_b.DDE, &QAction::triggered, this, [this] {
+        m_b.DDE->setChecked(!m_b.DDE->isChecked());
         DDE_Click();
     });
-
-    // The open windows, to switch between them.
-    QMenu* fenster = leiste->addMenu(tr("&Fenster"));
-    fenster->setObjectName(QStringLiteral("mnuFenster"));
-    connect(fenster, &QMenu::aboutToShow, this, [fenster] {
-        fenster->clear();
-        const Texttabelle& tabelle = Texttabelle::programm();
-        for (int i = 1; i <= tabelle.Textanzahl(); ++i) {
-            auto* buch = qobject_cast<frmBook*>(tabelle.Textfenster(i));
-            if (!buch)
-                continue;
-            QAction* a = fenster->addAction(buch->windowTitle());
-            a->setCheckable(true);
-            a->setChecked(i == tabelle.Aktueller_Text());
-            QPointer<frmBook> ziel(buch);
-            QObject::connect(a, &QAction::triggered, buch, [ziel] {
-                if (ziel)
-                    ziel->zeigen();
-            });
-        }
+    connect(m_b.mnuHelp, &QAction::triggered, this, &frmBook::mnuHelp_Click);
+    connect(m_b.Sichern, &QPushButton::clicked, this, [this] { mnuFileSave_Click(); });
+    // The left button carries the display's edits into the raw text.
+    connect(m_b.Edit, &QPushButton::clicked, this, [this] {
+        if (const int n = Fensternummer(this); n > 0)
+            Edit_Click0(n, false);
     });
-
-    m_mnuTaxliste = leiste->addAction(tr("&Namensliste"));
-    m_mnuTaxliste->setObjectName(QStringLiteral("mnuTaxliste"));
-    QAction* hilfe = leiste->addAction(QStringLiteral("&?"));
-    hilfe->setObjectName(QStringLiteral("mnuHelp"));
-    connect(hilfe, &QAction::triggered, this, &frmBook::mnuHelp_Click);
-    m_mnuExport2 = leiste->addAction(tr("&Exportieren"));
-    m_mnuExport2->setObjectName(QStringLiteral("mnuExport2"));
 }
 
 // ---------------------------------------------------------------- lifecycle
@@ -331,6 +165,15 @@ void frmBook::Form_Load()
     // Place and size: at the top left of the frame, as high as its area, and
     // about half as wide, leaving the rest to whole album columns.
     auto* rahmen = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (rahmen) {
+        // A key window has a title and a close box only: the frame sizes it,
+        // it is never minimised or maximised.
+        const bool sichtbar = rahmen->isVisible();
+        rahmen->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                               | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+        if (sichtbar)
+            rahmen->show();
+    }
     if (rahmen && rahmen->mdiArea()) {
         const QSize innen = rahmen->mdiArea()->viewport()->size();
         Albumvorgaben.Zellgroesse = Albumanzahl() >= 1
@@ -354,16 +197,16 @@ void frmBook::Form_Load()
     const bool formatiert = wechselTag() == Edition::aktuell().ansichtRohtext;
     m_rTextEdit->setVisible(formatiert);
     m_zieltextEdit->setVisible(!formatiert);
-    m_edit->setEnabled(formatiert);
+    m_b.Edit->setEnabled(formatiert);
 
     Textrahmen* textrahmen = Textrahmen::programm();
-    m_dde->setEnabled(!Einstellungen.Datenbankprogramm.isEmpty());
-    m_dde->setChecked(textrahmen && textrahmen->ddeVerbunden());
+    m_b.DDE->setEnabled(!Einstellungen.Datenbankprogramm.isEmpty());
+    m_b.DDE->setChecked(textrahmen && textrahmen->ddeVerbunden());
 
     const QString ftp = QStringLiteral("ftp") + Einstellungen.Bearbeiter;
-    m_mnuExport1->setText(Exportbeschriftung(
+    m_b.mnuExport_1->setText(Exportbeschriftung(
         tr("&1 HTML exportieren FTP1"), Ini_lesen(ftp, QStringLiteral("hostname"), QString())));
-    m_mnuExport2Ftp->setText(Exportbeschriftung(
+    m_b.mnuExport_2->setText(Exportbeschriftung(
         tr("&2 HTML exportieren FTP2"), Ini_lesen(ftp, QStringLiteral("hostname2"), QString())));
 }
 
@@ -423,86 +266,31 @@ void frmBook::Form_Activate()
             break;
         }
     }
-    const QString sicherung = Sicherungsdatei_Pfad(e.Pfad);
-    const auto datei = sicherung.isEmpty() ? std::nullopt
-                                           : Pfad::aufloesen(sicherung, Einstellungen.Stammverzeichnis);
-    m_mnuBackup->setEnabled(datei && QFileInfo(*datei).isFile());
+    // "S&icherungsdatei öffnen" stays disabled while backups cannot be opened.
 }
 
 void frmBook::Form_QueryUnload(bool& Cancel, int)
 {
-    const int n = Fensternummer(this);
-    if (n < 1 || !Texttabelle::programm().gueltig(n))
-        return;
-    const Edition& edition = Edition::aktuell();
-    Dialoge& dialoge = Dialoge::instanz();
-
-    if (eintrag().Fixieren_offen) {
-        const auto antwort = dialoge.meldung(
-            tr("Sollen die Änderungen in %1 in den Rohtext übertragen werden").arg(eintrag().Dateiname),
-            tr("Trennungspunkt wechseln"), Dialoge::Knoepfe::JaNein, Dialoge::Symbol::Fehler);
-        if (antwort == Dialoge::Antwort::Ja) {
-            ::Sichern(n);
-        } else {
-            eintrag().Fixieren_offen = false;
-            setzeEditFarbe(QColor());
-        }
-    }
-    if (!eintrag().Geaendert)
-        return;
-
-    if (windowTitle().contains(edition.zwischenablage)) {
-        setWindowTitle(edition.ohneNamen);
-        eintrag().Dateiname = edition.ohneNamen;
-    }
-    const auto antwort = dialoge.meldung(
-        tr("Änderungen des textes speichern in %1?").arg(eintrag().Dateiname),
-        tr("Änderungen nicht gesichert"), Dialoge::Knoepfe::JaNeinAbbrechen, Dialoge::Symbol::Frage);
-    switch (antwort) {
-    case Dialoge::Antwort::Ja:
-        // Closing never loses edits: a save that does not succeed keeps the
-        // window open and the text marked changed.
-        if (!mnuFileSave_Click())
-            Cancel = true;
-        break;
-    case Dialoge::Antwort::Nein:
-        eintrag().Geaendert = false;
-        setzeSichernFarbe(QColor());
-        break;
-    default:
+    if (!m_aenderungen.schliessfragen([this] { return mnuFileSave_Click(); }))
         Cancel = true;
-        break;
-    }
 }
 
 void frmBook::Form_Unload()
 {
     Texttabelle& tabelle = Texttabelle::programm();
     const int n = tabelle.indexVon(this);
-    if (n < 1)
+    const Textschluss schluss =
+        Text_schliessen(tabelle, Albumtabelle::programm(), n, Einstellungen.Bearbeiter);
+    if (!schluss.entfernt)
         return;
-    // The album windows the text's album would release come with the album store.
-    tabelle[n].Albumnummer = 0;
-
-    if (tabelle.Textanzahl() < 2) {
-        // The last window remembers its group for the next start.
-        const QString profil =
-            Ini_lesen(QStringLiteral("bearbeiter"), Einstellungen.Bearbeiter, QString());
-        if (!profil.isEmpty()
-            && !Ini_schreiben(profil, QStringLiteral("gruppe"), tabelle[1].Gruppe))
-            Ini_Schreibfehler_melden();
-        if (Textrahmen* rahmen = Textrahmen::programm())
-            rahmen->seitenknopfFaerben(QColor());
-    }
-    tabelle.entfernen(n);
+    if (!schluss.gruppeGemerkt)
+        Ini_Schreibfehler_melden();
+    if (Textrahmen* rahmen = Textrahmen::programm(); rahmen && schluss.letzter)
+        rahmen->seitenknopfFaerben(QColor());
     emit geschlossen(n);
 
-    // The later windows move down and take their new numbers.
-    Albumtabelle& alben = Albumtabelle::programm();
-    for (int v = 1; v <= tabelle.Textanzahl(); ++v) {
-        tabelle[v].Albumnummer = Album_des_Textes(alben, tabelle[v].Dateiname);
-        if (v < n)
-            continue;
+    // The later windows took new numbers.
+    for (int v = n; v <= tabelle.Textanzahl(); ++v) {
         if (auto* buch = qobject_cast<frmBook*>(tabelle.Textfenster(v)))
             buch->beschriftungenErneuern(v);
     }
@@ -550,186 +338,45 @@ void frmBook::closeEvent(QCloseEvent* ereignis)
 
 // ---------------------------------------------------------------- views and modes
 
-void frmBook::hintergrundWie(const QTextEdit* box)
-{
-    QPalette p = palette();
-    p.setColor(QPalette::Window, box->palette().color(QPalette::Base));
-    setPalette(p);
-}
-
-void frmBook::anzeigeLeeren()
-{
-    RichBox& anzeige = r_text();
-    anzeige.setText(QString());
-    anzeige.setSelColor(Farben::palette(0));
-    anzeige.setSelBold(false);
-}
-
 void frmBook::wechsel_Click()
 {
-    const Edition& edition = Edition::aktuell();
-    const int n = Fensternummer(this);
-    Textfenster_Eintrag* e = satzVon(this);
-    Textrahmen* rahmen = Textrahmen::programm();
-    QPointer<frmBook> selbst(this);
-
-    if (wechselTag() == edition.ansichtRohtext) {
-        // To the raw text, at the lead the display shows at its caret.
-        if (Hat_Durchgestrichenes(r_text())) {
-            Dialoge::instanz().meldung(Durchgestrichen_Meldung());
-            return;
-        }
-        anzeigeZeigen(false);
-        const QString ziffer = Leitziffer_vor(r_text().text(), r_text().selStart());
-        if (e)
-            ::Sichern(n);
-        if (!selbst)
-            return;
-        rohtextZeigen(true);
-        RichBox& roh = zieltext();
-        const QString text = roh.text();
-        const int fund = Ziel_suchen(text, ziffer);
-        if (fund >= 0) {
-            // From the end, so the lead comes into view at the top.
-            roh.setSelStart(roh.length());
-            m_zieltextEdit->ensureCursorVisible();
-            roh.setSelStart(fund);
-            roh.setSelLength(static_cast<int>(ziffer.size()));
-            m_zieltextEdit->ensureCursorVisible();
-        } else {
-            roh.setSelStart(0);
-        }
-        hintergrundWie(m_zieltextEdit);
-        wechselSetzen(Ansicht_formatiert(), tr("F&ormatiert"));
-        if (rahmen)
-            rahmen->rohtextSchalter(true);
-        if (e)
-            e->Ansicht = Ansicht_formatiert();
-        m_edit->setEnabled(false);
-        return;
-    }
-
-    // To the display, at the lead of the raw caret.
-    wechselSetzen(edition.ansichtRohtext, tr("R&ohtext"));
-    const int a = zieltext().selStart();
-    if (rahmen)
-        rahmen->rohtextSchalter(false);
-    m_edit->setEnabled(true);
-    if (e)
-        e->Ansicht = edition.ansichtRohtext;
-    rohtextZeigen(false);
-    if (fliesstext()) {
-        anzeigeLeeren();
-        r_text().setText(zieltext().text());
-        Formatieren(*this, neuModus());
-        if (!selbst)
-            return;
-    }
-    const QString text = zieltext().text();
-    const int raute = Raute_vor(text, a + 1);
-    const QString ziffer = raute <= 1 ? QStringLiteral("#1") : Leitziffer_vor(text, a);
-    Ziel_zeigen(ziffer);
-    if (!selbst)
-        return;
-    hintergrundWie(m_rTextEdit);
-    anzeigeZeigen(true);
+    m_ansicht.wechsel();
 }
 
 void frmBook::mnuGraphik_Click()
 {
-    if (m_mnuGraphik->isChecked())
-        return;
-    QPointer<frmBook> selbst(this);
-    const int n = Fensternummer(this);
-    if (const Textfenster_Eintrag* e = satzVon(this); e && e->Fixieren_offen)
-        test_edit(n);
-    if (!selbst)
-        return;
-    m_mnuText->setChecked(false);
-    m_mnuGraphik->setChecked(true);
-    const QString ziffer = r_text().length() == 0
-        ? QStringLiteral("#1")
-        : Leitziffer_vor(r_text().text(), r_text().selStart());
-    Ziel_zeigen(ziffer);
-    if (!selbst)
-        return;
-    m_mnuText->setText(tr("&Fließtext"));
-    m_mnuRichTextSave->setEnabled(false);
+    m_ansicht.trennungspunkte();
 }
 
 void frmBook::mnuText_Click()
 {
-    if (m_mnuText->isChecked())
-        return;
-    QPointer<frmBook> selbst(this);
-    Wartehinweis& warten = Wartehinweis::instanz();
-    warten.anzeigen(Wartehinweis::Standardtext());
-    struct Ende
-    {
-        Wartehinweis& w;
-        ~Ende() { w.verbergen(Wartehinweis::Standardtext()); }
-    } ende{warten};
-    QCoreApplication::processEvents();
-    if (!selbst)
-        return;
-    const int n = Fensternummer(this);
-    if (const Textfenster_Eintrag* e = satzVon(this); e && e->Fixieren_offen)
-        test_edit(n);
-    if (!selbst)
-        return;
-    fliesstextEinstellen();
-
-    // The lead on view: the display's first "#" (in the couplet view it holds
-    // the shown couplet).
-    const QString anzeigetext = r_text().text();
-    QString ziffer = QStringLiteral("#1");
-    if (!anzeigetext.isEmpty()) {
-        const QString gelesen = Leitziffer_an(anzeigetext, static_cast<int>(anzeigetext.indexOf(u'#')));
-        if (gelesen.size() > 1)
-            ziffer = gelesen;
-    }
-
-    anzeigeZeigen(false);
-    anzeigeLeeren();
-    r_text().setText(zieltext().text());
-    if (const Textfenster_Eintrag* e = satzVon(this))
-        m_abba = Abbildungsliste_neu(zieltext().text(), e->Gruppenordner, Einstellungen.Stammverzeichnis);
-    QCoreApplication::processEvents();
-    if (!selbst)
-        return;
-    Formatieren(*this, neuModus());
-    if (!selbst)
-        return;
-    anzeigeZeigen(true);
-    if (ziffer != QLatin1String("#1"))
-        Ziel_zeigen(ziffer);
+    m_ansicht.fliesstext();
 }
 
 void frmBook::mnuFormat_Click()
 {
-    if (Aktueller_Text() > 0 && satzVon(this))
-        Formatieren(*this, neuModus());
+    const Textfenster_Eintrag* e = satzVon(this);
+    if (Aktueller_Text() < 1 || !e)
+        return;
+    // The run formats what the display holds, edits included; they are no
+    // less pending afterwards.
+    const bool offen = e->Fixieren_offen;
+    QPointer<frmBook> selbst(this);
+    Formatieren(*this, neuModus());
+    if (selbst && offen)
+        m_aenderungen.anzeigeBearbeitet();
 }
 
 void frmBook::schriftAendern(const QString& name, int groesse)
 {
-    groesse = Schriftgroesse_begrenzen(groesse);
-    const QString abschnitt = QStringLiteral("schrift");
     bool geschrieben = true;
-    bool geaendert = false;
-    if (groesse != Einstellungen.Schriftgroesse) {
-        Einstellungen.Schriftgroesse = groesse;
-        geschrieben = Ini_schreiben(abschnitt, QStringLiteral("Size"), QString::number(groesse));
-        geaendert = true;
-    }
-    if (!name.isEmpty() && name != Einstellungen.Schriftart) {
-        Einstellungen.Schriftart = name;
-        geschrieben = Ini_schreiben(abschnitt, QStringLiteral("Font"), name) && geschrieben;
-        geaendert = true;
-    }
+    const bool geaendert = Anzeigeschrift_setzen(name, groesse, geschrieben);
     if (!geschrieben)
         Ini_Schreibfehler_melden();
-    if (geaendert && satzVon(this))
+    if (!geaendert)
+        return;
+    rohtextSchrift();
+    if (satzVon(this))
         Formatieren(*this, QString());
 }
 
@@ -756,160 +403,23 @@ void frmBook::mnuSchriftart_Click()
 
 void frmBook::DDE_Click()
 {
-    if (m_dde->isChecked()) {
+    if (m_b.DDE->isChecked()) {
         // The link to the companion stays open.
-        m_dde->setChecked(false);
+        m_b.DDE->setChecked(false);
     } else {
         if (Textrahmen* rahmen = Textrahmen::programm())
             rahmen->ddeStarten();
-        m_dde->setChecked(true);
+        m_b.DDE->setChecked(true);
     }
     if (Textfenster_Eintrag* e = satzVon(this))
-        e->Namen_geprueft = m_dde->isChecked();
+        e->Namen_geprueft = m_b.DDE->isChecked();
 }
 
 // ---------------------------------------------------------------- showing a lead
 
-void frmBook::fokussieren()
-{
-    zeigen();
-    if (m_rTextEdit->isVisible())
-        m_rTextEdit->setFocus();
-    else if (m_zieltextEdit->isVisible())
-        m_zieltextEdit->setFocus();
-}
-
 void frmBook::Ziel_zeigen(const QString& ziel)
 {
-    Texttabelle& tabelle = Texttabelle::programm();
-    if (tabelle.indexVon(this) < 1)
-        return;
-    const Edition& edition = Edition::aktuell();
-    QPointer<frmBook> selbst(this);
-
-    // The window comes to the front and its text is the current one.
-    tabelle.Aktueller_Text_setzen(tabelle.indexVon(this));
-    fokussieren();
-    QCoreApplication::processEvents();
-    if (!selbst || tabelle.indexVon(this) < 1)
-        return;
-
-    // Edits of the shown couplet go into the raw text before it changes.
-    if (!fliesstext() && eintrag().Fixieren_offen) {
-        Edit_Click0(tabelle.indexVon(this), false);
-        if (!selbst || tabelle.indexVon(this) < 1)
-            return;
-    }
-
-    // A text without lead numbers can only be shown raw.
-    {
-        const QString roh = zieltext().text();
-        if (!roh.contains(u'#') && !roh.startsWith(QLatin1String("+++"))) {
-            if (wechselTag() == edition.ansichtRohtext) {
-                // As the view switch does, the raw text takes the display's place.
-                anzeigeZeigen(false);
-                rohtextZeigen(true);
-                hintergrundWie(m_zieltextEdit);
-                wechselSetzen(Ansicht_formatiert(), tr("F&ormatiert"));
-                eintrag().Ansicht = Ansicht_formatiert();
-                m_edit->setEnabled(false);
-                // Both programs say this in German.
-                Dialoge::instanz().meldung(QStringLiteral("Es ist noch keine Leitziffer #1 vorhanden"),
-                                           QStringLiteral("Text geladen"), Dialoge::Knoepfe::Ok,
-                                           Dialoge::Symbol::Warnung);
-            }
-            return;
-        }
-    }
-
-    if (wechselTag() != edition.ansichtRohtext) {
-        wechsel_Click();
-        if (!selbst || tabelle.indexVon(this) < 1)
-            return;
-    }
-    tabelle.Aktueller_Text_setzen(tabelle.indexVon(this));
-
-    const QString roh = zieltext().text();
-    const Zielort ort = Zielort_bestimmen(roh, Ziel_vorbereiten(ziel));
-    if (ort.namensstelle >= 0) {
-        const int raute = Raute_vor(roh, ort.namensstelle);
-        zieltext().setSelStart(std::max(raute, 0));
-    }
-
-    if (fliesstext()) {
-        const QString ziffer = Leitziffer_an(roh, ort.anfang);
-        fliesstextZeigen(ziffer.size() > 1 ? ziffer : ort.ziel);
-        return;
-    }
-
-    // The couplet view: the couplet, with the header when it is the first.
-    anzeigeZeigen(false);
-    anzeigeLeeren();
-    r_text().setSelFontSize(Schriftgroesse_begrenzen(Einstellungen.Schriftgroesse));
-    const Ausschnitt teil = Ausschnitt_fuer(roh, ort);
-    r_text().setSelText(teil.text);
-    eintrag().Ausschnitt_Beginn = teil.beginn;
-    eintrag().Ausschnitt_Laenge = r_text().length();
-    Formatieren(*this, neuModus());
-    if (!selbst || tabelle.indexVon(this) < 1)
-        return;
-    // Shown also when another window's run kept the formatter busy.
-    anzeigeZeigen(true);
-    r_text().setSelStart(std::min(1, r_text().length()));
-
-    if (ort.anfang < 0 && !r_text().text().startsWith(QLatin1String("+++"))) {
-        // A text that only refers to another key, but whose reference no
-        // longer stands first once formatted.
-        anzeigeLeeren();
-        r_text().setSelText(roh);
-        eintrag().Ausschnitt_Beginn = 1;
-        eintrag().Ausschnitt_Laenge = r_text().length();
-        Dialoge::instanz().meldung(
-            tr("Text muß zum Navigieren noch mit Ankern # und Verweisen ... versehen werden"),
-            tr("Text laden"));
-        if (!selbst)
-            return;
-        Formatieren(*this, neuModus());
-        if (!selbst)
-            return;
-    }
-    zieltext().setSelStart(ort.anfang < 0 ? 0 : ort.anfang + 1);
-}
-
-void frmBook::fliesstextZeigen(const QString& token)
-{
-    RichBox& anzeige = r_text();
-    const QString text = anzeige.text();
-    const int fund = Ziel_suchen(text, token);
-    if (fund < 0)
-        return;
-    anzeige.setSelStart(fund);
-    anzeige.setSelLength(static_cast<int>(token.size()));
-    m_rTextEdit->ensureCursorVisible();
-    if (fund == 0)
-        return;
-    int schreibmarke = fund;
-    if (!token.contains(u'#')) {
-        schreibmarke = std::max(Raute_vor(text, fund), 0);
-        anzeige.setSelStart(schreibmarke);
-    }
-
-    // The album shows the figures of the couplet on view.
-    const QString praefix = Edition::aktuell().abbildungsverweis;
-    const QString block = Block_an(text, schreibmarke);
-    if (block.isEmpty() || !block.contains(praefix))
-        return;
-    const Textfenster_Eintrag& e = eintrag();
-    if (e.Albumnummer < 1)
-        return;
-    const QList<int> nummern = Abbildungsnummern(block, praefix);
-    if (e.Ganzes_Album == 1) {
-        Albumtabelle::programm().Erstes_Bild_setzen(e.Albumnummer, nummern.first());
-    } else {
-        abbildungsmarkenLoeschen();
-        for (int nummer : nummern)
-            abbildungMarkieren(nummer);
-    }
+    m_ansicht.zielZeigen(ziel);
 }
 
 void Ziel_zeigen(const QString& ziel)
@@ -924,7 +434,6 @@ void frmBook::Namensliste_neu()
     warten.anzeigen(Wartehinweis::Standardtext());
     m_taxliste->clear();
     m_taxliste->addItems(Namensliste(zieltext().text()));
-    m_mnuTaxliste->setEnabled(m_taxliste->count() > 0);
     warten.verbergen(Wartehinweis::Standardtext());
 }
 
@@ -942,8 +451,7 @@ bool frmBook::mnuFileSave_Click()
                                    QString(), Dialoge::Knoepfe::Ok, Dialoge::Symbol::Warnung);
         return false;
     }
-    e->Geaendert = false;
-    setzeSichernFarbe(QColor());
+    m_aenderungen.rohtextGesichert();
     return true;
 }
 
@@ -977,12 +485,12 @@ Textfenster_Eintrag& frmBook::eintrag()
 
 bool frmBook::fliesstext() const
 {
-    return m_mnuText->isChecked();
+    return m_b.mnuText->isChecked();
 }
 
 bool frmBook::namenspruefung() const
 {
-    return m_dde->isChecked();
+    return m_b.DDE->isChecked();
 }
 
 int frmBook::anzeigebreite() const
@@ -997,14 +505,14 @@ void frmBook::anzeigeZeigen(bool sichtbar)
 
 void frmBook::knoepfeFreigeben(bool frei)
 {
-    m_sichern->setEnabled(frei);
-    m_edit->setEnabled(frei);
+    m_b.Sichern->setEnabled(frei);
+    m_b.Edit->setEnabled(frei);
 }
 
 void frmBook::setzeEditFarbe(const QColor& farbe)
 {
     m_editFarbe = farbe;
-    knopfFaerben(m_edit, farbe);
+    knopfFaerben(m_b.Edit, farbe);
 }
 
 void frmBook::fokusAufAnzeige()
@@ -1035,20 +543,21 @@ void frmBook::abbildungsmarkenLoeschen()
 
 QString frmBook::wechselTag() const
 {
-    return Fenster_Tag(m_wechsel);
+    return Fenster_Tag(m_b.Wechsel);
 }
 
 void frmBook::wechselSetzen(const QString& tag, const QString& beschriftung)
 {
-    Fenster_Tag_setzen(m_wechsel, tag);
-    m_wechsel->setText(beschriftung);
+    Fenster_Tag_setzen(m_b.Wechsel, tag);
+    m_b.Wechsel->setText(beschriftung);
 }
 
 void frmBook::fliesstextEinstellen()
 {
-    m_mnuText->setChecked(true);
-    m_mnuGraphik->setChecked(false);
-    m_mnuRichTextSave->setEnabled(true);
+    m_b.mnuText->setChecked(true);
+    m_b.mnuGraphik->setChecked(false);
+    // "&Formatierten Text speichern" belongs to the running text, but stays
+    // disabled while the formatted save is not there.
 }
 
 void frmBook::rohtextZeigen(bool sichtbar)
@@ -1059,7 +568,12 @@ void frmBook::rohtextZeigen(bool sichtbar)
 void frmBook::setzeSichernFarbe(const QColor& farbe)
 {
     m_sichernFarbe = farbe;
-    knopfFaerben(m_sichern, farbe);
+    knopfFaerben(m_b.Sichern, farbe);
+}
+
+QString frmBook::ueberschrift() const
+{
+    return windowTitle();
 }
 
 void frmBook::ueberschriftSetzen(const QString& text)
@@ -1076,6 +590,53 @@ void frmBook::zeigen()
     oben->raise();
     if (rahmen && rahmen->mdiArea())
         rahmen->mdiArea()->setActiveSubWindow(rahmen);
+}
+
+// ---------------------------------------------------------------- Ansichtsfenster
+
+bool frmBook::trennungspunkte() const
+{
+    return m_b.mnuGraphik->isChecked();
+}
+
+void frmBook::trennungspunkteEinstellen()
+{
+    m_b.mnuText->setChecked(false);
+    m_b.mnuGraphik->setChecked(true);
+    m_b.mnuText->setText(tr("&Fließtext"));
+    m_b.mnuRichTextSave->setEnabled(false);
+}
+
+void frmBook::fixierenFreigeben(bool frei)
+{
+    m_b.Edit->setEnabled(frei);
+}
+
+void frmBook::hintergrundWie(bool rohtext)
+{
+    const QTextEdit* box = rohtext ? m_zieltextEdit : m_rTextEdit;
+    QPalette p = palette();
+    p.setColor(QPalette::Window, box->palette().color(QPalette::Base));
+    setPalette(p);
+}
+
+void frmBook::rohtextInSicht()
+{
+    m_zieltextEdit->ensureCursorVisible();
+}
+
+void frmBook::anzeigeInSicht()
+{
+    m_rTextEdit->ensureCursorVisible();
+}
+
+void frmBook::fokussieren()
+{
+    zeigen();
+    if (m_rTextEdit->isVisible())
+        m_rTextEdit->setFocus();
+    else if (m_zieltextEdit->isVisible())
+        m_zieltextEdit->setFocus();
 }
 
 void frmBook::knopfFaerben(QPushButton* knopf, const QColor& farbe)

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "settings/laden.h"
+#include "textwindow/aenderungsverfolgung.h"
+#include "textwindow/ansichtssteuerung.h"
+#include "textwindow/buchbedienung.h"
 
 #include <QColor>
 #include <QList>
@@ -10,9 +12,9 @@
 class QAction;
 class QLineEdit;
 class QListWidget;
-class QMenu;
 class QPushButton;
 class QTextEdit;
+class Textfeld;
 
 // What a text window keeps of its own beyond its record in the table of open
 // texts. Empty with a new window.
@@ -34,7 +36,12 @@ struct Textfenster_Zustand
 // The display shows one couplet at a time ("nach &Trennungspunkten") or the
 // whole key as running text ("&Fließtext"); the view switch (Wechsel) shows
 // the raw text instead. Every move to a lead goes through Ziel_zeigen.
-class frmBook : public QWidget, public Ladeziel
+//
+// The window holds its lifecycle and commands; its menus and toolbar are
+// built by Bedienung_anlegen, its views run by Ansichtssteuerung, the open
+// work of its boxes and the closing questions kept by Aenderungsverfolgung,
+// and the table of open texts closed by Text_schliessen.
+class frmBook : public QWidget, public Ansichtsfenster
 {
     Q_OBJECT
 
@@ -52,21 +59,21 @@ public:
     Textfenster_Zustand& zustand() { return m_zustand; }
 
     // Menu items and buttons.
-    QAction* mnuText() const { return m_mnuText; }
-    QAction* mnuGraphik() const { return m_mnuGraphik; }
-    QAction* mnuRichTextSave() const { return m_mnuRichTextSave; }
-    QAction* mnuBackup() const { return m_mnuBackup; }
-    QAction* mnuExport_1() const { return m_mnuExport1; }
-    QAction* mnuExport_2() const { return m_mnuExport2Ftp; }
-    QAction* mnuExport2() const { return m_mnuExport2; }
-    QAction* mnuTaxliste() const { return m_mnuTaxliste; }
-    QAction* mnuFormat() const { return m_mnuFormat; }
-    QAction* Wechsel() const { return m_wechsel; }
-    QAction* DDE() const { return m_dde; }
-    const QList<QAction*>& mnuTextFiles() const { return m_mnuTextFiles; }
-    QPushButton* Sichern() const { return m_sichern; }
-    QPushButton* Edit() const { return m_edit; }
-    QWidget* Picture1() const { return m_picture1; }
+    QAction* mnuText() const { return m_b.mnuText; }
+    QAction* mnuGraphik() const { return m_b.mnuGraphik; }
+    QAction* mnuRichTextSave() const { return m_b.mnuRichTextSave; }
+    QAction* mnuBackup() const { return m_b.mnuBackup; }
+    QAction* mnuExport_1() const { return m_b.mnuExport_1; }
+    QAction* mnuExport_2() const { return m_b.mnuExport_2; }
+    QAction* mnuExport2() const { return m_b.mnuExport2; }
+    QAction* mnuTaxliste() const { return m_b.mnuTaxliste; }
+    QAction* mnuFormat() const { return m_b.mnuFormat; }
+    QAction* Wechsel() const { return m_b.Wechsel; }
+    QAction* DDE() const { return m_b.DDE; }
+    const QList<QAction*>& mnuTextFiles() const { return m_b.mnuTextFiles; }
+    QPushButton* Sichern() const { return m_b.Sichern; }
+    QPushButton* Edit() const { return m_b.Edit; }
+    QWidget* Picture1() const { return m_b.Picture1; }
 
     // The background of "Speichern"; invalid for the button face.
     QColor sichernFarbe() const { return m_sichernFarbe; }
@@ -80,7 +87,7 @@ public:
     // is its child.
     void Form_Load();
     // The window became the active one: it makes its text current and brings
-    // the tab, the "HTML Seite" button and the backup menu into line.
+    // the tab and the "HTML Seite" button into line.
     void Form_Activate();
     // The closing questions: carry pending display edits over, save unsaved
     // changes. Cancel is set when the window must stay open: the user
@@ -141,6 +148,16 @@ public:
     void ueberschriftSetzen(const QString& text) override;
     void zeigen() override;
 
+    // ---- Ansichtsfenster
+    bool trennungspunkte() const override;
+    void trennungspunkteEinstellen() override;
+    void fixierenFreigeben(bool frei) override;
+    void hintergrundWie(bool rohtext) override;
+    void rohtextInSicht() override;
+    void anzeigeInSicht() override;
+    void fokussieren() override;
+    QString ueberschrift() const override;
+
 signals:
     // The window left the table of open texts; `index` was its place there.
     void geschlossen(int index);
@@ -150,41 +167,24 @@ protected:
     void resizeEvent(QResizeEvent* ereignis) override;
 
 private:
-    void toolbarAnlegen();
-    void menuesAnlegen();
-    void fokussieren();
-    void hintergrundWie(const QTextEdit* box);
-    void fliesstextZeigen(const QString& token);
-    void anzeigeLeeren();
+    void befehleVerbinden();
+    void rohtextSchrift();
     void schriftAendern(const QString& name, int groesse);
     void beschriftungenErneuern(int index);
     static void knopfFaerben(QPushButton* knopf, const QColor& farbe);
 
     Textfenster_Zustand m_zustand;
-    QWidget* m_picture1 = nullptr;
-    QTextEdit* m_zieltextEdit = nullptr;
-    QTextEdit* m_rTextEdit = nullptr;
+    Aenderungsverfolgung m_aenderungen;
+    Ansichtssteuerung m_ansicht;
+    Buchbedienung m_b;
+    Textfeld* m_zieltextEdit = nullptr;
+    Textfeld* m_rTextEdit = nullptr;
     RichBox* m_zieltext = nullptr;
     RichBox* m_rText = nullptr;
     RichBox* m_formtext = nullptr;
     QListWidget* m_taxliste = nullptr;
     QLineEdit* m_pText = nullptr;
     QStringList m_abba;
-
-    QAction* m_mnuText = nullptr;
-    QAction* m_mnuGraphik = nullptr;
-    QAction* m_mnuRichTextSave = nullptr;
-    QAction* m_mnuBackup = nullptr;
-    QAction* m_mnuExport1 = nullptr;
-    QAction* m_mnuExport2Ftp = nullptr;
-    QAction* m_mnuExport2 = nullptr;
-    QAction* m_mnuTaxliste = nullptr;
-    QAction* m_mnuFormat = nullptr;
-    QAction* m_wechsel = nullptr;
-    QAction* m_dde = nullptr;
-    QList<QAction*> m_mnuTextFiles;
-    QPushButton* m_sichern = nullptr;
-    QPushButton* m_edit = nullptr;
     QColor m_sichernFarbe;
     QColor m_editFarbe;
 };

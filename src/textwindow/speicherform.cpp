@@ -1,8 +1,8 @@
 #include "textwindow/speicherform.h"
 
-#include "albums/albumtabelle.h"
 #include "editions/edition.h"
-#include "formatter/abbildungen.h"
+#include "shared/abbildungsnummer.h"
+#include "shared/albumtabelle.h"
 
 QString Speicherform(const QString& text, QStringList& abba, int albumnummer,
                      const Albumtabelle& alben)

@@ -1,7 +1,7 @@
 #include "textwindow/ziel_zeigen.h"
 
-#include "formatter/abbildungen.h"
 #include "formatter/scan.h"
+#include "shared/abbildungsnummer.h"
 
 namespace {
 

@@ -284,8 +284,6 @@ TEST(Abbildungsname, GespeicherteForm)
     };
     for (const Fall& f : faelle)
         EXPECT_EQ(Abbildungsname(f.name, gruppe, stamm), f.form) << f.name.toStdString();
-    EXPECT_EQ(Abbildungsnummer(" 12]"), 12);
-    EXPECT_EQ(Abbildungsnummer("x]"), 0);
 }
 
 // The index finds what a search of the whole list finds, also where two

@@ -1,7 +1,7 @@
 // The frame window's link to the companion database against the stand-in:
 // the states of opening, the check marks of the text windows, a key the
 // companion asks for, and the program's own service.
-#include "albums/albumtabelle.h"
+#include "shared/albumtabelle.h"
 #include "editions/edition.h"
 #include "mainwindow/frmmdi.h"
 #include "platform/ddeverbindung.h"

@@ -1,7 +1,7 @@
 // The frame window's own start-up: the window that comes up, a second copy
 // of the program that gives way to it, and the help pages start-up shows.
 #include "mainwindow/frmmdi.h"
-#include "mainwindow/hilfe.h"
+#include "platform/hilfe.h"
 #include "platform/programmstart.h"
 #include "platform/richbox.h"
 #include "textwindow/frmbook.h"

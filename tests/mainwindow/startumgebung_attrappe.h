@@ -1,9 +1,9 @@
 #pragma once
 
 #include "editions/edition.h"
-#include "mainwindow/hilfe.h"
 #include "mainwindow/start.h"
 #include "platform/cp1252.h"
+#include "platform/hilfe.h"
 #include "settings/ini.h"
 #include "shared/albumvorgaben.h"
 #include "shared/einstellungen.h"

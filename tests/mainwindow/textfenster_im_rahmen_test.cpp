@@ -1,7 +1,6 @@
 // Key windows in a real frame window: placed and sized by the frame, made
 // current by activation, switched by the raw-text toggle, and closed through
 // the frame with their closing questions.
-#include "albums/albumtabelle.h"
 #include "editions/edition.h"
 #include "mainwindow/frmmdi.h"
 #include "mainwindow/rahmenlayout.h"
@@ -10,6 +9,7 @@
 #include "platform/richbox.h"
 #include "settings/ini.h"
 #include "settings/laden.h"
+#include "shared/albumtabelle.h"
 #include "shared/texttabelle.h"
 #include "support/skriptdialoge.h"
 #include "textwindow/frmbook.h"

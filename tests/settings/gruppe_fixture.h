@@ -1,10 +1,10 @@
 #pragma once
 
 #include "editions/edition.h"
-#include "publish/listenabruf.h"
 #include "settings/einstellungsdialog.h"
 #include "settings/gruppe.h"
 #include "settings/ini.h"
+#include "settings/listenabruf.h"
 #include "shared/einstellungen.h"
 #include "shared/gruppentabelle.h"
 #include "shared/wartehinweis.h"

@@ -1,10 +1,10 @@
 // Numbering the figure references of a rich-text key as it is opened, on a
 // headless key window.
-#include "albums/albumtabelle.h"
 #include "editions/edition.h"
 #include "platform/farben.h"
 #include "platform/richbox.h"
 #include "settings/laden.h"
+#include "shared/albumtabelle.h"
 #include "support/formatierziel_attrappe.h"
 
 #include <gtest/gtest.h>

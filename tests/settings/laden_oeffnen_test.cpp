@@ -1,7 +1,6 @@
 // Opening key texts into new windows of a real frame window: the record, the
 // window, its tab and captions, copy numbers, the group of the text, and that
 // a failed load leaves nothing behind.
-#include "albums/albumtabelle.h"
 #include "editions/edition.h"
 #include "mainwindow/frmmdi.h"
 #include "platform/farben.h"
@@ -9,6 +8,7 @@
 #include "settings/gruppe.h"
 #include "settings/gruppe_fixture.h"
 #include "settings/laden.h"
+#include "shared/albumtabelle.h"
 #include "shared/gruppentabelle.h"
 #include "shared/texttabelle.h"
 #include "support/englische_ausgabe.h"
@@ -214,7 +214,6 @@ TEST_F(LadenOeffnen, RichTextMitAbbildungen)
     // Running text, formatted view, the caret after the first character.
     EXPECT_TRUE(f->mnuText()->isChecked());
     EXPECT_FALSE(f->mnuGraphik()->isChecked());
-    EXPECT_TRUE(f->mnuRichTextSave()->isEnabled());
     EXPECT_EQ(f->wechselTag(), QStringLiteral("Rohtext"));
     EXPECT_EQ(f->Wechsel()->text(), QStringLiteral("R&ohtext"));
     EXPECT_TRUE(f->findChild<QWidget*>(QStringLiteral("r_text"))->isVisibleTo(f));

@@ -1,10 +1,10 @@
 // The window's rules that need no window: name list, stored form of figure
 // references, window width, page state, backup and export captions.
-#include "albums/albumtabelle.h"
 #include "editions/edition.h"
 #include "platform/richbox.h"
-#include "support/englische_ausgabe.h"
+#include "shared/albumtabelle.h"
 #include "shared/texttabelle.h"
+#include "support/englische_ausgabe.h"
 #include "textwindow/anzeige.h"
 #include "textwindow/fensterregeln.h"
 #include "textwindow/namensliste.h"

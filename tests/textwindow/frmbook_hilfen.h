@@ -1,9 +1,9 @@
 #pragma once
 
-#include "albums/albumtabelle.h"
 #include "editions/edition.h"
 #include "platform/richbox.h"
 #include "settings/ini.h"
+#include "shared/albumtabelle.h"
 #include "shared/einstellungen.h"
 #include "shared/texttabelle.h"
 #include "textwindow/frmbook.h"

@@ -3,14 +3,13 @@
 // questions and the closing itself, activation, font and name check.
 #include "textwindow/frmbook_hilfen.h"
 
-#include "albums/albumtabelle.h"
 #include "editions/edition.h"
-#include "mainwindow/hilfe.h"
-#include "mainwindow/uebernahme.h"
 #include "platform/cp1252.h"
 #include "platform/farben.h"
+#include "platform/hilfe.h"
 #include "platform/richbox.h"
 #include "settings/ini.h"
+#include "shared/albumtabelle.h"
 #include "shared/einstellungen.h"
 #include "shared/fenstertag.h"
 #include "shared/texttabelle.h"
@@ -18,6 +17,7 @@
 #include "support/skriptdialoge.h"
 #include "support/vollerdatentraeger.h"
 #include "textwindow/frmbook.h"
+#include "textwindow/uebernahme.h"
 
 #include <QAction>
 #include <QApplication>
@@ -112,7 +112,6 @@ TEST_F(Buchfenster, FliesstextUndTrennungspunkte)
     f.mnuText_Click();
     EXPECT_TRUE(f.mnuText()->isChecked());
     EXPECT_FALSE(f.mnuGraphik()->isChecked());
-    EXPECT_TRUE(f.mnuRichTextSave()->isEnabled());
     EXPECT_EQ(f.r_text().text(), kSchluessel);
     // The lead that was on view is selected in the running text.
     EXPECT_EQ(f.r_text().selText(), QStringLiteral("#3"));
@@ -410,7 +409,7 @@ TEST_F(Buchfenster, LetztesFensterMerktSichDieGruppe)
     EXPECT_EQ(Ini_lesen(QStringLiteral("anna"), QStringLiteral("gruppe"), QString()), QStringLiteral("carab"));
 }
 
-TEST_F(Buchfenster, AktivierungBringtSeitenknopfUndSicherungInEinklang)
+TEST_F(Buchfenster, AktivierungBringtDenSeitenknopfInEinklang)
 {
     RahmenAttrappe rahmen;
     const QString text = m_ordner.filePath(QStringLiteral("heide.txt"));
@@ -424,14 +423,11 @@ TEST_F(Buchfenster, AktivierungBringtSeitenknopfUndSicherungInEinklang)
     f.Form_Activate();
     EXPECT_EQ(Aktueller_Text(), 1);
     EXPECT_FALSE(rahmen.farbe.isValid());
-    EXPECT_FALSE(f.mnuBackup()->isEnabled());
 
     schreiben(seite, "<html></html>");
-    schreiben(m_ordner.filePath(QStringLiteral("heide.tmp")), "#1");
     f.eintrag().Aenderungszeit = QFileInfo(seite).lastModified();
     f.Form_Activate();
     EXPECT_EQ(rahmen.farbe, QColor(0, 255, 0));
-    EXPECT_TRUE(f.mnuBackup()->isEnabled());
     f.eintrag().Aenderungszeit = QFileInfo(seite).lastModified().addSecs(5);
     rahmen.album = 1;
     f.Form_Activate();
@@ -511,7 +507,6 @@ TEST_F(Buchfenster, NamenslisteAusDemRohtext)
     EXPECT_EQ(eintraege, (QStringList{QStringLiteral("<Abbrechen>"), QStringLiteral("Calosoma"),
                                       QStringLiteral("Carabus"), QStringLiteral("Cychrus"),
                                       QStringLiteral("Nebria")}));
-    EXPECT_TRUE(f.mnuTaxliste()->isEnabled());
     EXPECT_FALSE(f.Taxliste()->isVisibleTo(&f));
 }
 

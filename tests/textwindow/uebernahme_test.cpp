@@ -1,5 +1,5 @@
 // Carrying the display of a key window back into its raw text.
-#include "mainwindow/uebernahme.h"
+#include "textwindow/uebernahme.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
-#include "mainwindow/uebernahme.h"
+#include "textwindow/uebernahme.h"
 
-#include "albums/albumtabelle.h"
 #include "editions/edition.h"
 #include "formatter/formatieren.h"
 #include "platform/dialoge.h"
 #include "platform/farben.h"
 #include "platform/richbox.h"
 #include "settings/laden.h"
+#include "shared/albumtabelle.h"
 #include "shared/texttabelle.h"
 #include "textwindow/anzeige.h"
 #include "textwindow/speicherform.h"
@@ -17,7 +17,7 @@
 
 namespace {
 
-// The wordings of the frame window's side of the text windows.
+// The wordings keep the frame window's context, where they have always been.
 struct Text
 {
     Q_DECLARE_TR_FUNCTIONS(frmMDI)
@@ -46,14 +46,17 @@ void Sichern(int index)
     if (!fenster)
         return;
     Textfenster_Eintrag& e = Texttabelle::programm()[index];
-    if (e.Fixieren_offen) {
+    // A display without edits stays out of the raw text: the formatter's
+    // blanks and the stored names' upper case are no change of the text.
+    const bool offen = e.Fixieren_offen;
+    if (offen) {
         e.Geaendert = true;
         Textrahmen* rahmen = Textrahmen::programm();
         if (rahmen && rahmen->seitenknopfFarbe() == Seitenknopf_gruen())
             rahmen->seitenknopfFaerben(Seitenknopf_gelb());
     }
     e.Aenderungszeit = QDateTime::currentDateTime();
-    if (fenster->wechselTag() == Edition::aktuell().ansichtRohtext
+    if (offen && fenster->wechselTag() == Edition::aktuell().ansichtRohtext
         && (fenster->fliesstext() || e.Ausschnitt_Beginn >= 1)) {
         const QString gespeichert = Speicherform(fenster->anzeige().text(), fenster->abbildungsliste(),
                                                  e.Albumnummer, Albumtabelle::programm());

@@ -1,8 +1,8 @@
-#include "mainwindow/hilfe.h"
+#include "platform/hilfe.h"
 
-#include "platform/programmstart.h"
 #include "platform/dienstplatz.h"
 #include "platform/sicherespeichern.h"
+#include "platform/programmstart.h"
 
 #include <QDir>
 #include <QDirIterator>

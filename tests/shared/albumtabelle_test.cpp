@@ -1,6 +1,6 @@
 // The clipboard and scanner album that opening a key text sets up.
-#include "albums/albumtabelle.h"
 #include "editions/edition.h"
+#include "shared/albumtabelle.h"
 
 #include <gtest/gtest.h>
 

@@ -2,15 +2,17 @@
 
 #include <QString>
 
-// Carrying edits of a text window's formatted display into its raw text: the
-// frame window's services that the text windows call (frmMDI.Sichern,
-// frmMDI.Edit_Click0, frmMDI.test_edit, frmMDI.anzeigen). Each takes the
-// index of the text in the table of open texts and does nothing for an index
-// that is not there.
+// Carrying edits of a text window's formatted display into its raw text
+// (frmMDI.Sichern, frmMDI.Edit_Click0, frmMDI.test_edit, frmMDI.anzeigen).
+// The program has always counted them among the frame window's services;
+// they work on the key windows alone, so they live beside them. Each takes
+// the index of the text in the table of open texts and does nothing for an
+// index that is not there.
 
-// Carries the display's edits into the raw text; writes no file. The text
-// counts as changed when edits were pending, and its time of change becomes
-// now. While the display is the shown view its text, figure references in
+// Carries the display's edits into the raw text; writes no file. Only a
+// display with pending edits is carried: the text then counts as changed.
+// Its time of change becomes now in any case. While the display is the shown
+// view its text, figure references in
 // stored form, replaces the part of the raw text it stands for: the whole
 // raw text in running text, else the couplet part the record names
 // (Ausschnitt_Beginn, Ausschnitt_Laenge), whose length is then that of the new

@@ -1,4 +1,4 @@
-#include "publish/listenabruf.h"
+#include "settings/listenabruf.h"
 
 #include "platform/dienstplatz.h"
 

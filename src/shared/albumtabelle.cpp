@@ -1,4 +1,4 @@
-#include "albums/albumtabelle.h"
+#include "shared/albumtabelle.h"
 
 #include "editions/edition.h"
 

@@ -1,4 +1,4 @@
-#include "publish/zeitstempel.h"
+#include "shared/zeitstempel.h"
 
 #include <QDateTime>
 

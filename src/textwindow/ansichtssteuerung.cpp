@@ -1,0 +1,328 @@
+#include "textwindow/ansichtssteuerung.h"
+
+#include "editions/edition.h"
+#include "formatter/formatieren.h"
+#include "html/abbildungsliste.h"
+#include "platform/dialoge.h"
+#include "platform/farben.h"
+#include "platform/richbox.h"
+#include "shared/albumtabelle.h"
+#include "shared/einstellungen.h"
+#include "shared/texttabelle.h"
+#include "shared/wartehinweis.h"
+#include "textwindow/anzeige.h"
+#include "textwindow/textrahmen.h"
+#include "textwindow/uebernahme.h"
+#include "textwindow/ziel_zeigen.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+
+namespace {
+
+// The wordings stay in the window's own context.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(frmBook)
+};
+
+QString neuModus()
+{
+    return Edition::aktuell().formatierenNeu;
+}
+
+} // namespace
+
+int Ansichtssteuerung::index() const
+{
+    return Texttabelle::programm().indexVon(m_fenster.fenster());
+}
+
+Textfenster_Eintrag* Ansichtssteuerung::satz() const
+{
+    const int n = index();
+    return n > 0 ? &Texttabelle::programm()[n] : nullptr;
+}
+
+void Ansichtssteuerung::anzeigeLeeren()
+{
+    RichBox& anzeige = m_fenster.anzeige();
+    anzeige.setText(QString());
+    anzeige.setSelColor(Farben::palette(0));
+    anzeige.setSelBold(false);
+}
+
+void Ansichtssteuerung::wechsel()
+{
+    Ansichtsfenster& f = m_fenster;
+    const Edition& edition = Edition::aktuell();
+    const int n = index();
+    Textfenster_Eintrag* e = satz();
+    Textrahmen* rahmen = Textrahmen::programm();
+    QPointer<QObject> selbst(f.fenster());
+
+    if (f.wechselTag() == edition.ansichtRohtext) {
+        // To the raw text, at the lead the display shows at its caret.
+        if (Hat_Durchgestrichenes(f.anzeige())) {
+            Dialoge::instanz().meldung(Durchgestrichen_Meldung());
+            return;
+        }
+        f.anzeigeZeigen(false);
+        const QString ziffer = Leitziffer_vor(f.anzeige().text(), f.anzeige().selStart());
+        if (e)
+            Sichern(n);
+        if (!selbst)
+            return;
+        f.rohtextZeigen(true);
+        RichBox& roh = f.rohtext();
+        const QString text = roh.text();
+        const int fund = Ziel_suchen(text, ziffer);
+        if (fund >= 0) {
+            // From the end, so the lead comes into view at the top.
+            roh.setSelStart(roh.length());
+            f.rohtextInSicht();
+            roh.setSelStart(fund);
+            roh.setSelLength(static_cast<int>(ziffer.size()));
+            f.rohtextInSicht();
+        } else {
+            roh.setSelStart(0);
+        }
+        f.hintergrundWie(true);
+        f.wechselSetzen(Ansicht_formatiert(), Text::tr("F&ormatiert"));
+        if (rahmen)
+            rahmen->rohtextSchalter(true);
+        if (e)
+            e->Ansicht = Ansicht_formatiert();
+        f.fixierenFreigeben(false);
+        return;
+    }
+
+    // To the display, at the lead of the raw caret.
+    f.wechselSetzen(edition.ansichtRohtext, Text::tr("R&ohtext"));
+    const int a = f.rohtext().selStart();
+    if (rahmen)
+        rahmen->rohtextSchalter(false);
+    f.fixierenFreigeben(true);
+    if (e)
+        e->Ansicht = edition.ansichtRohtext;
+    f.rohtextZeigen(false);
+    if (f.fliesstext()) {
+        anzeigeLeeren();
+        f.anzeige().setText(f.rohtext().text());
+        Formatieren(f, neuModus());
+        if (!selbst)
+            return;
+    }
+    const QString text = f.rohtext().text();
+    const int raute = Raute_vor(text, a + 1);
+    const QString ziffer = raute <= 1 ? QStringLiteral("#1") : Leitziffer_vor(text, a);
+    f.Ziel_zeigen(ziffer);
+    if (!selbst)
+        return;
+    f.hintergrundWie(false);
+    f.anzeigeZeigen(true);
+}
+
+void Ansichtssteuerung::trennungspunkte()
+{
+    Ansichtsfenster& f = m_fenster;
+    if (f.trennungspunkte())
+        return;
+    QPointer<QObject> selbst(f.fenster());
+    if (const Textfenster_Eintrag* e = satz(); e && e->Fixieren_offen)
+        test_edit(index());
+    if (!selbst)
+        return;
+    f.trennungspunkteEinstellen();
+    const QString ziffer = f.anzeige().length() == 0
+        ? QStringLiteral("#1")
+        : Leitziffer_vor(f.anzeige().text(), f.anzeige().selStart());
+    f.Ziel_zeigen(ziffer);
+}
+
+void Ansichtssteuerung::fliesstext()
+{
+    Ansichtsfenster& f = m_fenster;
+    if (f.fliesstext())
+        return;
+    QPointer<QObject> selbst(f.fenster());
+    Wartehinweis& warten = Wartehinweis::instanz();
+    warten.anzeigen(Wartehinweis::Standardtext());
+    struct Ende
+    {
+        Wartehinweis& w;
+        ~Ende() { w.verbergen(Wartehinweis::Standardtext()); }
+    } ende{warten};
+    QCoreApplication::processEvents();
+    if (!selbst)
+        return;
+    if (const Textfenster_Eintrag* e = satz(); e && e->Fixieren_offen)
+        test_edit(index());
+    if (!selbst)
+        return;
+    f.fliesstextEinstellen();
+
+    // The lead on view: the display's first "#" (in the couplet view it holds
+    // the shown couplet).
+    const QString anzeigetext = f.anzeige().text();
+    QString ziffer = QStringLiteral("#1");
+    if (!anzeigetext.isEmpty()) {
+        const QString gelesen = Leitziffer_an(anzeigetext, static_cast<int>(anzeigetext.indexOf(u'#')));
+        if (gelesen.size() > 1)
+            ziffer = gelesen;
+    }
+
+    f.anzeigeZeigen(false);
+    anzeigeLeeren();
+    f.anzeige().setText(f.rohtext().text());
+    if (const Textfenster_Eintrag* e = satz())
+        f.abbildungsliste() =
+            Abbildungsliste_neu(f.rohtext().text(), e->Gruppenordner, Einstellungen.Stammverzeichnis);
+    QCoreApplication::processEvents();
+    if (!selbst)
+        return;
+    Formatieren(f, neuModus());
+    if (!selbst)
+        return;
+    f.anzeigeZeigen(true);
+    if (ziffer != QLatin1String("#1"))
+        f.Ziel_zeigen(ziffer);
+}
+
+void Ansichtssteuerung::zielZeigen(const QString& ziel)
+{
+    Ansichtsfenster& f = m_fenster;
+    Texttabelle& tabelle = Texttabelle::programm();
+    if (index() < 1)
+        return;
+    const Edition& edition = Edition::aktuell();
+    QPointer<QObject> selbst(f.fenster());
+    const auto weg = [&] { return !selbst || tabelle.indexVon(selbst) < 1; };
+
+    // The window comes to the front and its text is the current one.
+    tabelle.Aktueller_Text_setzen(index());
+    f.fokussieren();
+    QCoreApplication::processEvents();
+    if (weg())
+        return;
+
+    // Edits of the shown couplet go into the raw text before it changes. When
+    // they cannot (struck-through text is left), the couplet stays on view:
+    // building another one would drop them.
+    if (!f.fliesstext() && f.eintrag().Fixieren_offen) {
+        Edit_Click0(index(), false);
+        if (weg() || f.eintrag().Fixieren_offen)
+            return;
+    }
+
+    // A text without lead numbers can only be shown raw.
+    {
+        const QString roh = f.rohtext().text();
+        if (!roh.contains(u'#') && !roh.startsWith(QLatin1String("+++"))) {
+            if (f.wechselTag() == edition.ansichtRohtext) {
+                // As the view switch does, the raw text takes the display's place.
+                f.anzeigeZeigen(false);
+                f.rohtextZeigen(true);
+                f.hintergrundWie(true);
+                f.wechselSetzen(Ansicht_formatiert(), Text::tr("F&ormatiert"));
+                f.eintrag().Ansicht = Ansicht_formatiert();
+                f.fixierenFreigeben(false);
+                // Both programs say this in German.
+                Dialoge::instanz().meldung(QStringLiteral("Es ist noch keine Leitziffer #1 vorhanden"),
+                                           QStringLiteral("Text geladen"), Dialoge::Knoepfe::Ok,
+                                           Dialoge::Symbol::Warnung);
+            }
+            return;
+        }
+    }
+
+    if (f.wechselTag() != edition.ansichtRohtext) {
+        wechsel();
+        if (weg())
+            return;
+    }
+    tabelle.Aktueller_Text_setzen(index());
+
+    const QString roh = f.rohtext().text();
+    const Zielort ort = Zielort_bestimmen(roh, Ziel_vorbereiten(ziel));
+    if (ort.namensstelle >= 0) {
+        const int raute = Raute_vor(roh, ort.namensstelle);
+        f.rohtext().setSelStart(std::max(raute, 0));
+    }
+
+    if (f.fliesstext()) {
+        const QString ziffer = Leitziffer_an(roh, ort.anfang);
+        fliesstextZeigen(ziffer.size() > 1 ? ziffer : ort.ziel);
+        return;
+    }
+
+    // The couplet view: the couplet, with the header when it is the first.
+    RichBox& anzeige = f.anzeige();
+    f.anzeigeZeigen(false);
+    anzeigeLeeren();
+    anzeige.setSelFontSize(Schriftgroesse_begrenzen(Einstellungen.Schriftgroesse));
+    const Ausschnitt teil = Ausschnitt_fuer(roh, ort);
+    anzeige.setSelText(teil.text);
+    f.eintrag().Ausschnitt_Beginn = teil.beginn;
+    f.eintrag().Ausschnitt_Laenge = anzeige.length();
+    Formatieren(f, neuModus());
+    if (weg())
+        return;
+    // Shown also when another window's run kept the formatter busy.
+    f.anzeigeZeigen(true);
+    anzeige.setSelStart(std::min(1, anzeige.length()));
+
+    if (ort.anfang < 0 && !anzeige.text().startsWith(QLatin1String("+++"))) {
+        // A text that only refers to another key, but whose reference no
+        // longer stands first once formatted.
+        anzeigeLeeren();
+        anzeige.setSelText(roh);
+        f.eintrag().Ausschnitt_Beginn = 1;
+        f.eintrag().Ausschnitt_Laenge = anzeige.length();
+        Dialoge::instanz().meldung(
+            Text::tr("Text muß zum Navigieren noch mit Ankern # und Verweisen ... versehen werden"),
+            Text::tr("Text laden"));
+        if (!selbst)
+            return;
+        Formatieren(f, neuModus());
+        if (!selbst)
+            return;
+    }
+    f.rohtext().setSelStart(ort.anfang < 0 ? 0 : ort.anfang + 1);
+}
+
+void Ansichtssteuerung::fliesstextZeigen(const QString& token)
+{
+    RichBox& anzeige = m_fenster.anzeige();
+    const QString text = anzeige.text();
+    const int fund = Ziel_suchen(text, token);
+    if (fund < 0)
+        return;
+    anzeige.setSelStart(fund);
+    anzeige.setSelLength(static_cast<int>(token.size()));
+    m_fenster.anzeigeInSicht();
+    if (fund == 0)
+        return;
+    int schreibmarke = fund;
+    if (!token.contains(u'#')) {
+        schreibmarke = std::max(Raute_vor(text, fund), 0);
+        anzeige.setSelStart(schreibmarke);
+    }
+
+    // The album shows the figures of the couplet on view.
+    const QString praefix = Edition::aktuell().abbildungsverweis;
+    const QString block = Block_an(text, schreibmarke);
+    if (block.isEmpty() || !block.contains(praefix))
+        return;
+    const Textfenster_Eintrag& e = m_fenster.eintrag();
+    if (e.Albumnummer < 1)
+        return;
+    const QList<int> nummern = Abbildungsnummern(block, praefix);
+    if (e.Ganzes_Album == 1) {
+        Albumtabelle::programm().Erstes_Bild_setzen(e.Albumnummer, nummern.first());
+    } else {
+        m_fenster.abbildungsmarkenLoeschen();
+        for (int nummer : nummern)
+            m_fenster.abbildungMarkieren(nummer);
+    }
+}

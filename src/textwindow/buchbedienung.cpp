@@ -1,0 +1,239 @@
+#include "textwindow/buchbedienung.h"
+
+#include "editions/edition.h"
+#include "platform/cp1252.h"
+#include "platform/farben.h"
+#include "settings/dateiliste.h"
+#include "settings/laden.h"
+#include "shared/fenstertag.h"
+#include "shared/texttabelle.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+
+namespace {
+
+// The wordings stay in the window's own context.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(frmBook)
+};
+
+const QString kSymbolschrift = QStringLiteral("Florasym");
+
+QAction* menuepunkt(QMenu* menue, const QString& name, const QString& beschriftung,
+                    bool ankreuzbar = false)
+{
+    QAction* a = menue->addAction(beschriftung);
+    a->setObjectName(name);
+    a->setCheckable(ankreuzbar);
+    return a;
+}
+
+void toolbarAnlegen(QWidget& fenster, Buchbedienung& b)
+{
+    const bool englisch = Edition::aktuell().englisch();
+    b.Picture1 = new QWidget(&fenster);
+    b.Picture1->setObjectName(QStringLiteral("Picture1"));
+    const int hoehe = Masse::twipsZuPixel(315);
+    b.Picture1->setFixedHeight(hoehe);
+
+    QFont zeichen(kSymbolschrift);
+    zeichen.setPointSizeF(9.75);
+    zeichen.setBold(true);
+    QFont klein = fenster.font();
+    klein.setPointSizeF(8.25);
+    QFont fett = klein;
+    fett.setBold(true);
+    QFont durch = klein;
+    durch.setStrikeOut(true);
+
+    struct Knopf
+    {
+        const char* name;
+        int links;           // twips, German program
+        int linksEnglisch;   // twips, English program; -1 = not there
+        int breite;          // twips
+        QString text;
+        QFont schrift;
+        QString hinweis;
+    };
+    const auto z = [](int code) { return QString(cp1252::zeichen(code)); };
+    const QList<Knopf> knoepfe = {
+        {"Command6", 0, 0, 315, z(131), zeichen,
+         Text::tr("An der Cursorposition männliches Genuszeichen einfügen")},
+        {"Command7", 360, 360, 315, z(161), zeichen,
+         Text::tr("An der Cursorposition weibliches Genuszeichen einfügen")},
+        {"Command11", 720, -1, 315, z(159), zeichen,
+         QStringLiteral("Genuszeichen 'Arbeiter' in Text einfügen")},
+        {"Command1", 1080, 720, 315, z(162), zeichen, Text::tr("Genuszeichen 'zwittrig' in Text einfügen")},
+        {"Command2", 1500, 1140, 315, z(163), zeichen, Text::tr("Zeichen für 'einjährige Pflanze'")},
+        {"Command4", 1860, 1500, 315, z(164), zeichen, Text::tr("Zeichen für 'zweijährige Pflanze'")},
+        {"Command3", 2220, 1860, 315, z(165), zeichen, Text::tr("Zeichen für 'ausdauernde Pflanze'")},
+        {"Command5", 2640, 2280, 495, QStringLiteral("Text "), durch, QString()},
+        {"Command8", 3180, 2820, 495, QStringLiteral("Text "), fenster.font(), QString()},
+        {"Command9", 3720, 3360, 315, QStringLiteral("A"), fett, QString()},
+        {"Command10", 4080, 3720, 315, QStringLiteral("a"), fett, QString()},
+        // The tooltip reads the same, leading "µ" included, in both programs.
+        {"Sichern", 4440, 4080, 1065, Text::tr("S&peichern"), fett,
+         QStringLiteral("µÄnderungen auf Festplatte sichern")},
+        {"Edit", 5520, 5160, 1065, Text::tr("Fixieren"), fett, Text::tr("Änderungen im Rohtext speichern")},
+    };
+    int rechts = 0;
+    for (const Knopf& k : knoepfe) {
+        const int links = englisch ? k.linksEnglisch : k.links;
+        if (links < 0)
+            continue;
+        auto* knopf = new QPushButton(k.text, b.Picture1);
+        knopf->setObjectName(QString::fromLatin1(k.name));
+        knopf->setFont(k.schrift);
+        knopf->setToolTip(k.hinweis);
+        knopf->setGeometry(Masse::twipsZuPixel(links), 0, Masse::twipsZuPixel(k.breite), hoehe);
+        rechts = std::max(rechts, knopf->geometry().right() + 1);
+        if (knopf->objectName() == QLatin1String("Sichern"))
+            b.Sichern = knopf;
+        else if (knopf->objectName() == QLatin1String("Edit"))
+            b.Edit = knopf;
+    }
+    b.Picture1->setMinimumWidth(rechts);
+}
+
+void menuesAnlegen(QWidget& fenster, QLayout& aufbau, Buchbedienung& b)
+{
+    const bool englisch = Edition::aktuell().englisch();
+    auto* leiste = new QMenuBar(&fenster);
+    aufbau.setMenuBar(leiste);
+
+    QMenu* datei = leiste->addMenu(Text::tr("&Datei"));
+    menuepunkt(datei, QStringLiteral("mnuFileNew"), Text::tr("Text &neu"));
+    menuepunkt(datei, QStringLiteral("mnuFileOpen"), Text::tr("Text &öffnen"));
+    b.mnuFileSave = menuepunkt(datei, QStringLiteral("mnuFileSave"), Text::tr("Text &speichern"));
+    menuepunkt(datei, QStringLiteral("mnuTextSave"), Text::tr("Text speichern &als..."));
+    menuepunkt(datei, QStringLiteral("mnuNurText"), Text::tr("&Nur-Text speichern"));
+    b.mnuRichTextSave = menuepunkt(datei, QStringLiteral("mnuRichTextSave"),
+                                   Text::tr("&Formatierten Text speichern"));
+    datei->addSeparator();
+    b.mnuBackup = menuepunkt(datei, QStringLiteral("mnuBackup"), Text::tr("S&icherungsdatei öffnen"));
+    b.mnuBackup->setEnabled(false);
+    datei->addSeparator();
+    menuepunkt(datei, QStringLiteral("mnuExport"), Text::tr("Text und Bilder e&xportieren"));
+    b.mnuExport_1 = menuepunkt(datei, QStringLiteral("mnuExport_1"), Text::tr("&1 HTML exportieren FTP1"));
+    b.mnuExport_2 = menuepunkt(datei, QStringLiteral("mnuExport_2"), Text::tr("&2 HTML exportieren FTP2"));
+    datei->addSeparator();
+    b.mnuPref = menuepunkt(datei, QStringLiteral("mnuPref"), Text::tr("&Einstellungen"));
+    datei->addSeparator();
+    b.mnuQuit = menuepunkt(datei, QStringLiteral("mnuQuit"), Text::tr("B&eenden"));
+    datei->addSeparator();
+    for (int i = 0; i < kDateilistenlaenge; ++i) {
+        QAction* a = menuepunkt(datei, QStringLiteral("mnuTextFiles") + QString::number(i),
+                                QStringLiteral("mnuTextFiles") + QString::number(i));
+        a->setVisible(false);
+        b.mnuTextFiles.append(a);
+    }
+    Dateiliste_anmelden(QStringLiteral("Text Files"), b.mnuTextFiles);
+
+    QMenu* bearbeiten = leiste->addMenu(Text::tr("&Bearbeiten"));
+    menuepunkt(bearbeiten, QStringLiteral("mnuCut"), Text::tr("&Ausschneiden"))
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+    menuepunkt(bearbeiten, QStringLiteral("mnuCopy"), Text::tr("&Kopieren"))
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    menuepunkt(bearbeiten, QStringLiteral("mnuPaste"), Text::tr("&Einfügen"))
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
+    bearbeiten->addSeparator();
+    menuepunkt(bearbeiten, QStringLiteral("mnuZeiger"), Text::tr("&Zeiger {...} löschen"));
+    // The same caption, leading "§" included, in both programs.
+    b.mnuFormat = menuepunkt(bearbeiten, QStringLiteral("mnuFormat"), QStringLiteral("§Neu &Formatieren"));
+    menuepunkt(bearbeiten, QStringLiteral("mnuNumerieren"), Text::tr("&Neu Numerieren"));
+    menuepunkt(bearbeiten, QStringLiteral("mnuListe"), Text::tr("Namens&liste neu"));
+    bearbeiten->addSeparator();
+    menuepunkt(bearbeiten, QStringLiteral("mnuHTML"), Text::tr("&HTML erzeugen"));
+    menuepunkt(bearbeiten, QStringLiteral("mnuStartseite"), Text::tr("&Startseite neu"));
+    bearbeiten->addSeparator();
+    menuepunkt(bearbeiten, QStringLiteral("mnuUmbenennen"), Text::tr("&Umbenennen"));
+    if (!englisch)
+        menuepunkt(bearbeiten, QStringLiteral("mnuLoeschen"), QStringLiteral("&Löschen"));
+
+    QMenu* abbildungen = leiste->addMenu(Text::tr("Abb&ildungen"));
+    menuepunkt(abbildungen, QStringLiteral("mnuAlbumNeu"), Text::tr("&Neues Album..."))
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    menuepunkt(abbildungen, QStringLiteral("mnuAlbumOeffnen"), Text::tr("&Öffne Album"))
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    menuepunkt(abbildungen, QStringLiteral("mnuTwain"), Text::tr("&Twain Quelle"));
+
+    QMenu* anzeige = leiste->addMenu(Text::tr("&Anzeige"));
+    b.mnuGraphik = menuepunkt(anzeige, QStringLiteral("mnuGraphik"), Text::tr("nach &Trennungspunkten"), true);
+    b.mnuGraphik->setChecked(true);
+    b.mnuText = menuepunkt(anzeige, QStringLiteral("mnuText"), Text::tr("&Fließtext"), true);
+    anzeige->addSeparator();
+    b.Wechsel = menuepunkt(anzeige, QStringLiteral("Wechsel"), Text::tr("R&ohtext"));
+    Fenster_Tag_setzen(b.Wechsel, Edition::aktuell().ansichtRohtext);
+    anzeige->addSeparator();
+    b.mnuGroesser = menuepunkt(anzeige, QStringLiteral("mnuGroesser"), Text::tr("Schrift &größer"));
+    b.mnuKleiner = menuepunkt(anzeige, QStringLiteral("mnuKleiner"), Text::tr("Schrift &kleiner"));
+    b.mnuSchriftart = menuepunkt(anzeige, QStringLiteral("mnuSchriftart"), Text::tr("&Schriftart"));
+    anzeige->addSeparator();
+    b.DDE = menuepunkt(anzeige, QStringLiteral("DDE"), QStringLiteral("&DDE"), true);
+
+    // The open windows, to switch between them.
+    QMenu* fensterliste = leiste->addMenu(Text::tr("&Fenster"));
+    fensterliste->setObjectName(QStringLiteral("mnuFenster"));
+    QObject::connect(fensterliste, &QMenu::aboutToShow, fensterliste, [fensterliste] {
+        fensterliste->clear();
+        const Texttabelle& tabelle = Texttabelle::programm();
+        for (int i = 1; i <= tabelle.Textanzahl(); ++i) {
+            QPointer<QWidget> buch = qobject_cast<QWidget*>(tabelle.Textfenster(i));
+            if (!buch || !dynamic_cast<Ladeziel*>(buch.data()))
+                continue;
+            QAction* a = fensterliste->addAction(buch->windowTitle());
+            a->setCheckable(true);
+            a->setChecked(i == tabelle.Aktueller_Text());
+            QObject::connect(a, &QAction::triggered, buch, [buch] {
+                if (auto* ziel = buch ? dynamic_cast<Ladeziel*>(buch.data()) : nullptr)
+                    ziel->zeigen();
+            });
+        }
+    });
+
+    b.mnuTaxliste = leiste->addAction(Text::tr("&Namensliste"));
+    b.mnuTaxliste->setObjectName(QStringLiteral("mnuTaxliste"));
+    b.mnuHelp = leiste->addAction(QStringLiteral("&?"));
+    b.mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    b.mnuExport2 = leiste->addAction(Text::tr("&Exportieren"));
+    b.mnuExport2->setObjectName(QStringLiteral("mnuExport2"));
+}
+
+} // namespace
+
+Buchbedienung Bedienung_anlegen(QWidget& fenster, QLayout& aufbau)
+{
+    Buchbedienung b;
+    menuesAnlegen(fenster, aufbau, b);
+    toolbarAnlegen(fenster, b);
+
+    // Commands whose work is not there yet stay disabled, so that nothing
+    // shown looks as if it did something.
+    const QStringList ohneArbeit = {
+        QStringLiteral("mnuFileNew"), QStringLiteral("mnuFileOpen"), QStringLiteral("mnuTextSave"),
+        QStringLiteral("mnuNurText"), QStringLiteral("mnuRichTextSave"), QStringLiteral("mnuBackup"),
+        QStringLiteral("mnuExport"), QStringLiteral("mnuExport_1"), QStringLiteral("mnuExport_2"),
+        QStringLiteral("mnuPref"), QStringLiteral("mnuCut"), QStringLiteral("mnuCopy"),
+        QStringLiteral("mnuPaste"), QStringLiteral("mnuZeiger"), QStringLiteral("mnuNumerieren"),
+        QStringLiteral("mnuListe"), QStringLiteral("mnuHTML"), QStringLiteral("mnuStartseite"),
+        QStringLiteral("mnuUmbenennen"), QStringLiteral("mnuLoeschen"), QStringLiteral("mnuAlbumNeu"),
+        QStringLiteral("mnuAlbumOeffnen"), QStringLiteral("mnuTwain"), QStringLiteral("mnuTaxliste"),
+        QStringLiteral("mnuExport2"),
+    };
+    for (QAction* a : fenster.findChildren<QAction*>())
+        a->setEnabled(a->isEnabled() && !ohneArbeit.contains(a->objectName()));
+    for (QAction* a : b.mnuTextFiles)
+        a->setEnabled(false);
+    // The sign, strike-through and case buttons.
+    for (QPushButton* knopf : b.Picture1->findChildren<QPushButton*>())
+        knopf->setEnabled(knopf == b.Sichern || knopf == b.Edit);
+    return b;
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QList>
+
+class QAction;
+class QLayout;
+class QPushButton;
+class QWidget;
+
+// The menus and the toolbar of a key window, with their captions, shortcuts
+// and tooltips in both programs. They are built apart from the window, which
+// connects the commands it carries out and keeps the ticks and colours.
+struct Buchbedienung
+{
+    QWidget* Picture1 = nullptr;   // the toolbar
+    QPushButton* Sichern = nullptr;
+    QPushButton* Edit = nullptr;
+
+    // "&Datei"
+    QAction* mnuFileSave = nullptr;
+    QAction* mnuRichTextSave = nullptr;
+    QAction* mnuBackup = nullptr;
+    QAction* mnuExport_1 = nullptr;
+    QAction* mnuExport_2 = nullptr;
+    QAction* mnuPref = nullptr;
+    QAction* mnuQuit = nullptr;
+    QList<QAction*> mnuTextFiles;
+    // "&Bearbeiten"
+    QAction* mnuFormat = nullptr;
+    // "&Anzeige"
+    QAction* mnuGraphik = nullptr;
+    QAction* mnuText = nullptr;
+    QAction* Wechsel = nullptr;
+    QAction* mnuGroesser = nullptr;
+    QAction* mnuKleiner = nullptr;
+    QAction* mnuSchriftart = nullptr;
+    QAction* DDE = nullptr;
+    // the menu bar itself
+    QAction* mnuTaxliste = nullptr;
+    QAction* mnuHelp = nullptr;
+    QAction* mnuExport2 = nullptr;
+};
+
+// Builds the menu bar of `fenster` into `aufbau` and its toolbar (not yet
+// placed). The "&Fenster" menu lists the open key windows and brings the
+// chosen one to the front.
+Buchbedienung Bedienung_anlegen(QWidget& fenster, QLayout& aufbau);

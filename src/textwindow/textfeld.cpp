@@ -1,0 +1,51 @@
+#include "textwindow/textfeld.h"
+
+#include <QKeyEvent>
+#include <QPointer>
+
+Textfeld::Textfeld(const QString& name, QWidget* eltern)
+    : QTextEdit(eltern)
+{
+    setObjectName(name);
+    // The box keeps its document for life (RichBox works on it directly).
+    connect(document(), &QTextDocument::contentsChange, this, [this](int, int entfernt, int eingefuegt) {
+        if (entfernt > 0 || eingefuegt > 0)
+            ++m_aenderungen;
+    });
+}
+
+template <typename Handlung>
+void Textfeld::alsEingabe(Handlung handlung)
+{
+    const int vorher = m_aenderungen;
+    QPointer<Textfeld> selbst(this);
+    handlung();
+    if (selbst && m_aenderungen != vorher)
+        emit bearbeitet();
+}
+
+void Textfeld::keyPressEvent(QKeyEvent* ereignis)
+{
+    emit taste();
+    alsEingabe([&] { QTextEdit::keyPressEvent(ereignis); });
+}
+
+void Textfeld::inputMethodEvent(QInputMethodEvent* ereignis)
+{
+    alsEingabe([&] { QTextEdit::inputMethodEvent(ereignis); });
+}
+
+void Textfeld::mouseReleaseEvent(QMouseEvent* ereignis)
+{
+    alsEingabe([&] { QTextEdit::mouseReleaseEvent(ereignis); });
+}
+
+void Textfeld::contextMenuEvent(QContextMenuEvent* ereignis)
+{
+    alsEingabe([&] { QTextEdit::contextMenuEvent(ereignis); });
+}
+
+void Textfeld::dropEvent(QDropEvent* ereignis)
+{
+    alsEingabe([&] { QTextEdit::dropEvent(ereignis); });
+}

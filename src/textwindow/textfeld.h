@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QTextEdit>
+
+// A rich-text box of the key window that tells the author's own edits apart
+// from the program's: the formatter, the loader and the views write into the
+// same document all the time, and none of that is an edit of the text.
+// Whatever the author does with keys, the mouse (a middle-button paste, the
+// box's own context menu) or a drop and changes the content is reported as
+// `bearbeitet`; every key press is reported as `taste`, whether or not it
+// changes anything.
+class Textfeld : public QTextEdit
+{
+    Q_OBJECT
+
+public:
+    explicit Textfeld(const QString& name, QWidget* eltern = nullptr);
+
+signals:
+    void taste();
+    void bearbeitet();
+
+protected:
+    void keyPressEvent(QKeyEvent* ereignis) override;
+    void inputMethodEvent(QInputMethodEvent* ereignis) override;
+    void mouseReleaseEvent(QMouseEvent* ereignis) override;
+    void contextMenuEvent(QContextMenuEvent* ereignis) override;
+    void dropEvent(QDropEvent* ereignis) override;
+
+private:
+    // Runs the box's own handling and reports when it changed the content.
+    template <typename Handlung>
+    void alsEingabe(Handlung handlung);
+
+    int m_aenderungen = 0;   // content changes seen so far
+};
