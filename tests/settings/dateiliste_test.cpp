@@ -274,7 +274,7 @@ TEST(DateilisteKindprozess, Eintragen)
 {
     const QString auftrag = qEnvironmentVariable("LUMORA_LISTEN_KIND");
     if (auftrag.isEmpty())
-        GTEST_SKIP() << "only run as a child of DateilisteNebenlaeufig";
+        GTEST_SKIP() << "only run as a child of DateilisteTest.ZweiProgrammeTragenOhneVerlustEin";
     const QString name = auftrag.section(u'|', 0, 0);
     const int anzahl = auftrag.section(u'|', 1, 1).toInt();
     const QString abschnitt = QStringLiteral("Liste ") + name;
