@@ -88,6 +88,29 @@
     </message>
 </context>
 <context>
+    <name>Dateiliste</name>
+    <message>
+        <source>Der Eintrag „%1“ enthält einen Zeilenumbruch.</source>
+        <translation>The entry “%1” contains a line break.</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 kann nicht angelegt werden.</source>
+        <translation>The folder %1 cannot be created.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist von einem anderen Programm gesperrt.</source>
+        <translation>The file %1 is locked by another program.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht gelesen werden: %2</source>
+        <translation>The file %1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht geschrieben werden: %2</source>
+        <translation>The file %1 cannot be written: %2</translation>
+    </message>
+</context>
+<context>
     <name>IniDatei</name>
     <message>
         <source>Ungültiger Abschnittsname: „%1“</source>

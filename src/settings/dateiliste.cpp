@@ -1,22 +1,33 @@
 #include "settings/dateiliste.h"
 
 #include "editions/edition.h"
+#include "platform/sicherespeichern.h"
 #include "settings/ini.h"
 #include "shared/einstellungen.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QHash>
 #include <QLockFile>
 #include <QPointer>
-#include <QSettings>
 
 #include <algorithm>
+#include <cerrno>
+#include <optional>
+#include <utility>
 
 namespace {
 
 // Both editions put entries into the same lists; one of them at a time.
 constexpr int kSperrfristMs = 10000;
+
+// The wordings of this file and their English form in lumora_en.ts.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(Dateiliste)
+};
 
 using Menue = QList<QPointer<QAction>>;
 
@@ -31,14 +42,164 @@ QString schluessel(int nummer)
     return QStringLiteral("RecentFile") + QString::number(nummer);
 }
 
-// The values of the group `speicher` stands in, in stored order.
-QStringList werteVon(const QSettings& speicher)
+// The store as it is on disk: UTF-8 text, "[section]" lines and "key=value"
+// lines, the value being everything behind the first "=" as it was put in.
+// It is read afresh for every use, so an entry the other edition made a
+// moment ago is seen, and written whole through the checked save, so a failed
+// write leaves the old lists whole.
+struct Abschnitt
+{
+    QString name;                                // "" for lines before any section
+    QList<std::pair<QString, QString>> werte;    // in stored order
+};
+
+using Speicher = QList<Abschnitt>;
+
+Speicher zerlegen(const QString& text)
+{
+    Speicher speicher{Abschnitt{}};
+    for (QStringView zeile : QStringView(text).split(u'\n')) {
+        if (zeile.endsWith(u'\r'))
+            zeile.chop(1);
+        const QStringView gestutzt = zeile.trimmed();
+        if (gestutzt.startsWith(u'[') && gestutzt.endsWith(u']')) {
+            speicher.append(Abschnitt{gestutzt.sliced(1, gestutzt.size() - 2).trimmed().toString(), {}});
+            continue;
+        }
+        const qsizetype gleich = zeile.indexOf(u'=');
+        if (gleich > 0 && !gestutzt.startsWith(u';'))
+            speicher.last().werte.append({zeile.first(gleich).trimmed().toString(),
+                                          zeile.sliced(gleich + 1).toString()});
+    }
+    return speicher;
+}
+
+QString zusammensetzen(const Speicher& speicher)
+{
+    QString text;
+    for (const Abschnitt& a : speicher) {
+        if (a.name.isEmpty() && a.werte.isEmpty())
+            continue;
+        if (!text.isEmpty())
+            text += u'\n';
+        if (!a.name.isEmpty())
+            text += u'[' + a.name + QStringLiteral("]\n");
+        for (const auto& [s, w] : a.werte)
+            text += s + u'=' + w + u'\n';
+    }
+    return text;
+}
+
+// The store's text; "" when there is none yet, no value when it cannot be read.
+std::optional<QString> speicherLesen(const QString& pfad, QString* fehler = nullptr)
+{
+    QFile datei(pfad);
+    if (!datei.exists())
+        return QString();
+    if (!datei.open(QIODevice::ReadOnly)) {
+        if (fehler)
+            *fehler = Text::tr("Die Datei %1 kann nicht gelesen werden: %2").arg(pfad, datei.errorString());
+        return std::nullopt;
+    }
+    return QString::fromUtf8(datei.readAll());
+}
+
+// The first section of that name.
+const Abschnitt* abschnittIn(const Speicher& speicher, const QString& name)
+{
+    const auto it = std::find_if(speicher.begin(), speicher.end(),
+                                 [&](const Abschnitt& a) { return !name.isEmpty() && a.name == name; });
+    return it == speicher.end() ? nullptr : &*it;
+}
+
+// The value of the first key of that name, or no value.
+std::optional<QString> wertIn(const Abschnitt* abschnitt, const QString& name)
+{
+    if (!abschnitt)
+        return std::nullopt;
+    for (const auto& [s, w] : abschnitt->werte)
+        if (s == name)
+            return w;
+    return std::nullopt;
+}
+
+void wertSetzen(Abschnitt& abschnitt, const QString& name, const QString& wert)
+{
+    for (auto& [s, w] : abschnitt.werte) {
+        if (s == name) {
+            w = wert;
+            return;
+        }
+    }
+    abschnitt.werte.append({name, wert});
+}
+
+// The entries of one list, in stored order.
+QStringList werteVon(const Abschnitt* abschnitt)
 {
     QStringList eintraege;
     for (int k = 1; k <= kDateilistenlaenge; ++k)
-        if (speicher.contains(schluessel(k)))
-            eintraege.append(speicher.value(schluessel(k)).toString());
+        if (const auto wert = wertIn(abschnitt, schluessel(k)))
+            eintraege.append(*wert);
     return eintraege;
+}
+
+bool melde(QString* fehler, const QString& text)
+{
+    if (fehler)
+        *fehler = text;
+    return false;
+}
+
+// The list with `eintrag` on top, moved in its section of the store.
+void eintragOben(Abschnitt& liste, const QString& eintrag)
+{
+    const QStringList werte = werteVon(&liste);
+    // Entries above the one already listed move down one place; a new entry,
+    // or one that was last, moves all of them (the fifth drops out).
+    const qsizetype p = werte.indexOf(eintrag) + 1;
+    const qsizetype s = (p > 0 && p < werte.size()) ? p - 1 : kDateilistenlaenge - 1;
+    for (qsizetype k = s; k >= 1; --k) {
+        const QString wert = wertIn(&liste, schluessel(int(k))).value_or(QString());
+        if (!wert.isEmpty() && wert != eintrag)
+            wertSetzen(liste, schluessel(int(k + 1)), wert);
+    }
+    wertSetzen(liste, schluessel(1), eintrag);
+}
+
+// Puts the entry into the store under the lock both editions take, on the
+// lists as they are on disk now.
+bool speichern(const QString& eintrag, const QString& abschnitt, QString* fehler)
+{
+    const QString pfad = Dateilisten_Datei();
+    if (eintrag.contains(u'\n') || eintrag.contains(u'\r'))
+        return melde(fehler, Text::tr("Der Eintrag „%1“ enthält einen Zeilenumbruch.").arg(eintrag));
+    if (!QDir().mkpath(Einstellungsverzeichnis()))
+        return melde(fehler, Text::tr("Der Ordner %1 kann nicht angelegt werden.").arg(Einstellungsverzeichnis()));
+
+    QLockFile sperre(pfad + QStringLiteral(".lock"));
+    if (!sperre.tryLock(kSperrfristMs)) {
+        const int grund = errno;
+        if (sperre.error() == QLockFile::LockFailedError)
+            return melde(fehler, Text::tr("Die Datei %1 ist von einem anderen Programm gesperrt.").arg(pfad));
+        // The lock file itself could not be made: a full disk, a folder
+        // without write permission.
+        return melde(fehler, Text::tr("Die Datei %1 kann nicht geschrieben werden: %2")
+                                 .arg(pfad, qt_error_string(grund != 0 ? grund : EIO)));
+    }
+    const std::optional<QString> alt = speicherLesen(pfad, fehler);
+    if (!alt)
+        return false;
+    Speicher speicher = zerlegen(*alt);
+    auto liste = std::find_if(speicher.begin(), speicher.end(),
+                              [&](const Abschnitt& a) { return a.name == abschnitt; });
+    if (liste == speicher.end())
+        liste = speicher.insert(speicher.end(), Abschnitt{abschnitt, {}});
+    eintragOben(*liste, eintrag);
+    const QString neu = zusammensetzen(speicher);
+    if (neu == *alt)
+        return true;
+    return dateiSchreiben(pfad, neu.toUtf8(), fehler);
 }
 
 } // namespace
@@ -50,9 +211,8 @@ QString Dateilisten_Datei()
 
 QStringList Dateiliste_lesen(const QString& abschnitt)
 {
-    QSettings speicher(Dateilisten_Datei(), QSettings::IniFormat);
-    speicher.beginGroup(abschnitt);
-    return werteVon(speicher);
+    const Speicher speicher = zerlegen(speicherLesen(Dateilisten_Datei()).value_or(QString()));
+    return werteVon(abschnittIn(speicher, abschnitt));
 }
 
 QString Dateiliste_Beschriftung(int index, const QString& eintrag)
@@ -75,11 +235,11 @@ void Dateiliste_anmelden(const QString& abschnitt, const QList<QAction*>& eintra
 
 void Dateiliste_zeigen(const QString& abschnitt)
 {
-    QSettings speicher(Dateilisten_Datei(), QSettings::IniFormat);
-    speicher.beginGroup(abschnitt);
-    if (speicher.value(schluessel(1)).toString().isEmpty())
+    const Speicher speicher = zerlegen(speicherLesen(Dateilisten_Datei()).value_or(QString()));
+    const Abschnitt* liste = abschnittIn(speicher, abschnitt);
+    if (wertIn(liste, schluessel(1)).value_or(QString()).isEmpty())
         return;
-    const QStringList eintraege = werteVon(speicher);
+    const QStringList eintraege = werteVon(liste);
 
     if (abschnitt == Edition::aktuell().listeBildeditor)
         Einstellungen.Bildeditor_Programm = eintraege.constFirst();
@@ -103,31 +263,9 @@ void Dateiliste_zeigen(const QString& abschnitt)
     }
 }
 
-bool Dateiliste_eintragen(const QString& eintrag, const QString& abschnitt)
+bool Dateiliste_eintragen(const QString& eintrag, const QString& abschnitt, QString* fehler)
 {
-    bool ok = false;
-    {
-        QDir().mkpath(Einstellungsverzeichnis());
-        QLockFile sperre(Dateilisten_Datei() + QStringLiteral(".eintrag.lock"));
-        if (sperre.tryLock(kSperrfristMs)) {
-            QSettings speicher(Dateilisten_Datei(), QSettings::IniFormat);
-            speicher.beginGroup(abschnitt);
-            const QStringList werte = werteVon(speicher);
-            // Entries above the one already listed move down one place; a new
-            // entry, or one that was last, moves all of them (the fifth drops out).
-            const qsizetype p = werte.indexOf(eintrag) + 1;
-            const qsizetype s = (p > 0 && p < werte.size()) ? p - 1 : kDateilistenlaenge - 1;
-            for (qsizetype k = s; k >= 1; --k) {
-                const QString wert = speicher.value(schluessel(int(k))).toString();
-                if (!wert.isEmpty() && wert != eintrag)
-                    speicher.setValue(schluessel(int(k + 1)), wert);
-            }
-            speicher.setValue(schluessel(1), eintrag);
-            speicher.endGroup();
-            speicher.sync();
-            ok = speicher.status() == QSettings::NoError;
-        }
-    }
+    const bool ok = speichern(eintrag, abschnitt, fehler);
     Dateiliste_zeigen(abschnitt);
     return ok;
 }

@@ -10,7 +10,9 @@ class QAction;
 // (Edition::listeBildeditor) and the database programs
 // (Edition::listeDatenbank). Each list keeps up to five entries under the keys
 // "RecentFile1" (the newest) to "RecentFile5" in its own section of
-// $XDG_CONFIG_HOME/Lumora/Lumora.conf, which both editions share.
+// $XDG_CONFIG_HOME/Lumora/Lumora.conf, which both editions share: UTF-8 text
+// of "[section]" and "key=value" lines, read afresh at every use and written
+// whole, under a lock, through the checked save.
 //
 // Windows show a list in a menu of five items. A window registers its five
 // actions once (Dateiliste_anmelden); Dateiliste_zeigen then fills the items
@@ -47,5 +49,8 @@ void Dateiliste_zeigen(const QString& abschnitt);
 
 // Puts `eintrag` at the top of the list (an equal entry further down moves up,
 // letter case counts), keeps at most five entries and calls
-// Dateiliste_zeigen. False when the store could not be written.
-bool Dateiliste_eintragen(const QString& eintrag, const QString& abschnitt);
+// Dateiliste_zeigen. False, with the reason in `fehler`, when the store could
+// not be written (a full disk, the other edition holding the lock too long, an
+// entry with a line break); the stored lists are then as they were.
+bool Dateiliste_eintragen(const QString& eintrag, const QString& abschnitt,
+                          QString* fehler = nullptr);

@@ -1,11 +1,14 @@
 #include "editions/edition.h"
 #include "settings/dateiliste.h"
 #include "shared/einstellungen.h"
+#include "support/vollerdatentraeger.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QSettings>
+#include <QFileInfo>
+#include <QProcess>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -16,13 +19,27 @@ namespace {
 const QString kTexte = QStringLiteral("Text Files");
 const QString kAlben = QStringLiteral("Album Files");
 
+QByteArray inhalt(const QString& pfad)
+{
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<fehlt>");
+}
+
+void schreiben(const QString& pfad, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(pfad).absolutePath());
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+// The store holding just this list.
 void listeSetzen(const QString& abschnitt, const QStringList& werte)
 {
-    QSettings speicher(Dateilisten_Datei(), QSettings::IniFormat);
-    speicher.remove(abschnitt);
-    speicher.beginGroup(abschnitt);
+    QString text = u'[' + abschnitt + QStringLiteral("]\n");
     for (int i = 0; i < werte.size(); ++i)
-        speicher.setValue(QStringLiteral("RecentFile") + QString::number(i + 1), werte[i]);
+        text += QStringLiteral("RecentFile%1=%2\n").arg(i + 1).arg(werte[i]);
+    schreiben(Dateilisten_Datei(), text.toUtf8());
 }
 
 // The five items of one window's recent-list menu.
@@ -177,9 +194,8 @@ TEST_F(DateilisteTest, DieEnglischeAusgabeHatIhreEigeneBildeditorListe)
     ASSERT_TRUE(Dateiliste_eintragen(QStringLiteral("/usr/bin/krita"),
                                      Edition::aktuell().listeBildeditor));
     EXPECT_EQ(Einstellungen.Bildeditor_Programm, QStringLiteral("/usr/bin/krita"));
-    QSettings speicher(Dateilisten_Datei(), QSettings::IniFormat);
-    EXPECT_EQ(speicher.value(QStringLiteral("Picture editor/RecentFile1")).toString(),
-              QStringLiteral("/usr/bin/krita"));
+    EXPECT_EQ(Dateiliste_lesen(QStringLiteral("Picture editor")), QStringList{"/usr/bin/krita"});
+    EXPECT_EQ(Dateiliste_lesen(QStringLiteral("Bildeditor")), QStringList{"/usr/bin/gimp"});
 }
 
 TEST_F(DateilisteTest, EinSpeicherDerNichtGeschriebenWerdenKannWirdGemeldet)
@@ -188,4 +204,113 @@ TEST_F(DateilisteTest, EinSpeicherDerNichtGeschriebenWerdenKannWirdGemeldet)
     ASSERT_TRUE(QDir().mkpath(Dateilisten_Datei()));
     EXPECT_FALSE(Dateiliste_eintragen(QStringLiteral("/a/eins.txt"), kTexte));
     QDir(Dateilisten_Datei()).removeRecursively();
+}
+
+TEST_F(DateilisteTest, DerSpeicherIstKlarerTextUndBehaeltWasErNichtKennt)
+{
+    schreiben(Dateilisten_Datei(), "[Album Files]\n"
+                                   "RecentFile1=/a/carabus.imk\n"
+                                   "\n"
+                                   "[Text Files]\r\n"
+                                   "RecentFile1=/a/eins.txt\r\n"
+                                   "Ansicht=breit\r\n");
+    // Any character a path may hold, "=" and blanks at the ends included.
+    const QString besonders = QStringLiteral(" /home/jörg/Ключи/a=b; c.txt ");
+    ASSERT_TRUE(Dateiliste_eintragen(besonders, kTexte));
+    EXPECT_EQ(Dateiliste_lesen(kTexte), (QStringList{besonders, "/a/eins.txt"}));
+    EXPECT_EQ(Dateiliste_lesen(kAlben), QStringList{"/a/carabus.imk"});
+    EXPECT_EQ(inhalt(Dateilisten_Datei()), QStringLiteral("[Album Files]\n"
+                                                          "RecentFile1=/a/carabus.imk\n"
+                                                          "\n"
+                                                          "[Text Files]\n"
+                                                          "RecentFile1=%1\n"
+                                                          "Ansicht=breit\n"
+                                                          "RecentFile2=/a/eins.txt\n")
+                                               .arg(besonders)
+                                               .toUtf8());
+}
+
+TEST_F(DateilisteTest, EinEintragMitZeilenumbruchWirdAbgewiesen)
+{
+    listeSetzen(kTexte, {"/a/eins.txt"});
+    const QByteArray vorher = inhalt(Dateilisten_Datei());
+    QString fehler;
+    EXPECT_FALSE(Dateiliste_eintragen(QStringLiteral("/a/zwei\nRecentFile1=/x"), kTexte, &fehler));
+    EXPECT_FALSE(fehler.isEmpty());
+    EXPECT_EQ(inhalt(Dateilisten_Datei()), vorher);
+}
+
+// On a full disk the lists stay as they were and the cause is named, whether
+// the disk is too full for the lock or only for the new store.
+TEST_F(DateilisteTest, VolleFestplatteLaesstDieListenGanz)
+{
+    VollerDatentraeger platte;
+    if (!platte.bereit())
+        GTEST_SKIP() << platte.grund().toStdString();
+    const QByteArray konfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(platte.pfad()));
+    const QStringList alt = {"/a/1.txt", "/a/2.txt", "/a/3.txt", "/a/4.txt", "/a/5.txt"};
+    listeSetzen(kTexte, alt);
+    const QByteArray vorher = inhalt(Dateilisten_Datei());
+    Menue haupt(kTexte, QStringLiteral("Text"));
+
+    for (const qint64 frei : {qint64(0), qint64(4096)}) {
+        ASSERT_TRUE(platte.fuellen(frei));
+        QString fehler;
+        EXPECT_FALSE(Dateiliste_eintragen(QStringLiteral("/a/neu.txt"), kTexte, &fehler)) << frei;
+        EXPECT_TRUE(fehler.contains(Dateilisten_Datei())) << fehler.toStdString();
+        EXPECT_TRUE(fehler.contains(QStringLiteral("No space left on device"))) << fehler.toStdString();
+        EXPECT_EQ(inhalt(Dateilisten_Datei()), vorher) << frei;
+        EXPECT_EQ(Dateiliste_lesen(kTexte), alt) << frei;
+        EXPECT_EQ(Dateiliste_Eintrag(haupt.sichtbare().value(0)), alt[0]) << frei;
+        EXPECT_FALSE(QFile::exists(Dateilisten_Datei() + QStringLiteral(".lock"))) << frei;
+    }
+    qputenv("XDG_CONFIG_HOME", konfig);
+}
+
+// Run as a child process by the test below: puts its own entries into its own
+// list, one by one, and checks after each that none of its earlier ones is lost.
+TEST(DateilisteKindprozess, Eintragen)
+{
+    const QString auftrag = qEnvironmentVariable("LUMORA_LISTEN_KIND");
+    if (auftrag.isEmpty())
+        GTEST_SKIP() << "only run as a child of DateilisteTest.ZweiProgrammeTragenOhneVerlustEin";
+    const QString name = auftrag.section(u'|', 0, 0);
+    const int anzahl = auftrag.section(u'|', 1, 1).toInt();
+    const QString abschnitt = QStringLiteral("Liste ") + name;
+    for (int i = 0; i < anzahl; ++i) {
+        ASSERT_TRUE(Dateiliste_eintragen(name + QString::number(i), abschnitt));
+        QStringList erwartet;
+        for (int k = i; k >= 0 && k > i - kDateilistenlaenge; --k)
+            erwartet.append(name + QString::number(k));
+        ASSERT_EQ(Dateiliste_lesen(abschnitt), erwartet) << i;
+    }
+}
+
+// Both editions put entries into the one store at the same time: neither
+// loses what the other wrote.
+TEST_F(DateilisteTest, ZweiProgrammeTragenOhneVerlustEin)
+{
+    constexpr int kAnzahl = 80;
+    std::vector<std::unique_ptr<QProcess>> kinder;
+    for (const char* name : {"de", "en"}) {
+        auto p = std::make_unique<QProcess>();
+        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        umgebung.insert(QStringLiteral("LUMORA_LISTEN_KIND"),
+                        QString::fromLatin1(name) + u'|' + QString::number(kAnzahl));
+        p->setProcessEnvironment(umgebung);
+        p->setProcessChannelMode(QProcess::MergedChannels);
+        p->start(QCoreApplication::applicationFilePath(),
+                 {QStringLiteral("--gtest_filter=DateilisteKindprozess.Eintragen")});
+        kinder.push_back(std::move(p));
+    }
+    for (const auto& p : kinder) {
+        ASSERT_TRUE(p->waitForFinished(120000));
+        EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p->exitCode(), 0) << p->readAll().constData();
+    }
+    for (const char* name : {"de", "en"}) {
+        const QString n = QString::fromLatin1(name);
+        EXPECT_EQ(Dateiliste_lesen(QStringLiteral("Liste ") + n).value(0), n + QString::number(kAnzahl - 1));
+    }
 }
