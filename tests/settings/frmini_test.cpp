@@ -18,7 +18,6 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -151,7 +150,7 @@ TEST_F(FrmIniTest, NeueGruppeMitOrdnerUndMarker)
         .eingabe(QStringLiteral("Abkürzung aus 5 Buchstaben"), QStringLiteral("tarv"))
         .eingabe(QStringLiteral("Abkürzung aus 5 Buchstaben"), QStringLiteral(" tar_o "))
         .meldung(QStringLiteral("Soll eine neue Artengruppe"), Dialoge::Antwort::Ja);
-    QTest::mouseClick(d.Kurzform_Neu, Qt::LeftButton);
+    d.Kurzform_Neu->click();
     EXPECT_TRUE(dialoge.alleBeantwortet());
 
     QFile marker(stamm + QStringLiteral("tar_o/_inhalt.txt"));
@@ -179,7 +178,7 @@ TEST_F(FrmIniTest, VorhandenerMarkerBleibtUnberuehrt)
     SkriptDialoge dialoge;
     dialoge.eingabe(QStringLiteral("Abkürzung"), QStringLiteral("lepid"))
         .meldung(QStringLiteral("Soll eine neue Artengruppe"), Dialoge::Antwort::Ja);
-    QTest::mouseClick(d.Kurzform_Neu, Qt::LeftButton);
+    d.Kurzform_Neu->click();
     EXPECT_TRUE(dialoge.alleBeantwortet());
     QFile f(stamm + QStringLiteral("lepid/_INHALT.TXT"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -197,7 +196,7 @@ TEST_F(FrmIniTest, EingerichteteGruppeFragtNichtsUndNeinStelltZurueck)
     {
         SkriptDialoge dialoge;
         dialoge.eingabe(QStringLiteral("Abkürzung"), QStringLiteral("lepid"));
-        QTest::mouseClick(d.Kurzform_Neu, Qt::LeftButton);
+        d.Kurzform_Neu->click();
         EXPECT_TRUE(dialoge.alleBeantwortet());
     }
     EXPECT_EQ(Gruppentabelle::programm().aktuell().Kurzform, QStringLiteral("lepid"));
@@ -206,7 +205,7 @@ TEST_F(FrmIniTest, EingerichteteGruppeFragtNichtsUndNeinStelltZurueck)
         SkriptDialoge dialoge;
         dialoge.eingabe(QStringLiteral("Abkürzung"), QStringLiteral("dipte"))
             .meldung(QStringLiteral("Soll eine neue Artengruppe"), Dialoge::Antwort::Nein);
-        QTest::mouseClick(d.Kurzform_Neu, Qt::LeftButton);
+        d.Kurzform_Neu->click();
         EXPECT_TRUE(dialoge.alleBeantwortet());
     }
     EXPECT_EQ(d.tbKuerzel->text(), QStringLiteral("lepid"));
@@ -222,7 +221,7 @@ TEST_F(FrmIniTest, LangerOrdnernameWirdAufFuenfGekuerzt)
     SkriptDialoge dialoge;
     dialoge.ordner(stamm + QStringLiteral("coleoptera"))
         .meldung(QStringLiteral("Soll eine neue Artengruppe"), Dialoge::Antwort::Ja);
-    QTest::mouseClick(d.Gruppe_suchen, Qt::LeftButton);
+    d.Gruppe_suchen->click();
     EXPECT_TRUE(dialoge.alleBeantwortet());
     EXPECT_EQ(d.tbKuerzel->text(), QStringLiteral("coleo"));
     EXPECT_TRUE(QFileInfo(stamm + QStringLiteral("coleo")).isDir());
@@ -270,9 +269,9 @@ TEST_F(FrmIniTest, NegativeBreiteLehnenUebernehmenUndOkAb)
     SkriptDialoge dialoge;
     dialoge.meldung(QStringLiteral("Spaltenbreite kann nicht negativ sein"))
         .meldung(QStringLiteral("Spaltenbreite kann nicht negativ sein"));
-    QTest::mouseClick(d.Ende, Qt::LeftButton);
+    d.Ende->click();
     EXPECT_EQ(d.sstab1->currentIndex(), 1);
-    QTest::mouseClick(d.ok, Qt::LeftButton);
+    d.ok->click();
     EXPECT_TRUE(dialoge.alleBeantwortet());
     EXPECT_TRUE(d.isVisible());
     EXPECT_EQ(datei(), vorher);
@@ -320,9 +319,9 @@ TEST_F(FrmIniTest, StammpfadUnvollstaendigWirdGewarnt)
     dialoge.eingabe(QStringLiteral("Stammverzeichnis"), QStringLiteral("taxa"))
         .meldung(QStringLiteral("Die Pfadangabe ist nicht vollständig!"))
         .eingabe(QStringLiteral("Stammverzeichnis"), std::nullopt);
-    QTest::mouseClick(d.DOS, Qt::LeftButton);
+    d.DOS->click();
     EXPECT_EQ(d.DOSadresse->text(), QStringLiteral("taxa/"));
-    QTest::mouseClick(d.DOS, Qt::LeftButton);
+    d.DOS->click();
     EXPECT_EQ(d.DOSadresse->text(), QStringLiteral("taxa/"));
     EXPECT_EQ(Einstellungen.Stammverzeichnis, stamm);
     EXPECT_TRUE(dialoge.alleBeantwortet());
@@ -341,7 +340,7 @@ TEST_F(FrmIniTest, UebernehmenSchreibtJedenSchluessel)
     d.Option1[2]->setChecked(true);
     d.option2[1]->setChecked(true);
     SkriptDialoge dialoge;
-    QTest::mouseClick(d.Ende, Qt::LeftButton);
+    d.Ende->click();
     EXPECT_TRUE(dialoge.alleBeantwortet());
 
     const QString jahr = QString::number(QDate::currentDate().year());
@@ -376,7 +375,7 @@ TEST_F(FrmIniTest, NichtSchreibbareDateiHaeltDenDialogOffen)
     Einstellungen.Ini_Datei = tmp.filePath(QStringLiteral("datei/Lumora.ini"));
     SkriptDialoge dialoge;
     dialoge.meldung(QStringLiteral("Die Einstellungen konnten nicht gespeichert werden."));
-    QTest::mouseClick(d.ok, Qt::LeftButton);
+    d.ok->click();
     EXPECT_TRUE(dialoge.alleBeantwortet());
     EXPECT_TRUE(d.isVisible());
 }
