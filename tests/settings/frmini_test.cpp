@@ -346,17 +346,17 @@ TEST_F(FrmIniTest, UebernehmenSchreibtJedenSchluessel)
     const QString jahr = QString::number(QDate::currentDate().year());
     const QString erwartet = QStringLiteral(
         "[Bearbeiter]\r\n1=Anna\r\n"
-        "[schrift]\r\nFont=Florasym\r\nSize=11\r\nKurztext=\r\nVerweis=kurz\r\n"
-        "[cache]\r\nneuladen=2\r\n"
-        "[export]\r\nPrivat=1\r\n"
-        "[Anna]\r\ngruppe=carab\r\n"
-        "[aktiv]\r\nBearbeiter=1\r\n"
-        "[carab1]\r\nkurzform=carab\r\nname=\r\nHome=\r\nkeywd=\r\nkeywe=\r\nwebautor=Anonymus\r\n"
+        "\r\n[schrift]\r\nFont=Florasym\r\nSize=11\r\nKurztext=\r\nVerweis=kurz\r\n"
+        "\r\n[cache]\r\nneuladen=2\r\n"
+        "\r\n[export]\r\nPrivat=1\r\n"
+        "\r\n[Anna]\r\ngruppe=carab\r\n"
+        "\r\n[aktiv]\r\nBearbeiter=1\r\n"
+        "\r\n[carab1]\r\nkurzform=carab\r\nname=\r\nHome=\r\nkeywd=\r\nkeywe=\r\nwebautor=Anonymus\r\n"
         "beschd=Bestimmungstabellen\r\nbesche=identification key\r\ncopyr=Copyright © %1\r\n"
         "Titel=\r\nremote=http://example.org/keys/\r\n"
-        "[HTML1]\r\ngesamtbreite=803\r\ntextspalte=290\r\nbildspalte=452\r\nrahmenbreite=1\r\n"
+        "\r\n[HTML1]\r\ngesamtbreite=803\r\ntextspalte=290\r\nbildspalte=452\r\nrahmenbreite=1\r\n"
         "abstand=4\r\nmailbox=\r\n"
-        "[pfad]\r\nlocal=/srv/bt/\r\ndos=%2\r\nscanleser=/usr/bin/tiffview\r\nscanleserAWD=\r\n"
+        "\r\n[pfad]\r\nlocal=/srv/bt/\r\ndos=%2\r\nscanleser=/usr/bin/tiffview\r\nscanleserAWD=\r\n"
         "scanleserXIF=\r\ndatenbank=\r\n").arg(jahr, stamm);
     EXPECT_EQ(QString::fromLatin1(datei()), erwartet);
     EXPECT_EQ(Einstellungen.Webpfad, QStringLiteral("http://example.org/keys/"));
