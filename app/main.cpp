@@ -2,6 +2,7 @@
 #include "editions/uebersetzung.h"
 #include "mainwindow/frmmdi.h"
 #include "platform/dialoge.h"
+#include "settings/frmini.h"
 #include "shared/symboltabelle.h"
 
 #include <QApplication>
@@ -22,6 +23,7 @@ int main(int argc, char* argv[])
     // Start-up shows the window itself once the settings are read.
     frmMDI hauptfenster;
     Dialoge::setzeHauptfenster(&hauptfenster);
+    FrmIniDienst einstellungsdialog([&hauptfenster] { hauptfenster.DDE(QStringLiteral("Starten")); });
     if (!hauptfenster.MDIForm_Load())
         return 0;
     return app.exec();

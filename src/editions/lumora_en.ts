@@ -167,8 +167,8 @@
         <translation>Working group</translation>
     </message>
     <message>
-        <source>„%1“ ist keine gültige Kurzform einer Gruppe. Eine Kurzform besteht aus genau fünf Buchstaben oder Ziffern.</source>
-        <translation>“%1” is not a valid group short form. A short form consists of exactly five letters or digits.</translation>
+        <source>„%1“ ist keine gültige Kurzform einer Gruppe. Eine Kurzform besteht aus genau fünf Buchstaben, Ziffern, „_“ oder „-“.</source>
+        <translation>“%1” is not a valid group short form. A short form consists of exactly five letters, digits, “_” or “-”.</translation>
     </message>
     <message>
         <source>Die Gruppe „%1“ kann nicht eingestellt werden, weil kein gültiges Stammverzeichnis angegeben ist („%2“).</source>
@@ -586,6 +586,321 @@
     <message>
         <source>Name verändert</source>
         <translation>Name changed</translation>
+    </message>
+</context>
+<context>
+    <name>frmIni</name>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Bearbeiter</source>
+        <translation>Operator</translation>
+    </message>
+    <message>
+        <source>Grundeinstellungen</source>
+        <translation>Basic settings</translation>
+    </message>
+    <message>
+        <source>Programme + Darstellung</source>
+        <translation>Programs + display</translation>
+    </message>
+    <message>
+        <source>META-Informationen</source>
+        <translation>META tags</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Übernehmen</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Ändern</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>Durchsuchen ...</source>
+        <translation>Select ...</translation>
+    </message>
+    <message>
+        <source>lokaler DOS-Pfad</source>
+        <translation>Local DOS-path</translation>
+    </message>
+    <message>
+        <source>Werktitel</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>aktuelle Artengruppe</source>
+        <translation>Current species-group</translation>
+    </message>
+    <message>
+        <source>Neu</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Abkürzung (5 Zeichen)</source>
+        <translation>Shortcut (5 letters)</translation>
+    </message>
+    <message>
+        <source>LAN-Pfad (Intranet)</source>
+        <translation>LAN-path (Intranet)</translation>
+    </message>
+    <message>
+        <source>WEB-Pfad (Internet)</source>
+        <translation>WEB-path (Internet)</translation>
+    </message>
+    <message>
+        <source>Cache laden</source>
+        <translation>Load cache</translation>
+    </message>
+    <message>
+        <source>einmal</source>
+        <translation>once</translation>
+    </message>
+    <message>
+        <source>täglich neu</source>
+        <translation>daily new</translation>
+    </message>
+    <message>
+        <source>immer neu</source>
+        <translation>always new</translation>
+    </message>
+    <message>
+        <source>Private Dateien</source>
+        <translation>Private files</translation>
+    </message>
+    <message>
+        <source>Nie veröffentlichen</source>
+        <translation>Never publish</translation>
+    </message>
+    <message>
+        <source>Nachfragen</source>
+        <translation>Ask</translation>
+    </message>
+    <message>
+        <source>Immer veröffentlichen</source>
+        <translation>Always publish</translation>
+    </message>
+    <message>
+        <source>Scan-Betrachter TIFF</source>
+        <translation>Scan viewer TIFF</translation>
+    </message>
+    <message>
+        <source>Scan-Betrachter AWD</source>
+        <translation>Scan viewer AWD</translation>
+    </message>
+    <message>
+        <source>Scan-Betrachter XIF</source>
+        <translation>Scan viewer XIF</translation>
+    </message>
+    <message>
+        <source>Bildbearbeitung</source>
+        <translation>Image editor</translation>
+    </message>
+    <message>
+        <source>Datenbank</source>
+        <translation>Database</translation>
+    </message>
+    <message>
+        <source>Schriftart</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Verweise ins Internet</source>
+        <translation>Internet links</translation>
+    </message>
+    <message>
+        <source>als Kurztext angeben</source>
+        <translation>Show short text</translation>
+    </message>
+    <message>
+        <source>Servername angeben</source>
+        <translation>Show server name</translation>
+    </message>
+    <message>
+        <source>Spaltenbreite für HTML-Tabellen</source>
+        <translation>Column width for HTML-table</translation>
+    </message>
+    <message>
+        <source>Gesamtbreite</source>
+        <translation>Total width</translation>
+    </message>
+    <message>
+        <source>Bildspalte</source>
+        <translation>Image width</translation>
+    </message>
+    <message>
+        <source>Textspalte</source>
+        <translation>Text width</translation>
+    </message>
+    <message>
+        <source>Keywords Deutsch</source>
+        <translation>Keywords German</translation>
+    </message>
+    <message>
+        <source>Keywords Englisch</source>
+        <translation>Keywords English</translation>
+    </message>
+    <message>
+        <source>Autor der Website</source>
+        <translation>Author</translation>
+    </message>
+    <message>
+        <source>Beschreibung Deutsch</source>
+        <translation>German description</translation>
+    </message>
+    <message>
+        <source>Beschreibung Englisch</source>
+        <translation>English description</translation>
+    </message>
+    <message>
+        <source>optional: Mailbox</source>
+        <translation>optional: Mailbox</translation>
+    </message>
+    <message>
+        <source>Betrachter für Scans im TIFF-Format wählen</source>
+        <translation>Select viewer for TIFF files</translation>
+    </message>
+    <message>
+        <source>Betrachter für Scans im AWD-Format wählen</source>
+        <translation>Select viewer for AWD files</translation>
+    </message>
+    <message>
+        <source>Betrachter für Scans im XIF-Format wählen</source>
+        <translation>Select viewer for XIF files</translation>
+    </message>
+    <message>
+        <source>Bild-Editor auswählen</source>
+        <translation>select image editor</translation>
+    </message>
+    <message>
+        <source>Datenbank auswählen</source>
+        <translation>Select database</translation>
+    </message>
+    <message>
+        <source>%1, %2 Punkt</source>
+        <translation>%1, %2 point</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie den Namen des Bearbeiters ein</source>
+        <translation>Users name</translation>
+    </message>
+    <message>
+        <source>Bearbeiter wählen</source>
+        <translation>Select user</translation>
+    </message>
+    <message>
+        <source>Ein Bearbeitername darf weder „]“ noch „=“ noch einen Zeilenumbruch enthalten.</source>
+        <translation>An operator name may contain neither “]” nor “=” nor a line break.</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie eine Abkürzung aus 5 Buchstaben für die neue Gruppe ein (z.B. tarvo)</source>
+        <translation>Insert a  5-digit shortcut for the new group (i.e. tarvo)</translation>
+    </message>
+    <message>
+        <source>Gruppenabkürzung festlegen</source>
+        <translation>Define shortcut for the group</translation>
+    </message>
+    <message>
+        <source>Gruppenverzeichnis suchen</source>
+        <translation>Search group directory</translation>
+    </message>
+    <message>
+        <source>Soll eine neue Artengruppe installiert oder übernommen werden</source>
+        <translation>Should a new species group be installed or imported</translation>
+    </message>
+    <message>
+        <source>Kürzel geändert</source>
+        <translation>shortcut changed</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie den Titel für das Gesamtwerk ein (z.B. Käfer Europas)</source>
+        <translation>Bitte geben Sie den Titel für das Gesamtwerk ein (z.B. Käfer Europas)</translation>
+    </message>
+    <message>
+        <source>Werktitel festlegen</source>
+        <translation>select site title</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie den Namen für die neue Gruppe ein (z.B. Käfer)</source>
+        <translation>Insert the name of the new group (i.e. Beetles)</translation>
+    </message>
+    <message>
+        <source>Gruppe festlegen</source>
+        <translation>Define group</translation>
+    </message>
+    <message>
+        <source>Spaltenbreite kann nicht negativ sein</source>
+        <translation>Column width cannot be negative</translation>
+    </message>
+    <message>
+        <source>Einstellungen sichern</source>
+        <translation>Save settings</translation>
+    </message>
+    <message>
+        <source>Wählen Sie einen Ordner aus</source>
+        <translation>Select a directoyry</translation>
+    </message>
+    <message>
+        <source>Stammpfad festlegen</source>
+        <translation>select root path</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie den Pfad für das Stammverzeichnis ein (z.B. e:\taxa\)</source>
+        <translation>Insert the path for root directory (i.e. e:\taxa\)</translation>
+    </message>
+    <message>
+        <source>Die Pfadangabe ist nicht vollständig!</source>
+        <translation>Path is not complete!</translation>
+    </message>
+    <message>
+        <source>DOS-Pfad wählen</source>
+        <translation>Select DOS-path</translation>
+    </message>
+    <message>
+        <source>(In Ihrem Netz oder auf Ihrem Rechner muß ein Webserver laufen; alternativ können Sie hier ein Verzeichnis auf einem CD-Laufwerk angeben)</source>
+        <translation>(A webserver must be running on your computer or local network; alternatively you can specify a CD-Rom drive)</translation>
+    </message>
+    <message>
+        <source>Bitte eine gültige URL Adresse eingeben...</source>
+        <translation>Enter valid URL...</translation>
+    </message>
+    <message>
+        <source>Startseite für Intranet festlegen</source>
+        <translation>Select homepage of intranet-site</translation>
+    </message>
+    <message>
+        <source>LAN-Pfad wählen</source>
+        <translation>Select LAN.path</translation>
+    </message>
+    <message>
+        <source>(Sie müssen einen Zugang per DFÜ zum Internet haben)</source>
+        <translation>(A remote access service for internet connection must be installed)</translation>
+    </message>
+    <message>
+        <source>Bitte eine gültige URL Adresse eingeben... (%1)</source>
+        <translation>Enter valid URL... (%1)</translation>
+    </message>
+    <message>
+        <source>Startseite für Internet festlegen</source>
+        <translation>Select homepage of internet-site</translation>
+    </message>
+    <message>
+        <source>Programm (*)</source>
+        <translation>Program (*)</translation>
+    </message>
+    <message>
+        <source>„%1“ ist kein ausführbares Programm.</source>
+        <translation>“%1” is not an executable program.</translation>
     </message>
 </context>
 </TS>

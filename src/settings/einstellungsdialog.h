@@ -5,8 +5,9 @@
 // The settings dialog frmIni as the working group and start-up need it: a
 // group whose section lacks "kurzform" has never been set up for this
 // profile, and the user is sent to the dialog to do it; start-up shows it
-// while no profile is chosen. The dialog installs itself here once it
-// exists; until then the request does nothing.
+// while no profile is chosen. The program installs frmIni here
+// (FrmIniDienst, settings/frmini.h); the default, which does nothing, serves
+// headless tests.
 class Einstellungsdialog
 {
 public:

@@ -38,7 +38,7 @@ bool Kurzform_pruefen(const QString& kurzform)
 {
     if (!Kurzform_gueltig(kurzform)) {
         melden(Text::tr("„%1“ ist keine gültige Kurzform einer Gruppe. Eine Kurzform besteht aus "
-                  "genau fünf Buchstaben oder Ziffern.")
+                  "genau fünf Buchstaben, Ziffern, „_“ oder „-“.")
                    .arg(kurzform));
         return false;
     }
@@ -141,7 +141,7 @@ bool Kurzform_gueltig(const QString& kurzform)
     if (kurzform.size() != 5 || !cp1252::darstellbar(kurzform))
         return false;
     for (QChar c : kurzform)
-        if (!c.isLetter() && !c.isDigit())
+        if (!c.isLetter() && !c.isDigit() && c != u'_' && c != u'-')
             return false;
     return true;
 }

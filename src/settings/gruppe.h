@@ -22,13 +22,14 @@
 // the current group, whose settings are read again and whose missing folders
 // are made (nothing happens while no group is current).
 //
-// A short form that is not five letters or digits, or a base directory that is
+// A short form that is not five such characters (Kurzform_gueltig), or a base directory that is
 // not an absolute path, is refused with a message and nothing changes; the
 // result is then false. Otherwise the result is true, also when a folder could
 // not be made (that is reported, and the group stays current).
 bool Gruppe_einstellen(const QString& kurzform);
 
-// Five characters, each a letter or a digit that the settings file can hold.
+// Five characters, each a letter, a digit, "_" or "-" that the settings file
+// can hold.
 bool Kurzform_gueltig(const QString& kurzform);
 
 // The copyright line with its year brought up to `jahr`, or no value when it

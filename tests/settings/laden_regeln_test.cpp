@@ -81,7 +81,7 @@ TEST(LadenRegeln, GruppenordnerUnterDemStammverzeichnis)
 {
     QTemporaryDir tmp;
     const QString wurzel = tmp.path();
-    for (const char* ordner : {"/Bt/lepid/ascii", "/Bt/lepido/ascii", "/Bt/le-pi/ascii",
+    for (const char* ordner : {"/Bt/lepid/ascii", "/Bt/lepido/ascii", "/Bt/le.pi/ascii",
                                "/anders/lepid/ascii", "/Bt/archiv/carab/ascii", "/BT/staph/ascii"})
         ASSERT_TRUE(QDir().mkpath(wurzel + QString::fromUtf8(ordner)));
     // The base as the user chose it, with capitals; "BT" beside it is another folder.
@@ -100,7 +100,7 @@ TEST(LadenRegeln, GruppenordnerUnterDemStammverzeichnis)
         {wurzel + QStringLiteral("/anders/lepid/"), false},
         {wurzel + QStringLiteral("/BT/staph/"), false},   // the base is never lower- or upper-cased
         {wurzel + QStringLiteral("/Bt/lepido/"), false},  // six letters
-        {wurzel + QStringLiteral("/Bt/le-pi/"), false},   // no short form
+        {wurzel + QStringLiteral("/Bt/le.pi/"), false},   // no short form
         {wurzel + QStringLiteral("/Bt/lepid"), false},    // no closing separator
         {wurzel + QStringLiteral("/Bt/fehlt/"), false},   // no such folder
         {QString(), false},

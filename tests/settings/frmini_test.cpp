@@ -1,0 +1,381 @@
+#include "editions/edition.h"
+#include "publish/listenabruf.h"
+#include "settings/einstellungsregeln.h"
+#include "settings/frmini.h"
+#include "settings/gruppe.h"
+#include "settings/ini.h"
+#include "shared/einstellungen.h"
+#include "shared/gruppentabelle.h"
+#include "support/skriptdialoge.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class FrmIniTest : public ::testing::Test
+{
+protected:
+    QTemporaryDir tmp;
+    QString stamm;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(tmp.isValid());
+        Edition::setzen(Edition::Sprache::Deutsch);
+        Einstellungen = {};
+        Einstellungsdatei_festlegen();
+        QFile::remove(Einstellungen.Ini_Datei);
+        stamm = tmp.path() + QStringLiteral("/Bt/");
+        ASSERT_TRUE(QDir().mkpath(stamm));
+        Gruppentabelle_anlegen();
+    }
+
+    void TearDown() override
+    {
+        QFile::remove(Einstellungen.Ini_Datei);
+        Gruppentabelle_anlegen();
+        Einstellungen = {};
+        Edition::setzen(Edition::Sprache::Deutsch);
+    }
+
+    static void schreiben(const QString& abschnitt, const QString& schluessel, const QString& wert)
+    {
+        ASSERT_TRUE(Ini_schreiben(abschnitt, schluessel, wert));
+    }
+
+    // Profile 1 "Anna" with group carab set up under the base directory.
+    void eingerichtet()
+    {
+        schreiben(QStringLiteral("Bearbeiter"), QStringLiteral("1"), QStringLiteral("Anna"));
+        schreiben(QStringLiteral("Bearbeiter"), QStringLiteral("2"), QStringLiteral("Bernd"));
+        schreiben(QStringLiteral("carab1"), QStringLiteral("kurzform"), QStringLiteral("carab"));
+        schreiben(QStringLiteral("carab2"), QStringLiteral("kurzform"), QStringLiteral("carab"));
+        Einstellungen.Bearbeiter = QStringLiteral("1");
+        Einstellungen.Stammverzeichnis = stamm;
+        ASSERT_TRUE(Gruppe_einstellen(QStringLiteral("carab")));
+    }
+
+    static QByteArray datei()
+    {
+        QFile f(Einstellungen.Ini_Datei);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    static void waehlen(frmIni& d, int index)
+    {
+        d.clstBearbeiter->setCurrentIndex(index);
+        emit d.clstBearbeiter->activated(index);
+    }
+};
+
+} // namespace
+
+TEST_F(FrmIniTest, ErsterStartFragtBisEinProfilBenanntIst)
+{
+    SkriptDialoge dialoge;
+    dialoge.eingabe(QStringLiteral("Namen des Bearbeiters"), std::nullopt)
+        .eingabe(QStringLiteral("Namen des Bearbeiters"), QStringLiteral("neu"))
+        .eingabe(QStringLiteral("Namen des Bearbeiters"), QStringLiteral("An=na"))
+        .meldung(QStringLiteral("weder „]“ noch „=“"))
+        .eingabe(QStringLiteral("Namen des Bearbeiters"), QStringLiteral("Anna"));
+    frmIni d;
+    d.Form_Load();
+    EXPECT_TRUE(dialoge.alleBeantwortet());
+    EXPECT_EQ(Einstellungen.Bearbeiter, QStringLiteral("1"));
+    EXPECT_EQ(Ini_lesen(QStringLiteral("bearbeiter"), QStringLiteral("1"), QString()), QStringLiteral("Anna"));
+    EXPECT_EQ(d.clstBearbeiter->count(), 2);
+    EXPECT_EQ(d.clstBearbeiter->currentIndex(), 1);
+    EXPECT_EQ(d.tbGesamt->text(), QStringLiteral("803"));
+    EXPECT_EQ(d.tbBildspalte->text(), QStringLiteral("452"));
+    EXPECT_EQ(d.tbTextspalte->text(), QStringLiteral("316"));
+}
+
+TEST_F(FrmIniTest, ProfilwahlUeberDenNamenInAndererSchreibweise)
+{
+    eingerichtet();
+    schreiben(QStringLiteral("html2"), QStringLiteral("gesamtbreite"), QStringLiteral("900"));
+    frmIni d;
+    d.Form_Load();
+    ASSERT_EQ(d.clstBearbeiter->currentIndex(), 1);
+    EXPECT_EQ(d.tbTextspalte->text(), QStringLiteral("290"));
+
+    {
+        SkriptDialoge dialoge;
+        dialoge.eingabe(QStringLiteral("Namen des Bearbeiters"), QStringLiteral("bERND"));
+        waehlen(d, 0);
+        EXPECT_TRUE(dialoge.alleBeantwortet());
+    }
+    EXPECT_EQ(Einstellungen.Bearbeiter, QStringLiteral("2"));
+    EXPECT_EQ(d.clstBearbeiter->currentIndex(), 2);
+    EXPECT_EQ(Einstellungen.Gesamtbreite, 900);
+    EXPECT_EQ(d.tbGesamt->text(), QStringLiteral("900"));
+
+    {   // the active one changes nothing
+        SkriptDialoge dialoge;
+        dialoge.eingabe(QStringLiteral("Namen des Bearbeiters"), QStringLiteral("Bernd"));
+        waehlen(d, 0);
+        EXPECT_TRUE(dialoge.alleBeantwortet());
+    }
+    EXPECT_EQ(d.clstBearbeiter->currentIndex(), 2);
+    EXPECT_EQ(d.clstBearbeiter->count(), 3);
+
+    {   // Cancel returns to the profile before
+        SkriptDialoge dialoge;
+        dialoge.eingabe(QStringLiteral("Namen des Bearbeiters"), std::nullopt);
+        waehlen(d, 0);
+        EXPECT_TRUE(dialoge.alleBeantwortet());
+    }
+    EXPECT_EQ(Einstellungen.Bearbeiter, QStringLiteral("2"));
+    EXPECT_EQ(d.clstBearbeiter->currentIndex(), 2);
+}
+
+TEST_F(FrmIniTest, NeueGruppeMitOrdnerUndMarker)
+{
+    eingerichtet();
+    frmIni d;
+    d.Form_Load();
+    SkriptDialoge dialoge;
+    dialoge.eingabe(QStringLiteral("Abkürzung aus 5 Buchstaben"), QStringLiteral("../.."))
+        .eingabe(QStringLiteral("Abkürzung aus 5 Buchstaben"), QStringLiteral("ab]cd"))
+        .eingabe(QStringLiteral("Abkürzung aus 5 Buchstaben"), QStringLiteral("tarv"))
+        .eingabe(QStringLiteral("Abkürzung aus 5 Buchstaben"), QStringLiteral(" tar_o "))
+        .meldung(QStringLiteral("Soll eine neue Artengruppe"), Dialoge::Antwort::Ja);
+    d.Kurzform_Neu->click();
+    EXPECT_TRUE(dialoge.alleBeantwortet());
+
+    QFile marker(stamm + QStringLiteral("tar_o/_inhalt.txt"));
+    ASSERT_TRUE(marker.open(QIODevice::ReadOnly));
+    EXPECT_EQ(marker.readAll(), QByteArray("Das ist das Basisverzeichnis f\xfcr KALMEX und LUMORA"));
+    EXPECT_EQ(Ini_lesen(QStringLiteral("tar_o1"), QStringLiteral("kurzform"), QString()), QStringLiteral("tar_o"));
+    EXPECT_EQ(Gruppentabelle::programm().aktuell().Kurzform, QStringLiteral("tar_o"));
+    EXPECT_EQ(d.tbKuerzel->text(), QStringLiteral("tar_o"));
+    EXPECT_TRUE(QFileInfo(stamm + QStringLiteral("tar_o/bilder")).isDir());
+    EXPECT_FALSE(QFileInfo::exists(tmp.path() + QStringLiteral("/_inhalt.txt")));
+}
+
+TEST_F(FrmIniTest, VorhandenerMarkerBleibtUnberuehrt)
+{
+    eingerichtet();
+    ASSERT_TRUE(QDir().mkpath(stamm + QStringLiteral("lepid")));
+    const QByteArray alt("Das ist das Basisverzeichnis des Begleiters, mit mehr Text dahinter");
+    {
+        QFile f(stamm + QStringLiteral("lepid/_INHALT.TXT"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(alt);
+    }
+    frmIni d;
+    d.Form_Load();
+    SkriptDialoge dialoge;
+    dialoge.eingabe(QStringLiteral("Abkürzung"), QStringLiteral("lepid"))
+        .meldung(QStringLiteral("Soll eine neue Artengruppe"), Dialoge::Antwort::Ja);
+    d.Kurzform_Neu->click();
+    EXPECT_TRUE(dialoge.alleBeantwortet());
+    QFile f(stamm + QStringLiteral("lepid/_INHALT.TXT"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), alt);
+    EXPECT_FALSE(QFileInfo::exists(stamm + QStringLiteral("lepid/_inhalt.txt")));
+    EXPECT_EQ(Gruppentabelle::programm().aktuell().Kurzform, QStringLiteral("lepid"));
+}
+
+TEST_F(FrmIniTest, EingerichteteGruppeFragtNichtsUndNeinStelltZurueck)
+{
+    eingerichtet();
+    schreiben(QStringLiteral("lepid1"), QStringLiteral("kurzform"), QStringLiteral("lepid"));
+    frmIni d;
+    d.Form_Load();
+    {
+        SkriptDialoge dialoge;
+        dialoge.eingabe(QStringLiteral("Abkürzung"), QStringLiteral("lepid"));
+        d.Kurzform_Neu->click();
+        EXPECT_TRUE(dialoge.alleBeantwortet());
+    }
+    EXPECT_EQ(Gruppentabelle::programm().aktuell().Kurzform, QStringLiteral("lepid"));
+    EXPECT_FALSE(QFileInfo::exists(stamm + QStringLiteral("lepid/_inhalt.txt")));
+    {
+        SkriptDialoge dialoge;
+        dialoge.eingabe(QStringLiteral("Abkürzung"), QStringLiteral("dipte"))
+            .meldung(QStringLiteral("Soll eine neue Artengruppe"), Dialoge::Antwort::Nein);
+        d.Kurzform_Neu->click();
+        EXPECT_TRUE(dialoge.alleBeantwortet());
+    }
+    EXPECT_EQ(d.tbKuerzel->text(), QStringLiteral("lepid"));
+    EXPECT_FALSE(QFileInfo::exists(stamm + QStringLiteral("dipte")));
+}
+
+TEST_F(FrmIniTest, LangerOrdnernameWirdAufFuenfGekuerzt)
+{
+    eingerichtet();
+    ASSERT_TRUE(QDir().mkpath(stamm + QStringLiteral("coleoptera")));
+    frmIni d;
+    d.Form_Load();
+    SkriptDialoge dialoge;
+    dialoge.ordner(stamm + QStringLiteral("coleoptera"))
+        .meldung(QStringLiteral("Soll eine neue Artengruppe"), Dialoge::Antwort::Ja);
+    d.Gruppe_suchen->click();
+    EXPECT_TRUE(dialoge.alleBeantwortet());
+    EXPECT_EQ(d.tbKuerzel->text(), QStringLiteral("coleo"));
+    EXPECT_TRUE(QFileInfo(stamm + QStringLiteral("coleo")).isDir());
+}
+
+TEST_F(FrmIniTest, SpaltenregelDeutsch)
+{
+    eingerichtet();
+    frmIni d;
+    d.Form_Load();
+    EXPECT_EQ(d.tbTextspalte->text(), QStringLiteral("290"));
+    d.tbBildspalte->setText(QStringLiteral("500"));
+    EXPECT_EQ(d.tbTextspalte->text(), QStringLiteral("242"));
+    d.tbRahmen->setText(QStringLiteral("0"));
+    EXPECT_EQ(d.tbTextspalte->text(), QStringLiteral("244"));
+    d.tbGesamt->setText(QStringLiteral("1000"));
+    EXPECT_EQ(d.tbBildspalte->text(), QStringLiteral("0"));
+    EXPECT_EQ(d.tbTextspalte->text(), QStringLiteral("0"));
+    EXPECT_FALSE(d.tbTextspalte->isEnabled());
+}
+
+TEST_F(FrmIniTest, SpaltenregelEnglischInBeideRichtungen)
+{
+    Edition::setzen(Edition::Sprache::Englisch);
+    eingerichtet();
+    frmIni d;
+    d.Form_Load();
+    EXPECT_EQ(d.tbTextspalte->text(), QStringLiteral("288"));
+    EXPECT_TRUE(d.tbRahmen->isHidden());
+    d.tbBildspalte->setText(QStringLiteral("500"));
+    EXPECT_EQ(d.tbTextspalte->text(), QStringLiteral("240"));
+    d.tbTextspalte->setText(QStringLiteral("300"));
+    EXPECT_EQ(d.tbBildspalte->text(), QStringLiteral("440"));
+}
+
+TEST_F(FrmIniTest, NegativeBreiteLehnenUebernehmenUndOkAb)
+{
+    eingerichtet();
+    frmIni d;
+    d.Form_Load();
+    d.show();
+    d.tbBildspalte->setText(QStringLiteral("900"));
+    ASSERT_TRUE(d.tbTextspalte->text().startsWith(u'-'));
+    const QByteArray vorher = datei();
+    SkriptDialoge dialoge;
+    dialoge.meldung(QStringLiteral("Spaltenbreite kann nicht negativ sein"))
+        .meldung(QStringLiteral("Spaltenbreite kann nicht negativ sein"));
+    d.Ende->click();
+    EXPECT_EQ(d.sstab1->currentIndex(), 1);
+    d.ok->click();
+    EXPECT_TRUE(dialoge.alleBeantwortet());
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(datei(), vorher);
+}
+
+TEST(Einstellungsregeln, Adressen)
+{
+    const struct { const char* eingabe; const char* ergebnis; } faelle[] = {
+        {"D:\\Keys", "D:\\Keys\\"},
+        {"server/Schluessel", "http://server/schluessel/"},
+        {"WWW.Example.org/keys/index.HTM", "http://www.example.org/keys/index.htm"},
+        {"HTTP://www.example.org", "http://www.example.org/"},
+        {"/srv/Schluessel", "/srv/Schluessel/"},
+        {"/srv/Schluessel/", "/srv/Schluessel/"},
+        {"/media/cdrom/Start.htm", "/media/cdrom/Start.htm"},
+        {"file:///srv/keys", "file:///srv/keys/"},
+    };
+    for (const auto& fall : faelle)
+        EXPECT_EQ(Adresse_aus_Eingabe(QString::fromUtf8(fall.eingabe)), QString::fromUtf8(fall.ergebnis))
+            << fall.eingabe;
+    EXPECT_FALSE(Adresse_aus_Eingabe(QStringLiteral("   ")));
+
+    EXPECT_EQ(Webpfad_Regel(QStringLiteral("http://a.org/b")), QStringLiteral("http://a.org/b/"));
+    EXPECT_EQ(Webpfad_Regel(QString()), QString());
+    EXPECT_EQ(LAN_Pfad_Regel(QStringLiteral("N:\\bt")), QStringLiteral("N:\\bt\\"));
+    EXPECT_EQ(LAN_Pfad_Regel(QStringLiteral("/srv/bt")), QStringLiteral("/srv/bt/"));
+
+    const auto stamm = Stammpfad_aus_Eingabe(QStringLiteral(" /home/Ich/Taxa "));
+    ASSERT_TRUE(stamm);
+    EXPECT_EQ(stamm->pfad, QStringLiteral("/home/Ich/Taxa/"));
+    EXPECT_TRUE(stamm->vollstaendig);
+    const auto relativ = Stammpfad_aus_Eingabe(QStringLiteral("taxa"));
+    ASSERT_TRUE(relativ);
+    EXPECT_EQ(relativ->pfad, QStringLiteral("taxa/"));
+    EXPECT_FALSE(relativ->vollstaendig);
+    EXPECT_FALSE(Stammpfad_aus_Eingabe(QString()));
+}
+
+TEST_F(FrmIniTest, StammpfadUnvollstaendigWirdGewarnt)
+{
+    eingerichtet();
+    frmIni d;
+    d.Form_Load();
+    SkriptDialoge dialoge;
+    dialoge.eingabe(QStringLiteral("Stammverzeichnis"), QStringLiteral("taxa"))
+        .meldung(QStringLiteral("Die Pfadangabe ist nicht vollständig!"))
+        .eingabe(QStringLiteral("Stammverzeichnis"), std::nullopt);
+    d.DOS->click();
+    EXPECT_EQ(d.DOSadresse->text(), QStringLiteral("taxa/"));
+    d.DOS->click();
+    EXPECT_EQ(d.DOSadresse->text(), QStringLiteral("taxa/"));
+    EXPECT_EQ(Einstellungen.Stammverzeichnis, stamm);
+    EXPECT_TRUE(dialoge.alleBeantwortet());
+}
+
+TEST_F(FrmIniTest, UebernehmenSchreibtJedenSchluessel)
+{
+    eingerichtet();
+    QFile::remove(Einstellungen.Ini_Datei);
+    schreiben(QStringLiteral("Bearbeiter"), QStringLiteral("1"), QStringLiteral("Anna"));
+    frmIni d;
+    d.Form_Load();
+    d.WEBadresse->setText(QStringLiteral("http://example.org/keys"));
+    d.LANadresse->setText(QStringLiteral("/srv/bt"));
+    d.SCANadresse->setText(QStringLiteral("/usr/bin/tiffview"));
+    d.Option1[2]->setChecked(true);
+    d.option2[1]->setChecked(true);
+    SkriptDialoge dialoge;
+    d.Ende->click();
+    EXPECT_TRUE(dialoge.alleBeantwortet());
+
+    const QString jahr = QString::number(QDate::currentDate().year());
+    const QString erwartet = QStringLiteral(
+        "[Bearbeiter]\r\n1=Anna\r\n"
+        "\r\n[schrift]\r\nFont=Florasym\r\nSize=11\r\nKurztext=\r\nVerweis=kurz\r\n"
+        "\r\n[cache]\r\nneuladen=2\r\n"
+        "\r\n[export]\r\nPrivat=1\r\n"
+        "\r\n[Anna]\r\ngruppe=carab\r\n"
+        "\r\n[aktiv]\r\nBearbeiter=1\r\n"
+        "\r\n[carab1]\r\nkurzform=carab\r\nname=\r\nHome=\r\nkeywd=\r\nkeywe=\r\nwebautor=Anonymus\r\n"
+        "beschd=Bestimmungstabellen\r\nbesche=identification key\r\ncopyr=Copyright © %1\r\n"
+        "Titel=\r\nremote=http://example.org/keys/\r\n"
+        "\r\n[HTML1]\r\ngesamtbreite=803\r\ntextspalte=290\r\nbildspalte=452\r\nrahmenbreite=1\r\n"
+        "abstand=4\r\nmailbox=\r\n"
+        "\r\n[pfad]\r\nlocal=/srv/bt/\r\ndos=%2\r\nscanleser=/usr/bin/tiffview\r\nscanleserAWD=\r\n"
+        "scanleserXIF=\r\ndatenbank=\r\n").arg(jahr, stamm);
+    EXPECT_EQ(QString::fromLatin1(datei()), erwartet);
+    EXPECT_EQ(Einstellungen.Webpfad, QStringLiteral("http://example.org/keys/"));
+    EXPECT_EQ(Einstellungen.Textspalte, 290);
+}
+
+TEST_F(FrmIniTest, NichtSchreibbareDateiHaeltDenDialogOffen)
+{
+    eingerichtet();
+    frmIni d;
+    d.Form_Load();
+    d.show();
+    QFile sperre(tmp.filePath(QStringLiteral("datei")));
+    ASSERT_TRUE(sperre.open(QIODevice::WriteOnly));
+    sperre.close();
+    Einstellungen.Ini_Datei = tmp.filePath(QStringLiteral("datei/Lumora.ini"));
+    SkriptDialoge dialoge;
+    dialoge.meldung(QStringLiteral("Die Einstellungen konnten nicht gespeichert werden."));
+    d.ok->click();
+    EXPECT_TRUE(dialoge.alleBeantwortet());
+    EXPECT_TRUE(d.isVisible());
+}
