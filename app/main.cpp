@@ -2,6 +2,7 @@
 #include "editions/uebersetzung.h"
 #include "mainwindow/frmmdi.h"
 #include "platform/dialoge.h"
+#include "publish/exportdialog.h"
 #include "settings/frmini.h"
 #include "shared/symboltabelle.h"
 
@@ -23,7 +24,8 @@ int main(int argc, char* argv[])
     // Start-up shows the window itself once the settings are read.
     frmMDI hauptfenster;
     Dialoge::setzeHauptfenster(&hauptfenster);
-    FrmIniDienst einstellungsdialog([&hauptfenster] { hauptfenster.DDE(QStringLiteral("Starten")); });
+    FrmIniDienst einstellungsdialog({[&hauptfenster] { hauptfenster.DDE(QStringLiteral("Starten")); },
+                                     [] { Set_FTP(); }});
     if (!hauptfenster.MDIForm_Load())
         return 0;
     return app.exec();

@@ -5,8 +5,7 @@
 
 #include "editions/edition.h"
 #include "platform/dialoge.h"
-#include "publish/exportdialog.h"
-#include "publish/listenabruf.h"
+#include "settings/listenabruf.h"
 #include "settings/einstellungsregeln.h"
 #include "settings/gruppe.h"
 #include "settings/ini.h"
@@ -63,8 +62,8 @@ void setzen(QPlainTextEdit* feld, const QString& text)
 
 } // namespace
 
-frmIni::frmIni(std::function<void()> ddeStarten, QWidget* eltern)
-    : QDialog(eltern), m_ddeStarten(std::move(ddeStarten))
+frmIni::frmIni(Einstellungsfolgen folgen, QWidget* eltern)
+    : QDialog(eltern), m_folgen(std::move(folgen))
 {
     setWindowTitle(tr("Einstellungen"));
     aufbauen();
@@ -503,7 +502,8 @@ void frmIni::profilAnlegen(const QString& name, bool erstesProfil)
 
 void frmIni::listeHolen()
 {
-    Set_FTP();
+    if (m_folgen.ftpEinrichten)
+        m_folgen.ftpEinrichten();
     const QString ftp = QStringLiteral("ftp") + Einstellungen.Bearbeiter;
     if (!Ini_lesen(ftp, QStringLiteral("username"), QString()).isEmpty())
         Listenabruf::instanz().Hole_Liste(1);
@@ -661,8 +661,8 @@ bool frmIni::Ende_Click()
         Ini_Schreibfehler_melden();
         return false;
     }
-    if (m_ddeStarten)
-        m_ddeStarten();
+    if (m_folgen.ddeStarten)
+        m_folgen.ddeStarten();
     return true;
 }
 
@@ -683,7 +683,7 @@ void frmIni::Kurzform_markieren(const QString& kurzform)
     tbKuerzel->setStyleSheet(QStringLiteral("background-color: red; color: white"));
 }
 
-FrmIniDienst::FrmIniDienst(std::function<void()> ddeStarten) : m_ddeStarten(std::move(ddeStarten))
+FrmIniDienst::FrmIniDienst(Einstellungsfolgen folgen) : m_folgen(std::move(folgen))
 {
     Einstellungsdialog::setzen(this);
 }
@@ -712,7 +712,7 @@ void FrmIniDienst::zeigen(const QString& kurzform)
 {
     if (m_offen)
         return;
-    frmIni dialog(m_ddeStarten, Dialoge::hauptfenster());
+    frmIni dialog(m_folgen, Dialoge::hauptfenster());
     m_offen = &dialog;
     dialog.Form_Load();
     if (!kurzform.isEmpty())

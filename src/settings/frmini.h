@@ -19,13 +19,21 @@ struct Dialogwerte;
 // outside programs, font, links and page layout of the active profile. The
 // profile list and the short form act at once; the settings file is written
 // when the user applies. The rules live in settings/einstellungsregeln.h.
+// What the dialog sets going in the windows above it: the companion link
+// opened again after applying, and the server profiles loaded again whenever
+// the profile or group changes.
+struct Einstellungsfolgen
+{
+    std::function<void()> ddeStarten;
+    std::function<void()> ftpEinrichten;
+};
+
 class frmIni : public QDialog
 {
     Q_OBJECT
 
 public:
-    // `ddeStarten` opens the link to the companion again after applying.
-    explicit frmIni(std::function<void()> ddeStarten = {}, QWidget* eltern = nullptr);
+    explicit frmIni(Einstellungsfolgen folgen = {}, QWidget* eltern = nullptr);
 
     // Loads the controls from memory and selects the active profile, which
     // asks for a first profile's name while there is none.
@@ -103,7 +111,7 @@ private:
 
     Dialogwerte werte() const;
 
-    std::function<void()> m_ddeStarten;
+    Einstellungsfolgen m_folgen;
     bool m_profilLaeuft = false;
 };
 
@@ -112,7 +120,7 @@ private:
 class FrmIniDienst : public Einstellungsdialog
 {
 public:
-    explicit FrmIniDienst(std::function<void()> ddeStarten);
+    explicit FrmIniDienst(Einstellungsfolgen folgen);
     ~FrmIniDienst() override;
 
     void zeigen() override;
@@ -124,6 +132,6 @@ public:
 private:
     void zeigen(const QString& kurzform);
 
-    std::function<void()> m_ddeStarten;
+    Einstellungsfolgen m_folgen;
     frmIni* m_offen = nullptr;
 };

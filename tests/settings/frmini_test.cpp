@@ -1,5 +1,5 @@
 #include "editions/edition.h"
-#include "publish/listenabruf.h"
+#include "settings/listenabruf.h"
 #include "settings/einstellungsregeln.h"
 #include "settings/frmini.h"
 #include "settings/gruppe.h"
