@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QJsonArray>
+#include <QKeyEvent>
 #include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
@@ -122,7 +123,7 @@ void frmHTTP::toolbarAnlegen(QVBoxLayout* spalte)
     QFont fett = m_combo->font();
     fett.setBold(true);
     m_combo->setFont(fett);
-    connect(m_combo->lineEdit(), &QLineEdit::returnPressed, this, [this] { Tools_ButtonClick(8); });
+    m_combo->lineEdit()->installEventFilter(this);
 
     for (const auto& k : knoepfe) {
         if (k.nummer == 5)
@@ -249,6 +250,19 @@ void frmHTTP::Form_Load()
     m_geladen = true;
     HTMLView();
     m_lblStatus->clear();
+}
+
+bool frmHTTP::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    // Combo1_KeyPress: Enter is the go button and nothing else.
+    if (objekt == m_combo->lineEdit() && ereignis->type() == QEvent::KeyPress) {
+        const int taste = static_cast<QKeyEvent*>(ereignis)->key();
+        if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
+            Tools_ButtonClick(8);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(objekt, ereignis);
 }
 
 void frmHTTP::Tools_ButtonClick(int Button)

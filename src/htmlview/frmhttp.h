@@ -94,6 +94,7 @@ signals:
 
 protected:
     void showEvent(QShowEvent* ereignis) override;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
     void toolbarAnlegen(QVBoxLayout* spalte);

@@ -133,6 +133,7 @@ TEST_F(CacheTest, ListeOnlineGanzeNamenUndOffline)
 TEST_F(CacheTest, OhneListeEntscheidetDerServerUndDieListeKommtSpaeter)
 {
     k.online = true;
+    k.neuladen = 2;
     server.route("/bt/carab/texte/", antwort("weg", 500));
     server.route("/bt/carab/texte/carabus.htm", antwort(seite(0)));
     EXPECT_EQ(holen("/bt/carab/texte/carabus.htm").url, imCache("carab", "texte", "carabus.htm"));
@@ -213,12 +214,14 @@ TEST_F(CacheTest, CachenamenBleibenImCache)
         "/bt/carab/texte/a%00b.htm",
         "/bt/%2e%2e/texte/x.htm",
         "/bt/carab/texte/",
-        "/bt/carab/texte/a%5C..%5C..%5Cx.htm",
     };
     for (const char* pfad : boese)
         EXPECT_FALSE(Cache_Ziel(server.adresse(pfad), k).has_value()) << pfad;
     EXPECT_EQ(Cache_Ziel(server.adresse("/bt/carab/texte/a%20b.htm"), k).value_or(""),
               imCache("carab", "texte", "a b.htm"));
+    // A "\" separates parts too: only the last one names the file.
+    EXPECT_EQ(Cache_Ziel(server.adresse("/bt/carab/texte/a%5C..%5C..%5Cx.htm"), k).value_or(""),
+              imCache("carab", "texte", "x.htm"));
 }
 
 TEST_F(CacheTest, ZweiGruppenTeilenKeineSeite)

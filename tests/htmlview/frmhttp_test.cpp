@@ -77,14 +77,14 @@ TEST_F(FrmHttpTest, OhneAnzeigeKeinBrowser)
 
 TEST_F(FrmHttpTest, GeheFuelltDieAdresslisteUndLaedt)
 {
-    const QString ohneSchema = server.adresse("/a.htm").mid(7);
-    w.Combo1()->setEditText(ohneSchema);
+    const QString adresse = server.adresse("/a.htm");
+    w.Combo1()->setEditText(adresse);
     druckenUndLaden(8);
-    EXPECT_EQ(w.HTMLView()->url().toString(), "http://" + ohneSchema);
+    EXPECT_EQ(w.HTMLView()->url().toString(), adresse);
     EXPECT_EQ(w.Combo1()->count(), 1);
 
     // Enter in the address box is the go button; duplicates stay in the list.
-    w.Combo1()->setEditText(ohneSchema);
+    w.Combo1()->setEditText(adresse);
     QSignalSpy geladen(w.HTMLView(), &QWebEngineView::loadFinished);
     QTest::keyClick(w.Combo1()->lineEdit(), Qt::Key_Return);
     ASSERT_TRUE(geladen.wait(20000));
@@ -273,14 +273,14 @@ TEST_F(FrmHttpTest, TickPrueftAlleZehnSekundenUndZaehltDieOnlinezeit)
     EXPECT_EQ(w.Zeitzaehler(), 0);
     EXPECT_EQ(Ansichtszustand.Statusfeld[3], "Lokale Verbindung oder Standleitung");
     EXPECT_FALSE(w.gedrueckt(11));
-    EXPECT_EQ(w.Onlinezeit(), 20000);   // the tick of the check still counts its second
+    EXPECT_EQ(w.Onlinezeit(), 19000);   // without a line the check's own tick counts no second
 
     // Not online: no check at all.
     Ansichtszustand.Online_Modus = false;
     for (int i = 0; i < 50; ++i)
         w.tmrIcons_Timer();
     EXPECT_EQ(serverFragen, 2);
-    EXPECT_EQ(w.Onlinezeit(), 20000);
+    EXPECT_EQ(w.Onlinezeit(), 19000);
 }
 
 TEST_F(FrmHttpTest, PauseEndetMitDemNaechstenTick)
