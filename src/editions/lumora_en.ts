@@ -15,6 +15,10 @@
 <context>
     <name>frmMDI</name>
     <message>
+        <source>Online-Zeit</source>
+        <translation>Online connection time</translation>
+    </message>
+    <message>
         <source>Datei &apos;%1&apos; nicht verfügbar</source>
         <translation>File &apos;%1&apos; not available</translation>
     </message>
@@ -901,6 +905,112 @@
     <message>
         <source>„%1“ ist kein ausführbares Programm.</source>
         <translation>“%1” is not an executable program.</translation>
+    </message>
+</context>
+<context>
+    <name>frmHTTP</name>
+    <message>
+        <source>Verbinden mit Intranet: lokaler Webserver</source>
+        <translation>Connect with intranet: local server</translation>
+    </message>
+    <message>
+        <source>Offline arbeiten</source>
+        <translation>Offline</translation>
+    </message>
+    <message>
+        <source>Vorige Seite</source>
+        <translation>Last page</translation>
+    </message>
+    <message>
+        <source>Nächste Seite</source>
+        <translation>Next page</translation>
+    </message>
+    <message>
+        <source>URL aufrufen</source>
+        <translation>Call URL</translation>
+    </message>
+    <message>
+        <source>Alle Datenübertragungen vom Internet stoppen</source>
+        <translation>Stop all loading from internet</translation>
+    </message>
+    <message>
+        <source>Seite neu vom Server laden</source>
+        <translation>Load new page from server</translation>
+    </message>
+    <message>
+        <source>Verbindung zum Internet herstellen/unterbrechen</source>
+        <translation>Connect/disconnect with internet</translation>
+    </message>
+    <message>
+        <source>Verbindung mit Internet: </source>
+        <translation>Connection with internet: </translation>
+    </message>
+    <message>
+        <source>FE Suche</source>
+        <translation>FE search</translation>
+    </message>
+    <message>
+        <source>TEXT Bearbeiten</source>
+        <translation>Edit text</translation>
+    </message>
+    <message>
+        <source>HTML löschen und Text öffnen</source>
+        <translation>Delete HTML and open text</translation>
+    </message>
+    <message>
+        <source>TEXT Seite</source>
+        <translation>TEXT page</translation>
+    </message>
+    <message>
+        <source>Wechseln auf TEXT-Seite</source>
+        <translation>Change to TEXT view</translation>
+    </message>
+    <message>
+        <source>Hallo, Fehler in Routine Tools_ButtonClick</source>
+        <translation>Hello, error in routine Tools_buttonClick</translation>
+    </message>
+    <message>
+        <source>Standleitung - kann nicht unterbrochen werden  </source>
+        <translation>Permanent connection - cannot be disconnected  </translation>
+    </message>
+    <message>
+        <source>Der Server ist nicht erreichbar, und eine Einwahlverbindung gibt es hier nicht.</source>
+        <translation>The server cannot be reached, and there are no dial-up connections here.</translation>
+    </message>
+    <message>
+        <source>Lokale Verbindung oder Standleitung</source>
+        <translation>Local or permanent connection</translation>
+    </message>
+    <message>
+        <source>Es ist noch kein URL für das Programm festgelegt</source>
+        <translation>No URL defined</translation>
+    </message>
+    <message>
+        <source>Bestimmungsdateien im Internet aufrufen</source>
+        <translation>Call identification files on the internet</translation>
+    </message>
+    <message>
+        <source>der LAN-Pfad muß erst noch gesetzt werden</source>
+        <translation>the LAN path should be select before</translation>
+    </message>
+    <message>
+        <source>LAN-Zugang nicht möglich</source>
+        <translation>No LAN connection possible</translation>
+    </message>
+    <message>
+        <source>der DOS-Pfad muß erst noch gesetzt werden</source>
+        <translation>the DOS path should be selected before</translation>
+    </message>
+    <message>
+        <source>DOS-Zugang nicht möglich</source>
+        <translation>No DOS path available</translation>
+    </message>
+</context>
+<context>
+    <name>Datei_holen</name>
+    <message>
+        <source>Der Cache-Ordner für %1 kann nicht angelegt werden.</source>
+        <translation>The cache folder for %1 cannot be made.</translation>
     </message>
 </context>
 </TS>

@@ -8,6 +8,7 @@
 #include <QMainWindow>
 
 class DdeServer;
+class frmHTTP;
 class QAction;
 class QCloseEvent;
 class QMdiArea;
@@ -99,7 +100,20 @@ public:
     void ddeMenues(bool an) override;
     void taxonLaden() override;
 
+    // ---- the HTML view (frmmdi_html.cpp)
+    // The view, made on first use; its browser starts when it first shows.
+    frmHTTP* HTTP();
+    // The one download routine: a file of a group's published tree into the
+    // cache, or a local path as it is (htmlview/cache.h). Shows the transfer
+    // state in the status bar.
+    void Datei_holen(QString& URL, QString& FileName, bool ohnetest);
+    // Start-up's picture for the view's intranet button.
+    void intranetbildSetzen(int bild);
+
 public slots:
+    // The switch between the text windows and the HTML view: "HTML" shows
+    // the view, any other word brings the text windows back.
+    void Ansicht_umschalten(const QString& ansicht);
     void mnuExit_Click();
     // "&Einstellungen": the settings dialog, modal.
     void mnuOptions_Click();
@@ -170,4 +184,7 @@ private:
     QList<QAction*> m_mnuRecentFile;
     Begleitlink* m_begleiter = nullptr;
     DdeServer* m_ddeServer = nullptr;
+    frmHTTP* m_http = nullptr;
+    QMdiSubWindow* m_httpRahmen = nullptr;
+    void statusleisteAnlegen();
 };

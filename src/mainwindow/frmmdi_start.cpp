@@ -40,12 +40,7 @@ public:
 
     void ftpEinrichten() override { Set_FTP(); }
 
-    // The HTML view is not built yet; the frame keeps the picture for it.
-    void intranetknopf(int bild) override
-    {
-        if (bild > 0)
-            m_fenster.m_intranetbild = bild;
-    }
+    void intranetknopf(int bild) override { m_fenster.intranetbildSetzen(bild); }
 
     void hilfe(const QString& seite) override
     {

@@ -1,0 +1,414 @@
+// The HTML view's window: its controls, the browser, the history buttons,
+// go, stop, reload and the way back to the text window.
+#include "htmlview/frmhttp.h"
+
+#include "htmlview/modusregeln.h"
+#include "platform/dialoge.h"
+#include "platform/uebertragung.h"
+#include "shared/ansichtszustand.h"
+#include "shared/einstellungen.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QJsonArray>
+#include <QKeyEvent>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWebEngineHistory>
+#include <QWebEngineProfile>
+#include <QWebEngineView>
+
+namespace {
+
+// The pictures of the view's image list by their numbers.
+QIcon bildsymbol(const QStyle* stil, int bild)
+{
+    QStyle::StandardPixmap p = QStyle::SP_CustomBase;
+    switch (bild) {
+    case 1: p = QStyle::SP_ComputerIcon; break;
+    case 2: p = QStyle::SP_DriveNetIcon; break;
+    case 8: p = QStyle::SP_DirLinkIcon; break;
+    case 9: p = QStyle::SP_DialogYesButton; break;
+    case 10: p = QStyle::SP_DialogNoButton; break;
+    case 15: p = QStyle::SP_BrowserReload; break;
+    case 16: p = QStyle::SP_BrowserStop; break;
+    case 17: case 18: p = QStyle::SP_ArrowForward; break;
+    case 19: case 20: p = QStyle::SP_ArrowBack; break;
+    case 21: p = QStyle::SP_MediaPlay; break;
+    case 22: p = QStyle::SP_DriveCDIcon; break;
+    case 23: p = QStyle::SP_DriveFDIcon; break;
+    default: return QIcon();
+    }
+    return stil->standardIcon(p);
+}
+
+// The flag's frames: a banner that waves across nine cells.
+QList<QPixmap> flaggenstreifen()
+{
+    QList<QPixmap> zellen;
+    constexpr int zahl = 9;
+    for (int i = 0; i < zahl; ++i) {
+        QPixmap zelle(44, 41);
+        zelle.fill(Qt::white);
+        QPainter maler(&zelle);
+        maler.setPen(Qt::NoPen);
+        for (int x = 6; x < 40; ++x) {
+            const int welle = static_cast<int>(3 * std::sin((x + i * 4) / 5.0));
+            maler.setBrush(QColor(0, 90, 170));
+            maler.drawRect(x, 6 + welle, 1, 12);
+            maler.setBrush(QColor(250, 200, 0));
+            maler.drawRect(x, 18 + welle, 1, 12);
+        }
+        maler.setBrush(Qt::darkGray);
+        maler.drawRect(4, 4, 2, 35);
+        zellen << zelle;
+    }
+    return zellen;
+}
+
+} // namespace
+
+frmHTTP::frmHTTP(QWidget* parent)
+    : QWidget(parent)
+    , m_pruefung(echtePruefung())
+{
+    setObjectName(QStringLiteral("frmHTTP"));
+    setWindowTitle(QStringLiteral("Internet HTTP Explorer"));
+    m_spalte = new QVBoxLayout(this);
+    m_spalte->setContentsMargins(0, 0, 0, 0);
+    m_spalte->setSpacing(2);
+    toolbarAnlegen(m_spalte);
+
+    m_flagge = flaggenstreifen();
+    m_tmrIcons.setInterval(200);
+    connect(&m_tmrIcons, &QTimer::timeout, this, &frmHTTP::tmrIcons_Timer);
+    m_tmrIcons.start();
+}
+
+frmHTTP::~frmHTTP()
+{
+    sleep(0);
+    // The page goes before the profile it was made with.
+    delete m_view;
+}
+
+void frmHTTP::toolbarAnlegen(QVBoxLayout* spalte)
+{
+    auto* leiste = new QHBoxLayout;
+    static const struct { int nummer; int bild; const char* hinweis; } knoepfe[] = {
+        {1, 2, nullptr},
+        {2, 8, QT_TRANSLATE_NOOP("frmHTTP", "Verbinden mit Intranet: lokaler Webserver")},
+        {3, 1, QT_TRANSLATE_NOOP("frmHTTP", "Offline arbeiten")},
+        {5, 19, QT_TRANSLATE_NOOP("frmHTTP", "Vorige Seite")},
+        {6, 17, QT_TRANSLATE_NOOP("frmHTTP", "Nächste Seite")},
+        {8, 21, QT_TRANSLATE_NOOP("frmHTTP", "URL aufrufen")},
+        {9, 16, QT_TRANSLATE_NOOP("frmHTTP", "Alle Datenübertragungen vom Internet stoppen")},
+        {10, 15, QT_TRANSLATE_NOOP("frmHTTP", "Seite neu vom Server laden")},
+        {11, 10, QT_TRANSLATE_NOOP("frmHTTP", "Verbindung zum Internet herstellen/unterbrechen")},
+    };
+    m_knoepfe = QList<QToolButton*>(12, nullptr);
+    m_bilder = QList<int>(12, 0);
+    m_combo = new QComboBox(this);
+    m_combo->setObjectName(QStringLiteral("Combo1"));
+    m_combo->setEditable(true);
+    m_combo->setInsertPolicy(QComboBox::NoInsert);
+    m_combo->setMinimumWidth(460);
+    QFont fett = m_combo->font();
+    fett.setBold(true);
+    m_combo->setFont(fett);
+    m_combo->lineEdit()->installEventFilter(this);
+
+    for (const auto& k : knoepfe) {
+        if (k.nummer == 5)
+            leiste->addSpacing(20);
+        if (k.nummer == 8)
+            leiste->addWidget(m_combo, 1);
+        auto* knopf = new QToolButton(this);
+        knopf->setObjectName(QStringLiteral("Tools%1").arg(k.nummer));
+        knopf->setAutoRaise(true);
+        if (k.hinweis)
+            knopf->setToolTip(tr(k.hinweis));
+        const int nummer = k.nummer;
+        connect(knopf, &QToolButton::clicked, this, [this, nummer] { Tools_ButtonClick(nummer); });
+        m_knoepfe[nummer] = knopf;
+        knopfBildSetzen(nummer, k.bild);
+        leiste->addWidget(knopf);
+    }
+    m_knoepfe[1]->setToolTip(tr("Verbindung mit Internet: ") + QUrl(Einstellungen.Webpfad).host());
+    m_knoepfe[5]->setEnabled(false);
+    m_knoepfe[6]->setEnabled(false);
+
+    m_picFlag = new QLabel(this);
+    m_picFlag->setObjectName(QStringLiteral("picFlag"));
+    m_picFlag->setFrameShape(QFrame::Box);
+    m_picFlag->setFixedSize(29, 35);
+    m_picFlag->setScaledContents(true);
+    leiste->addWidget(m_picFlag);
+    spalte->addLayout(leiste);
+
+    auto* zeile = new QHBoxLayout;
+    // The name search and the way back to it come with page editing.
+    for (const char* text : {QT_TRANSLATE_NOOP("frmHTTP", "FE Suche"), "<<< Lumora"}) {
+        auto* knopf = new QPushButton(tr(text), this);
+        knopf->setEnabled(false);
+        zeile->addWidget(knopf);
+    }
+    m_lblStatus = new QLabel(this);
+    m_lblStatus->setObjectName(QStringLiteral("lblStatus"));
+    zeile->addWidget(m_lblStatus, 1);
+    m_bearbeiten = new QPushButton(tr("TEXT Bearbeiten"), this);
+    m_bearbeiten->setObjectName(QStringLiteral("Bearbeiten"));
+    m_bearbeiten->setToolTip(tr("HTML löschen und Text öffnen"));
+    m_bearbeiten->setFont(fett);
+    m_bearbeiten->setEnabled(false);
+    m_seitenwahl = new QPushButton(tr("TEXT Seite"), this);
+    m_seitenwahl->setObjectName(QStringLiteral("Seitenwahl"));
+    m_seitenwahl->setToolTip(tr("Wechseln auf TEXT-Seite"));
+    m_seitenwahl->setFont(fett);
+    connect(m_seitenwahl, &QPushButton::clicked, this, &frmHTTP::Seitenwahl_Click);
+    zeile->addWidget(m_bearbeiten);
+    zeile->addWidget(m_seitenwahl);
+    spalte->addLayout(zeile);
+    spalte->addStretch(1);
+}
+
+QToolButton* frmHTTP::knopf(int nummer) const
+{
+    return nummer >= 0 && nummer < m_knoepfe.size() ? m_knoepfe[nummer] : nullptr;
+}
+
+int frmHTTP::knopfBild(int nummer) const
+{
+    return knopf(nummer) ? m_bilder[nummer] : 0;
+}
+
+void frmHTTP::knopfBildSetzen(int nummer, int bild)
+{
+    if (QToolButton* k = knopf(nummer)) {
+        m_bilder[nummer] = bild;
+        k->setIcon(bildsymbol(style(), bild));
+    }
+}
+
+bool frmHTTP::gedrueckt(int nummer) const
+{
+    QToolButton* k = knopf(nummer);
+    return k && k->isDown();
+}
+
+void frmHTTP::druecken(int nummer, bool an)
+{
+    if (QToolButton* k = knopf(nummer)) {
+        k->setCheckable(false);
+        k->setDown(an);
+    }
+}
+
+QWebEngineView* frmHTTP::HTMLView()
+{
+    if (m_view)
+        return m_view;
+    // A profile of the view's own that keeps no HTTP cache: every page comes
+    // from where it lies, as the old browser was told for each navigation.
+    m_profil = new QWebEngineProfile(this);
+    m_profil->setHttpCacheType(QWebEngineProfile::NoCache);
+    m_view = new QWebEngineView(m_profil, this);
+    m_view->setObjectName(QStringLiteral("HTMLView"));
+    m_spalte->insertWidget(m_spalte->count() - 1, m_view, 100);
+    m_spalte->setStretch(m_spalte->count() - 1, 0);
+    const auto zustand = [this] {
+        QWebEngineHistory* verlauf = m_view->history();
+        HTMLView_CommandStateChange(1, verlauf->canGoForward());
+        HTMLView_CommandStateChange(2, verlauf->canGoBack());
+    };
+    connect(m_view, &QWebEngineView::urlChanged, this, zustand);
+    connect(m_view, &QWebEngineView::loadStarted, this, [this] { m_laedt = true; });
+    connect(m_view, &QWebEngineView::loadFinished, this, [this, zustand] {
+        m_laedt = false;
+        zustand();
+        rahmenSeiteSenden();
+    });
+    return m_view;
+}
+
+void frmHTTP::showEvent(QShowEvent* ereignis)
+{
+    QWidget::showEvent(ereignis);
+    if (!m_geladen)
+        Form_Load();
+}
+
+void frmHTTP::Form_Load()
+{
+    m_geladen = true;
+    HTMLView();
+    m_lblStatus->clear();
+}
+
+bool frmHTTP::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    // Combo1_KeyPress: Enter is the go button and nothing else.
+    if (objekt == m_combo->lineEdit() && ereignis->type() == QEvent::KeyPress) {
+        const int taste = static_cast<QKeyEvent*>(ereignis)->key();
+        if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
+            Tools_ButtonClick(8);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(objekt, ereignis);
+}
+
+void frmHTTP::Tools_ButtonClick(int Button)
+{
+    switch (Button) {
+    case 1: internet(); break;
+    case 2: intranet(); break;
+    case 3: offline(); break;
+    case 5: zurueck(); break;
+    case 6: vor(); break;
+    case 8: gehe(); break;
+    case 9: stopp(); break;
+    case 10: neuLaden(); break;
+    case 11: verbinden(); break;
+    default: break;
+    }
+}
+
+void frmHTTP::zurueck()
+{
+    if (Ansichtszustand.Zurueck_zur_Textseite) {
+        Ansichtszustand.Zurueck_zur_Textseite = false;
+        m_knoepfe[5]->setEnabled(false);
+        knopfBildSetzen(5, 19);
+        if (Ansicht_umschalten)
+            Ansicht_umschalten(QStringLiteral("Text"));
+        return;
+    }
+    HTMLView()->back();
+}
+
+void frmHTTP::vor()
+{
+    HTMLView()->forward();
+    Ansichtszustand.Zurueck_zur_Textseite = false;
+}
+
+void frmHTTP::ersterEintrag(const QString& text)
+{
+    if (m_combo->count() == 0)
+        m_combo->addItem(text);
+    else
+        m_combo->setItemText(0, text);
+    m_combo->setCurrentIndex(0);
+    m_combo->setEditText(text);
+}
+
+void frmHTTP::adresseSetzen(const QString& text)
+{
+    m_combo->setEditText(text);
+}
+
+void frmHTTP::gehe()
+{
+    QString text = m_combo->currentText();
+    if (text.isEmpty()) {
+        text = QStringLiteral("about:blank");
+        m_combo->setEditText(text);
+    } else if (m_combo->count() == 0 || m_combo->itemText(0).isEmpty()) {
+        ersterEintrag(text);
+    } else {
+        m_combo->addItem(text);
+        m_combo->setEditText(text);
+    }
+    const auto adresse = Gehe_Adresse(text, Einstellungen.Stammverzeichnis);
+    if (!adresse) {
+        if (!text.trimmed().isEmpty())
+            Dialoge::instanz().meldung(tr("Hallo, Fehler in Routine Tools_ButtonClick"));
+        return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    navigieren(*adresse);
+    HTMLView()->setVisible(true);
+    QApplication::restoreOverrideCursor();
+    m_lblStatus->clear();
+}
+
+void frmHTTP::stopp()
+{
+    if (Ansichtszustand.Verbindungsart <= 0)
+        return;
+    Uebertragung::abbrechen();
+    if (m_view)
+        m_view->stop();
+    unsetCursor();
+}
+
+void frmHTTP::neuLaden()
+{
+    if (m_view && !m_view->url().isEmpty())
+        m_view->reload();
+}
+
+void frmHTTP::HTMLView_CommandStateChange(int Command, bool Enable)
+{
+    if (Command == 1) {
+        m_knoepfe[6]->setEnabled(Enable);
+        knopfBildSetzen(6, Enable ? 18 : 17);
+    } else if (Command == 2) {
+        if (!Enable && Ansichtszustand.Von_Textseite) {
+            Enable = true;
+            Ansichtszustand.Zurueck_zur_Textseite = true;
+        } else if (Enable && Ansichtszustand.Zurueck_zur_Textseite) {
+            Ansichtszustand.Zurueck_zur_Textseite = false;
+        }
+        m_knoepfe[5]->setEnabled(Enable);
+        knopfBildSetzen(5, Enable ? 20 : 19);
+    }
+}
+
+void frmHTTP::Seitenwahl_Click()
+{
+    if (Ansicht_umschalten)
+        Ansicht_umschalten(QStringLiteral("TEXT<-HTML"));
+}
+
+void frmHTTP::navigieren(const QUrl& adresse, const QString& rahmen)
+{
+    QWebEngineView* view = HTMLView();
+    if (rahmen.isEmpty()) {
+        m_rahmen.clear();
+        view->load(adresse);
+        return;
+    }
+    m_rahmen = rahmen;
+    m_rahmenSeite = adresse;
+    if (!m_laedt)
+        rahmenSeiteSenden();
+}
+
+void frmHTTP::rahmenSeiteSenden()
+{
+    if (m_rahmen.isEmpty() || !m_view)
+        return;
+    const QByteArray werte = QJsonDocument(QJsonArray{m_rahmen, m_rahmenSeite.toString()})
+                                 .toJson(QJsonDocument::Compact);
+    m_rahmen.clear();
+    m_view->page()->runJavaScript(
+        QStringLiteral("(function(w){var f=window.frames[w[0]];if(f)f.location.href=w[1];})(%1);")
+            .arg(QString::fromUtf8(werte)));
+}
+
+bool frmHTTP::ereignisse()
+{
+    QPointer<frmHTTP> selbst(this);
+    QCoreApplication::processEvents();
+    return !selbst.isNull();
+}
+

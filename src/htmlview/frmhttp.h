@@ -1,0 +1,149 @@
+#pragma once
+
+#include <QPointer>
+#include <QTimer>
+#include <QUrl>
+#include <QWidget>
+
+#include <functional>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QToolButton;
+class QVBoxLayout;
+class QWebEngineProfile;
+class QWebEngineView;
+
+// The HTML view: published pages of the current group from the internet
+// server, the intranet or the local base directory, and any address typed
+// into its address box. Everything drives it through Tools_ButtonClick with a
+// button index. The web engine starts when the view first shows a page, so a
+// program that never opens the view starts none.
+class frmHTTP : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // How the view finds out whether the connection stands: what the system
+    // reports, and whether the server at a base address answers at all.
+    struct Verbindungspruefung
+    {
+        std::function<bool()> systemOnline;
+        std::function<bool(const QString& webpfad)> serverAntwortet;
+    };
+
+    explicit frmHTTP(QWidget* parent = nullptr);
+    ~frmHTTP() override;
+
+    // Carries out toolbar button `Button` (1 Internet, 2 Intranet, 3 Offline,
+    // 5 back, 6 forward, 8 go, 9 stop, 10 reload, 11 connect); others do nothing.
+    void Tools_ButtonClick(int Button);
+    // A pause of `Laenge` seconds with the busy cursor, ended by the next tick
+    // of the icon timer; 0 or less ends it.
+    void sleep(int Laenge);
+    // One tick of the icon timer (its timeout calls it).
+    void tmrIcons_Timer();
+    // The browser reports whether going back (2) or forward (1) is possible.
+    void HTMLView_CommandStateChange(int Command, bool Enable);
+    void Seitenwahl_Click();
+
+    // The view switch of the text windows ("HTML", "Text", "TEXT<-HTML");
+    // the frame sets it.
+    std::function<void(const QString&)> Ansicht_umschalten;
+    // The connection check the tick and button 11 use; tests put in their own.
+    void pruefungSetzen(Verbindungspruefung pruefung) { m_pruefung = std::move(pruefung); }
+    // The real one: the system's reachability, and any HTTP answer from the
+    // base's host, asked off the user-interface thread.
+    static Verbindungspruefung echtePruefung();
+
+    // Navigates the browser; into the frame `rahmen` of the shown frameset
+    // when one is named ("Haupttext" / "Main text"), once the frameset has loaded.
+    void navigieren(const QUrl& adresse, const QString& rahmen = QString());
+
+    // The browser, made on first use.
+    QWebEngineView* HTMLView();
+    bool browserAngelegt() const { return m_view != nullptr; }
+
+    QComboBox* Combo1() const { return m_combo; }
+    QLabel* lblStatus() const { return m_lblStatus; }
+    QPushButton* Seitenwahl() const { return m_seitenwahl; }
+    QPushButton* Bearbeiten() const { return m_bearbeiten; }
+    QLabel* picFlag() const { return m_picFlag; }
+    QTimer* tmrIcons() { return &m_tmrIcons; }
+
+    // A toolbar button (1..11; gaps and the address box's place give nullptr)
+    // and the number of the picture it shows.
+    QToolButton* knopf(int nummer) const;
+    int knopfBild(int nummer) const;
+    void knopfBildSetzen(int nummer, int bild);
+    // Shown pressed (buttons 1 to 3 and 11 show their state this way).
+    bool gedrueckt(int nummer) const;
+
+    // The modes enable "TEXT Bearbeiten" where a page may be edited; the
+    // button itself waits for page editing.
+    bool bearbeitenErlaubt() const { return m_bearbeitenErlaubt; }
+
+    qint64 Zeitzaehler() const { return m_zeitzaehler; }
+    qint64 Onlinezeit() const { return m_onlinezeit; }
+    int Flaggenbild() const { return m_flaggenbild; }
+
+signals:
+    // The mode whose menu item carries the check mark (1, 2, 3).
+    void modusGewaehlt(int modus);
+
+protected:
+    void showEvent(QShowEvent* ereignis) override;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+private:
+    void toolbarAnlegen(QVBoxLayout* spalte);
+    void druecken(int nummer, bool an);
+    void Form_Load();
+
+    // Buttons; frmhttp.cpp, frmhttp_modi.cpp, frmhttp_verbindung.cpp.
+    void zurueck();
+    void vor();
+    void gehe();
+    void stopp();
+    void neuLaden();
+    void internet();
+    void intranet();
+    void offline();
+    void verbinden();
+    int DFUe_pruefen();
+    bool Verbindung_pruefen();
+    void modusbild();
+    void onlinezeitZeigen();
+    // Lets pending events run; false when this window went meanwhile.
+    bool ereignisse();
+    void adresseSetzen(const QString& text);
+    void ersterEintrag(const QString& text);
+    void rahmenSeiteSenden();
+
+    QWebEngineProfile* m_profil = nullptr;
+    QWebEngineView* m_view = nullptr;
+    QVBoxLayout* m_spalte = nullptr;
+    QList<QToolButton*> m_knoepfe;   // index 1..11; nullptr where none
+    QList<int> m_bilder;
+    QComboBox* m_combo = nullptr;
+    QLabel* m_lblStatus = nullptr;
+    QPushButton* m_bearbeiten = nullptr;
+    QPushButton* m_seitenwahl = nullptr;
+    QLabel* m_picFlag = nullptr;
+    QList<QPixmap> m_flagge;
+    QTimer m_tmrIcons;
+    Verbindungspruefung m_pruefung;
+
+    bool m_bearbeitenErlaubt = false;
+    bool m_geladen = false;
+    bool m_eigeneSanduhr = false;
+    bool m_prueftGerade = false;
+    qint64 m_zeitzaehler = 0;
+    qint64 m_onlinezeit = 0;
+    int m_flaggenbild = 0;
+    bool m_laedt = false;
+    // A page waiting for its frame until the frameset has loaded.
+    QString m_rahmen;
+    QUrl m_rahmenSeite;
+};

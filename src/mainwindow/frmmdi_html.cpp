@@ -1,0 +1,90 @@
+// The frame's side of the HTML view: the view as a child window, the switch
+// between it and the text windows, the download routine and the status bar
+// panels the view and the downloads write.
+#include "htmlview/cache.h"
+#include "htmlview/frmhttp.h"
+#include "htmlview/modusregeln.h"
+#include "mainwindow/frmmdi.h"
+#include "shared/ansichtszustand.h"
+
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
+
+frmHTTP* frmMDI::HTTP()
+{
+    if (m_http)
+        return m_http;
+    statusleisteAnlegen();
+    m_http = new frmHTTP;
+    if (m_intranetbild > 0)
+        m_http->knopfBildSetzen(2, m_intranetbild);
+    m_http->Ansicht_umschalten = [this](const QString& ansicht) { Ansicht_umschalten(ansicht); };
+    // No control box: the view stays until the program ends.
+    m_httpRahmen = m_mdi->addSubWindow(m_http, Qt::FramelessWindowHint);
+    m_httpRahmen->hide();
+    return m_http;
+}
+
+void frmMDI::intranetbildSetzen(int bild)
+{
+    if (bild <= 0)
+        return;
+    m_intranetbild = bild;
+    if (m_http)
+        m_http->knopfBildSetzen(2, bild);
+}
+
+void frmMDI::Ansicht_umschalten(const QString& ansicht)
+{
+    HTTP();
+    if (ansicht.compare(QLatin1String("HTML"), Qt::CaseInsensitive) == 0) {
+        m_picture1->hide();
+        m_httpRahmen->showMaximized();
+        m_mdi->setActiveSubWindow(m_httpRahmen);
+    } else {
+        m_httpRahmen->hide();
+        m_picture1->show();
+    }
+}
+
+void frmMDI::Datei_holen(QString& URL, QString& FileName, bool ohnetest)
+{
+    statusleisteAnlegen();
+    ::Datei_holen(URL, FileName, ohnetest, Cachekontext::programm(),
+                  [](int zustand) { Statusfeld_setzen(2, Uebertragungszustand_Text(zustand)); });
+}
+
+void frmMDI::statusleisteAnlegen()
+{
+    if (findChild<QLabel*>(QStringLiteral("Status1")))
+        return;
+    // The panels go with the frame; the view's state outlives it in tests.
+    QList<QPointer<QLabel>> felder;
+    for (int i = 1; i <= 5; ++i) {
+        auto* feld = new QLabel(this);
+        feld->setObjectName(QStringLiteral("Status%1").arg(i));
+        statusBar()->addPermanentWidget(feld, i == 4 ? 1 : 0);
+        felder << feld;
+    }
+    felder[4]->setToolTip(tr("Online-Zeit"));
+    Ansichtszustand.Statusfeld[5] = QStringLiteral("00:00");
+    const auto zeigen = [felder] {
+        if (felder[0].isNull())
+            return;
+        QStyle* stil = felder[0]->style();
+        const QStyle::StandardPixmap bild =
+            Ansichtszustand.Statusbild == 2   ? QStyle::SP_DriveNetIcon
+            : Ansichtszustand.Statusbild == 8 ? QStyle::SP_DirLinkIcon
+                                              : QStyle::SP_ComputerIcon;
+        felder[0]->setPixmap(stil->standardIcon(bild).pixmap(16, 16));
+        for (int i = 2; i <= 5; ++i)
+            felder[i - 1]->setText(Ansichtszustand.Statusfeld[i]);
+    };
+    Statusanzeige_anmelden(zeigen);
+    zeigen();
+}

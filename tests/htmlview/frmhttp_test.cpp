@@ -1,0 +1,300 @@
+#include "htmlview/frmhttp.h"
+#include "shared/ansichtszustand.h"
+#include "shared/einstellungen.h"
+#include "shared/gruppentabelle.h"
+#include "support/httpserver.h"
+#include "support/skriptdialoge.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <QWebEngineView>
+#include <gtest/gtest.h>
+
+namespace {
+
+class FrmHttpTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(server.laeuft());
+        Ansichtszustand = Ansichtswerte();
+        gespeichert = Einstellungen;
+        Gruppentabelle::programm().anlegen();
+        Gruppentabelle::programm().hinzufuegen("carab");
+        Gruppentabelle::programm().Aktuelle_Gruppe_setzen(1);
+        Einstellungen.Webpfad = server.adresse("/bt/");
+        Einstellungen.Stammverzeichnis = stamm.path() + "/";
+        HttpServer::Antwort seite;
+        seite.koerper = "<html><body>Walby</body></html>";
+        for (const char* pfad : {"/bt/", "/bt/carab/texte/carabus.htm", "/a.htm", "/b.htm"})
+            server.route(pfad, seite);
+        w.Ansicht_umschalten = [this](const QString& a) { umgeschaltet << a; };
+        w.pruefungSetzen({[this] { return systemOnline; }, [this](const QString&) { ++serverFragen; return serverDa; }});
+        w.tmrIcons()->stop();   // ticks come from the test
+    }
+
+    void TearDown() override
+    {
+        Einstellungen = gespeichert;
+        Gruppentabelle::programm().anlegen();
+        EXPECT_TRUE(dialoge.alleBeantwortet());
+    }
+
+    // Presses `knopf` and waits until the page it started has loaded.
+    void druckenUndLaden(int knopf)
+    {
+        QSignalSpy geladen(w.HTMLView(), &QWebEngineView::loadFinished);
+        w.Tools_ButtonClick(knopf);
+        ASSERT_TRUE(geladen.count() > 0 || geladen.wait(20000));
+    }
+
+    HttpServer server;
+    QTemporaryDir stamm;
+    Einstellungswerte gespeichert;
+    SkriptDialoge dialoge;
+    frmHTTP w;
+    QStringList umgeschaltet;
+    bool systemOnline = false;
+    bool serverDa = false;
+    int serverFragen = 0;
+};
+
+TEST_F(FrmHttpTest, OhneAnzeigeKeinBrowser)
+{
+    EXPECT_FALSE(w.browserAngelegt());
+    EXPECT_EQ(w.findChild<QWebEngineView*>(), nullptr);
+    w.show();
+    EXPECT_TRUE(w.browserAngelegt());
+}
+
+TEST_F(FrmHttpTest, GeheFuelltDieAdresslisteUndLaedt)
+{
+    const QString adresse = server.adresse("/a.htm");
+    w.Combo1()->setEditText(adresse);
+    druckenUndLaden(8);
+    EXPECT_EQ(w.HTMLView()->url().toString(), adresse);
+    EXPECT_EQ(w.Combo1()->count(), 1);
+
+    // Enter in the address box is the go button; duplicates stay in the list.
+    w.Combo1()->setEditText(adresse);
+    QSignalSpy geladen(w.HTMLView(), &QWebEngineView::loadFinished);
+    QTest::keyClick(w.Combo1()->lineEdit(), Qt::Key_Return);
+    ASSERT_TRUE(geladen.wait(20000));
+    EXPECT_EQ(w.Combo1()->count(), 2);
+
+    w.Combo1()->setEditText("");
+    druckenUndLaden(8);
+    EXPECT_EQ(w.Combo1()->currentText(), "about:blank");
+    EXPECT_EQ(w.Combo1()->count(), 2);
+    EXPECT_EQ(w.lblStatus()->text(), "");
+}
+
+TEST_F(FrmHttpTest, KnoepfeOhneWirkung)
+{
+    for (int knopf : {4, 7, 12, 9, 10})
+        w.Tools_ButtonClick(knopf);
+    EXPECT_FALSE(w.browserAngelegt());
+}
+
+TEST_F(FrmHttpTest, ZurueckFuehrtZurTextseite)
+{
+    Ansichtszustand.Von_Textseite = true;
+    w.Combo1()->setEditText(server.adresse("/a.htm"));
+    druckenUndLaden(8);
+    EXPECT_TRUE(Ansichtszustand.Zurueck_zur_Textseite);
+    EXPECT_TRUE(w.knopf(5)->isEnabled());
+    EXPECT_EQ(w.knopfBild(5), 20);
+
+    QTest::mouseClick(w.knopf(5), Qt::LeftButton);
+    EXPECT_EQ(umgeschaltet, QStringList{"Text"});
+    EXPECT_FALSE(w.knopf(5)->isEnabled());
+    EXPECT_EQ(w.knopfBild(5), 19);
+
+    // A second page makes back possible in the browser: the rule lets go.
+    w.HTMLView_CommandStateChange(2, false);
+    w.HTMLView_CommandStateChange(2, true);
+    EXPECT_FALSE(Ansichtszustand.Zurueck_zur_Textseite);
+    w.HTMLView_CommandStateChange(2, false);
+    w.Tools_ButtonClick(6);
+    EXPECT_FALSE(Ansichtszustand.Zurueck_zur_Textseite);
+
+    QTest::mouseClick(w.Seitenwahl(), Qt::LeftButton);
+    EXPECT_EQ(umgeschaltet.last(), "TEXT<-HTML");
+}
+
+TEST_F(FrmHttpTest, InternetZeigtStartseiteUndDieGemerkteSeite)
+{
+    systemOnline = true;
+    QSignalSpy modus(&w, &frmHTTP::modusGewaehlt);
+    w.Combo1()->setEditText("C:\\bt\\carab\\Texte\\Carabus.HTM#anKer2");
+    QSignalSpy geladen(w.HTMLView(), &QWebEngineView::loadFinished);
+    w.Tools_ButtonClick(1);
+    const QString gemerkt = server.adresse("/bt/carab/texte/carabus.htm#anker2");
+    EXPECT_EQ(w.Combo1()->currentText(), gemerkt);
+    EXPECT_EQ(w.Combo1()->itemText(0), server.adresse("/bt/"));
+    EXPECT_EQ(Einstellungen.Gruppenverzeichnis, server.adresse("/bt/carab/"));
+    EXPECT_EQ(Ansichtszustand.Verbindungsart, 2);   // button 11 found the line
+    EXPECT_TRUE(Ansichtszustand.Online_Modus);
+    EXPECT_TRUE(w.gedrueckt(1));
+    EXPECT_FALSE(w.gedrueckt(3));
+    EXPECT_EQ(Ansichtszustand.Statusbild, 2);
+    EXPECT_FALSE(w.bearbeitenErlaubt());
+    EXPECT_EQ(modus.count(), 1);
+    while (w.HTMLView()->url().toString() != gemerkt)
+        ASSERT_TRUE(geladen.wait(20000));
+}
+
+TEST_F(FrmHttpTest, InternetNachTransferfehlerNurStartseite)
+{
+    Ansichtszustand.Verbindungsart = 2;
+    Statusfeld_setzen(2, "(11) Error ");
+    w.Combo1()->setEditText(server.adresse("/bt/carab/texte/carabus.htm"));
+    w.Tools_ButtonClick(1);
+    EXPECT_EQ(w.Combo1()->currentText(), server.adresse("/bt/"));
+    EXPECT_EQ(serverFragen, 0);
+}
+
+TEST_F(FrmHttpTest, InternetOhneWebpfad)
+{
+    Ansichtszustand.Verbindungsart = 2;
+    Einstellungen.Webpfad.clear();
+    Einstellungen.Gruppenverzeichnis = "vorher";
+    dialoge.meldung("Es ist noch kein URL");
+    w.Tools_ButtonClick(1);
+    EXPECT_EQ(Einstellungen.Gruppenverzeichnis, "vorher");
+    EXPECT_EQ(Ansichtszustand.Statusbild, 2);
+}
+
+TEST_F(FrmHttpTest, IntranetMitOrdnerbasisMitRueckstrich)
+{
+    Einstellungen.LAN_Pfad = "\\\\srv\\BT\\";
+    w.Combo1()->setEditText(server.adresse("/bt/carab/texte/Nebria.htm"));
+    w.Tools_ButtonClick(2);
+    EXPECT_EQ(Einstellungen.Gruppenverzeichnis, "\\\\srv\\BT\\carab\\");
+    EXPECT_EQ(w.Combo1()->itemText(0), "\\\\srv\\BT\\index.htm");
+    EXPECT_EQ(w.Combo1()->currentText(), "\\\\srv\\BT\\carab\\texte\\nebria.htm");
+    EXPECT_FALSE(Ansichtszustand.Online_Modus);
+    EXPECT_EQ(Ansichtszustand.Statusbild, 1);
+    EXPECT_TRUE(w.bearbeitenErlaubt());
+    EXPECT_TRUE(w.gedrueckt(2));
+}
+
+TEST_F(FrmHttpTest, IntranetMitWebserverHaengtAbUndIstOnline)
+{
+    Ansichtszustand.Verbindungsart = 2;
+    Einstellungen.LAN_Pfad = server.adresse("/lan/");
+    w.Tools_ButtonClick(2);
+    EXPECT_EQ(Einstellungen.Gruppenverzeichnis, server.adresse("/lan/carab/"));
+    EXPECT_TRUE(Ansichtszustand.Online_Modus);
+    EXPECT_EQ(Ansichtszustand.Verbindungsart, 0);
+    EXPECT_EQ(Ansichtszustand.Statusbild, 8);
+    EXPECT_FALSE(w.bearbeitenErlaubt());
+}
+
+TEST_F(FrmHttpTest, IntranetOhneLanPfad)
+{
+    dialoge.meldung("LAN-Pfad");
+    w.Tools_ButtonClick(2);
+    EXPECT_FALSE(w.gedrueckt(2));
+}
+
+TEST_F(FrmHttpTest, OfflineOhneStartseite)
+{
+    w.Tools_ButtonClick(3);
+    EXPECT_EQ(w.Combo1()->currentText(), "about:blank");
+    EXPECT_EQ(Einstellungen.Gruppenverzeichnis, stamm.path() + "/carab/");
+    EXPECT_TRUE(w.bearbeitenErlaubt());
+
+    w.Combo1()->setEditText(server.adresse("/bt/carab/texte/fehlt.htm"));
+    w.Tools_ButtonClick(3);
+    EXPECT_EQ(umgeschaltet, QStringList{"Text"});
+
+    QDir(stamm.path()).mkpath("carab/texte");
+    QFile seite(stamm.path() + "/carab/texte/da.htm");
+    ASSERT_TRUE(seite.open(QIODevice::WriteOnly));
+    seite.close();
+    w.Combo1()->setEditText(server.adresse("/bt/carab/texte/DA.htm"));
+    w.Tools_ButtonClick(3);
+    EXPECT_EQ(w.Combo1()->currentText(), seite.fileName());
+}
+
+TEST_F(FrmHttpTest, OfflineOhneStammverzeichnis)
+{
+    Einstellungen.Stammverzeichnis.clear();
+    dialoge.meldung("DOS-Pfad");
+    w.Tools_ButtonClick(3);
+    EXPECT_TRUE(w.gedrueckt(3));
+}
+
+TEST_F(FrmHttpTest, Knopf11MitStandleitungUndOhneServer)
+{
+    Ansichtszustand.Verbindungsart = 2;
+    Ansichtszustand.Online_Modus = true;
+    w.Tools_ButtonClick(11);
+    EXPECT_TRUE(w.gedrueckt(11));
+    EXPECT_EQ(w.knopfBild(11), 10);
+    EXPECT_EQ(Ansichtszustand.Verbindungsart, 0);
+    EXPECT_FALSE(Ansichtszustand.Online_Modus);
+    EXPECT_EQ(Ansichtszustand.Statusfeld[3], "Standleitung - kann nicht unterbrochen werden  ");
+
+    dialoge.meldung("Einwahlverbindung");
+    w.Tools_ButtonClick(11);
+    EXPECT_FALSE(Ansichtszustand.Online_Modus);
+    EXPECT_EQ(serverFragen, 1);
+}
+
+TEST_F(FrmHttpTest, TickPrueftAlleZehnSekundenUndZaehltDieOnlinezeit)
+{
+    // Internet mode with a known line: the online time and the flag run.
+    Ansichtszustand.Verbindungsart = 2;
+    w.Tools_ButtonClick(1);
+    Ansichtszustand.Online_Modus = true;
+    serverDa = true;
+    for (int i = 0; i < 50; ++i)
+        w.tmrIcons_Timer();
+    EXPECT_EQ(serverFragen, 1);
+    EXPECT_EQ(w.Onlinezeit(), 10000);
+    EXPECT_EQ(Ansichtszustand.Statusfeld[5], "0:00:10");
+    EXPECT_EQ(w.Flaggenbild(), 50 % 9);
+
+    // The line is gone: button 11 comes up and the counter starts again.
+    serverDa = false;
+    for (int i = 0; i < 50; ++i)
+        w.tmrIcons_Timer();
+    EXPECT_EQ(Ansichtszustand.Verbindungsart, 0);
+    EXPECT_EQ(w.Zeitzaehler(), 0);
+    EXPECT_EQ(Ansichtszustand.Statusfeld[3], "Lokale Verbindung oder Standleitung");
+    EXPECT_FALSE(w.gedrueckt(11));
+    EXPECT_EQ(w.Onlinezeit(), 19000);   // without a line the check's own tick counts no second
+
+    // Not online: no check at all.
+    Ansichtszustand.Online_Modus = false;
+    for (int i = 0; i < 50; ++i)
+        w.tmrIcons_Timer();
+    EXPECT_EQ(serverFragen, 2);
+    EXPECT_EQ(w.Onlinezeit(), 19000);
+}
+
+TEST_F(FrmHttpTest, PauseEndetMitDemNaechstenTick)
+{
+    QApplication::setOverrideCursor(Qt::IBeamCursor);   // another work's cursor
+    w.sleep(3);
+    EXPECT_EQ(w.tmrIcons()->interval(), 3000);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    w.tmrIcons_Timer();
+    EXPECT_EQ(w.tmrIcons()->interval(), 200);
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::IBeamCursor);
+    QApplication::restoreOverrideCursor();
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+} // namespace
