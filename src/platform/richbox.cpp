@@ -1016,11 +1016,21 @@ void RichBox::dokumentEinlesen(const std::function<void(QTextCursor&)>& lesen)
     m_textGueltig = false;   // length() reads the document from here on
     {
         Intern intern(this);
+        // A display's undo stack is emptied afterwards: it need not record
+        // every paragraph meanwhile (not inside a batch, whose edit is open).
+        const bool rueckgaengig = m_dokument->isUndoRedoEnabled() && m_stapel == 0;
+        if (rueckgaengig)
+            m_dokument->setUndoRedoEnabled(false);
         {
             Bearbeitung bearbeitung(m_dokument);
+            // The reader empties the document and resets its first paragraph;
+            // starting afresh does that at once instead of piece by piece.
+            m_dokument->clear();
             QTextCursor cursor(m_dokument);
             lesen(cursor);
         }
+        if (rueckgaengig)
+            m_dokument->setUndoRedoEnabled(true);
         strukturGeaendert();
         if (m_anzeige)
             m_dokument->clearUndoRedoStacks();
