@@ -264,8 +264,9 @@ TEST_P(Namensaenderung, FragtUndErsetztOderLaesstUmbenennen)
             befehle << z;
     }
     EXPECT_EQ(Lesbar(befehle), Lesbar(a.befehle));
-    if (!a.spannen.isEmpty())
+    if (!a.spannen.isEmpty()) {
         EXPECT_EQ(Lesbar(Spannen(ziel.r_text)), Lesbar(a.spannen));
+    }
     // A replacement or a new pointer leaves edits pending.
     EXPECT_EQ(ziel.satz.Fixieren_offen, a.ergebnis != a.text);
 }

@@ -268,6 +268,8 @@ TEST_F(WeblinksTest, AbbrechenDerWarteanzeigeBeendetDenLauf)
         EXPECT_TRUE(ziel.abba.isEmpty());
     }
     EXPECT_EQ(dialoge.warteanzeigen().size(), 2);
+}
+
 // A picture folder on a full disk: the picture is reported as not obtained,
 // with the system's reason, and nothing of it is left in the folder.
 TEST(Webbilder, VolleFestplatteMeldetDenGrundUndLaesstNichtsZurueck)
@@ -283,7 +285,8 @@ TEST(Webbilder, VolleFestplatteMeldetDenGrundUndLaesstNichtsZurueck)
     server.route("/bilder/habitus.jpg", a);
     ASSERT_TRUE(platte.fuellen());
 
-    const Webbilder::Bild bild = Webbilder::beschaffen(server.adresse("/bilder/habitus.jpg"), platte.pfad());
+    const Webbilder::Bild bild = Webbilder::beschaffen(server.adresse("/bilder/habitus.jpg"), platte.pfad(),
+                                                       QDeadlineTimer::Forever);
     EXPECT_TRUE(bild.dateiname.isEmpty());
     EXPECT_TRUE(bild.fehlertext.contains("No space left on device")) << bild.fehlertext.toStdString();
     EXPECT_EQ(QDir(platte.pfad()).entryList(QDir::Files | QDir::Hidden), QStringList{".fuellung"});
