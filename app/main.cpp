@@ -1,6 +1,7 @@
 #include "editions/edition.h"
 #include "editions/uebersetzung.h"
 #include "mainwindow/frmmdi.h"
+#include "mainwindow/programmstil.h"
 #include "platform/dialoge.h"
 #include "publish/exportdialog.h"
 #include "settings/frmini.h"
@@ -19,6 +20,7 @@ int main(int argc, char* argv[])
     QCoreApplication::setOrganizationName(QStringLiteral("Lumora"));
     QCoreApplication::setApplicationName(QStringLiteral("Lumora"));
     Uebersetzung_installieren(app);
+    Programmstil_einrichten(app);
     Symbolschrift_laden();
 
     // Start-up shows the window itself once the settings are read.

@@ -3,7 +3,13 @@
 // texts have no blank between a result and its line end, so every run puts
 // one there for each result; BM_Neuformatieren runs again over a display
 // that was formatted before, as the format command does.
+//
+// BM_Boden is the floor a run is measured against: Qt building the run's
+// final paragraphs and formatted fragments into a fresh document in one edit
+// and laying it out at the display's width. BM_FormatierenMitAnzeige, which
+// lays the display out to its end as well, may cost at most twice as much.
 
+#include "formatierfenster.h"
 #include "schluesselgenerator.h"
 
 #include "formatter/formatieren.h"
@@ -12,7 +18,9 @@
 #include "shared/texttabelle.h"
 
 #include <QApplication>
-#include <QTextEdit>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include <benchmark/benchmark.h>
 
@@ -20,45 +28,7 @@
 
 namespace {
 
-// A key window for the run: the display over a hidden QTextEdit, as the key
-// window has it, or headless.
-class Fenster : public Formatierziel
-{
-public:
-    explicit Fenster(bool mitEdit)
-    {
-        if (mitEdit) {
-            m_edit = std::make_unique<QTextEdit>();
-            m_anzeige = std::make_unique<RichBox>(m_edit.get(), nullptr);
-        } else {
-            m_anzeige = std::make_unique<RichBox>();
-        }
-    }
-
-    RichBox& anzeige() override { return *m_anzeige; }
-    RichBox& arbeitspuffer() override { return m_puffer; }
-    Textfenster_Eintrag& eintrag() override { return m_satz; }
-    QStringList& abbildungsliste() override { return m_abba; }
-    bool fliesstext() const override { return true; }
-    bool namenspruefung() const override { return false; }
-    int anzeigebreite() const override { return 700; }
-    void anzeigeZeigen(bool) override {}
-    void knoepfeFreigeben(bool) override {}
-    QColor editFarbe() const override { return m_farbe; }
-    void setzeEditFarbe(const QColor& farbe) override { m_farbe = farbe; }
-    void fokusAufAnzeige() override {}
-    void abbildungenLaden() override {}
-    bool abbildungMarkieren(int) override { return false; }
-    void abbildungsmarkenLoeschen() override {}
-
-private:
-    std::unique_ptr<QTextEdit> m_edit;
-    std::unique_ptr<RichBox> m_anzeige;
-    RichBox m_puffer;
-    Textfenster_Eintrag m_satz;
-    QStringList m_abba;
-    QColor m_farbe;
-};
+using Fenster = Formatierfenster;
 
 void laufen(benchmark::State& state, bool mitEdit)
 {
@@ -67,8 +37,12 @@ void laufen(benchmark::State& state, bool mitEdit)
     for (auto _ : state) {
         state.PauseTiming();
         fenster.anzeige().setText(text);
+        if (mitEdit)
+            ganzLayouten(*fenster.anzeige().dokument());
         state.ResumeTiming();
         Formatieren(fenster, QStringLiteral("neu"));
+        if (mitEdit)
+            ganzLayouten(*fenster.anzeige().dokument());
     }
     state.counters["Zeichen"] = double(text.size());
     state.SetComplexityN(state.range(0));
@@ -99,8 +73,54 @@ void BM_FormatierenMitAnzeige(benchmark::State& state)
     laufen(state, true);
 }
 
+// The paragraphs of a formatted key as the run leaves them in the display.
+struct Absatz
+{
+    QTextBlockFormat format;
+    QTextCharFormat marke;
+    QList<QPair<QString, QTextCharFormat>> stuecke;
+};
+
+void BM_Boden(benchmark::State& state)
+{
+    Fenster fenster(false);
+    fenster.anzeige().setText(Schluesselgenerator::erzeugen(int(state.range(0))));
+    Formatieren(fenster, QStringLiteral("neu"));
+    QList<Absatz> absaetze;
+    for (QTextBlock b = fenster.anzeige().dokument()->begin(); b.isValid(); b = b.next()) {
+        Absatz a{b.blockFormat(), b.charFormat(), {}};
+        for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it)
+            a.stuecke.append({it.fragment().text(), it.fragment().charFormat()});
+        absaetze.append(a);
+    }
+    for (auto _ : state) {
+        QTextDocument dokument;
+        dokument.setUndoRedoEnabled(false);
+        dokument.setTextWidth(fenster.anzeigebreite());
+        QTextCursor cursor(&dokument);
+        cursor.beginEditBlock();
+        for (qsizetype i = 0; i < absaetze.size(); ++i) {
+            if (i == 0) {
+                cursor.setBlockFormat(absaetze[i].format);
+                cursor.setBlockCharFormat(absaetze[i].marke);
+            } else {
+                cursor.insertBlock(absaetze[i].format, absaetze[i].marke);
+            }
+            for (const auto& [text, format] : absaetze[i].stuecke)
+                cursor.insertText(text, format);
+        }
+        cursor.endEditBlock();
+        ganzLayouten(dokument);
+        benchmark::DoNotOptimize(dokument.characterCount());
+    }
+    state.SetComplexityN(state.range(0));
+}
+
 } // namespace
 
+BENCHMARK(BM_Boden)
+    ->Arg(250)->Arg(500)->Arg(900)->Arg(2000)->Arg(5000)
+    ->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 BENCHMARK(BM_Formatieren)
     ->Arg(250)->Arg(500)->Arg(900)->Arg(2000)->Arg(5000)
     ->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);

@@ -1,20 +1,33 @@
-// Opening a key text into a new window of a real frame window, from the call
-// until the window is ready, for plain text and for rich text with numbered
-// figure references, at growing sizes up to about 2 MB (the time should grow
-// in step with the size).
+// Opening a key the way the user does, in a shown frame window: a formatted
+// (.rtf) key, whose figure references the loader numbers on the display, and
+// a plain (.txt) key followed by ticking running text, which formats the
+// whole key into the display. Keys of 500 and 5,000 couplets: ten times the
+// key may cost at most about twelve times the time.
+#include "formatierfenster.h"
+#include "schluesselgenerator.h"
+
+#include "albums/albumtabelle.h"
+#include "editions/edition.h"
+#include "formatter/formatieren.h"
 #include "mainwindow/frmmdi.h"
 #include "platform/cp1252.h"
+#include "platform/dialoge.h"
+#include "settings/ini.h"
 #include "settings/laden.h"
+#include "shared/einstellungen.h"
 #include "shared/texttabelle.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QMdiArea>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <malloc.h>
 #include <memory>
 
 namespace {
@@ -22,88 +35,179 @@ namespace {
 std::unique_ptr<QTemporaryDir> g_ordner;
 frmMDI* g_mdi = nullptr;
 
-// One couplet of a key; every fourth carries a figure reference, every
-// fifteenth repeats an earlier figure.
-QString paar(int n, bool rtf)
+// No dialog may come up while a key opens; one that does is counted and
+// cancelled, and spoils the measurement.
+class KeineDialoge : public Dialoge
 {
-    const QString tab = rtf ? QStringLiteral("\\tab ") : QStringLiteral("\t");
-    const QString ende = rtf ? QStringLiteral("\\par\r\n") : QStringLiteral("\r\n");
-    const QString ue = rtf ? QStringLiteral("\\'fc") : QStringLiteral("\u00fc");
-    QString figur;
-    if (n % 15 == 0)
-        figur = QStringLiteral(" [bild%1.jpg]").arg(n / 2);
-    else if (n % 4 == 0)
-        figur = QStringLiteral(" [bild%1.jpg]").arg(n);
-    return QStringLiteral("#%1").arg(n) + tab + QStringLiteral("Halsschild quer, Fl") + ue
-        + QStringLiteral("geldecken mit Rippen und deutlichen Punktreihen") + figur + QStringLiteral(" ...%1").arg(n + 1)
-        + ende + QStringLiteral("-") + tab + QStringLiteral("Halsschild l") + ue
-        + QStringLiteral("nger als breit, Oberseite glatt ...Carabus exemplaris %1 L. {%2}").arg(n).arg(1000 + n)
-        + ende;
-}
+public:
+    int anzahl = 0;
+    Antwort meldung(const QString&, const QString&, Knoepfe, Symbol) override { return nein(); }
+    std::optional<QString> eingabe(const QString&, const QString&, const QString&) override { return leer<QString>(); }
+    std::optional<QString> dateiOeffnen(const Dateiauswahl&) override { return leer<QString>(); }
+    std::optional<QStringList> dateienOeffnen(const Dateiauswahl&) override { return leer<QStringList>(); }
+    std::optional<QString> dateiSpeichern(const Dateiauswahl&) override { return leer<QString>(); }
+    std::optional<QString> ordnerWaehlen(const QString&, const QString&) override { return leer<QString>(); }
+    std::optional<QFont> schriftWaehlen(const QFont&) override { return leer<QFont>(); }
 
-QString schluesselSchreiben(qsizetype bytes, bool rtf)
+private:
+    Antwort nein()
+    {
+        ++anzahl;
+        return Antwort::Nein;
+    }
+    template <typename T>
+    std::optional<T> leer()
+    {
+        ++anzahl;
+        return std::nullopt;
+    }
+};
+KeineDialoge g_dialoge;
+
+QString dateiSchreiben(const QString& name, const QByteArray& inhalt)
 {
-    QString text = rtf ? QStringLiteral("{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 ")
-                       : QString();
-    for (int n = 1; text.size() < bytes; ++n)
-        text += paar(n, rtf);
-    if (rtf)
-        text += QStringLiteral("}");
-    const QString pfad = g_ordner->path() + QStringLiteral("/bt/carab/ascii/schluessel%1.%2")
-                                                .arg(bytes)
-                                                .arg(rtf ? QStringLiteral("rtf") : QStringLiteral("txt"));
+    const QString pfad = g_ordner->path() + QStringLiteral("/bt/carab/ascii/") + name;
     QFile f(pfad);
-    if (!f.open(QIODevice::WriteOnly))
+    if (!f.open(QIODevice::WriteOnly) || f.write(inhalt) != inhalt.size())
         std::abort();
-    f.write(cp1252::kodieren(text));
     return pfad;
 }
 
-void oeffnen(benchmark::State& state, bool rtf)
+// A formatted key as an author keeps it: the generated key formatted as a
+// whole, saved as rich text, its figure references still named by their
+// files, so the loader colours, bolds and numbers every one.
+QString rtfSchluessel(int paare)
 {
-    const QString pfad = schluesselSchreiben(state.range(0), rtf);
-    const QString name = pfad.section(QLatin1Char('/'), -1);
-    for (auto _ : state) {
-        if (!Bestimmungstabelle_oeffnen(*g_mdi, pfad, name))
-            state.SkipWithError("the key could not be opened");
-        state.PauseTiming();
-        g_mdi->mdiBereich()->closeAllSubWindows();
-        QApplication::processEvents();
-        state.ResumeTiming();
-    }
-    state.SetBytesProcessed(state.iterations() * state.range(0));
+    Formatierfenster fenster(false);
+    fenster.anzeige().setText(Schluesselgenerator::erzeugen(paare));
+    Formatieren(fenster, Edition::aktuell().formatierenNeu);
+    QString rtf = QString::fromLatin1(fenster.anzeige().textRTF());
+    rtf.replace(QRegularExpression(QStringLiteral("\\[Abb\\.(\\d+)\\]")), QStringLiteral("[abb\\1.jpg]"));
+    return dateiSchreiben(QStringLiteral("schluessel%1.rtf").arg(paare), rtf.toLatin1());
+}
+
+QString textSchluessel(int paare)
+{
+    return dateiSchreiben(QStringLiteral("schluessel%1.txt").arg(paare),
+                          cp1252::kodieren(Schluesselgenerator::erzeugen(paare)));
+}
+
+void oeffnen(benchmark::State& state, const QString& pfad)
+{
+    if (!Bestimmungstabelle_oeffnen(*g_mdi, pfad, pfad.section(QLatin1Char('/'), -1)))
+        state.SkipWithError("the key could not be opened");
+}
+
+void schliessen()
+{
+    g_mdi->mdiBereich()->closeAllSubWindows();
+    QApplication::processEvents();
+}
+
+void pruefen(benchmark::State& state, int dialogeVorher)
+{
+    if (g_dialoge.anzahl != dialogeVorher)
+        state.SkipWithError("a dialog came up");
     state.SetComplexityN(state.range(0));
 }
 
-void BM_Klartext(benchmark::State& state)
+// The process's resident memory now and at its peak since the peak was last
+// reset, in MB (from /proc; 0 where it cannot be read).
+double speicherMB(const char* feld)
 {
-    oeffnen(state, false);
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& zeile : status.readAll().split('\n'))
+        if (zeile.startsWith(feld))
+            return zeile.mid(qstrlen(feld)).trimmed().split(' ').first().toDouble() / 1024;
+    return 0;
 }
 
-void BM_RichText(benchmark::State& state)
+void spitzeZuruecksetzen()
 {
-    oeffnen(state, true);
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+}
+
+void BM_RtfOeffnen(benchmark::State& state)
+{
+    const QString pfad = rtfSchluessel(int(state.range(0)));
+    const int dialoge = g_dialoge.anzahl;
+    // Memory with the frame shown and no key open, and the peak of opening.
+    schliessen();
+    ::malloc_trim(0);
+    const double ohne = speicherMB("VmRSS:");
+    spitzeZuruecksetzen();
+    for (auto _ : state) {
+        oeffnen(state, pfad);
+        QApplication::processEvents();   // the window paints
+        state.PauseTiming();
+        schliessen();
+        state.ResumeTiming();
+    }
+    state.counters["MB_ohne_Schluessel"] = ohne;
+    state.counters["MB_Spitze"] = speicherMB("VmHWM:");
+    pruefen(state, dialoge);
+}
+
+void BM_TextOeffnenUndFliesstext(benchmark::State& state)
+{
+    const QString pfad = textSchluessel(int(state.range(0)));
+    const int dialoge = g_dialoge.anzahl;
+    for (auto _ : state) {
+        oeffnen(state, pfad);
+        g_mdi->Check1()->click();   // running text on: the whole key formatted
+        QApplication::processEvents();
+        state.PauseTiming();
+        schliessen();
+        g_mdi->Check1()->click();   // off again, with no window to act on
+        state.ResumeTiming();
+    }
+    pruefen(state, dialoge);
 }
 
 } // namespace
 
-BENCHMARK(BM_Klartext)->RangeMultiplier(2)->Range(256 << 10, 2 << 20)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
-BENCHMARK(BM_RichText)->RangeMultiplier(2)->Range(256 << 10, 2 << 20)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_RtfOeffnen)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime()->Complexity(benchmark::oN);
+BENCHMARK(BM_TextOeffnenUndFliesstext)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime()->Complexity(benchmark::oN);
 
 int main(int argc, char** argv)
 {
+    // Offscreen, with settings, cache and runtime folders of its own.
+    auto privat = std::make_unique<QTemporaryDir>();
     if (!std::getenv("QT_QPA_PLATFORM"))
         ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    for (const char* name : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR", "XDG_DATA_HOME"}) {
+        const QString ordner = privat->path() + QLatin1Char('/') + QString::fromLatin1(name);
+        QDir().mkpath(ordner);
+        QFile::setPermissions(ordner, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        ::setenv(name, ordner.toLocal8Bit().constData(), 1);
+    }
     QApplication app(argc, argv);
+    Edition::setzen(Edition::Sprache::Deutsch);
+    Einstellungsdatei_festlegen();
+    Dialoge::setzen(&g_dialoge);
     g_ordner = std::make_unique<QTemporaryDir>();
     QDir().mkpath(g_ordner->path() + QStringLiteral("/bt/carab/ascii"));
-    frmMDI mdi;
-    g_mdi = &mdi;
+    {
+        frmMDI mdi;
+        mdi.resize(1200, 800);
+        mdi.show();
+        QApplication::processEvents();
+        g_mdi = &mdi;
 
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    g_mdi = nullptr;
+        benchmark::Initialize(&argc, argv);
+        if (benchmark::ReportUnrecognizedArguments(argc, argv))
+            return 1;
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+        schliessen();
+        g_mdi = nullptr;
+    }
+    Texttabelle::programm().leeren();
+    Albumtabelle::programm().leeren();
     g_ordner.reset();
     return 0;
 }

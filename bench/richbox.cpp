@@ -1,11 +1,15 @@
 // The formatter's way of working on its hidden work buffer: find a token,
-// select its span, set colour and bold, thousands of times in one text. Its
-// time must grow linearly with the text (10x the text: at most about 12x the
-// time).
+// select its span, set colour and bold, thousands of times in one text; and
+// whole keys into and out of a box. Their time must grow linearly with the
+// text (10x the text: at most about 12x the time).
+#include "formatierfenster.h"
+#include "schluesselgenerator.h"
+
+#include "formatter/formatieren.h"
 #include "platform/farben.h"
 #include "platform/richbox.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -104,8 +108,59 @@ void BM_RtfSchreibenUndLesen(benchmark::State& state)
     state.counters["MB"] = double(text.size()) / 1e6;
 }
 
+// A whole generated key into a box and out of it, as plain and as rich
+// text: ten times the key may cost at most about twelve times the time.
+void BM_SetText(benchmark::State& state)
+{
+    const QString text = Schluesselgenerator::erzeugen(int(state.range(0)));
+    RichBox box;
+    for (auto _ : state) {
+        box.setText(text);
+        benchmark::DoNotOptimize(box.length());
+    }
+    state.counters["MB"] = double(text.size()) / 1e6;
+    state.SetComplexityN(state.range(0));
+}
+
+// The key formatted as the formatter leaves it.
+void formatiert(RichBox& box, int paare)
+{
+    Formatierfenster fenster(false);
+    fenster.anzeige().setText(Schluesselgenerator::erzeugen(paare));
+    Formatieren(fenster, QStringLiteral("neu"));
+    box.setTextAus(fenster.anzeige());
+}
+
+void BM_TextRTF(benchmark::State& state)
+{
+    RichBox box;
+    formatiert(box, int(state.range(0)));
+    qsizetype bytes = 0;
+    for (auto _ : state)
+        bytes = box.textRTF().size();
+    state.counters["MB"] = double(bytes) / 1e6;
+    state.SetComplexityN(state.range(0));
+}
+
+void BM_SetTextRTF(benchmark::State& state)
+{
+    RichBox quelle;
+    formatiert(quelle, int(state.range(0)));
+    const QByteArray rtf = quelle.textRTF();
+    RichBox box;
+    for (auto _ : state) {
+        box.setTextRTF(rtf);
+        benchmark::DoNotOptimize(box.length());
+    }
+    state.counters["MB"] = double(rtf.size()) / 1e6;
+    state.SetComplexityN(state.range(0));
+}
+
 } // namespace
 
+BENCHMARK(BM_SetText)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->UseRealTime()->Complexity(benchmark::oN);
+BENCHMARK(BM_TextRTF)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->UseRealTime()->Complexity(benchmark::oN);
+BENCHMARK(BM_SetTextRTF)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->UseRealTime()->Complexity(benchmark::oN);
 BENCHMARK(BM_SpannenFormatieren)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SpannenMitEinfuegen)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RtfSchreibenUndLesen)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -114,7 +169,7 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -117,6 +117,7 @@ void ausfuehren(Schritt&& schritt)
 void Block_kopieren(Formatierlauf& lauf)
 {
     RichBox& anzeige = lauf.ziel.anzeige();
+    RichBox::Stapel stapel(anzeige);
     {
         const QString text = anzeige.text();
         int p = std::min(lauf.Blockanfang, int(text.size()));
@@ -136,6 +137,7 @@ void Block_kopieren(Formatierlauf& lauf)
 void Format_zuruecksetzen(Formatierlauf& lauf)
 {
     RichBox& puffer = lauf.puffer;
+    RichBox::Stapel stapel(puffer);
     puffer.setSelStart(0);
     puffer.setSelLength(puffer.length());
     puffer.setSelTabs({300, lauf.ziel.anzeigebreite()});
@@ -154,14 +156,15 @@ void Zurueckschreiben(Formatierlauf& lauf)
     RichBox& anzeige = lauf.ziel.anzeige();
     RichBox& puffer = lauf.puffer;
     if (!lauf.Blockmodus) {
-        anzeige.setTextRTF(puffer.textRTF());
+        anzeige.setTextAus(puffer);
         return;
     }
+    RichBox::Stapel stapel(anzeige);
     puffer.setSelStart(0);
     puffer.setSelLength(puffer.length());
     anzeige.setSelStart(lauf.Blockanfang);
     anzeige.setSelLength(lauf.Blockende - lauf.Blockanfang);
-    anzeige.setSelRTF(puffer.selRTF());
+    anzeige.setSelAus(puffer);
 }
 
 // What the run leaves pending: unchanged after an ordinary reformatting,
@@ -260,7 +263,7 @@ void Formatieren(Formatierziel& ziel, const QString& modus)
         if (lauf.Blockmodus)
             Block_kopieren(lauf);
         else
-            lauf.puffer.setTextRTF(anzeige.textRTF());
+            lauf.puffer.setTextAus(anzeige);
     });
     ausfuehren([&] { Format_zuruecksetzen(lauf); });
 
@@ -272,7 +275,10 @@ void Formatieren(Formatierziel& ziel, const QString& modus)
         passes << Markierungen_formatieren << Websuche_formatieren;
     passes << Weblinks_formatieren << Abbildungen_formatieren;
     for (Pass pass : passes) {
-        ausfuehren([&] { pass(lauf); });
+        ausfuehren([&] {
+            RichBox::Stapel stapel(lauf.puffer);
+            pass(lauf);
+        });
         if (!fensterDa())
             return;
         // A cancelled run leaves out its remaining passes, not its exit.
@@ -301,7 +307,7 @@ void Formatieren(Formatierziel& ziel, const QString& modus)
     // The restore copy of the whole display. After a whole-display run the
     // buffer is what the display was just given, so it already is that copy.
     if (lauf.Blockmodus)
-        ausfuehren([&] { lauf.puffer.setTextRTF(anzeige.textRTF()); });
+        ausfuehren([&] { lauf.puffer.setTextAus(anzeige); });
     ziel.fokusAufAnzeige();
     ziel.knoepfeFreigeben(true);
 }

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -119,6 +120,51 @@ RichBox::RichBox(QTextEdit* anzeige, QObject* parent)
 
 RichBox::~RichBox() = default;
 
+// ---------------------------------------------------------------- batches
+
+RichBox::Stapel::Stapel(RichBox& box) : m_box(&box)
+{
+    box.stapelBeginnen();
+}
+
+RichBox::Stapel::~Stapel()
+{
+    if (m_box)
+        m_box->stapelBeenden();
+}
+
+void RichBox::stapelBeginnen()
+{
+    if (m_stapel++ > 0)
+        return;
+    // Our own changes to the end: the document reports the whole batch as one
+    // change when its edit ends.
+    ++m_intern;
+    m_stapelCursor = std::make_unique<QTextCursor>(m_dokument);
+    m_stapelCursor->beginEditBlock();
+}
+
+void RichBox::stapelBeenden()
+{
+    if (--m_stapel > 0)
+        return;
+    m_stapelCursor->endEditBlock();
+    m_stapelCursor.reset();
+    --m_intern;
+    if (std::exchange(m_stapelAnzeige, false))
+        anzeigeNachfuehren();
+    if (std::exchange(m_stapelGeschrieben, false))
+        emit change();
+}
+
+void RichBox::textGeschrieben()
+{
+    if (m_stapel > 0)
+        m_stapelGeschrieben = true;
+    else
+        emit change();
+}
+
 void RichBox::anschliessen()
 {
     connect(m_dokument, &QTextDocument::contentsChange, this, &RichBox::dokumentGeaendert);
@@ -153,7 +199,7 @@ void RichBox::dokumentGeaendert(int, int, int)
     strukturGeaendert();
     m_anzeigeBewegt = true;
     m_einfuegeformat.reset();
-    emit change();
+    emit change();   // the user's, never inside a batch
 }
 
 void RichBox::anzeigeBewegt()
@@ -318,6 +364,11 @@ void RichBox::anzeigeNachfuehren()
 {
     if (!m_anzeige)
         return;
+    if (m_stapel > 0) {
+        // Putting the edit's caret makes it lay out up to the caret.
+        m_stapelAnzeige = true;
+        return;
+    }
     Intern intern(this);
     QTextCursor cursor = qtAuswahl();
     if (m_einfuegeformat && m_selLength == 0)
@@ -585,8 +636,16 @@ void RichBox::setText(const QString& text)
         Intern intern(this);
         {
             Bearbeitung bearbeitung(m_dokument);
+            // The document starts afresh, as setPlainText does it, rather than
+            // taking the old text out piece by piece; the paragraph keeps the
+            // formats replacing everything would leave it: the last
+            // paragraph's format and the first paragraph's mark.
+            const QTextBlockFormat absatz = m_dokument->lastBlock().blockFormat();
+            const QTextCharFormat marke = m_dokument->begin().charFormat();
+            m_dokument->clear();
             QTextCursor cursor(m_dokument);
-            cursor.select(QTextCursor::Document);
+            cursor.setBlockFormat(absatz);
+            cursor.setBlockCharFormat(marke);
             einfuegen(cursor, neu, format);
         }
         strukturGeaendert();
@@ -596,7 +655,7 @@ void RichBox::setText(const QString& text)
     m_text.setzen(neu);
     m_textGueltig = true;
     selektionSetzen(0, 0);
-    emit change();
+    textGeschrieben();
 }
 
 // ---------------------------------------------------------------- selection
@@ -689,7 +748,7 @@ void RichBox::ersetzen(const QString& neu)
     strukturGeaendert(qtAnfang);
     m_text.ersetzen(start, ende - start, neu);
     selektionSetzen(start + int(neu.size()), 0);
-    emit change();
+    textGeschrieben();
 }
 
 // ---------------------------------------------------------------- character formats
@@ -937,21 +996,47 @@ void RichBox::setTextRTF(const QByteArray& daten)
         setText(cp1252::dekodieren(daten));
         return;
     }
+    dokumentEinlesen([&](QTextCursor& cursor) { rtf::lesen(daten, cursor, rtf::Ziel::Dokument); });
+}
+
+void RichBox::setTextAus(const RichBox& quelle)
+{
+    if (&quelle == this) {
+        setTextRTF(textRTF());
+        return;
+    }
+    dokumentEinlesen([&](QTextCursor& cursor) {
+        rtf::uebertragen(*quelle.m_dokument, 0, -1, cursor, rtf::Ziel::Dokument);
+    });
+}
+
+void RichBox::dokumentEinlesen(const std::function<void(QTextCursor&)>& lesen)
+{
     selektionAbgleichen();
     m_textGueltig = false;   // length() reads the document from here on
     {
         Intern intern(this);
+        // A display's undo stack is emptied afterwards: it need not record
+        // every paragraph meanwhile (not inside a batch, whose edit is open).
+        const bool rueckgaengig = m_dokument->isUndoRedoEnabled() && m_stapel == 0;
+        if (rueckgaengig)
+            m_dokument->setUndoRedoEnabled(false);
         {
             Bearbeitung bearbeitung(m_dokument);
+            // The reader empties the document and resets its first paragraph;
+            // starting afresh does that at once instead of piece by piece.
+            m_dokument->clear();
             QTextCursor cursor(m_dokument);
-            rtf::lesen(daten, cursor, rtf::Ziel::Dokument);
+            lesen(cursor);
         }
+        if (rueckgaengig)
+            m_dokument->setUndoRedoEnabled(true);
         strukturGeaendert();
         if (m_anzeige)
             m_dokument->clearUndoRedoStacks();
     }
     selektionSetzen(0, 0);
-    emit change();
+    textGeschrieben();
 }
 
 QByteArray RichBox::selRTF() const
@@ -967,6 +1052,24 @@ void RichBox::setSelRTF(const QByteArray& daten)
         setSelText(cp1252::dekodieren(daten));
         return;
     }
+    auswahlEinlesen([&](QTextCursor& cursor) { rtf::lesen(daten, cursor, rtf::Ziel::Einfuegen); });
+}
+
+void RichBox::setSelAus(const RichBox& quelle)
+{
+    quelle.selektionAbgleichen();
+    const auto [von, bis] = quelle.qtBereich();
+    if (&quelle == this) {
+        setSelRTF(selRTF());
+        return;
+    }
+    auswahlEinlesen([&](QTextCursor& cursor) {
+        rtf::uebertragen(*quelle.m_dokument, von, bis, cursor, rtf::Ziel::Einfuegen);
+    });
+}
+
+void RichBox::auswahlEinlesen(const std::function<void(QTextCursor&)>& lesen)
+{
     selektionAbgleichen();
     const int start = m_selStart;
     const int ende = m_selStart + m_selLength;
@@ -983,7 +1086,7 @@ void RichBox::setSelRTF(const QByteArray& daten)
         cursor.removeSelectedText();
         einfuegen(cursor, b.vorn, format);
         const int anfang = cursor.position();
-        rtf::lesen(daten, cursor, rtf::Ziel::Einfuegen);
+        lesen(cursor);
         const int schluss = cursor.position();
         einfuegen(cursor, b.hinten, format);
         strukturGeaendert(qtAnfang);
@@ -995,7 +1098,7 @@ void RichBox::setSelRTF(const QByteArray& daten)
     }
     m_text.ersetzen(start, ende - start, neu);
     selektionSetzen(start + int(neu.size()), 0);
-    emit change();
+    textGeschrieben();
 }
 
 // ---------------------------------------------------------------- files

@@ -13,6 +13,8 @@
 #include <QTextBlock>
 #include <QTextCharFormat>
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 
@@ -175,6 +177,11 @@ public:
     QByteArray selRTF() const;
     // Replaces the selection; the caret stands behind the inserted text.
     void setSelRTF(const QByteArray& rtf);
+    // setTextRTF(quelle.textRTF()) and setSelRTF(quelle.selRTF()): the same
+    // text and formats, character for character, handed from document to
+    // document without the rich text between.
+    void setTextAus(const RichBox& quelle);
+    void setSelAus(const RichBox& quelle);
 
     // ---- files
     // Text: Windows-1252 bytes, every lone LF made CR LF. Rtf: must be RTF.
@@ -189,10 +196,29 @@ public:
     // Every LF that does not follow a CR gets a CR in front; in linear time.
     static QString lfZuCrLf(const QString& text);
 
+    // A batch of changes: while one stands, every change of the box goes into
+    // one edit of the document, so a display lays its text out once, when the
+    // batch ends, instead of after every change, and the edit's caret is put
+    // in place once. change() is emitted once at the end when the text was
+    // written meanwhile. Batches nest; the outermost one counts. No event loop
+    // may run inside a batch: the user's typing would go unseen.
+    class Stapel
+    {
+    public:
+        explicit Stapel(RichBox& box);
+        ~Stapel();
+        Stapel(const Stapel&) = delete;
+        Stapel& operator=(const Stapel&) = delete;
+
+    private:
+        QPointer<RichBox> m_box;
+    };
+
 signals:
     // The text was written: setText, setTextRTF, setSelText, setSelRTF,
     // loadFile, or the user's typing in the edit. Formats alone do not emit
-    // it. Emitted after the change, synchronously.
+    // it. Emitted after the change, synchronously (inside a batch: once, at
+    // its end).
     void change();
 
 private:
@@ -200,6 +226,11 @@ private:
     friend class Intern;
 
     void anschliessen();
+    void stapelBeginnen();
+    void stapelBeenden();
+    void textGeschrieben();
+    void dokumentEinlesen(const std::function<void(QTextCursor&)>& lesen);
+    void auswahlEinlesen(const std::function<void(QTextCursor&)>& lesen);
     void dokumentGeaendert(int position, int entfernt, int hinzugefuegt);
     void anzeigeBewegt();
 
@@ -268,6 +299,11 @@ private:
     mutable int m_merkNummer = -1;
     mutable int m_merkQt = 0;
     std::optional<QTextCharFormat> m_einfuegeformat;
+
+    int m_stapel = 0;                        // batches standing
+    std::unique_ptr<QTextCursor> m_stapelCursor;   // holds the batch's edit
+    bool m_stapelGeschrieben = false;        // the text changed in the batch
+    bool m_stapelAnzeige = false;            // the edit's caret is to follow
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(RichBox::FindOptions)

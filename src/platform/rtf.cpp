@@ -120,7 +120,23 @@ public:
 
     Ergebnis lesen();
 
+    // Reading without the RTF text: what the writer writes is handed over as
+    // the state its control words would set and as the text of its runs, so
+    // the document receives what reading the written text would give it.
+    void direktAnfangen();
+    void schriftEintragen(int nr, const QString& name, int zeichensatz);
+    void farbeEintragen(QRgb rgb);
+    void absatzSetzen(const Absatz& a) { oben().a = a; }
+    void zeichenSetzen(const Zeichen& z) { oben().z = z; }
+    // A run of the writer: its characters as they come back from the RTF text.
+    void lauf(QStringView text, int zeilenende);
+    void absatzEnde() { absatz(); }
+    void direktBeenden() { abschliessen(); }
+
 private:
+    void anfangen();
+    void abschliessen();
+    void ausgebenLauf(QStringView text);
     qsizetype steuerung(qsizetype i);
     void steuerwort(const QByteArray& wort, bool hatWert, int wert);
     void zeichen(QChar ch);
@@ -174,17 +190,7 @@ Ergebnis Leser::lesen()
         return ergebnis;
     }
 
-    m_c.beginEditBlock();
-    if (m_ziel == Ziel::Dokument) {
-        m_c.select(QTextCursor::Document);
-        m_c.removeSelectedText();
-        m_c.setBlockFormat(QTextBlockFormat());
-        m_c.setBlockCharFormat(QTextCharFormat());
-    } else {
-        m_c.removeSelectedText();
-        m_zielFormat = m_c.blockFormat();
-    }
-
+    anfangen();
     const char* p = m_d.constData();
     const qsizetype n = m_d.size();
     qsizetype i = 0;
@@ -210,6 +216,31 @@ Ergebnis Leser::lesen()
         }
     }
 
+    abschliessen();
+
+    if (!wurzelZu) {
+        ergebnis.vollstaendig = false;
+        ergebnis.fehler = Text::tr("Der RTF-Text ist unvollständig.");
+    }
+    return ergebnis;
+}
+
+void Leser::anfangen()
+{
+    m_c.beginEditBlock();
+    if (m_ziel == Ziel::Dokument) {
+        m_c.select(QTextCursor::Document);
+        m_c.removeSelectedText();
+        m_c.setBlockFormat(QTextBlockFormat());
+        m_c.setBlockCharFormat(QTextCharFormat());
+    } else {
+        m_c.removeSelectedText();
+        m_zielFormat = m_c.blockFormat();
+    }
+}
+
+void Leser::abschliessen()
+{
     laufAusgeben();
     if (!m_offen.isEmpty()) {
         // The last \par is the mark of the last paragraph, not a line end.
@@ -222,12 +253,69 @@ Ergebnis Leser::lesen()
         m_c.mergeBlockFormat(absatzformat(m_letztesAbsatz));
     }
     m_c.endEditBlock();
+}
 
-    if (!wurzelZu) {
-        ergebnis.vollstaendig = false;
-        ergebnis.fehler = Text::tr("Der RTF-Text ist unvollständig.");
+void Leser::direktAnfangen()
+{
+    m_stapel.emplace_back();   // the text of the root group, \uc1
+    m_farben.append(QColor());   // entry 0 of the colour table: automatic
+    anfangen();
+}
+
+void Leser::schriftEintragen(int nr, const QString& name, int zeichensatz)
+{
+    // The table's text: a tab is a control word there and a NUL byte is
+    // dropped; the name ends at its first ";" and is trimmed.
+    QString gelesen;
+    for (QChar c : name) {
+        if (c == QLatin1Char(';'))
+            break;
+        if (c != QLatin1Char('\t') && c.unicode() != 0)
+            gelesen += c;
     }
-    return ergebnis;
+    gelesen = gelesen.trimmed();
+    if (!gelesen.isEmpty())
+        m_schriften.insert(nr, Schrift{gelesen, zeichensatz});
+}
+
+void Leser::farbeEintragen(QRgb rgb)
+{
+    m_farben.append(QColor(qRed(rgb), qGreen(rgb), qBlue(rgb)));
+}
+
+void Leser::lauf(QStringView text, int zeilenende)
+{
+    const bool symbol = zeichensatz(oben().z) == 2;
+    const auto besonders = [&](char16_t u) {
+        return (u < 0x20 && u != u'\t') || (u == 0x2028 && zeilenende != 0) || u == 0x2029
+            || u == 0xFDD0 || u == 0xFDD1 || (symbol && u >= 0xF020 && u <= 0xF0FF);
+    };
+    qsizetype stueck = 0;   // start of the characters that come back as they are
+    for (qsizetype k = 0; k < text.size(); ++k) {
+        const char16_t u = text[k].unicode();
+        if (!besonders(u))
+            continue;
+        ausgebenLauf(text.mid(stueck, k - stueck));
+        stueck = k + 1;
+        if (u == 0x2028)
+            this->zeilenende(zeilenende == '\r' ? '\r' : '\n');   // written \'0d or \'0a
+        else if (u == '\r' || u == '\n')
+            this->zeilenende(char(u));   // written \'0d, \'0a
+        else if (u >= 0xF020 && u <= 0xF0FF)
+            ausgeben(cp1252::zeichen(u - 0xF000));   // \uN in a symbol font
+        else if (u != 0)
+            ausgeben(QChar(u));   // a NUL is written \'00 and dropped
+    }
+    ausgebenLauf(text.mid(stueck));
+}
+
+void Leser::ausgebenLauf(QStringView text)
+{
+    // ausgeben() for each character, none of them a line or paragraph end.
+    if (text.isEmpty())
+        return;
+    ausgeben(text.front());
+    m_puffer.append(text.mid(1));
 }
 
 qsizetype Leser::steuerung(qsizetype i)
@@ -629,7 +717,7 @@ public:
     void absatzende();
     QByteArray ergebnis();
 
-private:
+    // What the writer makes of formats, for handing them over without RTF.
     struct Eff
     {
         int font = -1;
@@ -643,8 +731,13 @@ private:
         QList<int> tabs;
         bool operator==(const AbsatzTwips&) const = default;
     };
-
+    // Fonts and colours get their numbers in order of first use.
     Eff effektiv(const QTextCharFormat& f);
+    static AbsatzTwips twips(const QTextBlockFormat& f);
+    const QList<QPair<QString, int>>& schriften() const { return m_schriften; }
+    const QList<QRgb>& farben() const { return m_farben; }
+
+private:
     int schrift(const QString& name, int zeichensatz);
     int farbe(const QColor& c);
     void wort(QByteArray& ziel, const char* w);
@@ -767,7 +860,7 @@ Schreiber::Eff Schreiber::effektiv(const QTextCharFormat& f)
     return e;
 }
 
-void Schreiber::absatzformat(const QTextBlockFormat& f)
+Schreiber::AbsatzTwips Schreiber::twips(const QTextBlockFormat& f)
 {
     const qreal twips = Masse::kTwipsJePixel;
     AbsatzTwips a;
@@ -776,6 +869,12 @@ void Schreiber::absatzformat(const QTextBlockFormat& f)
     a.fi = qRound(f.textIndent() * twips);
     for (const QTextOption::Tab& t : f.tabPositions())
         a.tabs.append(qRound(t.position * twips));
+    return a;
+}
+
+void Schreiber::absatzformat(const QTextBlockFormat& f)
+{
+    const AbsatzTwips a = twips(f);
     if (m_absatzGeschrieben && a == m_absatz)
         return;
     m_absatz = a;
@@ -849,7 +948,112 @@ QByteArray Schreiber::ergebnis()
     return kopf + m_rumpf + "}\r\n";
 }
 
+// Hands a document's part over as schreiben() writes it and lesen() reads
+// it back, in the same steps, but without the text in between.
+class Uebertrager
+{
+public:
+    Uebertrager(const QTextDocument& quelle, QTextCursor& cursor, Ziel ziel)
+        : m_schreiber(quelle.defaultFont()), m_leser(kKeineDaten, cursor, ziel)
+    {
+    }
+
+    void uebertragen(const QTextDocument& quelle, int von, int bis)
+    {
+        m_leser.direktAnfangen();
+        for (QTextBlock b = quelle.findBlock(von); b.isValid(); b = b.next()) {
+            absatzformat(b.blockFormat());
+            for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it) {
+                const QTextFragment fr = it.fragment();
+                const int a = std::max(fr.position(), von);
+                const int e = std::min(fr.position() + fr.length(), bis);
+                if (a < e)
+                    lauf(QStringView(fr.text()).mid(a - fr.position(), e - a), fr);
+            }
+            const int trenner = b.position() + b.length() - 1;
+            if (trenner < von || trenner >= bis)
+                break;
+            m_leser.absatzEnde();
+        }
+        m_leser.absatzEnde();   // the mark of the last paragraph
+        m_leser.direktBeenden();
+    }
+
+private:
+    inline static const QByteArray kKeineDaten;
+
+    struct Lauf
+    {
+        Zeichen z;
+        int zeilenende = 0;
+    };
+
+    void absatzformat(const QTextBlockFormat& f)
+    {
+        const Schreiber::AbsatzTwips t = Schreiber::twips(f);
+        if (m_absatzGeschrieben && t == m_absatz)
+            return;   // no \pard: the reader keeps its paragraph state
+        m_absatz = t;
+        m_absatzGeschrieben = true;
+        Absatz a;
+        for (int tab : t.tabs)
+            if (a.tabs.size() < kMaxTabs)
+                a.tabs.append(std::clamp(tab, 0, kMaxTwips));
+        a.li = std::clamp(t.li, -kMaxTwips, kMaxTwips);
+        a.ri = std::clamp(t.ri, -kMaxTwips, kMaxTwips);
+        a.fi = std::clamp(t.fi, -kMaxTwips, kMaxTwips);
+        m_leser.absatzSetzen(a);
+    }
+
+    void lauf(QStringView text, const QTextFragment& fr)
+    {
+        // Fragments share their formats: each format is worked out once.
+        auto it = m_laeufe.constFind(fr.charFormatIndex());
+        if (it == m_laeufe.constEnd()) {
+            const QTextCharFormat f = fr.charFormat();
+            const Schreiber::Eff e = m_schreiber.effektiv(f);
+            tabellenNachtragen();
+            Lauf l;
+            l.z = Zeichen{e.font, e.fs, e.cf, e.b, e.i, e.s, e.ul};
+            l.zeilenende = f.hasProperty(kZeilenende) ? f.intProperty(kZeilenende) : 0;
+            it = m_laeufe.insert(fr.charFormatIndex(), l);
+        }
+        m_leser.zeichenSetzen(it->z);
+        m_leser.lauf(text, it->zeilenende);
+    }
+
+    // Fonts and colours the writer numbered since the last run, into the
+    // reader's tables under the same numbers.
+    void tabellenNachtragen()
+    {
+        const auto& schriften = m_schreiber.schriften();
+        for (; m_schriften < schriften.size(); ++m_schriften)
+            m_leser.schriftEintragen(int(m_schriften), schriften.at(m_schriften).first,
+                                     schriften.at(m_schriften).second);
+        const auto& farben = m_schreiber.farben();
+        for (; m_farben < farben.size(); ++m_farben)
+            m_leser.farbeEintragen(farben.at(m_farben));
+    }
+
+    Schreiber m_schreiber;
+    Leser m_leser;
+    QHash<int, Lauf> m_laeufe;
+    qsizetype m_schriften = 0;
+    qsizetype m_farben = 0;
+    Schreiber::AbsatzTwips m_absatz;
+    bool m_absatzGeschrieben = false;
+};
+
 } // namespace
+
+void uebertragen(const QTextDocument& quelle, int von, int bis, QTextCursor& cursor, Ziel ziel)
+{
+    const int ende = quelle.characterCount() - 1;
+    if (bis < 0 || bis > ende)
+        bis = ende;
+    von = std::clamp(von, 0, bis);
+    Uebertrager(quelle, cursor, ziel).uebertragen(quelle, von, bis);
+}
 
 bool istRtf(const QByteArray& daten)
 {

@@ -76,6 +76,11 @@ QTextDocumentFragment lesen(const QByteArray& daten, Ergebnis* ergebnis = nullpt
 // default font; a character without a colour is written in the automatic
 // colour (\cf0).
 QByteArray schreiben(const QTextDocument& dokument, int von = 0, int bis = -1);
+
+// The same as lesen(schreiben(quelle, von, bis), cursor, ziel), character for
+// character and format for format, without writing and parsing the text in
+// between. `cursor` must not be on `quelle`.
+void uebertragen(const QTextDocument& quelle, int von, int bis, QTextCursor& cursor, Ziel ziel);
 QByteArray schreiben(const QTextDocumentFragment& fragment);
 
 } // namespace rtf

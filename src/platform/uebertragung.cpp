@@ -4,6 +4,7 @@
 #include "platform/sicherespeichern.h"
 
 #include <QCoreApplication>
+#include <QLibrary>
 #include <QEventLoop>
 #include <QThread>
 #include <QTimer>
@@ -12,6 +13,7 @@
 #include <curl/curl.h>
 
 #include <atomic>
+#include <type_traits>
 #include <mutex>
 
 namespace {
@@ -27,10 +29,49 @@ struct Text
 std::atomic<quint64> g_abbruchstand{0};
 std::atomic<int> g_laufend{0};
 
-void curlEinrichten()
+// libcurl and the many libraries it pulls in are loaded at the first
+// transfer, not at start-up: the program links none of them.
+struct Curl
 {
+    decltype(&::curl_global_init) global_init = nullptr;
+    decltype(&::curl_easy_init) easy_init = nullptr;
+    decltype(&::curl_easy_setopt) easy_setopt = nullptr;
+    decltype(&::curl_easy_perform) easy_perform = nullptr;
+    decltype(&::curl_easy_getinfo) easy_getinfo = nullptr;
+    decltype(&::curl_easy_cleanup) easy_cleanup = nullptr;
+    decltype(&::curl_easy_strerror) easy_strerror = nullptr;
+
+    bool da() const
+    {
+        return global_init && easy_init && easy_setopt && easy_perform && easy_getinfo && easy_cleanup
+            && easy_strerror;
+    }
+};
+
+// Loaded and set up once, on whichever thread transfers first; null when the
+// library is missing.
+const Curl* curlLaden()
+{
+    static Curl curl;
     static std::once_flag einmal;
-    std::call_once(einmal, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    std::call_once(einmal, [] {
+        QLibrary bibliothek(QStringLiteral("curl"), 4);
+        if (!bibliothek.load())
+            return;   // stays loaded for the program's life: QLibrary does not unload it
+        const auto holen = [&](auto& zeiger, const char* name) {
+            zeiger = reinterpret_cast<std::remove_reference_t<decltype(zeiger)>>(bibliothek.resolve(name));
+        };
+        holen(curl.global_init, "curl_global_init");
+        holen(curl.easy_init, "curl_easy_init");
+        holen(curl.easy_setopt, "curl_easy_setopt");
+        holen(curl.easy_perform, "curl_easy_perform");
+        holen(curl.easy_getinfo, "curl_easy_getinfo");
+        holen(curl.easy_cleanup, "curl_easy_cleanup");
+        holen(curl.easy_strerror, "curl_easy_strerror");
+        if (curl.da() && curl.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK)
+            curl = Curl();
+    });
+    return curl.da() ? &curl : nullptr;
 }
 
 // One transfer as the worker thread sees it: where the body goes, what the
@@ -84,8 +125,8 @@ Uebertragung::Ergebnis uebertragen(const QString& url, const Uebertragung::Grenz
     Uebertragung::Ergebnis ergebnis;
     ergebnis.adresse = url;
 
-    curlEinrichten();
-    CURL* curl = curl_easy_init();
+    const Curl* c = curlLaden();
+    CURL* curl = c ? c->easy_init() : nullptr;
     if (!curl) {
         ergebnis.fehlertext = Text::tr("Übertragung nicht möglich: %1").arg(url);
         return ergebnis;
@@ -93,38 +134,38 @@ Uebertragung::Ergebnis uebertragen(const QString& url, const Uebertragung::Grenz
 
     char fehlerpuffer[CURL_ERROR_SIZE] = {};
     const QByteArray adresse = QUrl(url).toEncoded();
-    curl_easy_setopt(curl, CURLOPT_URL, adresse.constData());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 10L);
-    curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);   // status 400 and up: no body, an error
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);      // we are not on the main thread
-    curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");
-    curl_easy_setopt(curl, CURLOPT_USERAGENT, "Lumora");
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(grenzen.zeitMs));
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(grenzen.verbindungMs));
-    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE,
+    c->easy_setopt(curl, CURLOPT_URL, adresse.constData());
+    c->easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    c->easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    c->easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    c->easy_setopt(curl, CURLOPT_MAXREDIRS, 10L);
+    c->easy_setopt(curl, CURLOPT_FAILONERROR, 1L);   // status 400 and up: no body, an error
+    c->easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);      // we are not on the main thread
+    c->easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");
+    c->easy_setopt(curl, CURLOPT_USERAGENT, "Lumora");
+    c->easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(grenzen.zeitMs));
+    c->easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(grenzen.verbindungMs));
+    c->easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE,
                      static_cast<curl_off_t>(grenzen.hoechstBytes));
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &schreiben);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &lauf);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &fortschritt);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &lauf);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, fehlerpuffer);
+    c->easy_setopt(curl, CURLOPT_WRITEFUNCTION, &schreiben);
+    c->easy_setopt(curl, CURLOPT_WRITEDATA, &lauf);
+    c->easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &fortschritt);
+    c->easy_setopt(curl, CURLOPT_XFERINFODATA, &lauf);
+    c->easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    c->easy_setopt(curl, CURLOPT_ERRORBUFFER, fehlerpuffer);
 
-    const CURLcode code = curl_easy_perform(curl);
+    const CURLcode code = c->easy_perform(curl);
 
     long status = 0;
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    c->easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
     ergebnis.httpStatus = status;
     char* endadresse = nullptr;
-    if (curl_easy_getinfo(curl, CURLINFO_EFFECTIVE_URL, &endadresse) == CURLE_OK && endadresse)
+    if (c->easy_getinfo(curl, CURLINFO_EFFECTIVE_URL, &endadresse) == CURLE_OK && endadresse)
         ergebnis.adresse = QString::fromUtf8(endadresse);
     char* typ = nullptr;
-    if (curl_easy_getinfo(curl, CURLINFO_CONTENT_TYPE, &typ) == CURLE_OK && typ)
+    if (c->easy_getinfo(curl, CURLINFO_CONTENT_TYPE, &typ) == CURLE_OK && typ)
         ergebnis.inhaltstyp = QString::fromLatin1(typ);
-    curl_easy_cleanup(curl);
+    c->easy_cleanup(curl);
 
     if (lauf.zuGross || code == CURLE_FILESIZE_EXCEEDED) {
         ergebnis.fehlertext =
@@ -142,7 +183,7 @@ Uebertragung::Ergebnis uebertragen(const QString& url, const Uebertragung::Grenz
         ergebnis.fehlertext = Text::tr("Adresse nicht erlaubt (nur http und https): %1").arg(ergebnis.adresse);
     } else if (code != CURLE_OK) {
         const QString grund = fehlerpuffer[0] ? QString::fromLocal8Bit(fehlerpuffer)
-                                              : QString::fromUtf8(curl_easy_strerror(code));
+                                              : QString::fromUtf8(c->easy_strerror(code));
         ergebnis.fehlertext = Text::tr("Übertragung fehlgeschlagen: %1 (%2)").arg(url, grund);
     } else {
         ergebnis.ok = true;

@@ -305,6 +305,8 @@ void Abbildungen_nummerieren(Formatierziel& fenster, const Albumtabelle& alben)
     for (int i = abba.size() - 1; i >= 0; --i)
         verzeichnis.insert(abba[i], i);
 
+    // Thousands of references: the display lays out once, after the last.
+    RichBox::Stapel stapel(box);
     int a = box.find(QStringLiteral("["), 0, genau);
     while (a >= 0) {
         const int zu = box.find(QStringLiteral("]"), a + 1, genau);
@@ -439,18 +441,23 @@ bool Bestimmungstabelle_oeffnen(Ladeumgebung& umgebung, const QString& pfad, con
         break;
     case Ladeart::Rtf: {
         RichBox& anzeige = ziel->anzeige();
-        if (inhalt.rtf.isEmpty())
-            anzeige.setText(inhalt.anzeige);
-        else
-            anzeige.setTextRTF(inhalt.rtf);
-        ziel->fliesstextEinstellen();
-        ziel->wechselSetzen(edition.ansichtRohtext, QCoreApplication::translate("frmBook", "R&ohtext"));
-        ziel->rohtextZeigen(false);
-        ziel->anzeigeZeigen(false);
-        ziel->rohtext().setText(anzeige.text());
-        Abbildungen_nummerieren(*ziel, alben);
-        anzeige.setSelStart(1);
-        ziel->anzeigeZeigen(true);
+        {
+            // Text, numbers and caret go into the display as one change; the
+            // album load after it may let events run.
+            RichBox::Stapel stapel(anzeige);
+            if (inhalt.rtf.isEmpty())
+                anzeige.setText(inhalt.anzeige);
+            else
+                anzeige.setTextRTF(inhalt.rtf);
+            ziel->fliesstextEinstellen();
+            ziel->wechselSetzen(edition.ansichtRohtext, QCoreApplication::translate("frmBook", "R&ohtext"));
+            ziel->rohtextZeigen(false);
+            ziel->anzeigeZeigen(false);
+            ziel->rohtext().setText(anzeige.text());
+            Abbildungen_nummerieren(*ziel, alben);
+            anzeige.setSelStart(1);
+            ziel->anzeigeZeigen(true);
+        }
         ziel->abbildungenLaden();
         break;
     }

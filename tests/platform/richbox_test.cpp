@@ -853,3 +853,44 @@ TEST(RichBoxAusgabe, EnglischeMeldungen)
         QCoreApplication::removeTranslator(t);
     Edition::setzen(Edition::Sprache::Deutsch);
 }
+
+// A batch: reads see every change at once, but the document reports one
+// change at the end (a display lays out once), the edit's caret is put once,
+// and change() comes once, after the last change.
+TEST(RichBoxStapel, EineAenderungAmEnde)
+{
+    QTextEdit edit;
+    RichBox box(&edit);
+    box.setText(QStringLiteral("[a] und [b]\r\nzwei"));
+    int meldungen = 0;
+    int dokumentAenderungen = 0;
+    QObject::connect(&box, &RichBox::change, [&] { ++meldungen; });
+    QObject::connect(box.dokument(), &QTextDocument::contentsChange,
+                     [&](int, int, int) { ++dokumentAenderungen; });
+    {
+        RichBox::Stapel stapel(box);
+        RichBox::Stapel innen(box);   // batches nest
+        for (int a = box.find(QStringLiteral("["), 0); a >= 0; a = box.find(QStringLiteral("["), a + 1)) {
+            box.setSelStart(a + 1);
+            box.setSelLength(1);
+            box.setSelBold(true);
+            box.setSelText(QStringLiteral("Abb.1"));
+        }
+        EXPECT_EQ(box.text(), QStringLiteral("[Abb.1] und [Abb.1]\r\nzwei"));
+        box.setSelStart(4);
+        box.setSelLength(2);
+        EXPECT_EQ(box.selText(), QStringLiteral(".1"));
+        EXPECT_EQ(meldungen, 0);
+        EXPECT_EQ(dokumentAenderungen, 0);
+    }
+    EXPECT_EQ(meldungen, 1);
+    EXPECT_EQ(dokumentAenderungen, 1);
+    EXPECT_EQ(edit.textCursor().selectionStart(), 4);
+    EXPECT_EQ(edit.textCursor().selectionEnd(), 6);
+    box.setSelStart(13);
+    box.setSelLength(5);
+    EXPECT_TRUE(box.selBold());
+    // The user's typing after the batch is seen again.
+    edit.textCursor().insertText(QStringLiteral("x"));
+    EXPECT_EQ(meldungen, 2);
+}

@@ -1,0 +1,105 @@
+// Start-up to the first painted frame of the frame window against a bare Qt
+// program showing one main window, both offscreen with settings of their own,
+// in pairs run one after the other (the order alternating). The program may
+// take at most 1.3 times as long.
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// The settings of a group with a base directory, as a first start needs them.
+void einstellungenSchreiben(const QString& ort)
+{
+    QDir().mkpath(ort + QStringLiteral("/config/Lumora"));
+    QDir().mkpath(ort + QStringLiteral("/bt/carab/ascii"));
+    QFile ini(ort + QStringLiteral("/config/Lumora/Lumora.ini"));
+    if (!ini.open(QIODevice::WriteOnly))
+        std::abort();
+    const QString text = QStringLiteral(
+        "[aktiv]\r\nBearbeiter=1\r\nOperator=1\r\ndde=0\r\n[bearbeiter]\r\n1=Beispiel\r\n"
+        "[Beispiel]\r\ngruppe=carab\r\n[pfad]\r\ndos=%1/bt/\r\n"
+        "[carab1]\r\nkurzform=carab\r\nname=Laufkaefer\r\ntitel=Laufkaefer\r\nwebautor=Beispiel\r\n"
+        "[schrift]\r\nfont=Florasym\r\nsize=11\r\n").arg(ort);
+    ini.write(text.toLatin1());
+}
+
+// Milliseconds from the start of `programm` until it has painted and ended.
+double starten(const QString& programm, const QString& ort)
+{
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    umgebung.insert(QStringLiteral("XDG_CONFIG_HOME"), ort + QStringLiteral("/config"));
+    umgebung.insert(QStringLiteral("XDG_CACHE_HOME"), ort + QStringLiteral("/cache"));
+    umgebung.insert(QStringLiteral("XDG_DATA_HOME"), ort + QStringLiteral("/data"));
+    umgebung.insert(QStringLiteral("XDG_RUNTIME_DIR"), ort + QStringLiteral("/runtime"));
+    QProcess prozess;
+    prozess.setProcessEnvironment(umgebung);
+    prozess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QElapsedTimer uhr;
+    uhr.start();
+    prozess.start(programm, {});
+    if (!prozess.waitForFinished(30000) || prozess.exitCode() != 0)
+        return -1;
+    return double(uhr.nsecsElapsed()) / 1e6;
+}
+
+void BM_StartGegenLeeresFenster(benchmark::State& state)
+{
+    QTemporaryDir ort;
+    einstellungenSchreiben(ort.path());
+    for (const char* ordner : {"cache", "data", "runtime"})
+        QDir().mkpath(ort.filePath(QString::fromLatin1(ordner)));
+    QFile::setPermissions(ort.filePath(QStringLiteral("runtime")),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QString leer = QStringLiteral(LUMORA_START_LEER);
+    const QString lumora = QStringLiteral(LUMORA_START_PROGRAMM);
+    // Once each untimed, so both start from warm file caches.
+    starten(leer, ort.path());
+    starten(lumora, ort.path());
+
+    std::vector<double> verhaeltnisse;
+    double summeLeer = 0;
+    double summeLumora = 0;
+    bool vorn = true;
+    for (auto _ : state) {
+        const double a = vorn ? starten(leer, ort.path()) : 0;
+        const double b = starten(lumora, ort.path());
+        const double c = vorn ? a : starten(leer, ort.path());
+        vorn = !vorn;
+        if (b < 0 || c < 0) {
+            state.SkipWithError("a start-up failed");
+            return;
+        }
+        summeLeer += c;
+        summeLumora += b;
+        verhaeltnisse.push_back(b / c);
+    }
+    std::sort(verhaeltnisse.begin(), verhaeltnisse.end());
+    const auto n = double(verhaeltnisse.size());
+    state.counters["ms_leer"] = summeLeer / n;
+    state.counters["ms_Lumora"] = summeLumora / n;
+    state.counters["Verhaeltnis_Median"] = verhaeltnisse[verhaeltnisse.size() / 2];
+}
+
+} // namespace
+
+BENCHMARK(BM_StartGegenLeeresFenster)->Iterations(20)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,190 @@
+// Handing a document over without RTF text must give exactly what writing it
+// as RTF and reading that back gives: the same characters, character
+// formats, paragraph formats and paragraph marks.
+#include "platform/cp1252.h"
+#include "platform/farben.h"
+#include "platform/richbox.h"
+#include "platform/rtf.h"
+#include "support/dokumentvergleich.h"
+
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+// Into an empty document or over a part of one that has its own formats.
+void vergleichen(const QTextDocument& quelle, int von, int bis, rtf::Ziel ziel)
+{
+    const auto vorbereiten = [](QTextDocument& d) {
+        d.setUndoRedoEnabled(false);
+        QTextCursor c(&d);
+        QTextBlockFormat absatz;
+        absatz.setLeftMargin(33);
+        c.setBlockFormat(absatz);
+        QTextCharFormat f;
+        f.setFontItalic(true);
+        c.insertText(QStringLiteral("vorn"), f);
+        c.insertBlock();
+        c.insertText(QStringLiteral("hinten"));
+    };
+    QTextDocument soll;
+    QTextDocument ist;
+    vorbereiten(soll);
+    vorbereiten(ist);
+    QTextCursor a(&soll);
+    QTextCursor b(&ist);
+    for (QTextCursor* c : {&a, &b}) {
+        c->setPosition(2);
+        c->setPosition(7, QTextCursor::KeepAnchor);
+    }
+    rtf::lesen(rtf::schreiben(quelle, von, bis), a, ziel);
+    rtf::uebertragen(quelle, von, bis, b, ziel);
+    Dokumente_gleich(soll, ist);
+    EXPECT_EQ(a.position(), b.position());
+}
+
+struct Fall
+{
+    const char* name;
+    std::function<void(QTextCursor&)> fuellen;
+};
+
+QTextCharFormat fmt(const std::function<void(QTextCharFormat&)>& setzen)
+{
+    QTextCharFormat f;
+    setzen(f);
+    return f;
+}
+
+const Fall kFaelle[] = {
+    {"leer", [](QTextCursor&) {}},
+    {"Farben_Fett_Kursiv_Durchgestrichen_Unterstrichen",
+     [](QTextCursor& c) {
+         c.insertText(QStringLiteral("schwarz "));
+         c.insertText(QStringLiteral("rot fett"), fmt([](QTextCharFormat& f) {
+                          f.setForeground(Farben::palette(4));
+                          f.setFontWeight(QFont::Bold);
+                      }));
+         c.insertText(QStringLiteral(" kursiv"), fmt([](QTextCharFormat& f) { f.setFontItalic(true); }));
+         c.insertText(QStringLiteral(" durch"), fmt([](QTextCharFormat& f) { f.setFontStrikeOut(true); }));
+         c.insertText(QStringLiteral(" unter"), fmt([](QTextCharFormat& f) { f.setFontUnderline(true); }));
+         c.insertText(QStringLiteral(" halb"), fmt([](QTextCharFormat& f) {
+                          f.setForeground(QColor(10, 20, 30, 128));
+                          f.setFontPointSize(10.3);
+                      }));
+         c.insertText(QStringLiteral(" ohne"), fmt([](QTextCharFormat& f) { f.setForeground(Qt::NoBrush); }));
+     }},
+    {"Schriften_mit_Sonderfaellen_im_Namen",
+     [](QTextCursor& c) {
+         for (const char* name : {"DejaVu Sans", "  Luft  ", "Semi;kolon", "Tab\tName", ";", "Florasym", "Symbol"})
+             c.insertText(QStringLiteral("x%1").arg(QLatin1String(name)),
+                          fmt([&](QTextCharFormat& f) { f.setFontFamilies({QString::fromLatin1(name)}); }));
+         c.insertText(QStringLiteral("leer"), fmt([](QTextCharFormat& f) { f.setFontFamilies({QString()}); }));
+     }},
+    {"Absaetze_Einzuege_und_Tabs",
+     [](QTextCursor& c) {
+         QTextBlockFormat a;
+         a.setLeftMargin(57);
+         a.setTextIndent(-50);
+         a.setRightMargin(3.3);
+         a.setTabPositions({QTextOption::Tab(300, QTextOption::LeftTab), QTextOption::Tab(700, QTextOption::RightTab)});
+         c.setBlockFormat(a);
+         c.insertText(QStringLiteral("#1\teins"));
+         c.insertBlock(a, fmt([](QTextCharFormat& f) { f.setFontWeight(QFont::Bold); }));
+         c.insertBlock();   // an empty paragraph with the same format
+         QList<QTextOption::Tab> viele;
+         for (int i = 1; i <= 40; ++i)
+             viele.append(QTextOption::Tab(i * 10, QTextOption::LeftTab));
+         QTextBlockFormat b;
+         b.setTabPositions(viele);
+         b.setLeftMargin(1e6);
+         c.insertBlock(b);
+         c.insertText(QStringLiteral("viele Tabs"));
+         c.insertBlock(QTextBlockFormat());
+     }},
+    {"Zeilenenden_und_Sonderzeichen",
+     [](QTextCursor& c) {
+         QTextCharFormat cr;
+         cr.setProperty(rtf::kZeilenende, int('\r'));
+         QTextCharFormat lf;
+         lf.setProperty(rtf::kZeilenende, int('\n'));
+         c.insertText(QStringLiteral("a"));
+         c.insertText(QString(QChar::LineSeparator), cr);
+         c.insertText(QStringLiteral("b"));
+         c.insertText(QString(QChar::LineSeparator), lf);
+         c.insertText(QStringLiteral("c") + QChar::LineSeparator + QStringLiteral("ohne Art"));
+         c.insertText(QStringLiteral("{\\}\t") + QChar(0) + QChar(1) + QChar(0x81) + QChar(0x20AC) + QChar(0x2039)
+                      + QChar(0x0192) + QChar(0x4E2D) + QChar(0xF041) + QChar(0xD83D) + QChar(0xDE00) + QChar(0xD800)
+                      + QStringLiteral("x"));
+         c.insertText(QString(QChar(0xF041)) + QChar(0xF0B7) + QChar(0xF000) + QChar(0xD83D),
+                      fmt([](QTextCharFormat& f) { f.setFontFamilies({QStringLiteral("Florasym")}); }));
+         c.insertText(QString(QChar(0xDE00)) + QStringLiteral("getrennt"),
+                      fmt([](QTextCharFormat& f) { f.setFontWeight(QFont::Bold); }));
+         c.insertText(QString(cp1252::zeichen(131)) + QChar(0xF0A1),
+                      fmt([](QTextCharFormat& f) { f.setProperty(rtf::kZeichensatz, 2); }));
+     }},
+};
+
+class Uebertragen : public ::testing::TestWithParam<Fall>
+{
+};
+
+TEST_P(Uebertragen, GleichWieSchreibenUndLesen)
+{
+    QTextDocument quelle;
+    QFont standard(QStringLiteral("DejaVu Serif"));
+    standard.setPointSizeF(13);
+    standard.setBold(true);
+    quelle.setDefaultFont(standard);
+    QTextCursor c(&quelle);
+    GetParam().fuellen(c);
+    const int ende = quelle.characterCount() - 1;
+    SCOPED_TRACE(GetParam().name);
+    for (rtf::Ziel ziel : {rtf::Ziel::Dokument, rtf::Ziel::Einfuegen}) {
+        vergleichen(quelle, 0, -1, ziel);
+        // Parts that begin and end inside paragraphs and fragments.
+        vergleichen(quelle, 1, ende - 1, ziel);
+        vergleichen(quelle, ende / 2, ende, ziel);
+        vergleichen(quelle, ende / 3, ende / 3, ziel);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rtf, Uebertragen, ::testing::ValuesIn(kFaelle),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The boxes' own forms: the whole text and a selection.
+TEST(Uebertragen, RichBoxGanzUndAuswahl)
+{
+    RichBox quelle;
+    quelle.setText(QStringLiteral("Titel\r\n#1\tFl\u00fcgel rot ...2\r\n-\tblau\rallein ...Carabus\r\n"));
+    quelle.setSelStart(7);
+    quelle.setSelLength(12);
+    quelle.setSelColor(Farben::palette(9));
+    quelle.setSelBold(true);
+    quelle.setSelStart(3);
+    quelle.setSelLength(30);
+
+    RichBox alt;
+    RichBox neu;
+    alt.setTextRTF(quelle.textRTF());
+    neu.setTextAus(quelle);
+    EXPECT_EQ(alt.text(), neu.text());
+    Dokumente_gleich(*alt.dokument(), *neu.dokument());
+
+    for (RichBox* b : {&alt, &neu}) {
+        b->setSelStart(5);
+        b->setSelLength(4);
+    }
+    alt.setSelRTF(quelle.selRTF());
+    neu.setSelAus(quelle);
+    EXPECT_EQ(alt.text(), neu.text());
+    EXPECT_EQ(alt.selStart(), neu.selStart());
+    Dokumente_gleich(*alt.dokument(), *neu.dokument());
+}
+
+} // namespace
