@@ -6,7 +6,7 @@
 #include "formatierfenster.h"
 #include "schluesselgenerator.h"
 
-#include "albums/albumtabelle.h"
+#include "shared/albumtabelle.h"
 #include "editions/edition.h"
 #include "formatter/formatieren.h"
 #include "mainwindow/frmmdi.h"
