@@ -565,4 +565,19 @@
         <translation>Name changed</translation>
     </message>
 </context>
+<context>
+    <name>Hyperdet</name>
+    <message>
+        <source>Ungültiger Prozeduraufruf oder ungültiges Argument</source>
+        <translation>Invalid procedure call or argument</translation>
+    </message>
+    <message>
+        <source>in der Prozedur &apos;Hyperdet&apos;</source>
+        <translation>in procedure &apos;Hyperdet&apos;</translation>
+    </message>
+    <message>
+        <source>Fehlendes Leerzeichen nach Position </source>
+        <translation>Missing spance after position </translation>
+    </message>
+</context>
 </TS>

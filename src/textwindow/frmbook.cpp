@@ -1,4 +1,5 @@
 #include "textwindow/frmbook.h"
+#include "textwindow/seite_erzeugen.h"
 
 #include "albums/albumtabelle.h"
 #include "editions/edition.h"
@@ -247,7 +248,8 @@ void frmBook::menuesAnlegen()
     menuepunkt(bearbeiten, QStringLiteral("mnuNumerieren"), tr("&Neu Numerieren"));
     menuepunkt(bearbeiten, QStringLiteral("mnuListe"), tr("Namens&liste neu"));
     bearbeiten->addSeparator();
-    menuepunkt(bearbeiten, QStringLiteral("mnuHTML"), tr("&HTML erzeugen"));
+    QAction* html = menuepunkt(bearbeiten, QStringLiteral("mnuHTML"), tr("&HTML erzeugen"));
+    connect(html, &QAction::triggered, this, [this] { HTML_erzeugen_im_Fenster(*this); });
     menuepunkt(bearbeiten, QStringLiteral("mnuStartseite"), tr("&Startseite neu"));
     bearbeiten->addSeparator();
     menuepunkt(bearbeiten, QStringLiteral("mnuUmbenennen"), tr("&Umbenennen"));
