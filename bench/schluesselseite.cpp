@@ -1,7 +1,8 @@
 // Building the page of generated keys of growing size (HTML_erzeugen), the
 // pages' bytes included, without writing them. The name list is the one the
-// key window would hold; the group folder holds no pages, so every name
-// result takes its form without a link.
+// key window would hold; the group's "texte" folder holds the pages of two
+// genera, so their results are linked and every other name is looked up in
+// vain.
 
 #include "schluesselgenerator.h"
 
@@ -10,6 +11,8 @@
 #include "textwindow/namensliste.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -19,6 +22,12 @@ namespace {
 void laufen(benchmark::State& state, bool rahmen)
 {
     QTemporaryDir stamm;
+    QDir(stamm.path()).mkpath(QStringLiteral("carab/texte"));
+    for (const char* seite : {"carabus.htm", "nebria.htm"}) {
+        QFile f(stamm.path() + QLatin1String("/carab/texte/") + QLatin1String(seite));
+        if (f.open(QIODevice::WriteOnly))
+            f.write("<html></html>");
+    }
     Seitenauftrag a;
     a.rohtext = Schluesselgenerator::erzeugen(int(state.range(0)));
     a.dateiname = QStringLiteral("CARABIDAE.TXT");

@@ -157,7 +157,7 @@ private:
             return oeffnen() + karte(ziel, nummer) + verweis + kEinzug + QLatin1String("...") + gezeigt
                    + QLatin1String("</B></A>");
         return oeffnen() + karte(ziel, nummer) + kEinzug
-               + QLatin1String("<acronym onclick=\"window.status = '§") + Skripttext(nummer)
+               + QStringLiteral("<acronym onclick=\"window.status = '§") + Skripttext(nummer)
                + QLatin1String("'; return true;\">...") + gezeigt + QLatin1String("</acronym></B>");
     }
 

@@ -217,7 +217,7 @@ private:
         }
         if (!adresse.contains(u'@'))
             return QStringLiteral("Bitte informieren Sie den Autor über Fehler und Ergänzungen");
-        return QLatin1String("Bitte Fehler und Ergänzungen an <A HREF=\"mailto:") + Attribut(adresse)
+        return QStringLiteral("Bitte Fehler und Ergänzungen an <A HREF=\"mailto:") + Attribut(adresse)
                + QLatin1String("\">") + adresse + QLatin1String("</A> senden");
     }
 

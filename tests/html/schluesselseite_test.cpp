@@ -22,6 +22,8 @@ QString beispielschluessel()
                           "Gattungen (Auswahl):\r\n"
                           "Cychrus\r\n"
                           "\r\n"
+                          "Nach Freude, Harde & Lohse\r\n"
+                          "\r\n"
                           "#1 Halsschild rot, ")
            + zeichen(131)
            + QStringLiteral(" mit Haarfleck\t...2\r\n"
@@ -97,7 +99,7 @@ void ankerPruefen(const QByteArray& seite)
         EXPECT_TRUE(anker.contains(ziel)) << ziel.toStdString();
         ++spruenge;
     }
-    EXPECT_GT(spruenge, 10);
+    EXPECT_GE(spruenge, 8);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+
 class Seitengruppe
 {
 public:

@@ -11,7 +11,7 @@ const QString E = QStringLiteral("<B>&nbsp;&nbsp;&nbsp;");
 
 QString status(const QString& nummer, const QString& gezeigt)
 {
-    return E + QLatin1String("<acronym onclick=\"window.status = '§") + nummer
+    return E + QStringLiteral("<acronym onclick=\"window.status = '§") + nummer
            + QLatin1String("'; return true;\">...") + gezeigt + QLatin1String("</acronym></B>");
 }
 
@@ -74,7 +74,7 @@ TEST_F(Verweise, Ergebnisse)
              + QLatin1String("<A HREF=\"../texte/carabus_auratus.htm\" TARGET=\"_parent\">") + E
              + QLatin1String("...auratus</B></A> L.</P>")},
         {"EpithetOhneZeiger", QStringLiteral("...nemoralis Müll."),
-         anker(QStringLiteral("nemoralis")) + P + status(QString(), QStringLiteral("nemoralis")) + QLatin1String(" Müll.</P>")},
+         anker(QStringLiteral("nemoralis")) + P + status(QString(), QStringLiteral("nemoralis")) + QStringLiteral(" Müll.</P>")},
         {"NeueArt", QStringLiteral("...sp_1"), anker(QStringLiteral("1")) + P + status(QString(), QStringLiteral("sp. n. (1)")) + QLatin1String("</P>")},
         {"DreiNamenLetzterZuerst", QStringLiteral("...Nebria\r\n...Cychrus\r\n...Leistus"),
          anker(QStringLiteral("Leistus")) + anker(QStringLiteral("Cychrus")) + anker(QStringLiteral("Nebria")) + P + E
@@ -97,7 +97,7 @@ TEST_F(Verweise, Ergebnisse)
         {"OffeneKlammerBleibt", QStringLiteral("a {1} b {2"), QStringLiteral("a  b {2")},
     };
     for (const Fall& f : faelle)
-        EXPECT_EQ(Verweise_HTML(f.teil, kontext()), f.erwartet) << f.name;
+        EXPECT_EQ(Verweise_HTML(f.teil, kontext()).toStdString(), f.erwartet.toStdString()) << f.name;
 }
 
 TEST_F(Verweise, KarteNachZeigerUndKartendateien)
@@ -158,5 +158,5 @@ TEST_F(Verweise, EnglischeFormen)
              + E + QLatin1String("...niger</B> </A>")},
     };
     for (const Fall& f : faelle)
-        EXPECT_EQ(Verweise_HTML(f.teil, kontext(true)), f.erwartet) << f.name;
+        EXPECT_EQ(Verweise_HTML(f.teil, kontext(true)).toStdString(), f.erwartet.toStdString()) << f.name;
 }
