@@ -84,8 +84,6 @@ Seitenergebnis HTML_erzeugen(const Seitenauftrag& a)
     w.datum = QStringLiteral("%1-%2-%3").arg(heute.year()).arg(heute.month()).arg(heute.day());
 
     const QString text = vorbereiten(a.rohtext);
-    ergebnis.aenderungen.namensliste = a.namensliste;
-    ergebnis.aenderungen.abbildungsliste = a.abbildungsliste;
 
     Zeilenkontext zk;
     zk.pfad = a.pfad;

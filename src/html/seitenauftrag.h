@@ -65,7 +65,6 @@ struct Seitenauftrag
     QStringList namensliste;   // the window's name list, "<Abbrechen>" first
     QStringList abbildungsliste;   // the window's figure list, rebuilt for the page
     QDateTime jetzt;           // the clock of this build
-    bool mouseover = false;    // figure links open on mouse-over (settings dialog)
 
     // Removes the database pointers of a converted text part (the page mode
     // of the pointer removal). Empty: the builder's own page mode.
@@ -79,13 +78,9 @@ struct Seitendatei
     QByteArray inhalt;
 };
 
-// What a build changes outside its pages, for the window side to apply.
+// What a build hands back to the window side besides its pages.
 struct Seitenaenderungen
 {
-    QStringList namensliste;       // the window's rebuilt name list
-    QStringList abbildungsliste;   // the window's rebuilt figure list
-    QString rohtext;               // the raw text after figure links rewrote it
-    bool rohtextGeaendert = false;
     QStringList meldungen;         // messages to show, in order
 };
 

@@ -186,8 +186,9 @@ QString Verweise_HTML(const QString& teil, const Verweiskontext& kontext)
     while (ende > 0 && teil[ende - 1] == u' ')
         --ende;
     QString text = Ergebnislauf(kontext).lauf(teil.left(ende));
-    // The link references, plus links, bold and search spans come here; their
-    // anchors would enclose the text part as the final anchors.
+    // Link references, plus links and the bold and search spans are
+    // converted here, between the results and the pointer removal, once
+    // they exist.
     return kontext.zeigerLoeschen ? kontext.zeigerLoeschen(text) : Zeiger_loeschen_Seite(text);
 }
 
