@@ -171,10 +171,20 @@ void rueckwaerts(QString& t, QStringList& meldungen, bool englisch)
         einfuegungen.append({marke + 1, sprungziel(verweisend, englisch)});
         einfuegungen.append({e, QStringLiteral("</A>")});
     }
+    if (einfuegungen.isEmpty())
+        return;
     std::stable_sort(einfuegungen.begin(), einfuegungen.end(),
-                     [](const Einfuegung& a, const Einfuegung& b) { return a.stelle > b.stelle; });
-    for (const Einfuegung& e : einfuegungen)
-        t.insert(e.stelle, e.text);
+                     [](const Einfuegung& a, const Einfuegung& b) { return a.stelle < b.stelle; });
+    QString aus;
+    aus.reserve(t.size() + einfuegungen.size() * 48);
+    qsizetype von = 0;
+    for (const Einfuegung& e : einfuegungen) {
+        aus += QStringView(t).mid(von, e.stelle - von);
+        aus += e.text;
+        von = e.stelle;
+    }
+    aus += QStringView(t).mid(von);
+    t = aus;
 }
 
 } // namespace
