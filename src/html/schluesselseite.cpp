@@ -99,15 +99,28 @@ Seitenergebnis HTML_erzeugen(const Seitenauftrag& a)
     w.kopfnamen = tabelle.kopfnamen;
     w.endlinktext = tabelle.namenslistenMerker ? QStringLiteral("Liste") : QStringLiteral("©");
 
-    const Verweiskontext vk{a.dateiname, a.kurzform, a.stammverzeichnis, englisch, a.zeigerLoeschen};
+    Verweiskontext vk;
+    vk.dateiname = a.dateiname;
+    vk.kurzform = a.kurzform;
+    vk.stammverzeichnis = a.stammverzeichnis;
+    vk.englisch = englisch;
+    vk.zeigerLoeschen = a.zeigerLoeschen;
     const int n = int(tabelle.zeilen.size());
-    QString rumpf;
+    QStringList teile;
+    qsizetype laenge = 0;
     for (int k = 1; k <= n; ++k) {
         Tabellenzeile& zeile = tabelle.zeilen[k - 1];
         Leitziffer_HTML(zeile, k, vk);
-        if (k < n - tabelle.namenslistenMerker)
-            rumpf += zeile.html();
+        if (k < n - tabelle.namenslistenMerker) {
+            teile.append(zeile.html());
+            laenge += teile.last().size();
+        }
     }
+    QString rumpf;
+    rumpf.reserve(laenge + laenge / 8);
+    for (const QString& teil : std::as_const(teile))
+        rumpf += teil;
+    teile.clear();
     Hyperdet(rumpf, ergebnis.aenderungen.meldungen, englisch);
     if (englisch)
         Geschlechtszeichen_ausschreiben(rumpf);

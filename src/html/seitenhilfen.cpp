@@ -163,20 +163,24 @@ bool Gruppendatei_vorhanden(const QString& stammverzeichnis, const QString& kurz
 
 QByteArray Seitenbytes(const QString& seite)
 {
-    QByteArray bytes;
-    bytes.reserve(seite.size() + seite.size() / 16);
+    QByteArray bytes(seite.size(), Qt::Uninitialized);
+    qsizetype n = 0;
     for (qsizetype i = 0; i < seite.size(); ++i) {
         const QChar c = seite[i];
         const int code = cp1252::code(c);
         if (code >= 0) {
-            bytes += char(code);
+            bytes[n++] = char(code);
             continue;
         }
         char32_t punkt = c.unicode();
         if (c.isHighSurrogate() && i + 1 < seite.size() && seite[i + 1].isLowSurrogate())
             punkt = QChar::surrogateToUcs4(c, seite[++i]);
-        bytes += "&#" + QByteArray::number(quint32(punkt)) + ';';
+        const QByteArray referenz = "&#" + QByteArray::number(quint32(punkt)) + ';';
+        bytes.resize(bytes.size() + referenz.size());
+        for (const char b : referenz)
+            bytes[n++] = b;
     }
+    bytes.truncate(n);
     return bytes;
 }
 

@@ -76,6 +76,17 @@ public:
     }
 
 private:
+    bool vorhanden(const QString& ordner, const QString& name, bool nichtLeer) const
+    {
+        const QString schluessel = ordner + u'/' + name + (nichtLeer ? u'+' : u'-');
+        const auto bekannt = m_k.gefunden->constFind(schluessel);
+        if (bekannt != m_k.gefunden->cend())
+            return *bekannt;
+        const bool da = Gruppendatei_vorhanden(m_k.stammverzeichnis, m_k.kurzform, ordner, name, nichtLeer);
+        m_k.gefunden->insert(schluessel, da);
+        return da;
+    }
+
     QString oeffnen() const
     {
         return m_k.englisch ? QLatin1String("</P>") + kAbsatz : QString(kAbsatz);
@@ -100,8 +111,7 @@ private:
         const qsizetype sstr = ziel.indexOf(QLatin1String("s.str"));
         if (sstr >= 0)
             ziel.truncate(sstr + 1);
-        const bool seite = Gruppendatei_vorhanden(m_k.stammverzeichnis, m_k.kurzform,
-                                                  QStringLiteral("texte"), ziel + QLatin1String(".htm"), true);
+        const bool seite = vorhanden(QStringLiteral("texte"), ziel + QLatin1String(".htm"), true);
         if (!seite) {
             if (m_k.englisch)
                 return oeffnen() + QLatin1String("<SPAN STYLE=\"color: rgb(0,128,128);\">") + kEinzug
@@ -121,8 +131,7 @@ private:
             return QString();
         QString datei;
         for (const QString& endung : {QStringLiteral(".kml"), QStringLiteral(".kmz")}) {
-            if (Gruppendatei_vorhanden(m_k.stammverzeichnis, m_k.kurzform, QStringLiteral("googl"),
-                                       nummer + endung))
+            if (vorhanden(QStringLiteral("googl"), nummer + endung, false))
                 datei = nummer + endung;
         }
         if (datei.isEmpty())
@@ -142,8 +151,7 @@ private:
                                     ? QLatin1String("sp. n. (") + ziel.mid(3) + u')'
                                     : ziel;
         const QString seitenname = m_stamm + u'_' + ziel;
-        const bool seite = Gruppendatei_vorhanden(m_k.stammverzeichnis, m_k.kurzform,
-                                                  QStringLiteral("texte"), seitenname + QLatin1String(".htm"));
+        const bool seite = vorhanden(QStringLiteral("texte"), seitenname + QLatin1String(".htm"), false);
         const QString verweis = QLatin1String("<A HREF=\"../texte/")
                                 + Attribut(m_stamm.toLower() + u'_' + ziel)
                                 + QLatin1String(".htm\" TARGET=\"_parent\">");

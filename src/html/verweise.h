@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 // What the mark-up conversion of one text part needs to know about its key.
 struct Verweiskontext
@@ -13,6 +15,9 @@ struct Verweiskontext
     bool englisch = false;
     // The page mode of the pointer removal; empty: Zeiger_loeschen_Seite.
     std::function<QString(const QString&)> zeigerLoeschen;
+    // What one build found out about the group's pages and maps, so a name
+    // that many results name is looked up once.
+    std::shared_ptr<QHash<QString, bool>> gefunden = std::make_shared<QHash<QString, bool>>();
 };
 
 // Turns the key mark-up of one text part into HTML (Verweise_HTML): trailing
