@@ -197,18 +197,35 @@ void Hyperdet(QString& text, QStringList& meldungen, bool englisch)
 
 void Symbolzeichen_ersetzen(QString& text)
 {
-    QHash<QChar, QString> entitaeten;
-    for (const Symbol_Eintrag& s : Symboltabelle())
-        entitaeten.insert(cp1252::zeichen(s.Zeichen), s.Entitaet);
-    QString aus;
-    aus.reserve(text.size());
-    for (const QChar c : text) {
-        const auto e = entitaeten.constFind(c);
-        if (e == entitaeten.cend())
-            aus += c;
-        else
-            aus += *e;
+    // The signs by their Windows-1252 code.
+    QString entitaet[256];
+    bool zeichen[256] = {};
+    for (const Symbol_Eintrag& s : Symboltabelle()) {
+        entitaet[s.Zeichen & 0xFF] = s.Entitaet;
+        zeichen[s.Zeichen & 0xFF] = true;
     }
+    const auto istZeichen = [&](QChar c) {
+        const int code = cp1252::code(c);
+        return code >= 0 && zeichen[code];
+    };
+    const QChar* quelle = text.constData();
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n && !istZeichen(quelle[i]))
+        ++i;
+    if (i == n)
+        return;
+    QString aus;
+    aus.reserve(n + n / 16);
+    qsizetype von = 0;
+    for (; i < n; ++i) {
+        if (!istZeichen(quelle[i]))
+            continue;
+        aus += QStringView(quelle + von, i - von);
+        aus += entitaet[cp1252::code(quelle[i])];
+        von = i + 1;
+    }
+    aus += QStringView(quelle + von, n - von);
     text = aus;
 }
 

@@ -23,14 +23,20 @@ QString vorbereiten(QString text)
     const qsizetype ende = text.indexOf(QLatin1String("|||"));
     if (ende >= 0)
         text.truncate(ende);
+    text.replace(u'\t', u' ');
+    if (!text.contains(u'\n'))
+        return text;
     QString aus;
-    aus.reserve(text.size() + text.size() / 32);
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c == u'\n' && (i == 0 || text[i - 1] != u'\r'))
-            aus += u'\r';
-        aus += c == u'\t' ? QChar(u' ') : c;
+    aus.reserve(text.size() + text.size() / 16);
+    qsizetype von = 0;
+    for (qsizetype lf = text.indexOf(u'\n'); lf >= 0; lf = text.indexOf(u'\n', lf + 1)) {
+        if (lf > 0 && text[lf - 1] == u'\r')
+            continue;
+        aus += QStringView(text).mid(von, lf - von);
+        aus += u'\r';
+        von = lf;
     }
+    aus += QStringView(text).mid(von);
     return aus;
 }
 

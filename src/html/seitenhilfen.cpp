@@ -163,24 +163,24 @@ bool Gruppendatei_vorhanden(const QString& stammverzeichnis, const QString& kurz
 
 QByteArray Seitenbytes(const QString& seite)
 {
-    QByteArray bytes(seite.size(), Qt::Uninitialized);
-    qsizetype n = 0;
-    for (qsizetype i = 0; i < seite.size(); ++i) {
-        const QChar c = seite[i];
-        const int code = cp1252::code(c);
-        if (code >= 0) {
-            bytes[n++] = char(code);
+    QByteArray bytes;
+    bytes.reserve(seite.size());
+    const QChar* quelle = seite.constData();
+    const qsizetype n = seite.size();
+    qsizetype von = 0;
+    // Runs of characters Windows-1252 holds are converted in one piece.
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = quelle[i];
+        if (cp1252::code(c) >= 0)
             continue;
-        }
+        bytes += cp1252::kodieren(QString(quelle + von, i - von));
         char32_t punkt = c.unicode();
-        if (c.isHighSurrogate() && i + 1 < seite.size() && seite[i + 1].isLowSurrogate())
-            punkt = QChar::surrogateToUcs4(c, seite[++i]);
-        const QByteArray referenz = "&#" + QByteArray::number(quint32(punkt)) + ';';
-        bytes.resize(bytes.size() + referenz.size());
-        for (const char b : referenz)
-            bytes[n++] = b;
+        if (c.isHighSurrogate() && i + 1 < n && quelle[i + 1].isLowSurrogate())
+            punkt = QChar::surrogateToUcs4(c, quelle[++i]);
+        bytes += "&#" + QByteArray::number(quint32(punkt)) + ';';
+        von = i + 1;
     }
-    bytes.truncate(n);
+    bytes += cp1252::kodieren(QString(quelle + von, n - von));
     return bytes;
 }
 
