@@ -1013,4 +1013,19 @@
         <translation>The cache folder for %1 cannot be made.</translation>
     </message>
 </context>
+<context>
+    <name>Hyperdet</name>
+    <message>
+        <source>Ungültiger Prozeduraufruf oder ungültiges Argument</source>
+        <translation>Invalid procedure call or argument</translation>
+    </message>
+    <message>
+        <source>in der Prozedur &apos;Hyperdet&apos;</source>
+        <translation>in procedure &apos;Hyperdet&apos;</translation>
+    </message>
+    <message>
+        <source>Fehlendes Leerzeichen nach Position </source>
+        <translation>Missing spance after position </translation>
+    </message>
+</context>
 </TS>

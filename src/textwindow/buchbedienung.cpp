@@ -151,7 +151,7 @@ void menuesAnlegen(QWidget& fenster, QLayout& aufbau, Buchbedienung& b)
     menuepunkt(bearbeiten, QStringLiteral("mnuNumerieren"), Text::tr("&Neu Numerieren"));
     menuepunkt(bearbeiten, QStringLiteral("mnuListe"), Text::tr("Namens&liste neu"));
     bearbeiten->addSeparator();
-    menuepunkt(bearbeiten, QStringLiteral("mnuHTML"), Text::tr("&HTML erzeugen"));
+    b.mnuHTML = menuepunkt(bearbeiten, QStringLiteral("mnuHTML"), Text::tr("&HTML erzeugen"));
     menuepunkt(bearbeiten, QStringLiteral("mnuStartseite"), Text::tr("&Startseite neu"));
     bearbeiten->addSeparator();
     menuepunkt(bearbeiten, QStringLiteral("mnuUmbenennen"), Text::tr("&Umbenennen"));
@@ -221,9 +221,9 @@ Buchbedienung Bedienung_anlegen(QWidget& fenster, QLayout& aufbau)
         QStringLiteral("mnuFileNew"), QStringLiteral("mnuFileOpen"), QStringLiteral("mnuTextSave"),
         QStringLiteral("mnuNurText"), QStringLiteral("mnuRichTextSave"), QStringLiteral("mnuBackup"),
         QStringLiteral("mnuExport"), QStringLiteral("mnuExport_1"), QStringLiteral("mnuExport_2"),
-        QStringLiteral("mnuPref"), QStringLiteral("mnuCut"), QStringLiteral("mnuCopy"),
+        QStringLiteral("mnuCut"), QStringLiteral("mnuCopy"),
         QStringLiteral("mnuPaste"), QStringLiteral("mnuZeiger"), QStringLiteral("mnuNumerieren"),
-        QStringLiteral("mnuListe"), QStringLiteral("mnuHTML"), QStringLiteral("mnuStartseite"),
+        QStringLiteral("mnuListe"), QStringLiteral("mnuStartseite"),
         QStringLiteral("mnuUmbenennen"), QStringLiteral("mnuLoeschen"), QStringLiteral("mnuAlbumNeu"),
         QStringLiteral("mnuAlbumOeffnen"), QStringLiteral("mnuTwain"), QStringLiteral("mnuTaxliste"),
         QStringLiteral("mnuExport2"),

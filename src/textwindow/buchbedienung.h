@@ -27,6 +27,7 @@ struct Buchbedienung
     QList<QAction*> mnuTextFiles;
     // "&Bearbeiten"
     QAction* mnuFormat = nullptr;
+    QAction* mnuHTML = nullptr;
     // "&Anzeige"
     QAction* mnuGraphik = nullptr;
     QAction* mnuText = nullptr;

@@ -1,4 +1,5 @@
 #include "textwindow/frmbook.h"
+#include "textwindow/seite_erzeugen.h"
 
 #include "editions/edition.h"
 #include "formatter/formatieren.h"
@@ -130,6 +131,7 @@ void frmBook::befehleVerbinden()
     connect(m_b.mnuPref, &QAction::triggered, this, &frmBook::mnuPref_Click);
     connect(m_b.mnuQuit, &QAction::triggered, this, &frmBook::mnuQuit_Click);
     connect(m_b.mnuFormat, &QAction::triggered, this, &frmBook::mnuFormat_Click);
+    connect(m_b.mnuHTML, &QAction::triggered, this, [this] { HTML_erzeugen_im_Fenster(*this); });
     // The menus do not tick themselves: each command sets both ticks.
     connect(m_b.mnuGraphik, &QAction::triggered, this, [this] {
         m_b.mnuGraphik->setChecked(!m_b.mnuGraphik->isChecked());

@@ -116,9 +116,9 @@ TEST_F(Buchfenster, BefehleOhneArbeitSindAus)
         QStringLiteral("mnuFileNew"), QStringLiteral("mnuFileOpen"), QStringLiteral("mnuTextSave"),
         QStringLiteral("mnuNurText"), QStringLiteral("mnuRichTextSave"), QStringLiteral("mnuBackup"),
         QStringLiteral("mnuExport"), QStringLiteral("mnuExport_1"), QStringLiteral("mnuExport_2"),
-        QStringLiteral("mnuPref"), QStringLiteral("mnuCut"), QStringLiteral("mnuCopy"),
+        QStringLiteral("mnuCut"), QStringLiteral("mnuCopy"),
         QStringLiteral("mnuPaste"), QStringLiteral("mnuZeiger"), QStringLiteral("mnuNumerieren"),
-        QStringLiteral("mnuListe"), QStringLiteral("mnuHTML"), QStringLiteral("mnuStartseite"),
+        QStringLiteral("mnuListe"), QStringLiteral("mnuStartseite"),
         QStringLiteral("mnuUmbenennen"), QStringLiteral("mnuLoeschen"), QStringLiteral("mnuAlbumNeu"),
         QStringLiteral("mnuAlbumOeffnen"), QStringLiteral("mnuTwain"), QStringLiteral("mnuTaxliste"),
         QStringLiteral("mnuExport2"), QStringLiteral("mnuTextFiles0"),
@@ -127,7 +127,7 @@ TEST_F(Buchfenster, BefehleOhneArbeitSindAus)
         QStringLiteral("mnuFileSave"), QStringLiteral("mnuQuit"), QStringLiteral("mnuFormat"),
         QStringLiteral("mnuGraphik"), QStringLiteral("mnuText"), QStringLiteral("Wechsel"),
         QStringLiteral("mnuGroesser"), QStringLiteral("mnuKleiner"), QStringLiteral("mnuSchriftart"),
-        QStringLiteral("mnuHelp"),
+        QStringLiteral("mnuHelp"), QStringLiteral("mnuPref"), QStringLiteral("mnuHTML"),
     };
     const auto pruefen = [&](const char* wann) {
         for (const QString& name : aus) {

@@ -1,0 +1,256 @@
+#include "html/hyperdet.h"
+
+#include "html/seitenhilfen.h"
+#include "html/zeilen.h"
+#include "platform/cp1252.h"
+#include "shared/symboltabelle.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
+
+using namespace Seitenhilfen;
+
+namespace {
+
+bool beendetLeitnummer(QChar c)
+{
+    return c == u' ' || c == u'&' || c == u'<';
+}
+
+bool beendetVerweisnummer(QChar c)
+{
+    return c == u' ' || c == u'<' || c == u'\r' || c == u'\n' || c == QChar(11);
+}
+
+QString sprungziel(const QString& name, bool englisch)
+{
+    return englisch ? QLatin1String("<A HREF=\"#") + name + QLatin1String("\">")
+                    : QLatin1String("<A HREF=\"javascript: gehezu('#") + name + QLatin1String("');\">");
+}
+
+// Pass 1. The text is copied into `aus` piece by piece; `rest` marks where
+// the part not yet copied begins.
+QString vorwaerts(const QString& t, bool englisch)
+{
+    // Anchors the text already holds: a lead keeps an anchor that stands
+    // after it and gets no second one.
+    QHash<QString, qsizetype> vorhanden;
+    for (qsizetype p = t.indexOf(QLatin1String("\"anKer")); p >= 0;
+         p = t.indexOf(QLatin1String("\"anKer"), p + 1)) {
+        const qsizetype zu = t.indexOf(u'"', p + 1);
+        if (zu >= 0)
+            vorhanden.insert(t.mid(p + 1, zu - p - 1), p);
+    }
+
+    const qsizetype n = t.size();
+    QString aus;
+    aus.reserve(n + n / 4);
+    qsizetype rest = 0;
+    // The character `k` places before position q of the text as it now stands.
+    const auto davor = [&](qsizetype q, qsizetype k) -> QChar {
+        if (q - k >= rest)
+            return t[q - k];
+        const qsizetype a = aus.size() - (k - (q - rest));
+        return a >= 0 ? aus[a] : QChar();
+    };
+
+    qsizetype q = rest;
+    while (n - rest > 3 && q + 3 <= n) {
+        const QChar c0 = t[q], c1 = t[q + 1], c2 = t[q + 2];
+        if (c2 == u'#' && c1 != u'"' && c1 != u'&' && !(c0 == u'A' && c1 == u'>')
+            && !Raute_in_Tag_oder_Ziel(t, q + 2)) {
+            qsizetype e = q + 3;
+            while (e < n && !beendetLeitnummer(t[e]))
+                ++e;
+            const QString nummer = t.mid(q + 3, e - q - 3);
+            const QString name = QLatin1String("anKer") + nummer;
+            const auto da = vorhanden.constFind(name);
+            if (da == vorhanden.cend() || *da < rest) {
+                aus += QStringView(t).mid(rest, q + 2 - rest);
+                aus += QLatin1String("<A NAME=\"") + name + QLatin1String("\"></A>#");
+                rest = q + 3;
+                q = rest;
+                continue;
+            }
+        }
+        const bool ergebnis = c0 == u'.' && c1 == u'.' && c2 == u'.';
+        const bool verweis = !englisch && c0 == u'>' && c1 == u'>' && c2 == u'>';
+        if ((ergebnis || verweis) && Fuehrende_Zahl(QStringView(t).mid(q + 3)) > 0
+            && !(davor(q, 2) == u'"' && davor(q, 1) == u'>')) {
+            qsizetype e = q + 3;
+            while (e < n && !beendetVerweisnummer(t[e]))
+                ++e;
+            const QString nummer = t.mid(q + 3, e - q - 3);
+            aus += QStringView(t).mid(rest, q - rest);
+            aus += sprungziel(QLatin1String("anKer") + nummer, englisch).chopped(1)
+                   + (ergebnis ? QLatin1String(">...") : QLatin1String(">>>>")) + nummer
+                   + QLatin1String("</A>");
+            rest = e;
+            q = rest;
+            continue;
+        }
+        ++q;
+    }
+    aus += QStringView(t).mid(rest);
+    return aus;
+}
+
+QString fehlerMeldung(const QString& zusatz)
+{
+    return QCoreApplication::translate("Hyperdet", "Ungültiger Prozeduraufruf oder ungültiges Argument") + QLatin1String("\n\r\n\r")
+           + QCoreApplication::translate("Hyperdet", "in der Prozedur 'Hyperdet'") + zusatz;
+}
+
+QString leerzeichenFehlt(qsizetype position)
+{
+    return fehlerMeldung(QLatin1String("\r\r")
+                         + QCoreApplication::translate("Hyperdet", "Fehlendes Leerzeichen nach Position ")
+                         + QString::number(position));
+}
+
+struct Einfuegung
+{
+    qsizetype stelle;
+    QString text;
+};
+
+// Pass 2. The back-links are gathered on the unchanged text and put in at the
+// end; a message names the place as the text then stands.
+void rueckwaerts(QString& t, QStringList& meldungen, bool englisch)
+{
+    QHash<QString, qsizetype> anker;   // first '"'name'"' of each anchor name
+    for (qsizetype p = t.indexOf(QLatin1String("\"anKer")); p >= 0;
+         p = t.indexOf(QLatin1String("\"anKer"), p + 1)) {
+        const qsizetype zu = t.indexOf(u'"', p + 1);
+        if (zu >= 0 && !anker.contains(t.mid(p + 1, zu - p - 1)))
+            anker.insert(t.mid(p + 1, zu - p - 1), p);
+    }
+    QList<Einfuegung> einfuegungen;
+    QSet<QString> verlinkt;
+    const auto verschoben = [&](qsizetype stelle) {
+        qsizetype mehr = 0;
+        for (const Einfuegung& e : einfuegungen)
+            if (e.stelle <= stelle)
+                mehr += e.text.size();
+        return stelle + mehr;
+    };
+
+    for (qsizetype p = t.indexOf(QLatin1String("#anKer")); p >= 0; p = t.indexOf(QLatin1String("#anKer"), p + 6)) {
+        const QString folge = t.mid(p + 1, 30);
+        if (!folge.contains(QLatin1String("...")))
+            continue;
+        const qsizetype zielende = folge.indexOf(englisch ? u'"' : u'\'');
+        if (zielende < 0) {
+            meldungen.append(leerzeichenFehlt(verschoben(p + 1) + 1));
+            break;
+        }
+        const QString ziel = folge.left(zielende);
+        const qsizetype auf = t.lastIndexOf(QLatin1String("\"anKer"), p + 5);
+        if (auf <= 0)
+            break;
+        const qsizetype zu = t.indexOf(u'"', auf + 1);
+        if (zu < 0 || zu - auf > 15) {
+            meldungen.append(leerzeichenFehlt(verschoben(auf + 1) + 1));
+            break;
+        }
+        const QString verweisend = t.mid(auf + 1, zu - auf - 1);
+        const auto zielanker = anker.constFind(ziel);
+        if (zielanker == anker.cend() || verlinkt.contains(ziel)
+            || t.mid(*zielanker, 25).contains(QLatin1String("HREF")))
+            continue;
+        const qsizetype marke = t.indexOf(QLatin1String(">#"), *zielanker);
+        if (marke < 0)
+            continue;
+        qsizetype e = marke + 2;
+        while (e < t.size() && !beendetLeitnummer(t[e]))
+            ++e;
+        verlinkt.insert(ziel);
+        einfuegungen.append({marke + 1, sprungziel(verweisend, englisch)});
+        einfuegungen.append({e, QStringLiteral("</A>")});
+    }
+    if (einfuegungen.isEmpty())
+        return;
+    std::stable_sort(einfuegungen.begin(), einfuegungen.end(),
+                     [](const Einfuegung& a, const Einfuegung& b) { return a.stelle < b.stelle; });
+    QString aus;
+    aus.reserve(t.size() + einfuegungen.size() * 48);
+    qsizetype von = 0;
+    for (const Einfuegung& e : einfuegungen) {
+        aus += QStringView(t).mid(von, e.stelle - von);
+        aus += e.text;
+        von = e.stelle;
+    }
+    aus += QStringView(t).mid(von);
+    t = aus;
+}
+
+} // namespace
+
+void Hyperdet(QString& text, QStringList& meldungen, bool englisch)
+{
+    text = vorwaerts(text, englisch);
+    rueckwaerts(text, meldungen, englisch);
+}
+
+void Symbolzeichen_ersetzen(QString& text)
+{
+    // The signs by their Windows-1252 code.
+    QString entitaet[256];
+    bool zeichen[256] = {};
+    for (const Symbol_Eintrag& s : Symboltabelle()) {
+        entitaet[s.Zeichen & 0xFF] = s.Entitaet;
+        zeichen[s.Zeichen & 0xFF] = true;
+    }
+    const auto istZeichen = [&](QChar c) {
+        const int code = cp1252::code(c);
+        return code >= 0 && zeichen[code];
+    };
+    const QChar* quelle = text.constData();
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n && !istZeichen(quelle[i]))
+        ++i;
+    if (i == n)
+        return;
+    QString aus;
+    aus.reserve(n + n / 16);
+    qsizetype von = 0;
+    for (; i < n; ++i) {
+        if (!istZeichen(quelle[i]))
+            continue;
+        aus += QStringView(quelle + von, i - von);
+        aus += entitaet[cp1252::code(quelle[i])];
+        von = i + 1;
+    }
+    aus += QStringView(quelle + von, n - von);
+    text = aus;
+}
+
+void Geschlechtszeichen_ausschreiben(QString& text)
+{
+    const QChar maennlich = cp1252::zeichen(131);
+    const QChar weiblich = cp1252::zeichen(161);
+    QString aus;
+    aus.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c != maennlich && c != weiblich) {
+            aus += c;
+            continue;
+        }
+        aus += c == maennlich ? QLatin1String("male") : QLatin1String("female");
+        // Further signs of the same kind, directly or after one blank, are one sign.
+        for (;;) {
+            if (i + 1 < text.size() && text[i + 1] == c)
+                i += 1;
+            else if (i + 2 < text.size() && text[i + 1] == u' ' && text[i + 2] == c)
+                i += 2;
+            else
+                break;
+        }
+    }
+    text = aus;
+}

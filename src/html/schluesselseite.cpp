@@ -1,0 +1,165 @@
+#include "html/schluesselseite.h"
+
+#include "editions/edition.h"
+#include "html/hyperdet.h"
+#include "html/seitenhilfen.h"
+#include "html/vorlagen.h"
+#include "html/zeilen.h"
+#include "html/zellen.h"
+#include "platform/pfad.h"
+#include "platform/sicherespeichern.h"
+
+using namespace Seitenhilfen;
+
+namespace {
+
+const QLatin1String kCrLf("\r\n");
+
+// The raw text as the rows read it: up to the first "|||", every line feed
+// after a carriage return, tabs as blanks.
+QString vorbereiten(QString text)
+{
+    text += kCrLf;
+    const qsizetype ende = text.indexOf(QLatin1String("|||"));
+    if (ende >= 0)
+        text.truncate(ende);
+    text.replace(u'\t', u' ');
+    if (!text.contains(u'\n'))
+        return text;
+    QString aus;
+    aus.reserve(text.size() + text.size() / 16);
+    qsizetype von = 0;
+    for (qsizetype lf = text.indexOf(u'\n'); lf >= 0; lf = text.indexOf(u'\n', lf + 1)) {
+        if (lf > 0 && text[lf - 1] == u'\r')
+            continue;
+        aus += QStringView(text).mid(von, lf - von);
+        aus += u'\r';
+        von = lf;
+    }
+    aus += QStringView(text).mid(von);
+    return aus;
+}
+
+// The key title from the braces of the first line, and the four group texts
+// with the work title in them replaced by it.
+void titelEinsetzen(const QString& rohtext, Vorlagenwerte& w)
+{
+    const Seiteneinstellungen& e = w.einstellungen;
+    w.schluesseltitel = e.Werktitel;
+    w.keywords_de = e.Keywords_de;
+    w.keywords_en = e.Keywords_en;
+    w.beschreibung_de = e.Beschreibung_de;
+    w.beschreibung_en = e.Beschreibung_en;
+    const qsizetype lf = rohtext.indexOf(u'\n');
+    if (lf < 0)
+        return;
+    const QString erste = rohtext.left(lf);
+    const qsizetype auf = erste.indexOf(u'{');
+    if (auf < 0)
+        return;
+    const qsizetype zu = erste.indexOf(u'}', auf + 1);
+    if (zu >= 0)
+        w.schluesseltitel = erste.mid(auf + 1, zu - auf - 1);
+    for (QString* text : {&w.keywords_de, &w.keywords_en, &w.beschreibung_de, &w.beschreibung_en}) {
+        const qsizetype p = text->indexOf(e.Werktitel);
+        if (p >= 0 && !text->isEmpty())
+            text->replace(p, e.Werktitel.size(), w.schluesseltitel);
+    }
+}
+
+QString ordnerdatei(const QString& gruppenordner, const QString& ordner, const QString& name)
+{
+    const auto pfad = Pfad::imOrdner(gruppenordner, ordner + u'/' + name, true);
+    return pfad ? *pfad : Pfad::verbinden(Pfad::verbinden(gruppenordner, ordner), name);
+}
+
+} // namespace
+
+Seitenergebnis HTML_erzeugen(const Seitenauftrag& a)
+{
+    const bool englisch = Edition::aktuell().englisch();
+    Seitenergebnis ergebnis;
+
+    Vorlagenwerte w;
+    w.einstellungen = a.einstellungen;
+    w.englisch = englisch;
+    titelEinsetzen(a.rohtext, w);
+    w.seitenname = Seitenname(a.dateiname);
+    w.dateistamm = w.seitenname.toLower();
+    const QDate heute = a.jetzt.date();
+    w.datum = QStringLiteral("%1-%2-%3").arg(heute.year()).arg(heute.month()).arg(heute.day());
+
+    const QString text = vorbereiten(a.rohtext);
+
+    Zeilenkontext zk;
+    zk.pfad = a.pfad;
+    zk.kurzform = a.kurzform;
+    zk.stammverzeichnis = a.stammverzeichnis;
+    zk.namensliste = a.namensliste;
+    zk.mailbox = a.einstellungen.Mailbox;
+    zk.rechtehinweis = a.einstellungen.Rechtehinweis;
+    zk.textspalte = a.einstellungen.Textspalte;
+    zk.jetzt = a.jetzt;
+    zk.englisch = englisch;
+    Zeilentabelle tabelle = Tabellenzeilen_bauen(text, zk);
+    w.kopfnamen = tabelle.kopfnamen;
+    w.endlinktext = tabelle.namenslistenMerker ? QStringLiteral("Liste") : QStringLiteral("©");
+
+    Verweiskontext vk;
+    vk.dateiname = a.dateiname;
+    vk.kurzform = a.kurzform;
+    vk.stammverzeichnis = a.stammverzeichnis;
+    vk.englisch = englisch;
+    vk.zeigerLoeschen = a.zeigerLoeschen;
+    const int n = int(tabelle.zeilen.size());
+    QStringList teile;
+    qsizetype laenge = 0;
+    for (int k = 1; k <= n; ++k) {
+        Tabellenzeile& zeile = tabelle.zeilen[k - 1];
+        Leitziffer_HTML(zeile, k, vk);
+        if (k < n - tabelle.namenslistenMerker) {
+            teile.append(zeile.html());
+            laenge += teile.last().size();
+        }
+    }
+    QString rumpf;
+    rumpf.reserve(laenge + laenge / 8);
+    for (const QString& teil : std::as_const(teile))
+        rumpf += teil;
+    teile.clear();
+    Hyperdet(rumpf, ergebnis.aenderungen.meldungen, englisch);
+    if (englisch)
+        Geschlechtszeichen_ausschreiben(rumpf);
+    else
+        Symbolzeichen_ersetzen(rumpf);
+    for (int k = n - tabelle.namenslistenMerker; k <= n; ++k)
+        rumpf += tabelle.zeilen[k - 1].html();
+
+    const bool rahmen = englisch || a.einstellungen.Frames_ein;
+    const QString seite = Vorlagen::Seitenanfang(w, rahmen) + kCrLf + rumpf + kCrLf + Vorlagen::Tabellenende(w)
+                          + kCrLf + Vorlagen::Seitenende(w, rahmen);
+    const QString stammdatei = w.dateistamm + QLatin1String(".htm");
+    if (rahmen) {
+        ergebnis.dateien.append({ordnerdatei(a.gruppenordner, QStringLiteral("tabellen"),
+                                             QLatin1String("header_") + stammdatei),
+                                 Seitenbytes(Vorlagen::Kopfseite(w))});
+        ergebnis.dateien.append({ordnerdatei(a.gruppenordner, QStringLiteral("tabellen"),
+                                             QLatin1String("body_") + stammdatei),
+                                 Seitenbytes(seite)});
+        ergebnis.dateien.append({ordnerdatei(a.gruppenordner, QStringLiteral("texte"), stammdatei),
+                                 Seitenbytes(Vorlagen::Rahmenseite(w))});
+    } else {
+        ergebnis.dateien.append(
+            {ordnerdatei(a.gruppenordner, QStringLiteral("texte"), stammdatei), Seitenbytes(seite)});
+    }
+    ergebnis.zeilen = std::move(tabelle.zeilen);
+    return ergebnis;
+}
+
+bool Seiten_schreiben(const Seitenergebnis& ergebnis, QString* fehler)
+{
+    for (const Seitendatei& datei : ergebnis.dateien)
+        if (!dateiSchreiben(datei.pfad, datei.inhalt, fehler))
+            return false;
+    return true;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "html/seitenauftrag.h"
+
+#include <QString>
+
+// Builds the page or pages of one key (HTML_erzeugen): the single page with
+// its menu bar, or with frames (always in the English program) the frameset
+// page with its header and body pages, all named by the key's file name in
+// lower case ("texte/carabus.htm", "tabellen/header_carabus.htm",
+// "tabellen/body_carabus.htm" in the group folder). Nothing is written here:
+// the result holds the files' bytes and what the build changes elsewhere.
+//
+// The key title and the page's keywords and descriptions follow the title in
+// braces on the key's first line. The raw text counts up to its first "|||";
+// bare line feeds and tabs count as CR LF and blanks.
+Seitenergebnis HTML_erzeugen(const Seitenauftrag& auftrag);
+
+// Writes the files of a build in their order, each whole through the checked
+// save (temporary file, then renamed into place). Stops at the first failure
+// and gives false with its reason in `fehler`; the files written before it
+// are whole, the failing one and those after it keep their old content.
+[[nodiscard]] bool Seiten_schreiben(const Seitenergebnis& ergebnis, QString* fehler = nullptr);

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// One cell of a key page's lead table: the markup before the content, the
+// content and the markup after it.
+struct Tabellenzelle
+{
+    QString Anfang;
+    QString Inhalt;
+    QString Ende;
+};
+
+// One row of the lead table: lead number, lead text, figures. Its HTML is the
+// nine strings in this order.
+struct Tabellenzeile
+{
+    Tabellenzelle Nummernzelle;
+    Tabellenzelle Textzelle;
+    Tabellenzelle Bildzelle;
+
+    QString html() const
+    {
+        return Nummernzelle.Anfang + Nummernzelle.Inhalt + Nummernzelle.Ende + Textzelle.Anfang
+               + Textzelle.Inhalt + Textzelle.Ende + Bildzelle.Anfang + Bildzelle.Inhalt + Bildzelle.Ende;
+    }
+};
+
+// The settings a page build reads, as the group and editor profile give them.
+struct Seiteneinstellungen
+{
+    bool Frames_ein = false;
+    QString Werktitel;
+    QString Keywords_de;
+    QString Keywords_en;
+    QString Beschreibung_de;
+    QString Beschreibung_en;
+    QString Webautor;
+    QString Homepage;
+    QString Rechtehinweis;
+    QString Mailbox;
+    int Gesamtbreite = 803;
+    int Rahmenbreite = 1;
+    int Abstand = 4;
+    int Textspalte = 288;
+    int Bildspalte = 452;
+};
+
+// What a page build works from. The builder reaches no window and no global
+// table: the window side fills this from the key's window and record.
+struct Seitenauftrag
+{
+    QString rohtext;           // the raw key text exactly as stored (CR LF, tabs, "|||")
+    QString dateiname;         // the record's file name with extension ("Ohne Namen" when unnamed)
+    QString pfad;              // the record's full path of the key file
+    QString gruppenordner;     // the key's group folder, ending in a separator
+    QString kurzform;          // the key's group (its folder name under the base directory)
+    QString stammverzeichnis;  // the base directory, ending in a separator
+    Seiteneinstellungen einstellungen;
+    QStringList namensliste;   // the window's name list, "<Abbrechen>" first
+    QStringList abbildungsliste;   // the window's figure list, rebuilt for the page
+    QDateTime jetzt;           // the clock of this build
+
+    // Removes the database pointers of a converted text part (the page mode
+    // of the pointer removal). Empty: the builder's own page mode.
+    std::function<QString(const QString&)> zeigerLoeschen;
+};
+
+// One file of a build: where it goes and its bytes.
+struct Seitendatei
+{
+    QString pfad;
+    QByteArray inhalt;
+};
+
+// What a build hands back to the window side besides its pages.
+struct Seitenaenderungen
+{
+    QStringList meldungen;         // messages to show, in order
+};
+
+struct Seitenergebnis
+{
+    // In the order they are to be written: with frames the header and body
+    // pages first and the frameset page last, so a frameset never points at
+    // frame pages that could not be written.
+    QList<Seitendatei> dateien;
+    Seitenaenderungen aenderungen;
+    QList<Tabellenzeile> zeilen;   // the lead table, rows from index 0 (row 1)
+};

@@ -1,0 +1,187 @@
+#include "html/seitenhilfen.h"
+
+#include "platform/cp1252.h"
+#include "platform/pfad.h"
+
+#include <QFileInfo>
+
+#include <string>
+
+namespace Seitenhilfen {
+
+double Fuehrende_Zahl(QStringView text)
+{
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    const auto ueberspringen = [&] {
+        while (i < n && (text[i] == u' ' || text[i] == u'\t' || text[i] == u'\n'))
+            ++i;
+    };
+    const auto ziffer = [&](int basis) -> int {
+        if (i >= n)
+            return -1;
+        const char16_t c = text[i].unicode();
+        int wert = -1;
+        if (c >= u'0' && c <= u'9')
+            wert = c - u'0';
+        else if (c >= u'a' && c <= u'f')
+            wert = c - u'a' + 10;
+        else if (c >= u'A' && c <= u'F')
+            wert = c - u'A' + 10;
+        return wert < basis ? wert : -1;
+    };
+
+    ueberspringen();
+    if (i + 1 < n && text[i] == u'&') {
+        const QChar art = text[i + 1].toUpper();
+        const int basis = art == u'H' ? 16 : art == u'O' ? 8 : 0;
+        if (basis == 0)
+            return 0.0;
+        i += 2;
+        double wert = 0.0;
+        for (ueberspringen(); ziffer(basis) >= 0; ueberspringen())
+            wert = wert * basis + ziffer(basis), ++i;
+        return wert;
+    }
+
+    std::string zahl;
+    if (i < n && (text[i] == u'+' || text[i] == u'-'))
+        zahl += char(text[i++].unicode());
+    bool punkt = false;
+    bool stellen = false;
+    for (ueberspringen(); i < n; ueberspringen()) {
+        if (ziffer(10) >= 0) {
+            zahl += char(text[i++].unicode());
+            stellen = true;
+        } else if (text[i] == u'.' && !punkt) {
+            zahl += '.';
+            punkt = true;
+            ++i;
+        } else {
+            break;
+        }
+    }
+    if (!stellen)
+        return 0.0;
+    if (i < n && QStringLiteral("EeDd").contains(text[i])) {
+        std::string exponent = "e";
+        ++i;
+        ueberspringen();
+        if (i < n && (text[i] == u'+' || text[i] == u'-'))
+            exponent += char(text[i++].unicode());
+        bool exponentStellen = false;
+        for (ueberspringen(); ziffer(10) >= 0; ueberspringen()) {
+            exponent += char(text[i++].unicode());
+            exponentStellen = true;
+        }
+        if (exponentStellen)
+            zahl += exponent;
+    }
+    return std::stod(zahl);
+}
+
+QString Blanks(int anzahl)
+{
+    return QString(anzahl, u' ');
+}
+
+QString Attribut(const QString& wert)
+{
+    QString aus;
+    aus.reserve(wert.size());
+    for (const QChar c : wert) {
+        switch (c.unicode()) {
+        case u'&': aus += QLatin1String("&amp;"); break;
+        case u'"': aus += QLatin1String("&quot;"); break;
+        case u'<': aus += QLatin1String("&lt;"); break;
+        case u'>': aus += QLatin1String("&gt;"); break;
+        default: aus += c;
+        }
+    }
+    return aus;
+}
+
+QString Skripttext(const QString& wert)
+{
+    QString aus = wert;
+    aus.replace(u'\\', QLatin1String("\\\\")).replace(u'\'', QLatin1String("\\'"));
+    aus.replace(u'\r', QLatin1String("\\r")).replace(u'\n', QLatin1String("\\n"));
+    return Attribut(aus);
+}
+
+namespace {
+
+QString vorDemErsten(const QString& text, QChar zeichen, qsizetype abStelle = 0)
+{
+    const qsizetype p = text.indexOf(zeichen, abStelle);
+    return p < 0 ? text : text.left(p);
+}
+
+QString ersterGross(const QString& text)
+{
+    return text.isEmpty() ? text : text.left(1).toUpper() + text.mid(1).toLower();
+}
+
+} // namespace
+
+QString Seitenname(const QString& dateiname)
+{
+    const QString name = vorDemErsten(dateiname.toUpper(), u'.');
+    return name.left(1) + name.mid(1).toLower();
+}
+
+QString Namensstamm(const QString& dateiname, bool englisch)
+{
+    QString stamm = vorDemErsten(dateiname.toUpper(), u'.');
+    stamm = vorDemErsten(stamm, u'-');
+    stamm = vorDemErsten(stamm, u'_', englisch ? 0 : 1);
+    return ersterGross(stamm);
+}
+
+QString Gattungsname(const QString& dateiname)
+{
+    return ersterGross(vorDemErsten(vorDemErsten(vorDemErsten(dateiname, u'.'), u'_'), u'-'));
+}
+
+QString Ankername(const QString& name)
+{
+    const qsizetype p = name.indexOf(u'_');
+    return p < 0 ? name : name.mid(p + 1);
+}
+
+bool Gruppendatei_vorhanden(const QString& stammverzeichnis, const QString& kurzform,
+                            const QString& ordner, const QString& name, bool nichtLeer)
+{
+    if (kurzform.isEmpty() || !Pfad::bleibtInnerhalb(kurzform))
+        return false;
+    const auto datei = Pfad::imOrdner(stammverzeichnis, kurzform + u'/' + ordner + u'/' + name);
+    if (!datei)
+        return false;
+    const QFileInfo info(*datei);
+    return info.isFile() && (!nichtLeer || info.size() > 0);
+}
+
+QByteArray Seitenbytes(const QString& seite)
+{
+    QByteArray bytes;
+    bytes.reserve(seite.size());
+    const QChar* quelle = seite.constData();
+    const qsizetype n = seite.size();
+    qsizetype von = 0;
+    // Runs of characters Windows-1252 holds are converted in one piece.
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = quelle[i];
+        if (cp1252::code(c) >= 0)
+            continue;
+        bytes += cp1252::kodieren(QString(quelle + von, i - von));
+        char32_t punkt = c.unicode();
+        if (c.isHighSurrogate() && i + 1 < n && quelle[i + 1].isLowSurrogate())
+            punkt = QChar::surrogateToUcs4(c, quelle[++i]);
+        bytes += "&#" + QByteArray::number(quint32(punkt)) + ';';
+        von = i + 1;
+    }
+    bytes += cp1252::kodieren(QString(quelle + von, n - von));
+    return bytes;
+}
+
+} // namespace Seitenhilfen

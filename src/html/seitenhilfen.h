@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringView>
+
+// Small pieces every stage of a key page shares.
+namespace Seitenhilfen {
+
+// The leading number of a text as key texts read it: blanks, tabs and line
+// feeds are skipped wherever they stand; then an optional sign, digits with at
+// most one "." and an optional exponent (E or D), or "&H" with hexadecimal or
+// "&O" with octal digits. Reading stops at the first character that cannot
+// continue the number; a text that does not begin with one gives 0. Only as
+// much of the text is read as the number takes.
+double Fuehrende_Zahl(QStringView text);
+
+// `anzahl` blanks.
+QString Blanks(int anzahl);
+
+// A value inside a double-quoted attribute (meta contents, link targets).
+QString Attribut(const QString& wert);
+
+// A value inside a single-quoted JavaScript string that itself stands in a
+// double-quoted attribute.
+QString Skripttext(const QString& wert);
+
+// The page name of a key file: upper case, cut before the first "." (the
+// whole name without one), first character kept and the rest lower case
+// ("CARABUS.TXT" and "carabus.alt.txt" give "Carabus").
+QString Seitenname(const QString& dateiname);
+
+// The name stem species pages are named with: the file name in upper case,
+// cut before its first ".", its first "-" and its first "_" (the English
+// program: also a leading "_"; the German one keeps a "_" in the first place),
+// then first letter upper case ("CARABUS_NEU.TXT" gives "Carabus").
+QString Namensstamm(const QString& dateiname, bool englisch);
+
+// The genus of a key: its file name cut before its first ".", "_" and "-",
+// first letter upper case.
+QString Gattungsname(const QString& dateiname);
+
+// The anchor name of a result's name target: the part after its first "_"
+// ("Carabus_auratus" gives "auratus"), the whole name without one.
+QString Ankername(const QString& name);
+
+// True when the file `name` in the folder `ordner` of the group `kurzform`
+// below the base directory exists (found in any letter case), and with
+// `nichtLeer` also holds something. Names that would leave the folder name
+// no file.
+bool Gruppendatei_vorhanden(const QString& stammverzeichnis, const QString& kurzform,
+                            const QString& ordner, const QString& name, bool nichtLeer = false);
+
+// The bytes of a page: Windows-1252, each character it cannot hold written
+// as a numeric character reference.
+QByteArray Seitenbytes(const QString& seite);
+
+} // namespace Seitenhilfen

@@ -1,0 +1,9 @@
+#pragma once
+
+class frmBook;
+
+// The key window's "&HTML erzeugen": rebuilds the window's name list and
+// figure list, builds the key's page or pages from its raw text and writes
+// them into the group's folders. Messages of the build and a failure to
+// write are shown through Dialoge.
+void HTML_erzeugen_im_Fenster(frmBook& fenster);

@@ -1,0 +1,107 @@
+// A key page in the browser engine: every jump of its lead links and name
+// list reaches an anchor of the page.
+#include "html/schluesselseite.h"
+#include "seiten_hilfen.h"
+#include "shared/symboltabelle.h"
+
+#include <QEventLoop>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTimer>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+
+namespace {
+
+// The page's script file stands in for the published one: a jump moves to
+// the anchor and notes it; a jump to a missing anchor is noted as such.
+const char* kWerkzeuge = R"(
+var spruenge = [];
+var fehlend = [];
+function gehezu(ziel) {
+  var name = ziel.substring(1);
+  spruenge.push(name);
+  if (document.getElementsByName(name).length == 0) fehlend.push(name);
+  location.hash = ziel;
+}
+)";
+
+// Follows every link of the page whose target lies in the page itself.
+const char* kAlleSpruenge = R"((function() {
+  var links = document.querySelectorAll('a[href]');
+  for (var i = 0; i < links.length; i++) {
+    var h = links[i].getAttribute('href');
+    if (h.indexOf('javascript:') == 0) eval(h.substring(11));
+    else if (h.length > 1 && h.charAt(0) == '#') gehezu(h);
+  }
+  return JSON.stringify({spruenge: spruenge.length, fehlend: fehlend.join(' ')});
+})())";
+
+QVariant ausfuehren(QWebEnginePage& seite, const QString& skript)
+{
+    QVariant ergebnis;
+    QEventLoop schleife;
+    QTimer::singleShot(30000, &schleife, &QEventLoop::quit);
+    seite.runJavaScript(skript, [&](const QVariant& wert) {
+        ergebnis = wert;
+        schleife.quit();
+    });
+    schleife.exec();
+    return ergebnis;
+}
+
+// `rahmen`: the body frame of the frameset page at `datei` (a body page
+// alone goes to its frameset).
+void pruefen(const QString& datei, int mindestens, const QString& rahmen = QString())
+{
+    QWebEngineProfile profil;
+    QWebEnginePage seite(&profil);
+    bool geladen = false;
+    QEventLoop schleife;
+    QObject::connect(&seite, &QWebEnginePage::loadFinished, &schleife, [&](bool ok) {
+        geladen = ok;
+        schleife.quit();
+    });
+    QTimer::singleShot(60000, &schleife, &QEventLoop::quit);
+    seite.load(QUrl::fromLocalFile(datei));
+    schleife.exec();
+    ASSERT_TRUE(geladen) << datei.toStdString();
+    QString skript = QString::fromLatin1(kAlleSpruenge);
+    if (!rahmen.isEmpty())
+        skript = QLatin1String("window.frames['") + rahmen + QLatin1String("'].eval(")
+                 + QString::fromLatin1(QJsonDocument(QJsonArray{skript}).toJson(QJsonDocument::Compact)).mid(1).chopped(1)
+                 + u')';
+    const QJsonObject aus = QJsonDocument::fromJson(ausfuehren(seite, skript).toString().toUtf8()).object();
+    EXPECT_GE(aus.value(QStringLiteral("spruenge")).toInt(), mindestens) << datei.toStdString();
+    EXPECT_EQ(aus.value(QStringLiteral("fehlend")).toString(), QString()) << datei.toStdString();
+}
+
+} // namespace
+
+TEST(SeiteImBrowser, JederSprungFindetSeinenAnker)
+{
+    Symboltabelle_fuellen();
+    Seitengruppe gruppe;
+    gruppe.datei(QStringLiteral("texte/cychrus.htm"));
+    ASSERT_TRUE(QDir(gruppe.stamm()).mkpath(QStringLiteral("assets")));
+    {
+        QFile f(gruppe.stamm() + QLatin1String("assets/tools.js"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(kWerkzeuge);
+    }
+    Seitenauftrag a = gruppe.auftrag(
+        QStringLiteral("Laufkäfer {Carabus}\r\n#1 Kopf rot\t...2\r\n- Kopf blau\t...Cychrus\r\n- Kopf grün\t...3\r\n"
+                       "#2 Flügel lang\t...auratus {12}\r\n- Flügel kurz\t...sp_1\r\n"
+                       "#3 Fühler lang >>>2\t...violaceus\r\n- Fühler kurz\t...Carabus_s.str.\r\n"));
+    a.namensliste = {QStringLiteral("<Abbrechen>"), QStringLiteral("auratus"), QStringLiteral("Carabus_s.str."),
+                     QStringLiteral("Cychrus"), QStringLiteral("sp_1"), QStringLiteral("violaceus")};
+    for (bool rahmen : {false, true}) {
+        a.einstellungen.Frames_ein = rahmen;
+        const Seitenergebnis e = HTML_erzeugen(a);
+        QString fehler;
+        ASSERT_TRUE(Seiten_schreiben(e, &fehler)) << fehler.toStdString();
+        // Three lead links, two back-links, five names and the footer's link.
+        pruefen(e.dateien.last().pfad, 11, rahmen ? QStringLiteral("Haupttext") : QString());
+    }
+}

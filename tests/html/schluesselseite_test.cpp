@@ -1,0 +1,264 @@
+// Whole key pages: golden pages of a small key, the page's anchors, the
+// building rules around the rows, and writing the files.
+#include "html/schluesselseite.h"
+#include "seiten_hilfen.h"
+#include "shared/symboltabelle.h"
+#include "support/englische_ausgabe.h"
+#include "support/vollerdatentraeger.h"
+
+#include <QRegularExpression>
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString beispielschluessel()
+{
+    return QStringLiteral("http://www.elytrion.example/carab/texte/carabus.htm\r\n"
+                          "Laufkäfer {Carabus}\r\n"
+                          "Cychrus - Carabus coriaceus\r\n"
+                          "Von A. Autor {Erstellt am: 12.3.2014}\r\n"
+                          "Gattungen (Auswahl):\r\n"
+                          "Cychrus\r\n"
+                          "\r\n"
+                          "Nach Freude, Harde & Lohse\r\n"
+                          "\r\n"
+                          "#1 Halsschild rot, ")
+           + zeichen(131)
+           + QStringLiteral(" mit Haarfleck\t...2\r\n"
+                            "- Halsschild schwarz\t...Cychrus\r\n"
+                            "- Halsschild blau\t...3\r\n"
+                            "#2 Flügeldecken grün, Länge \u2265 20 mm\t...auratus L. {123}\r\n"
+                            "- Flügeldecken blau\t...violaceus {456*}\r\n"
+                            "#3 Fühler lang\t...nemoralis\r\n"
+                            "- Fühler kurz\t...sp_1\r\n"
+                            "|||\r\n"
+                            "Literatur: Freude, Harde & Lohse\r\n");
+}
+
+QStringList beispielnamen()
+{
+    return {QStringLiteral("<Abbrechen>"), QStringLiteral("auratus"), QStringLiteral("Cychrus"),
+            QStringLiteral("nemoralis"), QStringLiteral("sp_1"), QStringLiteral("violaceus")};
+}
+
+class Schluesselseite : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Symboltabelle_fuellen();
+        gruppe.datei(QStringLiteral("texte/cychrus.htm"));
+        gruppe.datei(QStringLiteral("texte/carabus_auratus.htm"));
+        gruppe.datei(QStringLiteral("googl/456.kml"));
+    }
+
+    Seitenauftrag beispiel(bool rahmen) const
+    {
+        Seitenauftrag a = gruppe.auftrag(beispielschluessel());
+        a.namensliste = beispielnamen();
+        a.einstellungen.Frames_ein = rahmen;
+        return a;
+    }
+
+    // Each written file against its golden copy; LUMORA_GOLDEN_SCHREIBEN=1
+    // writes the copies afresh.
+    void golden(const Seitenergebnis& e, const QString& praefix) const
+    {
+        const QString ordner = QStringLiteral(LUMORA_QUELLBAUM "/tests/html/golden/");
+        for (const Seitendatei& d : e.dateien) {
+            const QString name = praefix + QFileInfo(d.pfad).fileName();
+            QFile f(ordner + name);
+            if (qEnvironmentVariableIsSet("LUMORA_GOLDEN_SCHREIBEN")) {
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                f.write(d.inhalt);
+                continue;
+            }
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name.toStdString();
+            EXPECT_EQ(d.inhalt, f.readAll()) << name.toStdString();
+        }
+    }
+
+    Seitengruppe gruppe;
+};
+
+// Every jump of a page names an anchor of the same page.
+void ankerPruefen(const QByteArray& seite)
+{
+    const QString text = QString::fromLatin1(seite);
+    QSet<QString> anker;
+    static const QRegularExpression name(QStringLiteral("<A (?:NAME|name) ?= ?\"([^\"]*)\""));
+    for (auto it = name.globalMatch(text); it.hasNext();)
+        anker.insert(it.next().captured(1));
+    static const QRegularExpression sprung(QStringLiteral("gehezu\\('#([^']*)'\\)|HREF=\"#([^\"]+)\""));
+    int spruenge = 0;
+    for (auto it = sprung.globalMatch(text); it.hasNext();) {
+        const auto m = it.next();
+        const QString ziel = m.captured(1).isEmpty() ? m.captured(2) : m.captured(1);
+        EXPECT_TRUE(anker.contains(ziel)) << ziel.toStdString();
+        ++spruenge;
+    }
+    EXPECT_GE(spruenge, 8);
+}
+
+} // namespace
+
+TEST_F(Schluesselseite, DeutscheEinzelseite)
+{
+    const Seitenergebnis e = HTML_erzeugen(beispiel(false));
+    ASSERT_EQ(e.dateien.size(), 1);
+    EXPECT_EQ(e.dateien[0].pfad, gruppe.gruppe() + QLatin1String("texte/carabus.htm"));
+    EXPECT_TRUE(e.aenderungen.meldungen.isEmpty());
+    golden(e, QStringLiteral("einzeln_"));
+    ankerPruefen(e.dateien[0].inhalt);
+}
+
+TEST_F(Schluesselseite, DeutscheRahmenseiten)
+{
+    const Seitenergebnis e = HTML_erzeugen(beispiel(true));
+    ASSERT_EQ(e.dateien.size(), 3);
+    EXPECT_EQ(e.dateien[0].pfad, gruppe.gruppe() + QLatin1String("tabellen/header_carabus.htm"));
+    EXPECT_EQ(e.dateien[1].pfad, gruppe.gruppe() + QLatin1String("tabellen/body_carabus.htm"));
+    EXPECT_EQ(e.dateien[2].pfad, gruppe.gruppe() + QLatin1String("texte/carabus.htm"));
+    golden(e, QStringLiteral("rahmen_"));
+    ankerPruefen(e.dateien[1].inhalt);
+}
+
+TEST_F(Schluesselseite, EnglischeSeiten)
+{
+    EnglischeAusgabe englisch;
+    const Seitenergebnis e = HTML_erzeugen(beispiel(false));
+    ASSERT_EQ(e.dateien.size(), 3);
+    golden(e, QStringLiteral("englisch_"));
+    ankerPruefen(e.dateien[1].inhalt);
+}
+
+TEST_F(Schluesselseite, JedeSeiteNenntDenAutorVorn)
+{
+    for (bool rahmen : {false, true})
+        for (const Seitendatei& d : HTML_erzeugen(beispiel(rahmen)).dateien)
+            EXPECT_TRUE(d.inhalt.left(255).contains("Walby")) << d.pfad.toStdString();
+}
+
+TEST_F(Schluesselseite, ZeichenDieWindows1252NichtHatWerdenZahlreferenzen)
+{
+    const QByteArray seite = HTML_erzeugen(beispiel(false)).dateien[0].inhalt;
+    EXPECT_TRUE(seite.contains("L\xe4nge &#8805; 20 mm"));
+    EXPECT_TRUE(seite.contains("charset=ISO-8859-1;"));
+    // Signs of the lead rows become entities; the name list keeps its text.
+    EXPECT_TRUE(seite.contains("rot, &#9794; mit"));
+}
+
+TEST_F(Schluesselseite, TitelAusDerErstenZeile)
+{
+    Seitenauftrag a = gruppe.auftrag(QStringLiteral("Laufkäfer {Carabus}\r\n#1 x\r\n"));
+    a.einstellungen.Frames_ein = true;
+    const Seitenergebnis e = HTML_erzeugen(a);
+    const QByteArray rumpf = e.dateien[1].inhalt;
+    EXPECT_TRUE(rumpf.contains("lang=\"de\" CONTENT=\"K\xe4" "fer,Carabus\">"));
+    EXPECT_TRUE(rumpf.contains("lang=\"en\" CONTENT=\"beetles,Carabus\">"));
+    // The frameset keeps the keywords as set.
+    EXPECT_TRUE(e.dateien[2].inhalt.contains("lang=\"de\" CONTENT=\"K\xe4" "fer,Carabidae\">"));
+    EXPECT_TRUE(e.dateien[0].inhalt.contains("FACE=\"BriemScript,cursive\">Carabus</FONT>"));
+    // The header page sends a lone visitor to the frameset, named in lower case.
+    EXPECT_TRUE(e.dateien[0].inhalt.contains("location.href=\"../texte/carabus.htm\""));
+
+    a.rohtext = QStringLiteral("Laufkäfer {Carabus\r\n#1 x\r\n");
+    EXPECT_TRUE(HTML_erzeugen(a).dateien[1].inhalt.contains("lang=\"de\" CONTENT=\"K\xe4" "fer,Carabidae\">"));
+}
+
+TEST_F(Schluesselseite, SeitennameAusDemDateinamen)
+{
+    struct Fall
+    {
+        QString dateiname;
+        QString datei;
+        QString titel;
+    };
+    for (const Fall& f : {Fall{QStringLiteral("carabus.alt.txt"), QStringLiteral("carabus.htm"), QStringLiteral("Carabus")},
+                          Fall{QStringLiteral("Ohne Namen"), QStringLiteral("ohne namen.htm"), QStringLiteral("Ohne namen")}}) {
+        const Seitenergebnis e = HTML_erzeugen(gruppe.auftrag(QStringLiteral("#1 x\r\n"), f.dateiname));
+        EXPECT_EQ(QFileInfo(e.dateien[0].pfad).fileName(), f.datei);
+        EXPECT_TRUE(e.dateien[0].inhalt.contains(("<TITLE>" + f.titel + " Bestimmungstabelle</TITLE>").toLatin1()));
+    }
+}
+
+TEST_F(Schluesselseite, ZeilenendenTabsUndSchluesselende)
+{
+    const QByteArray crlf = HTML_erzeugen(gruppe.auftrag(QStringLiteral("Titel\r\n#1 a b ...2\r\n#2 c\r\n"))).dateien[0].inhalt;
+    EXPECT_EQ(HTML_erzeugen(gruppe.auftrag(QStringLiteral("Titel\n#1 a\tb ...2\n#2 c\n"))).dateien[0].inhalt, crlf);
+    EXPECT_EQ(HTML_erzeugen(gruppe.auftrag(QStringLiteral("Titel\r\n#1 a b ...2\r\n#2 c\r\n|||#3 d\r\n"))).dateien[0].inhalt,
+              crlf);
+    // The same text twice gives the same page.
+    EXPECT_EQ(HTML_erzeugen(gruppe.auftrag(QStringLiteral("Titel\r\n#1 a b ...2\r\n#2 c\r\n"))).dateien[0].inhalt, crlf);
+}
+
+TEST_F(Schluesselseite, NamenslisteUndEndlink)
+{
+    Seitenauftrag a = gruppe.auftrag(QStringLiteral("#1 a ...B\r\n- ...C\r\n#2 ...D\r\n"));
+    a.einstellungen.Frames_ein = true;
+    a.namensliste = {QStringLiteral("<Abbrechen>"), QStringLiteral("B"), QStringLiteral("C")};
+    Seitenergebnis e = HTML_erzeugen(a);
+    EXPECT_EQ(e.zeilen.size(), 5);
+    EXPECT_TRUE(e.dateien[0].inhalt.contains("TARGET=\"Haupttext\">\xa9</A>"));
+    a.namensliste << QStringLiteral("D");
+    e = HTML_erzeugen(a);
+    EXPECT_EQ(e.zeilen.size(), 6);
+    EXPECT_TRUE(e.dateien[0].inhalt.contains("TARGET=\"Haupttext\">Liste</A>"));
+    // The name list's row gets no lead anchors.
+    EXPECT_TRUE(e.dateien[1].inhalt.contains("<A HREF=\"javascript: gehezu('#D');\">D</A><BR>"));
+
+    // The single page always offers "Liste".
+    a.einstellungen.Frames_ein = false;
+    a.namensliste.clear();
+    EXPECT_TRUE(HTML_erzeugen(a).dateien[0].inhalt.contains("<A HREF=\"#eNDe\">&nbsp;Liste</A>"));
+}
+
+TEST_F(Schluesselseite, SchreibenGanzOderGarNicht)
+{
+    const Seitenergebnis einzeln = HTML_erzeugen(beispiel(false));
+    QString fehler;
+    ASSERT_TRUE(Seiten_schreiben(einzeln, &fehler)) << fehler.toStdString();
+    EXPECT_EQ(gruppe.lesen(QStringLiteral("texte/carabus.htm")), einzeln.dateien[0].inhalt);
+
+    // Without "tabellen" no frame page can be written: the build reports it
+    // and the frameset is not written either.
+    ASSERT_TRUE(QDir(gruppe.gruppe() + QLatin1String("tabellen")).removeRecursively());
+    const Seitenergebnis rahmen = HTML_erzeugen(beispiel(true));
+    EXPECT_FALSE(Seiten_schreiben(rahmen, &fehler));
+    EXPECT_TRUE(fehler.contains(QLatin1String("header_carabus.htm"))) << fehler.toStdString();
+    EXPECT_EQ(gruppe.lesen(QStringLiteral("texte/carabus.htm")), einzeln.dateien[0].inhalt);
+}
+
+TEST_F(Schluesselseite, SeiteDieNichtErsetztWerdenKannBleibtWieSieWar)
+{
+    ASSERT_TRUE(QDir(gruppe.gruppe()).mkpath(QStringLiteral("texte/carabus.htm")));
+    QString fehler;
+    EXPECT_FALSE(Seiten_schreiben(HTML_erzeugen(beispiel(false)), &fehler));
+    EXPECT_FALSE(fehler.isEmpty());
+    EXPECT_TRUE(QFileInfo(gruppe.gruppe() + QLatin1String("texte/carabus.htm")).isDir());
+    EXPECT_EQ(QDir(gruppe.gruppe() + QLatin1String("texte")).entryList(QDir::Files).size(), 2);
+}
+
+TEST_F(Schluesselseite, VollerDatentraegerLaesstDieAlteSeiteGanz)
+{
+    VollerDatentraeger platte;
+    if (!platte.bereit())
+        GTEST_SKIP() << platte.grund().toStdString();
+    QDir(platte.pfad()).mkpath(QStringLiteral("carab/texte"));
+    const QString seite = platte.pfad(QStringLiteral("carab/texte/carabus.htm"));
+    {
+        QFile alt(seite);
+        ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
+        alt.write("alt");
+    }
+    ASSERT_TRUE(platte.fuellen());
+    Seitenauftrag a = beispiel(false);
+    a.gruppenordner = platte.pfad(QStringLiteral("carab/"));
+    QString fehler;
+    EXPECT_FALSE(Seiten_schreiben(HTML_erzeugen(a), &fehler));
+    QFile alt(seite);
+    ASSERT_TRUE(alt.open(QIODevice::ReadOnly));
+    EXPECT_EQ(alt.readAll(), QByteArray("alt"));
+}
