@@ -446,3 +446,26 @@ TEST(Rtf, FragmentLesenUndSchreiben)
     lesen(g, rtf::schreiben(f));
     EXPECT_EQ(g.dokument.toRawText(), f.toRawText());
 }
+
+TEST(Rtf, SchriftnamenWerdenGeschriebenWieGelesen)
+{
+    const QStringList namen = {QStringLiteral("Tab\tName"), QStringLiteral("Semi;Kolon"),
+                               QStringLiteral("Klammer{}\\"), QStringLiteral("Fl\u00fcgel \u4e2d")};
+    for (const QString& name : namen) {
+        QTextDocument quelle;
+        QTextCursor c(&quelle);
+        c.insertText(QStringLiteral("x"), fmt([&](QTextCharFormat& f) { f.setFontFamilies({name}); }));
+        const QByteArray geschrieben = rtf::schreiben(quelle);
+        Gelesen g;
+        lesen(g, geschrieben);
+        EXPECT_EQ(formatAn(g.dokument, 0).fontFamilies().toStringList(), QStringList{name})
+            << geschrieben.constData();
+        EXPECT_EQ(rtf::schreiben(g.dokument), geschrieben) << s(name);
+    }
+
+    // Other writers' \tab and an escaped ';' belong to the name.
+    Gelesen g;
+    lesen(g, "{\\rtf1{\\fonttbl{\\f0 A\\tab B;}{\\f1 C\\'3bD;}}\\f0 x\\f1 y}");
+    EXPECT_EQ(formatAn(g.dokument, 0).fontFamilies().toStringList(), QStringList{QStringLiteral("A\tB")});
+    EXPECT_EQ(formatAn(g.dokument, 1).fontFamilies().toStringList(), QStringList{QStringLiteral("C;D")});
+}
