@@ -593,8 +593,9 @@ QTextCharFormat Leser::format(const Zeichen& z) const
     const auto it = m_schriften.constFind(z.font >= 0 ? z.font : m_deff);
     if (it != m_schriften.constEnd()) {
         f.setFontFamilies(QStringList{it->name});
-        if (it->zeichensatz == 2)
-            f.setProperty(kZeichensatz, 2);
+        // The writer gives the symbol fonts charset 2 unless told otherwise.
+        if (it->zeichensatz == 2 || istSymbolschrift(it->name))
+            f.setProperty(kZeichensatz, it->zeichensatz);
     }
     if (z.fs > 0)
         f.setFontPointSize(z.fs / 2.0);

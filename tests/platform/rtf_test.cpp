@@ -469,3 +469,19 @@ TEST(Rtf, SchriftnamenWerdenGeschriebenWieGelesen)
     EXPECT_EQ(formatAn(g.dokument, 0).fontFamilies().toStringList(), QStringList{QStringLiteral("A\tB")});
     EXPECT_EQ(formatAn(g.dokument, 1).fontFamilies().toStringList(), QStringList{QStringLiteral("C;D")});
 }
+
+TEST(Rtf, SymbolschriftBehaeltIhrenGelesenenZeichensatz)
+{
+    // A private-use character in "Symbol" declared without the symbol charset
+    // stays that character when written and read again.
+    for (const QByteArray zeichensatz : {QByteArray("0"), QByteArray("2")}) {
+        Gelesen g;
+        lesen(g, "{\\rtf1{\\fonttbl{\\f0\\fcharset" + zeichensatz + " Symbol;}}\\f0\\u61603?}");
+        const QString gelesen = text(g.dokument);
+        const QByteArray geschrieben = rtf::schreiben(g.dokument);
+        Gelesen wieder;
+        lesen(wieder, geschrieben);
+        EXPECT_EQ(s(text(wieder.dokument)), s(gelesen)) << geschrieben.constData();
+        EXPECT_EQ(rtf::schreiben(wieder.dokument), geschrieben);
+    }
+}
