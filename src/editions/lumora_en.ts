@@ -2,7 +2,22 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="de_DE">
 <context>
+    <name>Formatieren</name>
+    <message>
+        <source>Die Formatierung läuft noch. Soll sie abgebrochen werden?</source>
+        <translation>Formatting is still running. Cancel it?</translation>
+    </message>
+    <message>
+        <source>Formatieren</source>
+        <translation>Formatting</translation>
+    </message>
+</context>
+<context>
     <name>frmMDI</name>
+    <message>
+        <source>Datei &apos;%1&apos; nicht verfügbar</source>
+        <translation>File &apos;%1&apos; not available</translation>
+    </message>
     <message>
         <source>&amp;Datei</source>
         <translation>&amp;File</translation>
@@ -142,6 +157,17 @@
     </message>
 </context>
 <context>
+    <name>SichereDatei</name>
+    <message>
+        <source>Die Datei %1 kann nicht geschrieben werden: %2</source>
+        <translation>The file %1 cannot be written: %2</translation>
+    </message>
+    <message>
+        <source>Die Datei ist nicht geöffnet.</source>
+        <translation>The file is not open.</translation>
+    </message>
+</context>
+<context>
     <name>RichBox</name>
     <message>
         <source>Ungültiger Eigenschaftswert</source>
@@ -161,12 +187,6 @@
         <source>Das Zeichen %1 (U+%2) kann in einer Textdatei nicht gespeichert werden.</source>
         <translation>The character %1 (U+%2) cannot be saved in a text file.</translation>
     </message>
-    <message>
-        <source>Die Datei %1 kann nicht geschrieben werden.
-%2</source>
-        <translation>The file %1 cannot be written.
-%2</translation>
-    </message>
 </context>
 <context>
     <name>rtf</name>
@@ -182,16 +202,16 @@
 <context>
     <name>Uebertragung</name>
     <message>
+        <source>Übertragung läuft: %1</source>
+        <translation>Transfer in progress: %1</translation>
+    </message>
+    <message>
         <source>Übertragung nicht möglich: %1</source>
         <translation>Transfer not possible: %1</translation>
     </message>
     <message>
         <source>Die Antwort ist größer als %1 Bytes: %2</source>
         <translation>The response is larger than %1 bytes: %2</translation>
-    </message>
-    <message>
-        <source>Datei kann nicht geschrieben werden: %1 (%2)</source>
-        <translation>Cannot write the file: %1 (%2)</translation>
     </message>
     <message>
         <source>Übertragung abgebrochen: %1</source>
@@ -217,8 +237,12 @@
 <context>
     <name>Webbilder</name>
     <message>
-        <source>Datei kann nicht geschrieben werden: %1 (%2)</source>
-        <translation>Cannot write the file: %1 (%2)</translation>
+        <source>%1 ist gespeichert; %2 ist keine Bildquelle und bleibt, wie sie ist.</source>
+        <translation>%1 is saved; %2 is not a picture source record and stays as it is.</translation>
+    </message>
+    <message>
+        <source>Zeitlimit des Formatierlaufs überschritten: %1</source>
+        <translation>Time limit of the formatting run exceeded: %1</translation>
     </message>
     <message>
         <source>Die Adresse nennt keinen Dateinamen: %1</source>
@@ -266,6 +290,10 @@
     <message>
         <source>Die Datei %1 ist keine RTF-Datei.</source>
         <translation>The file %1 is not an RTF file.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist unvollständig: ihr RTF-Text bricht vor seinem Ende ab. Sie wird nicht geöffnet.</source>
+        <translation>The file %1 is incomplete: its RTF text breaks off before its end. It is not opened.</translation>
     </message>
     <message>
         <source>Es können nicht mehr als %1 Texte geöffnet sein.</source>
@@ -501,6 +529,40 @@
     <message>
         <source>Der Ordner von %1 wurde nicht gefunden.</source>
         <translation>The folder of %1 was not found.</translation>
+    </message>
+</context>
+<context>
+    <name>DdeVerbindung</name>
+    <message>
+        <source>Keine Verbindung mit dem DDE-Server</source>
+        <translation>No connection with the DDE server</translation>
+    </message>
+    <message>
+        <source>Die Verbindung mit dem DDE-Server ist abgebrochen</source>
+        <translation>The connection with the DDE server was broken</translation>
+    </message>
+    <message>
+        <source>Der DDE-Server antwortet nicht</source>
+        <translation>The DDE server does not answer</translation>
+    </message>
+</context>
+<context>
+    <name>Formatieren</name>
+    <message>
+        <source>Der Dateiname „%1“ hat keine Endung.</source>
+        <translation>The file name “%1” has no extension.</translation>
+    </message>
+    <message>
+        <source>Neuer Name</source>
+        <translation>New name</translation>
+    </message>
+    <message>
+        <source>Artname verändert</source>
+        <translation>Species name changed</translation>
+    </message>
+    <message>
+        <source>Name verändert</source>
+        <translation>Name changed</translation>
     </message>
 </context>
 </TS>

@@ -2,7 +2,8 @@
 
 class QCoreApplication;
 
-// Installs the English wordings into the application when this program is the
-// English edition. German wordings are the source strings and need nothing.
-// False when the embedded wordings could not be loaded.
+// Installs the edition's wordings into the application: the English ones in
+// the English edition; in the German edition, whose own wordings are the
+// source strings, Qt's German wordings for its dialogs and buttons ("qtbase_de"
+// from Qt's translations folder). False when they could not be loaded.
 bool Uebersetzung_installieren(QCoreApplication& app);

@@ -148,7 +148,7 @@ void Abbildungen_formatieren(Formatierlauf& lauf)
     const QString gruppenordner = ziel.eintrag().Gruppenordner;
     const QString stamm = Einstellungen.Stammverzeichnis;
     const bool album = ziel.eintrag().Albumnummer >= 1;
-    QStringList fehler;
+    Webbilder::Meldungen meldungen;
 
     // The marks are set afresh for what this run formats.
     if (album)
@@ -179,8 +179,10 @@ void Abbildungen_formatieren(Formatierlauf& lauf)
             bool vorhanden = true;
             if (Webbilder::istWebadresse(name)) {
                 // Without the picture the reference stays as written.
-                name = Webbilder::holen(name, lauf.Bilderordner, Webbilder::Seitenbild::NurErstes,
-                                        fehler).dateiname;
+                name = Webbilder::holen(name, lauf, Webbilder::Seitenbild::NurErstes, meldungen).dateiname;
+                // The buffer, list and album may be gone with the window.
+                if (lauf.Abgebrochen)
+                    return;
                 vorhanden = !name.isEmpty();
             }
             if (vorhanden) {
@@ -202,5 +204,5 @@ void Abbildungen_formatieren(Formatierlauf& lauf)
         puffer.setSelStart(puffer.length());
         q = puffer.find(QStringLiteral("["), q + 1, genau);
     }
-    Webbilder::fehlschlaegeMelden(fehler);
+    Webbilder::melden(meldungen);
 }

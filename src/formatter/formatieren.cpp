@@ -2,21 +2,100 @@
 
 #include "editions/edition.h"
 #include "formatter/formatierlauf.h"
+#include "formatter/weblinks.h"
 #include "platform/dialoge.h"
 #include "platform/farben.h"
 #include "platform/pfad.h"
 #include "platform/richbox.h"
+#include "platform/uebertragung.h"
 #include "shared/einstellungen.h"
 #include "shared/gruppentabelle.h"
 #include "shared/texttabelle.h"
 
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QPointer>
 
 #include <exception>
 
 namespace {
 
+// The wordings of this file and their English form in lumora_en.ts.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(Formatieren)
+};
+
 bool g_laeuft = false;
+
+// Keeps a run and its window apart while the run waits for the web. The
+// window holds still: closing it asks whether to cancel the run, and once
+// cancelled it closes when the run has ended. Should the window go all the
+// same, the run is cancelled before anything of it could be touched.
+class Laufwache : public QObject
+{
+public:
+    Laufwache(QObject* fenster, Formatierlauf& lauf) : m_fenster(fenster), m_lauf(lauf)
+    {
+        if (!fenster)
+            return;
+        fenster->installEventFilter(this);
+        connect(fenster, &QObject::destroyed, this, [this] { abbrechen(); });
+    }
+
+    ~Laufwache() override
+    {
+        if (!m_fenster)
+            return;
+        m_fenster->removeEventFilter(this);
+        if (m_schliessenDanach)
+            QMetaObject::invokeMethod(schliessbar(m_fenster), "close", Qt::QueuedConnection);
+    }
+
+    bool fensterDa() const { return !m_hatFenster || !m_fenster.isNull(); }
+
+    void abbrechen()
+    {
+        m_lauf.Abgebrochen = true;
+        Uebertragung::abbrechen();
+    }
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override
+    {
+        if (objekt != m_fenster || ereignis->type() != QEvent::Close)
+            return false;
+        ereignis->ignore();
+        // Asked once: a further close while the question is open, or once
+        // the answer was given, waits as well.
+        if (m_schliessenDanach || m_fragt)
+            return true;
+        m_fragt = true;
+        const auto antwort = Dialoge::instanz().meldung(
+            Text::tr("Die Formatierung läuft noch. Soll sie abgebrochen werden?"),
+            Text::tr("Formatieren"), Dialoge::Knoepfe::JaNein, Dialoge::Symbol::Frage);
+        m_fragt = false;
+        if (antwort == Dialoge::Antwort::Ja && fensterDa()) {
+            m_schliessenDanach = true;
+            abbrechen();
+        }
+        return true;
+    }
+
+private:
+    // A window in a frame closes with the frame around it.
+    static QObject* schliessbar(QObject* fenster)
+    {
+        QObject* rahmen = fenster->parent();
+        return rahmen && rahmen->inherits("QMdiSubWindow") ? rahmen : fenster;
+    }
+
+    QPointer<QObject> m_fenster;
+    const bool m_hatFenster = !m_fenster.isNull();
+    Formatierlauf& m_lauf;
+    bool m_schliessenDanach = false;
+    bool m_fragt = false;
+};
 
 // Errors end the step they happen in, never the run: the message names the
 // routine, and the run goes on with its next step.
@@ -109,6 +188,7 @@ bool Formatieren_laeuft()
     return g_laeuft;
 }
 
+
 Gruppenangaben Gruppenordner_fuer_Lauf()
 {
     return {Einstellungen.Stammverzeichnis, Aktueller_Gruppeneintrag().Kurzform};
@@ -148,17 +228,16 @@ void Formatieren(Formatierziel& ziel, const QString& modus)
         ~Ende() { g_laeuft = false; }
     } ende;
 
-    // The run stays with its window; should the window go while a pass
-    // yields, nothing is left to write to.
-    QPointer<QObject> fenster = dynamic_cast<QObject*>(&ziel);
-    const bool hatFenster = !fenster.isNull();
-    auto fensterDa = [&] { return !hatFenster || !fenster.isNull(); };
-
     Formatierlauf lauf{ziel};
     lauf.Modus = modus;
+    lauf.Frist = QDeadlineTimer(Webbilder::grenzen().laufMs);
     RichBox& anzeige = ziel.anzeige();
-    Textfenster_Eintrag& satz = ziel.eintrag();
     const bool neu = modus == Edition::aktuell().formatierenNeu;
+
+    // The run stays with its window; should the window go while a pass
+    // yields, nothing is left to write to.
+    Laufwache wache(dynamic_cast<QObject*>(&ziel), lauf);
+    auto fensterDa = [&] { return wache.fensterDa(); };
 
     // Entry.
     const Gruppenangaben gruppe = Gruppenordner_fuer_Lauf();
@@ -166,6 +245,7 @@ void Formatieren(Formatierziel& ziel, const QString& modus)
     lauf.Blockanfang = anzeige.selStart();
     lauf.Alte_Schreibmarke = lauf.Blockanfang;
     lauf.Blockende = lauf.Blockanfang + anzeige.selLength();
+    Textfenster_Eintrag& satz = ziel.eintrag();
     if (!ziel.fliesstext())
         satz.Namen_geprueft = false;
     lauf.Fixieren_alt = satz.Fixieren_offen;
@@ -195,6 +275,9 @@ void Formatieren(Formatierziel& ziel, const QString& modus)
         ausfuehren([&] { pass(lauf); });
         if (!fensterDa())
             return;
+        // A cancelled run leaves out its remaining passes, not its exit.
+        if (lauf.Abgebrochen)
+            break;
     }
 
     // Exit: it always runs, whatever the passes met, so the display is never
@@ -212,7 +295,8 @@ void Formatieren(Formatierziel& ziel, const QString& modus)
         anzeige.setSelLength(0);
     });
     Bearbeitungsstand_setzen(lauf, neu);
-    satz.Namen_geprueft = ziel.fliesstext();
+    // Read anew: other windows may have left the table meanwhile.
+    ziel.eintrag().Namen_geprueft = ziel.fliesstext();
     ziel.anzeigeZeigen(true);
     // The restore copy of the whole display. After a whole-display run the
     // buffer is what the display was just given, so it already is that copy.

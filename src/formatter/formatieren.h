@@ -11,6 +11,12 @@ struct Formatierlauf;
 // block at the caret while running text is on (else the whole display too).
 // A run always ends with the display shown and the buttons enabled, also after
 // an error. While one run is going, another is refused (it returns at once).
+// A run holds its window: closing the window while the run waits for the web
+// asks whether to cancel the run; a cancelled run ends its transfer, leaves
+// out its remaining passes, runs its exit steps, and the window closes once
+// the run has ended. Cancelling the wait of a transfer cancels the run too.
+// A window that goes all the same is never touched again by the run. All web
+// fetches of a run end within one time limit (Webbilder::grenzen().laufMs).
 void Formatieren(Formatierziel& ziel, const QString& modus);
 
 // The same for the current text window; returns when there is none.

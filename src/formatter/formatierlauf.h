@@ -1,6 +1,9 @@
 #pragma once
 
+#include "shared/begleiter.h"
+
 #include <QColor>
+#include <QDeadlineTimer>
 #include <QString>
 #include <QStringList>
 
@@ -50,6 +53,8 @@ struct Formatierlauf
 
     Formatierziel& ziel;
     RichBox& puffer;            // = ziel.arbeitspuffer()
+    // The link to the companion database through which names are checked.
+    Begleiter& dde = Begleiter::instanz();
 
     QString Modus;              // "neu" (English edition "new") or ""
     bool Blockmodus = false;
@@ -62,11 +67,18 @@ struct Formatierlauf
     QColor Edit_Farbe_alt;
     QString Bilderordner;       // group's picture folder, ending in "/"
     QString Textordner;         // group's folder of key texts, ending in "/"
+
+    // The run was cancelled while a pass waited (the user, or its window
+    // going): the passes end at once and touch neither buffer nor window.
+    bool Abgebrochen = false;
+    // All web fetches of the run end by then; later ones are not started.
+    QDeadlineTimer Frist{QDeadlineTimer::Forever};
 };
 
 // The passes, in the order a run calls them. Each sweeps the work buffer from
 // its start; errors of the rich-text box propagate to the run, which reports
-// them and goes on with the next pass.
+// them and goes on with the next pass. A pass that waits (for the web) ends
+// at once when the run was cancelled meanwhile.
 void Kopfblock_formatieren(Formatierlauf& lauf);       // header before the first "#"
 void Leitziffern_formatieren(Formatierlauf& lauf);     // "#" and the lead number
 void Ergebnisse_formatieren(Formatierlauf& lauf);      // "..." results, pointers

@@ -17,7 +17,10 @@ int Zeichen_suchen(RichBox& puffer, QChar zeichen, int ab)
 
 // The end of a ">>>" reference at `p`: behind the closing quote of a quoted
 // target, else where the word after the first character behind ">>>" ends.
-// A quoted target without a closing quote runs to the end of its line.
+// A quoted target without a closing quote runs to the end of its line, the
+// blanks and Tabs before the line end left out: the blank a run puts before
+// the line end must not become part of the span, or every further run would
+// find the span before the line end again and add another.
 int Verweisende(RichBox& puffer, int p)
 {
     const int n = puffer.length();
@@ -29,6 +32,9 @@ int Verweisende(RichBox& puffer, int p)
         int ende = nach + 1;
         while (ende < n && puffer.zeichen(ende) != QLatin1Char('\r') && puffer.zeichen(ende) != QLatin1Char('\n'))
             ++ende;
+        while (ende > nach + 1
+               && (puffer.zeichen(ende - 1) == QLatin1Char(' ') || puffer.zeichen(ende - 1) == QLatin1Char('\t')))
+            --ende;
         return ende;
     }
     return Spannenende(puffer, nach, Wortmenge());

@@ -33,14 +33,23 @@ struct Ergebniswerte
     int Ergebnisposition = 0;
 };
 
-// The taxon-name check of one result: splits the written name, chooses
-// `Namensfarbe` and `Zeigerwert` and leaves the selection the loop colours.
-// Entered with the result span selected. Runs as with the window's "&DDE"
-// menu unchecked: nothing is sent to the companion program; a genus name is
-// light blue when the group holds a key text of that genus and cyan when not,
-// a name with a species epithet near-black, a lead number light blue.
+// The taxon-name check of one result: splits the written name, checks it
+// against the companion database over the link (while the window's "&DDE"
+// menu is ticked), chooses `Namensfarbe` and `Zeigerwert`, keeps a pointer's
+// voucher mark "*" in step with the database, and offers the name changes
+// when the database knows the taxon under another name. Leaves the selection
+// the loop colours (or, after a replacement, the coloured span with
+// `Nur_fett` set). Entered with the result span selected.
+//
+// Without the tick nothing is sent: a genus name is light blue when the group
+// holds a key text of that genus and cyan when not, a name with a species
+// epithet near-black, a lead number light blue.
 void Namen_pruefen(Formatierlauf& lauf, Ergebniswerte& werte);
 
-// After the result loop: the companion program's genus and species boxes are
-// emptied. Nothing to do while no name is sent.
+// After the result loop: the companion program's genus and species fields are
+// emptied.
 void Namenspruefung_beenden(Formatierlauf& lauf);
+
+// A record number as the companion gives it: digits, optionally followed by
+// "*" (a voucher exists). Anything else is never written as a pointer.
+bool Satznummer_gueltig(const QString& text);

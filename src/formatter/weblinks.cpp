@@ -5,14 +5,18 @@
 #include "platform/farben.h"
 #include "platform/pfad.h"
 #include "platform/richbox.h"
+#include "platform/sicherespeichern.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
-#include <QSaveFile>
 #include <QUrl>
 
+#include <algorithm>
+#include <climits>
 #include <stdexcept>
 
 namespace Webbilder {
@@ -80,13 +84,31 @@ QString fuerDenText(QString adresse)
     return adresse;
 }
 
-bool schreiben(const QString& pfad, const QByteArray& daten, QString* fehler)
+// The limits of one transfer, cut to what is left of the run's time.
+Uebertragung::Grenzen bisZurFrist(Uebertragung::Grenzen g, const QDeadlineTimer& frist)
 {
-    QSaveFile datei(pfad);
-    if (datei.open(QIODevice::WriteOnly) && datei.write(daten) == daten.size() && datei.commit())
-        return true;
-    *fehler = Text::tr("Datei kann nicht geschrieben werden: %1 (%2)").arg(pfad, datei.errorString());
-    return false;
+    if (frist.isForever())
+        return g;
+    const int rest = static_cast<int>(std::clamp<qint64>(frist.remainingTime(), 1, INT_MAX));
+    g.zeitMs = std::min(g.zeitMs, rest);
+    g.verbindungMs = std::min(g.verbindungMs, rest);
+    return g;
+}
+
+// What a file holds, when it is a file small enough to be a source record;
+// anything else gives a text no record has.
+QByteArray vorhandenerInhalt(const QString& pfad)
+{
+    constexpr qint64 hoechstens = 4096;
+    QFile datei(pfad);
+    if (!QFileInfo(pfad).isFile() || datei.size() > hoechstens || !datei.open(QIODevice::ReadOnly))
+        return QByteArrayLiteral("\n");
+    return datei.read(hoechstens);
+}
+
+QString fristVorbei(const QString& adresse)
+{
+    return Text::tr("Zeitlimit des Formatierlaufs überschritten: %1").arg(adresse);
 }
 
 } // namespace
@@ -102,6 +124,8 @@ Grenzen& grenzen()
         g.bild.hoechstBytes = 64LL * 1024 * 1024;
         g.bild.zeitMs = 120 * 1000;
         g.bild.verbindungMs = 15 * 1000;
+        // Dead links cannot hold a run much longer than one slow page.
+        g.laufMs = 60 * 1000;
         return g;
     }();
     return werte;
@@ -111,6 +135,22 @@ bool istBildadresse(const QString& adresse)
 {
     return adresse.contains(u".gif", Qt::CaseInsensitive)
            || adresse.contains(u".jpg", Qt::CaseInsensitive);
+}
+
+bool istBildquelle(const QByteArray& inhalt)
+{
+    QByteArray zeile = inhalt;
+    if (zeile.endsWith("\r\n"))
+        zeile.chop(2);
+    else if (zeile.endsWith('\n'))
+        zeile.chop(1);
+    const QString adresse = cp1252::dekodieren(zeile);
+    for (const QChar c : adresse)
+        if (c.isSpace() || c.unicode() < 32)
+            return false;
+    return (adresse.startsWith(u"http://", Qt::CaseInsensitive)
+            || adresse.startsWith(u"https://", Qt::CaseInsensitive))
+           && Uebertragung::erlaubt(adresse);
 }
 
 bool istWebadresse(const QString& text)
@@ -221,7 +261,7 @@ QString bildquelle(const QString& dateiname)
     return (punkt > 0 ? dateiname.left(punkt) : dateiname) + QStringLiteral(".txt");
 }
 
-Bild beschaffen(const QString& adresse, const QString& ordner)
+Bild beschaffen(const QString& adresse, const QString& ordner, const QDeadlineTimer& frist)
 {
     Bild bild;
     const QString name = dateiname(adresse);
@@ -239,9 +279,15 @@ Bild beschaffen(const QString& adresse, const QString& ordner)
         return bild;
     }
 
-    const Uebertragung::Ergebnis antwort = Uebertragung::holenBytes(adresse.trimmed(), grenzen().bild);
+    if (frist.hasExpired()) {
+        bild.fehlertext = fristVorbei(adresse);
+        return bild;
+    }
+    const Uebertragung::Ergebnis antwort =
+        Uebertragung::holenBytes(adresse.trimmed(), bisZurFrist(grenzen().bild, frist));
     if (!antwort.ok) {
         bild.fehlertext = antwort.fehlertext;
+        bild.abgebrochen = antwort.abgebrochen;
         return bild;
     }
     QBuffer puffer;
@@ -251,23 +297,39 @@ Bild beschaffen(const QString& adresse, const QString& ordner)
         bild.fehlertext = Text::tr("Die Adresse liefert kein Bild: %1").arg(adresse);
         return bild;
     }
-    if (!schreiben(Pfad::verbinden(ordner, name), antwort.daten, &bild.fehlertext))
+    if (!dateiSchreiben(Pfad::verbinden(ordner, name), antwort.daten, &bild.fehlertext))
         return bild;
     bild.dateiname = name;
 
     const QString quelle = bildquelle(name);
-    if (quelle.compare(name, Qt::CaseInsensitive) != 0)
-        schreiben(Pfad::verbinden(ordner, quelle), cp1252::kodieren(adresse.trimmed()),
-                  &bild.fehlertext);
+    if (quelle.compare(name, Qt::CaseInsensitive) == 0)
+        return bild;
+    // Beside the picture may lie another picture's record or the user's
+    // notes: only a record is replaced.
+    const std::optional<QString> vorhanden = Pfad::eintrag(ordner, quelle);
+    if (vorhanden && !istBildquelle(vorhandenerInhalt(*vorhanden))) {
+        bild.hinweis = Text::tr("%1 ist gespeichert; %2 ist keine Bildquelle und bleibt, wie sie ist.")
+                           .arg(name, Pfad::dateiname(*vorhanden));
+        return bild;
+    }
+    // The picture counts even without its source record; the reason goes with it.
+    static_cast<void>(dateiSchreiben(vorhanden.value_or(Pfad::verbinden(ordner, quelle)),
+                                     cp1252::kodieren(adresse.trimmed()), &bild.fehlertext));
     return bild;
 }
 
-Fund seitenbild(const QString& seite, Seitenbild art)
+Fund seitenbild(const QString& seite, Seitenbild art, const QDeadlineTimer& frist)
 {
     Fund fund;
-    const Uebertragung::Ergebnis antwort = Uebertragung::holenBytes(seite.trimmed(), grenzen().seite);
+    if (frist.hasExpired()) {
+        fund.fehlertext = fristVorbei(seite);
+        return fund;
+    }
+    const Uebertragung::Ergebnis antwort =
+        Uebertragung::holenBytes(seite.trimmed(), bisZurFrist(grenzen().seite, frist));
     if (!antwort.ok) {
         fund.fehlertext = antwort.fehlertext;
+        fund.abgebrochen = antwort.abgebrochen;
         return fund;
     }
     // Relative sources count from where the page really came from.
@@ -283,32 +345,43 @@ Fund seitenbild(const QString& seite, Seitenbild art)
     return fund;
 }
 
-Webbild holen(const QString& adresse, const QString& ordner, Seitenbild art,
-              QStringList& fehlertexte)
+Webbild holen(const QString& adresse, Formatierlauf& lauf, Seitenbild art, Meldungen& meldungen)
 {
     Webbild webbild;
     webbild.adresse = adresse;
+    if (lauf.Abgebrochen)
+        return webbild;
     if (!istBildadresse(adresse)) {
-        const Fund fund = seitenbild(adresse, art);
+        const Fund fund = seitenbild(adresse, art, lauf.Frist);
+        // Set here or meanwhile by whoever cancelled the run.
+        lauf.Abgebrochen = lauf.Abgebrochen || fund.abgebrochen;
+        if (lauf.Abgebrochen)
+            return webbild;
         if (!fund.fehlertext.isEmpty())
-            fehlertexte << fund.fehlertext;
+            meldungen.fehlschlaege << fund.fehlertext;
         webbild.adresse = fund.adresse;
         if (webbild.adresse.isEmpty())
             return webbild;
     }
-    const Bild bild = beschaffen(webbild.adresse, ordner);
+    const Bild bild = beschaffen(webbild.adresse, lauf.Bilderordner, lauf.Frist);
+    lauf.Abgebrochen = lauf.Abgebrochen || bild.abgebrochen;
     if (!bild.fehlertext.isEmpty())
-        fehlertexte << bild.fehlertext;
+        meldungen.fehlschlaege << bild.fehlertext;
+    if (!bild.hinweis.isEmpty())
+        meldungen.hinweise << bild.hinweis;
     webbild.dateiname = bild.dateiname;
     return webbild;
 }
 
-void fehlschlaegeMelden(const QStringList& fehlertexte)
+void melden(const Meldungen& meldungen)
 {
-    if (fehlertexte.isEmpty())
+    QStringList teile;
+    if (!meldungen.fehlschlaege.isEmpty())
+        teile << Text::tr("Bilder aus dem Netz nicht geladen:") + u'\n' + meldungen.fehlschlaege.join(u'\n');
+    teile << meldungen.hinweise;
+    if (teile.isEmpty())
         return;
-    const QString text = Text::tr("Bilder aus dem Netz nicht geladen:") + u'\n' + fehlertexte.join(u'\n');
-    throw std::runtime_error(text.toStdString());
+    throw std::runtime_error(teile.join(u'\n').toStdString());
 }
 
 } // namespace Webbilder
@@ -349,7 +422,7 @@ void Weblinks_formatieren(Formatierlauf& lauf)
 {
     RichBox& puffer = lauf.puffer;
     const QString kennung = QStringLiteral("<http://");
-    QStringList fehler;
+    Webbilder::Meldungen meldungen;
 
     // Read through the box: a copy of the whole text for each link would
     // cost the length of the text each time.
@@ -364,8 +437,11 @@ void Weblinks_formatieren(Formatierlauf& lauf)
         const QString adresse = puffer.ausschnitt(static_cast<int>(q + 1), static_cast<int>(innenEnde - q - 1));
 
         // The text changes only once the picture is in the picture folder.
-        const Webbilder::Webbild bild = Webbilder::holen(
-            adresse, lauf.Bilderordner, Webbilder::Seitenbild::ErstesPassende, fehler);
+        const Webbilder::Webbild bild =
+            Webbilder::holen(adresse, lauf, Webbilder::Seitenbild::ErstesPassende, meldungen);
+        // The buffer may be gone with its window.
+        if (lauf.Abgebrochen)
+            return;
         if (!bild.dateiname.isEmpty() && Webbilder::istBildadresse(adresse)) {
             // A picture address keeps its place; only the brackets change,
             // the closing one first, so that q stays where it is.
@@ -385,5 +461,5 @@ void Weblinks_formatieren(Formatierlauf& lauf)
         puffer.setSelStart(puffer.length());
         q = puffer.find(kennung, static_cast<int>(q + 1), RichBox::FindOption::NoHighlight);
     }
-    Webbilder::fehlschlaegeMelden(fehler);
+    Webbilder::melden(meldungen);
 }

@@ -3,6 +3,7 @@
 #include "platform/uebertragung.h"
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QString>
 #include <QStringList>
 
@@ -17,6 +18,7 @@ struct Grenzen
 {
     Uebertragung::Grenzen seite;   // a page searched for its picture
     Uebertragung::Grenzen bild;    // a picture
+    int laufMs = 0;                // all fetches of one formatting run together
 };
 
 // The limits both passes download under. Tests shorten them.
@@ -47,15 +49,24 @@ struct Bild
 {
     QString dateiname;    // empty when the picture is not there
     QString fehlertext;   // why not (or why its source file was not written)
+    QString hinweis;      // the picture is there, but its source record was left alone
+    bool abgebrochen = false;   // the download was cancelled
 };
+
+// A source record: one line holding an http or https address and nothing
+// else (a line end after it allowed). Only such a file is ever replaced by
+// the source record of a downloaded picture.
+bool istBildquelle(const QByteArray& inhalt);
 
 // Makes the picture at `adresse` available in `ordner` (an existing folder,
 // which is not created): a file of its name found there (letter case
-// ignored) is taken as it is; otherwise the picture is downloaded and must be
-// an image (an error page, a page or anything else the image readers do not
-// know is refused), is written under its name and its address into its
-// source file.
-Bild beschaffen(const QString& adresse, const QString& ordner);
+// ignored) is taken as it is; otherwise the picture is downloaded by `frist`
+// (not at all once it has passed) and must be an image (an error page, a
+// page or anything else the image readers do not know is refused), is
+// written under its name and its address into its source file. A file of the
+// source file's name (letter case ignored) that is no source record stays as
+// it is: the picture is kept and `hinweis` says so.
+Bild beschaffen(const QString& adresse, const QString& ordner, const QDeadlineTimer& frist);
 
 enum class Seitenbild {
     ErstesPassende,   // the first image whose address is a picture address
@@ -66,10 +77,11 @@ struct Fund
 {
     QString adresse;      // the picture's address; empty when the page has none
     QString fehlertext;   // the page could not be fetched
+    bool abgebrochen = false;   // its download was cancelled
 };
 
-// Fetches the page at `seite` and finds its picture.
-Fund seitenbild(const QString& seite, Seitenbild art);
+// Fetches the page at `seite` by `frist` and finds its picture.
+Fund seitenbild(const QString& seite, Seitenbild art, const QDeadlineTimer& frist);
 
 struct Webbild
 {
@@ -77,15 +89,24 @@ struct Webbild
     QString dateiname;   // its name in the folder; empty when it is not there
 };
 
-// The picture a web address stands for, made available in `ordner`: the
-// address itself when it is a picture address, else the picture of the page
-// (`art`). What failed is appended to `fehlertexte`; a page without a
-// picture is no failure.
-Webbild holen(const QString& adresse, const QString& ordner, Seitenbild art,
-              QStringList& fehlertexte);
+// What a pass has to report of its downloads.
+struct Meldungen
+{
+    QStringList fehlschlaege;   // pictures not loaded
+    QStringList hinweise;       // pictures loaded with something left undone
+};
 
-// Ends a pass that met failed downloads: one error, for the run to report,
-// naming each of them. Nothing when the list is empty.
-void fehlschlaegeMelden(const QStringList& fehlertexte);
+// The picture a web address stands for, made available in the run's picture
+// folder: the address itself when it is a picture address, else the picture
+// of the page (`art`). What failed or was left undone goes to `meldungen`; a
+// page without a picture is no failure. Every download ends by the run's
+// `Frist`; a cancelled one cancels the run. Nothing is fetched for a
+// cancelled run.
+Webbild holen(const QString& adresse, Formatierlauf& lauf, Seitenbild art, Meldungen& meldungen);
+
+// Ends a pass that has something to report of its downloads: one error, for
+// the run to report, naming each failure and each note. Nothing when both
+// lists are empty.
+void melden(const Meldungen& meldungen);
 
 } // namespace Webbilder

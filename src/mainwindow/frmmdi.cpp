@@ -2,7 +2,9 @@
 
 #include "settings/einzelinstanz.h"
 #include "settings/dateiliste.h"
+#include "settings/mauszeiger.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QMdiArea>
 #include <QMenuBar>
@@ -38,12 +40,19 @@ frmMDI::frmMDI(QWidget* parent)
     connect(beenden, &QAction::triggered, this, &frmMDI::mnuExit_Click);
     m_mnuDatei->addSeparator();
     m_mnuTextFiles = listeneintraege(m_mnuDatei, QStringLiteral("mnuTextFiles"));
+    for (int i = 0; i < m_mnuTextFiles.size(); ++i) {
+        connect(m_mnuTextFiles[i], &QAction::triggered, this, [this, i] { mnuTextFiles_Click(i); });
+        // The list refills the captions; what an item names decides whether it can open.
+        connect(m_mnuTextFiles[i], &QAction::changed, this, &frmMDI::textlisteFreigeben);
+    }
     Dateiliste_anmelden(QStringLiteral("Text Files"), m_mnuTextFiles);
 
     m_mnuAbbildungen = menuBar()->addMenu(tr("&Abbildungen"));
     m_mnuAbbildungen->setObjectName(QStringLiteral("mnuAbbildungen"));
     m_mnuRecentFile = listeneintraege(m_mnuAbbildungen, QStringLiteral("mnuRecentFile"));
     Dateiliste_anmelden(QStringLiteral("Album Files"), m_mnuRecentFile);
+    nurWasGehtFreigeben();
+    Mauszeiger_anmelden(this);
 }
 
 frmMDI::~frmMDI()
@@ -64,11 +73,4 @@ void frmMDI::mnuExit_Click()
 bool frmMDI::MDIForm_Load()
 {
     return MDIForm_Load(QCoreApplication::arguments().mid(1).join(QLatin1Char(' ')));
-}
-
-void frmMDI::nachVorne()
-{
-    showNormal();
-    raise();
-    activateWindow();
 }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "mainwindow/begleitlink.h"
 #include "settings/laden.h"
 #include "textwindow/textrahmen.h"
 
 #include <QList>
 #include <QMainWindow>
 
+class DdeServer;
 class QAction;
 class QCloseEvent;
 class QMdiArea;
@@ -20,7 +22,7 @@ class QToolButton;
 // Key texts are opened into it (it is the loader's Ladeumgebung while it
 // exists), and the text windows find their frame's toolbar through it
 // (Textrahmen).
-class frmMDI : public QMainWindow, public Ladeumgebung, public Textrahmen
+class frmMDI : public QMainWindow, public Ladeumgebung, public Textrahmen, public Begleitumgebung
 {
     Q_OBJECT
 
@@ -88,29 +90,60 @@ public:
     bool ddeVerbunden() const override;
     void beenden() override;
 
+    // ---- the companion link (frmmdi_dde.cpp)
+    // The link's four fields and its state; made on first use.
+    Begleitlink& begleiter();
+    // The program's own service ("Lumora" / "lumora_en") with its topics
+    // "About" and "frmMDI"; start-up starts it. False when it cannot listen.
+    bool ddeServerStarten();
+    void ddeMenues(bool an) override;
+    void taxonLaden() override;
+
 public slots:
     void mnuExit_Click();
     // "&Einstellungen": the settings dialog, modal.
     void mnuOptions_Click();
-    // The link to the companion database: "Starten" opens it. Not built yet.
+    // The link to the companion database: "Starten" opens it, "ABBRUCH"
+    // closes it; Peek_Click is one query, Zeigen_Click one command ("Z",
+    // "N", "S", "G").
     void DDE(const QString& typ);
-    // Another start asked this copy to come to the front.
-    void nachVorne();
+    void Peek_Click();
+    void Zeigen_Click(const QString& befehl);
+    // Another start asked this copy to come to the front and handed over its
+    // key file ("" for none): an existing key file with a full path opens as
+    // a key from the command line does, once start-up is done.
+    void nachVorne(const QString& datei);
+
+    // Layout: every text window takes the width the frame's width gives it
+    // and the full height of the frame's area for child windows.
+    void MDIForm_Resize();
+    // The strip's current tab changed by the user: its text becomes the
+    // current one (`PreviousTab` is the tab that was current before).
+    void Tab1_Click(int PreviousTab);
+    // Recent text `Index`: opens it as the command line's key does.
+    void mnuTextFiles_Click(int Index);
 
 protected:
     void closeEvent(QCloseEvent* ereignis) override;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
     friend class FrmMdiStart;
 
     void textleisteAnlegen();
     void textfensterGeschlossen(int index);
+    void textfensterSchliessen(QWidget* fenster);
     void textknoepfeAnlegen();
     // A toggle button of the text toolbar (Check1, Check2, cmdAlbum).
     QToolButton* schaltknopf(const QString& name, const QString& text, const QString& hinweis);
     void textfensterAktiviert(QMdiSubWindow* rahmen);
     void Check1_MouseUp();
     void Check2_MouseUp();
+    void tabGewechselt(int index);
+    void Tab1_MouseUp(Qt::MouseButton knopf, Qt::KeyboardModifiers tasten);
+    void uebergabeOeffnen(const QString& datei);
+    void nurWasGehtFreigeben();
+    void textlisteFreigeben();
 
     QMdiArea* m_mdi = nullptr;
     QToolBar* m_picture1 = nullptr;
@@ -120,10 +153,21 @@ private:
     QPushButton* m_command9 = nullptr;
     QColor m_command9Farbe;
     QTabBar* m_tab1 = nullptr;
+    // The tab current before the last change, for Tab1_Click.
+    int m_vorherigerTab = -1;
+    // Set while the loader or a closing window moves the strip: that is no
+    // tab click of the user's.
+    bool m_tabVonAussen = false;
+    bool m_tabKlickLaeuft = false;
+    // Start-up has run; a key handed over before waits in m_wartendeDatei.
+    bool m_gestartet = false;
+    QString m_wartendeDatei;
     QString m_exportOrdner;
     int m_intranetbild = 0;
     QMenu* m_mnuDatei = nullptr;
     QMenu* m_mnuAbbildungen = nullptr;
     QList<QAction*> m_mnuTextFiles;
     QList<QAction*> m_mnuRecentFile;
+    Begleitlink* m_begleiter = nullptr;
+    DdeServer* m_ddeServer = nullptr;
 };

@@ -11,6 +11,7 @@
 #include "settings/einzelinstanz.h"
 #include "settings/ini.h"
 #include "settings/systemroutinen.h"
+#include "shared/hauptfensterzustand.h"
 #include "shared/symboltabelle.h"
 #include "shared/texttabelle.h"
 
@@ -19,6 +20,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
+
+#include <utility>
 
 class FrmMdiStart : public Startumgebung, public Schliessumgebung
 {
@@ -65,8 +68,7 @@ public:
     // The HTML view is not built yet: the text side is all there is.
     void textansicht() override {}
     void ddeStarten() override { m_fenster.DDE(QStringLiteral("Starten")); }
-    // The about dialog, source of the program's own link, is not built yet.
-    void aboutLaden() override {}
+    void aboutLaden() override { m_fenster.ddeServerStarten(); }
 
     void fokus() override
     {
@@ -100,18 +102,51 @@ private:
 bool frmMDI::MDIForm_Load(const QString& befehlszeile)
 {
     // The caption is emptied while the check runs, so the check cannot find
-    // this window itself.
+    // this window itself. A running copy takes this start's key.
     const QString produkt = QStringLiteral("Lumora");
     setWindowTitle(QString());
-    if (!Vorinstanz_aktivieren(produkt))
+    if (!Vorinstanz_aktivieren(produkt, Befehlszeile_Datei(befehlszeile)))
         return false;
     setWindowTitle(produkt);
+    // A key handed over opens once the socket's own handler has ended.
     if (Einzelinstanz* instanz = Einzelinstanz_des_Programms())
-        connect(instanz, &Einzelinstanz::nachVorne, this, &frmMDI::nachVorne, Qt::UniqueConnection);
+        connect(instanz, &Einzelinstanz::nachVorne, this, &frmMDI::nachVorne,
+                Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
     Symbolschrift_laden();
 
     FrmMdiStart umgebung(*this);
-    return Programm_starten(umgebung, befehlszeile) != Startergebnis::Beendet;
+    const bool weiter = Programm_starten(umgebung, befehlszeile) != Startergebnis::Beendet;
+    if (weiter) {
+        m_gestartet = true;
+        if (!m_wartendeDatei.isEmpty())
+            uebergabeOeffnen(std::exchange(m_wartendeDatei, QString()));
+    }
+    return weiter;
+}
+
+void frmMDI::nachVorne(const QString& datei)
+{
+    // Only what the command line would open: an existing key file named by
+    // its full path.
+    const bool oeffnen = datei.startsWith(QLatin1Char('/')) && !Befehlszeile_Datei(datei).isEmpty();
+    // During start-up the window shows itself once the settings are read, and
+    // the key waits until start-up is done.
+    if (!m_gestartet) {
+        if (oeffnen)
+            m_wartendeDatei = datei;
+        return;
+    }
+    showNormal();
+    raise();
+    activateWindow();
+    if (oeffnen)
+        uebergabeOeffnen(datei);
+}
+
+void frmMDI::uebergabeOeffnen(const QString& datei)
+{
+    Hauptfensterzustand.Uebergabe_Datei = datei;
+    Uebergabe_oeffnen();
 }
 
 void frmMDI::MDIForm_QueryUnload(bool& Cancel)
@@ -148,10 +183,4 @@ void frmMDI::closeEvent(QCloseEvent* ereignis)
 void frmMDI::mnuOptions_Click()
 {
     Einstellungsdialog::instanz().zeigen();
-}
-
-void frmMDI::DDE(const QString& typ)
-{
-    // The companion link is not built yet.
-    Q_UNUSED(typ);
 }

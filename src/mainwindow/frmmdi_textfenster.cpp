@@ -8,6 +8,7 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScopedValueRollback>
 #include <QTabBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -36,6 +37,9 @@ void frmMDI::textleisteAnlegen()
     aufbau->addWidget(m_tab1);
     aufbau->addWidget(m_mdi, 1);
     setCentralWidget(mitte);
+    connect(m_tab1, &QTabBar::currentChanged, this, &frmMDI::tabGewechselt);
+    m_tab1->installEventFilter(this);
+    m_mdi->viewport()->installEventFilter(this);
 
     Ladeumgebung::setzen(this);
     Textrahmen::setzen(this);
@@ -44,6 +48,8 @@ void frmMDI::textleisteAnlegen()
 Ladeziel* frmMDI::textfensterErzeugen()
 {
     auto* fenster = new frmBook;
+    // The busy pointer is the frame's own; a text window keeps its pointers.
+    fenster->setCursor(Qt::ArrowCursor);
     QMdiSubWindow* rahmen = m_mdi->addSubWindow(fenster);
     connect(fenster, &frmBook::geschlossen, this, &frmMDI::textfensterGeschlossen);
     fenster->Form_Load();
@@ -68,6 +74,7 @@ void frmMDI::textfensterVerwerfen(Ladeziel* fenster)
 
 void frmMDI::tabsSetzen(int anzahl)
 {
+    const QScopedValueRollback<bool> vonAussen(m_tabVonAussen, true);
     while (m_tab1->count() < anzahl)
         m_tab1->addTab(QString());
     while (m_tab1->count() > anzahl)
@@ -77,6 +84,7 @@ void frmMDI::tabsSetzen(int anzahl)
 
 void frmMDI::tabWaehlen(int index)
 {
+    const QScopedValueRollback<bool> vonAussen(m_tabVonAussen, true);
     m_tab1->setCurrentIndex(index);
 }
 
@@ -98,6 +106,7 @@ void frmMDI::export_test(int textindex)
 void frmMDI::textfensterGeschlossen(int index)
 {
     // Closing a text window takes its tab with it; the later tabs move down.
+    const QScopedValueRollback<bool> vonAussen(m_tabVonAussen, true);
     if (index >= 1 && index <= m_tab1->count())
         m_tab1->removeTab(index - 1);
     m_tab1->setVisible(m_tab1->count() > 0);

@@ -111,8 +111,7 @@ void frmMDI::ddeStarten()
 
 bool frmMDI::ddeVerbunden() const
 {
-    // The companion link is not built yet: it is never up.
-    return false;
+    return m_begleiter && m_begleiter->verknuepft();
 }
 
 void frmMDI::beenden()

@@ -2,11 +2,11 @@
 
 #include "platform/programmstart.h"
 #include "platform/dienstplatz.h"
+#include "platform/sicherespeichern.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace {
@@ -18,8 +18,7 @@ bool kopieren(const QString& quelle, const QString& ziel)
     QFile ein(quelle);
     if (!ein.open(QIODevice::ReadOnly))
         return false;
-    QSaveFile aus(ziel);
-    return aus.open(QIODevice::WriteOnly) && aus.write(ein.readAll()) >= 0 && aus.commit();
+    return dateiSchreiben(ziel, ein.readAll());
 }
 
 } // namespace

@@ -213,8 +213,11 @@ QString Befehlszeile_Datei(const QString& befehlszeile)
 {
     if (befehlszeile.isEmpty())
         return QString();
+    // A bare name means the file in the folder the program was started in;
+    // it is made a full path at once, so it still names that file when the
+    // current folder changes or another copy opens it.
     if (!befehlszeile.contains(u'\\') && !befehlszeile.contains(u'/'))
-        return befehlszeile;
+        return QDir::current().absoluteFilePath(befehlszeile);
     if (befehlszeile.startsWith(u'/') && Ist_Bestimmungstext(Pfad::dateiname(befehlszeile))
         && QFileInfo(befehlszeile).isFile())
         return befehlszeile;

@@ -93,9 +93,10 @@ std::optional<QString> Cacheordner_anlegen();
 QString Exportordner_anlegen(const QString& kurzform);
 
 // The file the command line asks to open, or empty. A bare name (no "\" and
-// no "/") is taken as it stands, as the program always took it; an absolute
-// path is taken when it names an existing key text, as a file manager hands
-// one over. Anything else is ignored.
+// no "/") names the file in the current folder, as the program always took
+// it, and is given as a full path there; an absolute path is taken when it
+// names an existing key text, as a file manager hands one over. Anything else
+// is ignored.
 QString Befehlszeile_Datei(const QString& befehlszeile);
 
 // What shutdown needs of the frame window.

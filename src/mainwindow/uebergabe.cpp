@@ -7,7 +7,11 @@
 
 bool Ist_Bestimmungstext(const QString& name)
 {
-    return !name.isEmpty() && QStringLiteral(".txt .rtf .tmp").contains(name.right(4).toLower());
+    for (const char* endung : {".txt", ".rtf", ".tmp"}) {
+        if (name.endsWith(QLatin1String(endung), Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
 }
 
 QString Uebergabe_Name(const QString& pfad)

@@ -6,9 +6,8 @@
 // texts, a text window's backup command): the open dialog, loaded without
 // being shown, opens it and empties `Uebergabe_Datei`.
 
-// True for a name the open road opens as a key text: its last four
-// characters, in lower case, occur in ".txt .rtf .tmp" (a shorter name is
-// tested whole; an empty name is none).
+// True for a name the open road opens as a key text: one that ends in ".txt",
+// ".rtf" or ".tmp", in any letter case.
 bool Ist_Bestimmungstext(const QString& name);
 
 // The name of a handed-over path: the part after its last "\", or, when it

@@ -7,6 +7,7 @@
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPointer>
 
 namespace {
@@ -55,7 +56,65 @@ QString titelOderProgramm(const QString& titel)
     return titel.isEmpty() ? QStringLiteral("Lumora") : titel;
 }
 
+struct OhneAnzeige : Warteanzeige
+{
+    void stand(qint64, qint64) override {}
+};
+
+class Fortschrittsdialog : public Warteanzeige
+{
+public:
+    Fortschrittsdialog(const QString& text, std::function<void()> abbrechen)
+        : m_dialog(new QProgressDialog(Dialoge::hauptfenster()))   // Qt's own Cancel button
+    {
+        m_dialog->setLabelText(text);
+        m_dialog->setRange(0, 0);
+        m_dialog->setWindowTitle(QStringLiteral("Lumora"));
+        m_dialog->setMinimumDuration(800);
+        m_dialog->setAutoReset(false);
+        m_dialog->setAutoClose(false);
+        QObject::connect(m_dialog, &QProgressDialog::canceled, m_dialog,
+                         [abbrechen = std::move(abbrechen)] { abbrechen(); });
+        m_dialog->setValue(0);
+    }
+    ~Fortschrittsdialog() override
+    {
+        // Going away is no Cancel: a dialog that is hidden on its way out
+        // would report itself cancelled.
+        if (m_dialog)
+            m_dialog->disconnect(m_dialog);
+        delete m_dialog.data();
+    }
+
+    void stand(qint64 erhalten, qint64 gesamt) override
+    {
+        if (!m_dialog)
+            return;
+        // The bar counts kilobytes, so large files stay within its int range.
+        if (gesamt > 0) {
+            m_dialog->setMaximum(static_cast<int>(gesamt / 1024 + 1));
+            m_dialog->setValue(static_cast<int>(erhalten / 1024));
+        } else {
+            m_dialog->setMaximum(0);
+            m_dialog->setValue(0);
+        }
+    }
+
+private:
+    QPointer<QProgressDialog> m_dialog;
+};
+
 } // namespace
+
+std::unique_ptr<Warteanzeige> Dialoge::warten(const QString&, std::function<void()>)
+{
+    return std::make_unique<OhneAnzeige>();
+}
+
+std::unique_ptr<Warteanzeige> QtDialoge::warten(const QString& text, std::function<void()> abbrechen)
+{
+    return std::make_unique<Fortschrittsdialog>(text, std::move(abbrechen));
+}
 
 Dialoge& Dialoge::instanz()
 {

@@ -3,9 +3,23 @@
 #include <QFont>
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
+
+#include <functional>
+#include <memory>
 #include <optional>
 
 class QWidget;
+
+// A wait the user may end (a long transfer): what is awaited, how much of it
+// has come, and a Cancel button. Shown while the object lives.
+class Warteanzeige
+{
+public:
+    virtual ~Warteanzeige() = default;
+    // `gesamt` is 0 while the size is not known.
+    virtual void stand(qint64 erhalten, qint64 gesamt) = 0;
+};
 
 // Every message box, question, input box and file, folder or font dialog of
 // the program goes through this interface. The Qt implementation shows real
@@ -41,6 +55,11 @@ public:
     virtual std::optional<QString> ordnerWaehlen(const QString& titel, const QString& start) = 0;
     virtual std::optional<QFont> schriftWaehlen(const QFont& vorgabe) = 0;
 
+    // A wait showing `text`; its Cancel button calls `abbrechen`. The base
+    // form shows nothing and is never cancelled.
+    virtual std::unique_ptr<Warteanzeige> warten(const QString& text,
+                                                 std::function<void()> abbrechen);
+
     // The one instance the program uses; main() installs the Qt one.
     static Dialoge& instanz();
     static void setzen(Dialoge* dialoge);   // does not take ownership
@@ -63,6 +82,9 @@ public:
     std::optional<QString> dateiSpeichern(const Dateiauswahl& auswahl) override;
     std::optional<QString> ordnerWaehlen(const QString& titel, const QString& start) override;
     std::optional<QFont> schriftWaehlen(const QFont& vorgabe) override;
+    // A progress dialog that appears only when the wait lasts a moment.
+    std::unique_ptr<Warteanzeige> warten(const QString& text,
+                                         std::function<void()> abbrechen) override;
 };
 
 // The error report the program has always shown: the error text, a line

@@ -1,16 +1,17 @@
 #include "platform/inidatei.h"
 
 #include "platform/cp1252.h"
+#include "platform/sicherespeichern.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QSaveFile>
 #include <QStringList>
 
 #include <algorithm>
+#include <cerrno>
 #include <optional>
 #include <utility>
 
@@ -213,8 +214,15 @@ bool IniDatei::schreiben(const QString& abschnitt, const QString& schluessel,
         return melde(fehler, Text::tr("Der Ordner %1 kann nicht angelegt werden.").arg(info.absolutePath()));
 
     QLockFile sperre(m_pfad + QStringLiteral(".lock"));
-    if (!sperre.tryLock(kSperrfristMs))
-        return melde(fehler, Text::tr("Die Datei %1 ist von einem anderen Programm gesperrt.").arg(m_pfad));
+    if (!sperre.tryLock(kSperrfristMs)) {
+        const int grund = errno;
+        if (sperre.error() == QLockFile::LockFailedError)
+            return melde(fehler, Text::tr("Die Datei %1 ist von einem anderen Programm gesperrt.").arg(m_pfad));
+        // The lock file itself could not be made: a full disk, a folder
+        // without write permission. That is the reason the user needs.
+        return melde(fehler, Text::tr("Die Datei %1 kann nicht geschrieben werden: %2")
+                                 .arg(m_pfad, qt_error_string(grund != 0 ? grund : EIO)));
+    }
 
     // Read afresh under the lock: what the other program wrote just now stays.
     QStringList zeilen;
@@ -276,13 +284,5 @@ bool IniDatei::schreiben(const QString& abschnitt, const QString& schluessel,
 
     QString text = zeilen.join(QStringLiteral("\r\n"));
     text += QStringLiteral("\r\n");
-    QSaveFile neu(m_pfad);
-    if (!neu.open(QIODevice::WriteOnly))
-        return melde(fehler, Text::tr("Die Datei %1 kann nicht geschrieben werden: %2")
-                                 .arg(m_pfad, neu.errorString()));
-    neu.write(cp1252::kodieren(text));
-    if (!neu.commit())
-        return melde(fehler, Text::tr("Die Datei %1 kann nicht geschrieben werden: %2")
-                                 .arg(m_pfad, neu.errorString()));
-    return true;
+    return dateiSchreiben(m_pfad, cp1252::kodieren(text), fehler);
 }

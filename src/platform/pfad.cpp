@@ -17,6 +17,39 @@ QStringList segmente(const QString& pfad)
     return nativ(pfad).split(QLatin1Char('/'), Qt::SkipEmptyParts);
 }
 
+// The segments with "." left out and each ".." taking the segment before it
+// away; no value when a ".." would climb above the first segment.
+std::optional<QStringList> normalisiert(const QStringList& teile)
+{
+    QStringList ergebnis;
+    for (const QString& teil : teile) {
+        if (teil == QLatin1String("."))
+            continue;
+        if (teil == QLatin1String("..")) {
+            if (ergebnis.isEmpty())
+                return std::nullopt;
+            ergebnis.removeLast();
+            continue;
+        }
+        ergebnis.append(teil);
+    }
+    return ergebnis;
+}
+
+// `pfad` (absolute, native) resolved below `basis` when it lies there once
+// normalised; the part below is resolved like a relative name in `basis`.
+std::optional<QString> unterhalb(const QString& basis, const QString& pfad, bool letzterDarfFehlen)
+{
+    const auto b = normalisiert(segmente(basis));
+    const auto p = normalisiert(segmente(pfad));
+    if (basis.isEmpty() || !b || !p || p->size() <= b->size())
+        return std::nullopt;
+    for (qsizetype i = 0; i < b->size(); ++i)
+        if (b->at(i).compare(p->at(i), Qt::CaseInsensitive) != 0)
+            return std::nullopt;
+    return imOrdner(basis, p->mid(b->size()).join(QLatin1Char('/')), letzterDarfFehlen);
+}
+
 } // namespace
 
 QString nativ(const QString& pfad)
@@ -90,13 +123,14 @@ std::optional<QString> laufwerkAbbilden(const QString& pfad, const QString& stam
     if (basis.isEmpty())
         return std::nullopt;
     const QString letzter = basis.last();
-    QStringList teile = segmente(pfad.mid(2));
+    // Normalised first: "D:\bt\..\geheim" names no folder below the base.
+    const auto teile = normalisiert(segmente(pfad.mid(2)));
+    if (!teile)
+        return std::nullopt;
     // The last occurrence wins: "D:\bt\x\bt\carab" still lands below the base.
-    for (qsizetype i = teile.size() - 1; i >= 0; --i) {
-        if (teile[i].compare(letzter, Qt::CaseInsensitive) == 0) {
-            QString rest = teile.mid(i + 1).join(QLatin1Char('/'));
-            return verbinden(stammverzeichnis, rest);
-        }
+    for (qsizetype i = teile->size() - 1; i >= 0; --i) {
+        if (teile->at(i).compare(letzter, Qt::CaseInsensitive) == 0)
+            return verbinden(stammverzeichnis, teile->mid(i + 1).join(QLatin1Char('/')));
     }
     return std::nullopt;
 }
@@ -164,6 +198,27 @@ std::optional<QString> imOrdner(const QString& ordner, const QString& name,
             return std::nullopt;
     }
     return aktuell;
+}
+
+std::optional<QString> abbildung(const QString& eintrag, const QString& gruppenordner,
+                                 const QString& stammverzeichnis, bool letzterDarfFehlen)
+{
+    const QString e = nativ(eintrag);
+    if (hatLaufwerk(e)) {
+        const auto abgebildet = laufwerkAbbilden(e, stammverzeichnis);
+        return abgebildet ? unterhalb(stammverzeichnis, *abgebildet, letzterDarfFehlen) : std::nullopt;
+    }
+    if (istAbsolut(e)) {
+        if (auto inGruppe = unterhalb(gruppenordner, e, letzterDarfFehlen))
+            return inGruppe;
+        return unterhalb(stammverzeichnis, e, letzterDarfFehlen);
+    }
+    if (e.contains(QLatin1String("bilder/"), Qt::CaseInsensitive))
+        return stammverzeichnis.isEmpty() ? std::nullopt
+                                          : imOrdner(stammverzeichnis, e, letzterDarfFehlen);
+    if (gruppenordner.isEmpty() || !bleibtInnerhalb(e))
+        return std::nullopt;
+    return imOrdner(gruppenordner, QStringLiteral("bilder/") + e, letzterDarfFehlen);
 }
 
 bool gueltigerDateiname(const QString& name)

@@ -31,8 +31,10 @@ std::optional<QString> eintrag(const QString& ordner, const QString& name);
 // Maps a drive-letter path onto the base directory: the part after the base
 // directory's last folder name is taken relative to the base directory
 // ("D:\bt\carab\bilder\X.JPG" with base "/home/u/bt/" gives
-// "/home/u/bt/carab/bilder/X.JPG"). No value when the base folder's name does
-// not occur in the path.
+// "/home/u/bt/carab/bilder/X.JPG"). The path is normalised first ("." and
+// ".." taken out), so what it gives always lies below the base directory. No
+// value when the base folder's name does not occur in the normalised path or
+// a ".." climbs above the drive.
 std::optional<QString> laufwerkAbbilden(const QString& pfad, const QString& stammverzeichnis);
 
 // The existing file or folder that `pfad` names, each segment found by
@@ -47,6 +49,16 @@ std::optional<QString> aufloesen(const QString& pfad, const QString& stammverzei
 // for a name that would leave the folder.
 std::optional<QString> imOrdner(const QString& ordner, const QString& name,
                                 bool letzterDarfFehlen = false);
+
+// The file an entry of a key's figure list names, always inside the key's
+// folders: a drive-letter entry is mapped onto the base directory; an
+// absolute entry must lie inside the group folder or the base directory once
+// normalised; a relative entry holding a "bilder" folder is taken below the
+// base directory, any other below the group folder's "bilder" folder, and
+// neither may hold "..". Each segment is found by `eintrag`. No value for an
+// entry that would leave its folder (or names nothing, see aufloesen).
+std::optional<QString> abbildung(const QString& eintrag, const QString& gruppenordner,
+                                 const QString& stammverzeichnis, bool letzterDarfFehlen = false);
 
 // True when the relative name has no absolute start and no ".." segment.
 bool bleibtInnerhalb(const QString& name);

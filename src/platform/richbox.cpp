@@ -2,10 +2,10 @@
 
 #include "platform/cp1252.h"
 #include "platform/rtf.h"
+#include "platform/sicherespeichern.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QSaveFile>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -1064,11 +1064,5 @@ bool RichBox::saveFile(const QString& pfad, Format format, QString* fehler) cons
     } else {
         daten = textRTF();
     }
-    QSaveFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly) || datei.write(daten) != daten.size() || !datei.commit()) {
-        if (fehler)
-            *fehler = Text::tr("Die Datei %1 kann nicht geschrieben werden.\n%2").arg(pfad, datei.errorString());
-        return false;
-    }
-    return true;
+    return dateiSchreiben(pfad, daten, fehler);
 }

@@ -879,6 +879,55 @@ bool istRtf(const QByteArray& daten)
     return daten.mid(i, 5) == "{\\rtf";
 }
 
+bool vollstaendig(const QByteArray& daten)
+{
+    if (!istRtf(daten))
+        return false;
+    // The reader's tokens as far as they hide group marks: a control symbol
+    // takes one character ("\{", "\}", "\\"), and \bin takes the raw bytes
+    // its value counts. Hex digits, control words and their values hold no
+    // marks and pass as plain characters.
+    const auto istBuchstabe = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    const auto istZiffer = [](char c) { return c >= '0' && c <= '9'; };
+    const char* p = daten.constData();
+    const qsizetype n = daten.size();
+    qint64 tiefe = 0;
+    qsizetype i = 0;
+    while (i < n) {
+        const char ch = p[i++];
+        if (ch == '{') {
+            ++tiefe;
+        } else if (ch == '}') {
+            if (tiefe > 0 && --tiefe == 0)
+                return true;
+        } else if (ch == '\\' && i < n) {
+            if (!istBuchstabe(p[i])) {
+                ++i;
+                continue;
+            }
+            const qsizetype anfang = i;
+            while (i < n && istBuchstabe(p[i]))
+                ++i;
+            if (QByteArrayView(p + anfang, i - anfang) != "bin")
+                continue;
+            const bool negativ = i + 1 < n && p[i] == '-' && istZiffer(p[i + 1]);
+            if (negativ)
+                ++i;
+            qint64 wert = 0;
+            while (i < n && istZiffer(p[i])) {
+                if (wert < 100000000000LL)
+                    wert = wert * 10 + (p[i] - '0');
+                ++i;
+            }
+            if (i < n && p[i] == ' ')
+                ++i;
+            if (!negativ)
+                i += std::min<qint64>(std::min<qint64>(wert, 2147483647), n - i);
+        }
+    }
+    return false;
+}
+
 Ergebnis lesen(const QByteArray& daten, QTextCursor& cursor, Ziel ziel)
 {
     Leser leser(daten, cursor, ziel);

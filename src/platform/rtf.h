@@ -52,6 +52,12 @@ struct Ergebnis
 // True when the data begins with "{\rtf" (blanks before it allowed).
 bool istRtf(const QByteArray& daten);
 
+// True when the data is RTF whose outermost group is closed: what lesen()
+// reports as `vollstaendig`, found by a scan of the group marks alone (a
+// small fraction of the time of reading), so a caller can refuse data that
+// was cut short before it reads it into a document.
+bool vollstaendig(const QByteArray& daten);
+
 enum class Ziel {
     Dokument,    // the cursor's document is emptied and receives the whole text
     Einfuegen    // replaces the cursor's selection; the cursor ends behind the text

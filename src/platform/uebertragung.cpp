@@ -1,9 +1,12 @@
 #include "platform/uebertragung.h"
 
+#include "platform/dialoge.h"
+#include "platform/sicherespeichern.h"
+
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QSaveFile>
 #include <QThread>
+#include <QTimer>
 #include <QUrl>
 
 #include <curl/curl.h>
@@ -37,8 +40,10 @@ struct Lauf
     qint64 hoechstBytes = 0;
     quint64 abbruchstand = 0;
     QByteArray* puffer = nullptr;   // body into memory ...
-    QSaveFile* datei = nullptr;     // ... or into a file
+    SichereDatei* datei = nullptr;  // ... or into a file
     qint64 empfangen = 0;
+    std::atomic<qint64> stand{0};    // what the waiting thread shows: bytes come ...
+    std::atomic<qint64> gesamt{0};   // ... of how many (0 while not known)
     bool zuGross = false;
     bool schreibfehler = false;
 };
@@ -52,10 +57,11 @@ size_t schreiben(char* daten, size_t groesse, size_t anzahl, void* nutzer)
         return 0;   // a short count makes libcurl stop with a write error
     }
     lauf->empfangen += static_cast<qint64>(n);
+    lauf->stand.store(lauf->empfangen);
     if (lauf->puffer) {
         lauf->puffer->append(daten, static_cast<qsizetype>(n));
     } else if (lauf->datei) {
-        if (lauf->datei->write(daten, static_cast<qint64>(n)) != static_cast<qint64>(n)) {
+        if (!lauf->datei->schreiben(daten, static_cast<qint64>(n))) {
             lauf->schreibfehler = true;
             return 0;
         }
@@ -63,9 +69,10 @@ size_t schreiben(char* daten, size_t groesse, size_t anzahl, void* nutzer)
     return n;
 }
 
-int fortschritt(void* nutzer, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+int fortschritt(void* nutzer, curl_off_t gesamt, curl_off_t, curl_off_t, curl_off_t)
 {
-    const auto* lauf = static_cast<const Lauf*>(nutzer);
+    auto* lauf = static_cast<Lauf*>(nutzer);
+    lauf->gesamt.store(static_cast<qint64>(gesamt));
     return g_abbruchstand.load() != lauf->abbruchstand ? 1 : 0;
 }
 
@@ -123,9 +130,9 @@ Uebertragung::Ergebnis uebertragen(const QString& url, const Uebertragung::Grenz
         ergebnis.fehlertext =
             Text::tr("Die Antwort ist größer als %1 Bytes: %2").arg(grenzen.hoechstBytes).arg(url);
     } else if (lauf.schreibfehler) {
-        ergebnis.fehlertext = Text::tr("Datei kann nicht geschrieben werden: %1 (%2)")
-                                  .arg(lauf.datei->fileName(), lauf.datei->errorString());
+        ergebnis.fehlertext = lauf.datei->fehlertext();
     } else if (code == CURLE_ABORTED_BY_CALLBACK) {
+        ergebnis.abgebrochen = true;
         ergebnis.fehlertext = Text::tr("Übertragung abgebrochen: %1").arg(url);
     } else if (code == CURLE_OPERATION_TIMEDOUT) {
         ergebnis.fehlertext = Text::tr("Zeitlimit überschritten: %1").arg(url);
@@ -157,6 +164,14 @@ Uebertragung::Ergebnis ausfuehren(const QString& url, const Uebertragung::Grenze
     Lauf lauf;
     lauf.hoechstBytes = grenzen.hoechstBytes;
     lauf.abbruchstand = g_abbruchstand.load();
+
+    // The wait shows how much has come and ends the transfer on Cancel.
+    const std::unique_ptr<Warteanzeige> anzeige = Dialoge::instanz().warten(
+        Text::tr("Übertragung läuft: %1").arg(url), [] { Uebertragung::abbrechen(); });
+    QTimer takt;
+    QObject::connect(&takt, &QTimer::timeout, [&] { anzeige->stand(lauf.stand.load(), lauf.gesamt.load()); });
+    if (QCoreApplication::instance())
+        takt.start(200);
 
     Uebertragung::Ergebnis ergebnis;
     ++g_laufend;
@@ -190,22 +205,19 @@ Uebertragung::Ergebnis Uebertragung::holen(const QString& url, const QString& zi
                                            const Grenzen& grenzen)
 {
     return ausfuehren(url, grenzen, [&](Lauf& lauf) {
-        QSaveFile datei(zieldatei);
-        if (!datei.open(QIODevice::WriteOnly)) {
+        SichereDatei datei(zieldatei);
+        if (!datei.oeffnen()) {
             Ergebnis ergebnis;
             ergebnis.adresse = url;
-            ergebnis.fehlertext = Text::tr("Datei kann nicht geschrieben werden: %1 (%2)")
-                                      .arg(zieldatei, datei.errorString());
+            ergebnis.fehlertext = datei.fehlertext();
             return ergebnis;
         }
         lauf.datei = &datei;
         Ergebnis ergebnis = uebertragen(url.trimmed(), grenzen, lauf);
         if (!ergebnis.ok) {
-            datei.cancelWriting();
-        } else if (!datei.commit()) {
+            datei.verwerfen();
+        } else if (!datei.abschliessen(&ergebnis.fehlertext)) {
             ergebnis.ok = false;
-            ergebnis.fehlertext = Text::tr("Datei kann nicht geschrieben werden: %1 (%2)")
-                                      .arg(zieldatei, datei.errorString());
         }
         return ergebnis;
     });

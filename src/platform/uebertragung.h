@@ -18,6 +18,8 @@
 // status in the result, and no file is written. A file is written to a
 // temporary name beside the target and renamed into place when the whole
 // answer has arrived, so an existing file stays whole when the transfer fails.
+// While a transfer lasts, a wait through Dialoge shows how much has come; its
+// Cancel button ends the transfer.
 
 // The limits of one transfer.
 struct Uebertragungsgrenzen
@@ -36,6 +38,7 @@ struct Uebertragungsergebnis
     QByteArray daten;       // holenBytes: the body received
     QString adresse;        // the address that answered last (after redirects)
     QString inhaltstyp;     // its Content-Type, as sent
+    bool abgebrochen = false;   // ended by abbrechen() or the wait's Cancel button
 };
 
 class Uebertragung

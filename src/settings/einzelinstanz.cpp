@@ -2,19 +2,26 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QPointer>
+#include <QTimer>
 
+#include <cerrno>
+#include <optional>
+#include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
 // The one request and its answer; a peer that answers anything else is not a
-// copy of this program.
-constexpr char kBitte[] = "Lumora: nach vorne\n";
+// copy of this program. The request may carry the start's key file after a
+// blank, percent-encoded so it holds neither blank nor line end.
+constexpr char kBitte[] = "Lumora: nach vorne";
 constexpr char kAntwort[] = "Lumora: ok\n";
 
 // A running copy may be busy for a moment before its event loop answers.
@@ -23,6 +30,50 @@ constexpr int kAntwortMs = 5000;
 constexpr int kSperreMs = 10000;
 
 QPointer<Einzelinstanz> g_programm;
+
+QString nutzerkennung()
+{
+    return QString::number(::getuid());
+}
+
+// The user the process at the other end of a local socket runs as.
+std::optional<uid_t> gegenstelle(const QLocalSocket& socket)
+{
+    ucred kennung{};
+    socklen_t laenge = sizeof kennung;
+    const auto fd = static_cast<int>(socket.socketDescriptor());
+    if (fd < 0 || ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &kennung, &laenge) != 0)
+        return std::nullopt;
+    return kennung.uid;
+}
+
+bool gleicherNutzer(const QLocalSocket& socket)
+{
+    return gegenstelle(socket) == ::getuid();
+}
+
+QByteArray bitte(const QString& uebergabe)
+{
+    QByteArray zeile(kBitte);
+    if (!uebergabe.isEmpty())
+        zeile += ' ' + uebergabe.toUtf8().toPercentEncoding();
+    return zeile + '\n';
+}
+
+// The handed-over file of a request line, or no value when the line is not a
+// request of this program.
+std::optional<QString> uebergabeAus(QByteArray zeile)
+{
+    if (!zeile.endsWith('\n'))
+        return std::nullopt;
+    zeile.chop(1);
+    if (zeile == kBitte)
+        return QString();
+    const QByteArray vorn = QByteArray(kBitte) + ' ';
+    if (!zeile.startsWith(vorn))
+        return std::nullopt;
+    return QString::fromUtf8(QByteArray::fromPercentEncoding(zeile.mid(vorn.size())));
+}
 
 } // namespace
 
@@ -34,33 +85,51 @@ Einzelinstanz::Einzelinstanz(const QString& name, QObject* parent)
 
 Einzelinstanz::~Einzelinstanz() = default;
 
-QString Einzelinstanz::name(const QString& titel, const QString& laufzeitordner)
+QString Einzelinstanz::privaterOrdner(const QString& basis)
 {
-    const QString einfach = titel + QLatin1Char('-') + QString::number(::getuid());
-    if (laufzeitordner.isEmpty() || !QFileInfo(laufzeitordner).isDir())
-        return einfach;
-    return QDir(laufzeitordner).filePath(einfach);
+    if (basis.isEmpty())
+        return QString();
+    const QString ordner = QDir(basis).filePath(QStringLiteral("lumora-") + nutzerkennung());
+    const QByteArray pfad = QFile::encodeName(ordner);
+    if (::mkdir(pfad.constData(), 0700) != 0 && errno != EEXIST)
+        return QString();
+    // Someone else may have made the name first, as a folder or as a link to
+    // one: only a folder of this user's own will do.
+    struct stat info{};
+    if (::lstat(pfad.constData(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::getuid())
+        return QString();
+    if ((info.st_mode & 077) != 0 && ::chmod(pfad.constData(), 0700) != 0)
+        return QString();
+    return ordner;
+}
+
+QString Einzelinstanz::name(const QString& titel, const QString& laufzeitordner, const QString& tempordner)
+{
+    const QString einfach = titel + QLatin1Char('-') + nutzerkennung();
+    QString ordner = laufzeitordner;
+    if (ordner.isEmpty() || !QFileInfo(ordner).isDir())
+        ordner = privaterOrdner(tempordner);
+    if (ordner.isEmpty())
+        return QString();
+    return QDir(ordner).filePath(einfach);
 }
 
 QString Einzelinstanz::name(const QString& titel)
 {
-    return name(titel, qEnvironmentVariable("XDG_RUNTIME_DIR"));
+    return name(titel, qEnvironmentVariable("XDG_RUNTIME_DIR"), QDir::tempPath());
 }
 
-bool Einzelinstanz::aktivieren()
+bool Einzelinstanz::aktivieren(const QString& uebergabe)
 {
-    if (m_server)
+    if (m_server || m_name.isEmpty())
         return true;
 
     // Two copies started together must not both take the name or remove each
     // other's socket: the check runs under a lock beside the socket.
-    const QString sperrpfad = QDir::isAbsolutePath(m_name)
-                                  ? m_name + QStringLiteral(".lock")
-                                  : QDir(QDir::tempPath()).filePath(m_name + QStringLiteral(".lock"));
-    QLockFile sperre(sperrpfad);
+    QLockFile sperre(m_name + QStringLiteral(".lock"));
     sperre.tryLock(kSperreMs);   // without the lock the check still works, only less strictly
 
-    switch (anfragen()) {
+    switch (anfragen(uebergabe)) {
     case Antwort::Kopie:
         return false;
     case Antwort::Fremder:
@@ -72,22 +141,25 @@ bool Einzelinstanz::aktivieren()
     return true;
 }
 
-Einzelinstanz::Antwort Einzelinstanz::anfragen() const
+Einzelinstanz::Antwort Einzelinstanz::anfragen(const QString& uebergabe) const
 {
     QLocalSocket socket;
     socket.connectToServer(m_name);
     if (!socket.waitForConnected(kVerbindenMs))
         return Antwort::Keiner;
-    socket.write(kBitte);
+    // The key file is for the user's own copy alone.
+    if (!gleicherNutzer(socket))
+        return Antwort::Fremder;
+    socket.write(bitte(uebergabe));
     while (socket.bytesToWrite() > 0) {
         if (!socket.waitForBytesWritten(kVerbindenMs))
             return Antwort::Fremder;
     }
     while (!socket.canReadLine()) {
-        if (!socket.waitForReadyRead(kAntwortMs))
+        if (socket.bytesAvailable() > kHoechstlaenge || !socket.waitForReadyRead(kAntwortMs))
             return Antwort::Fremder;
     }
-    return socket.readLine() == kAntwort ? Antwort::Kopie : Antwort::Fremder;
+    return socket.readLine(kHoechstlaenge) == kAntwort ? Antwort::Kopie : Antwort::Fremder;
 }
 
 bool Einzelinstanz::lauschen()
@@ -111,28 +183,45 @@ bool Einzelinstanz::lauschen()
 void Einzelinstanz::verbindungAnnehmen()
 {
     while (QLocalSocket* socket = m_server->nextPendingConnection()) {
+        if (!gleicherNutzer(*socket)) {
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            if (!socket->canReadLine())
-                return;
-            if (socket->readLine() == kBitte) {
-                emit nachVorne();
-                socket->write(kAntwort);
-                socket->flush();
-            }
-            socket->disconnectFromServer();
-        });
+        // A request is one short line: a longer one is not read into memory,
+        // and a peer that sends nothing does not hold the connection.
+        socket->setReadBufferSize(kHoechstlaenge + 1);
+        QTimer::singleShot(m_leerlaufMs, socket, [socket] { socket->abort(); });
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { anfrageLesen(socket); });
     }
 }
 
-bool Vorinstanz_aktivieren(const QString& titel)
+void Einzelinstanz::anfrageLesen(QLocalSocket* socket)
+{
+    if (!socket->canReadLine()) {
+        if (socket->bytesAvailable() > kHoechstlaenge)
+            socket->abort();
+        return;
+    }
+    const std::optional<QString> datei = uebergabeAus(socket->readLine(kHoechstlaenge + 1));
+    if (datei) {
+        socket->write(kAntwort);
+        socket->flush();
+    }
+    socket->disconnectFromServer();
+    if (datei)
+        emit nachVorne(*datei);
+}
+
+bool Vorinstanz_aktivieren(const QString& titel, const QString& uebergabe)
 {
     if (titel.isEmpty())
         return true;
     if (g_programm)
         return true;
     auto* instanz = new Einzelinstanz(Einzelinstanz::name(titel), QCoreApplication::instance());
-    if (!instanz->aktivieren()) {
+    if (!instanz->aktivieren(uebergabe)) {
         delete instanz;
         return false;
     }

@@ -4,57 +4,84 @@
 #include <QString>
 
 class QLocalServer;
+class QLocalSocket;
 
 // Only one copy of the program runs per user, whichever edition is started:
 // the first copy listens on a local socket named after the product and the
-// user ("Lumora-<uid>"); a later start finds it there, asks it to come to the
-// front and ends.
+// user ("Lumora-<uid>"); a later start finds it there, hands it the key it was
+// started with, asks it to come to the front and ends.
+//
+// The socket lies in a folder only the user can enter, and both ends check
+// that the other runs as the same user, so nobody else can take the name or
+// answer in its place.
 class Einzelinstanz : public QObject
 {
     Q_OBJECT
 
 public:
-    // `name` is the socket's name or full path (see name()).
+    // The longest request a copy accepts, in bytes; a longer one, or a
+    // connection that stays silent for leerlaufMs(), is dropped.
+    static constexpr qint64 kHoechstlaenge = 16 * 1024;
+
+    // `name` is the socket's full path (see name()); an empty name holds
+    // nothing and never finds a running copy.
     explicit Einzelinstanz(const QString& name, QObject* parent = nullptr);
     ~Einzelinstanz() override;
 
     // The socket for `titel` of this user: "<titel>-<uid>" inside
-    // `laufzeitordner` when that is given, otherwise the bare name, which Qt
-    // places in the temporary folder. The runtime folder is private to the
-    // user, so nobody else can take or answer the name.
-    static QString name(const QString& titel, const QString& laufzeitordner);
-    // The same with the session's runtime folder ($XDG_RUNTIME_DIR).
+    // `laufzeitordner` when that is a folder, otherwise inside the user's
+    // private folder below `tempordner` (privaterOrdner()). Empty when there
+    // is no safe place for it.
+    static QString name(const QString& titel, const QString& laufzeitordner, const QString& tempordner);
+    // The same with the session's runtime folder ($XDG_RUNTIME_DIR) and the
+    // system's temporary folder.
     static QString name(const QString& titel);
 
+    // The folder "lumora-<uid>" below `basis`, made with access for the user
+    // alone. An existing one must be a real folder (not a link) owned by the
+    // user; its access is narrowed to the user. Empty when that cannot be had,
+    // for example when someone else made the folder first.
+    static QString privaterOrdner(const QString& basis);
+
     // True when no other copy answers on the name: this copy now holds it and
-    // answers later starts (nachVorne()). False when a running copy was asked
-    // to come to the front; this start should end. Something else listening on
-    // the name that does not answer as a copy of the program does not stop the
-    // start.
-    bool aktivieren();
+    // answers later starts (nachVorne()). False when a running copy took
+    // `uebergabe` (the start's key file, "" for none) and was asked to come to
+    // the front; this start should end. Something else listening on the name
+    // that does not answer as a copy of the program, or that runs as another
+    // user, does not stop the start and is told nothing.
+    bool aktivieren(const QString& uebergabe = QString());
 
     bool haeltInstanz() const { return m_server != nullptr; }
     QString servername() const { return m_name; }
 
+    // How long a connection may stay silent before it is dropped.
+    int leerlaufMs() const { return m_leerlaufMs; }
+    void setzeLeerlaufMs(int ms) { m_leerlaufMs = ms; }
+
 signals:
-    // A later start asked this copy to come to the front.
-    void nachVorne();
+    // A later start asked this copy to come to the front and handed over
+    // `datei`, the key it was started with ("" for none). The file is as the
+    // other start sent it: the receiver checks it before opening it.
+    void nachVorne(const QString& datei);
 
 private:
     enum class Antwort { Keiner, Kopie, Fremder };
-    Antwort anfragen() const;
+    Antwort anfragen(const QString& uebergabe) const;
     bool lauschen();
     void verbindungAnnehmen();
+    void anfrageLesen(QLocalSocket* socket);
 
     QString m_name;
     QLocalServer* m_server = nullptr;
+    int m_leerlaufMs = 5000;
 };
 
 // The check at start-up. With the product name as `titel`: true when start-up
-// goes on (this copy now answers later starts), false when a running copy was
-// brought to the front and this start ends. An empty title finds nothing and
-// gives true. The program's instance stays for the rest of the run.
-bool Vorinstanz_aktivieren(const QString& titel);
+// goes on (this copy now answers later starts), false when a running copy
+// took `uebergabe` (the start's key file) and was brought to the front; this
+// start ends. An empty title finds nothing and gives true. The program's
+// instance stays for the rest of the run.
+bool Vorinstanz_aktivieren(const QString& titel, const QString& uebergabe = QString());
 
 // The program's instance after Vorinstanz_aktivieren() gave true, so the main
 // window can come to the front on nachVorne(); null before.

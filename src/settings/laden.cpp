@@ -153,6 +153,14 @@ bool Ladeinhalt_lesen(const QString& pfad, const QString& name, const QString& s
         fehler = Text::tr("Die Datei %1 ist keine RTF-Datei.").arg(pfad);
         return false;
     }
+    // A file cut short (a broken copy or download) would open as if it were
+    // the whole key, and a save would then make the loss permanent.
+    if (!rtf::vollstaendig(daten)) {
+        fehler = Text::tr("Die Datei %1 ist unvollständig: ihr RTF-Text bricht vor seinem Ende ab. "
+                          "Sie wird nicht geöffnet.")
+                     .arg(pfad);
+        return false;
+    }
     inhalt.rtf = daten;
     return true;
 }
@@ -342,7 +350,7 @@ namespace {
 
 void melden(const QString& text)
 {
-    Dialoge::instanz().meldung(text);
+    Fehler_melden(text, QStringLiteral("Bestimmungstabelle_oeffnen"));
 }
 
 // Lets pending events run once; false when the window went meanwhile.

@@ -83,8 +83,10 @@ public:
 // folder makes that group current.
 //
 // A load is all or nothing: a file that is missing or cannot be read, a
-// ".rtf" file that is no RTF, or a full table is reported in a message box
-// before anything changes, and the result is false. An empty `pfad` with a
+// ".rtf" file that is no RTF or is cut short (its groups not all closed), or
+// a full table is reported (the text, a line break, "Routine
+// Bestimmungstabelle_oeffnen") before anything changes, and the result is
+// false. An empty `pfad` with a
 // name (a server text that could not be fetched) opens a window saying that
 // the file is not available yet.
 bool Bestimmungstabelle_oeffnen(Ladeumgebung& umgebung, const QString& pfad, const QString& name);
@@ -115,7 +117,7 @@ struct Ladeinhalt
 // Reads the file for a load. A name-only load (`pfad` empty) gets the
 // stand-in texts below, with `kontakt` as the address to write to. False with
 // `fehler` set when the file is missing, cannot be read, or is not RTF though
-// its name says so. The path is resolved by the path layer below
+// its name says so, or is RTF that ends before its last group is closed. The path is resolved by the path layer below
 // `stammverzeichnis`.
 bool Ladeinhalt_lesen(const QString& pfad, const QString& name, const QString& stammverzeichnis,
                       const QString& kontakt, Ladeinhalt& inhalt, QString& fehler);

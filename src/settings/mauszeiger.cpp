@@ -1,23 +1,41 @@
 #include "settings/mauszeiger.h"
 
-#include <QCursor>
-#include <QGuiApplication>
+#include <QList>
+#include <QPointer>
+#include <QWidget>
 
 namespace {
+
 bool g_sanduhr = false;
+QList<QPointer<QWidget>> g_fenster;
+
+void zeigen(QWidget* fenster)
+{
+    if (g_sanduhr)
+        fenster->setCursor(Qt::WaitCursor);
+    else
+        fenster->unsetCursor();
 }
 
-// The busy pointer was once set window by window, on each window only while it
-// was loaded. The application's override pointer reaches exactly the windows
-// that exist, whenever they are created.
+} // namespace
+
 void Mauszeiger_setzen(int zeiger)
 {
     const bool sanduhr = zeiger == Mauszeiger::Sanduhr;
-    if (sanduhr == g_sanduhr || !qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+    if (sanduhr == g_sanduhr)
         return;
-    if (sanduhr)
-        QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    else
-        QGuiApplication::restoreOverrideCursor();
     g_sanduhr = sanduhr;
+    // Windows that have gone drop out of the list.
+    g_fenster.removeAll(QPointer<QWidget>());
+    for (const QPointer<QWidget>& fenster : std::as_const(g_fenster))
+        zeigen(fenster);
+}
+
+void Mauszeiger_anmelden(QWidget* fenster)
+{
+    if (!fenster || g_fenster.contains(fenster))
+        return;
+    g_fenster.append(fenster);
+    if (g_sanduhr)
+        zeigen(fenster);
 }

@@ -1,6 +1,9 @@
+#include "formatieren_hilfen.h"
 #include "webbild_hilfen.h"
 
 #include "formatter/abbildungen.h"
+#include "formatter/formatieren.h"
+#include "platform/pfad.h"
 
 using namespace webbildtest;
 
@@ -53,6 +56,16 @@ TEST_F(AbbildungenTest, NummerierungNachDerAbbildungsliste)
         EXPECT_EQ(laufen(Abbildungen_formatieren), QString()) << f.name;
         EXPECT_EQ(ergebnis(), f.formatiert) << f.name;
         EXPECT_EQ(ziel.abba, f.danach) << f.name;
+
+        // The whole run, twice, over the display.
+        SCOPED_TRACE(f.name);
+        ziel.abba = f.liste;
+        ziel.r_text.setText(f.roh);
+        Formatieren(ziel, Edition::aktuell().formatierenNeu);
+        EXPECT_EQ(ziel.abba, f.danach);
+        Zweiter_Lauf_aendert_nichts(ziel, Edition::aktuell().formatierenNeu);
+        Zweiter_Lauf_aendert_nichts(ziel, QString());
+        EXPECT_EQ(ziel.abba, f.danach);
     }
 }
 
@@ -212,6 +225,44 @@ TEST_F(AbbildungenTest, WeblinkUndAbbildungZusammenHolenEinmal)
     }
     EXPECT_EQ(server.anfragen("/bilder/Habitus.JPG"), 1);
     EXPECT_EQ(bilderordner(), QStringList({"Habitus.JPG", "Habitus.txt"}));
+}
+
+TEST_F(AbbildungenTest, NamenAusDemTextOeffnenNurDateienDerGruppeOderDesStammverzeichnisses)
+{
+    // The figure list keeps what the text names; opening an entry resolves it
+    // inside the group's picture folder or the base directory, so names that
+    // climb out or point elsewhere open nothing, although the files exist.
+    QFile geheim(tmp.filePath("geheim.jpg"));
+    ASSERT_TRUE(geheim.open(QIODevice::WriteOnly));
+    geheim.close();
+    QFile habitus(bilddatei("Habitus.jpg"));
+    ASSERT_TRUE(habitus.open(QIODevice::WriteOnly));
+    habitus.close();
+    struct Fall { QString verweis; QString datei; };   // datei empty: opens nothing
+    const Fall faelle[] = {
+        {"habitus.jpg", bilddatei("Habitus.jpg")},
+        {"../../etc/passwd", ""},
+        {"/etc/shadow", ""},
+        {"..\\..\\geheim.jpg", ""},
+        {"bilder/../../../geheim.jpg", ""},
+        {"D:\\keys\\..\\geheim.jpg", ""},
+        {tmp.filePath("geheim.jpg"), ""},
+        {stamm + "../geheim.jpg", ""},
+    };
+    QString roh;
+    for (const Fall& f : faelle)
+        roh += "[" + f.verweis + "] ";
+    text(roh);
+    EXPECT_EQ(laufen(Abbildungen_formatieren), QString());
+    ASSERT_EQ(ziel.abba.size(), static_cast<qsizetype>(std::size(faelle)));
+    for (qsizetype i = 0; i < ziel.abba.size(); ++i) {
+        SCOPED_TRACE(faelle[i].verweis.toStdString() + " -> " + ziel.abba.at(i).toStdString());
+        const auto datei = Pfad::abbildung(ziel.abba.at(i), ziel.satz.Gruppenordner, stamm);
+        if (faelle[i].datei.isEmpty())
+            EXPECT_FALSE(datei) << datei->toStdString();
+        else
+            EXPECT_EQ(datei, faelle[i].datei);
+    }
 }
 
 TEST(Abbildungsname, GespeicherteForm)

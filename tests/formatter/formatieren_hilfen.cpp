@@ -1,7 +1,10 @@
 #include "formatieren_hilfen.h"
 
+#include "formatter/formatieren.h"
 #include "platform/farben.h"
 #include "platform/richbox.h"
+
+#include <gtest/gtest.h>
 
 QString Farbname(const QColor& farbe)
 {
@@ -62,4 +65,20 @@ std::string Lesbar(const QString& text)
     QString t = text;
     t.replace(QLatin1Char('\r'), QStringLiteral("\\r")).replace(QLatin1Char('\n'), QStringLiteral("\\n"));
     return t.toStdString();
+}
+
+void Zweiter_Lauf_aendert_nichts(FormatierzielAttrappe& ziel, const QString& modus)
+{
+    // Reading the spans moves the caret, which places a block-mode run.
+    const int anfang = ziel.r_text.selStart();
+    const int laenge = ziel.r_text.selLength();
+    const QString text = ziel.r_text.text();
+    const QStringList spannen = Spannen(ziel.r_text);
+    const QByteArray rtf = ziel.r_text.textRTF();
+    ziel.r_text.setSelStart(anfang);
+    ziel.r_text.setSelLength(laenge);
+    Formatieren(ziel, modus);
+    EXPECT_EQ(Lesbar(ziel.r_text.text()), Lesbar(text)) << "a second run changed the text";
+    EXPECT_EQ(Lesbar(Spannen(ziel.r_text)), Lesbar(spannen)) << "a second run changed the formats";
+    EXPECT_EQ(ziel.r_text.textRTF(), rtf) << "a second run changed the formats";
 }

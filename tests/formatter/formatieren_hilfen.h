@@ -18,6 +18,11 @@ class RichBox;
 // a run.
 QStringList Spannen(RichBox& box);
 
+// Formats the display of `ziel` once more in `modus` and checks that this
+// second run changes neither its text nor its formats (formatting twice is
+// formatting once).
+void Zweiter_Lauf_aendert_nichts(FormatierzielAttrappe& ziel, const QString& modus);
+
 // The name of a colour as Spannen writes it.
 QString Farbname(const QColor& farbe);
 

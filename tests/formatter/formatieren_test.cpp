@@ -170,6 +170,13 @@ TEST_P(Blockmodus, FormatiertNurDenBlock)
     EXPECT_TRUE(ziel.frei);
     // The restore copy is the whole display, not the block.
     EXPECT_EQ(Lesbar(ziel.Formtext.text()), Lesbar(ziel.r_text.text()));
+    // The same block once more (reading the spans above moved the caret).
+    ziel.r_text.setSelStart(marke);
+    Zweiter_Lauf_aendert_nichts(ziel, QString());
+    // And the whole display, formatted in full once, twice.
+    Formatieren(ziel, u"neu"_s);
+    Zweiter_Lauf_aendert_nichts(ziel, u"neu"_s);
+    Zweiter_Lauf_aendert_nichts(ziel, QString());
 }
 
 QString mitLeerzeichen(QString text, const QStringList& worte)
@@ -255,6 +262,7 @@ TEST_P(Bearbeitungsstand, NachDemLauf)
 
     EXPECT_EQ(ziel.satz.Fixieren_offen, zeile.offenDanach);
     EXPECT_EQ(ziel.edit, zeile.farbeDanach);
+    Zweiter_Lauf_aendert_nichts(ziel, zeile.modus);
 }
 
 INSTANTIATE_TEST_SUITE_P(

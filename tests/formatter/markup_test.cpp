@@ -79,6 +79,8 @@ TEST_P(Markup, ZeigtDieSpannen)
     EXPECT_EQ(Lesbar(ziel.r_text.text()),
               Lesbar(vorspann + (zeile.danach.isEmpty() ? zeile.text : zeile.danach)));
     EXPECT_EQ(Lesbar(Spannen(ziel.r_text)), Lesbar(spannen));
+    Zweiter_Lauf_aendert_nichts(ziel, Edition::aktuell().formatierenNeu);
+    Zweiter_Lauf_aendert_nichts(ziel, QString());
 }
 
 const QString nahschwarz = QStringLiteral("rgb(1,1,1) fett");
@@ -123,6 +125,10 @@ INSTANTIATE_TEST_SUITE_P(
               {u"'>>>\"Zwei Worte\"' 9 fett"_s}},
         Zeile{"VerweisOhneSchlusszeichen", u">>>\"Offen bis\r\nnext"_s,
               {u"'>>>\"Offen bis' 9 fett"_s}, u">>>\"Offen bis \r\nnext"_s},
+        // The blanks before the line end are not part of the span, so no
+        // further blank goes in.
+        Zeile{"VerweisOhneSchlusszeichenVorLeerzeichen", u">>>\"Offen bis \t \r\nnext"_s,
+              {u"'>>>\"Offen bis' 9 fett"_s}},
         Zeile{"VerweisVorZeilenende", u">>>Name\r\nx"_s, {u"'>>>Name' 9 fett"_s},
               u">>>Name \r\nx"_s},
         Zeile{"VerweisAmTextende", u"x >>>"_s, {u"'>>>' 9 fett"_s}},

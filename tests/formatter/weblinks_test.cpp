@@ -1,6 +1,10 @@
 #include "webbild_hilfen.h"
 
 #include "platform/cp1252.h"
+#include "support/skriptdialoge.h"
+
+#include <QTimer>
+#include "support/vollerdatentraeger.h"
 
 using namespace webbildtest;
 
@@ -143,6 +147,149 @@ TEST_F(WeblinksTest, OhneBilderordnerBleibtDerVerweis)
     EXPECT_TRUE(meldung.contains(lauf.Bilderordner)) << meldung.toStdString();
     EXPECT_FALSE(QDir(lauf.Bilderordner).exists());
     EXPECT_EQ(server.anfragen("/a.jpg"), 0);
+}
+
+TEST_F(WeblinksTest, NurEineBildquelleWirdErsetzt)
+{
+    // Beside carabus.jpg lies a file of its record's name (in any letter
+    // case). A record (one line with an http or https address) takes the new
+    // address; anything else stays byte for byte, the picture is kept all the
+    // same and the pass says so.
+    struct Fall { const char* name; QString datei; QByteArray inhalt; bool ersetzt; };
+    const Fall faelle[] = {
+        {"alte Quelle", "carabus.txt", "http://alt.example/carabus.jpg", true},
+        {"Quelle mit Zeilenende, andere Schreibung", "Carabus.TXT", "HTTPS://alt.example/c.jpg\r\n", true},
+        {"Notizen", "carabus.txt", "Fundort: Harz\r\nhttp://alt.example/c.jpg", false},
+        {"Adresse mit Text", "carabus.txt", "http://alt.example/c.jpg gesehen", false},
+        {"leer", "carabus.txt", "", false},
+        {"ftp", "carabus.txt", "ftp://alt.example/c.jpg", false},
+        {"zwei Zeilenenden", "carabus.txt", "http://alt.example/c.jpg\r\n\r\n", false},
+        {"Ordner", "carabus.txt", QByteArray(), false},
+    };
+    const QByteArray daten = jpeg();
+    bild("/neu/carabus.jpg", daten);
+    const QString adresse = server.adresse("/neu/carabus.jpg");
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        QDir(lauf.Bilderordner).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(lauf.Bilderordner));
+        if (QByteArray(f.name) == "Ordner") {
+            ASSERT_TRUE(QDir().mkpath(bilddatei(f.datei)));
+        } else {
+            QFile d(bilddatei(f.datei));
+            ASSERT_TRUE(d.open(QIODevice::WriteOnly));
+            d.write(f.inhalt);
+        }
+        text("<" + adresse + ">");
+
+        const QString meldung = laufen(Weblinks_formatieren);
+        EXPECT_EQ(ergebnis(), "[" + adresse + "]");
+        EXPECT_EQ(lesen(bilddatei("carabus.jpg")), daten);
+        QStringList erwartet = {"carabus.jpg"};
+        if (QByteArray(f.name) != "Ordner")
+            erwartet << f.datei;
+        QStringList ist = bilderordner();
+        erwartet.sort();
+        ist.sort();
+        EXPECT_EQ(ist, erwartet);
+        if (f.ersetzt) {
+            EXPECT_EQ(meldung, QString());
+            EXPECT_EQ(lesen(bilddatei(f.datei)), cp1252::kodieren(adresse));
+        } else {
+            EXPECT_TRUE(meldung.contains("carabus.jpg ist gespeichert; " + f.datei + " ist keine Bildquelle"))
+                << meldung.toStdString();
+            EXPECT_FALSE(meldung.contains("nicht geladen")) << meldung.toStdString();
+            if (QByteArray(f.name) != "Ordner") {
+                EXPECT_EQ(lesen(bilddatei(f.datei)), f.inhalt);
+            }
+        }
+    }
+}
+
+TEST_F(WeblinksTest, DerLaufHatEinGemeinsamesZeitlimit)
+{
+    // Each link alone stays within its own limit, but the run's time is
+    // spent by the first: the later ones are not fetched, stay as written and
+    // are reported.
+    HttpServer::Antwort langsam;
+    langsam.koerper = jpeg();
+    langsam.inhaltstyp = "image/jpeg";
+    langsam.verzoegerungMs = 20000;
+    server.route("/tot1.jpg", langsam);
+    server.route("/tot2.jpg", langsam);
+    server.route("/tot3.html", langsam);
+    lauf.Frist = QDeadlineTimer(300);
+
+    const QString roh = "<" + server.adresse("/tot1.jpg") + "> <" + server.adresse("/tot2.jpg")
+                        + "> <" + server.adresse("/tot3.html") + ">";
+    text(roh);
+    const QString meldung = laufen(Weblinks_formatieren);
+    EXPECT_EQ(ergebnis(), roh);
+    EXPECT_FALSE(lauf.Abgebrochen);
+    EXPECT_EQ(server.anfragen("/tot1.jpg"), 1);
+    EXPECT_EQ(server.anfragen("/tot2.jpg"), 0);
+    EXPECT_EQ(server.anfragen("/tot3.html"), 0);
+    EXPECT_TRUE(meldung.contains("Zeitlimit des Formatierlaufs überschritten: " + server.adresse("/tot2.jpg")))
+        << meldung.toStdString();
+    EXPECT_TRUE(meldung.contains("Zeitlimit des Formatierlaufs überschritten: " + server.adresse("/tot3.html")))
+        << meldung.toStdString();
+}
+
+TEST_F(WeblinksTest, AbbrechenDerWarteanzeigeBeendetDenLauf)
+{
+    // Cancel in the wait of the first of two slow links: the run is
+    // cancelled, nothing else is fetched and no failure is reported.
+    SkriptDialoge dialoge;
+    HttpServer::Antwort langsam;
+    langsam.koerper = "<img src=\"a.jpg\">";
+    langsam.verzoegerungMs = 20000;
+    server.route("/seite1.html", langsam);
+    server.route("/seite2.html", langsam);
+    QTimer takt;
+    QObject::connect(&takt, &QTimer::timeout, [&] {
+        if (dialoge.warteanzeigeOffen()) {
+            takt.stop();
+            dialoge.warteanzeigeAbbrechen();
+        }
+    });
+    takt.start(10);
+
+    for (auto pass : {Weblinks_formatieren, Abbildungen_formatieren}) {
+        const QString roh = pass == Weblinks_formatieren
+                                ? "<" + server.adresse("/seite1.html") + "> <" + server.adresse("/seite2.html") + ">"
+                                : "[" + server.adresse("/seite1.html") + "] [" + server.adresse("/seite2.html") + "]";
+        SCOPED_TRACE(roh.toStdString());
+        lauf.Abgebrochen = false;
+        takt.start(10);
+        text(roh);
+        EXPECT_EQ(laufen(pass), QString());
+        EXPECT_TRUE(lauf.Abgebrochen);
+        EXPECT_EQ(server.anfragen("/seite2.html"), 0);
+        EXPECT_TRUE(ziel.abba.isEmpty());
+    }
+    EXPECT_EQ(dialoge.warteanzeigen().size(), 2);
+}
+
+// A picture folder on a full disk: the picture is reported as not obtained,
+// with the system's reason, and nothing of it is left in the folder.
+TEST(Webbilder, VolleFestplatteMeldetDenGrundUndLaesstNichtsZurueck)
+{
+    VollerDatentraeger platte;
+    if (!platte.bereit())
+        GTEST_SKIP() << platte.grund().toStdString();
+    HttpServer server;
+    ASSERT_TRUE(server.laeuft());
+    HttpServer::Antwort a;
+    a.koerper = jpeg();
+    a.inhaltstyp = "image/jpeg";
+    server.route("/bilder/habitus.jpg", a);
+    ASSERT_TRUE(platte.fuellen());
+
+    const Webbilder::Bild bild = Webbilder::beschaffen(server.adresse("/bilder/habitus.jpg"), platte.pfad(),
+                                                       QDeadlineTimer::Forever);
+    EXPECT_TRUE(bild.dateiname.isEmpty());
+    EXPECT_TRUE(bild.fehlertext.contains("No space left on device")) << bild.fehlertext.toStdString();
+    EXPECT_EQ(QDir(platte.pfad()).entryList(QDir::Files | QDir::Hidden), QStringList{".fuellung"});
 }
 
 TEST(Webbilder, DateinameIstDasLetzteSegmentAlsSichererName)

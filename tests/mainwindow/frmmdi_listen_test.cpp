@@ -1,8 +1,14 @@
 #include "mainwindow/frmmdi.h"
 #include "settings/dateiliste.h"
+#include "settings/ini.h"
+#include "shared/texttabelle.h"
+#include "support/skriptdialoge.h"
 
 #include <QAction>
 #include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 TEST(FrmMdiListenTest, ZuletztGeoeffneteTexteUndAlbenErscheinenImMenue)
@@ -23,5 +29,56 @@ TEST(FrmMdiListenTest, ZuletztGeoeffneteTexteUndAlbenErscheinenImMenue)
     EXPECT_FALSE(fenster.mnuTextFiles()[1]->isVisible());
     EXPECT_EQ(fenster.mnuRecentFile()[0]->text(), QStringLiteral("&1   /bt/carab/bilder/carabus.imk"));
     EXPECT_TRUE(fenster.mnuRecentFile()[0]->isVisible());
+    QFile::remove(Dateilisten_Datei());
+}
+
+TEST(FrmMdiListenTest, NurWasSchonGehtIstFreigegeben)
+{
+    QFile::remove(Dateilisten_Datei());
+    Einstellungsdatei_festlegen();
+    Texttabelle::programm().leeren();
+    QTemporaryDir ordner;
+    const QString schluessel = ordner.filePath(QStringLiteral("heide.txt"));
+    {
+        QFile f(schluessel);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("Heide\r\n#1\tFl\xfcgel rot ...Carabus \r\n");
+    }
+    const QString fehlt = ordner.filePath(QStringLiteral("fehlt.txt"));
+    {
+        frmMDI fenster;
+        for (const QString& eintrag : {fehlt, QStringLiteral("http://example.org/carabus.htm"),
+                                       ordner.filePath(QStringLiteral("heide.htm")), schluessel})
+            ASSERT_TRUE(Dateiliste_eintragen(eintrag, QStringLiteral("Text Files")));
+        ASSERT_TRUE(Dateiliste_eintragen(QStringLiteral("/bt/carab/bilder/carabus.imk"), QStringLiteral("Album Files")));
+
+        // Key texts open from the list; pages and web addresses need the HTML
+        // view, albums their windows, the page button and the whole-album
+        // switch too: none of them is built yet.
+        const QList<QAction*>& texte = fenster.mnuTextFiles();
+        EXPECT_EQ(Dateiliste_Eintrag(texte[0]->text()), schluessel);
+        EXPECT_TRUE(texte[0]->isEnabled());
+        EXPECT_FALSE(texte[1]->isEnabled());
+        EXPECT_FALSE(texte[2]->isEnabled());
+        EXPECT_TRUE(texte[3]->isEnabled());
+        EXPECT_FALSE(fenster.mnuRecentFile()[0]->isEnabled());
+        EXPECT_FALSE(fenster.cmdAlbum()->isEnabled());
+        EXPECT_FALSE(fenster.Command9()->isEnabled());
+
+        texte[0]->trigger();
+        ASSERT_EQ(Textanzahl(), 1);
+        EXPECT_EQ(Texttabelle::programm()[1].Pfad, schluessel);
+
+        // A listed key that is gone says so and opens nothing.
+        SkriptDialoge dialoge;
+        dialoge.meldung(QStringLiteral("Datei '") + fehlt + QStringLiteral("' nicht verfügbar"));
+        texte[3]->trigger();
+        EXPECT_TRUE(dialoge.alleBeantwortet());
+        EXPECT_EQ(Textanzahl(), 1);
+        EXPECT_EQ(Dateiliste_Eintrag(texte[3]->text()), fehlt);
+
+        EXPECT_TRUE(fenster.close());
+    }
+    Texttabelle::programm().leeren();
     QFile::remove(Dateilisten_Datei());
 }

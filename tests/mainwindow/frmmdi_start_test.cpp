@@ -4,23 +4,34 @@
 #include "mainwindow/hilfe.h"
 #include "platform/programmstart.h"
 #include "platform/richbox.h"
-#include "settings/einzelinstanz.h"
 #include "textwindow/frmbook.h"
 #include "support/englische_ausgabe.h"
 #include "support/skriptdialoge.h"
+#include "support/vollerdatentraeger.h"
 #include "startumgebung_attrappe.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QImage>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPainter>
 #include <QProcess>
 #include <QTabBar>
 #include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextEdit>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
 
 using namespace Starthilfen;
 
@@ -66,6 +77,114 @@ QStringList profilCarab(const QString& stamm)
             QStringLiteral("[carab1]"),    QStringLiteral("kurzform=carab")};
 }
 
+// Writes a key text as Windows-1252 bytes; gives its path.
+QString schluesselSchreiben(const QString& pfad, const QString& text)
+{
+    QFile f(pfad);
+    if (!f.open(QIODevice::WriteOnly))
+        return QString();
+    f.write(cp1252::kodieren(text));
+    return pfad;
+}
+
+// Runs this process's events until `bedingung` holds or the time is up.
+bool bisZu(const std::function<bool()>& bedingung)
+{
+    QDeadlineTimer frist(kWarteMs);
+    while (!bedingung()) {
+        if (frist.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    }
+    return true;
+}
+
+// Starts the program a second time with `argumente` while this process keeps
+// answering; its exit code, or -1 when it did not end.
+int zweiteKopie(const QStringList& argumente)
+{
+    QProcess zweite;
+    zweite.setProgram(QStringLiteral(LUMORA_PROGRAMM_DE));
+    zweite.setArguments(argumente);
+    zweite.start();
+    if (!zweite.waitForStarted(kWarteMs))
+        return -1;
+    if (!bisZu([&] { return zweite.state() == QProcess::NotRunning; })) {
+        zweite.kill();
+        zweite.waitForFinished();
+        return -1;
+    }
+    return zweite.exitStatus() == QProcess::NormalExit ? zweite.exitCode() : -1;
+}
+
+// The ink (pixels darker than mid-grey) of a picture, from its top left dark
+// pixel on: where the glyph lies in its cell does not matter.
+QImage tinte(const QImage& bild)
+{
+    QRect rand;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            if (qGray(bild.pixel(x, y)) < 128)
+                rand |= QRect(x, y, 1, 1);
+    if (rand.isEmpty())
+        return QImage();
+    QImage maske(rand.size(), QImage::Format_Mono);
+    maske.fill(0);
+    for (int y = 0; y < rand.height(); ++y)
+        for (int x = 0; x < rand.width(); ++x)
+            maske.setPixel(x, y, qGray(bild.pixel(rand.x() + x, rand.y() + y)) < 128 ? 1 : 0);
+    return maske;
+}
+
+// The same glyph: inks of the same size (to a pixel) that differ in at most
+// a tenth of their pixels.
+bool gleicheTinte(const QImage& a, const QImage& b)
+{
+    const QImage ta = tinte(a);
+    const QImage tb = tinte(b);
+    if (ta.isNull() || tb.isNull() || std::abs(ta.width() - tb.width()) > 1
+        || std::abs(ta.height() - tb.height()) > 1)
+        return false;
+    int gesamt = 0;
+    int anders = 0;
+    for (int y = 0; y < std::max(ta.height(), tb.height()); ++y)
+        for (int x = 0; x < std::max(ta.width(), tb.width()); ++x) {
+            const bool pa = ta.rect().contains(x, y) && ta.pixelIndex(x, y);
+            const bool pb = tb.rect().contains(x, y) && tb.pixelIndex(x, y);
+            gesamt += pa;
+            anders += pa != pb;
+        }
+    return gesamt > 0 && anders * 10 <= gesamt;
+}
+
+// One character in `schrift`, black on white, as a text box on the screen
+// draws it (a picture has a resolution of its own: the size goes in pixels),
+// `versatz` pixels to the right of a whole pixel.
+QImage zeichenBild(QFont schrift, QChar zeichen, qreal dpr, qreal versatz)
+{
+    schrift.setPixelSize(QFontInfo(schrift).pixelSize());
+    const QFontMetrics masse(schrift);
+    QImage bild(QSize(masse.horizontalAdvance(zeichen) + 8, masse.height() + 8) * dpr, QImage::Format_RGB32);
+    bild.setDevicePixelRatio(dpr);
+    bild.fill(Qt::white);
+    QPainter maler(&bild);
+    maler.setFont(schrift);
+    maler.setPen(Qt::black);
+    maler.drawText(QPointF(4 + versatz, 4 + masse.ascent()), QString(zeichen));
+    return bild;
+}
+
+// The picture shows `zeichen` drawn in `schrift`: the text box may have put
+// the glyph at any fraction of a pixel, so each quarter is tried.
+bool zeigtZeichen(const QImage& gezeigt, const QFont& schrift, QChar zeichen, qreal dpr)
+{
+    for (const qreal versatz : {0.0, 0.25, 0.5, 0.75}) {
+        if (gleicheTinte(gezeigt, zeichenBild(schrift, zeichen, dpr, versatz)))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 TEST(FrmMdiStart, FensterKommtMitDenGespeichertenMassenUndEineZweiteKopieWeichtIhm)
@@ -78,9 +197,18 @@ TEST(FrmMdiStart, FensterKommtMitDenGespeichertenMassenUndEineZweiteKopieWeichtI
     zeilen.insert(1, QStringLiteral("Fenster_breit=640"));
     zeilen.insert(2, QStringLiteral("Fenster_hoch=480"));
     einstellungenSchreiben(zeilen);
+    const QString ordner = stamm + QStringLiteral("carab/ascii/");
+    ASSERT_TRUE(QDir().mkpath(ordner));
+    // A key whose lead holds the sign for females (character 161), alone
+    // between blanks.
+    const QString carabus = schluesselSchreiben(
+        ordner + QStringLiteral("carabus.txt"),
+        QStringLiteral("Laufkäfer\r\n\r\n#1\tNur \u00a1 bekannt ...Carabus \r\n"));
+    const QString nebria = schluesselSchreiben(ordner + QStringLiteral("nebria.txt"),
+                                               QStringLiteral("Nebria\r\n\r\n#1\tKopf ...Nebria \r\n"));
 
     frmMDI fenster;
-    ASSERT_TRUE(fenster.MDIForm_Load(QString()));
+    ASSERT_TRUE(fenster.MDIForm_Load(carabus));
     EXPECT_TRUE(fenster.isVisible());
     EXPECT_EQ(fenster.windowTitle(), QStringLiteral("Lumora"));
     EXPECT_EQ(fenster.size(), QSize(640, 480));
@@ -88,45 +216,92 @@ TEST(FrmMdiStart, FensterKommtMitDenGespeichertenMassenUndEineZweiteKopieWeichtI
     EXPECT_TRUE(QFileInfo(stamm + QStringLiteral("carab/ascii")).isDir());
     EXPECT_EQ(fenster.exportOrdner(), stamm + QStringLiteral("carab/ascii"));
     EXPECT_EQ(Symboltabelle().size(), 7);
+    ASSERT_EQ(Textanzahl(), 1);
+    QCoreApplication::processEvents();
 
-    // The window as the screen shows it.
+    // The window as the screen shows it: the sign is drawn from the symbol
+    // font, not as the plain character of that code.
     const QString bilddatei = ort.filePath(QStringLiteral("frmMDI.png"));
     ASSERT_TRUE(fenster.grab().save(bilddatei));
     const QImage bild(bilddatei);
     ASSERT_FALSE(bild.isNull());
     EXPECT_EQ(bild.size(), QSize(640, 480) * fenster.devicePixelRatio());
     EXPECT_TRUE(hatInhalt(bild));
+    auto* anzeige = qobject_cast<frmBook*>(Textfenster(1))->findChild<QTextEdit*>(QStringLiteral("r_text"));
+    ASSERT_NE(anzeige, nullptr);
+    ASSERT_TRUE(anzeige->isVisible());
+    const int stelle = anzeige->toPlainText().indexOf(QChar(0xa1));
+    ASSERT_GE(stelle, 0) << anzeige->toPlainText().toStdString();
+    QTextCursor cursor(anzeige->document());
+    cursor.setPosition(stelle + 1);
+    const QFont schrift = cursor.charFormat().font();
+    EXPECT_EQ(QFontInfo(schrift).family(), Symbolschrift_Name());
+    cursor.setPosition(stelle);
+    const QRect zelle = anzeige->cursorRect(cursor);
+    const int breite = QFontMetrics(schrift).horizontalAdvance(QChar(0xa1));
+    const QPoint oben = anzeige->viewport()->mapTo(&fenster, QPoint(zelle.left() - 1, zelle.top()));
+    const qreal dpr = fenster.devicePixelRatio();
+    const QImage gezeigt = bild.copy(QRect(oben * dpr, QSize(breite + 2, zelle.height()) * dpr));
+    EXPECT_TRUE(zeigtZeichen(gezeigt, schrift, QChar(0xa1), dpr));
+    QFont schlicht(QStringLiteral("DejaVu Sans"));
+    schlicht.setPointSizeF(schrift.pointSizeF());
+    EXPECT_FALSE(zeigtZeichen(gezeigt, schlicht, QChar(0xa1), dpr));
 
-    // A second start finds this one, asks it to the front and ends without
-    // touching the settings.
-    int bitten = 0;
-    ASSERT_NE(Einzelinstanz_des_Programms(), nullptr);
-    QObject::connect(Einzelinstanz_des_Programms(), &Einzelinstanz::nachVorne, &fenster, [&] { ++bitten; });
+    // A second start finds this one, brings it to the front, restored from
+    // minimised, and ends without touching the settings.
+    fenster.showMinimized();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(fenster.isMinimized());
     const QByteArray vorher = dateiinhalt(Einstellungsdatei_Pfad());
-    QProcess zweite;
-    zweite.setProgram(QStringLiteral(LUMORA_PROGRAMM_DE));
-    QEventLoop schleife;
-    QTimer frist;
-    frist.setSingleShot(true);
-    QObject::connect(&frist, &QTimer::timeout, &schleife, &QEventLoop::quit);
-    QObject::connect(&zweite, &QProcess::finished, &schleife, &QEventLoop::quit);
-    zweite.start();
-    ASSERT_TRUE(zweite.waitForStarted(kWarteMs));
-    frist.start(kWarteMs);
-    if (zweite.state() != QProcess::NotRunning)
-        schleife.exec();
-    if (zweite.state() != QProcess::NotRunning) {
-        zweite.kill();
-        zweite.waitForFinished();
-        FAIL() << "the second copy did not end";
-    }
-    EXPECT_EQ(zweite.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(zweite.exitCode(), 0);
-    EXPECT_EQ(bitten, 1);
+    EXPECT_EQ(zweiteKopie({}), 0);
+    EXPECT_TRUE(bisZu([&] { return !fenster.isMinimized() && fenster.isActiveWindow(); }));
+    EXPECT_TRUE(fenster.isVisible());
     EXPECT_EQ(dateiinhalt(Einstellungsdatei_Pfad()), vorher);
+    EXPECT_EQ(Textanzahl(), 1);
+
+    // A second start with a key hands it over: this copy opens it.
+    EXPECT_EQ(zweiteKopie({nebria}), 0);
+    ASSERT_TRUE(bisZu([] { return Textanzahl() == 2; }));
+    EXPECT_EQ(Texttabelle::programm()[2].Pfad, nebria);
+    EXPECT_EQ(Aktueller_Text(), 2);
+    // A bare name is made a full path in the second start's own folder.
+    const QString vorherOrdner = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(ordner));
+    const int ende = zweiteKopie({QStringLiteral("carabus.txt")});
+    QDir::setCurrent(vorherOrdner);
+    EXPECT_EQ(ende, 0);
+    ASSERT_TRUE(bisZu([] { return Textanzahl() == 3; }));
+    EXPECT_EQ(Texttabelle::programm()[3].Pfad, carabus);
 
     EXPECT_TRUE(fenster.close());
     EXPECT_EQ(Ini_lesen(QStringLiteral("aktiv"), QStringLiteral("Fenster_breit"), QString()), QStringLiteral("640"));
+    einstellungenLoeschen();
+    zuruecksetzen();
+}
+
+TEST(FrmMdiStart, TextfensterPasstBei800Mal600InDenRahmen)
+{
+    QTemporaryDir ort;
+    ASSERT_TRUE(ort.isValid());
+    zuruecksetzen();
+    const QString stamm = ort.path() + QStringLiteral("/bt/");
+    einstellungenSchreiben(profilCarab(stamm));
+    const QString ordner = stamm + QStringLiteral("carab/ascii/");
+    ASSERT_TRUE(QDir().mkpath(ordner));
+    const QString carabus = schluesselSchreiben(ordner + QStringLiteral("carabus.txt"),
+                                                QStringLiteral("Laufkäfer\r\n\r\n#1\tKopf ...Carabus \r\n"));
+    {
+        frmMDI fenster;
+        ASSERT_TRUE(fenster.MDIForm_Load(carabus));
+        ASSERT_EQ(fenster.size(), QSize(800, 600));
+        QCoreApplication::processEvents();
+        auto* rahmen = qobject_cast<QMdiSubWindow*>(qobject_cast<QWidget*>(Textfenster(1))->parentWidget());
+        ASSERT_NE(rahmen, nullptr);
+        const QRect innen = fenster.mdiBereich()->viewport()->rect();
+        EXPECT_TRUE(innen.contains(rahmen->geometry())) << rahmen->geometry().height() << " in " << innen.height();
+        EXPECT_EQ(rahmen->height(), innen.height());
+        EXPECT_TRUE(fenster.close());
+    }
     einstellungenLoeschen();
     zuruecksetzen();
 }
@@ -166,6 +341,36 @@ TEST(Hilfe, NurSeitenDieDasProgrammHat)
     EXPECT_EQ(start.geoeffnet, QStringList({Hilfeordner() + QStringLiteral("/einstellungen.html")}));
 
     Programmstart::setzen(nullptr);
+}
+
+// Help pages copied onto a full disk: nothing is opened and a page copied
+// before stays whole.
+TEST(Hilfe, VolleFestplatteOeffnetNichtsUndLaesstDieAltenSeiten)
+{
+    VollerDatentraeger platte;
+    if (!platte.bereit())
+        GTEST_SKIP() << platte.grund().toStdString();
+    const QByteArray cacheVorher = qgetenv("XDG_CACHE_HOME");
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(platte.pfad()));
+    const QString seite = Hilfeordner() + QStringLiteral("/einleitung.html");
+    ASSERT_TRUE(QDir().mkpath(Hilfeordner()));
+    {
+        QFile alt(seite);
+        ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
+        alt.write("<html>alt</html>");
+    }
+    ASSERT_TRUE(platte.fuellen());
+    Startaufzeichnung start;
+    Programmstart::setzen(&start);
+
+    EXPECT_FALSE(DesktopHilfe().zeigen(QStringLiteral("einleitung.html")));
+    EXPECT_TRUE(start.geoeffnet.isEmpty());
+    QFile alt(seite);
+    ASSERT_TRUE(alt.open(QIODevice::ReadOnly));
+    EXPECT_EQ(alt.readAll(), QByteArray("<html>alt</html>"));
+
+    Programmstart::setzen(nullptr);
+    qputenv("XDG_CACHE_HOME", cacheVorher);
 }
 
 TEST(FrmMdiStart, EnglischesProgrammFragtBeimErstenStartAufEnglisch)
@@ -223,7 +428,8 @@ TEST(FrmMdiStart, SchluesselAusDerBefehlszeileOeffnetInEinemTextfenster)
             ASSERT_EQ(Textanzahl(), 1) << zeile.toStdString();
             EXPECT_EQ(Aktueller_Text(), 1);
             EXPECT_EQ(Texttabelle::programm()[1].Dateiname, QStringLiteral("carabus.txt"));
-            EXPECT_EQ(Texttabelle::programm()[1].Pfad, zeile);
+            // Either way the text keeps the file's full path.
+            EXPECT_EQ(Texttabelle::programm()[1].Pfad, ordner + QStringLiteral("carabus.txt"));
             auto* buch = qobject_cast<frmBook*>(Textfenster(1));
             ASSERT_NE(buch, nullptr);
             EXPECT_EQ(buch->zieltext().text(), text);

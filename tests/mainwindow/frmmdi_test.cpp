@@ -1,9 +1,14 @@
 #include "editions/edition.h"
 #include "editions/uebersetzung.h"
 #include "mainwindow/frmmdi.h"
+#include "platform/dialoge.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QMenu>
+#include <QMessageBox>
+#include <QTimer>
 #include <QTranslator>
 #include <gtest/gtest.h>
 
@@ -29,4 +34,33 @@ TEST(FrmMdiTest, EnglischeAusgabeZeigtEnglischeMenues)
     for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>())
         QCoreApplication::removeTranslator(t);
     Edition::setzen(Edition::Sprache::Deutsch);
+}
+
+TEST(FrmMdiTest, DeutscheAusgabeFragtMitDeutschenKnoepfen)
+{
+    Edition::setzen(Edition::Sprache::Deutsch);
+    ASSERT_TRUE(Uebersetzung_installieren(*QCoreApplication::instance()));
+
+    // The real question box, read and answered once it is up.
+    QStringList knoepfe;
+    QTimer nachsehen;
+    QObject::connect(&nachsehen, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        nachsehen.stop();
+        for (QAbstractButton* knopf : box->buttons())
+            knoepfe << knopf->text();
+        box->button(QMessageBox::Cancel)->click();
+    });
+    nachsehen.start(10);
+    QtDialoge dialoge;
+    EXPECT_EQ(dialoge.meldung(QStringLiteral("Wollen Sie speichern?"), QStringLiteral("Lumora"),
+                              Dialoge::Knoepfe::JaNeinAbbrechen, Dialoge::Symbol::Frage),
+              Dialoge::Antwort::Abbrechen);
+    knoepfe.sort();
+    EXPECT_EQ(knoepfe, QStringList({QStringLiteral("&Ja"), QStringLiteral("&Nein"), QStringLiteral("Abbrechen")}));
+
+    for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>())
+        QCoreApplication::removeTranslator(t);
 }

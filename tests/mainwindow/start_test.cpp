@@ -261,7 +261,7 @@ TEST_F(StartTest, BefehlszeileUebergibtDieDateiDemOeffnenDialog)
     einstellungenSchreiben(deutschesProfil());
     StartAttrappe fenster;
     ASSERT_EQ(Programm_starten(fenster, QStringLiteral("carabus.txt")), Startergebnis::Fertig);
-    EXPECT_EQ(fenster.uebergeben, QStringLiteral("carabus.txt"));
+    EXPECT_EQ(fenster.uebergeben, QDir::current().absoluteFilePath(QStringLiteral("carabus.txt")));
     EXPECT_TRUE(fenster.protokoll.contains(QStringLiteral("oeffnen")));
     EXPECT_FALSE(fenster.protokoll.contains(QStringLiteral("textansicht")));
 }
@@ -274,6 +274,7 @@ TEST_F(StartTest, WelcheBefehlszeileEineDateiNennt)
     f.close();
     const QString seite = basis.filePath(QStringLiteral("carabus.htm"));
     QFile(vorhanden).copy(seite);
+    const QDir hier = QDir::current();
 
     const struct
     {
@@ -281,10 +282,11 @@ TEST_F(StartTest, WelcheBefehlszeileEineDateiNennt)
         QString datei;
     } faelle[] = {
         {QString(), QString()},
-        // A bare name is taken unchanged, as the program always took it.
-        {QStringLiteral("carabus.txt"), QStringLiteral("carabus.txt")},
-        {QStringLiteral("\"carabus.txt\" "), QStringLiteral("\"carabus.txt\" ")},
-        {QStringLiteral("carabus.htm"), QStringLiteral("carabus.htm")},
+        // A bare name names the file in the current folder, taken as it stands
+        // (no trimming, no quotes removed) and made a full path at once.
+        {QStringLiteral("carabus.txt"), hier.filePath(QStringLiteral("carabus.txt"))},
+        {QStringLiteral("\"carabus.txt\" "), hier.filePath(QStringLiteral("\"carabus.txt\" "))},
+        {QStringLiteral("carabus.htm"), hier.filePath(QStringLiteral("carabus.htm"))},
         // An absolute path as a file manager hands it over: only an existing key text.
         {vorhanden, vorhanden},
         {basis.filePath(QStringLiteral("fehlt.txt")), QString()},
@@ -293,7 +295,7 @@ TEST_F(StartTest, WelcheBefehlszeileEineDateiNennt)
         // Anything else with a separator stays ignored.
         {QStringLiteral("ascii/carabus.txt"), QString()},
         {QStringLiteral("C:\\bt\\carab\\ascii\\carabus.txt"), QString()},
-        {QStringLiteral("--geometry=800x600"), QStringLiteral("--geometry=800x600")},
+        {QStringLiteral("--geometry=800x600"), hier.filePath(QStringLiteral("--geometry=800x600"))},
     };
     for (const auto& f : faelle)
         EXPECT_EQ(Befehlszeile_Datei(f.zeile), f.datei) << f.zeile.toStdString();
@@ -380,8 +382,9 @@ TEST(Uebergabe, NameUndArtDerDatei)
     EXPECT_EQ(Uebergabe_Name(QStringLiteral("/bt/carab/ascii/carabus.txt")), QStringLiteral("carabus.txt"));
     EXPECT_EQ(Uebergabe_Name(QStringLiteral("D:\\bt/x\\carabus.txt")), QStringLiteral("carabus.txt"));
 
-    for (const char* ja : {"a.txt", "A.TXT", "b.Rtf", "c.tmp", "txt"})
+    // The name's ending decides, not a piece of it anywhere.
+    for (const char* ja : {"a.txt", "A.TXT", "b.Rtf", "c.tmp", ".txt"})
         EXPECT_TRUE(Ist_Bestimmungstext(QLatin1String(ja))) << ja;
-    for (const char* nein : {"a.htm", "a.html", "a.txt.bak", "", "a.doc"})
+    for (const char* nein : {"a.htm", "a.html", "a.txt.bak", "", "a.doc", "txt", "a.xt", "t .r", "p .t", "atxt"})
         EXPECT_FALSE(Ist_Bestimmungstext(QLatin1String(nein))) << nein;
 }

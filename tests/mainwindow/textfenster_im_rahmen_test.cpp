@@ -4,6 +4,9 @@
 #include "albums/albumtabelle.h"
 #include "editions/edition.h"
 #include "mainwindow/frmmdi.h"
+#include "mainwindow/rahmenlayout.h"
+#include "platform/farben.h"
+#include "settings/mauszeiger.h"
 #include "platform/richbox.h"
 #include "settings/ini.h"
 #include "settings/laden.h"
@@ -12,11 +15,14 @@
 #include "textwindow/frmbook.h"
 #include "textwindow/textrahmen.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -151,4 +157,135 @@ TEST_F(TextfensterImRahmen, EinUngesicherterTextHaeltDasProgrammOffen)
     EXPECT_TRUE(mdi->close());
     EXPECT_EQ(Textanzahl(), 0);
     EXPECT_FALSE(mdi->Tab1()->isVisible());
+}
+
+namespace {
+
+// A mouse click on the tab strip as the user makes it: press and release.
+void tabKlicken(QTabBar* leiste, int tab, Qt::MouseButton knopf, Qt::KeyboardModifiers tasten = {})
+{
+    const QPointF stelle = leiste->tabRect(tab).center();
+    const QPointF global = leiste->mapToGlobal(stelle);
+    QMouseEvent druck(QEvent::MouseButtonPress, stelle, stelle, global, knopf, knopf, tasten);
+    QApplication::sendEvent(leiste, &druck);
+    QMouseEvent los(QEvent::MouseButtonRelease, stelle, stelle, global, knopf, Qt::NoButton, tasten);
+    QApplication::sendEvent(leiste, &los);
+    // A close the click asked for runs once the click has ended.
+    QCoreApplication::processEvents();
+}
+
+QMdiSubWindow* rahmenVon(frmBook* f)
+{
+    return f ? qobject_cast<QMdiSubWindow*>(f->parentWidget()) : nullptr;
+}
+
+} // namespace
+
+TEST_F(TextfensterImRahmen, TabWahlMachtDenTextAktuellUndDieSchalterWirkenAufIhn)
+{
+    ASSERT_TRUE(Bestimmungstabelle_oeffnen(schluessel(QStringLiteral("heide.txt"), kText), QStringLiteral("heide.txt")));
+    ASSERT_TRUE(Bestimmungstabelle_oeffnen(schluessel(QStringLiteral("moor.txt"), kText), QStringLiteral("moor.txt")));
+    frmBook* heide = fenster(1);
+    frmBook* moor = fenster(2);
+    // The second text shows its raw text, the first is changed with edits pending.
+    mdi->Check2()->click();
+    ASSERT_EQ(moor->wechselTag(), QStringLiteral("Formatiert"));
+    Texttabelle::programm()[1].Geaendert = true;
+    Texttabelle::programm()[1].Fixieren_offen = true;
+
+    tabKlicken(mdi->Tab1(), 0, Qt::LeftButton);
+    EXPECT_EQ(Aktueller_Text(), 1);
+    EXPECT_EQ(mdi->mdiBereich()->activeSubWindow(), rahmenVon(heide));
+    EXPECT_EQ(heide->sichernFarbe(), Farben::offeneArbeit());
+    EXPECT_EQ(heide->editFarbe(), Farben::offeneArbeit());
+    // The toggles show the picked text's view ...
+    EXPECT_FALSE(mdi->Check2()->isChecked());
+    EXPECT_EQ(mdi->Check1()->isChecked(), heide->mnuText()->isChecked());
+    // ... and act on it, not on the text left behind.
+    mdi->Check2()->click();
+    EXPECT_EQ(heide->wechselTag(), QStringLiteral("Formatiert"));
+    EXPECT_EQ(moor->wechselTag(), QStringLiteral("Formatiert"));
+    mdi->Check2()->click();
+    EXPECT_EQ(heide->wechselTag(), QStringLiteral("Rohtext"));
+
+    tabKlicken(mdi->Tab1(), 1, Qt::LeftButton);
+    EXPECT_EQ(Aktueller_Text(), 2);
+    EXPECT_EQ(mdi->mdiBereich()->activeSubWindow(), rahmenVon(moor));
+    EXPECT_TRUE(mdi->Check2()->isChecked());
+    EXPECT_FALSE(moor->sichernFarbe().isValid());
+}
+
+TEST_F(TextfensterImRahmen, RechtsklickOderKlickMitUmschaltSchliesstDenGewaehltenText)
+{
+    const QString pfad = schluessel(QStringLiteral("heide.txt"), kText);
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(Bestimmungstabelle_oeffnen(pfad, QStringLiteral("heide.txt")));
+    frmBook* erstes = fenster(1);
+    frmBook* zweites = fenster(2);
+
+    // The right button picks no tab: it closes the text of the current one.
+    tabKlicken(mdi->Tab1(), 0, Qt::RightButton);
+    ASSERT_EQ(Textanzahl(), 2);
+    EXPECT_EQ(fenster(1), erstes);
+    EXPECT_EQ(fenster(2), zweites);
+    EXPECT_EQ(mdi->Tab1()->count(), 2);
+
+    // With Shift the click picks the tab and closes its text.
+    tabKlicken(mdi->Tab1(), 0, Qt::LeftButton, Qt::ShiftModifier);
+    ASSERT_EQ(Textanzahl(), 1);
+    EXPECT_EQ(fenster(1), zweites);
+    EXPECT_EQ(mdi->Tab1()->count(), 1);
+
+    // A plain click closes nothing.
+    tabKlicken(mdi->Tab1(), 0, Qt::LeftButton);
+    EXPECT_EQ(Textanzahl(), 1);
+}
+
+TEST_F(TextfensterImRahmen, EinTextDerNichtSchliessenWillBleibtBeimRechtsklick)
+{
+    ASSERT_TRUE(Bestimmungstabelle_oeffnen(QString(), QString()));
+    SkriptDialoge dialoge;
+    dialoge.meldung(QStringLiteral("speichern in Ohne Namen"), Dialoge::Antwort::Abbrechen);
+    tabKlicken(mdi->Tab1(), 0, Qt::RightButton);
+    EXPECT_TRUE(dialoge.alleBeantwortet());
+    EXPECT_EQ(Textanzahl(), 1);
+    EXPECT_EQ(mdi->Tab1()->count(), 1);
+}
+
+TEST_F(TextfensterImRahmen, TextfensterFolgenDerGroesseDesRahmens)
+{
+    mdi->resize(800, 600);
+    ASSERT_TRUE(Bestimmungstabelle_oeffnen(schluessel(QStringLiteral("heide.txt"), kText), QStringLiteral("heide.txt")));
+    QMdiSubWindow* rahmen = rahmenVon(fenster(1));
+    ASSERT_NE(rahmen, nullptr);
+    const auto erwartet = [&] {
+        const QWidget* innen = mdi->mdiBereich()->viewport();
+        return QSize(Textfensterbreite_im_Rahmen(innen->width(), 151,
+                                                 mdi->style()->pixelMetric(QStyle::PM_ScrollBarExtent),
+                                                 mdi->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth)),
+                     innen->height());
+    };
+
+    for (const QSize groesse : {QSize(1200, 700), QSize(800, 600), QSize(640, 480)}) {
+        mdi->resize(groesse);
+        QCoreApplication::processEvents();
+        const QRect innen = mdi->mdiBereich()->viewport()->rect();
+        EXPECT_EQ(rahmen->size(), erwartet()) << groesse.width();
+        // The whole window, its last line and the end of its scroll bar, lies
+        // inside the frame's area.
+        EXPECT_TRUE(innen.contains(rahmen->geometry())) << groesse.width();
+    }
+}
+
+TEST_F(TextfensterImRahmen, SanduhrAufDemRahmenNichtAufDenTextfenstern)
+{
+    ASSERT_TRUE(Bestimmungstabelle_oeffnen(schluessel(QStringLiteral("heide.txt"), kText), QStringLiteral("heide.txt")));
+    frmBook* f = fenster(1);
+    Mauszeiger_setzen(Mauszeiger::Sanduhr);
+    EXPECT_EQ(mdi->cursor().shape(), Qt::WaitCursor);
+    EXPECT_EQ(mdi->Tab1()->cursor().shape(), Qt::WaitCursor);
+    EXPECT_NE(f->cursor().shape(), Qt::WaitCursor);
+    EXPECT_NE(f->Sichern()->cursor().shape(), Qt::WaitCursor);
+    Mauszeiger_setzen(Mauszeiger::Normal);
+    EXPECT_EQ(mdi->cursor().shape(), Qt::ArrowCursor);
 }

@@ -1,6 +1,7 @@
 #include "platform/inidatei.h"
 
 #include "platform/cp1252.h"
+#include "support/vollerdatentraeger.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -218,6 +219,32 @@ TEST_F(IniDateiTest, EineDateiDieNichtGeschriebenWerdenKannMeldetDenFehler)
                                             QStringLiteral("1"), &fehler));
     EXPECT_FALSE(fehler.isEmpty());
     EXPECT_TRUE(QFileInfo(ordner + QStringLiteral("/inhalt")).isDir());
+}
+
+// On a full disk the write fails with the system's reason and the file
+// stays as it was: with no room at all (the lock file cannot be made either,
+// which is no lock held by another program) and with room for the lock file
+// but not for the new content (the short content stays in the write buffer
+// until the very end).
+TEST(IniDateiVolleFestplatte, DateiBleibtGanzUndDerGrundWirdGenannt)
+{
+    VollerDatentraeger platte;
+    if (!platte.bereit())
+        GTEST_SKIP() << platte.grund().toStdString();
+    const QString pfad = platte.pfad(QStringLiteral("Lumora.ini"));
+    schreibeBytes(pfad, beispieldatei());
+    for (const qint64 frei : {qint64(0), qint64(4096)}) {
+        ASSERT_TRUE(platte.fuellen(frei));
+        QString fehler;
+        EXPECT_FALSE(IniDatei(pfad).schreiben(QStringLiteral("aktiv"), QStringLiteral("dde"),
+                                              QStringLiteral("1"), &fehler))
+            << frei;
+        EXPECT_TRUE(fehler.contains(pfad)) << fehler.toStdString();
+        EXPECT_TRUE(fehler.contains(QStringLiteral("No space left on device"))) << fehler.toStdString();
+        EXPECT_FALSE(fehler.contains(QStringLiteral("gesperrt"))) << fehler.toStdString();
+        EXPECT_EQ(inhalt(pfad), beispieldatei()) << frei;
+        EXPECT_FALSE(QFile::exists(pfad + QStringLiteral(".lock"))) << frei;
+    }
 }
 
 // Run as a child process by the test below: writes its keys one by one.

@@ -100,3 +100,75 @@ TEST_F(PfadTest, ImOrdnerLehntAusbruchAb)
     EXPECT_EQ(Pfad::imOrdner(gruppe, QStringLiteral("bilder/neu.gif"), true),
               gruppe + QStringLiteral("/bilder/neu.gif"));
 }
+
+TEST_F(PfadTest, LaufwerkspfadeBleibenUnterDemStammverzeichnis)
+{
+    // Outside the base lies a file the paths try to reach.
+    anlegen(tmp.path() + QStringLiteral("/geheim/x.txt"));
+    const QString stamm = basis + QLatin1Char('/');
+    struct Fall { const char* pfad; const char* erwartet; };   // erwartet below the base; null: refused
+    const Fall faelle[] = {
+        {"D:\\bt\\..\\geheim\\x.txt", nullptr},
+        {"D:\\bt\\carab\\..\\..\\geheim\\x.txt", nullptr},
+        {"D:\\bt\\..\\..\\..\\x.txt", nullptr},
+        {"D:\\..\\bt\\carab\\bilder\\abb3.jpg", nullptr},
+        {"D:/bt/./carab/../../geheim/x.txt", nullptr},
+        {"D:\\x\\bt\\..\\..\\bt\\..\\geheim\\x.txt", nullptr},
+        // Climbs that end below the base are harmless.
+        {"D:\\bt\\carab\\ascii\\..\\bilder\\ABB3.JPG", "/carab/bilder/Abb3.jpg"},
+        {"D:\\andere\\..\\bt\\.\\carab\\bilder\\abb3.jpg", "/carab/bilder/Abb3.jpg"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.pfad);
+        const auto abgebildet = Pfad::laufwerkAbbilden(QString::fromUtf8(f.pfad), stamm);
+        const auto gefunden = Pfad::aufloesen(QString::fromUtf8(f.pfad), stamm);
+        if (!f.erwartet) {
+            EXPECT_FALSE(abgebildet) << abgebildet->toStdString();
+            EXPECT_FALSE(gefunden) << gefunden->toStdString();
+            continue;
+        }
+        ASSERT_TRUE(abgebildet);
+        EXPECT_FALSE(abgebildet->contains(QStringLiteral("..")));
+        EXPECT_EQ(gefunden, basis + QString::fromUtf8(f.erwartet));
+    }
+}
+
+TEST_F(PfadTest, AbbildungenBleibenInGruppeUndStammverzeichnis)
+{
+    // Figure-list entries as key texts and the figure pass leave them.
+    anlegen(basis + QStringLiteral("/staph/bilder/X.GIF"));
+    anlegen(tmp.path() + QStringLiteral("/geheim/x.txt"));
+    const QString stamm = basis + QLatin1Char('/');
+    const QString gruppe = basis + QStringLiteral("/carab/");
+    struct Fall { QString eintrag; QString erwartet; };   // empty: refused
+    const Fall faelle[] = {
+        {"ABB3.JPG", basis + "/carab/bilder/Abb3.jpg"},
+        {"STAPH\\BILDER\\X.GIF", basis + "/staph/bilder/X.GIF"},
+        {"D:\\BT\\CARAB\\BILDER\\ABB3.JPG", basis + "/carab/bilder/Abb3.jpg"},
+        {basis.toUpper() + "/CARAB/BILDER/ABB3.JPG", basis + "/carab/bilder/Abb3.jpg"},
+        {basis + "/staph/bilder/x.gif", basis + "/staph/bilder/X.GIF"},
+        {"../../etc/passwd", ""},
+        {"..\\..\\geheim\\x.txt", ""},
+        {"/etc/shadow", ""},
+        {"\\etc\\shadow", ""},
+        {"C:\\etc\\shadow", ""},
+        {"D:\\bt\\..\\geheim\\x.txt", ""},
+        {basis + "/../geheim/x.txt", ""},
+        {basis + "/carab/../../geheim/x.txt", ""},
+        {tmp.path() + "/geheim/x.txt", ""},
+        {"staph/bilder/../../../geheim/x.txt", ""},
+        {"bilder/../../../geheim/x.txt", ""},
+        {"FEHLT.JPG", ""},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.eintrag.toStdString());
+        const auto gefunden = Pfad::abbildung(f.eintrag, gruppe, stamm);
+        if (f.erwartet.isEmpty())
+            EXPECT_FALSE(gefunden) << gefunden->toStdString();
+        else
+            EXPECT_EQ(gefunden, f.erwartet);
+    }
+    // A figure about to be written keeps its name, inside the group.
+    EXPECT_EQ(Pfad::abbildung("neu.gif", gruppe, stamm, true), basis + "/carab/bilder/neu.gif");
+    EXPECT_FALSE(Pfad::abbildung("../neu.gif", gruppe, stamm, true));
+}

@@ -5,6 +5,7 @@
 #include "editions/edition.h"
 #include "editions/uebersetzung.h"
 #include "platform/farben.h"
+#include "support/vollerdatentraeger.h"
 #include "support/testumgebung.h"
 
 #include <QCoreApplication>
@@ -534,6 +535,30 @@ TEST_P(RichBoxTest, DateifehlerLassenDieBoxUnveraendert)
     fehler.clear();
     EXPECT_FALSE(box->saveFile(ordner.filePath(QStringLiteral("kein/ordner/x.txt")), RichBox::Format::Text, &fehler));
     EXPECT_FALSE(fehler.isEmpty());
+}
+
+TEST_P(RichBoxTest, SpeichernAufVolleFestplatteLaesstDieAlteDatei)
+{
+    VollerDatentraeger platte;
+    if (!platte.bereit())
+        GTEST_SKIP() << platte.grund().toStdString();
+    const QByteArray alt = "#1\tKopf\r\nalt\r\n";
+    const QString ziel = platte.pfad(QStringLiteral("carabus.txt"));
+    {
+        QFile f(ziel);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(alt);
+    }
+    ASSERT_TRUE(platte.fuellen());
+    box->setText(QStringLiteral("#1\tKopf\r\nneu und l\u00e4nger\r\n"));
+    for (const RichBox::Format format : {RichBox::Format::Text, RichBox::Format::Rtf}) {
+        QString fehler;
+        EXPECT_FALSE(box->saveFile(ziel, format, &fehler));
+        EXPECT_TRUE(fehler.contains(QStringLiteral("No space left on device"))) << s(fehler);
+        QFile f(ziel);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), alt);
+    }
 }
 
 namespace {

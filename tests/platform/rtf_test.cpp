@@ -394,6 +394,7 @@ TEST(Rtf, KaputteDatenGebenTextOderFehlerNieAbsturz)
         lesen(g, f.rtf);
         EXPECT_TRUE(g.ergebnis.ok) << f.name;
         EXPECT_EQ(g.ergebnis.vollstaendig, f.vollstaendig) << f.name;
+        EXPECT_EQ(rtf::vollstaendig(f.rtf), f.vollstaendig) << f.name;
         if (!f.vollstaendig) {
             EXPECT_FALSE(g.ergebnis.fehler.isEmpty()) << f.name;
         }
@@ -407,6 +408,33 @@ TEST(Rtf, KaputteDatenGebenTextOderFehlerNieAbsturz)
              "\\tx28\\tx29\\tx30\\tx31\\tx32\\tx33\\tx34\\tx35}");
     EXPECT_EQ(formatAn(g.dokument, 0).fontPointSize(), 1638.0);
     EXPECT_EQ(g.dokument.firstBlock().blockFormat().tabPositions().size(), 32);
+}
+
+// The quick check says what the reader says, for every length a file can be
+// cut to: escaped braces, braces inside \bin data or after a broken \',
+// stray closing braces, text after the end.
+TEST(Rtf, VollstaendigSagtWasDerLeserSagt)
+{
+    const QList<QByteArray> texte = {
+        fixture(QStringLiteral("windows_schluessel.rtf")),
+        "{\\rtf1\\ansi{\\fonttbl{\\f0\\fcharset2 Florasym;}}{\\*\\generator x;}\\f0 a\\{b\\}c\\\\}",
+        "{\\rtf1 a\\bin3 }}}b\\bin-2 }c\\bin0 d\\BIN2 }e}",
+        "{\\rtf1 a\\'{b}c\\'4}d}e}}",
+        "{\\rtf1 \\" + QByteArray(40, 'b') + "in3 }x}",
+        "}{\\rtf1 {{{a}}}\r\n\\\r\n\\par}danach}",
+        "  {\\rtf1 \\u8364?\\pict{\\bin5 {{{{{}x}}",
+    };
+    for (const QByteArray& ganz : texte) {
+        for (qsizetype laenge = 0; laenge <= ganz.size(); ++laenge) {
+            const QByteArray teil = ganz.left(laenge);
+            Gelesen g;
+            lesen(g, teil);
+            EXPECT_EQ(rtf::vollstaendig(teil), g.ergebnis.ok && g.ergebnis.vollstaendig)
+                << laenge << ": " << teil.constData();
+        }
+    }
+    EXPECT_TRUE(rtf::vollstaendig(fixture(QStringLiteral("windows_schluessel.rtf"))));
+    EXPECT_FALSE(rtf::vollstaendig("kein {rtf}"));
 }
 
 TEST(Rtf, TiefeVerschachtelungUndGrosseDatenBleibenLinear)

@@ -1,5 +1,7 @@
 #include "platform/uebertragung.h"
 #include "support/httpserver.h"
+#include "support/skriptdialoge.h"
+#include "support/vollerdatentraeger.h"
 
 #include <QDir>
 #include <QFile>
@@ -98,6 +100,32 @@ TEST_F(UebertragungTest, HolenSchreibtDieDateiNurBeiErfolg)
     EXPECT_EQ(eintraege(), QStringList{"bild.jpg"});
 }
 
+// A download onto a full disk fails with the system's reason and leaves the
+// old picture whole, whether the body fits the write buffer or not.
+TEST_F(UebertragungTest, HolenAufVolleFestplatteLaesstDieAlteDatei)
+{
+    VollerDatentraeger platte;
+    if (!platte.bereit())
+        GTEST_SKIP() << platte.grund().toStdString();
+    const QString ziel = platte.pfad("bild.jpg");
+    {
+        QFile f(ziel);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("altes Bild");
+    }
+    ASSERT_TRUE(platte.fuellen());
+    server.route("/klein.jpg", antwort(200, QByteArray(3000, 'k'), "image/jpeg"));
+    server.route("/gross.jpg", antwort(200, QByteArray(300 * 1024, 'g'), "image/jpeg"));
+    for (const char* pfad : {"/klein.jpg", "/gross.jpg"}) {
+        const auto e = Uebertragung::holen(server.adresse(pfad), ziel);
+        EXPECT_FALSE(e.ok) << pfad;
+        EXPECT_TRUE(e.fehlertext.contains("No space left on device")) << e.fehlertext.toStdString();
+        EXPECT_EQ(lesen(ziel), QByteArray("altes Bild")) << pfad;
+        EXPECT_EQ(QDir(platte.pfad()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+                  (QStringList{".fuellung", "bild.jpg"}));
+    }
+}
+
 TEST_F(UebertragungTest, HolenInEinenFehlendenOrdnerScheitert)
 {
     server.route("/bild.jpg", antwort(200, "x", "image/jpeg"));
@@ -187,6 +215,40 @@ TEST_F(UebertragungTest, AbbrechenBeendetNurDieLaufendeUebertragung)
     const auto danach = Uebertragung::holenBytes(server.adresse("/schnell"));
     ASSERT_TRUE(danach.ok) << danach.fehlertext.toStdString();
     EXPECT_EQ(danach.daten, QByteArray("sofort"));
+}
+
+TEST_F(UebertragungTest, DieWarteanzeigeNenntDieAdresseUndBrichtAb)
+{
+    // The wait names what is awaited; its Cancel button ends the transfer,
+    // which reports itself cancelled, and the wait goes with it.
+    SkriptDialoge dialoge;
+    HttpServer::Antwort langsam = antwort(200, "spaet");
+    langsam.verzoegerungMs = 20000;
+    server.route("/langsam", langsam);
+    bool offenGesehen = false;
+    QTimer takt;
+    QObject::connect(&takt, &QTimer::timeout, [&] {
+        if (!dialoge.warteanzeigeOffen())
+            return;
+        offenGesehen = true;
+        takt.stop();
+        dialoge.warteanzeigeAbbrechen();
+    });
+    takt.start(10);
+
+    const auto e = Uebertragung::holenBytes(server.adresse("/langsam"));
+    EXPECT_TRUE(offenGesehen);
+    EXPECT_FALSE(e.ok);
+    EXPECT_TRUE(e.abgebrochen);
+    EXPECT_TRUE(e.fehlertext.contains("abgebrochen")) << e.fehlertext.toStdString();
+    ASSERT_EQ(dialoge.warteanzeigen().size(), 1);
+    EXPECT_TRUE(dialoge.warteanzeigen().first().contains(server.adresse("/langsam")));
+    EXPECT_FALSE(dialoge.warteanzeigeOffen());
+
+    // A failure of another kind is no cancellation.
+    const auto fehlt = Uebertragung::holenBytes(server.adresse("/fehlt"));
+    EXPECT_FALSE(fehlt.ok);
+    EXPECT_FALSE(fehlt.abgebrochen);
 }
 
 TEST_F(UebertragungTest, NurHttpUndHttpsSindErlaubt)

@@ -1,32 +1,58 @@
 // The single-instance check with real processes: the helper program and both
 // editions of the program start as second copies against a first copy that
-// holds the instance, each in a private runtime folder.
+// holds the instance, each in a private runtime folder; strangers (other
+// programs, other users, silent or flooding peers) cannot take it over.
 #include "settings/einzelinstanz.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QEventLoop>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
 constexpr int kWarteMs = 20000;
 
-// Counts the requests a copy held in this process receives.
+// The requests a copy held in this process receives, with their files.
 struct Bitten
 {
     explicit Bitten(Einzelinstanz& instanz)
     {
-        QObject::connect(&instanz, &Einzelinstanz::nachVorne, [this] { ++anzahl; });
+        QObject::connect(&instanz, &Einzelinstanz::nachVorne, [this](const QString& datei) {
+            ++anzahl;
+            dateien << datei;
+        });
     }
     int anzahl = 0;
+    QStringList dateien;
 };
+
+// Runs this process's events until `bedingung` holds or the time is up.
+bool bisZu(const std::function<bool()>& bedingung)
+{
+    QDeadlineTimer frist(kWarteMs);
+    while (!bedingung()) {
+        if (frist.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    }
+    return true;
+}
+
+// The user the tests let a process run as when they need another user.
+constexpr uid_t kFremderNutzer = 65534;
 
 class EinzelinstanzTest : public ::testing::Test
 {
@@ -34,17 +60,43 @@ protected:
     void SetUp() override { ASSERT_TRUE(laufzeit.isValid()); }
 
     // The socket name every copy started in this runtime folder uses.
-    QString name() const { return Einzelinstanz::name(QStringLiteral("Lumora"), laufzeit.path()); }
+    QString name() const { return Einzelinstanz::name(QStringLiteral("Lumora"), laufzeit.path(), QString()); }
 
-    void vorbereiten(QProcess& p, const QString& programm, const QStringList& argumente) const
+    // A process of the helper or the program. By default it runs in the
+    // test's runtime folder; `ohneLaufzeitordner` leaves $XDG_RUNTIME_DIR
+    // unset and points the temporary folder at `temp`; `fremd` runs it as
+    // another user.
+    struct Start
+    {
+        QString laufzeitordner;
+        QString temp;
+        bool fremd = false;
+    };
+    Start start() const { return Start{laufzeit.path(), QString(), false}; }
+
+    static void vorbereiten(QProcess& p, const QString& programm, const QStringList& argumente, const Start& wie)
     {
         QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
-        umgebung.insert(QStringLiteral("XDG_RUNTIME_DIR"), laufzeit.path());
+        if (wie.laufzeitordner.isEmpty())
+            umgebung.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        else
+            umgebung.insert(QStringLiteral("XDG_RUNTIME_DIR"), wie.laufzeitordner);
+        if (!wie.temp.isEmpty())
+            umgebung.insert(QStringLiteral("TMPDIR"), wie.temp);
         umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         p.setProcessEnvironment(umgebung);
         p.setProgram(programm);
         p.setArguments(argumente);
         p.setProcessChannelMode(QProcess::SeparateChannels);
+        if (wie.fremd)
+            p.setChildProcessModifier([] {
+                if (::setgid(kFremderNutzer) != 0 || ::setuid(kFremderNutzer) != 0)
+                    ::_exit(97);
+            });
+    }
+    void vorbereiten(QProcess& p, const QString& programm, const QStringList& argumente) const
+    {
+        vorbereiten(p, programm, argumente, start());
     }
 
     // Starts the helper and waits for it to end while this process's event
@@ -73,11 +125,22 @@ protected:
 
     // Starts the helper as a second copy and gives its exit code: 0 when it
     // asked a running copy to come to the front, 1 when its start went on.
-    int zweitenStarten() const
+    int zweitenStarten(const QStringList& weitere, const Start& wie) const
     {
         QProcess zweite;
-        vorbereiten(zweite, QStringLiteral(LUMORA_INSTANZHELFER), {QStringLiteral("starten")});
+        vorbereiten(zweite, QStringLiteral(LUMORA_INSTANZHELFER), QStringList{QStringLiteral("starten")} + weitere,
+                    wie);
         return endeAbwarten(zweite);
+    }
+    int zweitenStarten(const QStringList& weitere = {}) const { return zweitenStarten(weitere, start()); }
+
+    // Sends one line to socket `n` through the helper's raw client, which
+    // checks nothing.
+    int rohSenden(const QString& n, const QString& zeile, const Start& wie) const
+    {
+        QProcess sender;
+        vorbereiten(sender, QStringLiteral(LUMORA_INSTANZHELFER), {QStringLiteral("senden"), n, zeile}, wie);
+        return endeAbwarten(sender);
     }
 
     static QByteArray zeileLesen(QProcess& p)
@@ -90,13 +153,32 @@ protected:
     }
 
     // A helper that holds the instance until it received `anfragen` requests.
-    void halterStarten(QProcess& halter, int anfragen)
+    void halterStarten(QProcess& halter, int anfragen, const Start& wie)
     {
         vorbereiten(halter, QStringLiteral(LUMORA_INSTANZHELFER),
-                    {QStringLiteral("halten"), QString::number(anfragen)});
+                    {QStringLiteral("halten"), QString::number(anfragen)}, wie);
         halter.start();
         ASSERT_TRUE(halter.waitForStarted(kWarteMs));
-        ASSERT_EQ(zeileLesen(halter), QByteArray("bereit"));
+        ASSERT_EQ(zeileLesen(halter), QByteArray("bereit")) << halter.readAllStandardError().toStdString();
+    }
+    void halterStarten(QProcess& halter, int anfragen) { halterStarten(halter, anfragen, start()); }
+
+    // A folder every user may enter and write, inside `laufzeit`.
+    QString offenerOrdner() const
+    {
+        const QString ordner = laufzeit.filePath(QStringLiteral("offen"));
+        QDir().mkpath(ordner);
+        QFile::setPermissions(laufzeit.path(), QFile::Permissions(0x7755));
+        QFile::setPermissions(ordner, QFile::Permissions(0x7777));
+        return ordner;
+    }
+
+    static mode_t modus(const QString& pfad)
+    {
+        struct stat info{};
+        if (::lstat(QFile::encodeName(pfad).constData(), &info) != 0)
+            return 0;
+        return info.st_mode;
     }
 
     QTemporaryDir laufzeit;
@@ -181,9 +263,6 @@ TEST_F(EinzelinstanzTest, ErsterStartHaeltDenNamenDesNutzers)
     const QString n = name();
     EXPECT_TRUE(n.startsWith(laufzeit.path() + QStringLiteral("/Lumora-")));
     EXPECT_EQ(QFileInfo(n).fileName(), QStringLiteral("Lumora-") + QString::number(::getuid()));
-    // Without a runtime folder the bare name is used.
-    EXPECT_EQ(Einzelinstanz::name(QStringLiteral("Lumora"), QString()),
-              QStringLiteral("Lumora-") + QString::number(::getuid()));
 
     Einzelinstanz erste(n);
     EXPECT_TRUE(erste.aktivieren());
@@ -197,4 +276,165 @@ TEST(Vorinstanz, LeererTitelFindetNichtsUndLaesstDenStartWeiterlaufen)
 {
     EXPECT_TRUE(Vorinstanz_aktivieren(QString()));
     EXPECT_EQ(Einzelinstanz_des_Programms(), nullptr);
+}
+
+TEST_F(EinzelinstanzTest, ZweiterStartGibtSeineDateiDerErstenKopie)
+{
+    Einzelinstanz erste(name());
+    ASSERT_TRUE(erste.aktivieren());
+    Bitten bitte(erste);
+
+    // Any name a file may have, blanks and line ends included, arrives whole.
+    const QString datei = QStringLiteral("/bt/carab/ascii/Käfer Teil 2\n%20.txt");
+    EXPECT_EQ(zweitenStarten({datei}), 0);
+    EXPECT_EQ(zweitenStarten(), 0);
+    EXPECT_EQ(bitte.dateien, QStringList({datei, QString()}));
+}
+
+TEST_F(EinzelinstanzTest, OhneLaufzeitordnerLiegtDerSocketInEinemEigenenOrdner)
+{
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    const QString uid = QString::number(::getuid());
+    const QString eigener = temp.filePath(QStringLiteral("lumora-") + uid);
+    for (const QString& laufzeitordner : {QString(), temp.filePath(QStringLiteral("fehlt"))}) {
+        EXPECT_EQ(Einzelinstanz::name(QStringLiteral("Lumora"), laufzeitordner, temp.path()),
+                  eigener + QStringLiteral("/Lumora-") + uid);
+        EXPECT_TRUE(S_ISDIR(modus(eigener)));
+        EXPECT_EQ(modus(eigener) & 0777, 0700u);
+    }
+}
+
+TEST_F(EinzelinstanzTest, EigenerOrdnerNurWennErDemNutzerAlleinGehoert)
+{
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    const QString eigener = temp.filePath(QStringLiteral("lumora-") + QString::number(::getuid()));
+
+    // A folder of the user's own that others may enter is closed to them.
+    ASSERT_TRUE(QDir().mkdir(eigener));
+    ::chmod(QFile::encodeName(eigener).constData(), 0777);
+    EXPECT_EQ(Einzelinstanz::privaterOrdner(temp.path()), eigener);
+    EXPECT_EQ(modus(eigener) & 0777, 0700u);
+    ASSERT_TRUE(QDir(eigener).removeRecursively());
+
+    // Whatever someone else put under the name first is not used.
+    QTemporaryDir anderswo;
+    ASSERT_TRUE(QFile::link(anderswo.path(), eigener));
+    EXPECT_TRUE(Einzelinstanz::privaterOrdner(temp.path()).isEmpty()) << "a link to a folder";
+    ASSERT_TRUE(QFile::remove(eigener));
+    {
+        QFile datei(eigener);
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    }
+    EXPECT_TRUE(Einzelinstanz::privaterOrdner(temp.path()).isEmpty()) << "a file";
+    ASSERT_TRUE(QFile::remove(eigener));
+    if (::getuid() == 0) {
+        ASSERT_TRUE(QDir().mkdir(eigener));
+        ASSERT_EQ(::chown(QFile::encodeName(eigener).constData(), kFremderNutzer, kFremderNutzer), 0);
+        EXPECT_TRUE(Einzelinstanz::privaterOrdner(temp.path()).isEmpty()) << "another user's folder";
+    }
+    // With no safe place there is no instance, and the start goes on.
+    EXPECT_TRUE(Einzelinstanz::name(QStringLiteral("Lumora"), QString(), temp.path()).isEmpty());
+    Einzelinstanz ohne{QString()};
+    EXPECT_TRUE(ohne.aktivieren());
+    EXPECT_FALSE(ohne.haeltInstanz());
+}
+
+TEST_F(EinzelinstanzTest, OhneLaufzeitordnerNimmtKeinerDenGemeinsamenNamenInBesitz)
+{
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    const Start ohneLaufzeitordner{QString(), temp.path(), false};
+
+    // Someone listens on the shared name in the temporary folder and answers
+    // as a copy would.
+    QLocalServer fremder;
+    ASSERT_TRUE(fremder.listen(temp.filePath(QStringLiteral("Lumora-") + QString::number(::getuid()))));
+    int angefragt = 0;
+    QObject::connect(&fremder, &QLocalServer::newConnection, [&] {
+        ++angefragt;
+        QLocalSocket* s = fremder.nextPendingConnection();
+        s->write("Lumora: ok\n");
+        s->flush();
+    });
+
+    // The first start goes on and holds the instance in its own folder ...
+    QProcess halter;
+    halterStarten(halter, 1, ohneLaufzeitordner);
+    EXPECT_EQ(angefragt, 0);
+    // ... where the next start finds it.
+    EXPECT_EQ(zweitenStarten({QStringLiteral("/bt/a.txt")}, ohneLaufzeitordner), 0);
+    EXPECT_EQ(zeileLesen(halter), QByteArray("nach vorne /bt/a.txt"));
+    EXPECT_TRUE(halter.state() == QProcess::NotRunning || halter.waitForFinished(kWarteMs));
+    EXPECT_EQ(angefragt, 0);
+}
+
+TEST_F(EinzelinstanzTest, EinAndererNutzerUnterDemNamenBekommtNichts)
+{
+    if (::getuid() != 0)
+        GTEST_SKIP() << "only root can start a process as another user";
+    // Another user listens on this user's name, in a folder both can reach,
+    // and answers as a copy would.
+    const QString offen = offenerOrdner();
+    const QString n = Einzelinstanz::name(QStringLiteral("Lumora"), offen, QString());
+    QProcess fremder;
+    vorbereiten(fremder, QStringLiteral(LUMORA_INSTANZHELFER), {QStringLiteral("lauschen"), n},
+                Start{offen, QString(), true});
+    fremder.start();
+    ASSERT_TRUE(fremder.waitForStarted(kWarteMs));
+    ASSERT_EQ(zeileLesen(fremder), QByteArray("bereit")) << fremder.readAllStandardError().toStdString();
+
+    // The start goes on and tells it nothing, not even the key.
+    Einzelinstanz eigene(n);
+    EXPECT_TRUE(eigene.aktivieren(QStringLiteral("/bt/geheim.txt")));
+    EXPECT_FALSE(fremder.waitForReadyRead(500));
+    EXPECT_TRUE(fremder.readAllStandardOutput().isEmpty());
+    fremder.kill();
+    fremder.waitForFinished();
+}
+
+TEST_F(EinzelinstanzTest, AnfragenAndererNutzerWerdenNichtBeantwortet)
+{
+    if (::getuid() != 0)
+        GTEST_SKIP() << "only root can start a process as another user";
+    const QString offen = offenerOrdner();
+    const QString n = Einzelinstanz::name(QStringLiteral("Lumora"), offen, QString());
+    Einzelinstanz erste(n);
+    ASSERT_TRUE(erste.aktivieren());
+    Bitten bitte(erste);
+    // Even where the socket itself is open to everybody.
+    ASSERT_TRUE(QFile::setPermissions(n, QFile::Permissions(0x7777)));
+
+    EXPECT_EQ(rohSenden(n, QStringLiteral("Lumora: nach vorne"), Start{offen, QString(), true}), 1);
+    EXPECT_EQ(bitte.anzahl, 0);
+    // The user's own requests are answered as before.
+    EXPECT_EQ(rohSenden(n, QStringLiteral("Lumora: nach vorne"), Start{offen, QString(), false}), 0);
+    EXPECT_EQ(bitte.anzahl, 1);
+}
+
+TEST_F(EinzelinstanzTest, ZuLangeOderStummeVerbindungenWerdenGetrennt)
+{
+    Einzelinstanz erste(name());
+    erste.setzeLeerlaufMs(200);
+    ASSERT_TRUE(erste.aktivieren());
+    Bitten bitte(erste);
+
+    // A request that never ends is not read into memory: the copy hangs up.
+    QLocalSocket flut;
+    flut.connectToServer(name());
+    ASSERT_TRUE(bisZu([&] { return flut.state() == QLocalSocket::ConnectedState; }));
+    flut.write(QByteArray(4 * 1024 * 1024, 'x'));
+    EXPECT_TRUE(bisZu([&] { return flut.state() == QLocalSocket::UnconnectedState; }));
+
+    // A peer that says nothing does not hold the copy.
+    QLocalSocket stumm;
+    stumm.connectToServer(name());
+    ASSERT_TRUE(bisZu([&] { return stumm.state() == QLocalSocket::ConnectedState; }));
+    EXPECT_TRUE(bisZu([&] { return stumm.state() == QLocalSocket::UnconnectedState; }));
+
+    EXPECT_EQ(bitte.anzahl, 0);
+    // The copy still answers a proper start.
+    EXPECT_EQ(zweitenStarten(), 0);
+    EXPECT_EQ(bitte.anzahl, 1);
 }

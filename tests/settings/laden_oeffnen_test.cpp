@@ -249,6 +249,41 @@ TEST_F(LadenOeffnen, EinFehlschlagHinterlaesstNichts)
     }
 }
 
+// An RTF key cut short opens neither as it is nor as a shorter key: the load
+// reports it in the program's error form and leaves the file as it lies.
+TEST_F(LadenOeffnen, AbgeschnittenesRtfWirdNichtGeoeffnet)
+{
+    const QByteArray ganz = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 "
+                            "#1\\tab F\\'fchler lang ...2\\par "
+                            "-\\tab kurz ...3\\par "
+                            "#2\\tab {\\b Kopf} gro\\'df ...Carabus\\par}";
+    // Cut at the end, inside a later couplet, inside a bold group, inside
+    // the font table.
+    for (const qsizetype laenge : {ganz.size() - 1, ganz.indexOf("-\\tab"), ganz.indexOf("Kopf}"),
+                                   ganz.indexOf("Arial")}) {
+        const QByteArray gekuerzt = ganz.left(laenge);
+        const QString pfad = datei(QStringLiteral("Bt/carab/ascii/carabus.rtf"), gekuerzt);
+        SkriptDialoge dialoge;
+        dialoge.meldung(QStringLiteral("ist unvollständig"));
+        EXPECT_FALSE(Bestimmungstabelle_oeffnen(pfad, QStringLiteral("carabus.rtf"))) << laenge;
+        ASSERT_EQ(dialoge.protokoll().size(), 1);
+        const QString meldung = dialoge.protokoll().front().text;
+        EXPECT_TRUE(meldung.contains(pfad)) << meldung.toStdString();
+        EXPECT_TRUE(meldung.endsWith(QStringLiteral("\nRoutine Bestimmungstabelle_oeffnen")))
+            << meldung.toStdString();
+        nichtsGemacht();
+        QFile f(pfad);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), gekuerzt);
+    }
+
+    // The whole file opens.
+    const QString pfad = datei(QStringLiteral("Bt/carab/ascii/carabus.rtf"), ganz);
+    ASSERT_TRUE(Bestimmungstabelle_oeffnen(pfad, QStringLiteral("carabus.rtf")));
+    EXPECT_TRUE(fenster(1)->r_text().text().endsWith(QStringLiteral("Kopf groß ...Carabus")))
+        << fenster(1)->r_text().text().toStdString();
+}
+
 TEST_F(LadenOeffnen, FehlschlagNebenOffenenTexten)
 {
     ASSERT_TRUE(Bestimmungstabelle_oeffnen(QString(), QString()));

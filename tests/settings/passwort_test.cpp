@@ -1,6 +1,10 @@
 #include "settings/passwort.h"
+#include "platform/inidatei.h"
+#include "settings/ini.h"
+#include "shared/einstellungen.h"
 #include "shared/passwortschluessel.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 TEST(PasswortVerschleiern, Testvektor)
@@ -40,4 +44,48 @@ TEST(PasswortVerschleiern, LangePasswoerterLaufenUeber256Weiter)
 TEST(PasswortVerschleiern, VorgabeschluesselHatVierZeichen)
 {
     EXPECT_EQ(QByteArray(Passwortschluessel_Vorgabe).size(), 4);
+}
+
+namespace {
+
+class PasswortschluesselEinstellung : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Einstellungen = {};
+        Einstellungsdatei_festlegen();
+        QFile::remove(Einstellungen.Ini_Datei);
+    }
+    void TearDown() override
+    {
+        QFile::remove(Einstellungen.Ini_Datei);
+        Einstellungen = {};
+    }
+};
+
+} // namespace
+
+TEST_F(PasswortschluesselEinstellung, OhneEinstellungGiltDieVorgabe)
+{
+    EXPECT_EQ(Passwortschluessel(), QByteArray(Passwortschluessel_Vorgabe));
+    EXPECT_EQ(Passwort_verschleiern("geheim", Passwortschluessel()), QByteArray::fromHex("EDEEE4E8E7E2"));
+}
+
+TEST_F(PasswortschluesselEinstellung, EingestellterSchluesselWirdBenutzt)
+{
+    // Written as the other edition or a person would write it; a Windows-1252
+    // character of the key counts with its byte (0xE4).
+    ASSERT_TRUE(IniDatei(Einstellungen.Ini_Datei)
+                    .schreiben(QStringLiteral("Passwortdateien"), QStringLiteral("Schluessel"),
+                               QStringLiteral("K\u00e4fer")));
+    EXPECT_EQ(Passwortschluessel(), QByteArray("K\xE4" "fer"));
+    EXPECT_EQ(Passwort_verschleiern("geheim", Passwortschluessel()), QByteArray::fromHex("0B08060A191C"));
+    EXPECT_EQ(Passwort_verschleiern(QByteArray::fromHex("0B08060A191C"), Passwortschluessel()),
+              QByteArray("geheim"));
+
+    // Set but empty: an empty key, not the default.
+    ASSERT_TRUE(Ini_schreiben(QStringLiteral("passwortdateien"), QStringLiteral("schluessel"), QString()));
+    EXPECT_EQ(Passwortschluessel(), QByteArray());
+    EXPECT_EQ(Passwort_verschleiern("geheim", Passwortschluessel()), QByteArray::fromHex("67646A666D68"));
 }

@@ -141,3 +141,33 @@ std::optional<QFont> SkriptDialoge::schriftWaehlen(const QFont&)
 {
     return alsOptional<QFont>(naechste({Art::Schrift, QString(), QString()}));
 }
+
+namespace {
+
+// Counts itself among the open waits while it lives.
+struct SkriptWarteanzeige : Warteanzeige
+{
+    explicit SkriptWarteanzeige(int& offen) : m_offen(offen) { ++m_offen; }
+    ~SkriptWarteanzeige() override { --m_offen; }
+    void stand(qint64, qint64) override {}
+    int& m_offen;
+};
+
+} // namespace
+
+std::unique_ptr<Warteanzeige> SkriptDialoge::warten(const QString& text,
+                                                    std::function<void()> abbrechen)
+{
+    m_warteanzeigen.append(text);
+    m_warteAbbrechen = std::move(abbrechen);
+    return std::make_unique<SkriptWarteanzeige>(m_offeneWarteanzeigen);
+}
+
+void SkriptDialoge::warteanzeigeAbbrechen()
+{
+    if (!warteanzeigeOffen() || !m_warteAbbrechen) {
+        ADD_FAILURE() << "no wait is shown to cancel";
+        return;
+    }
+    m_warteAbbrechen();
+}

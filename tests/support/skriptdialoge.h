@@ -39,6 +39,12 @@ public:
     SkriptDialoge& schrift(std::optional<QFont> schrift);
 
     const QList<Aufruf>& protokoll() const { return m_protokoll; }
+
+    // Waits are no questions: they need no script. The texts of every wait
+    // shown, whether one is shown now, and its Cancel button.
+    const QStringList& warteanzeigen() const { return m_warteanzeigen; }
+    bool warteanzeigeOffen() const { return m_offeneWarteanzeigen > 0; }
+    void warteanzeigeAbbrechen();
     bool alleBeantwortet() const { return m_erwartet.empty(); }
 
     Antwort meldung(const QString& text, const QString& titel, Knoepfe knoepfe,
@@ -50,6 +56,8 @@ public:
     std::optional<QString> dateiSpeichern(const Dateiauswahl& auswahl) override;
     std::optional<QString> ordnerWaehlen(const QString& titel, const QString& start) override;
     std::optional<QFont> schriftWaehlen(const QFont& vorgabe) override;
+    std::unique_ptr<Warteanzeige> warten(const QString& text,
+                                         std::function<void()> abbrechen) override;
 
 private:
     struct Erwartung
@@ -65,5 +73,8 @@ private:
 
     std::deque<Erwartung> m_erwartet;
     QList<Aufruf> m_protokoll;
+    QStringList m_warteanzeigen;
+    int m_offeneWarteanzeigen = 0;
+    std::function<void()> m_warteAbbrechen;   // of the wait shown last
     Dialoge* m_vorher = nullptr;
 };

@@ -16,6 +16,7 @@
 #include "shared/texttabelle.h"
 #include "support/englische_ausgabe.h"
 #include "support/skriptdialoge.h"
+#include "support/vollerdatentraeger.h"
 #include "textwindow/frmbook.h"
 
 #include <QAction>
@@ -324,6 +325,30 @@ TEST_F(Buchfenster, JaSpeichertEinenTextMitNamen)
     QFile neu(pfad);
     ASSERT_TRUE(neu.open(QIODevice::ReadOnly));
     EXPECT_EQ(neu.readAll(), cp1252::kodieren(kSchluessel));
+}
+
+TEST_F(Buchfenster, JaAufVolleFestplatteBehaeltFensterUndAlteDatei)
+{
+    VollerDatentraeger platte;
+    if (!platte.bereit())
+        GTEST_SKIP() << platte.grund().toStdString();
+    const QString pfad = platte.pfad(QStringLiteral("heide.txt"));
+    schreiben(pfad, "alt");
+    ASSERT_TRUE(platte.fuellen());
+    frmBook& f = fenster(kSchluessel, QStringLiteral("heide.txt"), pfad);
+    f.eintrag().Geaendert = true;
+    SkriptDialoge dialoge;
+    dialoge.meldung(QStringLiteral("speichern in heide.txt"), Antwort::Ja)
+        .meldung(QStringLiteral("heide.txt wurde nicht gespeichert"));
+    EXPECT_FALSE(f.close());
+    EXPECT_EQ(Textanzahl(), 1);
+    EXPECT_TRUE(f.eintrag().Geaendert);
+    ASSERT_EQ(dialoge.protokoll().size(), 2u);
+    EXPECT_TRUE(dialoge.protokoll()[1].text.contains(QStringLiteral("No space left on device")))
+        << dialoge.protokoll()[1].text.toStdString();
+    QFile alt(pfad);
+    ASSERT_TRUE(alt.open(QIODevice::ReadOnly));
+    EXPECT_EQ(alt.readAll(), QByteArray("alt"));
 }
 
 TEST_F(Buchfenster, OffeneAenderungenZuerstInDenRohtext)

@@ -1,16 +1,70 @@
 // A second, real process for the single-instance tests. It runs the same
 // check as the program at start-up, with the socket name taken from
-// $XDG_RUNTIME_DIR as the program takes it.
+// $XDG_RUNTIME_DIR (or the private folder below the temporary folder) as the
+// program takes it.
 //
-//   instanzhelfer starten         ends with 0 when a running copy was asked to
-//                                 come to the front, 1 when the start would go on
+//   instanzhelfer starten [datei] ends with 0 when a running copy took `datei`
+//                                 and was asked to come to the front, 1 when
+//                                 the start would go on
 //   instanzhelfer halten <n>      holds the instance: prints "bereit", then
-//                                 "nach vorne" for every request, and ends with 0
-//                                 after n requests (3 when it could not hold it)
+//                                 "nach vorne" and the handed-over file for
+//                                 every request, and ends with 0 after n
+//                                 requests (3 when it could not hold it)
+//   instanzhelfer senden <socket> <zeile>
+//                                 sends `zeile` and a line end to the socket as
+//                                 it stands, without any check of its own, and
+//                                 ends with 0 when a copy answered it
+//   instanzhelfer lauschen <socket>
+//                                 listens on the socket as a stranger that
+//                                 answers like a copy: prints "bereit", then
+//                                 every line it receives
 #include "settings/einzelinstanz.h"
 
 #include <QCoreApplication>
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QTextStream>
+
+namespace {
+
+int senden(const QString& name, const QString& zeile)
+{
+    QLocalSocket socket;
+    socket.connectToServer(name);
+    if (!socket.waitForConnected(5000))
+        return 2;
+    socket.write(zeile.toUtf8() + '\n');
+    socket.waitForBytesWritten(5000);
+    while (!socket.canReadLine()) {
+        if (!socket.waitForReadyRead(5000))
+            return 1;
+    }
+    return socket.readLine() == "Lumora: ok\n" ? 0 : 1;
+}
+
+int lauschen(QCoreApplication& app, const QString& name, QTextStream& aus)
+{
+    QLocalServer server;
+    server.setSocketOptions(QLocalServer::WorldAccessOption);
+    if (!server.listen(name))
+        return 3;
+    QObject::connect(&server, &QLocalServer::newConnection, &app, [&] {
+        QLocalSocket* s = server.nextPendingConnection();
+        QObject::connect(s, &QLocalSocket::readyRead, s, [s, &aus] {
+            while (s->canReadLine()) {
+                aus << s->readLine();
+                aus.flush();
+                s->write("Lumora: ok\n");
+                s->flush();
+            }
+        });
+    });
+    aus << "bereit\n";
+    aus.flush();
+    return app.exec();
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -20,7 +74,12 @@ int main(int argc, char* argv[])
     QTextStream aus(stdout);
 
     if (modus == QStringLiteral("starten"))
-        return Vorinstanz_aktivieren(QStringLiteral("Lumora")) ? 1 : 0;
+        return Vorinstanz_aktivieren(QStringLiteral("Lumora"), argumente.value(2)) ? 1 : 0;
+
+    if (modus == QStringLiteral("senden"))
+        return senden(argumente.value(2), argumente.value(3));
+    if (modus == QStringLiteral("lauschen"))
+        return lauschen(app, argumente.value(2), aus);
 
     if (modus == QStringLiteral("halten")) {
         const int anzahl = argumente.value(2, QStringLiteral("1")).toInt();
@@ -28,12 +87,14 @@ int main(int argc, char* argv[])
             || !Einzelinstanz_des_Programms()->haeltInstanz())
             return 3;
         int erhalten = 0;
-        QObject::connect(Einzelinstanz_des_Programms(), &Einzelinstanz::nachVorne, &app, [&] {
-            aus << "nach vorne\n";
-            aus.flush();
-            if (++erhalten >= anzahl)
-                QCoreApplication::exit(0);
-        });
+        QObject::connect(Einzelinstanz_des_Programms(), &Einzelinstanz::nachVorne, &app,
+                         [&](const QString& datei) {
+                             aus << "nach vorne" << (datei.isEmpty() ? QString() : QLatin1Char(' ') + datei)
+                                 << '\n';
+                             aus.flush();
+                             if (++erhalten >= anzahl)
+                                 QCoreApplication::exit(0);
+                         });
         aus << "bereit\n";
         aus.flush();
         return app.exec();

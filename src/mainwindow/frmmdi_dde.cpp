@@ -1,0 +1,203 @@
+// The frame window's side of the companion link: the operations the other
+// windows call, the check marks of the text windows, a key the companion asks
+// for, and the program's own service.
+#include "mainwindow/frmmdi.h"
+
+#include "editions/edition.h"
+#include "formatter/scan.h"
+#include "platform/ddeverbindung.h"
+#include "platform/dialoge.h"
+#include "platform/pfad.h"
+#include "platform/richbox.h"
+#include "settings/gruppe.h"
+#include "settings/systemroutinen.h"
+#include "shared/einstellungen.h"
+#include "shared/gruppentabelle.h"
+#include "shared/texttabelle.h"
+#include "textwindow/frmbook.h"
+
+#include <QMdiSubWindow>
+#include <QPointer>
+
+namespace {
+
+frmBook* textfenster(int n)
+{
+    return qobject_cast<frmBook*>(Textfenster(n));
+}
+
+// The raw text's first 200 characters hold `wort`, letter case ignored.
+bool imKopf(frmBook* buch, const QString& wort)
+{
+    return buch->zieltext().ausschnitt(0, 200).contains(wort, Qt::CaseInsensitive);
+}
+
+// The word of the Genus text that names the genus: before its first "_",
+// else before its first "(", else all of it.
+QString Gattungswort(const QString& genus)
+{
+    for (const QChar trenner : {QLatin1Char('_'), QLatin1Char('(')}) {
+        const qsizetype stelle = genus.indexOf(trenner);
+        if (stelle >= 0)
+            return genus.left(stelle);
+    }
+    return genus;
+}
+
+} // namespace
+
+Begleitlink& frmMDI::begleiter()
+{
+    if (!m_begleiter) {
+        m_begleiter = new Begleitlink(*this, this);
+        Begleiter::setzen(m_begleiter);
+    }
+    return *m_begleiter;
+}
+
+void frmMDI::DDE(const QString& typ)
+{
+    begleiter().DDE(typ);
+}
+
+void frmMDI::Peek_Click()
+{
+    begleiter().Peek_Click();
+}
+
+void frmMDI::Zeigen_Click(const QString& befehl)
+{
+    begleiter().Zeigen_Click(befehl);
+}
+
+void frmMDI::ddeMenues(bool an)
+{
+    for (int n = 1; n <= Textanzahl(); ++n) {
+        if (frmBook* buch = textfenster(n))
+            buch->DDE()->setChecked(an);
+    }
+}
+
+bool frmMDI::ddeServerStarten()
+{
+    if (!m_ddeServer) {
+        m_ddeServer = new DdeServer(this);
+        DdeServer::Thema about;
+        about.geoeffnet = [] { Dialoge::instanz().meldung(QStringLiteral("Hallo, ich bin da!")); };
+        about.ausfuehren = [](const QString&) {};
+        about.fehler = [](int nummer) {
+            Dialoge::instanz().meldung(QStringLiteral("DDE-Fehler") + QString::number(nummer));
+        };
+        m_ddeServer->themaAnmelden(QStringLiteral("About"), about);
+        m_ddeServer->themaAnmelden(QStringLiteral("frmMDI"), {});
+    }
+    return m_ddeServer->starten(Edition::aktuell().englisch() ? QStringLiteral("lumora_en")
+                                                                : QStringLiteral("Lumora"));
+}
+
+// Makes the open window of key `name` current, or opens the key from the
+// group folder `ordner`, and shows `ziel` there. A name that is no single
+// file name, or a key that is not there, opens nothing.
+static void Schluessel_folgen(const QString& name, const QString& ordner, const QString& ziel)
+{
+    const QString datei = name + QStringLiteral(".txt");
+    if (!Pfad::gueltigerDateiname(datei))
+        return;
+    for (int n = 1; n <= Textanzahl(); ++n) {
+        frmBook* buch = textfenster(n);
+        if (buch && buch->eintrag().Dateiname.compare(datei, Qt::CaseInsensitive) == 0) {
+            buch->zeigen();
+            buch->Ziel_zeigen(ziel);
+            return;
+        }
+    }
+    const auto pfad = Pfad::imOrdner(Pfad::verbinden(ordner, Edition::aktuell().textordner), datei);
+    if (!pfad || !Datei_vorhanden(*pfad) || !Bestimmungstabelle_oeffnen(*pfad, Pfad::dateiname(*pfad)))
+        return;
+    if (frmBook* buch = textfenster(Aktueller_Text()))
+        buch->Ziel_zeigen(ziel);
+}
+
+void frmMDI::taxonLaden()
+{
+    Begleiter& b = begleiter();
+    auto abbrechen = [&b] { b.Meldung.clear(); };
+
+    // The group: only a valid short form becomes current.
+    const QString kurzform = b.Meldung.mid(b.Meldung.indexOf(QLatin1Char('|')) + 1);
+    if (kurzform.compare(Aktueller_Gruppeneintrag().Kurzform, Qt::CaseInsensitive) != 0) {
+        const QString neu = b.Meldung.mid(b.Meldung.indexOf(QLatin1String("laden|")) + 6);
+        if (!Kurzform_gueltig(neu) || !Gruppe_einstellen(neu))
+            return abbrechen();
+    }
+    const QString genus = Ohne_Leerzeichen_rechts(b.Genus);
+    if (genus.isEmpty())
+        return;
+    const QString art = Ohne_Leerzeichen_rechts(b.spec);
+    const QString ziel = art.isEmpty() ? QStringLiteral("#1") : QStringLiteral("...") + art;
+
+    // The current window already shows the genus and holds the species.
+    if (!art.isEmpty()) {
+        const QString wort = Gattungswort(b.Genus);
+        frmBook* buch = textfenster(Aktueller_Text());
+        if (buch && !wort.isEmpty()
+            && (imKopf(buch, wort) || buch->eintrag().Dateiname.contains(wort, Qt::CaseInsensitive))) {
+            buch->zeigen();
+            if (buch->zieltext().find(ziel, 0, RichBox::FindOption::NoHighlight) > 0) {
+                buch->Ziel_zeigen(ziel);
+                return;
+            }
+        }
+    }
+
+    const QString ordner = Einstellungen.Gruppenverzeichnis;
+    const qsizetype auf = genus.indexOf(QLatin1Char('('));
+    if (auf < 0) {
+        Schluessel_folgen(genus, ordner, ziel);
+    } else {
+        const qsizetype zu = genus.indexOf(QLatin1Char(')'));
+        if (zu < auf)
+            return abbrechen();
+        QString schluessel = genus.mid(auf + 1, zu - auf - 1);
+        if (schluessel.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive))
+            schluessel.chop(4);
+        Schluessel_folgen(schluessel, ordner, ziel);
+        frmBook* buch = textfenster(Aktueller_Text());
+        if (!buch || !buch->windowTitle().contains(schluessel)) {
+            // The genus is the first word; without a blank, the text before "(".
+            const qsizetype blank = genus.indexOf(QLatin1Char(' '));
+            Schluessel_folgen(genus.left(blank >= 0 ? blank : auf), ordner, ziel);
+        }
+    }
+
+    // No more than eight text windows stay open: the first whose key the
+    // current key does not mention goes, then, when still too many, the first.
+    if (Textanzahl() < 9)
+        return;
+    QPointer<frmBook> aktuell = textfenster(Aktueller_Text());
+    const int anzahl = Textanzahl();
+    for (int n = 1; n <= anzahl - 1 && n <= Textanzahl(); ++n) {
+        frmBook* buch = textfenster(n);
+        const QString name = buch ? buch->eintrag().Dateiname : QString();
+        const qsizetype punkt = name.indexOf(QLatin1Char('.'));
+        if (punkt < 0)
+            return abbrechen();
+        if (!aktuell || !imKopf(aktuell, name.left(punkt))) {
+            textfensterSchliessen(buch);
+            break;
+        }
+    }
+    if (Textanzahl() >= 9)
+        textfensterSchliessen(textfenster(1));
+}
+
+// A text window closes through its ordinary closing, questions included.
+void frmMDI::textfensterSchliessen(QWidget* fenster)
+{
+    if (!fenster)
+        return;
+    if (auto* unter = qobject_cast<QMdiSubWindow*>(fenster->parentWidget()))
+        unter->close();
+    else
+        fenster->close();
+}

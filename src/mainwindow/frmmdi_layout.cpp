@@ -1,0 +1,94 @@
+// The frame window's layout on a resize, its recent-text menu, and which of
+// its commands can be used yet.
+#include "mainwindow/frmmdi.h"
+
+#include "albums/albumtabelle.h"
+#include "mainwindow/rahmenlayout.h"
+#include "mainwindow/uebergabe.h"
+#include "platform/dialoge.h"
+#include "settings/dateiliste.h"
+#include "settings/ini.h"
+#include "shared/albumvorgaben.h"
+#include "shared/texttabelle.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
+
+namespace {
+
+// The cell size of the album windows beside the texts: album 1's when an
+// album is open, else the settings' "Format".
+int zellgroesse()
+{
+    if (Albumtabelle::programm().Albumanzahl() >= 1)
+        return Albumvorgaben.Zellgroesse;
+    return static_cast<int>(Zahlwert(Ini_lesen(QStringLiteral("illu"), QStringLiteral("Format"),
+                                               QStringLiteral("151"))));
+}
+
+// A recent text the frame can open now: a key text on disk. Web addresses and
+// pages need the HTML view, which is not built yet.
+bool oeffenbar(const QString& eintrag)
+{
+    return !eintrag.contains(QStringLiteral("://")) && Ist_Bestimmungstext(Uebergabe_Name(eintrag));
+}
+
+} // namespace
+
+void frmMDI::MDIForm_Resize()
+{
+    const QSize innen = m_mdi->viewport()->size();
+    Albumvorgaben.Zellgroesse = zellgroesse();
+    const int breite = Textfensterbreite_im_Rahmen(innen.width(), Albumvorgaben.Zellgroesse,
+                                                   style()->pixelMetric(QStyle::PM_ScrollBarExtent),
+                                                   style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth));
+    const Texttabelle& tabelle = Texttabelle::programm();
+    for (int n = 1; n <= tabelle.Textanzahl(); ++n) {
+        auto* fenster = qobject_cast<QWidget*>(tabelle.Textfenster(n));
+        auto* rahmen = fenster ? qobject_cast<QMdiSubWindow*>(fenster->parentWidget()) : nullptr;
+        if (!rahmen || rahmen->isMinimized() || rahmen->isMaximized())
+            continue;
+        const QSize neu(breite, innen.height());
+        if (rahmen->size() != neu)
+            rahmen->resize(neu);
+    }
+    // Album windows beside the texts follow here once they exist.
+}
+
+void frmMDI::mnuTextFiles_Click(int Index)
+{
+    const QString pfad = Dateiliste_Eintrag(m_mnuTextFiles.value(Index)->text());
+    if (!oeffenbar(pfad))
+        return;
+    if (!QFileInfo(pfad).isFile()) {
+        Dialoge::instanz().meldung(tr("Datei '%1' nicht verfügbar").arg(pfad), QString(), Dialoge::Knoepfe::Ok);
+        return;
+    }
+    uebergabeOeffnen(pfad);
+    Dateiliste_zeigen(QStringLiteral("Text Files"));
+}
+
+void frmMDI::textlisteFreigeben()
+{
+    for (QAction* eintrag : std::as_const(m_mnuTextFiles)) {
+        const bool frei = oeffenbar(Dateiliste_Eintrag(eintrag->text()));
+        if (eintrag->isEnabled() != frei)
+            eintrag->setEnabled(frei);
+    }
+}
+
+void frmMDI::nurWasGehtFreigeben()
+{
+    // Album windows and the HTML view are not built yet: what would show or
+    // switch them stays disabled.
+    for (QAction* eintrag : std::as_const(m_mnuRecentFile))
+        eintrag->setEnabled(false);
+    m_cmdAlbum->setEnabled(false);
+    m_command9->setEnabled(false);
+    textlisteFreigeben();
+}

@@ -1,0 +1,114 @@
+// The frame window's tab strip: a tab the user picks makes its text the
+// current one; a right click (or a click with Shift, Ctrl or Alt) closes the
+// picked tab's text window.
+#include "mainwindow/frmmdi.h"
+
+#include "editions/edition.h"
+#include "platform/farben.h"
+#include "settings/gruppe.h"
+#include "shared/texttabelle.h"
+#include "textwindow/frmbook.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QTabBar>
+#include <QToolButton>
+
+#include <utility>
+
+namespace {
+
+QMdiSubWindow* rahmenVon(QObject* fenster)
+{
+    auto* widget = qobject_cast<QWidget*>(fenster);
+    return widget ? qobject_cast<QMdiSubWindow*>(widget->parentWidget()) : nullptr;
+}
+
+QColor offenFarbe(bool offen)
+{
+    return offen ? Farben::offeneArbeit() : QColor();
+}
+
+} // namespace
+
+void frmMDI::tabGewechselt(int index)
+{
+    const int vorher = std::exchange(m_vorherigerTab, index);
+    if (m_tabVonAussen || m_tabKlickLaeuft || index < 0)
+        return;
+    Tab1_Click(vorher);
+}
+
+void frmMDI::Tab1_Click(int PreviousTab)
+{
+    Texttabelle& tabelle = Texttabelle::programm();
+    const int n = m_tab1->currentIndex() + 1;
+    if (!tabelle.gueltig(n))
+        return;
+    m_tabKlickLaeuft = true;
+    struct Ende
+    {
+        bool& laeuft;
+        ~Ende() { laeuft = false; }
+    } ende{m_tabKlickLaeuft};
+
+    // The album of the text left behind (PreviousTab, the last tab when its
+    // text has been closed) would move out of view here, and the new text's
+    // album beside its window; album windows are not built yet.
+    Q_UNUSED(PreviousTab);
+
+    tabelle.Aktueller_Text_setzen(n);
+    const QPointer<frmBook> buch = qobject_cast<frmBook*>(tabelle.Textfenster(n));
+    if (!buch)
+        return;
+    const Textfenster_Eintrag e = tabelle[n];
+    buch->setzeSichernFarbe(offenFarbe(e.Geaendert));
+    buch->setzeEditFarbe(offenFarbe(e.Fixieren_offen));
+    m_check1->setChecked(buch->mnuText()->isChecked());
+    m_check2->setChecked(buch->wechselTag() != Edition::aktuell().ansichtRohtext);
+
+    // Making the group current may ask the user and run events meanwhile.
+    Gruppe_einstellen(e.Gruppe);
+    if (!buch)
+        return;
+    const int jetzt = tabelle.indexVon(buch);
+    if (jetzt < 1)
+        return;
+    export_test(jetzt);
+    if (QMdiSubWindow* rahmen = rahmenVon(buch))
+        m_mdi->setActiveSubWindow(rahmen);
+}
+
+void frmMDI::Tab1_MouseUp(Qt::MouseButton knopf, Qt::KeyboardModifiers tasten)
+{
+    const Qt::KeyboardModifiers schliessend = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
+    if (knopf == Qt::RightButton || (tasten & schliessend)) {
+        // The window asks its own questions; once this event has ended, so a
+        // question's event loop does not run inside the strip's mouse handling.
+        const QPointer<QObject> fenster = Textfenster(m_tab1->currentIndex() + 1);
+        QMetaObject::invokeMethod(
+            this,
+            [fenster] {
+                if (QMdiSubWindow* rahmen = rahmenVon(fenster))
+                    rahmen->close();
+            },
+            Qt::QueuedConnection);
+        return;
+    }
+    if (QMdiSubWindow* rahmen = rahmenVon(Textfenster(Aktueller_Text())))
+        m_mdi->setActiveSubWindow(rahmen);
+}
+
+bool frmMDI::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    if (objekt == m_tab1 && ereignis->type() == QEvent::MouseButtonRelease) {
+        const auto* maus = static_cast<QMouseEvent*>(ereignis);
+        Tab1_MouseUp(maus->button(), maus->modifiers());
+    } else if (objekt == m_mdi->viewport() && ereignis->type() == QEvent::Resize) {
+        MDIForm_Resize();
+    }
+    return QMainWindow::eventFilter(objekt, ereignis);
+}

@@ -1,0 +1,104 @@
+#include "platform/sicherespeichern.h"
+
+#include <QCoreApplication>
+
+#include <cerrno>
+#include <unistd.h>
+
+namespace {
+
+// The wordings of this file and their English form in lumora_en.ts.
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(SichereDatei)
+};
+
+// Passes the reason of a failure on; true when there was none.
+bool ohneFehler(const QString& grund, QString* fehler)
+{
+    if (fehler && !grund.isEmpty())
+        *fehler = grund;
+    return grund.isEmpty();
+}
+
+} // namespace
+
+SichereDatei::SichereDatei(const QString& pfad)
+    : m_pfad(pfad)
+    , m_datei(pfad)
+{
+}
+
+SichereDatei::~SichereDatei()
+{
+    verwerfen();
+}
+
+bool SichereDatei::scheitern(const QString& grund)
+{
+    if (m_fehler.isEmpty())
+        m_fehler = Text::tr("Die Datei %1 kann nicht geschrieben werden: %2").arg(m_pfad, grund);
+    return false;
+}
+
+bool SichereDatei::oeffnen(QString* fehler)
+{
+    m_fehler.clear();
+    if (!m_datei.open(QIODevice::WriteOnly))
+        scheitern(m_datei.errorString());
+    return ohneFehler(m_fehler, fehler);
+}
+
+bool SichereDatei::schreiben(const char* daten, qint64 laenge)
+{
+    if (!m_fehler.isEmpty())
+        return false;
+    if (!m_datei.isOpen())
+        return scheitern(Text::tr("Die Datei ist nicht geöffnet."));
+    if (m_datei.write(daten, laenge) != laenge)
+        return scheitern(m_datei.errorString());
+    return true;
+}
+
+bool SichereDatei::schreiben(const QByteArray& daten)
+{
+    return schreiben(daten.constData(), daten.size());
+}
+
+bool SichereDatei::abschliessen(QString* fehler)
+{
+    if (m_fehler.isEmpty() && !m_datei.isOpen())
+        scheitern(Text::tr("Die Datei ist nicht geöffnet."));
+    // The buffer's last bytes reach the file here, where a failure is seen,
+    // not inside commit(), which would rename the short file regardless.
+    if (m_fehler.isEmpty() && !m_datei.flush())
+        scheitern(m_datei.errorString());
+    // Some file systems (network ones, quotas) report a lack of room only
+    // when the data goes to disk.
+    if (m_fehler.isEmpty() && ::fsync(m_datei.handle()) != 0)
+        scheitern(qt_error_string(errno));
+    if (!m_fehler.isEmpty()) {
+        verwerfen();
+        return ohneFehler(m_fehler, fehler);
+    }
+    if (!m_datei.commit())
+        scheitern(m_datei.errorString());
+    return ohneFehler(m_fehler, fehler);
+}
+
+void SichereDatei::verwerfen()
+{
+    if (!m_datei.isOpen())
+        return;
+    m_datei.cancelWriting();
+    m_datei.commit();   // after cancelWriting() this only removes the temporary file
+}
+
+bool dateiSchreiben(const QString& pfad, const QByteArray& daten, QString* fehler)
+{
+    SichereDatei datei(pfad);
+    if (!datei.oeffnen(fehler))
+        return false;
+    datei.schreiben(daten);
+    return datei.abschliessen(fehler);
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QByteArray>
+#include <QSaveFile>
+#include <QString>
+
+// The one way this program writes a file. What is written goes to a
+// temporary file beside the target; only when every byte is on disk does the
+// temporary file replace the target, so a failed write (a full disk, a lost
+// folder, a read-only file system) leaves the old file whole and is reported
+// with the system's own cause ("No space left on device").
+//
+// Why not QSaveFile alone: in Qt 6.4 its commit() does not look at the final
+// flush of its write buffer, so on a full disk a small file (under 16 KB,
+// still in that buffer) is renamed over the old one short or empty, and the
+// commit reports success. Here the buffer is flushed and synced, and each
+// step checked, before the rename.
+//
+//     SichereDatei datei(pfad);
+//     if (!datei.oeffnen(&fehler)) ...
+//     datei.schreiben(teil1);
+//     datei.schreiben(teil2);
+//     if (!datei.abschliessen(&fehler)) ...   // the old file is still there
+//
+// An object that goes without abschliessen() drops what it wrote.
+class SichereDatei
+{
+public:
+    explicit SichereDatei(const QString& pfad);
+    ~SichereDatei();
+    SichereDatei(const SichereDatei&) = delete;
+    SichereDatei& operator=(const SichereDatei&) = delete;
+
+    // The target as given.
+    QString pfad() const { return m_pfad; }
+
+    // Opens the temporary file beside the target. The folder must exist.
+    // False, with the reason in `fehler`, when it cannot be made.
+    [[nodiscard]] bool oeffnen(QString* fehler = nullptr);
+
+    // Appends bytes. False once anything failed: the first failure is kept,
+    // later writes do nothing, and abschliessen() reports it.
+    bool schreiben(const char* daten, qint64 laenge);
+    bool schreiben(const QByteArray& daten);
+
+    // Puts the file in place: flushes, syncs to disk and renames, checking
+    // each step. False, with the reason in `fehler`, when anything failed
+    // since oeffnen(); the temporary file is then removed and the target is
+    // as it was.
+    [[nodiscard]] bool abschliessen(QString* fehler = nullptr);
+
+    // Drops what was written; the target stays as it was.
+    void verwerfen();
+
+    // The reason of the first failure ("" while there is none): "Die Datei
+    // <pfad> kann nicht geschrieben werden: <cause>".
+    QString fehlertext() const { return m_fehler; }
+
+private:
+    bool scheitern(const QString& grund);
+
+    QString m_pfad;
+    QSaveFile m_datei;
+    QString m_fehler;
+};
+
+// Writes `daten` as the whole content of the file at `pfad` through
+// SichereDatei. False, with the reason in `fehler`, when it failed; the old
+// file is then whole.
+[[nodiscard]] bool dateiSchreiben(const QString& pfad, const QByteArray& daten,
+                                  QString* fehler = nullptr);

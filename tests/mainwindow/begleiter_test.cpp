@@ -1,0 +1,326 @@
+// The frame window's link to the companion database against the stand-in:
+// the states of opening, the check marks of the text windows, a key the
+// companion asks for, and the program's own service.
+#include "albums/albumtabelle.h"
+#include "editions/edition.h"
+#include "mainwindow/frmmdi.h"
+#include "platform/ddeverbindung.h"
+#include "platform/programmstart.h"
+#include "platform/richbox.h"
+#include "settings/ini.h"
+#include "settings/laden.h"
+#include "shared/einstellungen.h"
+#include "shared/gruppentabelle.h"
+#include "shared/hauptfensterzustand.h"
+#include "shared/texttabelle.h"
+#include "support/begleiterprozess.h"
+#include "support/skriptdialoge.h"
+#include "textwindow/frmbook.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// Starts programs for real and counts the starts.
+class Startzaehler : public Programmstart
+{
+public:
+    Startzaehler() { setzen(this); }
+    ~Startzaehler() override { setzen(nullptr); }
+    bool starten(const QString& programm, const QStringList& argumente) override
+    {
+        ++starts;
+        return echt.starten(programm, argumente);
+    }
+    bool oeffnen(const QString&) override { return false; }
+    DesktopProgrammstart echt;
+    int starts = 0;
+};
+
+class BegleiterImRahmen : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Edition::setzen(Edition::Sprache::Deutsch);
+        Einstellungsdatei_festlegen();
+        Texttabelle::programm().leeren();
+        Albumtabelle::programm().leeren();
+        Hauptfensterzustand.DDE_Status = DDE_nicht_initialisiert();
+        Einstellungen.Datenbankprogramm = Begleiterprozess::programm();
+        mdi = std::make_unique<frmMDI>();
+        mdi->resize(1200, 700);
+        mdi->show();
+        mdi->begleiter().setzeWartezeit(3000);
+        QDir(ordner.path()).mkpath(QStringLiteral("carab/ascii"));
+    }
+    void TearDown() override
+    {
+        mdi.reset();
+        begleiter.reset();
+        Texttabelle::programm().leeren();
+        Albumtabelle::programm().leeren();
+        Einstellungen.Datenbankprogramm.clear();
+    }
+
+    QString schluessel(const QString& name, const QByteArray& inhalt)
+    {
+        const QString pfad = ordner.filePath(QStringLiteral("carab/ascii/") + name);
+        QFile f(pfad);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(inhalt);
+        return pfad;
+    }
+
+    frmBook* oeffnen(const QString& name, const QByteArray& inhalt = "#1\tx ...Carabus\r\n")
+    {
+        EXPECT_TRUE(Bestimmungstabelle_oeffnen(schluessel(name, inhalt), name));
+        return qobject_cast<frmBook*>(Textfenster(Textanzahl()));
+    }
+
+    bool angehakt(int n) { return qobject_cast<frmBook*>(Textfenster(n))->DDE()->isChecked(); }
+
+    void begleiterStarten(const QJsonObject& skript = {})
+    {
+        begleiter = std::make_unique<Begleiterprozess>(skript);
+        ASSERT_TRUE(begleiter->starten());
+    }
+
+    QTemporaryDir ordner;
+    std::unique_ptr<Begleiterprozess> begleiter;
+    std::unique_ptr<frmMDI> mdi;
+};
+
+TEST_F(BegleiterImRahmen, OhneBegleitprogrammBleibtSieStillGeschlossen)
+{
+    Einstellungen.Datenbankprogramm.clear();
+    oeffnen(QStringLiteral("carabus.txt"));
+    SkriptDialoge dialoge;
+    Startzaehler start;
+    mdi->DDE(QStringLiteral("Starten"));
+    EXPECT_FALSE(mdi->ddeVerbunden());
+    EXPECT_FALSE(angehakt(1));
+    EXPECT_EQ(start.starts, 0);
+}
+
+TEST_F(BegleiterImRahmen, EinLaufenderBegleiterWirdVerknuepftUndHaktAlleFensterAn)
+{
+    begleiterStarten();
+    oeffnen(QStringLiteral("carabus.txt"));
+    oeffnen(QStringLiteral("nebria.txt"));
+    Startzaehler start;
+    mdi->DDE(QStringLiteral("Starten"));
+    EXPECT_TRUE(mdi->ddeVerbunden());
+    EXPECT_TRUE(angehakt(1));
+    EXPECT_TRUE(angehakt(2));
+    EXPECT_EQ(start.starts, 0);
+    EXPECT_EQ(Hauptfensterzustand.DDE_Status, QStringLiteral("OK"));
+    EXPECT_EQ(begleiter->protokoll(),
+              QStringList({"link Meldung notify", "request Meldung", "link genus manual", "link spec manual",
+                           "link zeigname manual", "link Meldung notify", "request genus", "request spec",
+                           "request Meldung"}));
+
+    // A window opened later is ticked; "ABBRUCH" clears every tick.
+    oeffnen(QStringLiteral("bembidion.txt"));
+    EXPECT_TRUE(angehakt(3));
+    mdi->DDE(QStringLiteral("ABBRUCH"));
+    EXPECT_FALSE(mdi->ddeVerbunden());
+    EXPECT_FALSE(angehakt(1) || angehakt(2) || angehakt(3));
+}
+
+TEST_F(BegleiterImRahmen, EinSpaetStartenderBegleiterWirdAbgewartet)
+{
+    begleiter = std::make_unique<Begleiterprozess>(QJsonObject{{QStringLiteral("spaet_ms"), 400}});
+    oeffnen(QStringLiteral("carabus.txt"));
+    Startzaehler start;
+    mdi->DDE(QStringLiteral("Starten"));
+    EXPECT_EQ(start.starts, 1);
+    EXPECT_TRUE(mdi->ddeVerbunden());
+    EXPECT_TRUE(angehakt(1));
+    EXPECT_EQ(mdi->begleiter().Genus, QString());   // refreshed from the companion, no longer "Start"
+}
+
+TEST_F(BegleiterImRahmen, EinNieErreichbarerBegleiterLaesstAlleHakenWeg)
+{
+    Einstellungen.Datenbankprogramm = QStringLiteral("/bin/true");
+    mdi->begleiter().setzeStartfrist(300);
+    oeffnen(QStringLiteral("carabus.txt"));
+    SkriptDialoge dialoge;   // no message before the companion ever answered
+    Startzaehler start;
+    mdi->DDE(QStringLiteral("Starten"));
+    EXPECT_EQ(start.starts, 1);
+    EXPECT_FALSE(mdi->ddeVerbunden());
+    EXPECT_FALSE(angehakt(1));
+}
+
+TEST_F(BegleiterImRahmen, KleingeschriebenesAbbruchPrueftNurOhneZuStarten)
+{
+    oeffnen(QStringLiteral("carabus.txt"));
+    Startzaehler start;
+    {
+        SkriptDialoge dialoge;
+        dialoge.meldung(QStringLiteral("Keine Verbindung mit DDE-Server"));
+        mdi->DDE(QStringLiteral("abbruch"));
+        EXPECT_TRUE(dialoge.alleBeantwortet());
+        EXPECT_EQ(dialoge.protokoll().value(0).titel, QStringLiteral("Aufbau DDE-Verbindung"));
+    }
+    EXPECT_EQ(start.starts, 0);
+    EXPECT_FALSE(angehakt(1));
+
+    begleiterStarten();
+    mdi->DDE(QStringLiteral("abbruch"));
+    EXPECT_TRUE(mdi->ddeVerbunden());
+    EXPECT_TRUE(angehakt(1));
+}
+
+TEST_F(BegleiterImRahmen, EinStummerBegleiterWirdNichtNochEinmalGestartet)
+{
+    begleiterStarten(QJsonObject{{QStringLiteral("stumm"), true}});
+    mdi->begleiter().setzeWartezeit(100);
+    oeffnen(QStringLiteral("carabus.txt"));
+    Startzaehler start;
+    mdi->DDE(QStringLiteral("Starten"));
+    EXPECT_EQ(start.starts, 0);
+    EXPECT_FALSE(mdi->ddeVerbunden());
+    EXPECT_FALSE(angehakt(1));
+}
+
+TEST_F(BegleiterImRahmen, EinGescheiterterSchrittWirdNachDerErstenAntwortGemeldet)
+{
+    begleiterStarten();
+    mdi->DDE(QStringLiteral("Starten"));
+    ASSERT_EQ(Hauptfensterzustand.DDE_Status, QStringLiteral("OK"));
+    begleiter->beenden();
+    // The probe's link and request fail, each with its message, then the
+    // companion is started.
+    Einstellungen.Datenbankprogramm = QStringLiteral("/bin/false");
+    mdi->begleiter().setzeStartfrist(200);
+    SkriptDialoge dialoge;
+    dialoge.meldung(QStringLiteral("DDE-Server")).meldung(QStringLiteral("DDE-Server"));
+    dialoge.meldung(QStringLiteral("DDE-Server")).meldung(QStringLiteral("DDE-Server"));
+    dialoge.meldung(QStringLiteral("DDE-Server"));
+    mdi->DDE(QStringLiteral("Starten"));
+    EXPECT_TRUE(dialoge.alleBeantwortet());
+    for (const auto& aufruf : dialoge.protokoll())
+        EXPECT_EQ(aufruf.titel, QStringLiteral("DDE-Verbindung"));
+    EXPECT_FALSE(mdi->ddeVerbunden());
+}
+
+// ---------------------------------------------------------------- "laden|"
+
+class LadenImRahmen : public BegleiterImRahmen
+{
+protected:
+    void SetUp() override
+    {
+        BegleiterImRahmen::SetUp();
+        Einstellungen.Gruppenverzeichnis = ordner.filePath(QStringLiteral("carab")) + QLatin1Char('/');
+        Aktueller_Gruppeneintrag().Kurzform = QStringLiteral("carab");
+        begleiterStarten();
+        mdi->DDE(QStringLiteral("Starten"));
+        ASSERT_TRUE(mdi->ddeVerbunden());
+    }
+
+    // The companion asks; the frame handles it from its event loop.
+    void melden(const QString& genus, const QString& spec, const QString& meldung)
+    {
+        begleiter->protokollLeeren();
+        begleiter->melden(genus, spec, meldung);
+        for (int i = 0; i < 300; ++i) {
+            QCoreApplication::processEvents();
+            if (begleiter->protokoll().size() >= 3 && !mdi->begleiter().meldungWartet())
+                break;
+            QThread::msleep(5);
+        }
+        QCoreApplication::processEvents();
+    }
+
+    QStringList offen()
+    {
+        QStringList namen;
+        for (int n = 1; n <= Textanzahl(); ++n)
+            namen << Texttabelle::programm().eintrag(n).Dateiname;
+        return namen;
+    }
+};
+
+TEST_F(LadenImRahmen, DieGattungDerGleichenGruppeWirdGeoeffnet)
+{
+    schluessel(QStringLiteral("nebria.txt"), "#1\tx ...Nebria\r\n");
+    melden(QStringLiteral("Nebria"), QString(), QStringLiteral("laden|CARAB"));
+    EXPECT_EQ(offen(), QStringList{QStringLiteral("nebria.txt")});
+    EXPECT_EQ(Aktueller_Gruppeneintrag().Kurzform, QStringLiteral("carab"));
+}
+
+TEST_F(LadenImRahmen, UngueltigeGruppenUndSchluesselnamenWerdenAbgewiesen)
+{
+    schluessel(QStringLiteral("nebria.txt"), "#1\tx ...Nebria\r\n");
+    QFile(ordner.filePath(QStringLiteral("geheim.txt"))).open(QIODevice::WriteOnly);
+    melden(QStringLiteral("Nebria"), QString(), QStringLiteral("laden|../..x"));
+    EXPECT_TRUE(offen().isEmpty());
+    EXPECT_EQ(Aktueller_Gruppeneintrag().Kurzform, QStringLiteral("carab"));
+
+    melden(QStringLiteral("../geheim"), QString(), QStringLiteral("laden|carab"));
+    EXPECT_TRUE(offen().isEmpty());
+    // A key name in parentheses that leaves the folder is not followed; the genus is.
+    melden(QStringLiteral("Nebria (../../geheim)"), QString(), QStringLiteral("laden|carab"));
+    EXPECT_EQ(offen(), QStringList{QStringLiteral("nebria.txt")});
+}
+
+TEST_F(LadenImRahmen, DasAktuelleFensterZeigtDieArtWennEsDieGattungKennt)
+{
+    frmBook* carabus = oeffnen(QStringLiteral("carabus.txt"), "Carabus\r\n#1\tx ...auratus\r\n#2\ty ...nemoralis\r\n");
+    schluessel(QStringLiteral("nebria.txt"), "#1\tx ...Nebria\r\n");
+    melden(QStringLiteral("Carabus"), QStringLiteral("nemoralis"), QStringLiteral("laden|carab"));
+    EXPECT_EQ(offen(), QStringList{QStringLiteral("carabus.txt")});
+    EXPECT_EQ(Aktueller_Text(), 1);
+    EXPECT_TRUE(carabus->r_text().text().contains(QLatin1String("nemoralis")));
+}
+
+TEST_F(LadenImRahmen, NeunFensterWerdenAufAchtGeschlossen)
+{
+    // Eight keys are open; the ninth mentions all but "bembidion".
+    const QStringList namen{"amara", "bembidion", "calosoma", "dyschirius", "elaphrus", "harpalus",
+                            "leistus", "notiophilus"};
+    for (const QString& n : namen)
+        oeffnen(n + QStringLiteral(".txt"));
+    schluessel(QStringLiteral("nebria.txt"),
+               "Nebria amara calosoma dyschirius elaphrus harpalus leistus notiophilus\r\n#1\tx ...Nebria\r\n");
+    melden(QStringLiteral("Nebria"), QString(), QStringLiteral("laden|carab"));
+    QStringList bleiben;
+    for (const QString& n : namen)
+        if (n != QLatin1String("bembidion"))
+            bleiben << n + QStringLiteral(".txt");
+    bleiben << QStringLiteral("nebria.txt");
+    EXPECT_EQ(offen(), bleiben);
+}
+
+// ---------------------------------------------------------------- own service
+
+TEST_F(BegleiterImRahmen, DasEigeneThemaAboutGruesst)
+{
+    ASSERT_TRUE(mdi->ddeServerStarten());
+    SkriptDialoge dialoge;
+    dialoge.meldung(QStringLiteral("Hallo, ich bin da!"));
+    DdeVerbindung client(QStringLiteral("Lumora"), QStringLiteral("About"));
+    ASSERT_TRUE(client.verbinden(1000));
+    EXPECT_TRUE(client.verknuepfen(QStringLiteral("x"), DdeVerbindung::Art::Benachrichtigung).ok);
+    EXPECT_TRUE(client.ausfuehren(QStringLiteral("egal")).ok);
+    for (int i = 0; i < 20 && !dialoge.alleBeantwortet(); ++i)
+        QCoreApplication::processEvents();
+    EXPECT_TRUE(dialoge.alleBeantwortet());
+
+    DdeVerbindung rahmen(QStringLiteral("lumora"), QStringLiteral("frmMDI"));
+    ASSERT_TRUE(rahmen.verbinden(1000));
+    EXPECT_TRUE(rahmen.verknuepfen(QStringLiteral("x"), DdeVerbindung::Art::Manuell).ok);
+}
+
+} // namespace

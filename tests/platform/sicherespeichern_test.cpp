@@ -1,0 +1,122 @@
+#include "platform/sicherespeichern.h"
+#include "support/vollerdatentraeger.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray lesen(const QString& pfad)
+{
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<fehlt>");
+}
+
+void anlegen(const QString& pfad, const QByteArray& inhalt)
+{
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write(inhalt), inhalt.size());
+}
+
+// The files of a folder, hidden ones too, so a test sees a temporary file left behind.
+QStringList dateien(const QString& ordner)
+{
+    return QDir(ordner).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+const QByteArray kAlt = "[aktiv]\r\nBearbeiter=1\r\n";
+
+} // namespace
+
+TEST(SichereDatei, ErsetztDieDateiGanzUndLaesstNichtsZurueck)
+{
+    QTemporaryDir ordner;
+    const QString ziel = ordner.filePath("lumora.ini");
+    anlegen(ziel, kAlt);
+
+    SichereDatei datei(ziel);
+    ASSERT_TRUE(datei.oeffnen());
+    EXPECT_TRUE(datei.schreiben("[aktiv]\r\n"));
+    EXPECT_TRUE(datei.schreiben(QByteArray("Bearbeiter=2\r\n")));
+    // Until it is put in place the old file is what a reader sees.
+    EXPECT_EQ(lesen(ziel), kAlt);
+    QString fehler;
+    ASSERT_TRUE(datei.abschliessen(&fehler)) << fehler.toStdString();
+    EXPECT_TRUE(fehler.isEmpty());
+    EXPECT_EQ(lesen(ziel), QByteArray("[aktiv]\r\nBearbeiter=2\r\n"));
+    EXPECT_EQ(dateien(ordner.path()), QStringList{"lumora.ini"});
+
+    const QByteArray gross(300 * 1024, 'g');
+    ASSERT_TRUE(dateiSchreiben(ordner.filePath("neu.bin"), gross));
+    EXPECT_EQ(lesen(ordner.filePath("neu.bin")), gross);
+}
+
+TEST(SichereDatei, OhneAbschlussBleibtDieAlteDatei)
+{
+    QTemporaryDir ordner;
+    const QString ziel = ordner.filePath("carabus.txt");
+    anlegen(ziel, kAlt);
+    {
+        SichereDatei datei(ziel);
+        ASSERT_TRUE(datei.oeffnen());
+        datei.schreiben(QByteArray(40000, 'x'));
+    }
+    {
+        SichereDatei datei(ziel);
+        ASSERT_TRUE(datei.oeffnen());
+        datei.schreiben("kurz");
+        datei.verwerfen();
+        QString fehler;
+        EXPECT_FALSE(datei.abschliessen(&fehler));
+        EXPECT_FALSE(fehler.isEmpty());
+    }
+    EXPECT_EQ(lesen(ziel), kAlt);
+    EXPECT_EQ(dateien(ordner.path()), QStringList{"carabus.txt"});
+}
+
+TEST(SichereDatei, FehlenderOrdnerWirdGemeldet)
+{
+    QTemporaryDir ordner;
+    const QString ziel = ordner.filePath("fehlt/x.txt");
+    QString fehler;
+    EXPECT_FALSE(dateiSchreiben(ziel, "x", &fehler));
+    EXPECT_TRUE(fehler.contains(ziel)) << fehler.toStdString();
+    EXPECT_FALSE(QFile::exists(ziel));
+}
+
+// On a full disk every size fails the same way: the small write that stays in
+// the write buffer until the end (where QSaveFile alone renamed an empty file
+// over the old one and reported success) as well as the large one that fails
+// on the way.
+TEST(SichereDatei, VolleFestplatteLaesstDieAlteDateiGanz)
+{
+    VollerDatentraeger platte;
+    if (!platte.bereit())
+        GTEST_SKIP() << platte.grund().toStdString();
+    const QString ziel = platte.pfad("carabus.txt");
+    anlegen(ziel, kAlt);
+    ASSERT_TRUE(platte.fuellen());
+
+    for (const qsizetype groesse : {qsizetype(1), qsizetype(100), qsizetype(15000), qsizetype(200 * 1024)}) {
+        QString fehler;
+        EXPECT_FALSE(dateiSchreiben(ziel, QByteArray(groesse, 'n'), &fehler)) << groesse;
+        EXPECT_TRUE(fehler.contains(ziel)) << fehler.toStdString();
+        EXPECT_TRUE(fehler.contains("No space left on device")) << fehler.toStdString();
+        EXPECT_EQ(lesen(ziel), kAlt) << groesse;
+        EXPECT_EQ(dateien(platte.pfad()), (QStringList{".fuellung", "carabus.txt"})) << groesse;
+    }
+
+    // Pieces: the first failure is kept, and reported at the end.
+    SichereDatei datei(ziel);
+    ASSERT_TRUE(datei.oeffnen());
+    for (int i = 0; i < 10; ++i)
+        datei.schreiben(QByteArray(4000, 'p'));
+    QString fehler;
+    EXPECT_FALSE(datei.abschliessen(&fehler));
+    EXPECT_TRUE(fehler.contains("No space left on device")) << fehler.toStdString();
+    EXPECT_EQ(fehler, datei.fehlertext());
+    EXPECT_EQ(lesen(ziel), kAlt);
+}
