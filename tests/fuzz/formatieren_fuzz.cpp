@@ -1,7 +1,7 @@
 // A whole formatting run over a key text of any bytes (Windows-1252 text, or
-// RTF when it begins so), in a headless key window: first the whole text
-// ("neu"), then the block at the middle with running text on. Either way the
-// run ends with the display shown and the buttons enabled.
+// RTF when it begins so), in a headless key window: the whole text ("neu"),
+// or the block at the middle with running text on. Either way the run ends
+// with the display shown and the buttons enabled.
 #include "fuzzumgebung.h"
 
 #include "editions/edition.h"
@@ -29,8 +29,10 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
 {
     const QByteArray eingabe = Fuzzumgebung::bytes(daten, groesse);
-    // Both editions' keywords, taken in turn.
-    Edition::setzen(groesse % 2 ? Edition::Sprache::Englisch : Edition::Sprache::Deutsch);
+    // Both editions' keywords, and the block run, each for some inputs: one
+    // run per input keeps the fuzzer fast.
+    Edition::setzen(groesse & 1 ? Edition::Sprache::Englisch : Edition::Sprache::Deutsch);
+    const bool block = groesse & 2;
 
     FormatierzielAttrappe ziel;
     ziel.thumbnails = 3;
@@ -39,12 +41,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
     else
         ziel.r_text.setText(cp1252::dekodieren(eingabe));
 
-    Formatieren(ziel, Edition::aktuell().formatierenNeu);
-    pruefen(ziel, eingabe);
-
-    ziel.mnuText = true;
-    ziel.r_text.setSelStart(ziel.r_text.length() / 2);
-    Formatieren(ziel, QString());
+    if (block) {
+        ziel.mnuText = true;
+        ziel.r_text.setSelStart(ziel.r_text.length() / 2);
+    }
+    Formatieren(ziel, block ? QString() : Edition::aktuell().formatierenNeu);
     pruefen(ziel, eingabe);
     return 0;
 }

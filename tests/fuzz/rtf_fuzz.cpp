@@ -1,6 +1,7 @@
 // The RTF reader on any bytes, and its round trip: what the writer writes from
 // what was read, the reader reads back to the same text, character formats and
-// paragraph formats, and writing that again gives the same bytes.
+// paragraph formats, and writing that again gives the same bytes. The quick
+// completeness scan says what the reader says.
 #include "fuzzumgebung.h"
 
 #include "platform/rtf.h"
@@ -112,8 +113,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
     erstes.setUndoRedoEnabled(false);
     erstes.setDefaultFont(QFont(QStringLiteral("DejaVu Sans"), 10));
     QTextCursor c(&erstes);
-    if (!rtf::lesen(eingabe, c, rtf::Ziel::Dokument).ok)
+    const rtf::Ergebnis gelesen = rtf::lesen(eingabe, c, rtf::Ziel::Dokument);
+    if (!gelesen.ok)
         return 0;
+    if (rtf::vollstaendig(eingabe) != gelesen.vollstaendig)
+        Fuzzumgebung::verletzt("the quick completeness scan agrees with the reader", eingabe);
     const QByteArray geschrieben = rtf::schreiben(erstes);
 
     QTextDocument zweites;

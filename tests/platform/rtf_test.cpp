@@ -502,9 +502,9 @@ TEST(Rtf, SymbolschriftBehaeltIhrenGelesenenZeichensatz)
 {
     // A private-use character in "Symbol" declared without the symbol charset
     // stays that character when written and read again.
-    for (const QByteArray zeichensatz : {QByteArray("0"), QByteArray("2")}) {
+    for (const char* zeichensatz : {"0", "2"}) {
         Gelesen g;
-        lesen(g, "{\\rtf1{\\fonttbl{\\f0\\fcharset" + zeichensatz + " Symbol;}}\\f0\\u61603?}");
+        lesen(g, QByteArray("{\\rtf1{\\fonttbl{\\f0\\fcharset") + zeichensatz + " Symbol;}}\\f0\\u61603?}");
         const QString gelesen = text(g.dokument);
         const QByteArray geschrieben = rtf::schreiben(g.dokument);
         Gelesen wieder;
