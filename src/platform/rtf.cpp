@@ -139,7 +139,7 @@ private:
     void ausgebenLauf(QStringView text);
     qsizetype steuerung(qsizetype i);
     void steuerwort(const QByteArray& wort, bool hatWert, int wert);
-    void zeichen(QChar ch);
+    void zeichen(QChar ch, bool maskiert = false);
     void ausgeben(QChar ch);
     void zeilenende(char art);
     void absatz();
@@ -382,7 +382,7 @@ qsizetype Leser::steuerung(qsizetype i)
         } else if (oben().art == Art::Text && (code == 0x0D || code == 0x0A)) {
             zeilenende(code == 0x0D ? '\r' : '\n');
         } else if (code != 0) {
-            zeichen(cp1252::zeichen(code));
+            zeichen(cp1252::zeichen(code), true);
         }
         return i;
     }
@@ -452,7 +452,7 @@ void Leser::steuerwort(const QByteArray& w, bool hatWert, int wert)
         else if (g.art == Art::Text && (code == 0x0D || code == 0x0A))
             zeilenende(code == 0x0D ? '\r' : '\n');
         else if (code != 0)
-            zeichen(QChar(char16_t(code)));
+            zeichen(QChar(char16_t(code)), true);
         m_ueberspringen = g.uc;
         return;
     }
@@ -463,6 +463,8 @@ void Leser::steuerwort(const QByteArray& w, bool hatWert, int wert)
             m_schriftZs = 0;
         } else if (w == "fcharset") {
             m_schriftZs = wert;
+        } else if (w == "tab") {
+            zeichen(QLatin1Char('\t'), true);
         }
         return;
     }
@@ -527,7 +529,9 @@ void Leser::steuerwort(const QByteArray& w, bool hatWert, int wert)
         m_letztesAbsatz = g.a;
 }
 
-void Leser::zeichen(QChar ch)
+// An escaped character (\'hh, \uN, \tab) is always text: in a font table
+// only a plain ';' ends the name.
+void Leser::zeichen(QChar ch, bool maskiert)
 {
     if (m_ueberspringen > 0) {
         --m_ueberspringen;
@@ -538,7 +542,7 @@ void Leser::zeichen(QChar ch)
         ausgeben(ch);
         break;
     case Art::Schriften:
-        if (ch == QLatin1Char(';'))
+        if (ch == QLatin1Char(';') && !maskiert)
             schriftFertig();
         else
             m_schriftname.append(ch);
@@ -677,8 +681,9 @@ QTextCharFormat Leser::format(const Zeichen& z) const
     const auto it = m_schriften.constFind(z.font >= 0 ? z.font : m_deff);
     if (it != m_schriften.constEnd()) {
         f.setFontFamilies(QStringList{it->name});
-        if (it->zeichensatz == 2)
-            f.setProperty(kZeichensatz, 2);
+        // The writer gives the symbol fonts charset 2 unless told otherwise.
+        if (it->zeichensatz == 2 || istSymbolschrift(it->name))
+            f.setProperty(kZeichensatz, it->zeichensatz);
     }
     if (z.fs > 0)
         f.setFontPointSize(z.fs / 2.0);
@@ -743,6 +748,7 @@ private:
     void wort(QByteArray& ziel, const char* w);
     void wort(QByteArray& ziel, const char* w, int wert);
     void zeichen(QByteArray& ziel, QChar ch, int zeilenende);
+    void schriftname(QByteArray& ziel, const QString& name);
 
     QFont m_standard;
     QList<QPair<QString, int>> m_schriften;   // in order of first use
@@ -804,6 +810,20 @@ void Schreiber::zeichen(QByteArray& ziel, QChar ch, int zeilenende)
         ziel += QByteArray::number(int(qint16(u)));
         ziel += '?';
         m_nachWort = false;
+    }
+}
+
+// A plain ';' ends a name in the font table: a ';' of the name, and a Tab
+// (other writers' \tab), are written as their codes, which the reader keeps.
+void Schreiber::schriftname(QByteArray& ziel, const QString& name)
+{
+    for (QChar ch : name) {
+        if (ch == QLatin1Char('\t') || ch == QLatin1Char(';')) {
+            ziel += ch == QLatin1Char('\t') ? "\\'09" : "\\'3b";
+            m_nachWort = false;
+        } else {
+            zeichen(ziel, ch, 0);
+        }
     }
 }
 
@@ -930,8 +950,7 @@ QByteArray Schreiber::ergebnis()
         wort(kopf, "f", nr);
         wort(kopf, "fnil");
         wort(kopf, "fcharset", m_schriften.at(nr).second);
-        for (QChar ch : m_schriften.at(nr).first)
-            zeichen(kopf, ch, 0);
+        schriftname(kopf, m_schriften.at(nr).first);
         kopf += ";}";
         m_nachWort = false;
     }

@@ -33,8 +33,9 @@ namespace rtf {
 // lone CR (value '\r') or a lone LF (value '\n') of the plain text. The
 // writer writes them as \'0d and \'0a and the reader turns those back.
 constexpr int kZeilenende = QTextFormat::UserProperty + 0x5201;
-// The \fcharset of the font a run was read in (only 2, the symbol charset,
-// is kept). The writer also gives "Florasym" and "Symbol" charset 2.
+// The \fcharset of the font a run was read in (kept when it is 2, the symbol
+// charset, and for "Florasym" and "Symbol", which the writer otherwise gives
+// charset 2).
 constexpr int kZeichensatz = QTextFormat::UserProperty + 0x5202;
 
 struct Ergebnis

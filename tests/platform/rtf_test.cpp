@@ -474,3 +474,42 @@ TEST(Rtf, FragmentLesenUndSchreiben)
     lesen(g, rtf::schreiben(f));
     EXPECT_EQ(g.dokument.toRawText(), f.toRawText());
 }
+
+TEST(Rtf, SchriftnamenWerdenGeschriebenWieGelesen)
+{
+    const QStringList namen = {QStringLiteral("Tab\tName"), QStringLiteral("Semi;Kolon"),
+                               QStringLiteral("Klammer{}\\"), QStringLiteral("Fl\u00fcgel \u4e2d")};
+    for (const QString& name : namen) {
+        QTextDocument quelle;
+        QTextCursor c(&quelle);
+        c.insertText(QStringLiteral("x"), fmt([&](QTextCharFormat& f) { f.setFontFamilies({name}); }));
+        const QByteArray geschrieben = rtf::schreiben(quelle);
+        Gelesen g;
+        lesen(g, geschrieben);
+        EXPECT_EQ(formatAn(g.dokument, 0).fontFamilies().toStringList(), QStringList{name})
+            << geschrieben.constData();
+        EXPECT_EQ(rtf::schreiben(g.dokument), geschrieben) << s(name);
+    }
+
+    // Other writers' \tab and an escaped ';' belong to the name.
+    Gelesen g;
+    lesen(g, "{\\rtf1{\\fonttbl{\\f0 A\\tab B;}{\\f1 C\\'3bD;}}\\f0 x\\f1 y}");
+    EXPECT_EQ(formatAn(g.dokument, 0).fontFamilies().toStringList(), QStringList{QStringLiteral("A\tB")});
+    EXPECT_EQ(formatAn(g.dokument, 1).fontFamilies().toStringList(), QStringList{QStringLiteral("C;D")});
+}
+
+TEST(Rtf, SymbolschriftBehaeltIhrenGelesenenZeichensatz)
+{
+    // A private-use character in "Symbol" declared without the symbol charset
+    // stays that character when written and read again.
+    for (const char* zeichensatz : {"0", "2"}) {
+        Gelesen g;
+        lesen(g, QByteArray("{\\rtf1{\\fonttbl{\\f0\\fcharset") + zeichensatz + " Symbol;}}\\f0\\u61603?}");
+        const QString gelesen = text(g.dokument);
+        const QByteArray geschrieben = rtf::schreiben(g.dokument);
+        Gelesen wieder;
+        lesen(wieder, geschrieben);
+        EXPECT_EQ(s(text(wieder.dokument)), s(gelesen)) << geschrieben.constData();
+        EXPECT_EQ(rtf::schreiben(wieder.dokument), geschrieben);
+    }
+}
