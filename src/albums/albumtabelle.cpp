@@ -260,7 +260,7 @@ void Albumtabelle::Bild_entfernen(int album, int bild)
 
 void Albumtabelle::Album_entfernen(int n, Texttabelle& texte)
 {
-    if (n < 0 || !vorhanden(n))
+    if (!vorhanden(n))
         return;
     const bool tabellenalbum = istTabellenalbum(n);
     fenster().albumEntfernt(n);

@@ -119,13 +119,12 @@ QImage Thumbnail_machen(const QImage& bild, QSize original, int zelle, int farbt
 QImage Zwischenthumbnail(const QImage& bild, int zelle, int farbtiefe, bool fehlt)
 {
     zelle = std::max(zelle, 1);
-    if (bild.size() == QSize(zelle, zelle) && !fehlt)
-        return bild;
-    QImage thumbnail = bild.isNull() ? QImage(zelle, zelle, QImage::Format_RGB32)
-                                     : bild.convertToFormat(QImage::Format_RGB32)
-                                           .scaled(zelle, zelle, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage thumbnail(zelle, zelle, QImage::Format_RGB32);
     if (bild.isNull())
         thumbnail.fill(Qt::white);
+    else
+        thumbnail = bild.convertToFormat(QImage::Format_RGB32)
+                        .scaled(zelle, zelle, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     if (fehlt)
         fragezeichen(thumbnail);
     return inFarben(thumbnail, farbtiefe);

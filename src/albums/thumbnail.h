@@ -33,6 +33,6 @@ QString Beschriftung(bool tabellenalbum, int platz, const QString& name);
 QImage Thumbnail_machen(const QImage& bild, QSize original, int zelle, int farbtiefe,
                         const QString& beschriftung, bool fehlt);
 
-// `bild` stretched over the whole cell, as a picture is first entered; an
-// album file's thumbnails already have that size and stay as they are.
+// `bild` stretched over the whole cell in the album's colours, as a picture
+// is first entered (an album file's thumbnails keep their look).
 QImage Zwischenthumbnail(const QImage& bild, int zelle, int farbtiefe, bool fehlt);

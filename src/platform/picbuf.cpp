@@ -118,15 +118,6 @@ QString PicbufFehler::text() const
     return QString::fromStdString(what());
 }
 
-int Picbuf::Farbtiefe() const
-{
-    if (m_bild.format() == QImage::Format_Mono || m_bild.format() == QImage::Format_MonoLSB)
-        return 1;
-    if (m_bild.format() == QImage::Format_Indexed8)
-        return m_bild.colorCount() <= 16 ? 4 : 8;
-    return 24;
-}
-
 void Picbuf::Bildinhalt(const QImage& bild)
 {
     m_bild = bild;

@@ -65,8 +65,6 @@ public:
     int Bildanzahl() const { return m_bildanzahl; }
     int Bildbreite() const { return m_bild.width(); }
     int Bildhoehe() const { return m_bild.height(); }
-    // Bits per pixel: 1, 4, 8 (indexed) or 24.
-    int Farbtiefe() const;
     // The size of the picture in its file; the picture's own size when it
     // came from memory or was loaded at full size.
     QSize Originalgroesse() const { return m_original.isValid() ? m_original : m_bild.size(); }

@@ -63,6 +63,16 @@ TEST_F(AlbumNeu, ZwischenablagealbumMitSeinenPlatzhaltern)
     }
 }
 
+TEST_F(AlbumNeu, Album0NeuLaesstDieAnderenAlbenStehen)
+{
+    alben.Album_neu(QStringLiteral("Zwischenablage"), QStringLiteral("Zwischenablage"));
+    const int datei = alben.Album_neu(QStringLiteral("/x/y.imk"), QStringLiteral("y.imk"));
+    EXPECT_EQ(alben.Album_neu(QStringLiteral("Zwischenablage"), QStringLiteral("Zwischenablage")), 0);
+    EXPECT_EQ(alben.Albumanzahl(), 1);
+    EXPECT_EQ(alben.album(datei).Titel, QStringLiteral("y.imk"));
+    EXPECT_EQ(alben.Bildanzahl(0), 2);
+}
+
 TEST_F(AlbumNeu, PlatzhalterWerdenMitEinerAnordnungEingetragen)
 {
     alben.Album_neu(QStringLiteral("Zwischenablage"), QStringLiteral("Zwischenablage"));
