@@ -172,12 +172,6 @@ void wortSetzen(QByteArray& d, int stelle, int wert)
 
 namespace Pcx {
 
-QSize groesse(const QByteArray& kopf)
-{
-    const auto k = kopfLesen(kopf);
-    return k ? QSize(k->breite, k->hoehe) : QSize();
-}
-
 QImage lesen(const QByteArray& daten, QString* fehler)
 {
     const auto k = kopfLesen(daten);

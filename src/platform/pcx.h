@@ -13,8 +13,6 @@ namespace Pcx {
 // The picture, or a null image with `fehler` set for a damaged or unsupported
 // file.
 QImage lesen(const QByteArray& daten, QString* fehler = nullptr);
-// Only the size from the header; invalid when the header is not one we read.
-QSize groesse(const QByteArray& kopf);
 
 // Indexed pictures are written with 8 bits and their palette, everything
 // else with 24 bits.

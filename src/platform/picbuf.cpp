@@ -124,12 +124,6 @@ void Picbuf::Bildinhalt(const QImage& bild)
     m_original = QSize();
 }
 
-void Picbuf::Leeren()
-{
-    m_bild = QImage();
-    m_original = QSize();
-}
-
 void Picbuf::Neu_anlegen(int breite, int hoehe, QRgb farbe)
 {
     m_bild = QImage(breite, hoehe, QImage::Format_RGB32);
@@ -198,31 +192,6 @@ void Picbuf::Speichern() const
         throw PicbufFehler(PicbufFehler::Schreibfehler,
                            Text::tr("Die Bilddatei %1 kann nicht geschrieben werden.").arg(Dateiname));
     }
-}
-
-QSize Picbuf::groesseLesen(const QString& datei, int typ, int index)
-{
-    const int angegeben = typ == Bildtyp::NachEndung ? typAusEndung(datei) : typ;
-    const QByteArray daten = dateiLesen(datei, angegeben);
-    const int art = typDesInhalts(angegeben, datei, daten.left(4));
-    QSize groesse;
-    QString fehler;
-    if (art == Bildtyp::TIF) {
-        const Tiff::Seite seite = Tiff::lesen(daten, index, false);
-        groesse = seite.groesse;
-        fehler = seite.fehler;
-    } else if (art == Bildtyp::PCX) {
-        groesse = Pcx::groesse(daten);
-    } else {
-        QBuffer puffer;
-        puffer.setData(daten);
-        puffer.open(QIODevice::ReadOnly);
-        QImageReader leser(&puffer);
-        groesse = leser.size();
-    }
-    if (!groesse.isValid())
-        unlesbar(art, datei, fehler);
-    return groesse;
 }
 
 int Picbuf::seitenLesen(const QString& datei, int typ)

@@ -60,7 +60,6 @@ public:
     int Bildindex = 0;        // image of a multi-image file, from 0
     int Kompression = 0;      // JPEG quality 1..100; 0 = the writer's default
 
-    bool Hat_Bild() const { return !m_bild.isNull(); }
     // Images in the file last loaded.
     int Bildanzahl() const { return m_bildanzahl; }
     int Bildbreite() const { return m_bild.width(); }
@@ -79,15 +78,13 @@ public:
     // Writes the picture to Dateiname as Dateityp, replacing the file.
     void Speichern() const;
 
-    void Leeren();
     // A new true-colour picture filled with `farbe`.
     void Neu_anlegen(int breite, int hoehe, QRgb farbe);
 
     // The type a file name's extension gives (0 = none known).
     static int typAusEndung(const QString& dateiname);
-    // The size of image `index` of a file without decoding its pixels, and
-    // the number of images in a file. Both throw PicbufFehler.
-    static QSize groesseLesen(const QString& datei, int typ = Bildtyp::NachEndung, int index = 0);
+    // The number of images in a file, without decoding them. Throws
+    // PicbufFehler.
     static int seitenLesen(const QString& datei, int typ = Bildtyp::NachEndung);
     // Writes all `bilder` as the images of one TIFF file. An indexed picture
     // of at most 16 colours is stored with 4 bits per pixel, other indexed

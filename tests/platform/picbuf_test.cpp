@@ -67,7 +67,6 @@ TEST_F(PicbufTest, DreiTiffSeitenHinterDenenTextFolgt)
     schreiben(album, daten);
 
     EXPECT_EQ(Picbuf::seitenLesen(album, Bildtyp::TIF), 3);
-    EXPECT_EQ(Picbuf::groesseLesen(album, Bildtyp::TIF, 1), QSize(40, 25));
     for (int i = 0; i < 3; ++i) {
         Picbuf p;
         p.Dateiname = album;
@@ -117,7 +116,6 @@ TEST_F(PicbufTest, PcxHinUndZurueck)
         zurueck.Dateiname = p.Dateiname;
         zurueck.Laden();
         EXPECT_EQ(zurueck.bild().convertToFormat(QImage::Format_RGB32), bild.convertToFormat(QImage::Format_RGB32));
-        EXPECT_EQ(Picbuf::groesseLesen(p.Dateiname), QSize(31, 9));
     }
 }
 
@@ -130,7 +128,6 @@ TEST_F(PicbufTest, KleinerDekodiertBehaeltDieGroesseDerDatei)
     p.Laden(QSize(151, 151));
     EXPECT_EQ(p.bild().size(), QSize(151, 113));
     EXPECT_EQ(p.Originalgroesse(), QSize(2000, 1500));
-    EXPECT_EQ(Picbuf::groesseLesen(jpg), QSize(2000, 1500));
 }
 
 TEST_F(PicbufTest, BeschaedigteDateienGebenIhreFehlernummer)
