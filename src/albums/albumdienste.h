@@ -13,7 +13,8 @@ public:
 
     // Album n was made; its window is to exist, hidden.
     virtual void albumGemacht(int album) = 0;
-    // Slot `platz` holds a new picture, or its thumbnail or mark changed.
+    // Slot `platz` holds a new picture; or another picture, or the same one
+    // reloaded, took the place of the one it held.
     virtual void bildEingetragen(int album, int platz) = 0;
     virtual void bildGeaendert(int album, int platz) = 0;
     // Picture `platz` is gone; the later ones moved down by one.

@@ -193,6 +193,31 @@ void Albumtabelle::platzhalterEintragen(int album, const QString& wort)
 void Albumtabelle::Bild_eintragen(const Picbuf& quelle, int album, int& platz, QString& pfad,
                                   const QString& name, int typ, int seite)
 {
+    const bool neu = platz == -1 || platz > Bildanzahl(album);
+    Bild& b = aufnehmen(quelle, album, platz, pfad, name, typ, seite);
+    const Album_Eintrag& r = m_alben[album].eintrag;
+    b.thumbnail = Zwischenthumbnail(quelle.bild(), r.Zellgroesse, r.Farbtiefe, b.fehlt);
+    eingetragen(album, platz, neu);
+}
+
+void Albumtabelle::Bild_hinzufuegen(const Picbuf& quelle, int album, int& platz, QString& pfad,
+                                    const QString& name, int& typ, int seite)
+{
+    if (typ == Bildtyp::NachEndung)
+        typ = Bildtyp_aus_Name(name);
+    const bool neu = platz == -1 || platz > Bildanzahl(album);
+    Bild& b = aufnehmen(quelle, album, platz, pfad, name, typ, seite);
+    Album_Eintrag& r = m_alben[album].eintrag;
+    b.thumbnail = Thumbnail_machen(quelle.bild(), quelle.Originalgroesse(), r.Zellgroesse, r.Farbtiefe,
+                                   Beschriftung(istTabellenalbum(album), platz, name), b.fehlt);
+    if (!istPlatzhalter(pfad))
+        r.Geaendert = true;
+    eingetragen(album, platz, neu);
+}
+
+Albumtabelle::Bild& Albumtabelle::aufnehmen(const Picbuf& quelle, int album, int& platz, QString& pfad,
+                                            const QString& name, int typ, int seite)
+{
     Q_ASSERT(vorhanden(album));
     Album& a = m_alben[album];
     if (platz == -1)
@@ -221,26 +246,17 @@ void Albumtabelle::Bild_eintragen(const Picbuf& quelle, int album, int& platz, Q
     b.eintrag.Seite = seite;
     b.eintrag.Breite = quelle.Originalgroesse().width();
     b.eintrag.Hoehe = quelle.Originalgroesse().height();
-    b.thumbnail = Zwischenthumbnail(quelle.bild(), a.eintrag.Zellgroesse, a.eintrag.Farbtiefe, b.fehlt);
     b.marke = QStringLiteral("1");
-    fenster().bildEingetragen(album, platz);
-    anordnenWuenschen(album);
+    return b;
 }
 
-void Albumtabelle::Bild_hinzufuegen(const Picbuf& quelle, int album, int& platz, QString& pfad,
-                                    const QString& name, int& typ, int seite)
+void Albumtabelle::eingetragen(int album, int platz, bool neu)
 {
-    if (typ == Bildtyp::NachEndung)
-        typ = Bildtyp_aus_Name(name);
-    Bild_eintragen(quelle, album, platz, pfad, name, typ, seite);
-    Album& a = m_alben[album];
-    Bild& b = a.bilder[platz - 1];
-    b.thumbnail = Thumbnail_machen(quelle.bild(), quelle.Originalgroesse(), a.eintrag.Zellgroesse,
-                                   a.eintrag.Farbtiefe, Beschriftung(istTabellenalbum(album), platz, name),
-                                   b.fehlt);
-    if (!istPlatzhalter(pfad))
-        a.eintrag.Geaendert = true;
-    fenster().bildGeaendert(album, platz);
+    if (neu)
+        fenster().bildEingetragen(album, platz);
+    else
+        fenster().bildGeaendert(album, platz);
+    anordnenWuenschen(album);
 }
 
 void Albumtabelle::Bild_entfernen(int album, int bild)

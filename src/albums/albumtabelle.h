@@ -145,6 +145,13 @@ private:
     };
 
     void platzhalterEintragen(int album, const QString& wort);
+    // The record of a picture entered into slot `platz`, marked, without its
+    // thumbnail.
+    Bild& aufnehmen(const Picbuf& quelle, int album, int& platz, QString& pfad, const QString& name,
+                    int typ, int seite);
+    // Tells the windows of a new picture (`neu`) or of one that replaced
+    // another in its slot.
+    void eingetragen(int album, int platz, bool neu);
     void anordnenWuenschen(int album);
 
     QList<Album> m_alben;   // position = album number

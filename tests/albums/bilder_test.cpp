@@ -221,3 +221,22 @@ TEST_F(Bilder, BeschaeftigtOrdnetAmEndeEinmalAn)
     EXPECT_EQ(fenster.nur(QStringLiteral("anordnen")), QStringList{QStringLiteral("anordnen %1").arg(album)});
     EXPECT_EQ(fenster.nur(QStringLiteral("eingetragen")).size(), 5);
 }
+
+TEST_F(Bilder, EinBildAmBelegtenPlatzErsetztDasAlte)
+{
+    Picbuf quelle;
+    quelle.Neu_anlegen(50, 50, qRgb(0, 0, 0));
+    hinzufuegen(quelle, QStringLiteral("Twain"), QStringLiteral("alt"));
+    hinzufuegen(quelle, QStringLiteral("Twain"), QStringLiteral("zwei"));
+    fenster.ereignisse.clear();
+
+    int platz = 1;
+    QString pfad = QStringLiteral("Twain");
+    int typ = 0;
+    alben.Bild_hinzufuegen(quelle, album, platz, pfad, QStringLiteral("neu"), typ, 1);
+    EXPECT_EQ(platz, 1);
+    EXPECT_EQ(alben.Bildanzahl(album), 2);
+    EXPECT_EQ(alben.bild(album, 1).Dateiname, QStringLiteral("neu"));
+    EXPECT_EQ(fenster.ereignisse,
+              (QStringList{QStringLiteral("geaendert %1/1").arg(album), QStringLiteral("anordnen %1").arg(album)}));
+}
