@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
@@ -26,7 +27,7 @@ std::unique_ptr<QTemporaryDir> g_ordner;
 QStringList g_dateien;
 
 // A picture with detail everywhere, as a photograph has: gradients, shapes
-// and noise, so the decoder has real work.
+// and grain, about as large as a camera's JPEG of that size.
 QByteArray kamerabild()
 {
     QImage bild(2000, 1500, QImage::Format_RGB32);
@@ -34,7 +35,7 @@ QByteArray kamerabild()
     for (int y = 0; y < bild.height(); ++y) {
         auto* zeile = reinterpret_cast<QRgb*>(bild.scanLine(y));
         for (int x = 0; x < bild.width(); ++x) {
-            const int rauschen = static_cast<int>(zufall->bounded(40));
+            const int rauschen = static_cast<int>(zufall->bounded(12));
             zeile[x] = qRgb((x / 8 + rauschen) & 0xFF, (y / 6 + rauschen) & 0xFF, (x * y / 5000 + rauschen) & 0xFF);
         }
     }
@@ -55,6 +56,7 @@ void bilderAnlegen()
 {
     g_ordner = std::make_unique<QTemporaryDir>();
     const QByteArray daten = kamerabild();
+    std::fprintf(stderr, "%d pictures of %lld bytes\n", kHoechstens, static_cast<long long>(daten.size()));
     for (int i = 0; i < kHoechstens; ++i) {
         const QString datei = g_ordner->filePath(QStringLiteral("bild%1.jpg").arg(i, 3, 10, QLatin1Char('0')));
         QFile f(datei);
@@ -99,8 +101,10 @@ void BM_Thumbnails_ganz_dann_verkleinert(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_Thumbnails_skaliert)->Arg(50)->Arg(kHoechstens)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Thumbnails_ganz_dann_verkleinert)->Arg(50)->Arg(kHoechstens)->Unit(benchmark::kMillisecond)->UseRealTime();
+// The first run also pays for the font and the file cache; several runs of
+// the small album keep that out of its figure.
+BENCHMARK(BM_Thumbnails_skaliert)->Arg(50)->Arg(kHoechstens)->MinTime(3.0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Thumbnails_ganz_dann_verkleinert)->Arg(50)->Arg(kHoechstens)->MinTime(3.0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {
