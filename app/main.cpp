@@ -1,3 +1,4 @@
+#include "albums/albumspeicher.h"
 #include "editions/edition.h"
 #include "editions/uebersetzung.h"
 #include "mainwindow/frmmdi.h"
@@ -20,6 +21,8 @@ int main(int argc, char* argv[])
     Uebersetzung_installieren(app);
     Symbolschrift_laden();
 
+    // The loader makes the clipboard album through the album store.
+    Albumspeicher albumspeicher;
     // Start-up shows the window itself once the settings are read.
     frmMDI hauptfenster;
     Dialoge::setzeHauptfenster(&hauptfenster);

@@ -5,11 +5,10 @@
 
 #include "editions/edition.h"
 #include "platform/dialoge.h"
-#include "publish/exportdialog.h"
-#include "publish/listenabruf.h"
 #include "settings/einstellungsregeln.h"
 #include "settings/gruppe.h"
 #include "settings/ini.h"
+#include "settings/listenabruf.h"
 #include "shared/einstellungen.h"
 #include "shared/gruppentabelle.h"
 
@@ -503,7 +502,7 @@ void frmIni::profilAnlegen(const QString& name, bool erstesProfil)
 
 void frmIni::listeHolen()
 {
-    Set_FTP();
+    Listenabruf::instanz().Set_FTP();
     const QString ftp = QStringLiteral("ftp") + Einstellungen.Bearbeiter;
     if (!Ini_lesen(ftp, QStringLiteral("username"), QString()).isEmpty())
         Listenabruf::instanz().Hole_Liste(1);

@@ -8,6 +8,7 @@ namespace {
 struct OhneServer : Listenabruf
 {
     void Hole_Liste(int) override {}
+    void Set_FTP() override {}
 };
 
 using Platz = Dienstplatz<Listenabruf, OhneServer>;

@@ -16,6 +16,10 @@ public:
     // open connection.
     virtual void Hole_Liste(int typ) = 0;
 
+    // Loads the dialog without showing it and fills its two server profiles
+    // from the editor profile (Set_FTP), before a listing is read.
+    virtual void Set_FTP() = 0;
+
     // The one instance the program uses.
     static Listenabruf& instanz();
     static void setzen(Listenabruf* abruf);   // does not take ownership; null restores the default

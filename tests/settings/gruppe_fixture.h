@@ -38,6 +38,7 @@ public:
     std::function<void()> antwort;    // fills the current group's listing
     Wartefenster* warten = nullptr;
 
+    void Set_FTP() override {}
     void Hole_Liste(int typ) override
     {
         ++aufrufe;
