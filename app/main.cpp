@@ -1,3 +1,4 @@
+#include "albums/albumspeicher.h"
 #include "editions/edition.h"
 #include "editions/uebersetzung.h"
 #include "mainwindow/frmmdi.h"
@@ -23,6 +24,8 @@ int main(int argc, char* argv[])
     Programmstil_einrichten(app);
     Symbolschrift_laden();
 
+    // The loader makes the clipboard album through the album store.
+    Albumspeicher albumspeicher;
     // Start-up shows the window itself once the settings are read.
     frmMDI hauptfenster;
     Dialoge::setzeHauptfenster(&hauptfenster);

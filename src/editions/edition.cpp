@@ -24,7 +24,9 @@ const Edition& Edition::deutsch()
                            QStringLiteral("Bestimmungstabellen"),
                            QStringLiteral("Rohtext"),
                            QStringLiteral("neu"),
-                           QStringLiteral("Formatiert")};
+                           QStringLiteral("Formatiert"),
+                           QStringLiteral("leer"),
+                           QStringLiteral("Verknüpft mit Bestimmungstabelle")};
     return e;
 }
 
@@ -46,7 +48,9 @@ const Edition& Edition::englischeAusgabe()
                            QStringLiteral("Identification keys"),
                            QStringLiteral("Raw text"),
                            QStringLiteral("new"),
-                           QStringLiteral("formatted")};
+                           QStringLiteral("formatted"),
+                           QStringLiteral("empty"),
+                           QStringLiteral("Linked with identification key")};
     return e;
 }
 

@@ -27,6 +27,8 @@ struct Edition
     QString ansichtRohtext;      // Tag of a text window's view switch while the formatted view shows
     QString formatierenNeu;      // the formatter's argument for a whole new formatting
     QString ansichtFormatiert;   // Tag of a text window's view switch while the raw text shows
+    QString leer;                // names and makes a key text's album ("leer")
+    QString tabellenalbum;       // title of a key text's album
 
     bool englisch() const { return sprache == Sprache::Englisch; }
 

@@ -1028,4 +1028,49 @@
         <translation>Missing spance after position </translation>
     </message>
 </context>
+<context>
+    <name>Picbuf</name>
+    <message>
+        <source>Die JPG-Datei %1 kann nicht gelesen werden.</source>
+        <translation>The JPG file %1 cannot be read.</translation>
+    </message>
+    <message>
+        <source>Die Bilddatei %1 ist beschädigt oder hat ein Format, das nicht gelesen werden kann.</source>
+        <translation>The picture file %1 is damaged or of a format that cannot be read.</translation>
+    </message>
+    <message>
+        <source>Fraktal komprimierte Bilder (FIF) können nicht entpackt werden.</source>
+        <translation>Fractally compressed pictures (FIF) cannot be decompressed.</translation>
+    </message>
+    <message>
+        <source>Die Bilddatei %1 fehlt.</source>
+        <translation>The picture file %1 is missing.</translation>
+    </message>
+    <message>
+        <source>Die Bilddatei %1 kann nicht geschrieben werden.</source>
+        <translation>The picture file %1 cannot be written.</translation>
+    </message>
+</context>
+<context>
+    <name>Pcx</name>
+    <message>
+        <source>Kein PCX-Bild, das gelesen werden kann.</source>
+        <translation>Not a PCX picture that can be read.</translation>
+    </message>
+    <message>
+        <source>Das PCX-Bild ist beschädigt.</source>
+        <translation>The PCX picture is damaged.</translation>
+    </message>
+</context>
+<context>
+    <name>Tiff</name>
+    <message>
+        <source>Kein TIFF-Bild, das gelesen werden kann.</source>
+        <translation>Not a TIFF picture that can be read.</translation>
+    </message>
+    <message>
+        <source>Das TIFF-Bild %1 fehlt oder ist beschädigt.</source>
+        <translation>TIFF picture %1 is missing or damaged.</translation>
+    </message>
+</context>
 </TS>

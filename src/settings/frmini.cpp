@@ -9,6 +9,7 @@
 #include "settings/einstellungsregeln.h"
 #include "settings/gruppe.h"
 #include "settings/ini.h"
+#include "settings/listenabruf.h"
 #include "shared/einstellungen.h"
 #include "shared/gruppentabelle.h"
 

@@ -11,6 +11,7 @@
 #include "settings/ini.h"
 #include "settings/systemroutinen.h"
 #include "shared/abbildungsnummer.h"
+#include "shared/albumanlage.h"
 #include "shared/albumtabelle.h"
 #include "shared/einstellungen.h"
 #include "shared/fenstertag.h"
@@ -391,7 +392,7 @@ bool Bestimmungstabelle_oeffnen(Ladeumgebung& umgebung, const QString& pfad, con
 
     // The clipboard and scanner album exists while any text is open.
     if (alben.Albumanzahl() == 0)
-        alben.Album_neu(edition.zwischenablage, edition.zwischenablage);
+        Albumanlage::instanz().Album_neu(alben, edition.zwischenablage, edition.zwischenablage);
 
     const QString kurzform = Aktueller_Gruppeneintrag().Kurzform;
     Textfenster_Eintrag eintrag = Eintrag_fuer(pfad, name, inhalt.zeit, stammverzeichnis, kurzform);

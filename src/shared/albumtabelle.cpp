@@ -1,6 +1,19 @@
 #include "shared/albumtabelle.h"
 
 #include "editions/edition.h"
+#include "shared/albumbeobachter.h"
+#include "shared/texttabelle.h"
+
+#include <utility>
+
+namespace {
+
+Albumbeobachter& fenster()
+{
+    return Albumfenster::instanz();
+}
+
+} // namespace
 
 Albumtabelle& Albumtabelle::programm()
 {
@@ -14,6 +27,12 @@ const Album_Eintrag& Albumtabelle::album(int n) const
     return m_alben[n].eintrag;
 }
 
+Album_Eintrag& Albumtabelle::album(int n)
+{
+    Q_ASSERT(vorhanden(n));
+    return m_alben[n].eintrag;
+}
+
 int Albumtabelle::Bildanzahl(int album) const
 {
     return vorhanden(album) ? static_cast<int>(m_alben[album].bilder.size()) : 0;
@@ -22,21 +41,27 @@ int Albumtabelle::Bildanzahl(int album) const
 const Bild_Eintrag& Albumtabelle::bild(int album, int nummer) const
 {
     Q_ASSERT(nummer >= 1 && nummer <= Bildanzahl(album));
-    return m_alben[album].bilder[nummer - 1];
+    return m_alben[album].bilder[nummer - 1].eintrag;
+}
+
+const QImage& Albumtabelle::thumbnail(int album, int nummer) const
+{
+    Q_ASSERT(nummer >= 1 && nummer <= Bildanzahl(album));
+    return m_alben[album].bilder[nummer - 1].thumbnail;
 }
 
 QString Albumtabelle::Abbildungsmarke(int album, int nummer) const
 {
     if (nummer < 1 || nummer > Bildanzahl(album))
         return QString();
-    return m_alben[album].marken[nummer - 1];
+    return m_alben[album].bilder[nummer - 1].marke;
 }
 
 bool Albumtabelle::Abbildungsmarke_setzen(int album, int nummer, const QString& marke)
 {
     if (nummer < 1 || nummer > Bildanzahl(album))
         return false;
-    m_alben[album].marken[nummer - 1] = marke;
+    m_alben[album].bilder[nummer - 1].marke = marke;
     return true;
 }
 
@@ -48,41 +73,122 @@ bool Albumtabelle::Erstes_Bild_setzen(int album, int nummer)
     return true;
 }
 
-int Albumtabelle::Album_neu(const QString& name, const QString& herkunft)
+int Albumtabelle::albumAnlegen(bool nullalbum)
 {
-    const Edition& edition = Edition::aktuell();
-    if (herkunft != edition.zwischenablage)
-        return -1;
-    // Album 0 takes the number the count has while no other album is open.
     if (m_alben.isEmpty())
         m_alben.append(Album());
-    Album& null = m_alben[0];
-    null = Album();
-    null.eintrag.Titel = herkunft;
-    null.eintrag.Pfad = name;
-    null.eintrag.Farbtiefe = 24;
-    null.eintrag.Geaendert = false;
-    bildEintragen(null, edition.zwischenablage);
-    bildEintragen(null, edition.twain);
-    return 0;
+    if (nullalbum) {
+        m_alben[0] = Album();
+        return 0;
+    }
+    m_alben.append(Album());
+    return static_cast<int>(m_alben.size()) - 1;
 }
 
-void Albumtabelle::bildEintragen(Album& album, const QString& wort)
+void Albumtabelle::bildSetzen(int album, int platz, const Bild_Eintrag& eintrag, const QImage& thumbnail)
 {
-    Bild_Eintrag bild;
-    bild.Dateiname = wort;
-    bild.Pfad = wort;
-    bild.Nummer = static_cast<int>(album.bilder.size()) + 1;
-    bild.Bildtyp = 99;   // a placeholder has no file whose type could be told
-    bild.Seite = 1;
-    album.bilder.append(bild);
-    // Every picture entered is shown at first.
-    album.marken.append(QStringLiteral("1"));
+    Q_ASSERT(vorhanden(album) && platz >= 1);
+    Album& a = m_alben[album];
+    const bool neu = platz > a.bilder.size();
+    // A caller naming its slot has counted the pictures itself.
+    while (a.bilder.size() < platz)
+        a.bilder.append(Bild());
+    Bild& b = a.bilder[platz - 1];
+    b.eintrag = eintrag;
+    b.thumbnail = thumbnail;
+    b.marke = QStringLiteral("1");
+    if (neu)
+        fenster().bildEingetragen(album, platz);
+    else
+        fenster().bildGeaendert(album, platz);
+    anordnenWuenschen(album);
+}
+
+void Albumtabelle::Bild_entfernen(int album, int bild)
+{
+    Q_ASSERT(vorhanden(album));
+    Album& a = m_alben[album];
+    // An album always keeps at least one picture.
+    if (a.bilder.size() < 2 || bild < 1 || bild > a.bilder.size())
+        return;
+    a.bilder.removeAt(bild - 1);
+    for (int k = bild; k <= a.bilder.size(); ++k)
+        a.bilder[k - 1].eintrag.Nummer = k;
+    a.eintrag.Geaendert = true;
+    fenster().bildEntfernt(album, bild);
+    anordnenWuenschen(album);
+}
+
+void Albumtabelle::Album_entfernen(int n, Texttabelle& texte)
+{
+    if (!vorhanden(n))
+        return;
+    const bool tabellenalbum = istTabellenalbum(n);
+    fenster().albumEntfernt(n);
+    if (Albumanzahl() < 1) {
+        m_alben.clear();
+        return;
+    }
+    m_alben.removeAt(n);
+    for (int k = n; k < m_alben.size(); ++k)
+        fenster().umnummeriert(k + 1, k);
+    if (tabellenalbum)
+        return;
+    for (int t = 1; t <= texte.Textanzahl(); ++t) {
+        if (texte[t].Albumnummer > n)
+            --texte[t].Albumnummer;
+    }
+}
+
+bool Albumtabelle::istTabellenalbum(int album) const
+{
+    return vorhanden(album)
+        && (m_alben[album].eintrag.Titel == Edition::aktuell().tabellenalbum
+            || !m_alben[album].eintrag.Tabellenname.isEmpty());
+}
+
+Anordnung Albumtabelle::anordnen(int album, bool ganzesAlbum, int zeilenPlatz)
+{
+    Q_ASSERT(vorhanden(album));
+    Album& a = m_alben[album];
+    QStringList marken;
+    marken.reserve(a.bilder.size());
+    for (const Bild& b : a.bilder)
+        marken.append(b.marke);
+    const Anordnung anordnung = Album_anordnen(a.eintrag, marken, ganzesAlbum, zeilenPlatz);
+    a.eintrag.Zeilen = anordnung.Zeilen;
+    a.eintrag.Erstes_Bild = anordnung.Erstes_Bild;
+    return anordnung;
+}
+
+Albumtabelle::Beschaeftigt::Beschaeftigt(Albumtabelle& tabelle)
+    : m_tabelle(tabelle), m_aussen(!tabelle.m_beschaeftigt)
+{
+    m_tabelle.m_beschaeftigt = true;
+}
+
+Albumtabelle::Beschaeftigt::~Beschaeftigt()
+{
+    if (!m_aussen)
+        return;
+    m_tabelle.m_beschaeftigt = false;
+    const QList<int> alben = std::exchange(m_tabelle.m_anzuordnen, {});
+    for (int album : alben)
+        fenster().anordnenGewuenscht(album);
+}
+
+void Albumtabelle::anordnenWuenschen(int album)
+{
+    if (!m_beschaeftigt)
+        fenster().anordnenGewuenscht(album);
+    else if (!m_anzuordnen.contains(album))
+        m_anzuordnen.append(album);
 }
 
 void Albumtabelle::leeren()
 {
     m_alben.clear();
+    m_anzuordnen.clear();
 }
 
 void Abbildungen_laden(Formatierziel&)

@@ -4,6 +4,7 @@
 #include "settings/frmini.h"
 #include "settings/gruppe.h"
 #include "settings/ini.h"
+#include "settings/listenabruf.h"
 #include "shared/einstellungen.h"
 #include "shared/gruppentabelle.h"
 #include "support/skriptdialoge.h"

@@ -4,6 +4,7 @@
 #include "platform/farben.h"
 #include "platform/richbox.h"
 #include "settings/laden.h"
+#include "shared/albumanlage.h"
 #include "shared/albumtabelle.h"
 #include "support/formatierziel_attrappe.h"
 
@@ -22,7 +23,8 @@ protected:
         Edition::setzen(Edition::Sprache::Deutsch);
         // While a key is opened its record names album 0, the clipboard album
         // with its two placeholders.
-        alben.Album_neu(Edition::aktuell().zwischenablage, Edition::aktuell().zwischenablage);
+        Albumanlage::instanz().Album_neu(alben, Edition::aktuell().zwischenablage,
+                                         Edition::aktuell().zwischenablage);
         fenster.satz.Albumnummer = 0;
         fenster.thumbnails = alben.Bildanzahl(0);
     }

@@ -1,5 +1,6 @@
 // The window's rules that need no window: name list, stored form of figure
 // references, window width, page state, backup and export captions.
+#include "albums/albumspeicher.h"
 #include "editions/edition.h"
 #include "platform/richbox.h"
 #include "shared/albumtabelle.h"
@@ -142,7 +143,7 @@ TEST(Fensterregeln, SicherungExportUndAlbum)
     EXPECT_EQ(Exportbeschriftung(QStringLiteral("&2 Export HTML FTP2"), QStringLiteral("ftp.example.org")),
               QStringLiteral("&2 Export HTML : ftp.example.org"));
     Albumtabelle alben;
-    alben.Album_neu(Edition::aktuell().zwischenablage, Edition::aktuell().zwischenablage);
+    Album_neu(alben, Edition::aktuell().zwischenablage, Edition::aktuell().zwischenablage);
     EXPECT_EQ(Album_des_Textes(alben, QStringLiteral("carabus.txt")), 0);
 }
 

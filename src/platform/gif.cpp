@@ -1,0 +1,67 @@
+#include "platform/gif.h"
+
+#include <gif_lib.h>
+
+#include <algorithm>
+
+namespace {
+
+int anhaengen(GifFileType* gif, const GifByteType* daten, int laenge)
+{
+    static_cast<QByteArray*>(gif->UserData)->append(reinterpret_cast<const char*>(daten), laenge);
+    return laenge;
+}
+
+// giflib wants a colour map of a power of two entries.
+int kartengroesse(qsizetype farben)
+{
+    int groesse = 2;
+    while (groesse < farben)
+        groesse *= 2;
+    return groesse;
+}
+
+bool bildSchreiben(GifFileType* gif, const QImage& bild)
+{
+    const QList<QRgb> tabelle = bild.colorTable();
+    const int groesse = kartengroesse(tabelle.size());
+    ColorMapObject* karte = GifMakeMapObject(groesse, nullptr);
+    if (!karte)
+        return false;
+    for (int i = 0; i < groesse; ++i) {
+        const QRgb farbe = i < tabelle.size() ? tabelle[i] : qRgb(0, 0, 0);
+        karte->Colors[i] = GifColorType{static_cast<GifByteType>(qRed(farbe)),
+                                        static_cast<GifByteType>(qGreen(farbe)),
+                                        static_cast<GifByteType>(qBlue(farbe))};
+    }
+    bool gut = EGifPutScreenDesc(gif, bild.width(), bild.height(), 8, 0, karte) == GIF_OK
+        && EGifPutImageDesc(gif, 0, 0, bild.width(), bild.height(), false, nullptr) == GIF_OK;
+    QByteArray zeile(bild.width(), '\0');
+    for (int y = 0; gut && y < bild.height(); ++y) {
+        std::copy_n(bild.constScanLine(y), bild.width(), zeile.data());
+        gut = EGifPutLine(gif, reinterpret_cast<GifPixelType*>(zeile.data()), bild.width()) == GIF_OK;
+    }
+    GifFreeMapObject(karte);
+    return gut;
+}
+
+} // namespace
+
+namespace Gif {
+
+QByteArray schreiben(const QImage& bild)
+{
+    const QImage indiziert = bild.format() == QImage::Format_Indexed8
+        ? bild
+        : bild.convertToFormat(QImage::Format_RGB32).convertToFormat(QImage::Format_Indexed8);
+    QByteArray aus;
+    int fehler = 0;
+    GifFileType* gif = EGifOpen(&aus, anhaengen, &fehler);
+    if (!gif)
+        return QByteArray();
+    const bool gut = bildSchreiben(gif, indiziert);
+    const bool geschlossen = EGifCloseFile(gif, &fehler) == GIF_OK;
+    return gut && geschlossen ? aus : QByteArray();
+}
+
+} // namespace Gif

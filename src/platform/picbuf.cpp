@@ -1,0 +1,208 @@
+#include "platform/picbuf.h"
+
+#include "platform/gif.h"
+#include "platform/pcx.h"
+#include "platform/sicherespeichern.h"
+#include "platform/tga.h"
+#include "platform/tiff.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QImageReader>
+#include <QImageWriter>
+
+namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(Picbuf)
+};
+
+bool istTiff(const QByteArray& kopf)
+{
+    return kopf.startsWith("II*\0") || kopf.startsWith(QByteArray("MM\0*", 4));
+}
+
+int typDesInhalts(int typ, const QString& datei, const QByteArray& kopf)
+{
+    if (typ == Bildtyp::NachEndung)
+        typ = Picbuf::typAusEndung(datei);
+    if (typ == Bildtyp::NachEndung && istTiff(kopf))
+        return Bildtyp::TIF;
+    return typ;
+}
+
+[[noreturn]] void unlesbar(int typ, const QString& datei, const QString& grund = QString())
+{
+    if (typ == Bildtyp::JPG)
+        throw PicbufFehler(PicbufFehler::JpegUnlesbar, Text::tr("Die JPG-Datei %1 kann nicht gelesen werden.").arg(datei));
+    QString text = Text::tr("Die Bilddatei %1 ist beschädigt oder hat ein Format, das nicht gelesen werden kann.").arg(datei);
+    if (!grund.isEmpty())
+        text += QLatin1Char('\n') + grund;
+    throw PicbufFehler(PicbufFehler::Unlesbar, text);
+}
+
+// The whole file, or a PicbufFehler.
+QByteArray dateiLesen(const QString& datei, int typ)
+{
+    if (typ == Bildtyp::FIF) {
+        throw PicbufFehler(PicbufFehler::FifFehlt,
+                           Text::tr("Fraktal komprimierte Bilder (FIF) können nicht entpackt werden."));
+    }
+    QFile f(datei);
+    if (!QFileInfo(datei).isFile() || !f.open(QIODevice::ReadOnly))
+        throw PicbufFehler(PicbufFehler::DateiFehlt, Text::tr("Die Bilddatei %1 fehlt.").arg(datei));
+    return f.readAll();
+}
+
+QSize eingepasst(QSize groesse, QSize hoechstens)
+{
+    if (!hoechstens.isValid() || (groesse.width() <= hoechstens.width() && groesse.height() <= hoechstens.height()))
+        return groesse;
+    return groesse.scaled(hoechstens, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+}
+
+QImage verkleinert(const QImage& bild, QSize hoechstens)
+{
+    const QSize ziel = eingepasst(bild.size(), hoechstens);
+    return ziel == bild.size() ? bild : bild.scaled(ziel, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+QByteArray mitQt(const QImage& bild, const char* format, int qualitaet)
+{
+    QByteArray daten;
+    QBuffer puffer(&daten);
+    puffer.open(QIODevice::WriteOnly);
+    QImageWriter schreiber(&puffer, format);
+    if (qualitaet > 0)
+        schreiber.setQuality(qualitaet);
+    return schreiber.write(bild) ? daten : QByteArray();
+}
+
+QByteArray kodieren(const QImage& bild, int typ, const QString& datei, int qualitaet)
+{
+    switch (typ) {
+    case Bildtyp::TIF: return Tiff::schreiben({bild});
+    case Bildtyp::GIF: return Gif::schreiben(bild);
+    case Bildtyp::PCX: return Pcx::schreiben(bild);
+    case Bildtyp::TGA: return Tga::schreiben(bild);
+    case Bildtyp::JPG: return mitQt(bild.convertToFormat(QImage::Format_RGB32), "jpg", qualitaet);
+    case Bildtyp::BMP:
+    case Bildtyp::DIB: return mitQt(bild, "bmp", 0);
+    case Bildtyp::NachEndung:
+        return mitQt(bild, QFileInfo(datei).suffix().toLower().toLatin1().constData(), qualitaet);
+    default: return QByteArray();
+    }
+}
+
+} // namespace
+
+PicbufFehler::PicbufFehler(int nummer, const QString& text)
+    : std::runtime_error(text.toStdString()), m_nummer(nummer)
+{
+}
+
+QString PicbufFehler::text() const
+{
+    return QString::fromStdString(what());
+}
+
+void Picbuf::Bildinhalt(const QImage& bild)
+{
+    m_bild = bild;
+    m_original = QSize();
+}
+
+void Picbuf::Neu_anlegen(int breite, int hoehe, QRgb farbe)
+{
+    m_bild = QImage(breite, hoehe, QImage::Format_RGB32);
+    m_bild.fill(farbe);
+    m_original = QSize();
+}
+
+int Picbuf::typAusEndung(const QString& dateiname)
+{
+    const QString endung = QFileInfo(dateiname).suffix().toLower();
+    static const QHash<QString, int> typen{
+        {QStringLiteral("tif"), Bildtyp::TIF}, {QStringLiteral("tiff"), Bildtyp::TIF},
+        {QStringLiteral("tga"), Bildtyp::TGA}, {QStringLiteral("bmp"), Bildtyp::BMP},
+        {QStringLiteral("gif"), Bildtyp::GIF}, {QStringLiteral("dib"), Bildtyp::DIB},
+        {QStringLiteral("pcx"), Bildtyp::PCX}, {QStringLiteral("jpg"), Bildtyp::JPG},
+        {QStringLiteral("jpeg"), Bildtyp::JPG}, {QStringLiteral("fif"), Bildtyp::FIF}};
+    return typen.value(endung, Bildtyp::NachEndung);
+}
+
+void Picbuf::Laden(QSize hoechstens)
+{
+    const int angegeben = Dateityp == Bildtyp::NachEndung ? typAusEndung(Dateiname) : Dateityp;
+    const QByteArray daten = dateiLesen(Dateiname, angegeben);
+    const int typ = typDesInhalts(angegeben, Dateiname, daten.left(4));
+    if (typ == Bildtyp::TIF) {
+        const Tiff::Seite seite = Tiff::lesen(daten, Bildindex);
+        if (seite.bild.isNull())
+            unlesbar(typ, Dateiname, seite.fehler);
+        m_bild = verkleinert(seite.bild, hoechstens);
+        m_original = seite.groesse;
+        m_bildanzahl = seite.seiten;
+        return;
+    }
+    if (typ == Bildtyp::PCX) {
+        QString fehler;
+        const QImage bild = Pcx::lesen(daten, &fehler);
+        if (bild.isNull())
+            unlesbar(typ, Dateiname, fehler);
+        m_bild = verkleinert(bild, hoechstens);
+        m_original = bild.size();
+        m_bildanzahl = 1;
+        return;
+    }
+    QBuffer puffer;
+    puffer.setData(daten);
+    puffer.open(QIODevice::ReadOnly);
+    QImageReader leser(&puffer);
+    const QSize groesse = leser.size();
+    if (Bildindex > 0 && !leser.jumpToImage(Bildindex))
+        unlesbar(typ, Dateiname);
+    if (groesse.isValid())
+        leser.setScaledSize(eingepasst(groesse, hoechstens));
+    QImage bild = leser.read();
+    if (bild.isNull())
+        unlesbar(typ, Dateiname, leser.errorString());
+    m_bild = verkleinert(bild, hoechstens);
+    m_original = groesse.isValid() ? groesse : bild.size();
+    m_bildanzahl = std::max(1, leser.imageCount());
+}
+
+void Picbuf::Speichern() const
+{
+    const int typ = Dateityp == Bildtyp::NachEndung ? typAusEndung(Dateiname) : Dateityp;
+    const QByteArray daten = m_bild.isNull() ? QByteArray() : kodieren(m_bild, typ, Dateiname, Kompression);
+    if (daten.isEmpty() || !dateiSchreiben(Dateiname, daten)) {
+        throw PicbufFehler(PicbufFehler::Schreibfehler,
+                           Text::tr("Die Bilddatei %1 kann nicht geschrieben werden.").arg(Dateiname));
+    }
+}
+
+int Picbuf::seitenLesen(const QString& datei, int typ)
+{
+    const int angegeben = typ == Bildtyp::NachEndung ? typAusEndung(datei) : typ;
+    const QByteArray daten = dateiLesen(datei, angegeben);
+    if (typDesInhalts(angegeben, datei, daten.left(4)) != Bildtyp::TIF)
+        return 1;
+    const Tiff::Seite seite = Tiff::lesen(daten, 0, false);
+    if (seite.seiten < 1)
+        unlesbar(Bildtyp::TIF, datei, seite.fehler);
+    return seite.seiten;
+}
+
+void Picbuf::tiffSchreiben(const QString& datei, const QList<QImage>& bilder)
+{
+    const QByteArray daten = Tiff::schreiben(bilder);
+    if (daten.isEmpty() || !dateiSchreiben(datei, daten)) {
+        throw PicbufFehler(PicbufFehler::Schreibfehler,
+                           Text::tr("Die Bilddatei %1 kann nicht geschrieben werden.").arg(datei));
+    }
+}

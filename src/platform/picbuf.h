@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QSize>
+#include <QString>
+
+#include <stdexcept>
+
+// File-type codes of pictures, as album files and the picture dialogs store
+// them.
+namespace Bildtyp {
+constexpr int NachEndung = 0;
+constexpr int TIF = 1;
+constexpr int TGA = 2;
+constexpr int BMP = 3;
+constexpr int GIF = 4;
+constexpr int DIB = 5;
+constexpr int PCX = 6;
+constexpr int JPG = 7;
+constexpr int OLE = 8;
+constexpr int FIF = 9;
+constexpr int KeineDatei = 98;
+constexpr int Unbekannt = 99;
+} // namespace Bildtyp
+
+// A failure of the picture buffer: the error number callers test and a text
+// for the user.
+class PicbufFehler : public std::runtime_error
+{
+public:
+    // The numbers callers test.
+    static constexpr int DateiFehlt = 20100;     // missing or cannot be opened
+    static constexpr int Unlesbar = 20101;       // damaged or of a format we cannot read
+    static constexpr int FifFehlt = 20161;       // fractal pictures cannot be decoded here
+    static constexpr int JpegUnlesbar = 20183;
+    static constexpr int Schreibfehler = 20102;  // the file could not be written
+
+    PicbufFehler(int nummer, const QString& text);
+    int nummer() const { return m_nummer; }
+    QString text() const;
+
+private:
+    int m_nummer;
+};
+
+// Holds one picture and loads and saves it. Load and save read the file
+// name, type, image index and JPEG quality from the public fields, as the
+// callers set them before the call.
+//
+// TIFF goes through libtiff (page count, images behind a trailing tail, all
+// images of a file written in one pass), GIF is written with giflib, PCX and
+// TGA writing are our own codecs, and every other kind through Qt's readers
+// and writers. Every file is written completely or not at all.
+class Picbuf
+{
+public:
+    QString Dateiname;
+    int Dateityp = Bildtyp::NachEndung;
+    int Bildindex = 0;        // image of a multi-image file, from 0
+    int Kompression = 0;      // JPEG quality 1..100; 0 = the writer's default
+
+    // Images in the file last loaded.
+    int Bildanzahl() const { return m_bildanzahl; }
+    int Bildbreite() const { return m_bild.width(); }
+    int Bildhoehe() const { return m_bild.height(); }
+    // The size of the picture in its file; the picture's own size when it
+    // came from memory or was loaded at full size.
+    QSize Originalgroesse() const { return m_original.isValid() ? m_original : m_bild.size(); }
+
+    const QImage& bild() const { return m_bild; }
+    void Bildinhalt(const QImage& bild);
+
+    // Loads image Bildindex of Dateiname as Dateityp. With a size, the
+    // picture is decoded no larger than needed to fit it (aspect kept),
+    // which is much faster for large JPEG files. Throws PicbufFehler.
+    void Laden(QSize hoechstens = QSize());
+    // Writes the picture to Dateiname as Dateityp, replacing the file.
+    void Speichern() const;
+
+    // A new true-colour picture filled with `farbe`.
+    void Neu_anlegen(int breite, int hoehe, QRgb farbe);
+
+    // The type a file name's extension gives (0 = none known).
+    static int typAusEndung(const QString& dateiname);
+    // The number of images in a file, without decoding them. Throws
+    // PicbufFehler.
+    static int seitenLesen(const QString& datei, int typ = Bildtyp::NachEndung);
+    // Writes all `bilder` as the images of one TIFF file. An indexed picture
+    // of at most 16 colours is stored with 4 bits per pixel, other indexed
+    // pictures with 8, the rest as 24-bit RGB.
+    static void tiffSchreiben(const QString& datei, const QList<QImage>& bilder);
+
+private:
+    QImage m_bild;
+    QSize m_original;
+    int m_bildanzahl = 0;
+};
