@@ -264,13 +264,11 @@ void Leser::direktAnfangen()
 
 void Leser::schriftEintragen(int nr, const QString& name, int zeichensatz)
 {
-    // The table's text: a tab is a control word there and a NUL byte is
-    // dropped; the name ends at its first ";" and is trimmed.
+    // As the table's text reads back: the writer escapes a ";" and a Tab of
+    // the name, so both stay; a NUL byte is dropped and the name is trimmed.
     QString gelesen;
     for (QChar c : name) {
-        if (c == QLatin1Char(';'))
-            break;
-        if (c != QLatin1Char('\t') && c.unicode() != 0)
+        if (c.unicode() != 0)
             gelesen += c;
     }
     gelesen = gelesen.trimmed();
