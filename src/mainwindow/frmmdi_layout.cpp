@@ -84,11 +84,10 @@ void frmMDI::textlisteFreigeben()
 
 void frmMDI::nurWasGehtFreigeben()
 {
-    // Album windows and the HTML view are not built yet: what would show or
-    // switch them stays disabled.
+    // Album windows are not built yet, nor the routing of a recent address
+    // into the HTML view: what would show them stays disabled.
     for (QAction* eintrag : std::as_const(m_mnuRecentFile))
         eintrag->setEnabled(false);
     m_cmdAlbum->setEnabled(false);
-    m_command9->setEnabled(false);
     textlisteFreigeben();
 }

@@ -47,6 +47,8 @@ void frmMDI::textknoepfeAnlegen()
     m_command9->setObjectName(QStringLiteral("Command9"));
     m_command9->setAutoFillBackground(true);
     m_picture1->addWidget(m_command9);
+    // It needs no current text: the view shows the group's pages.
+    connect(m_command9, &QPushButton::clicked, this, [this] { Ansicht_umschalten(QStringLiteral("HTML")); });
 
     connect(m_mdi, &QMdiArea::subWindowActivated, this, &frmMDI::textfensterAktiviert);
 }

@@ -52,9 +52,9 @@ TEST(FrmMdiListenTest, NurWasSchonGehtIstFreigegeben)
             ASSERT_TRUE(Dateiliste_eintragen(eintrag, QStringLiteral("Text Files")));
         ASSERT_TRUE(Dateiliste_eintragen(QStringLiteral("/bt/carab/bilder/carabus.imk"), QStringLiteral("Album Files")));
 
-        // Key texts open from the list; pages and web addresses need the HTML
-        // view, albums their windows, the page button and the whole-album
-        // switch too: none of them is built yet.
+        // Key texts open from the list; pages and web addresses wait for the
+        // routing of the HTML view, albums and the whole-album switch for
+        // their windows.
         const QList<QAction*>& texte = fenster.mnuTextFiles();
         EXPECT_EQ(Dateiliste_Eintrag(texte[0]->text()), schluessel);
         EXPECT_TRUE(texte[0]->isEnabled());
@@ -63,7 +63,7 @@ TEST(FrmMdiListenTest, NurWasSchonGehtIstFreigegeben)
         EXPECT_TRUE(texte[3]->isEnabled());
         EXPECT_FALSE(fenster.mnuRecentFile()[0]->isEnabled());
         EXPECT_FALSE(fenster.cmdAlbum()->isEnabled());
-        EXPECT_FALSE(fenster.Command9()->isEnabled());
+        EXPECT_TRUE(fenster.Command9()->isEnabled());
 
         texte[0]->trigger();
         ASSERT_EQ(Textanzahl(), 1);

@@ -1,6 +1,7 @@
 #include "editions/edition.h"
 #include "editions/uebersetzung.h"
 #include "mainwindow/frmmdi.h"
+#include "htmlview/frmhttp.h"
 #include "platform/dialoge.h"
 
 #include <QAbstractButton>
@@ -8,6 +9,8 @@
 #include <QCoreApplication>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QTranslator>
 #include <gtest/gtest.h>
@@ -63,4 +66,17 @@ TEST(FrmMdiTest, DeutscheAusgabeFragtMitDeutschenKnoepfen)
 
     for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>())
         QCoreApplication::removeTranslator(t);
+}
+
+TEST(FrmMdiTest, HtmlSeiteZeigtDieHtmlAnsicht)
+{
+    // The page button needs no open text: a click shows the HTML view in
+    // place of the text toolbar.
+    Edition::setzen(Edition::Sprache::Deutsch);
+    frmMDI fenster;
+    fenster.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+    QTest::mouseClick(fenster.Command9(), Qt::LeftButton);
+    EXPECT_TRUE(fenster.HTTP()->isVisible());
+    EXPECT_FALSE(fenster.Command9()->isVisible());
 }
