@@ -146,7 +146,8 @@ private:
 
     void textleisteAnlegen();
     void textfensterGeschlossen(int index);
-    void textfensterSchliessen(QWidget* fenster);
+    // A text window closes through its ordinary closing, questions included.
+    static void textfensterSchliessen(QWidget* fenster);
     void textknoepfeAnlegen();
     // A toggle button of the text toolbar (Check1, Check2, cmdAlbum).
     QToolButton* schaltknopf(const QString& name, const QString& text, const QString& hinweis);

@@ -191,11 +191,12 @@ void frmMDI::taxonLaden()
         textfensterSchliessen(textfenster(1));
 }
 
-// A text window closes through its ordinary closing, questions included.
 void frmMDI::textfensterSchliessen(QWidget* fenster)
 {
     if (!fenster)
         return;
+    // A child of the frame closes through its sub-window, which asks the
+    // text window first.
     if (auto* unter = qobject_cast<QMdiSubWindow*>(fenster->parentWidget()))
         unter->close();
     else

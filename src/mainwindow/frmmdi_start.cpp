@@ -18,7 +18,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QScreen>
 
 #include <utility>
@@ -73,15 +72,7 @@ public:
 
     void textfensterEntladen(int n) override
     {
-        auto* fenster = qobject_cast<QWidget*>(Textfenster(n));
-        if (!fenster)
-            return;
-        // A child of the frame closes through its sub-window, which asks the
-        // text window first.
-        if (auto* unter = qobject_cast<QMdiSubWindow*>(fenster->parentWidget()))
-            unter->close();
-        else
-            fenster->close();
+        frmMDI::textfensterSchliessen(qobject_cast<QWidget*>(Textfenster(n)));
     }
 
     bool namenspruefung(int n) const override

@@ -1058,13 +1058,13 @@ void RichBox::setSelRTF(const QByteArray& daten)
 void RichBox::setSelAus(const RichBox& quelle)
 {
     quelle.selektionAbgleichen();
-    const auto [von, bis] = quelle.qtBereich();
+    const auto bereich = quelle.qtBereich();
     if (&quelle == this) {
         setSelRTF(selRTF());
         return;
     }
     auswahlEinlesen([&](QTextCursor& cursor) {
-        rtf::uebertragen(*quelle.m_dokument, von, bis, cursor, rtf::Ziel::Einfuegen);
+        rtf::uebertragen(*quelle.m_dokument, bereich.first, bereich.second, cursor, rtf::Ziel::Einfuegen);
     });
 }
 

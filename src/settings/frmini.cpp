@@ -465,14 +465,21 @@ void frmIni::profilWechseln()
     e.Textspalte = Breite(Ini_lesen(html, QStringLiteral("textspalte"), QStringLiteral("288")));
     e.Bildspalte = Breite(Ini_lesen(html, QStringLiteral("bildspalte"), QStringLiteral("452")));
     e.Mailbox = Ini_lesen(html, QStringLiteral("mailbox"), QString());
+    profilZeigen(false);
+}
+
+bool frmIni::profilZeigen(bool neueGruppe)
+{
     breitenZeigen();
     schriftZeigen();
+    // Making the group current may ask and wait: the dialog may be gone then.
     QPointer<frmIni> selbst(this);
     Gruppe_einstellen(QString());
     if (!selbst)
-        return;
-    gruppenfelderZeigen(false);
+        return false;
+    gruppenfelderZeigen(neueGruppe);
     listeHolen();
+    return true;
 }
 
 void frmIni::profilAnlegen(const QString& name, bool erstesProfil)
@@ -489,14 +496,8 @@ void frmIni::profilAnlegen(const QString& name, bool erstesProfil)
         e.Rahmenbreite = 0;
         e.Abstand = 0;
         e.Mailbox.clear();
-        breitenZeigen();
-        schriftZeigen();
-        QPointer<frmIni> selbst(this);
-        Gruppe_einstellen(QString());
-        if (!selbst)
+        if (!profilZeigen(true))
             return;
-        gruppenfelderZeigen(true);
-        listeHolen();
     }
     profilWaehlen(Breite(e.Bearbeiter));
 }

@@ -89,6 +89,9 @@ private:
     void clstBearbeiter_Click();
     void profilWechseln();
     void profilAnlegen(const QString& name, bool erstesProfil);
+    // Shows the profile's widths and font and makes its group current; false
+    // when the dialog went meanwhile.
+    bool profilZeigen(bool neueGruppe);
     void listeHolen();
     void profilWaehlen(int index);
 
