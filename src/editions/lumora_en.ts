@@ -102,16 +102,8 @@
         <translation>The folder %1 cannot be created.</translation>
     </message>
     <message>
-        <source>Die Datei %1 ist von einem anderen Programm gesperrt.</source>
-        <translation>The file %1 is locked by another program.</translation>
-    </message>
-    <message>
         <source>Die Datei %1 kann nicht gelesen werden: %2</source>
         <translation>The file %1 cannot be read: %2</translation>
-    </message>
-    <message>
-        <source>Die Datei %1 kann nicht geschrieben werden: %2</source>
-        <translation>The file %1 cannot be written: %2</translation>
     </message>
 </context>
 <context>
@@ -141,16 +133,8 @@
         <translation>The folder %1 cannot be created.</translation>
     </message>
     <message>
-        <source>Die Datei %1 ist von einem anderen Programm gesperrt.</source>
-        <translation>The file %1 is locked by another program.</translation>
-    </message>
-    <message>
         <source>Die Datei %1 kann nicht gelesen werden: %2</source>
         <translation>The file %1 cannot be read: %2</translation>
-    </message>
-    <message>
-        <source>Die Datei %1 kann nicht geschrieben werden: %2</source>
-        <translation>The file %1 cannot be written: %2</translation>
     </message>
 </context>
 <context>
@@ -192,6 +176,10 @@
     <message>
         <source>Die Datei ist nicht geöffnet.</source>
         <translation>The file is not open.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist von einem anderen Programm gesperrt.</source>
+        <translation>The file %1 is locked by another program.</translation>
     </message>
 </context>
 <context>

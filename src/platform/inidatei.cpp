@@ -11,14 +11,10 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <cerrno>
 #include <optional>
 #include <utility>
 
 namespace {
-
-// How long a writer waits for the other program to finish its own write.
-constexpr int kSperrfristMs = 10000;
 
 // The wordings of this file and their English form in lumora_en.ts.
 struct Text
@@ -214,15 +210,8 @@ bool IniDatei::schreiben(const QString& abschnitt, const QString& schluessel,
         return melde(fehler, Text::tr("Der Ordner %1 kann nicht angelegt werden.").arg(info.absolutePath()));
 
     QLockFile sperre(m_pfad + QStringLiteral(".lock"));
-    if (!sperre.tryLock(kSperrfristMs)) {
-        const int grund = errno;
-        if (sperre.error() == QLockFile::LockFailedError)
-            return melde(fehler, Text::tr("Die Datei %1 ist von einem anderen Programm gesperrt.").arg(m_pfad));
-        // The lock file itself could not be made: a full disk, a folder
-        // without write permission. That is the reason the user needs.
-        return melde(fehler, Text::tr("Die Datei %1 kann nicht geschrieben werden: %2")
-                                 .arg(m_pfad, qt_error_string(grund != 0 ? grund : EIO)));
-    }
+    if (QString grund; !sperreNehmen(sperre, m_pfad, &grund))
+        return melde(fehler, grund);
 
     // Read afresh under the lock: what the other program wrote just now stays.
     QStringList zeilen;

@@ -102,3 +102,20 @@ bool dateiSchreiben(const QString& pfad, const QByteArray& daten, QString* fehle
     datei.schreiben(daten);
     return datei.abschliessen(fehler);
 }
+
+bool sperreNehmen(QLockFile& sperre, const QString& pfad, QString* fehler)
+{
+    constexpr int kSperrfristMs = 10000;
+    if (sperre.tryLock(kSperrfristMs))
+        return true;
+    // errno still holds why the lock file could not be made.
+    const int grund = errno;
+    const QString text =
+        sperre.error() == QLockFile::LockFailedError
+            ? Text::tr("Die Datei %1 ist von einem anderen Programm gesperrt.").arg(pfad)
+            : Text::tr("Die Datei %1 kann nicht geschrieben werden: %2")
+                  .arg(pfad, qt_error_string(grund != 0 ? grund : EIO));
+    if (fehler)
+        *fehler = text;
+    return false;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QLockFile>
 #include <QSaveFile>
 #include <QString>
 
@@ -69,3 +70,9 @@ private:
 // file is then whole.
 [[nodiscard]] bool dateiSchreiben(const QString& pfad, const QByteArray& daten,
                                   QString* fehler = nullptr);
+
+// Takes the lock file that guards `pfad` against the other program writing
+// it at the same time, waiting up to 10 s. False, with the reason in
+// `fehler`: the other program holds it, or the lock file itself cannot be
+// made (a full disk, a folder without write permission).
+[[nodiscard]] bool sperreNehmen(QLockFile& sperre, const QString& pfad, QString* fehler = nullptr);

@@ -14,14 +14,10 @@
 #include <QPointer>
 
 #include <algorithm>
-#include <cerrno>
 #include <optional>
 #include <utility>
 
 namespace {
-
-// Both editions put entries into the same lists; one of them at a time.
-constexpr int kSperrfristMs = 10000;
 
 // The wordings of this file and their English form in lumora_en.ts.
 struct Text
@@ -178,15 +174,8 @@ bool speichern(const QString& eintrag, const QString& abschnitt, QString* fehler
         return melde(fehler, Text::tr("Der Ordner %1 kann nicht angelegt werden.").arg(Einstellungsverzeichnis()));
 
     QLockFile sperre(pfad + QStringLiteral(".lock"));
-    if (!sperre.tryLock(kSperrfristMs)) {
-        const int grund = errno;
-        if (sperre.error() == QLockFile::LockFailedError)
-            return melde(fehler, Text::tr("Die Datei %1 ist von einem anderen Programm gesperrt.").arg(pfad));
-        // The lock file itself could not be made: a full disk, a folder
-        // without write permission.
-        return melde(fehler, Text::tr("Die Datei %1 kann nicht geschrieben werden: %2")
-                                 .arg(pfad, qt_error_string(grund != 0 ? grund : EIO)));
-    }
+    if (QString grund; !sperreNehmen(sperre, pfad, &grund))
+        return melde(fehler, grund);
     const std::optional<QString> alt = speicherLesen(pfad, fehler);
     if (!alt)
         return false;
