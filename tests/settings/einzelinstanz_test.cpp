@@ -85,7 +85,7 @@ protected:
             umgebung.insert(QStringLiteral("TMPDIR"), wie.temp);
         umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         p.setProcessEnvironment(umgebung);
-        p.setProgram(programm);
+        p.setProgram(wie.fremd ? fuerAlleAusfuehrbar(programm, wie.laufzeitordner) : programm);
         p.setArguments(argumente);
         p.setProcessChannelMode(QProcess::SeparateChannels);
         if (wie.fremd)
@@ -93,6 +93,16 @@ protected:
                 if (::setgid(kFremderNutzer) != 0 || ::setuid(kFremderNutzer) != 0)
                     ::_exit(97);
             });
+    }
+    // The build tree may lie in a folder only its owner can enter (a clone
+    // in a private temporary folder): the other user runs a copy of the
+    // program in the open folder.
+    static QString fuerAlleAusfuehrbar(const QString& programm, const QString& ordner)
+    {
+        const QString kopie = QDir(ordner).filePath(QFileInfo(programm).fileName());
+        if (!QFile::exists(kopie) && QFile::copy(programm, kopie))
+            QFile::setPermissions(kopie, QFile::Permissions(0x7755));
+        return kopie;
     }
     void vorbereiten(QProcess& p, const QString& programm, const QStringList& argumente) const
     {
