@@ -424,6 +424,11 @@ void Leser::steuerwort(const QByteArray& w, bool hatWert, int wert)
         return;
     }
     Gruppe& g = oben();
+    if (w == "fonttbl" || w == "deff") {
+        // Text read so far took its charset from the fonts known then: it
+        // keeps the format of that moment, not that of a later font table.
+        laufAusgeben();
+    }
     if (w == "fonttbl") {
         g.art = Art::Schriften;
         return;

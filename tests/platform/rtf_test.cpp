@@ -513,3 +513,20 @@ TEST(Rtf, SymbolschriftBehaeltIhrenGelesenenZeichensatz)
         EXPECT_EQ(rtf::schreiben(wieder.dokument), geschrieben);
     }
 }
+
+TEST(Rtf, TextVorDerSchrifttabelleBehaeltSeinenGelesenenZeichensatz)
+{
+    // Text before the font table names a font not known yet; the symbol font
+    // declared later must not turn its characters into others on the way back.
+    for (const char* vorher : {"\\f1\\u61603?", "\\u61603?"}) {
+        Gelesen g;
+        lesen(g, QByteArray("{\\rtf1 ") + vorher
+                     + "\\deff1{\\fonttbl{\\f1\\fcharset2 Florasym;}}\\f1\\u61603?\\par}");
+        const QString gelesen = text(g.dokument);
+        const QByteArray geschrieben = rtf::schreiben(g.dokument);
+        Gelesen wieder;
+        lesen(wieder, geschrieben);
+        EXPECT_EQ(s(text(wieder.dokument)), s(gelesen)) << geschrieben.constData();
+        EXPECT_EQ(rtf::schreiben(wieder.dokument), geschrieben);
+    }
+}
