@@ -1061,4 +1061,19 @@
         <translation>TIFF picture %1 is missing or damaged.</translation>
     </message>
 </context>
+<context>
+    <name>Bildfenster</name>
+    <message>
+        <source>Bild %1: %2</source>
+        <translation>Picture %1: %2</translation>
+    </message>
+    <message>
+        <source>Abb. %1: %2</source>
+        <translation>fig. %1: %2</translation>
+    </message>
+    <message>
+        <source>Das Bildfenster kann nicht geöffnet werden.</source>
+        <translation>The picture window cannot be opened.</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,72 @@
+#include "shared/bildfenstertabelle.h"
+
+#include "platform/dialoge.h"
+
+#include <QCoreApplication>
+
+Bildfenstertabelle& Bildfenstertabelle::programm()
+{
+    static Bildfenstertabelle tabelle;
+    return tabelle;
+}
+
+const Bildfenster_Eintrag& Bildfenstertabelle::eintrag(int n) const
+{
+    Q_ASSERT(vorhanden(n));
+    return m_eintraege[n - 1];
+}
+
+Bildfenster_Eintrag& Bildfenstertabelle::eintrag(int n)
+{
+    Q_ASSERT(vorhanden(n));
+    return m_eintraege[n - 1];
+}
+
+int Bildfenstertabelle::anfuegen(const Bildfenster_Eintrag& eintrag)
+{
+    m_eintraege.append(eintrag);
+    return Bildfensteranzahl();
+}
+
+void Bildfenstertabelle::entfernen(int n)
+{
+    if (vorhanden(n))
+        m_eintraege.removeAt(n - 1);
+}
+
+void Bildfenstertabelle::albumNachunten(int album)
+{
+    for (Bildfenster_Eintrag& e : m_eintraege) {
+        if (e.Album > album)
+            --e.Album;
+    }
+}
+
+bool KeinBildeditorfenster::schliessen(int n)
+{
+    // Without windows a record has nothing to ask about.
+    Bildfenstertabelle::programm().entfernen(n);
+    return true;
+}
+
+int AddIPForm(int album, int bild)
+{
+    const Albumtabelle& alben = Albumtabelle::programm();
+    Bildfenstertabelle& tabelle = Bildfenstertabelle::programm();
+    Bildfenster_Eintrag e;
+    e.Album = album;
+    if (bild >= 1 && bild <= alben.Bildanzahl(album))
+        e.Bilddaten = alben.bild(album, bild);
+    const int n = tabelle.Bildfensteranzahl() + 1;
+    e.Titel = alben.istTabellenalbum(album)
+                  ? QCoreApplication::translate("Bildfenster", "Abb. %1: %2").arg(bild).arg(e.Bilddaten.Dateiname)
+                  : QCoreApplication::translate("Bildfenster", "Bild %1: %2").arg(n).arg(e.Bilddaten.Dateiname);
+    tabelle.anfuegen(e);
+    if (Bildeditoren::instanz().erzeugen(n))
+        return n;
+    tabelle.entfernen(n);
+    Dialoge::instanz().meldung(
+        QCoreApplication::translate("Bildfenster", "Das Bildfenster kann nicht geöffnet werden."),
+        QStringLiteral("AddIPForm"));
+    return 0;
+}
