@@ -10,6 +10,8 @@
 #include "platform/richbox.h"
 
 #include <QApplication>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include <benchmark/benchmark.h>
 
@@ -122,6 +124,26 @@ void BM_SetText(benchmark::State& state)
     state.SetComplexityN(state.range(0));
 }
 
+// The floor of BM_SetText: Qt building the same text into an emptied
+// document in one edit, a paragraph for each line. QTextDocument's own
+// growth for ten times the text is the least BM_SetText can show.
+void BM_SetTextBoden(benchmark::State& state)
+{
+    const QString text = Schluesselgenerator::erzeugen(int(state.range(0)));
+    QTextDocument dokument;
+    dokument.setUndoRedoEnabled(false);
+    for (auto _ : state) {
+        dokument.clear();
+        QTextCursor cursor(&dokument);
+        cursor.beginEditBlock();
+        cursor.insertText(text);
+        cursor.endEditBlock();
+        benchmark::DoNotOptimize(dokument.characterCount());
+    }
+    state.counters["MB"] = double(text.size()) / 1e6;
+    state.SetComplexityN(state.range(0));
+}
+
 // The key formatted as the formatter leaves it.
 void formatiert(RichBox& box, int paare)
 {
@@ -158,6 +180,7 @@ void BM_SetTextRTF(benchmark::State& state)
 
 } // namespace
 
+BENCHMARK(BM_SetTextBoden)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->UseRealTime()->Complexity(benchmark::oN);
 BENCHMARK(BM_SetText)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->UseRealTime()->Complexity(benchmark::oN);
 BENCHMARK(BM_TextRTF)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->UseRealTime()->Complexity(benchmark::oN);
 BENCHMARK(BM_SetTextRTF)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->UseRealTime()->Complexity(benchmark::oN);

@@ -898,6 +898,10 @@
 <context>
     <name>frmHTTP</name>
     <message>
+        <source>Der Browser kann nicht geladen werden:</source>
+        <translation>The browser cannot be loaded:</translation>
+    </message>
+    <message>
         <source>Verbinden mit Intranet: lokaler Webserver</source>
         <translation>Connect with intranet: local server</translation>
     </message>

@@ -152,8 +152,7 @@ void Abbildungen_formatieren(Formatierlauf& lauf)
         if (ende < 0)
             break;
         auswaehlen(puffer, q, ende - q + 1);
-        puffer.setSelColor(Farben::palette(4));
-        puffer.setSelBold(true);
+        puffer.setSelZeichen({.bold = true, .farbe = Farben::palette(4)});
         const QString spanne = puffer.ausschnitt(q, ende - q + 1);
 
         if (spanne.contains(praefix)) {

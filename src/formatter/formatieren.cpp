@@ -140,15 +140,11 @@ void Format_zuruecksetzen(Formatierlauf& lauf)
     RichBox::Stapel stapel(puffer);
     puffer.setSelStart(0);
     puffer.setSelLength(puffer.length());
-    puffer.setSelTabs({300, lauf.ziel.anzeigebreite()});
-    // Wrapped lines of a lead stand in from its first line.
-    puffer.setSelIndent(7);
-    puffer.setSelHangingIndent(50);
-    puffer.setSelBold(false);
-    puffer.setSelItalic(false);
-    puffer.setSelFontSize(Einstellungen.Schriftgroesse);
-    puffer.setSelFontName(Einstellungen.Schriftart);
-    puffer.setSelColor(Farben::palette(0));
+    // Wrapped lines of a lead stand in from its first line (indent 7,
+    // hanging 50). One pass over the text for each kind of format.
+    puffer.setSelAbsatz({300, lauf.ziel.anzeigebreite()}, 7, 50);
+    puffer.setSelZeichen({false, false, Einstellungen.Schriftgroesse, Einstellungen.Schriftart,
+                          Farben::palette(0)});
 }
 
 void Zurueckschreiben(Formatierlauf& lauf)

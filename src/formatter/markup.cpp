@@ -74,9 +74,10 @@ void Leitziffern_formatieren(Formatierlauf& lauf)
 void Ergebnis_faerben(Formatierlauf& lauf, Ergebniswerte& w)
 {
     RichBox& puffer = lauf.puffer;
+    RichBox::Zeichenwerte werte{.bold = true};
     if (!w.Nur_fett)
-        puffer.setSelColor(w.Namensfarbe);
-    puffer.setSelBold(true);
+        werte.farbe = w.Namensfarbe;
+    puffer.setSelZeichen(werte);
     puffer.setSelLength(0);
     puffer.setSelColor(Farben::palette(0));
 }

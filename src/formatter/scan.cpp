@@ -46,8 +46,7 @@ void Spanne_formatieren(RichBox& puffer, int anfang, int laenge, const QColor& f
 {
     puffer.setSelStart(anfang);
     puffer.setSelLength(laenge);
-    puffer.setSelColor(farbe);
-    puffer.setSelBold(fett);
+    puffer.setSelZeichen({.bold = fett, .farbe = farbe});
 }
 
 bool Leerzeichen_vor_Zeilenende(RichBox& puffer, int anfang, int laenge)

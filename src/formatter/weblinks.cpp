@@ -430,8 +430,7 @@ void Weblinks_formatieren(Formatierlauf& lauf)
     while (q >= 0) {
         const Spanne spanne = weblinkSpanne(puffer, q);
         auswaehlen(puffer, q, spanne.ende - q + 1);
-        puffer.setSelColor(Farben::palette(4));
-        puffer.setSelBold(true);
+        puffer.setSelZeichen({.bold = true, .farbe = Farben::palette(4)});
 
         const qsizetype innenEnde = spanne.geschlossen ? spanne.ende : spanne.ende + 1;
         const QString adresse = puffer.ausschnitt(static_cast<int>(q + 1), static_cast<int>(innenEnde - q - 1));

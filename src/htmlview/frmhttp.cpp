@@ -3,6 +3,7 @@
 #include "htmlview/frmhttp.h"
 
 #include "htmlview/modusregeln.h"
+#include "platform/browser.h"
 #include "platform/dialoge.h"
 #include "platform/uebertragung.h"
 #include "shared/ansichtszustand.h"
@@ -21,9 +22,6 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QWebEngineHistory>
-#include <QWebEngineProfile>
-#include <QWebEngineView>
 
 namespace {
 
@@ -95,8 +93,8 @@ frmHTTP::frmHTTP(QWidget* parent)
 frmHTTP::~frmHTTP()
 {
     sleep(0);
-    // The page goes before the profile it was made with.
-    delete m_view;
+    // The browser takes its page and profile with it, before the widgets go.
+    m_browser.reset();
 }
 
 void frmHTTP::toolbarAnlegen(QVBoxLayout* spalte)
@@ -211,31 +209,42 @@ void frmHTTP::druecken(int nummer, bool an)
     }
 }
 
-QWebEngineView* frmHTTP::HTMLView()
+Browser* frmHTTP::browser()
 {
-    if (m_view)
-        return m_view;
-    // A profile of the view's own that keeps no HTTP cache: every page comes
-    // from where it lies, as the old browser was told for each navigation.
-    m_profil = new QWebEngineProfile(this);
-    m_profil->setHttpCacheType(QWebEngineProfile::NoCache);
-    m_view = new QWebEngineView(m_profil, this);
-    m_view->setObjectName(QStringLiteral("HTMLView"));
-    m_spalte->insertWidget(m_spalte->count() - 1, m_view, 100);
-    m_spalte->setStretch(m_spalte->count() - 1, 0);
-    const auto zustand = [this] {
-        QWebEngineHistory* verlauf = m_view->history();
-        HTMLView_CommandStateChange(1, verlauf->canGoForward());
-        HTMLView_CommandStateChange(2, verlauf->canGoBack());
-    };
-    connect(m_view, &QWebEngineView::urlChanged, this, zustand);
-    connect(m_view, &QWebEngineView::loadStarted, this, [this] { m_laedt = true; });
-    connect(m_view, &QWebEngineView::loadFinished, this, [this, zustand] {
+    if (m_browser || m_browserFehlte)
+        return m_browser.get();
+    Browser::Ereignisse ereignisse;
+    ereignisse.adresseGeaendert = [this] { browserstandMelden(); };
+    ereignisse.ladenBegonnen = [this] { m_laedt = true; };
+    ereignisse.ladenBeendet = [this](bool) {
         m_laedt = false;
-        zustand();
+        browserstandMelden();
         rahmenSeiteSenden();
-    });
-    return m_view;
+    };
+    QString fehler;
+    m_browser = Browser::anlegen(this, std::move(ereignisse), &fehler);
+    if (!m_browser) {
+        m_browserFehlte = true;
+        Dialoge::instanz().meldung(tr("Der Browser kann nicht geladen werden:") + QLatin1Char('\n') + fehler);
+        return nullptr;
+    }
+    m_spalte->insertWidget(m_spalte->count() - 1, m_browser->widget(), 100);
+    m_spalte->setStretch(m_spalte->count() - 1, 0);
+    return m_browser.get();
+}
+
+QWidget* frmHTTP::HTMLView()
+{
+    Browser* b = browser();
+    return b ? b->widget() : nullptr;
+}
+
+void frmHTTP::browserstandMelden()
+{
+    if (!m_browser)
+        return;   // going with the window
+    HTMLView_CommandStateChange(1, m_browser->kannVor());
+    HTMLView_CommandStateChange(2, m_browser->kannZurueck());
 }
 
 void frmHTTP::showEvent(QShowEvent* ereignis)
@@ -291,12 +300,14 @@ void frmHTTP::zurueck()
             Ansicht_umschalten(QStringLiteral("Text"));
         return;
     }
-    HTMLView()->back();
+    if (Browser* b = browser())
+        b->zurueck();
 }
 
 void frmHTTP::vor()
 {
-    HTMLView()->forward();
+    if (Browser* b = browser())
+        b->vor();
     Ansichtszustand.Zurueck_zur_Textseite = false;
 }
 
@@ -335,7 +346,8 @@ void frmHTTP::gehe()
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     navigieren(*adresse);
-    HTMLView()->setVisible(true);
+    if (QWidget* ansicht = HTMLView())
+        ansicht->setVisible(true);
     QApplication::restoreOverrideCursor();
     m_lblStatus->clear();
 }
@@ -345,15 +357,15 @@ void frmHTTP::stopp()
     if (Ansichtszustand.Verbindungsart <= 0)
         return;
     Uebertragung::abbrechen();
-    if (m_view)
-        m_view->stop();
+    if (m_browser)
+        m_browser->anhalten();
     unsetCursor();
 }
 
 void frmHTTP::neuLaden()
 {
-    if (m_view && !m_view->url().isEmpty())
-        m_view->reload();
+    if (m_browser && !m_browser->adresse().isEmpty())
+        m_browser->neuLaden();
 }
 
 void frmHTTP::HTMLView_CommandStateChange(int Command, bool Enable)
@@ -381,10 +393,12 @@ void frmHTTP::Seitenwahl_Click()
 
 void frmHTTP::navigieren(const QUrl& adresse, const QString& rahmen)
 {
-    QWebEngineView* view = HTMLView();
+    Browser* b = browser();
+    if (!b)
+        return;
     if (rahmen.isEmpty()) {
         m_rahmen.clear();
-        view->load(adresse);
+        b->laden(adresse);
         return;
     }
     m_rahmen = rahmen;
@@ -395,12 +409,12 @@ void frmHTTP::navigieren(const QUrl& adresse, const QString& rahmen)
 
 void frmHTTP::rahmenSeiteSenden()
 {
-    if (m_rahmen.isEmpty() || !m_view)
+    if (m_rahmen.isEmpty() || !m_browser)
         return;
     const QByteArray werte = QJsonDocument(QJsonArray{m_rahmen, m_rahmenSeite.toString()})
                                  .toJson(QJsonDocument::Compact);
     m_rahmen.clear();
-    m_view->page()->runJavaScript(
+    m_browser->skriptAusfuehren(
         QStringLiteral("(function(w){var f=window.frames[w[0]];if(f)f.location.href=w[1];})(%1);")
             .arg(QString::fromUtf8(werte)));
 }

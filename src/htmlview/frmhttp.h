@@ -6,20 +6,21 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
+
+class Browser;
 
 class QComboBox;
 class QLabel;
 class QPushButton;
 class QToolButton;
 class QVBoxLayout;
-class QWebEngineProfile;
-class QWebEngineView;
 
 // The HTML view: published pages of the current group from the internet
 // server, the intranet or the local base directory, and any address typed
 // into its address box. Everything drives it through Tools_ButtonClick with a
-// button index. The web engine starts when the view first shows a page, so a
-// program that never opens the view starts none.
+// button index. The browser engine is loaded and started when the view first
+// shows a page, so a program that never opens the view loads none of it.
 class frmHTTP : public QWidget
 {
     Q_OBJECT
@@ -61,9 +62,10 @@ public:
     // when one is named ("Haupttext" / "Main text"), once the frameset has loaded.
     void navigieren(const QUrl& adresse, const QString& rahmen = QString());
 
-    // The browser, made on first use.
-    QWebEngineView* HTMLView();
-    bool browserAngelegt() const { return m_view != nullptr; }
+    // The browser's widget, made on first use; null when the browser module
+    // cannot be loaded (the view says so once).
+    QWidget* HTMLView();
+    bool browserAngelegt() const { return m_browser != nullptr; }
 
     QComboBox* Combo1() const { return m_combo; }
     QLabel* lblStatus() const { return m_lblStatus; }
@@ -121,8 +123,11 @@ private:
     void ersterEintrag(const QString& text);
     void rahmenSeiteSenden();
 
-    QWebEngineProfile* m_profil = nullptr;
-    QWebEngineView* m_view = nullptr;
+    Browser* browser();
+    void browserstandMelden();
+
+    std::unique_ptr<Browser> m_browser;
+    bool m_browserFehlte = false;
     QVBoxLayout* m_spalte = nullptr;
     QList<QToolButton*> m_knoepfe;   // index 1..11; nullptr where none
     QList<int> m_bilder;

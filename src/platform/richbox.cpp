@@ -53,6 +53,23 @@ QString bereinigt(const QString& text)
     return r;
 }
 
+// Whether `text` holds a CR or LF that is not part of a CR LF.
+bool hatEinzelneZeilenenden(const QString& text)
+{
+    const QChar* p = text.constData();
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (p[i] == QLatin1Char('\n'))
+            return true;   // a CR LF's LF is stepped over below
+        if (p[i] == QLatin1Char('\r')) {
+            if (i + 1 == n || p[i + 1] != QLatin1Char('\n'))
+                return true;
+            ++i;
+        }
+    }
+    return false;
+}
+
 bool istWortzeichen(QChar c)
 {
     return c.isLetterOrNumber() || c == QLatin1Char('_');
@@ -597,9 +614,16 @@ QTextCharFormat RichBox::formatFuerEinfuegen(int start, int laenge) const
 
 void RichBox::einfuegen(QTextCursor& cursor, const QString& text, QTextCharFormat format)
 {
-    // CR LF becomes a paragraph separator; a lone CR or LF a line separator
-    // that remembers which it was.
     format.clearProperty(rtf::kZeilenende);
+    // QTextCursor makes CR LF one paragraph separator, as it should be; a
+    // lone CR or LF becomes a line separator that remembers which it was.
+    // Most texts hold none and go in as they are, without a copy.
+    if (!hatEinzelneZeilenenden(text)) {
+        cursor.insertText(text, format);
+        return;
+    }
+    // Otherwise one character for each of the document's: CR LF as LF, so
+    // that the places of the lone ones are the document's positions.
     QString dokumenttext;
     dokumenttext.reserve(text.size());
     QList<QPair<int, char>> einzelne;
@@ -860,6 +884,28 @@ void RichBox::setSelFontSize(qreal punkte)
     zeichenformat(f);
 }
 
+void RichBox::setSelZeichen(const Zeichenwerte& werte)
+{
+    QTextCharFormat f;
+    if (werte.bold)
+        f.setFontWeight(*werte.bold ? QFont::Bold : QFont::Normal);
+    if (werte.italic)
+        f.setFontItalic(*werte.italic);
+    if (werte.punkte && !(*werte.punkte > 0 && *werte.punkte <= 1638)) {
+        // As the single setters: what comes before the size is set.
+        if (!f.properties().isEmpty())
+            zeichenformat(f);
+        throw ungueltigerWert();
+    }
+    if (werte.punkte)
+        f.setFontPointSize(*werte.punkte);
+    if (werte.schrift)
+        f.setFontFamilies(QStringList{*werte.schrift});
+    if (werte.farbe)
+        f.setForeground(*werte.farbe);
+    zeichenformat(f);
+}
+
 // ---------------------------------------------------------------- paragraph formats
 
 namespace {
@@ -896,14 +942,49 @@ QList<int> RichBox::selTabs() const
     return pixel;
 }
 
-void RichBox::setSelTabs(const QList<int>& pixel)
+namespace {
+
+QList<QTextOption::Tab> tabstopps(const QList<int>& pixel)
 {
-    selektionAbgleichen();
     QList<QTextOption::Tab> tabs;
     for (int p : pixel)
         tabs.append(QTextOption::Tab(p, QTextOption::LeftTab));
+    return tabs;
+}
+
+void einzugSetzen(QTextBlockFormat& f, int pixel)
+{
+    const qreal haengend = -f.textIndent();
+    f.setLeftMargin(pixel + haengend);
+}
+
+void haengendSetzen(QTextBlockFormat& f, int pixel)
+{
+    const qreal einzug = f.leftMargin() + f.textIndent();
+    f.setLeftMargin(einzug + pixel);
+    f.setTextIndent(-pixel);
+}
+
+} // namespace
+
+void RichBox::setSelTabs(const QList<int>& pixel)
+{
+    selektionAbgleichen();
+    const QList<QTextOption::Tab> tabs = tabstopps(pixel);
     Intern intern(this);
     absaetzeAendern(m_dokument, qtBereich(), [&](QTextBlockFormat& f) { f.setTabPositions(tabs); });
+}
+
+void RichBox::setSelAbsatz(const QList<int>& pixel, int einzug, int haengend)
+{
+    selektionAbgleichen();
+    const QList<QTextOption::Tab> tabs = tabstopps(pixel);
+    Intern intern(this);
+    absaetzeAendern(m_dokument, qtBereich(), [&](QTextBlockFormat& f) {
+        f.setTabPositions(tabs);
+        einzugSetzen(f, einzug);
+        haengendSetzen(f, haengend);
+    });
 }
 
 int RichBox::selIndent() const
@@ -916,10 +997,7 @@ void RichBox::setSelIndent(int pixel)
 {
     selektionAbgleichen();
     Intern intern(this);
-    absaetzeAendern(m_dokument, qtBereich(), [&](QTextBlockFormat& f) {
-        const qreal haengend = -f.textIndent();
-        f.setLeftMargin(pixel + haengend);
-    });
+    absaetzeAendern(m_dokument, qtBereich(), [&](QTextBlockFormat& f) { einzugSetzen(f, pixel); });
 }
 
 int RichBox::selHangingIndent() const
@@ -931,11 +1009,7 @@ void RichBox::setSelHangingIndent(int pixel)
 {
     selektionAbgleichen();
     Intern intern(this);
-    absaetzeAendern(m_dokument, qtBereich(), [&](QTextBlockFormat& f) {
-        const qreal einzug = f.leftMargin() + f.textIndent();
-        f.setLeftMargin(einzug + pixel);
-        f.setTextIndent(-pixel);
-    });
+    absaetzeAendern(m_dokument, qtBereich(), [&](QTextBlockFormat& f) { haengendSetzen(f, pixel); });
 }
 
 int RichBox::selRightIndent() const

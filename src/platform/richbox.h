@@ -151,6 +151,19 @@ public:
     qreal selFontSize() const;   // points
     void setSelFontSize(qreal punkte);
 
+    // Several character formats in one pass over the selection: the same as
+    // setSelBold, setSelItalic, setSelFontSize, setSelFontName and
+    // setSelColor one after the other, for the fields given.
+    struct Zeichenwerte
+    {
+        std::optional<bool> bold;
+        std::optional<bool> italic;
+        std::optional<qreal> punkte;
+        std::optional<QString> schrift;
+        std::optional<QColor> farbe;
+    };
+    void setSelZeichen(const Zeichenwerte& werte);
+
     // ---- paragraph formats of the selection, in pixels
     QList<int> selTabs() const;   // tab count = size()
     void setSelTabs(const QList<int>& pixel);
@@ -160,6 +173,9 @@ public:
     void setSelHangingIndent(int pixel);
     int selRightIndent() const;
     void setSelRightIndent(int pixel);
+    // setSelTabs, setSelIndent and setSelHangingIndent one after the other,
+    // in one pass over the paragraphs.
+    void setSelAbsatz(const QList<int>& tabs, int einzug, int haengend);
 
     // ---- search
     // The 0-based position of the first match at or after `start`, or -1

@@ -15,6 +15,7 @@
 #include <QTextDocumentFragment>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace rtf {
@@ -149,8 +150,10 @@ private:
     bool gruppeZu();
     void schriftFertig();
     void farbeFertig();
-    QTextCharFormat format(const Zeichen& z) const;
-    static QTextBlockFormat absatzformat(const Absatz& a);
+    const QTextCharFormat& format(const Zeichen& z) const;
+    QTextCharFormat formatBilden(const Zeichen& z) const;
+    const QTextBlockFormat& absatzformat(const Absatz& a) const;
+    void tabellenGeaendert() { m_formatGueltig = false; }
     int zeichensatz(const Zeichen& z) const;
     Gruppe& oben() { return m_stapel.back(); }
 
@@ -179,6 +182,14 @@ private:
     Absatz m_letztesAbsatz;
     bool m_textGelesen = false;
     QTextBlockFormat m_zielFormat;
+
+    // The last format made, for the next run and paragraph, which mostly
+    // have the same: one object, so the document hashes it once.
+    mutable bool m_formatGueltig = false;   // cleared when a table changes
+    mutable Zeichen m_formatZ;
+    mutable QTextCharFormat m_formatF;
+    mutable std::optional<Absatz> m_absatzA;
+    mutable QTextBlockFormat m_absatzF;
 };
 
 Ergebnis Leser::lesen()
@@ -259,6 +270,7 @@ void Leser::direktAnfangen()
 {
     m_stapel.emplace_back();   // the text of the root group, \uc1
     m_farben.append(QColor());   // entry 0 of the colour table: automatic
+    tabellenGeaendert();
     anfangen();
 }
 
@@ -274,11 +286,13 @@ void Leser::schriftEintragen(int nr, const QString& name, int zeichensatz)
     gelesen = gelesen.trimmed();
     if (!gelesen.isEmpty())
         m_schriften.insert(nr, Schrift{gelesen, zeichensatz});
+    tabellenGeaendert();
 }
 
 void Leser::farbeEintragen(QRgb rgb)
 {
     m_farben.append(QColor(qRed(rgb), qGreen(rgb), qBlue(rgb)));
+    tabellenGeaendert();
 }
 
 void Leser::lauf(QStringView text, int zeilenende)
@@ -510,8 +524,10 @@ void Leser::steuerwort(const QByteArray& w, bool hatWert, int wert)
         g.z.fs = hatWert ? begrenzt(wert, 1, kMaxHalbpunkte) : 24;
     else if (w == "f")
         g.z.font = std::max(wert, 0);
-    else if (w == "deff")
+    else if (w == "deff") {
         m_deff = std::max(wert, 0);
+        tabellenGeaendert();
+    }
     else if (w == "pard")
         g.a = Absatz();
     else if (w == "li")
@@ -661,6 +677,7 @@ void Leser::schriftFertig()
     const QString name = m_schriftname.trimmed();
     if (m_schriftNr >= 0 && !name.isEmpty())
         m_schriften.insert(m_schriftNr, Schrift{name, m_schriftZs});
+    tabellenGeaendert();
     m_schriftname.clear();
     m_schriftNr = -1;
 }
@@ -668,6 +685,7 @@ void Leser::schriftFertig()
 void Leser::farbeFertig()
 {
     m_farben.append(m_farbeGesetzt ? QColor(m_rot, m_gruen, m_blau) : QColor());
+    tabellenGeaendert();
     m_rot = m_gruen = m_blau = 0;
     m_farbeGesetzt = false;
 }
@@ -678,7 +696,17 @@ int Leser::zeichensatz(const Zeichen& z) const
     return it == m_schriften.constEnd() ? 0 : it->zeichensatz;
 }
 
-QTextCharFormat Leser::format(const Zeichen& z) const
+const QTextCharFormat& Leser::format(const Zeichen& z) const
+{
+    if (!m_formatGueltig || !(z == m_formatZ)) {
+        m_formatF = formatBilden(z);
+        m_formatZ = z;
+        m_formatGueltig = true;
+    }
+    return m_formatF;
+}
+
+QTextCharFormat Leser::formatBilden(const Zeichen& z) const
 {
     QTextCharFormat f;
     const auto it = m_schriften.constFind(z.font >= 0 ? z.font : m_deff);
@@ -699,8 +727,11 @@ QTextCharFormat Leser::format(const Zeichen& z) const
     return f;
 }
 
-QTextBlockFormat Leser::absatzformat(const Absatz& a)
+const QTextBlockFormat& Leser::absatzformat(const Absatz& a) const
 {
+    if (m_absatzA == a)
+        return m_absatzF;
+    m_absatzA = a;
     const qreal twips = Masse::kTwipsJePixel;
     QTextBlockFormat f;
     f.setLeftMargin(a.li / twips);
@@ -710,7 +741,8 @@ QTextBlockFormat Leser::absatzformat(const Absatz& a)
     for (int t : a.tabs)
         tabs.append(QTextOption::Tab(t / twips, QTextOption::LeftTab));
     f.setTabPositions(tabs);
-    return f;
+    m_absatzF = f;
+    return m_absatzF;
 }
 
 // ---------------------------------------------------------------- writing

@@ -2,19 +2,23 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QLockFile>
 #include <QPointer>
+#include <QThread>
 #include <QTimer>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <optional>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -30,6 +34,39 @@ constexpr int kAntwortMs = 5000;
 constexpr int kSperreMs = 10000;
 
 QPointer<Einzelinstanz> g_programm;
+
+// The lock the check runs under: a kernel lock on a file beside the socket.
+// The kernel lets go of it when the process ends, however it ends, so it is
+// never left stale; and taking it writes nothing, where a lock file of its
+// own would be synced to disk on every start. Not had within kSperreMs, the
+// check goes on without it.
+class Pruefsperre
+{
+public:
+    explicit Pruefsperre(const QString& pfad)
+        : m_datei(::open(QFile::encodeName(pfad).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600))
+    {
+        QElapsedTimer uhr;
+        uhr.start();
+        while (m_datei >= 0 && ::flock(m_datei, LOCK_EX | LOCK_NB) != 0) {
+            if ((errno != EWOULDBLOCK && errno != EINTR) || uhr.elapsed() > kSperreMs) {
+                ::close(std::exchange(m_datei, -1));
+                return;
+            }
+            QThread::msleep(10);
+        }
+    }
+    ~Pruefsperre()
+    {
+        if (m_datei >= 0)
+            ::close(m_datei);
+    }
+    Pruefsperre(const Pruefsperre&) = delete;
+    Pruefsperre& operator=(const Pruefsperre&) = delete;
+
+private:
+    int m_datei;
+};
 
 QString nutzerkennung()
 {
@@ -126,8 +163,7 @@ bool Einzelinstanz::aktivieren(const QString& uebergabe)
 
     // Two copies started together must not both take the name or remove each
     // other's socket: the check runs under a lock beside the socket.
-    QLockFile sperre(m_name + QStringLiteral(".lock"));
-    sperre.tryLock(kSperreMs);   // without the lock the check still works, only less strictly
+    const Pruefsperre sperre(m_name + QStringLiteral(".lock"));
 
     switch (anfragen(uebergabe)) {
     case Antwort::Kopie:

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,10 +15,25 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
-#include <QWebEngineView>
 #include <gtest/gtest.h>
 
 namespace {
+
+// The browser comes from its module, which this program does not link: its
+// signal and address are reached through Qt's meta-object system.
+const char* const kGeladen = SIGNAL(loadFinished(bool));
+
+QString adresseVon(frmHTTP& w)
+{
+    return w.HTMLView()->property("url").toUrl().toString();
+}
+
+// Whether the browser engine is loaded in this process.
+bool engineGeladen()
+{
+    QFile karte("/proc/self/maps");
+    return karte.open(QIODevice::ReadOnly) && karte.readAll().contains("libQt6WebEngineCore");
+}
 
 class FrmHttpTest : public ::testing::Test
 {
@@ -51,7 +67,7 @@ protected:
     // Presses `knopf` and waits until the page it started has loaded.
     void druckenUndLaden(int knopf)
     {
-        QSignalSpy geladen(w.HTMLView(), &QWebEngineView::loadFinished);
+        QSignalSpy geladen(w.HTMLView(), kGeladen);
         w.Tools_ButtonClick(knopf);
         ASSERT_TRUE(geladen.count() > 0 || geladen.wait(20000));
     }
@@ -70,9 +86,12 @@ protected:
 TEST_F(FrmHttpTest, OhneAnzeigeKeinBrowser)
 {
     EXPECT_FALSE(w.browserAngelegt());
-    EXPECT_EQ(w.findChild<QWebEngineView*>(), nullptr);
+    EXPECT_EQ(w.findChild<QWidget*>("HTMLView"), nullptr);
     w.show();
     EXPECT_TRUE(w.browserAngelegt());
+    ASSERT_NE(w.findChild<QWidget*>("HTMLView"), nullptr);
+    EXPECT_TRUE(w.HTMLView()->inherits("QWebEngineView"));
+    EXPECT_TRUE(engineGeladen());
 }
 
 TEST_F(FrmHttpTest, GeheFuelltDieAdresslisteUndLaedt)
@@ -80,12 +99,12 @@ TEST_F(FrmHttpTest, GeheFuelltDieAdresslisteUndLaedt)
     const QString adresse = server.adresse("/a.htm");
     w.Combo1()->setEditText(adresse);
     druckenUndLaden(8);
-    EXPECT_EQ(w.HTMLView()->url().toString(), adresse);
+    EXPECT_EQ(adresseVon(w), adresse);
     EXPECT_EQ(w.Combo1()->count(), 1);
 
     // Enter in the address box is the go button; duplicates stay in the list.
     w.Combo1()->setEditText(adresse);
-    QSignalSpy geladen(w.HTMLView(), &QWebEngineView::loadFinished);
+    QSignalSpy geladen(w.HTMLView(), kGeladen);
     QTest::keyClick(w.Combo1()->lineEdit(), Qt::Key_Return);
     ASSERT_TRUE(geladen.wait(20000));
     EXPECT_EQ(w.Combo1()->count(), 2);
@@ -135,7 +154,7 @@ TEST_F(FrmHttpTest, InternetZeigtStartseiteUndDieGemerkteSeite)
     systemOnline = true;
     QSignalSpy modus(&w, &frmHTTP::modusGewaehlt);
     w.Combo1()->setEditText("C:\\bt\\carab\\Texte\\Carabus.HTM#anKer2");
-    QSignalSpy geladen(w.HTMLView(), &QWebEngineView::loadFinished);
+    QSignalSpy geladen(w.HTMLView(), kGeladen);
     w.Tools_ButtonClick(1);
     const QString gemerkt = server.adresse("/bt/carab/texte/carabus.htm#anker2");
     EXPECT_EQ(w.Combo1()->currentText(), gemerkt);
@@ -148,7 +167,7 @@ TEST_F(FrmHttpTest, InternetZeigtStartseiteUndDieGemerkteSeite)
     EXPECT_EQ(Ansichtszustand.Statusbild, 2);
     EXPECT_FALSE(w.bearbeitenErlaubt());
     EXPECT_EQ(modus.count(), 1);
-    while (w.HTMLView()->url().toString() != gemerkt)
+    while (adresseVon(w) != gemerkt)
         ASSERT_TRUE(geladen.wait(20000));
 }
 

@@ -5,6 +5,7 @@
 #include "editions/edition.h"
 #include "editions/uebersetzung.h"
 #include "platform/farben.h"
+#include "support/dokumentvergleich.h"
 #include "support/vollerdatentraeger.h"
 #include "support/testumgebung.h"
 
@@ -362,6 +363,50 @@ TEST_P(RichBoxTest, AbsatzformatInPixeln)
     EXPECT_EQ(box->selHangingIndent(), 7);
     box->setSelStart(18);
     EXPECT_EQ(box->selIndent(), 50);
+}
+
+// The setters of several formats at once leave what the single setters one
+// after the other leave, on a text whose parts had formats of their own.
+TEST_P(RichBoxTest, MehrereFormateInEinemGangWieEinzeln)
+{
+    const auto vorbereiten = [](RichBox& b) {
+        b.setText(kGemischt + QStringLiteral("\r\n#2\tKopf"));
+        b.setSelStart(2);
+        b.setSelLength(6);
+        b.setSelBold(true);
+        b.setSelColor(Qt::red);
+        b.setSelFontSize(20);
+        b.setSelIndent(30);
+        b.setSelHangingIndent(12);
+        b.setSelStart(1);
+        b.setSelLength(b.length() - 3);
+    };
+    std::unique_ptr<RichBox> einzeln = neueBox();
+    vorbereiten(*einzeln);
+    einzeln->setSelTabs({300, 700});
+    einzeln->setSelIndent(7);
+    einzeln->setSelHangingIndent(50);
+    einzeln->setSelBold(false);
+    einzeln->setSelItalic(false);
+    einzeln->setSelFontSize(11);
+    einzeln->setSelFontName(QStringLiteral("Florasym"));
+    einzeln->setSelColor(Qt::black);
+
+    vorbereiten(*box);
+    box->setSelAbsatz({300, 700}, 7, 50);
+    box->setSelZeichen({false, false, 11.0, QStringLiteral("Florasym"), QColor(Qt::black)});
+    Dokumente_gleich(*einzeln->dokument(), *box->dokument());
+    EXPECT_EQ(box->textRTF(), einzeln->textRTF());
+
+    // A size out of range: what comes before it is set, the rest is not, and
+    // the error is the single setter's.
+    vorbereiten(*einzeln);
+    einzeln->setSelBold(true);
+    EXPECT_THROW(einzeln->setSelFontSize(0), RichBoxFehler);
+    vorbereiten(*box);
+    EXPECT_THROW(box->setSelZeichen({true, std::nullopt, 0.0, QStringLiteral("Arial"), QColor(Qt::blue)}),
+                 RichBoxFehler);
+    Dokumente_gleich(*einzeln->dokument(), *box->dokument());
 }
 
 TEST_P(RichBoxTest, AenderungsmeldungNurWennDerTextGeschriebenWird)

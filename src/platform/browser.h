@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+#include <QtPlugin>
+
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+// The browser the HTML view shows its pages in, over the browser engine
+// (QtWebEngine). The engine is by far the largest library the program uses
+// and costs a good part of a start-up to load, so no program links it: the
+// browser lives in a module of its own (src/browser), which anlegen() loads
+// when the first browser is made. A session that never shows a page loads
+// none of it.
+class Browser
+{
+public:
+    // What the browser reports, on the user-interface thread.
+    struct Ereignisse
+    {
+        std::function<void()> adresseGeaendert;   // also by going back and forward
+        std::function<void()> ladenBegonnen;
+        std::function<void(bool ok)> ladenBeendet;
+    };
+
+    virtual ~Browser() = default;
+
+    // A browser whose widget is a child of `eltern`, its pages from a profile
+    // of its own that keeps no HTTP cache. Null when the module cannot be
+    // loaded; `fehler` (when given) then says why.
+    static std::unique_ptr<Browser> anlegen(QWidget* eltern, Ereignisse ereignisse,
+                                            QString* fehler = nullptr);
+
+    virtual QWidget* widget() const = 0;
+    virtual void laden(const QUrl& adresse) = 0;
+    virtual QUrl adresse() const = 0;
+    virtual void zurueck() = 0;
+    virtual void vor() = 0;
+    virtual bool kannZurueck() const = 0;
+    virtual bool kannVor() const = 0;
+    virtual void anhalten() = 0;
+    virtual void neuLaden() = 0;
+    // Runs `skript` in the shown page; its result is not waited for.
+    virtual void skriptAusfuehren(const QString& skript) = 0;
+};
+
+// The module's root object: it makes the browsers. Header-only, so the module
+// needs nothing of the program's library.
+class Browserfabrik
+{
+public:
+    virtual ~Browserfabrik() = default;
+    virtual std::unique_ptr<Browser> anlegen(QWidget* eltern, Browser::Ereignisse ereignisse) = 0;
+};
+
+#define LUMORA_BROWSERFABRIK_IID "org.lumora.Browserfabrik/1"
+Q_DECLARE_INTERFACE(Browserfabrik, LUMORA_BROWSERFABRIK_IID)
