@@ -156,11 +156,11 @@ public:
     // setSelColor one after the other, for the fields given.
     struct Zeichenwerte
     {
-        std::optional<bool> bold;
-        std::optional<bool> italic;
-        std::optional<qreal> punkte;
-        std::optional<QString> schrift;
-        std::optional<QColor> farbe;
+        std::optional<bool> bold = std::nullopt;
+        std::optional<bool> italic = std::nullopt;
+        std::optional<qreal> punkte = std::nullopt;
+        std::optional<QString> schrift = std::nullopt;
+        std::optional<QColor> farbe = std::nullopt;
     };
     void setSelZeichen(const Zeichenwerte& werte);
 
