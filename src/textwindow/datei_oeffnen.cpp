@@ -206,7 +206,8 @@ void Datei_oeffnen_in(const QString& gegeben, const QString& gruppenordner)
     }
 
     if (endung == QLatin1String(".TXT")
-        && Dialoge::instanz().meldung(Text::tr("Als Bestimmungstabelle laden (JA) oder im Editor (NEIN) ?"),
+        // Both programs ask this in German.
+        && Dialoge::instanz().meldung(QStringLiteral("Als Bestimmungstabelle laden (JA) oder im Editor (NEIN) ?"),
                                       dateiname, Dialoge::Knoepfe::JaNein)
                == Dialoge::Antwort::Ja) {
         // A key fetched from a server keeps the server's group folder, so its
