@@ -24,6 +24,11 @@ void frmMDI::autoAnlegen()
     m_picture1->addWidget(m_auto);
 }
 
+void frmMDI::Ansicht_umschalten(const QString& ansicht)
+{
+    ::Ansicht_umschalten(ansicht);
+}
+
 bool frmMDI::automatischFolgen() const
 {
     return m_auto && m_auto->isChecked();

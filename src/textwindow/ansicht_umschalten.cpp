@@ -23,7 +23,7 @@ QString seite(const QString& ordner, const QString& name)
     const QString klein = name.toLower();
     if (Ist_Webadresse(gruppe))
         return gruppe + ordner + gruppe.back() + klein;
-    return Pfad::imOrdner(Pfad::verbinden(gruppe, ordner), klein, true)
+    return Im_Unterordner(gruppe, ordner, klein, true)
         .value_or(Pfad::verbinden(Pfad::verbinden(gruppe, ordner), klein));
 }
 

@@ -16,7 +16,6 @@
 #include "textwindow/frmbook.h"
 #include "textwindow/uebernahme.h"
 #include "textwindow/verweisrahmen.h"
-#include "textwindow/vorlaeufig_speichern.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -60,8 +59,8 @@ QString gruppenordner()
 // no value when the group's folder of key texts is not there.
 std::optional<QString> schluesselpfad(const QString& name)
 {
-    return Pfad::imOrdner(Pfad::verbinden(gruppenordner(), Edition::aktuell().textordner),
-                          name + QLatin1String(".txt"), true);
+    return Im_Unterordner(gruppenordner(), Edition::aktuell().textordner, name + QLatin1String(".txt"),
+                          true);
 }
 
 bool istDatei(const std::optional<QString>& pfad)
@@ -85,7 +84,7 @@ Fundort suchen(const QString& name, const QString& base, QChar trenner)
     const auto unterBase = [&]() -> std::optional<QString> {
         if (Ist_Webadresse(base))
             return base + textordner + trenner + datei;
-        return Pfad::imOrdner(Pfad::verbinden(base, textordner), datei);
+        return Im_Unterordner(base, textordner, datei);
     };
     const auto lokal = [&]() -> Fundort {
         const auto pfad = schluesselpfad(name);
@@ -102,8 +101,7 @@ Fundort suchen(const QString& name, const QString& base, QChar trenner)
     }
     if (online && !Einstellungen.Stammverzeichnis.isEmpty()
         && base.contains(Einstellungen.Stammverzeichnis, Qt::CaseInsensitive)) {
-        if (!istDatei(Pfad::imOrdner(Pfad::verbinden(base, QStringLiteral("texte")),
-                                     name + QLatin1String(".htm"))))
+        if (!istDatei(Im_Unterordner(base, QStringLiteral("texte"), name + QLatin1String(".htm"))))
             return Fundort{};
         const auto pfad = unterBase();
         return istDatei(pfad) ? Fundort{pfad, base} : lokal();
@@ -125,8 +123,7 @@ bool inHtmlAnsicht(const QString& name, QString& lead, Verweisrahmen& rahmen)
     QString adresse;
     if (Ansichtszustand.Online_Modus && rahmen.aufServer(seite.toLower())) {
         adresse = Einstellungen.Gruppenverzeichnis + QLatin1String("texte/") + seite;
-    } else if (const auto lokal = Pfad::imOrdner(Pfad::verbinden(gruppenordner(), QStringLiteral("texte")),
-                                                  seite);
+    } else if (const auto lokal = Im_Unterordner(gruppenordner(), QStringLiteral("texte"), seite);
                istDatei(lokal)) {
         adresse = *lokal;
         if (!rahmen.knopfGedrueckt(3))
@@ -216,10 +213,8 @@ void anlegen(const QString& name, const QString& extra)
     if (!buch)
         return;
 
-    QString fehler;
-    if (!Vorlaeufig_speichern(tabelle[tabelle.indexVon(buch)], buch->zieltext(),
-                              Einstellungen.Stammverzeichnis, fehler))
-        Fehler_melden(fehler, QStringLiteral("Verweis_folgen"));
+    // Saved as any plain key is, which reports a failure itself.
+    buch->mnuFileSave_Click();
 }
 
 void ablehnen(QString name)

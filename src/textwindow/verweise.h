@@ -56,6 +56,11 @@ bool Ist_Webadresse(const QString& name);
 std::optional<QString> Dateiort(const QString& name, const QString& gruppenordner,
                                 const QString& ordnerwort, const QString& stammverzeichnis);
 
+// The file `name` in the folder `unterordner` of `ordner`, both found by the
+// resolver whatever their case; no value for a name no file can have.
+std::optional<QString> Im_Unterordner(const QString& ordner, const QString& unterordner,
+                                      const QString& name, bool letzterDarfFehlen = false);
+
 // The name of the link of a "+++" in a shown couplet: the text after the
 // first "+++" up to a blank, Tab or line end, with ".txt" when it has no
 // "."; "" when the text holds no "+++".

@@ -67,7 +67,15 @@ std::optional<QString> Dateiort(const QString& name, const QString& gruppenordne
         return gruppenordner + ordnerwort + QLatin1Char('/')
                + QString::fromLatin1(QUrl::toPercentEncoding(name));
     }
-    return Pfad::imOrdner(Pfad::verbinden(gruppenordner, ordnerwort), name, true);
+    return Im_Unterordner(gruppenordner, ordnerwort, name, true);
+}
+
+std::optional<QString> Im_Unterordner(const QString& ordner, const QString& unterordner,
+                                      const QString& name, bool letzterDarfFehlen)
+{
+    if (!Pfad::gueltigerDateiname(name))
+        return std::nullopt;
+    return Pfad::imOrdner(ordner, unterordner + QLatin1Char('/') + name, letzterDarfFehlen);
 }
 
 QString Plusverweis(const QString& anzeige)

@@ -120,7 +120,8 @@ TEST_F(DateiOeffnen, SchluesseltextAlsSchluesselOderImEditor)
         EXPECT_EQ(start.geoeffnet, QStringList{pfad});
         EXPECT_EQ(Textanzahl(), 1);
         ASSERT_EQ(d.protokoll().size(), 1);
-        EXPECT_EQ(d.protokoll().first().titel, QStringLiteral("Carabus.TXT"));
+        // Its title is the name of the file found.
+        EXPECT_EQ(d.protokoll().first().titel, QStringLiteral("carabus.txt"));
     }
     {
         SkriptDialoge d;

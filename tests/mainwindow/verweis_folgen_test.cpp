@@ -40,7 +40,7 @@ TEST_F(VerweisFolgen, GeschlossenerUndOffenerSchluessel)
     EXPECT_EQ(Aktueller_Text(), 2);
     EXPECT_EQ(Texttabelle::programm()[2].Pfad, carabus);
     EXPECT_EQ(Texttabelle::programm()[2].Gruppenordner, gruppe("carab"));
-    EXPECT_TRUE(aktuell()->r_text().text().startsWith(QLatin1String("#2\tGrün")));
+    EXPECT_TRUE(aktuell()->r_text().text().startsWith(QStringLiteral("#2\tGrün")));
 
     // Open now: that window comes to the front at the lead asked for.
     Texttabelle::programm().Aktueller_Text_setzen(heide);
@@ -49,7 +49,7 @@ TEST_F(VerweisFolgen, GeschlossenerUndOffenerSchluessel)
     folgen(QStringLiteral("carabus"), stamm + QStringLiteral("carab"), QStringLiteral("...violaceus"));
     EXPECT_EQ(Textanzahl(), 2);
     EXPECT_EQ(Aktueller_Text(), 2);
-    EXPECT_TRUE(aktuell()->r_text().text().startsWith(QLatin1String("#2\tGrün")));
+    EXPECT_TRUE(aktuell()->r_text().text().startsWith(QStringLiteral("#2\tGrün")));
 }
 
 TEST_F(VerweisFolgen, EinNameInZweiGruppen)
@@ -91,7 +91,8 @@ TEST_F(VerweisFolgen, FehlenderSchluesselWirdAngelegt)
     QFile f(gruppe("carab") + QStringLiteral("ascii/nebria.txt"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QString text = cp1252::dekodieren(f.readAll());
-    const QString erwartet = QStringLiteral("nebria Latreille 1802\r\nLaufkäfer der Heide - Heide \r\n\r\n"
+    // The current key's second line is empty: its file name is the heading.
+    const QString erwartet = QStringLiteral("nebria Latreille 1802\r\nHeide \r\n\r\n"
                                             "Von Hans Muster {Erstellt am: ");
     EXPECT_TRUE(text.startsWith(erwartet)) << text.toStdString();
     EXPECT_EQ(fenster(2)->zieltext().text(), text);
@@ -318,18 +319,31 @@ TEST_F(VerweisFolgen, AutoFolgtPlusVerweis)
     EXPECT_EQ(Textanzahl(), 2);
 }
 
+TEST_F(VerweisFolgen, EinNurVerweisenderSchluesselSchliesst)
+{
+    datei(QStringLiteral("carab/ascii/carabus.txt"), kCarabus);
+    datei(QStringLiteral("carab/ascii/umleitung.txt"), QStringLiteral("+++carabus \r\n"));
+    spion->autoAn = true;
+    SkriptDialoge d;
+    d.meldung(QStringLiteral("Als Bestimmungstabelle laden"), Antwort::Ja);
+    folgen(QStringLiteral("umleitung"), gruppe("carab"), QStringLiteral("#1"));
+    ASSERT_EQ(Textanzahl(), 2);
+    EXPECT_EQ(Texttabelle::programm()[2].Dateiname, QStringLiteral("carabus.txt"));
+}
+
 TEST_F(VerweisFolgen, ZweiSchluesselImKreisEnden)
 {
-    // Two keys that only refer to each other.
-    const QString a = datei(QStringLiteral("carab/ascii/a.txt"), QStringLiteral("+++b \r\n"));
-    datei(QStringLiteral("carab/ascii/b.txt"), QStringLiteral("+++a \r\n"));
+    // Two keys whose first couplets refer to each other.
+    const QString a = datei(QStringLiteral("carab/ascii/a.txt"), QStringLiteral("A\r\n\r\n#1\tsiehe +++b ...2 \r\n"));
+    datei(QStringLiteral("carab/ascii/b.txt"), QStringLiteral("B\r\n\r\n#1\tsiehe +++a ...2 \r\n"));
+    const int n = oeffnen(a);
     spion->autoAn = true;
     SkriptDialoge d;
     d.meldung(QStringLiteral("Als Bestimmungstabelle laden"), Antwort::Ja)
-        .meldung(QStringLiteral("Als Bestimmungstabelle laden"), Antwort::Ja)
-        .meldung(QStringLiteral("Text muß zum Navigieren"));
-    Bestimmungstabelle_oeffnen(a, QStringLiteral("a.txt"));
-    // a went for b, b went back for a, and a stays: the chain has seen it.
-    ASSERT_EQ(Textanzahl(), 2);
-    EXPECT_EQ(Texttabelle::programm()[2].Dateiname, QStringLiteral("a.txt"));
+        .meldung(QStringLiteral("Als Bestimmungstabelle laden"), Antwort::Ja);
+    fenster(n)->Ziel_zeigen(QStringLiteral("#1"));
+    // a went to b, b back to a, and there the chain ends: it has seen a.
+    ASSERT_EQ(Textanzahl(), 3);
+    EXPECT_EQ(Texttabelle::programm()[3].Dateiname, QStringLiteral("b.txt"));
+    EXPECT_EQ(Aktueller_Text(), n);
 }

@@ -8,6 +8,7 @@
 #include "platform/cp1252.h"
 #include "platform/pfad.h"
 #include "platform/programmstart.h"
+#include "platform/richbox.h"
 #include "settings/gruppe.h"
 #include "settings/ini.h"
 #include "settings/laden.h"
@@ -155,10 +156,12 @@ protected:
         Einstellungen.Frames_ein = false;
         Einstellungen.Scanleser.clear();
         Einstellungen.Albumprogramm.clear();
-        Einstellungen.Webautor = QStringLiteral("Dr. Hans Muster");
         Ansichtszustand.Online_Modus = false;
         Ansichtszustand.Sprungmarke.clear();
         ASSERT_TRUE(Gruppe_einstellen(QStringLiteral("carab")));
+        // The HTML view's offline base of the group.
+        Einstellungen.Gruppenverzeichnis = gruppe("carab");
+        Einstellungen.Webautor = QStringLiteral("Dr. Hans Muster");
 
         mdi = std::make_unique<frmMDI>();
         mdi->resize(1200, 700);

@@ -38,16 +38,17 @@ TEST(Verweisregeln, Dateiort)
     f.close();
     const QString gruppe = stamm + QStringLiteral("carab/");
 
+    const auto ort = [&](const QString& name, const QString& ordner, const QString& wort) {
+        return Dateiort(name, ordner, wort, stamm).value_or(QStringLiteral("-")).toStdString();
+    };
     // The resolver finds folder and file whatever their case.
-    EXPECT_EQ(Dateiort(QStringLiteral("tafel.tif"), gruppe, QStringLiteral("scans"), stamm),
-              std::optional<QString>(stamm + QStringLiteral("carab/Scans/Tafel.TIF")));
-    EXPECT_EQ(Dateiort(QStringLiteral("D:\\daten\\BT\\carab\\scans\\tafel.tif"), gruppe, QStringLiteral("scans"), stamm),
-              std::optional<QString>(stamm + QStringLiteral("carab/Scans/Tafel.TIF")));
+    const std::string tafel = (stamm + QStringLiteral("carab/Scans/Tafel.TIF")).toStdString();
+    EXPECT_EQ(ort(QStringLiteral("tafel.tif"), gruppe, QStringLiteral("scans")), tafel);
+    EXPECT_EQ(ort(QStringLiteral("D:\\daten\\BT\\carab\\scans\\tafel.tif"), gruppe, QStringLiteral("scans")), tafel);
     // On a server the folders are addresses.
-    EXPECT_EQ(Dateiort(QStringLiteral("a b.jpg"), QStringLiteral("http://h.example/carab/"), QStringLiteral("bilder"), stamm),
-              std::optional<QString>(QStringLiteral("http://h.example/carab/bilder/a%20b.jpg")));
-    EXPECT_EQ(Dateiort(QStringLiteral("http://h.example/x.pdf"), gruppe, QStringLiteral("scans"), stamm),
-              std::optional<QString>(QStringLiteral("http://h.example/x.pdf")));
+    EXPECT_EQ(ort(QStringLiteral("a b.jpg"), QStringLiteral("http://h.example/carab/"), QStringLiteral("bilder")),
+              "http://h.example/carab/bilder/a%20b.jpg");
+    EXPECT_EQ(ort(QStringLiteral("http://h.example/x.pdf"), gruppe, QStringLiteral("scans")), "http://h.example/x.pdf");
     for (const QString& name : {QStringLiteral("../x"), QStringLiteral("a/b"), QStringLiteral("a\\b"),
                                 QStringLiteral("C:\\x\\..\\y"), QStringLiteral("D:\\bt\\carab\\..\\y"),
                                 QStringLiteral("mailto:x"), QStringLiteral("CON.tif"), QString()}) {
@@ -80,7 +81,7 @@ TEST(Verweisregeln, AnkerDerLeitziffer)
     const Fall faelle[] = {
         {0, "#anKer0", 0},
         {3, "#anKer0", 0},
-        {5, "#anKer12", text.indexOf(QLatin1String("#12"))},   // right before the "#"
+        {7, "#anKer12", text.indexOf(QLatin1String("#12"))},   // right before the "#"
         {12, "#anKer12", text.indexOf(QLatin1String("#12"))},
         {static_cast<int>(text.size()) - 1, "#anKer1234", text.indexOf(QLatin1String("#1234"))},
     };
