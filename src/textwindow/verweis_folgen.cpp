@@ -7,7 +7,6 @@
 #include "platform/richbox.h"
 #include "settings/dateiliste.h"
 #include "settings/laden.h"
-#include "settings/systemroutinen.h"
 #include "shared/ansichtszustand.h"
 #include "shared/begleiter.h"
 #include "shared/einstellungen.h"
