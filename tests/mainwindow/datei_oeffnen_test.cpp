@@ -5,6 +5,7 @@
 #include "mainwindow/verweise_hilfen.h"
 
 #include <QCheckBox>
+#include <QPushButton>
 
 using Antwort = Dialoge::Antwort;
 
@@ -206,4 +207,18 @@ TEST_F(DateiOeffnen, DerRahmenHatSeinAutoKaestchen)
     EXPECT_FALSE(mdi->automatischFolgen());
     box->click();
     EXPECT_TRUE(mdi->automatischFolgen());
+}
+
+TEST_F(DateiOeffnen, ImRahmenMitSeinerHtmlAnsicht)
+{
+    datei(QStringLiteral("carab/texte/carabus.htm"), QStringLiteral("<html><body>Walby</body></html>"));
+    spion.reset();   // the frame's own view from here on
+    ASSERT_EQ(Verweisrahmen::programm(), mdi.get());
+    Datei_oeffnen(QStringLiteral("carabus.htm"), heide);
+    EXPECT_TRUE(mdi->htmlVorne());
+    EXPECT_TRUE(mdi->knopfGedrueckt(3));
+    EXPECT_FALSE(mdi->Command9()->isVisible());
+    mdi->Ansicht_umschalten(QStringLiteral("Text"));
+    EXPECT_FALSE(mdi->htmlVorne());
+    EXPECT_TRUE(mdi->Command9()->isVisible());
 }

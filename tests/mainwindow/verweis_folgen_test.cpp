@@ -2,6 +2,7 @@
 // name in another group, to a missing key (created or declined), in the HTML
 // view; the switch between text and page; "+++" followed by "Auto".
 #include "mainwindow/verweise_hilfen.h"
+#include "support/englische_ausgabe.h"
 
 #include <QAction>
 
@@ -346,4 +347,30 @@ TEST_F(VerweisFolgen, ZweiSchluesselImKreisEnden)
     ASSERT_EQ(Textanzahl(), 3);
     EXPECT_EQ(Texttabelle::programm()[3].Dateiname, QStringLiteral("b.txt"));
     EXPECT_EQ(Aktueller_Text(), n);
+}
+
+TEST_F(VerweisFolgen, EnglischeAusgabe)
+{
+    EnglischeAusgabe englisch;
+    // The English program always shows the body page in the frame "Main text".
+    const QString seite = datei(QStringLiteral("carab/texte/heide.htm"), QStringLiteral("<html>"));
+    const QString koerper = datei(QStringLiteral("carab/tabellen/body_heide.htm"), QStringLiteral("<html>"));
+    Ansicht_umschalten(QStringLiteral("HTML"));
+    EXPECT_EQ(spion->navigationen, (QStringList{seite, QStringLiteral("Main text>") + koerper + QStringLiteral("#anKer0")}));
+
+    // Its key texts lie in "texte"; the question keeps its German words.
+    {
+        SkriptDialoge d;
+        d.meldung(QStringLiteral("File ") + gruppe("carab") + QStringLiteral("texte/nebria.txt nicht gefunden - neu anlegen?"),
+                  Antwort::Nein);
+        folgen(QStringLiteral("nebria"), gruppe("carab"), QStringLiteral("#1"));
+        EXPECT_EQ(d.protokoll().first().titel, QStringLiteral("Follow link (2)"));
+    }
+
+    // The way back takes the key's name without the page's anchor.
+    datei(QStringLiteral("carab/texte/carabus.txt"), kCarabus);
+    spion->adresse = QStringLiteral("file://") + gruppe("carab") + QStringLiteral("texte/carabus.htm#anKer2");
+    Ansicht_umschalten(QStringLiteral("TEXT<-HTML"));
+    ASSERT_EQ(Textanzahl(), 2);
+    EXPECT_EQ(Texttabelle::programm()[2].Dateiname, QStringLiteral("carabus.txt"));
 }

@@ -106,8 +106,10 @@ struct HtmlSpion : Verweisrahmen
             }
             const QString ziel = cacheordner + QLatin1Char('/') + FileName;
             QFile f(ziel);
-            if (!f.open(QIODevice::WriteOnly))
-                return URL.clear();
+            if (!f.open(QIODevice::WriteOnly)) {
+                URL.clear();
+                return;
+            }
             f.write(serverdateien.value(URL));
             URL = ziel;
             return;
