@@ -1080,4 +1080,34 @@
         <translation>The picture window cannot be opened.</translation>
     </message>
 </context>
+<context>
+    <name>Verweise</name>
+    <message>
+        <source>Datei </source>
+        <translation>File </translation>
+    </message>
+    <message>
+        <source>nicht gefunden</source>
+        <translation>not found</translation>
+    </message>
+    <message>
+        <source>%1 kann nicht gestartet werden.</source>
+        <translation>%1 cannot be started.</translation>
+    </message>
+    <message>
+        <source>%1 ist ein Programm und wird nicht geöffnet.</source>
+        <translation>%1 is a program and is not opened.</translation>
+    </message>
+    <message>
+        <source>Verweis folgen (2)</source>
+        <translation>Follow link (2)</translation>
+    </message>
+</context>
+<context>
+    <name>frmMDI</name>
+    <message>
+        <source>Verweisen mit +++ automatisch folgen</source>
+        <translation>Follow links with +++ automatically</translation>
+    </message>
+</context>
 </TS>

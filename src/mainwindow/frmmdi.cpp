@@ -61,6 +61,8 @@ frmMDI::~frmMDI()
         Ladeumgebung::setzen(nullptr);
     if (Textrahmen::programm() == this)
         Textrahmen::setzen(nullptr);
+    if (Verweisrahmen::programm() == this)
+        Verweisrahmen::setzen(nullptr);
     // The child windows go after this object has stopped being a frame.
     disconnect(m_mdi, nullptr, this, nullptr);
 }

@@ -3,6 +3,7 @@
 #include "mainwindow/begleitlink.h"
 #include "settings/laden.h"
 #include "textwindow/textrahmen.h"
+#include "textwindow/verweisrahmen.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -10,6 +11,7 @@
 class DdeServer;
 class frmHTTP;
 class QAction;
+class QCheckBox;
 class QCloseEvent;
 class QMdiArea;
 class QMdiSubWindow;
@@ -23,7 +25,11 @@ class QToolButton;
 // Key texts are opened into it (it is the loader's Ladeumgebung while it
 // exists), and the text windows find their frame's toolbar through it
 // (Textrahmen).
-class frmMDI : public QMainWindow, public Ladeumgebung, public Textrahmen, public Begleitumgebung
+class frmMDI : public QMainWindow,
+               public Ladeumgebung,
+               public Textrahmen,
+               public Begleitumgebung,
+               public Verweisrahmen
 {
     Q_OBJECT
 
@@ -91,6 +97,22 @@ public:
     bool ddeVerbunden() const override;
     void beenden() override;
 
+    // ---- Verweisrahmen: following references (frmmdi_verweise.cpp)
+    // "Auto": follow "+++" links as soon as a couplet shows one.
+    QCheckBox* Auto() const { return m_auto; }
+    bool automatischFolgen() const override;
+    void schluesselSchliessen(QObject* fenster) override;
+    bool htmlVorne() const override;
+    void htmlZeigen(bool zeigen) override;
+    QString browserAdresse() const override;
+    void navigieren(const QString& adresse, const QString& rahmen = QString()) override;
+    void adresseEintragen(const QString& adresse) override;
+    void Tools_ButtonClick(int knopf) override;
+    bool knopfGedrueckt(int knopf) const override;
+    bool aufServer(const QString& seite) override;
+    // Builds the current key's page and shows it; does nothing yet.
+    void Vorschau_Click() override;
+
     // ---- the companion link (frmmdi_dde.cpp)
     // The link's four fields and its state; made on first use.
     Begleitlink& begleiter();
@@ -106,13 +128,14 @@ public:
     // The one download routine: a file of a group's published tree into the
     // cache, or a local path as it is (htmlview/cache.h). Shows the transfer
     // state in the status bar.
-    void Datei_holen(QString& URL, QString& FileName, bool ohnetest);
+    void Datei_holen(QString& URL, QString& FileName, bool ohnetest) override;
     // Start-up's picture for the view's intranet button.
     void intranetbildSetzen(int bild);
 
 public slots:
     // The switch between the text windows and the HTML view: "HTML" shows
-    // the view, any other word brings the text windows back.
+    // the current key's page, any other word brings the text windows back,
+    // "TEXT<-HTML" with the key of the page shown.
     void Ansicht_umschalten(const QString& ansicht);
     void mnuExit_Click();
     // "&Einstellungen": the settings dialog, modal.
@@ -149,6 +172,7 @@ private:
     // A text window closes through its ordinary closing, questions included.
     static void textfensterSchliessen(QWidget* fenster);
     void textknoepfeAnlegen();
+    void autoAnlegen();
     // A toggle button of the text toolbar (Check1, Check2, cmdAlbum).
     QToolButton* schaltknopf(const QString& name, const QString& text, const QString& hinweis);
     void textfensterAktiviert(QMdiSubWindow* rahmen);
@@ -166,6 +190,7 @@ private:
     QToolButton* m_check2 = nullptr;
     QToolButton* m_cmdAlbum = nullptr;
     QPushButton* m_command9 = nullptr;
+    QCheckBox* m_auto = nullptr;
     QColor m_command9Farbe;
     QTabBar* m_tab1 = nullptr;
     // The tab current before the last change, for Tab1_Click.

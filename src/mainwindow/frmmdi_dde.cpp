@@ -15,6 +15,7 @@
 #include "shared/gruppentabelle.h"
 #include "shared/texttabelle.h"
 #include "textwindow/frmbook.h"
+#include "textwindow/verweise.h"
 
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -95,29 +96,6 @@ bool frmMDI::ddeServerStarten()
                                                                 : QStringLiteral("Lumora"));
 }
 
-// Makes the open window of key `name` current, or opens the key from the
-// group folder `ordner`, and shows `ziel` there. A name that is no single
-// file name, or a key that is not there, opens nothing.
-static void Schluessel_folgen(const QString& name, const QString& ordner, const QString& ziel)
-{
-    const QString datei = name + QStringLiteral(".txt");
-    if (!Pfad::gueltigerDateiname(datei))
-        return;
-    for (int n = 1; n <= Textanzahl(); ++n) {
-        frmBook* buch = textfenster(n);
-        if (buch && buch->eintrag().Dateiname.compare(datei, Qt::CaseInsensitive) == 0) {
-            buch->zeigen();
-            buch->Ziel_zeigen(ziel);
-            return;
-        }
-    }
-    const auto pfad = Pfad::imOrdner(Pfad::verbinden(ordner, Edition::aktuell().textordner), datei);
-    if (!pfad || !Datei_vorhanden(*pfad) || !Bestimmungstabelle_oeffnen(*pfad, Pfad::dateiname(*pfad)))
-        return;
-    if (frmBook* buch = textfenster(Aktueller_Text()))
-        buch->Ziel_zeigen(ziel);
-}
-
 void frmMDI::taxonLaden()
 {
     Begleiter& b = begleiter();
@@ -151,9 +129,11 @@ void frmMDI::taxonLaden()
     }
 
     const QString ordner = Einstellungen.Gruppenverzeichnis;
+    QString lead = ziel;
     const qsizetype auf = genus.indexOf(QLatin1Char('('));
     if (auf < 0) {
-        Schluessel_folgen(genus, ordner, ziel);
+        QString name = genus;
+        Verweis_folgen(name, ordner, lead, QString());
     } else {
         const qsizetype zu = genus.indexOf(QLatin1Char(')'));
         if (zu < auf)
@@ -161,12 +141,14 @@ void frmMDI::taxonLaden()
         QString schluessel = genus.mid(auf + 1, zu - auf - 1);
         if (schluessel.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive))
             schluessel.chop(4);
-        Schluessel_folgen(schluessel, ordner, ziel);
+        Verweis_folgen(schluessel, ordner, lead, QString());
         frmBook* buch = textfenster(Aktueller_Text());
         if (!buch || !buch->windowTitle().contains(schluessel)) {
             // The genus is the first word; without a blank, the text before "(".
             const qsizetype blank = genus.indexOf(QLatin1Char(' '));
-            Schluessel_folgen(genus.left(blank >= 0 ? blank : auf), ordner, ziel);
+            QString name = genus.left(blank >= 0 ? blank : auf);
+            lead = ziel;
+            Verweis_folgen(name, ordner, lead, QString());
         }
     }
 

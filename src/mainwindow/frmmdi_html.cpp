@@ -39,10 +39,10 @@ void frmMDI::intranetbildSetzen(int bild)
         m_http->knopfBildSetzen(2, bild);
 }
 
-void frmMDI::Ansicht_umschalten(const QString& ansicht)
+void frmMDI::htmlZeigen(bool zeigen)
 {
     HTTP();
-    if (ansicht.compare(QLatin1String("HTML"), Qt::CaseInsensitive) == 0) {
+    if (zeigen) {
         m_picture1->hide();
         m_httpRahmen->showMaximized();
         m_mdi->setActiveSubWindow(m_httpRahmen);

@@ -43,6 +43,7 @@ void frmMDI::textleisteAnlegen()
 
     Ladeumgebung::setzen(this);
     Textrahmen::setzen(this);
+    Verweisrahmen::setzen(this);
 }
 
 Ladeziel* frmMDI::textfensterErzeugen()

@@ -49,6 +49,7 @@ void frmMDI::textknoepfeAnlegen()
     m_picture1->addWidget(m_command9);
     // It needs no current text: the view shows the group's pages.
     connect(m_command9, &QPushButton::clicked, this, [this] { Ansicht_umschalten(QStringLiteral("HTML")); });
+    autoAnlegen();
 
     connect(m_mdi, &QMdiArea::subWindowActivated, this, &frmMDI::textfensterAktiviert);
 }

@@ -17,6 +17,9 @@ struct Ansichtswerte
     bool Von_Textseite = false;
     // The next "back" returns to the text window instead of the history.
     bool Zurueck_zur_Textseite = false;
+    // "#" and the lead the last navigation to a key page jumped to ("" when
+    // it jumped to none); the way back to the key text opens it there.
+    QString Sprungmarke;
 
     // Panels 1 to 7 of the frame's status bar: panel 1 shows a picture of
     // the view's image list (Statusbild), the others text.

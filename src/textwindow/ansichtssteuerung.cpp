@@ -13,6 +13,8 @@
 #include "textwindow/anzeige.h"
 #include "textwindow/textrahmen.h"
 #include "textwindow/uebernahme.h"
+#include "textwindow/verweise.h"
+#include "textwindow/verweisrahmen.h"
 #include "textwindow/ziel_zeigen.h"
 
 #include <QCoreApplication>
@@ -271,6 +273,8 @@ void Ansichtssteuerung::zielZeigen(const QString& ziel)
     // Shown also when another window's run kept the formatter busy.
     f.anzeigeZeigen(true);
     anzeige.setSelStart(std::min(1, anzeige.length()));
+    if (plusFolgen(roh))
+        return;
 
     if (ort.anfang < 0 && !anzeige.text().startsWith(QLatin1String("+++"))) {
         // A text that only refers to another key, but whose reference no
@@ -289,6 +293,39 @@ void Ansichtssteuerung::zielZeigen(const QString& ziel)
             return;
     }
     f.rohtext().setSelStart(ort.anfang < 0 ? 0 : ort.anfang + 1);
+}
+
+bool Ansichtssteuerung::plusFolgen(const QString& rohtext)
+{
+    Verweisrahmen* rahmen = Verweisrahmen::programm();
+    if (!rahmen || !rahmen->automatischFolgen())
+        return false;
+    const QString name = Plusverweis(m_fenster.anzeige().text());
+    if (name.isEmpty())
+        return false;
+    // The keys a chain of automatic follows has passed: one that refers back
+    // to any of them ends it (two keys that refer to each other would open
+    // and close windows for ever).
+    static QStringList kette;
+    const QString pfad = m_fenster.eintrag().Pfad;
+    if (kette.contains(pfad))
+        return false;
+    kette.append(pfad);
+    struct Glied
+    {
+        ~Glied() { kette.removeLast(); }
+    } glied;
+
+    // The link is relative to the key that holds it, also once it is closed.
+    const QString ordner = m_fenster.eintrag().Gruppenordner;
+    if (rohtext.startsWith(QLatin1String("+++"))) {
+        // A key that only refers to another one goes first; this object may
+        // go with it.
+        rahmen->schluesselSchliessen(m_fenster.fenster());
+        QCoreApplication::processEvents();
+    }
+    Datei_oeffnen_in(name, ordner);
+    return true;
 }
 
 void Ansichtssteuerung::fliesstextZeigen(const QString& token)

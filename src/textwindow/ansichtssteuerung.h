@@ -26,6 +26,9 @@ public:
 
 private:
     void fliesstextZeigen(const QString& token);
+    // With the frame's "Auto" ticked, follows the "+++" link of the couplet on
+    // view; true when it did, after which the window may be gone.
+    bool plusFolgen(const QString& rohtext);
     void anzeigeLeeren();
     int index() const;
     Textfenster_Eintrag* satz() const;

@@ -268,11 +268,16 @@ TEST_F(LadenImRahmen, UngueltigeGruppenUndSchluesselnamenWerdenAbgewiesen)
     EXPECT_TRUE(offen().isEmpty());
     EXPECT_EQ(Aktueller_Gruppeneintrag().Kurzform, QStringLiteral("carab"));
 
+    // A name that leaves the folder names no key.
+    SkriptDialoge dialoge;
+    dialoge.meldung(QStringLiteral("../geheim\n\nnicht gefunden"))
+        .meldung(QStringLiteral("../../geheim\n\nnicht gefunden"));
     melden(QStringLiteral("../geheim"), QString(), QStringLiteral("laden|carab"));
     EXPECT_TRUE(offen().isEmpty());
     // A key name in parentheses that leaves the folder is not followed; the genus is.
     melden(QStringLiteral("Nebria (../../geheim)"), QString(), QStringLiteral("laden|carab"));
     EXPECT_EQ(offen(), QStringList{QStringLiteral("nebria.txt")});
+    EXPECT_TRUE(dialoge.alleBeantwortet());
 }
 
 TEST_F(LadenImRahmen, DasAktuelleFensterZeigtDieArtWennEsDieGattungKennt)

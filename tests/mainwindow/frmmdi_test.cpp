@@ -3,6 +3,7 @@
 #include "mainwindow/frmmdi.h"
 #include "htmlview/frmhttp.h"
 #include "platform/dialoge.h"
+#include "shared/einstellungen.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
@@ -70,13 +72,17 @@ TEST(FrmMdiTest, DeutscheAusgabeFragtMitDeutschenKnoepfen)
 
 TEST(FrmMdiTest, HtmlSeiteZeigtDieHtmlAnsicht)
 {
-    // The page button needs no open text: a click shows the HTML view in
-    // place of the text toolbar.
+    // The page button needs no open text: a click shows the HTML view,
+    // offline, in place of the text toolbar.
     Edition::setzen(Edition::Sprache::Deutsch);
+    QTemporaryDir stamm;
+    Einstellungen.Stammverzeichnis = stamm.path() + QLatin1Char('/');
     frmMDI fenster;
     fenster.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
     QTest::mouseClick(fenster.Command9(), Qt::LeftButton);
     EXPECT_TRUE(fenster.HTTP()->isVisible());
+    EXPECT_TRUE(fenster.HTTP()->gedrueckt(3));
     EXPECT_FALSE(fenster.Command9()->isVisible());
+    Einstellungen.Stammverzeichnis.clear();
 }

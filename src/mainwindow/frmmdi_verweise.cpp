@@ -1,0 +1,91 @@
+// The frame window's side of following references: the "Auto" box, and the
+// HTML view, the downloads and the page preview as the text windows reach
+// them.
+#include "mainwindow/frmmdi.h"
+
+#include "htmlview/cache.h"
+#include "htmlview/frmhttp.h"
+#include "shared/einstellungen.h"
+#include "textwindow/verweise.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QToolBar>
+#include <QToolButton>
+#include <QWebEngineView>
+
+void frmMDI::autoAnlegen()
+{
+    m_auto = new QCheckBox(QStringLiteral("Auto"), m_picture1);
+    m_auto->setObjectName(QStringLiteral("Auto"));
+    m_auto->setToolTip(tr("Verweisen mit +++ automatisch folgen"));
+    m_picture1->addWidget(m_auto);
+}
+
+void frmMDI::Ansicht_umschalten(const QString& ansicht)
+{
+    ::Ansicht_umschalten(ansicht);
+}
+
+bool frmMDI::automatischFolgen() const
+{
+    return m_auto && m_auto->isChecked();
+}
+
+void frmMDI::schluesselSchliessen(QObject* fenster)
+{
+    textfensterSchliessen(qobject_cast<QWidget*>(fenster));
+}
+
+bool frmMDI::htmlVorne() const
+{
+    return m_httpRahmen && m_httpRahmen->isVisible() && m_mdi->activeSubWindow() == m_httpRahmen;
+}
+
+QString frmMDI::browserAdresse() const
+{
+    if (!m_http || !m_http->browserAngelegt())
+        return QString();
+    return m_http->HTMLView()->url().toString();
+}
+
+void frmMDI::navigieren(const QString& adresse, const QString& rahmen)
+{
+    frmHTTP* ansicht = HTTP();
+    if (adresse.startsWith(QLatin1Char('#'))) {
+        // An anchor of the page on view: in a frame the frame's own page
+        // takes it.
+        QUrl ziel = rahmen.isEmpty() ? ansicht->HTMLView()->url() : QUrl();
+        ziel.setFragment(adresse.mid(1));
+        ansicht->navigieren(ziel, rahmen);
+        return;
+    }
+    ansicht->navigieren(Adresse_von(adresse), rahmen);
+}
+
+void frmMDI::adresseEintragen(const QString& adresse)
+{
+    HTTP()->Combo1()->setCurrentText(adresse);
+}
+
+void frmMDI::Tools_ButtonClick(int knopf)
+{
+    HTTP()->Tools_ButtonClick(knopf);
+}
+
+bool frmMDI::knopfGedrueckt(int knopf) const
+{
+    return m_http && m_http->gedrueckt(knopf);
+}
+
+bool frmMDI::aufServer(const QString& seite)
+{
+    const auto liste = Serverliste::holen(Einstellungen.Gruppenverzeichnis);
+    return liste && In_Liste(*liste, seite);
+}
+
+void frmMDI::Vorschau_Click()
+{
+}
