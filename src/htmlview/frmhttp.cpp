@@ -233,6 +233,11 @@ Browser* frmHTTP::browser()
     return m_browser.get();
 }
 
+QUrl frmHTTP::seitenadresse() const
+{
+    return m_browser ? m_browser->adresse() : QUrl();
+}
+
 QWidget* frmHTTP::HTMLView()
 {
     Browser* b = browser();

@@ -66,6 +66,8 @@ public:
     // cannot be loaded (the view says so once).
     QWidget* HTMLView();
     bool browserAngelegt() const { return m_browser != nullptr; }
+    // The address of the page on view; empty while no browser was made.
+    QUrl seitenadresse() const;
 
     QComboBox* Combo1() const { return m_combo; }
     QLabel* lblStatus() const { return m_lblStatus; }

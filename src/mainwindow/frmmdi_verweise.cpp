@@ -14,7 +14,6 @@
 #include <QMdiSubWindow>
 #include <QToolBar>
 #include <QToolButton>
-#include <QWebEngineView>
 
 void frmMDI::autoAnlegen()
 {
@@ -46,9 +45,7 @@ bool frmMDI::htmlVorne() const
 
 QString frmMDI::browserAdresse() const
 {
-    if (!m_http || !m_http->browserAngelegt())
-        return QString();
-    return m_http->HTMLView()->url().toString();
+    return m_http ? m_http->seitenadresse().toString() : QString();
 }
 
 void frmMDI::navigieren(const QString& adresse, const QString& rahmen)
@@ -57,7 +54,7 @@ void frmMDI::navigieren(const QString& adresse, const QString& rahmen)
     if (adresse.startsWith(QLatin1Char('#'))) {
         // An anchor of the page on view: in a frame the frame's own page
         // takes it.
-        QUrl ziel = rahmen.isEmpty() ? ansicht->HTMLView()->url() : QUrl();
+        QUrl ziel = rahmen.isEmpty() ? ansicht->seitenadresse() : QUrl();
         ziel.setFragment(adresse.mid(1));
         ansicht->navigieren(ziel, rahmen);
         return;
