@@ -111,6 +111,10 @@ Seitenergebnis HTML_erzeugen(const Seitenauftrag& a)
     vk.stammverzeichnis = a.stammverzeichnis;
     vk.englisch = englisch;
     vk.zeigerLoeschen = a.zeigerLoeschen;
+    vk.verweisLang = a.einstellungen.Verweis_lang;
+    vk.kurztext = a.einstellungen.Kurztext;
+    vk.privatModus = a.einstellungen.Privat_Modus;
+    vk.aenderungen = &ergebnis.aenderungen;
     const int n = int(tabelle.zeilen.size());
     QStringList teile;
     qsizetype laenge = 0;
