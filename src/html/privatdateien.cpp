@@ -17,11 +17,6 @@ namespace Verweislaeufe {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("Verweise_HTML", text);
-}
-
 // The link to the file where it lies. A path of this system keeps its
 // letter case, which names its file here.
 QString unveroeffentlicht(const QString& name)
@@ -36,8 +31,10 @@ bool veroeffentlichen(const QString& name, int modus)
 {
     if (modus == 0 || modus == 2)
         return modus == 2;
-    return Dialoge::instanz().meldung(tr("Soll die Datei %1 veröffentlicht werden?").arg(name),
-                                      tr("Private Datei"), Dialoge::Knoepfe::JaNein, Dialoge::Symbol::Frage)
+    const QString frage =
+        QCoreApplication::translate("Verweise_HTML", "Soll die Datei %1 veröffentlicht werden?").arg(name);
+    const QString titel = QCoreApplication::translate("Verweise_HTML", "Private Datei");
+    return Dialoge::instanz().meldung(frage, titel, Dialoge::Knoepfe::JaNein, Dialoge::Symbol::Frage)
            == Dialoge::Antwort::Ja;
 }
 
@@ -77,11 +74,14 @@ QString kopieren(const QString& quelle, const QString& ordner, const QString& da
             ? Pfad::imOrdner(k.stammverzeichnis, k.kurzform + u'/' + ordner + u'/' + datei, true)
             : std::nullopt;
     if (!ziel)
-        return tr("Der Ordner %1 fehlt.").arg(Pfad::verbinden(Pfad::verbinden(k.stammverzeichnis, k.kurzform), ordner));
+        return QCoreApplication::translate("Verweise_HTML", "Der Ordner %1 fehlt.")
+            .arg(Pfad::verbinden(Pfad::verbinden(k.stammverzeichnis, k.kurzform), ordner));
     if (QFileInfo::exists(*ziel))
         return gleicherInhalt(quelle, *ziel)
                    ? QString()
-                   : tr("In %1 liegt schon eine andere Datei dieses Namens.").arg(Pfad::ordner(*ziel));
+                   : QCoreApplication::translate("Verweise_HTML",
+                                                 "In %1 liegt schon eine andere Datei dieses Namens.")
+                         .arg(Pfad::ordner(*ziel));
     QFile lesen(quelle);
     if (!lesen.open(QIODevice::ReadOnly))
         return lesen.errorString();
@@ -107,9 +107,10 @@ std::optional<QString> Privatdatei(const QString& spanne, const QString& linknam
     const QString ordner = ordnerFuer(name);
     const QString grund = Pfad::gueltigerDateiname(datei)
                               ? kopieren(*quelle, ordner, datei, k)
-                              : tr("%1 ist kein gültiger Dateiname.").arg(datei);
+                              : QCoreApplication::translate("Verweise_HTML", "%1 ist kein gültiger Dateiname.").arg(datei);
     if (!grund.isEmpty()) {
-        melden(k, tr("Die Datei %1 wurde nicht veröffentlicht.").arg(name) + u'\n' + grund);
+        melden(k, QCoreApplication::translate("Verweise_HTML", "Die Datei %1 wurde nicht veröffentlicht.").arg(name)
+                      + u'\n' + grund);
         return unveroeffentlicht(name);
     }
     // The key names the copy from now on; the punctuation behind the
