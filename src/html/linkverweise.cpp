@@ -87,12 +87,11 @@ QString schluesselseite(QString ziel, const QString& linkname, const Verweiskont
         ziel = name;
     if (!name.isEmpty())
         anker.append(name);
-    const bool seite = gruppendatei(k, QStringLiteral("texte"), name + QLatin1String(".htm"), false);
     // A page still to be written is shown teal and not underlined.
-    const QLatin1String stil = !seite ? k.englisch
-        ? QLatin1String(" Style = \"color: rgb(0,128,128); text-decoration:none\"")
-        : QLatin1String(" Style = \"color: rgb(0,128,128); text-decoration: none\"")
-        : QLatin1String("");
+    QLatin1String stil("");
+    if (!gruppendatei(k, QStringLiteral("texte"), name + QLatin1String(".htm"), false))
+        stil = k.englisch ? QLatin1String(" Style = \"color: rgb(0,128,128); text-decoration:none\"")
+                          : QLatin1String(" Style = \"color: rgb(0,128,128); text-decoration: none\"");
     return QLatin1String("<A HREF=\"../texte/") + Attribut(name.toLower()) + QLatin1String(".htm\"") + stil
            + kZiel + ziel + kEnde;
 }

@@ -1,7 +1,6 @@
 // Link references ">>>" and plus links "+++" of a text part.
 #include "html/verweise.h"
 #include "seiten_hilfen.h"
-#include "support/skriptdialoge.h"
 
 #include <gtest/gtest.h>
 
