@@ -1110,4 +1110,35 @@
         <translation>Follow links with +++ automatically</translation>
     </message>
 </context>
+<context>
+    <name>Verweise_HTML</name>
+    <message>
+        <source>Fehlender Verweis</source>
+        <translation>Fehlender Verweis</translation>
+    </message>
+    <message>
+        <source>Soll die Datei %1 veröffentlicht werden?</source>
+        <translation>Shuold the file %1 veröffentlicht werden?</translation>
+    </message>
+    <message>
+        <source>Private Datei</source>
+        <translation>Private file</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 fehlt.</source>
+        <translation>The folder %1 is missing.</translation>
+    </message>
+    <message>
+        <source>In %1 liegt schon eine andere Datei dieses Namens.</source>
+        <translation>%1 already holds another file of that name.</translation>
+    </message>
+    <message>
+        <source>%1 ist kein gültiger Dateiname.</source>
+        <translation>%1 is not a valid file name.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 wurde nicht veröffentlicht.</source>
+        <translation>The file %1 was not published.</translation>
+    </message>
+</context>
 </TS>

@@ -111,6 +111,10 @@ Seitenergebnis HTML_erzeugen(const Seitenauftrag& a)
     vk.stammverzeichnis = a.stammverzeichnis;
     vk.englisch = englisch;
     vk.zeigerLoeschen = a.zeigerLoeschen;
+    vk.verweisLang = a.einstellungen.Verweis_lang;
+    vk.kurztext = a.einstellungen.Kurztext;
+    vk.privatModus = a.einstellungen.Privat_Modus;
+    vk.aenderungen = &ergebnis.aenderungen;
     const int n = int(tabelle.zeilen.size());
     QStringList teile;
     qsizetype laenge = 0;
@@ -132,12 +136,14 @@ Seitenergebnis HTML_erzeugen(const Seitenauftrag& a)
         Geschlechtszeichen_ausschreiben(rumpf);
     else
         Symbolzeichen_ersetzen(rumpf);
-    for (int k = n - tabelle.namenslistenMerker; k <= n; ++k)
-        rumpf += tabelle.zeilen[k - 1].html();
 
+    // The page is put together in one allocation: the body is most of it.
     const bool rahmen = englisch || a.einstellungen.Frames_ein;
-    const QString seite = Vorlagen::Seitenanfang(w, rahmen) + kCrLf + rumpf + kCrLf + Vorlagen::Tabellenende(w)
-                          + kCrLf + Vorlagen::Seitenende(w, rahmen);
+    QStringList stuecke = {Vorlagen::Seitenanfang(w, rahmen), kCrLf, rumpf};
+    for (int k = n - tabelle.namenslistenMerker; k <= n; ++k)
+        stuecke.append(tabelle.zeilen[k - 1].html());
+    stuecke << kCrLf << Vorlagen::Tabellenende(w) << kCrLf << Vorlagen::Seitenende(w, rahmen);
+    const QString seite = stuecke.join(QString());
     const QString stammdatei = w.dateistamm + QLatin1String(".htm");
     if (rahmen) {
         ergebnis.dateien.append({ordnerdatei(a.gruppenordner, QStringLiteral("tabellen"),

@@ -8,8 +8,11 @@
 // its menu bar, or with frames (always in the English program) the frameset
 // page with its header and body pages, all named by the key's file name in
 // lower case ("texte/carabus.htm", "tabellen/header_carabus.htm",
-// "tabellen/body_carabus.htm" in the group folder). Nothing is written here:
-// the result holds the files' bytes and what the build changes elsewhere.
+// "tabellen/body_carabus.htm" in the group folder). The pages are not written
+// here: the result holds the files' bytes and what the build changes
+// elsewhere. Only a private file the key links is copied into the group's
+// folders while the page is built, when the settings or the author's answer
+// publish it (see Verweise_HTML).
 //
 // The key title and the page's keywords and descriptions follow the title in
 // braces on the key's first line. The raw text counts up to its first "|||";

@@ -49,6 +49,9 @@ struct Seiteneinstellungen
     int Abstand = 4;
     int Textspalte = 288;
     int Bildspalte = 452;
+    bool Verweis_lang = false;   // a web link shows its address's host, else Kurztext
+    QString Kurztext;
+    int Privat_Modus = 0;        // private files a key links: 0 never published, 2 always, else asked
 };
 
 // What a page build works from. The builder reaches no window and no global
@@ -78,10 +81,20 @@ struct Seitendatei
     QByteArray inhalt;
 };
 
+// A rewrite of the key's raw text: the first `alt` becomes `neu`; nothing
+// happens when the raw text no longer holds `alt`.
+struct Textersetzung
+{
+    QString alt;
+    QString neu;
+};
+
 // What a build hands back to the window side besides its pages.
 struct Seitenaenderungen
 {
     QStringList meldungen;         // messages to show, in order
+    // References to private files that were published now name the copy.
+    QList<Textersetzung> rohtext;
 };
 
 struct Seitenergebnis

@@ -29,6 +29,9 @@ Seitenauftrag Seitenauftrag_anlegen(const QString& rohtext, const Textfenster_Ei
     s.Abstand = e.Abstand;
     s.Textspalte = e.Textspalte;
     s.Bildspalte = e.Bildspalte;
+    s.Verweis_lang = e.Verweis_lang;
+    s.Kurztext = e.Kurztext;
+    s.Privat_Modus = e.Privat_Modus;
     a.jetzt = QDateTime::currentDateTime();
     return a;
 }

@@ -5,6 +5,9 @@
 
 #include <QFileInfo>
 
+#include <locale.h>
+#include <stdlib.h>
+
 #include <string>
 
 namespace Seitenhilfen {
@@ -77,7 +80,11 @@ double Fuehrende_Zahl(QStringView text)
         if (exponentStellen)
             zahl += exponent;
     }
-    return std::stod(zahl);
+    // Read in the C locale, so "." is the decimal point whatever the
+    // user's locale; far too large a number reads as infinity, where stod
+    // would throw.
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(0));
+    return strtod_l(zahl.c_str(), nullptr, c);
 }
 
 QString Blanks(int anzahl)

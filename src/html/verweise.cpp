@@ -1,10 +1,33 @@
 #include "html/verweise.h"
 
 #include "html/seitenhilfen.h"
+#include "html/verweislaeufe.h"
 
 #include <QStringList>
 
 using namespace Seitenhilfen;
+using Verweislaeufe::istEndzeichen;
+
+namespace Verweislaeufe {
+
+bool gruppendatei(const Verweiskontext& k, const QString& ordner, const QString& name, bool nichtLeer)
+{
+    const QString schluessel = ordner + u'/' + name + (nichtLeer ? u'+' : u'-');
+    const auto bekannt = k.gefunden->constFind(schluessel);
+    if (bekannt != k.gefunden->cend())
+        return *bekannt;
+    const bool da = Gruppendatei_vorhanden(k.stammverzeichnis, k.kurzform, ordner, name, nichtLeer);
+    k.gefunden->insert(schluessel, da);
+    return da;
+}
+
+void melden(const Verweiskontext& k, const QString& text)
+{
+    if (k.aenderungen)
+        k.aenderungen->meldungen.append(text);
+}
+
+} // namespace Verweislaeufe
 
 namespace {
 
@@ -12,11 +35,6 @@ const QLatin1String kAbsatz("<P ALIGN=\"right\">");
 const QLatin1String kEinzug("<B>&nbsp;&nbsp;&nbsp;");
 const QLatin1String kKarteBild("><IMG SRC=\"../../assets/google_earth_link.gif \" BORDER=0 "
                                "ALT=\"Meldungen in Google Earth anzeigen\"></A>");
-
-bool istEndzeichen(QChar c)
-{
-    return c == u' ' || c == u'\t' || c == u'\r' || c == u')' || c == u'<';
-}
 
 QString zahlText(double zahl)
 {
@@ -78,13 +96,7 @@ public:
 private:
     bool vorhanden(const QString& ordner, const QString& name, bool nichtLeer) const
     {
-        const QString schluessel = ordner + u'/' + name + (nichtLeer ? u'+' : u'-');
-        const auto bekannt = m_k.gefunden->constFind(schluessel);
-        if (bekannt != m_k.gefunden->cend())
-            return *bekannt;
-        const bool da = Gruppendatei_vorhanden(m_k.stammverzeichnis, m_k.kurzform, ordner, name, nichtLeer);
-        m_k.gefunden->insert(schluessel, da);
-        return da;
+        return Verweislaeufe::gruppendatei(m_k, ordner, name, nichtLeer);
     }
 
     QString oeffnen() const
@@ -194,9 +206,20 @@ QString Verweise_HTML(const QString& teil, const Verweiskontext& kontext)
     while (ende > 0 && teil[ende - 1] == u' ')
         --ende;
     QString text = Ergebnislauf(kontext).lauf(teil.left(ende));
-    // Link references, plus links and the bold and search spans are
-    // converted here, between the results and the pointer removal, once
-    // they exist.
+    QStringList schluessel;
+    text = Verweislaeufe::Linkverweise(text, kontext, schluessel);
+    text = Verweislaeufe::Pluslinks(text);
+    if (!kontext.englisch) {
+        text = Verweislaeufe::Fettspannen(text);
+        text = Verweislaeufe::Suchspannen(text);
+    }
+    // Each named key's anchor encloses the whole part, the last one outermost.
+    if (!schluessel.isEmpty()) {
+        QString vorn;
+        for (const QString& name : std::as_const(schluessel))
+            vorn.prepend(QLatin1String("<A name = \"") + Attribut(Ankername(name)) + QLatin1String("\">"));
+        text = vorn + text + QString(QLatin1String("</A>")).repeated(schluessel.size());
+    }
     return kontext.zeigerLoeschen ? kontext.zeigerLoeschen(text) : Zeiger_loeschen_Seite(text);
 }
 

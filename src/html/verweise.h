@@ -1,5 +1,7 @@
 #pragma once
 
+#include "html/seitenauftrag.h"
+
 #include <QHash>
 #include <QString>
 
@@ -18,6 +20,11 @@ struct Verweiskontext
     // What one build found out about the group's pages and maps, so a name
     // that many results name is looked up once.
     std::shared_ptr<QHash<QString, bool>> gefunden = std::make_shared<QHash<QString, bool>>();
+    bool verweisLang = false;   // a web link shows its address's host, else `kurztext`
+    QString kurztext = QStringLiteral("hier");
+    int privatModus = 0;        // private files: 0 never published, 2 always, else asked
+    // Messages and raw-text rewrites of the build; none are kept when null.
+    Seitenaenderungen* aenderungen = nullptr;
 };
 
 // Turns the key mark-up of one text part into HTML (Verweise_HTML): trailing
@@ -26,13 +33,23 @@ struct Verweiskontext
 // epithets link to their pages when these exist, epithets without a page
 // hand their database record number to the HTML view through the status
 // text, with a map link when the group holds a map of that record), named
-// anchors for the name targets stand at the start, and the database
+// anchors for the name targets stand at the start. Then the link references
+// ">>>" and the plus links "+++" become links, and (German program only) the
+// bold spans and web-search spans are converted; the keys that link
+// references name get anchors around the whole part. Last, the database
 // pointers are removed.
 //
 // A result's paragraph ends at its line end or, when a further result
-// follows on that line, right before it; the search goes on right behind
-// each replacement, so results that follow closely are converted too. An
+// follows on that line, right before it; every pass goes on right behind
+// each replacement, so marks that follow closely are converted too. An
 // epithet's record number is taken only from the "{" on its own line.
+//
+// A link reference to a private file (a drive path or an absolute path) is
+// published when `privatModus` says so or the author answers Yes (through
+// Dialoge): the file is copied into the group's "texte", "bilder" or
+// "scans" folder, the page links the copy and the build's changes ask for
+// the reference in the raw text to name the copy. Messages of the passes go
+// into the build's changes.
 QString Verweise_HTML(const QString& teil, const Verweiskontext& kontext);
 
 // The pointer removal of pages: every closed "{" … "}" goes, the blank in

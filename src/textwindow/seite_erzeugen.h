@@ -5,5 +5,7 @@ class frmBook;
 // The key window's "&HTML erzeugen": rebuilds the window's name list and
 // figure list, builds the key's page or pages from its raw text and writes
 // them into the group's folders. Messages of the build and a failure to
-// write are shown through Dialoge.
+// write are shown through Dialoge. A private file the build published is
+// named by its copy in the raw text (and in the display, when it shows the
+// reference) from then on.
 void HTML_erzeugen_im_Fenster(frmBook& fenster);

@@ -51,12 +51,8 @@ QVariant ausfuehren(QWebEnginePage& seite, const QString& skript)
     return ergebnis;
 }
 
-// `rahmen`: the body frame of the frameset page at `datei` (a body page
-// alone goes to its frameset).
-void pruefen(const QString& datei, int mindestens, const QString& rahmen = QString())
+bool laden(QWebEnginePage& seite, const QString& datei)
 {
-    QWebEngineProfile profil;
-    QWebEnginePage seite(&profil);
     bool geladen = false;
     QEventLoop schleife;
     QObject::connect(&seite, &QWebEnginePage::loadFinished, &schleife, [&](bool ok) {
@@ -66,7 +62,16 @@ void pruefen(const QString& datei, int mindestens, const QString& rahmen = QStri
     QTimer::singleShot(60000, &schleife, &QEventLoop::quit);
     seite.load(QUrl::fromLocalFile(datei));
     schleife.exec();
-    ASSERT_TRUE(geladen) << datei.toStdString();
+    return geladen;
+}
+
+// `rahmen`: the body frame of the frameset page at `datei` (a body page
+// alone goes to its frameset).
+void pruefen(const QString& datei, int mindestens, const QString& rahmen = QString())
+{
+    QWebEngineProfile profil;
+    QWebEnginePage seite(&profil);
+    ASSERT_TRUE(laden(seite, datei)) << datei.toStdString();
     QString skript = QString::fromLatin1(kAlleSpruenge);
     if (!rahmen.isEmpty())
         skript = QLatin1String("window.frames['") + rahmen + QLatin1String("'].eval(")
@@ -104,4 +109,25 @@ TEST(SeiteImBrowser, JederSprungFindetSeinenAnker)
         // Three lead links, two back-links, five names and the footer's link.
         pruefen(e.dateien.last().pfad, 11, rahmen ? QStringLiteral("Haupttext") : QString());
     }
+}
+
+// The words of a search span reach the search engine as they were written,
+// in lower case, whatever characters they hold.
+TEST(SeiteImBrowser, SuchbegriffeKommenAusDerAdresseZurueck)
+{
+    Symboltabelle_fuellen();
+    Seitengruppe gruppe;
+    const QString punkt = zeichen(183);
+    const Seitenergebnis e = HTML_erzeugen(gruppe.auftrag(
+        QStringLiteral("Titel\r\n#1 Kopf ") + punkt + QStringLiteral("Käfer & Co") + punkt + QStringLiteral(" und ")
+        + punkt + QStringLiteral("C++ a=b'x 50%?") + punkt + QStringLiteral("\r\n")));
+    QString fehler;
+    ASSERT_TRUE(Seiten_schreiben(e, &fehler)) << fehler.toStdString();
+    QWebEngineProfile profil;
+    QWebEnginePage seite(&profil);
+    ASSERT_TRUE(laden(seite, e.dateien.last().pfad));
+    const QVariant fragen = ausfuehren(seite, QStringLiteral(
+        "Array.from(document.querySelectorAll('a[target=_blank]'))"
+        ".map(function(a) { return new URL(a.href).searchParams.get('q'); }).join('|')"));
+    EXPECT_EQ(fragen.toString(), QStringLiteral("käfer & co|c++ a=b'x 50%?"));
 }

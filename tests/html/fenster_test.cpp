@@ -61,3 +61,38 @@ TEST_F(HtmlBefehl, MeldungDesRueckverweislaufs)
     EXPECT_TRUE(dialoge.alleBeantwortet());
     EXPECT_FALSE(gruppe.lesen(QStringLiteral("texte/carabus.htm")).isEmpty());
 }
+
+// A published private file: the raw text and the display then name the
+// copy, as unsaved and pending edits. A reference the raw text does not
+// hold as the page read it (its tab became a blank) is left alone.
+TEST_F(HtmlBefehl, VeroeffentlichtePrivatdateiErsetztDenVerweisImText)
+{
+    ASSERT_TRUE(QDir(gruppe.stamm()).mkpath(QStringLiteral("privat")));
+    ASSERT_TRUE(QDir(gruppe.gruppe()).mkpath(QStringLiteral("bilder")));
+    for (const char* name : {"privat/foto.jpg", "privat/a b.jpg"}) {
+        QFile f(gruppe.stamm() + QLatin1String(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(name);
+    }
+    const QString privat = QLatin1String("D:\\") + QFileInfo(gruppe.stamm().chopped(1)).fileName()
+                           + QLatin1String("\\privat\\");
+    const QString roh = QLatin1String("#1 Kopf >>>") + privat + QLatin1String("foto.jpg. Weiter\r\n- b >>>\"")
+                        + privat + QLatin1String("a\tb.jpg\"\r\n");
+    frmBook& f = schluessel(roh);
+    f.r_text().setText(QLatin1String("Kopf >>>") + privat + QLatin1String("foto.jpg. Weiter"));
+    Einstellungen.Privat_Modus = 1;
+    SkriptDialoge dialoge;
+    dialoge.meldung(QStringLiteral("foto.jpg"), Dialoge::Antwort::Ja);
+    dialoge.meldung(QStringLiteral("a b.jpg"), Dialoge::Antwort::Ja);
+    ausloesen(f);
+    Einstellungen.Privat_Modus = 0;
+    EXPECT_TRUE(dialoge.alleBeantwortet());
+    EXPECT_TRUE(gruppe.lesen(QStringLiteral("texte/carabus.htm")).contains("<A HREF=\"../bilder/foto.jpg\""));
+    EXPECT_EQ(gruppe.lesen(QStringLiteral("bilder/a b.jpg")), QByteArray("privat/a b.jpg"));
+    EXPECT_EQ(f.zieltext().text(), QLatin1String("#1 Kopf >>>foto.jpg. Weiter\r\n- b >>>\"") + privat
+                                       + QLatin1String("a\tb.jpg\"\r\n"));
+    EXPECT_EQ(f.r_text().text(), QStringLiteral("Kopf >>>foto.jpg. Weiter"));
+    const Textfenster_Eintrag& e = Texttabelle::programm().eintrag(Texttabelle::programm().indexVon(&f));
+    EXPECT_TRUE(e.Geaendert);
+    EXPECT_TRUE(e.Fixieren_offen);
+}

@@ -1,0 +1,127 @@
+// Link references to files on the author's own disk: linked where they lie,
+// or published into the group's folders and linked there.
+
+#include "html/seitenhilfen.h"
+#include "html/verweislaeufe.h"
+#include "platform/dialoge.h"
+#include "platform/pfad.h"
+#include "platform/sicherespeichern.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+
+using namespace Seitenhilfen;
+
+namespace Verweislaeufe {
+
+namespace {
+
+// The link to the file where it lies. A path of this system keeps its
+// letter case, which names its file here.
+QString unveroeffentlicht(const QString& name)
+{
+    const QString adresse = name.startsWith(u'/') ? QLatin1String("File://") + name
+                                                   : QLatin1String("File:///") + name.toLower();
+    return QLatin1String("<A HREF=\"") + Attribut(adresse) + QLatin1String("\" TARGET=\"_parent\"><B>Private Datei: ")
+           + name + QLatin1String("</B></A>");
+}
+
+bool veroeffentlichen(const QString& name, int modus)
+{
+    if (modus == 0 || modus == 2)
+        return modus == 2;
+    const QString frage =
+        QCoreApplication::translate("Verweise_HTML", "Soll die Datei %1 veröffentlicht werden?").arg(name);
+    const QString titel = QCoreApplication::translate("Verweise_HTML", "Private Datei");
+    return Dialoge::instanz().meldung(frage, titel, Dialoge::Knoepfe::JaNein, Dialoge::Symbol::Frage)
+           == Dialoge::Antwort::Ja;
+}
+
+// The group folder a published file goes into, by its ending.
+QString ordnerFuer(const QString& name)
+{
+    const QString endung = name.right(4).toUpper();
+    if (endung == QLatin1String(".TXT"))
+        return QStringLiteral("texte");
+    if (endung == QLatin1String(".JPG") || endung == QLatin1String(".GIF") || endung == QLatin1String(".IMK"))
+        return QStringLiteral("bilder");
+    return QStringLiteral("scans");
+}
+
+bool gleicherInhalt(const QString& a, const QString& b)
+{
+    if (QFileInfo(a).canonicalFilePath() == QFileInfo(b).canonicalFilePath())
+        return true;
+    QFile x(a);
+    QFile y(b);
+    if (x.size() != y.size() || !x.open(QIODevice::ReadOnly) || !y.open(QIODevice::ReadOnly))
+        return false;
+    while (!x.atEnd()) {
+        const QByteArray teil = x.read(1 << 16);
+        if (teil.isEmpty() || teil != y.read(teil.size()))
+            return false;
+    }
+    return true;
+}
+
+// Puts the file `quelle` into `ordner` of the group as `datei`. An empty
+// result when it lies there now; otherwise why it does not.
+QString kopieren(const QString& quelle, const QString& ordner, const QString& datei, const Verweiskontext& k)
+{
+    const std::optional<QString> ziel =
+        Pfad::bleibtInnerhalb(k.kurzform)
+            ? Pfad::imOrdner(k.stammverzeichnis, k.kurzform + u'/' + ordner + u'/' + datei, true)
+            : std::nullopt;
+    if (!ziel)
+        return QCoreApplication::translate("Verweise_HTML", "Der Ordner %1 fehlt.")
+            .arg(Pfad::verbinden(Pfad::verbinden(k.stammverzeichnis, k.kurzform), ordner));
+    if (QFileInfo::exists(*ziel))
+        return gleicherInhalt(quelle, *ziel)
+                   ? QString()
+                   : QCoreApplication::translate("Verweise_HTML",
+                                                 "In %1 liegt schon eine andere Datei dieses Namens.")
+                         .arg(Pfad::ordner(*ziel));
+    QFile lesen(quelle);
+    if (!lesen.open(QIODevice::ReadOnly))
+        return lesen.errorString();
+    const QByteArray inhalt = lesen.readAll();
+    if (lesen.error() != QFileDevice::NoError)
+        return lesen.errorString();
+    QString fehler;
+    return dateiSchreiben(*ziel, inhalt, &fehler) ? QString() : fehler;
+}
+
+} // namespace
+
+std::optional<QString> Privatdatei(const QString& spanne, const QString& linkname, const Verweiskontext& k)
+{
+    const bool gequotet = linkname.size() >= 2 && linkname.startsWith(u'"') && linkname.endsWith(u'"');
+    const QString name = gequotet ? linkname.mid(1, linkname.size() - 2) : linkname;
+    if (!veroeffentlichen(name, k.privatModus))
+        return unveroeffentlicht(name);
+    const std::optional<QString> quelle = Pfad::aufloesen(name, k.stammverzeichnis);
+    if (!quelle || !QFileInfo(*quelle).isFile())
+        return std::nullopt;
+    const QString datei = Pfad::dateiname(name);
+    const QString ordner = ordnerFuer(name);
+    const QString grund = Pfad::gueltigerDateiname(datei)
+                              ? kopieren(*quelle, ordner, datei, k)
+                              : QCoreApplication::translate("Verweise_HTML", "%1 ist kein gültiger Dateiname.").arg(datei);
+    if (!grund.isEmpty()) {
+        melden(k, QCoreApplication::translate("Verweise_HTML", "Die Datei %1 wurde nicht veröffentlicht.").arg(name)
+                      + u'\n' + grund);
+        return unveroeffentlicht(name);
+    }
+    // The key names the copy from now on; the punctuation behind the
+    // reference stays in its sentence.
+    if (k.aenderungen) {
+        const QString anfuehrung = gequotet ? QStringLiteral("\"") : QString();
+        k.aenderungen->rohtext.append({spanne, QLatin1String(">>>") + anfuehrung + datei + anfuehrung
+                                                   + spanne.mid(3 + linkname.size())});
+    }
+    return QLatin1String("<A HREF=\"../") + ordner + u'/' + Attribut(datei.toLower())
+           + QLatin1String("\" TARGET=\"_parent\"><B>") + datei + QLatin1String("</B></A>");
+}
+
+} // namespace Verweislaeufe
