@@ -14,7 +14,6 @@ Bildansicht::Bildansicht(QWidget* eltern)
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    viewport()->setCursor(Qt::ArrowCursor);
 }
 
 void Bildansicht::bildErsetzen(const QImage& bild)

@@ -19,14 +19,13 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-bool Bildeditor_offen = false;
 bool Anpassen_erlaubt = false;
 QString Bildordner;
 
 namespace {
 
-// The editor window that shows the busy pointer: the newest, while
-// Bildeditor_offen holds.
+// The editor window that shows the busy pointer: the newest one opened, until
+// any editor window closes.
 QPointer<QWidget> g_zeigerfenster;
 
 void zeigerfensterSetzen(QWidget* fenster)
@@ -48,6 +47,11 @@ Bildschirmmass bildschirm(const QWidget& fenster)
 }
 
 } // namespace
+
+bool Bildeditor_offen()
+{
+    return !g_zeigerfenster.isNull();
+}
 
 frmIP::frmIP(Bildeditor& editor, int nummer)
     : m_editor(&editor)
@@ -135,7 +139,6 @@ void frmIP::dateimenueFreigeben()
 
 void frmIP::Form_Load()
 {
-    Bildeditor_offen = true;
     zeigerfensterSetzen(this);
     if (Bildordner.isEmpty())
         Bildordner = Einstellungen.Gruppenverzeichnis + QStringLiteral("Bilder/");
@@ -317,7 +320,6 @@ void frmIP::closeEvent(QCloseEvent* ereignis)
 void frmIP::Form_Unload()
 {
     m_entladen = true;
-    Bildeditor_offen = false;
     zeigerfensterSetzen(nullptr);
     if (m_editor)
         m_editor->entladen(*this);

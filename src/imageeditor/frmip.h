@@ -16,9 +16,9 @@ class QAction;
 class QMenu;
 class QMenuBar;
 
-// Set while an image-editor window is open, cleared by the close of any of
-// them; only then does the busy pointer reach the newest editor window.
-extern bool Bildeditor_offen;
+// True from the opening of an image-editor window until the close of any of
+// them; meanwhile the busy pointer reaches the newest editor window.
+bool Bildeditor_offen();
 // The layout (Form_Resize) works only while this is set: a routine that sets
 // a window's width and height one after the other clears it until the last
 // change.

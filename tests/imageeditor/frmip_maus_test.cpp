@@ -159,6 +159,7 @@ TEST(frmIP_Maus, RechteTasteSchliesstNachNotizBeimAblagebild)
 
     QPointer<frmIP> ablage = u.ausAblage(Musterbild(QSize(60, 40)));
     ASSERT_TRUE(ablage);
+    EXPECT_EQ(ablage->pbfIP()->size(), QSize(60, 40)) << "a clipboard picture fits its window";
     Notiz_beantworten(QStringLiteral("Fundort"), frmID::Wahl::Anfuegen);
     u.dialoge.meldung(QStringLiteral("Ohne Namen"), Dialoge::Antwort::Abbrechen);
     maus(ablage, QEvent::MouseButtonPress, Qt::RightButton, Qt::RightButton, {5, 5});

@@ -35,8 +35,13 @@ TEST(frmIP, OeffnenZeigtBildInOriginalgroesse)
     EXPECT_FALSE(f->mnuEditUndo->isEnabled());
     EXPECT_FALSE(f->mnuEditDelete->isEnabled());
     EXPECT_EQ(f->pbfIP()->Rechteck(), QRect(0, 0, 160, 120));
-    EXPECT_TRUE(Bildeditor_offen);
+    EXPECT_TRUE(Bildeditor_offen());
     EXPECT_EQ(Bildordner, "/daten/carab/Bilder/");
+    EXPECT_FALSE(f->mnuFileSaveImageAs->isEnabled()) << "nothing can save yet";
+    {
+        Speicherattrappe speichern;
+        EXPECT_TRUE(u.oeffnen(Musterbild(QSize(20, 20)), 2)->mnuFileSaveImageAs->isEnabled());
+    }
     Einstellungen.Gruppenverzeichnis.clear();
 }
 
@@ -185,7 +190,7 @@ TEST(frmIP, SchliessenVonFensterZweiNummeriertUmUndBehaeltTitel)
     EXPECT_EQ(drittes->windowTitle(), "Bild 3: b3.png");
     EXPECT_EQ(tabelle.eintrag(2).Titel, "Bild 3: b3.png");
     EXPECT_EQ(tabelle.eintrag(2).Bilddaten.Dateiname, "b3.png");
-    EXPECT_FALSE(Bildeditor_offen) << "any close clears it";
+    EXPECT_FALSE(Bildeditor_offen()) << "any close clears it";
 }
 
 TEST(frmIP, SanduhrNurImNeuestenFensterSolangeEinBildeditorOffenIst)
