@@ -100,6 +100,8 @@ TEST(frmIP, FensterUeberDemRechtenRandRuecktZurueck)
     const int schirmbreite = f->screen()->geometry().width();
     EXPECT_EQ(f->x(), schirmbreite - f->width());
     EXPECT_EQ(f->y(), 0);
+    f->resize(f->width(), f->rahmengroesse().height() + 5);
+    EXPECT_EQ(f->pbfIP()->height(), 20) << "the picture keeps at least 20 rows";
 }
 
 TEST(frmIP, SchliessfrageNachAntwortUndSpeicherergebnis)
