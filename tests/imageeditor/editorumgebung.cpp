@@ -100,8 +100,8 @@ void Notiz_beantworten(const QString& zeile, frmID::Wahl wahl)
             ADD_FAILURE() << "no note dialog";
             return;
         }
-        dialog->Text1->clear();
-        QTest::keyClicks(dialog->Text1, zeile);
+        // Typed keys would cover only ASCII.
+        dialog->Text1->setText(zeile);
         QPushButton* knopf = nullptr;
         switch (wahl) {
         case frmID::Wahl::Anfuegen: knopf = dialog->Command4; break;

@@ -56,6 +56,6 @@ public:
 // A picture of `groesse` whose pixels all differ, in true colour.
 QImage Musterbild(QSize groesse);
 
-// Answers the next note dialog: puts `zeile` into the line box by typing and
-// presses the button of `wahl`.
+// Answers the next note dialog: puts `zeile` into the line box and presses
+// the button of `wahl`.
 void Notiz_beantworten(const QString& zeile, frmID::Wahl wahl);

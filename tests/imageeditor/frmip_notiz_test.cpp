@@ -73,8 +73,10 @@ TEST(frmIP_Notiz, DreiZeilenUndEinmalRueckgaengig)
     Editorumgebung u;
     frmIP* f = u.oeffnen(Musterbild(QSize(100, 30)));
     ASSERT_NE(f, nullptr);
-    for (const char* zeile : {"eins", "zwei", "drei"}) {
-        Notiz_beantworten(QString::fromLatin1(zeile), frmID::Wahl::Anfuegen);
+    // The button decides, not the text: a line that reads like the delete
+    // button's caption is added like any other.
+    for (const QString& zeile : {QStringLiteral("eins"), QStringLiteral("zwei"), QStringLiteral("Zeile löschen")}) {
+        Notiz_beantworten(zeile, frmID::Wahl::Anfuegen);
         f->Notiz_eintragen();
     }
     EXPECT_EQ(f->pbfIP()->Bildhoehe(), 30 + 45);
