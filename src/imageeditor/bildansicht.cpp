@@ -84,10 +84,14 @@ void Bildansicht::echoZeigen(std::optional<QRect> echo)
 void Bildansicht::rollbereichSetzen()
 {
     const QSize gezeigt = m_zoom.gezoomt(m_puffer.bild().size());
+    // A picture that fits the control without scroll bars gets none, even
+    // while bars shown before still take their room.
+    const QSize voll = maximumViewportSize();
+    const bool passt = gezeigt.width() <= voll.width() && gezeigt.height() <= voll.height();
     const QSize sicht = viewport()->size();
-    horizontalScrollBar()->setRange(0, std::max(0, gezeigt.width() - sicht.width()));
+    horizontalScrollBar()->setRange(0, passt ? 0 : std::max(0, gezeigt.width() - sicht.width()));
     horizontalScrollBar()->setPageStep(sicht.width());
-    verticalScrollBar()->setRange(0, std::max(0, gezeigt.height() - sicht.height()));
+    verticalScrollBar()->setRange(0, passt ? 0 : std::max(0, gezeigt.height() - sicht.height()));
     verticalScrollBar()->setPageStep(sicht.height());
 }
 

@@ -57,6 +57,8 @@ TEST(frmIP, ZoomStufenPassenDasFensterAn)
         fall.eintrag->trigger();
         EXPECT_EQ(f->pbfIP()->size(), fall.steuerung) << fall.eintrag->text().toStdString();
         EXPECT_EQ(f->size(), fall.steuerung + f->rahmengroesse());
+        EXPECT_EQ(f->pbfIP()->horizontalScrollBar()->maximum(), 0) << "a fitted picture does not scroll";
+        EXPECT_EQ(f->pbfIP()->verticalScrollBar()->maximum(), 0);
         for (QAction* a : {f->mnuView25, f->mnuView50, f->mnuViewActual, f->mnuView200, f->mnuView400})
             EXPECT_EQ(a->isChecked(), a == fall.eintrag) << a->text().toStdString();
     }
