@@ -43,7 +43,12 @@ QWidget* Bildeditor::fenster(int n)
 Picbuf* Bildeditor::bild(int n)
 {
     frmIP* f = ipFenster(n);
-    return f ? &f->pbfIP()->puffer() : nullptr;
+    if (!f)
+        return nullptr;
+    // Whoever takes the buffer may put a picture in: the window takes it up
+    // as soon as the event loop runs, as from a control's picture-set event.
+    QMetaObject::invokeMethod(f->pbfIP(), &Bildansicht::neuesBildPruefen, Qt::QueuedConnection);
+    return &f->pbfIP()->puffer();
 }
 
 void Bildeditor::anpassen(int n)

@@ -77,8 +77,9 @@ frmIP* Editorumgebung::ausAblage(const QImage& bild)
     f->move(0, 0);
     editor.anpassen(n);
     editor.bild(n)->Bildinhalt(bild);
-    editor.anpassen(n);
     geaendertSetzen(n);
+    // The window takes the picture up once the event loop runs.
+    QCoreApplication::sendPostedEvents();
     return f;
 }
 

@@ -40,8 +40,8 @@ public:
     // Opens picture `k` of the album in a new window holding `bild`, sized
     // and shown as the album window does it.
     frmIP* oeffnen(const QImage& bild, int k = 1);
-    // Opens a window on the clipboard placeholder and puts `bild` in, as the
-    // clipboard intake does.
+    // Opens a window on the clipboard placeholder, shows it and puts `bild`
+    // in, as the clipboard intake does, and lets the window take it up.
     frmIP* ausAblage(const QImage& bild);
 
     bool geaendert(int n) const { return Bildfenstertabelle::programm().eintrag(n).Geaendert; }
