@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -185,4 +186,23 @@ TEST(frmIP_Bearbeiten, AblageZeigenVerdeckenUndLeeren)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(frmClipboard::offen(), nullptr);
     EXPECT_EQ(f->mnuEditShowClipboard->text(), "&Zeige Zwischenablage");
+}
+
+TEST(frmIP_Bearbeiten, TastenkuerzelWirkenImFensterMitDemFokus)
+{
+    Editorumgebung u;
+    const QImage muster = Musterbild(QSize(40, 30));
+    frmIP* erstes = u.oeffnen(muster, 1);
+    frmIP* zweites = u.oeffnen(muster, 2);
+    ASSERT_TRUE(erstes && zweites);
+    u.bereich.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&u.bereich));
+    u.bereich.setActiveSubWindow(zweites);
+    zweites->pbfIP()->setFocus();
+    zweites->pbfIP()->Rechteck_setzen(QRect(0, 0, 10, 10));
+    QTest::keyClick(zweites->pbfIP(), Qt::Key_X, Qt::ControlModifier);
+    EXPECT_TRUE(schwarz(zweites->pbfIP()->bild(), QRect(0, 0, 10, 10)));
+    EXPECT_EQ(erstes->pbfIP()->bild(), muster) << "only the window with the focus";
+    QTest::keyClick(zweites->pbfIP(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(zweites->pbfIP()->bild(), muster);
 }
