@@ -1,6 +1,7 @@
 #include "albums/albumspeicher.h"
 #include "editions/edition.h"
 #include "editions/uebersetzung.h"
+#include "imageeditor/bildeditor.h"
 #include "mainwindow/frmmdi.h"
 #include "mainwindow/programmstil.h"
 #include "platform/dialoge.h"
@@ -29,6 +30,8 @@ int main(int argc, char* argv[])
     // Start-up shows the window itself once the settings are read.
     frmMDI hauptfenster;
     Dialoge::setzeHauptfenster(&hauptfenster);
+    // Album windows open pictures in editor windows among the frame's children.
+    Bildeditor bildeditor(*hauptfenster.mdiBereich());
     FrmIniDienst einstellungsdialog({[&hauptfenster] { hauptfenster.DDE(QStringLiteral("Starten")); },
                                      [] { Set_FTP(); }});
     if (!hauptfenster.MDIForm_Load())

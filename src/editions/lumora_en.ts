@@ -1141,4 +1141,174 @@
         <translation>The file %1 was not published.</translation>
     </message>
 </context>
+<context>
+    <name>frmIP</name>
+    <message>
+        <source>Bildbearbeitung</source>
+        <translation>Image editor</translation>
+    </message>
+    <message>
+        <source>&amp;Datei</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>Speichern Bild &amp;als...</source>
+        <translation>Save picture as ...</translation>
+    </message>
+    <message>
+        <source>Speichern Aus&amp;wahl als...</source>
+        <translation>Save selection as...</translation>
+    </message>
+    <message>
+        <source>Schlie&amp;ße Bild</source>
+        <translation>&amp;Close picture</translation>
+    </message>
+    <message>
+        <source>&amp;Bearbeiten</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Ansicht</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>Fenster an &amp;Bild anpassen</source>
+        <translation>Trim window to picture</translation>
+    </message>
+    <message>
+        <source>25%</source>
+        <translation>25%</translation>
+    </message>
+    <message>
+        <source>&amp;50%</source>
+        <translation>&amp;50%</translation>
+    </message>
+    <message>
+        <source>&amp;Originalgröße</source>
+        <translation>&amp;original size</translation>
+    </message>
+    <message>
+        <source>&amp;200%</source>
+        <translation>&amp;200%</translation>
+    </message>
+    <message>
+        <source>&amp;400%</source>
+        <translation>&amp;400%</translation>
+    </message>
+    <message>
+        <source>&amp;Notiz</source>
+        <translation>&amp;Remark</translation>
+    </message>
+    <message>
+        <source>Änderungen speichern: </source>
+        <translation>Save changes: </translation>
+    </message>
+    <message>
+        <source>Änderungen nicht gespeichert</source>
+        <translation>Changes not saved</translation>
+    </message>
+    <message>
+        <source>&amp;Rückgängig</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>Rückgängig</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Bild wie vorher</source>
+        <translation>Picture as before</translation>
+    </message>
+    <message>
+        <source>&amp;Beschneiden</source>
+        <translation>&amp;Trim</translation>
+    </message>
+    <message>
+        <source>&amp;Ausschneiden</source>
+        <translation>&amp;Cut</translation>
+    </message>
+    <message>
+        <source>&amp;Kopieren</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>&amp;Einfügen</source>
+        <translation>&amp;Insert</translation>
+    </message>
+    <message>
+        <source>&amp;Löschen</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>k&amp;opiere in Zwischenablage</source>
+        <translation>C&amp;opy to clipboard</translation>
+    </message>
+    <message>
+        <source>&amp;Zeige Zwischenablage</source>
+        <translation>&amp;Show clipboard</translation>
+    </message>
+    <message>
+        <source>&amp;Verdecke Zwischenablage</source>
+        <translation>&amp;Hide clipboard</translation>
+    </message>
+    <message>
+        <source>Lösche Z&amp;wischenablage</source>
+        <translation>Delete clipboard</translation>
+    </message>
+    <message>
+        <source>&amp;Neu aus Zwischenablage</source>
+        <translation>&amp;New fron clipboard</translation>
+    </message>
+    <message>
+        <source>Zwischenablage enthält kein Bild</source>
+        <translation>No picture in clipboard</translation>
+    </message>
+    <message>
+        <source>Das Bild ist nicht höher als eine Notizzeile; es bleibt, wie es ist.</source>
+        <translation>The picture is no taller than a note line; it stays as it is.</translation>
+    </message>
+    <message>
+        <source>Das Bild kann nicht höher werden; die Notizzeile wird nicht angefügt.</source>
+        <translation>The picture cannot grow any taller; the note line is not added.</translation>
+    </message>
+    <message>
+        <source>Notiz</source>
+        <translation>Remark</translation>
+    </message>
+</context>
+<context>
+    <name>frmID</name>
+    <message>
+        <source>Bildbeschreibung eingeben</source>
+        <translation>Edit picture description</translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <translation>Text:</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Uhrzeit</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Zeile &amp;löschen</source>
+        <translation>&amp;Delete line</translation>
+    </message>
+    <message>
+        <source>&amp;Zeile anfügen</source>
+        <translation>&amp;Add line</translation>
+    </message>
+    <message>
+        <source>&amp;Text ersetzen</source>
+        <translation>&amp;Replace text</translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+</context>
 </TS>

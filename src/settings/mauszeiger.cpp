@@ -39,3 +39,11 @@ void Mauszeiger_anmelden(QWidget* fenster)
     if (g_sanduhr)
         zeigen(fenster);
 }
+
+void Mauszeiger_abmelden(QWidget* fenster)
+{
+    if (!fenster || !g_fenster.removeAll(fenster))
+        return;
+    if (g_sanduhr)
+        fenster->unsetCursor();
+}

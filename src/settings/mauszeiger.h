@@ -19,3 +19,7 @@ void Mauszeiger_setzen(int zeiger);
 // image editor, the picture dialogs. One registered while the busy pointer is
 // on shows it at once.
 void Mauszeiger_anmelden(QWidget* fenster);
+
+// The window no longer takes the pointer; one showing the busy pointer gets
+// its own back.
+void Mauszeiger_abmelden(QWidget* fenster);

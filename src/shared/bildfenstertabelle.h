@@ -63,7 +63,8 @@ public:
     virtual QWidget* fenster(int n) = 0;
     virtual Picbuf* bild(int n) = 0;
     // Fits window n's picture to its inner area and keeps it on screen
-    // (the editor's resize handler).
+    // (the editor's resize handler). A picture put into bild(n) is taken up
+    // here, or else once the event loop runs.
     virtual void anpassen(int n) = 0;
     // Closes window n through its closing question; false when the user kept
     // it open. Closing removes the window's record.

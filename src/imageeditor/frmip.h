@@ -1,0 +1,147 @@
+#pragma once
+
+#include "imageeditor/bildrechnung.h"
+
+#include <QImage>
+#include <QList>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QRect>
+
+#include <optional>
+
+class Bildansicht;
+class Bildeditor;
+class QAction;
+class QMenu;
+class QMenuBar;
+
+// True from the opening of an image-editor window until the close of any of
+// them; meanwhile the busy pointer reaches the newest editor window.
+bool Bildeditor_offen();
+// The layout (Form_Resize) works only while this is set: a routine that sets
+// a window's width and height one after the other clears it until the last
+// change.
+extern bool Anpassen_erlaubt;
+// The folder the save dialogs propose; the first editor window sets it.
+extern QString Bildordner;
+
+// An image-editor window: one picture in its picture control, with five zoom
+// steps, fitting the window to the picture, a rubber-band selection, the
+// edit menu with one step of undo, picture notes and the closing question.
+// A child window of the frame; its number (Tag) is the index of its record
+// in Bildfenstertabelle and of its place among the editor's windows.
+class frmIP : public QMdiSubWindow
+{
+    Q_OBJECT
+
+public:
+    frmIP(Bildeditor& editor, int nummer);
+    ~frmIP() override;
+
+    int Tag() const { return m_tag; }
+    void tagSetzen(int nummer) { m_tag = nummer; }
+    Bildansicht* pbfIP() const { return m_pbfIP; }
+
+    // ---- window and view
+    void Form_Load();
+    // The layout: the picture control fills the inner area, the window stays
+    // on the screen and is shown.
+    void Form_Resize();
+    void mnuViewFitToPicture_Click();
+    void mnuView25_Click();
+    void mnuView50_Click();
+    void mnuViewActual_Click();
+    void mnuView200_Click();
+    void mnuView400_Click();
+    // Checks the zoom entry that matches the control's zoom.
+    void SetView();
+    // The window's frame: its outer size less the picture control's.
+    QSize rahmengroesse() const;
+
+    // ---- mouse (frmip_maus.cpp)
+    void pbfIP_Maus_gedrueckt(int Button, int Shift, QPoint punkt);
+    void pbfIP_Maus_bewegt(int Button, int Shift, QPoint punkt);
+    void pbfIP_Maus_losgelassen(int Button, int Shift, QPoint punkt);
+
+    // ---- edit menu (frmip_bearbeiten.cpp)
+    void Rueckgaengig_merken();
+    void mnuEditUndo_Click();
+    void mnuEditTrim_Click();
+    void mnuEditCut_Click();
+    void mnuEditCopy_Click();
+    void mnuEditPaste_Click();
+    void mnuEditCopytoClipboard_Click();
+    void mnuEditShowClipboard_Click();
+    void mnuEditClearClipboard_Click();
+    void mnuEditNewfromClipboard_Click();
+
+    // ---- notes (frmip_notiz.cpp)
+    void Notiz_eintragen();
+
+    // The entries tests and the frame look at.
+    QAction* mnuViewFitToPicture = nullptr;
+    QAction* mnuView25 = nullptr;
+    QAction* mnuView50 = nullptr;
+    QAction* mnuViewActual = nullptr;
+    QAction* mnuView200 = nullptr;
+    QAction* mnuView400 = nullptr;
+    QAction* mnuFileSaveImageAs = nullptr;
+    QAction* mnuFileSaveSelection = nullptr;
+    QAction* mnuFileClose = nullptr;
+    QAction* mnuEditUndo = nullptr;
+    QAction* mnuEditTrim = nullptr;
+    QAction* mnuEditCut = nullptr;
+    QAction* mnuEditCopy = nullptr;
+    QAction* mnuEditPaste = nullptr;
+    QAction* mnuEditDelete = nullptr;
+    QAction* mnuEditCopytoClipboard = nullptr;
+    QAction* mnuEditShowClipboard = nullptr;
+    QAction* mnuEditClearClipboard = nullptr;
+    QAction* mnuEditNewfromClipboard = nullptr;
+    QAction* mnuNotiz = nullptr;
+
+protected:
+    void resizeEvent(QResizeEvent* ereignis) override;
+    void closeEvent(QCloseEvent* ereignis) override;
+
+private:
+    void menuesAnlegen();
+    void bearbeitenmenueAnlegen(QMenu* menue);
+    QAction* eintrag(QMenu* menue, const char* name, const QString& text, void (frmIP::*slot)());
+    void zoomWaehlen(QAction* eintrag, Zoom zoom);
+    void Zoom_Haken_loeschen();
+    void pbfIP_Bild_gesetzt();
+    void dateimenueFreigeben();
+    // The close question; false when the window stays open.
+    bool Form_QueryUnload();
+    void Form_Unload();
+    bool istPlatzhalterfenster() const;
+    void geaendertSetzen();
+    // The clipboard's picture, after a beep and a message when it holds none.
+    std::optional<QImage> ablagebild();
+    void ablageeintraegeFreigeben(bool frei);
+    // The window's outer width for a picture control `steuerbreite` wide,
+    // with the layout held off; then its outer height, which runs the layout.
+    void breiteSetzen(int steuerbreite);
+    void hoeheSetzen(int fensterhoehe);
+
+    QPointer<Bildeditor> m_editor;
+    int m_tag = 0;
+    bool m_entladen = false;
+    Bildansicht* m_pbfIP = nullptr;
+    QMenuBar* m_menues = nullptr;
+    QMenu* m_mnuDatei = nullptr;
+    bool m_speichernAlsFrei = false;
+    bool m_auswahlFrei = true;
+
+    // Undo: the picture as it was before the last change.
+    std::optional<QImage> m_pbfUndo;
+
+    // Mouse state: the band from the press point to the current point and
+    // its echo on the first editor window, in control pixels.
+    QPoint m_rahmenAnfang;
+    QPoint m_rahmenEnde;
+    bool m_rahmenSichtbar = false;
+    QPoint m_zielAnfang;
+};
