@@ -15,7 +15,9 @@ void Set_FTP()
 
     Ftp_Auswahl& auswahl = Ftp_Auswahl::programm();
     auswahl.bearbeiter = Einstellungen.Bearbeiter;
-    auswahl.profile = Ftp_Profile_laden(auswahl.bearbeiter, Programmordner());
+    // The keyring is asked only when a password is needed: at start-up only
+    // the hosts are.
+    auswahl.profile = Ftp_Profile_laden(auswahl.bearbeiter, Programmordner(), frmExport::vorhanden() != nullptr);
 
     // The captions are made afresh from the hosts each time.
     const Texttabelle& tabelle = Texttabelle::programm();

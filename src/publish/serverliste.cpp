@@ -67,6 +67,8 @@ void Webliste_Abruf::Hole_Liste(int typ)
         return;
     }
 
+    if (!auswahl.profile.passwoerter)
+        Ftp_Passwoerter_laden(auswahl.profile, auswahl.bearbeiter, Programmordner());
     const std::optional<QByteArray> passwort = auswahl.profile.passwort[auswahl.server];
     if (!passwort || passwort->isEmpty())
         Dialoge::instanz().meldung(Text::tr("Das Paßwort ist noch nicht eingetragen"));

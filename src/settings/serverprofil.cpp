@@ -62,24 +62,35 @@ void importieren(const QString& bearbeiter, const QString& programmordner, bool 
 
 } // namespace
 
-FtpProfile Ftp_Profile_laden(const QString& bearbeiter, const QString& programmordner)
+FtpProfile Ftp_Profile_laden(const QString& bearbeiter, const QString& programmordner, bool mitPasswoertern)
 {
     FtpProfile p;
-    Passwortspeicher& speicher = Passwortspeicher::instanz();
-    p.schluesselbund = speicher.verfuegbar();
-    importieren(bearbeiter, programmordner, p.schluesselbund);
     for (int server = 0; server < 2; ++server) {
         const QString e = endung(server);
         p.server[server].Host = Ini_lesen(abschnitt(bearbeiter), QStringLiteral("hostname") + e, QString());
         p.server[server].Basis = Ini_lesen(abschnitt(bearbeiter), QStringLiteral("basisverzeichnis") + e, QString());
         p.server[server].Nutzer = Ini_lesen(abschnitt(bearbeiter), QStringLiteral("username") + e, QString());
+    }
+    if (mitPasswoertern)
+        Ftp_Passwoerter_laden(p, bearbeiter, programmordner);
+    return p;
+}
+
+void Ftp_Passwoerter_laden(FtpProfile& p, const QString& bearbeiter, const QString& programmordner)
+{
+    Passwortspeicher& speicher = Passwortspeicher::instanz();
+    p.schluesselbund = speicher.verfuegbar();
+    importieren(bearbeiter, programmordner, p.schluesselbund);
+    for (int server = 0; server < 2; ++server) {
         const auto s = sitzung().constFind(sitzungsschluessel(bearbeiter, server));
         if (s != sitzung().constEnd())
             p.passwort[server] = *s;
         else if (p.schluesselbund)
             p.passwort[server] = speicher.lesen(bearbeiter, server);
+        else
+            p.passwort[server].reset();
     }
-    return p;
+    p.passwoerter = true;
 }
 
 Passwortablage Server_speichern(const QString& bearbeiter, int server, const Serverprofil& profil,

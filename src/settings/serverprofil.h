@@ -30,11 +30,18 @@ struct FtpProfile
     std::array<Serverprofil, 2> server;
     std::array<std::optional<QByteArray>, 2> passwort;   // no value: none stored
     bool schluesselbund = true;                         // false: passwords only for this run
+    bool passwoerter = false;                           // the passwords have been looked up
 };
 
-// Loads both servers of profile `bearbeiter`, importing its old password
-// files from `programmordner` first.
-FtpProfile Ftp_Profile_laden(const QString& bearbeiter, const QString& programmordner);
+// Loads both servers of profile `bearbeiter`. With `mitPasswoertern` it also
+// imports the profile's old password files from `programmordner` and looks
+// the passwords up; without, the keyring is not touched (start-up needs only
+// the hosts).
+FtpProfile Ftp_Profile_laden(const QString& bearbeiter, const QString& programmordner,
+                             bool mitPasswoertern = true);
+
+// Looks the passwords of a profile loaded without them up.
+void Ftp_Passwoerter_laden(FtpProfile& profile, const QString& bearbeiter, const QString& programmordner);
 
 // Where savepw put the password.
 enum class Passwortablage { Schluesselbund, Sitzung };

@@ -251,6 +251,7 @@ TEST_F(ExportDialog, TheGroupListingNeedsNoDialog)
     auswahl.server = 0;
     auswahl.profile.server[0] = {server.host(), QStringLiteral("/basis/"), QStringLiteral("autor")};
     auswahl.profile.passwort[0] = QByteArray("pw");
+    auswahl.profile.passwoerter = true;
 
     Webliste_Abruf abruf;
     abruf.Hole_Liste(1);

@@ -21,9 +21,14 @@ public:
     Schluesselbundattrappe() { Passwortspeicher::setzen(this); }
     ~Schluesselbundattrappe() override { Passwortspeicher::setzen(nullptr); }
 
-    bool verfuegbar() override { return da; }
+    bool verfuegbar() override
+    {
+        ++anfragen;
+        return da;
+    }
     std::optional<QByteArray> lesen(const QString& profil, int server) override
     {
+        ++anfragen;
         const auto it = werte.constFind(schluessel(profil, server));
         if (!da || it == werte.constEnd())
             return std::nullopt;
@@ -48,6 +53,7 @@ public:
     }
 
     bool da = true;
+    int anfragen = 0;
     QHash<QString, QByteArray> werte;
 };
 
@@ -103,6 +109,22 @@ TEST_F(Serverprofile, OldPasswordFilesMoveIntoTheKeyringOnce)
 
     // Loaded again without the files: the keyring answers.
     EXPECT_EQ(Ftp_Profile_laden(QStringLiteral("3"), programmordner()).passwort[0], QByteArray("mit Blank & Zeichen"));
+}
+
+TEST_F(Serverprofile, HostsAloneLeaveTheKeyringAlone)
+{
+    ASSERT_TRUE(Ini_schreiben(QStringLiteral("ftp6"), QStringLiteral("hostname2"), QStringLiteral("test")));
+    passwortdatei(QStringLiteral("6lum.pwd"), "alt");
+    FtpProfile p = Ftp_Profile_laden(QStringLiteral("6"), programmordner(), false);
+    EXPECT_EQ(p.server[1].Host, QStringLiteral("test"));
+    EXPECT_FALSE(p.passwoerter);
+    EXPECT_EQ(m_bund.anfragen, 0);
+    EXPECT_TRUE(vorhanden(QStringLiteral("6lum.pwd")));
+
+    Ftp_Passwoerter_laden(p, QStringLiteral("6"), programmordner());
+    EXPECT_TRUE(p.passwoerter);
+    EXPECT_EQ(p.passwort[0], QByteArray("alt"));
+    EXPECT_FALSE(vorhanden(QStringLiteral("6lum.pwd")));
 }
 
 TEST_F(Serverprofile, MissingFilesAndProfilesGiveEmptyServers)
