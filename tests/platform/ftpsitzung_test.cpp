@@ -133,6 +133,35 @@ TEST_F(FtpSitzungTest, ListingTimesAreTheFilesTimesInUtc)
     EXPECT_TRUE(gefunden);
 }
 
+TEST(FtpOhneMlsd, ListAndMdtmGiveTheTimesToTheSecond)
+{
+    FtpServer server(QStringLiteral("autor"), "pw", QString(), true);
+    ASSERT_TRUE(server.laeuft());
+    ASSERT_TRUE(QDir(server.wurzel()).mkpath(QStringLiteral("alt/Ordner")));
+    const QDateTime zeit(QDate(2014, 3, 5), QTime(9, 7, 3), Qt::UTC);
+    QFile datei(server.wurzel() + QLatin1String("/alt/seite name.htm"));
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    ASSERT_EQ(datei.write("1234"), 4);
+    ASSERT_TRUE(datei.flush());   // a later flush would set the time anew
+    ASSERT_TRUE(datei.setFileTime(zeit, QFileDevice::FileModificationTime));
+    datei.close();
+
+    FtpSitzung s;
+    ASSERT_TRUE(s.verbinden(FtpZugang{server.host(), QStringLiteral("autor"), "pw", true, QString()}));
+    const auto liste = s.lesen({QStringLiteral("alt")});
+    ASSERT_TRUE(liste);
+    ASSERT_EQ(liste->size(), 2);
+    for (const FtpEintrag& e : *liste) {
+        if (e.Verzeichnis) {
+            EXPECT_EQ(e.Name, QStringLiteral("Ordner"));
+            continue;
+        }
+        EXPECT_EQ(e.Name, QStringLiteral("seite name.htm"));
+        EXPECT_EQ(e.Groesse, 4);
+        EXPECT_EQ(e.Aenderungszeit, zeit);
+    }
+}
+
 TEST_F(FtpSitzungTest, AWrongPasswordFailsWithoutShowingIt)
 {
     FtpSitzung s;

@@ -2,13 +2,18 @@
 
 #include <QFile>
 
-FtpServer::FtpServer(const QString& nutzer, const QByteArray& passwort, const QString& zertifikat)
+FtpServer::FtpServer(const QString& nutzer, const QByteArray& passwort, const QString& zertifikat, bool ohneMlsd)
 {
     QStringList argumente{QStringLiteral(LUMORA_QUELLBAUM "/tests/support/ftpserver.py"), m_ordner.path(), nutzer};
     if (!zertifikat.isEmpty())
         argumente.append(zertifikat);
     // Another python3 may come first on PATH; pyftpdlib belongs to the system's.
     m_prozess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    if (ohneMlsd) {
+        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        umgebung.insert(QStringLiteral("LUMORA_FTP_OHNE_MLSD"), QStringLiteral("1"));
+        m_prozess.setProcessEnvironment(umgebung);
+    }
     m_prozess.start(QStringLiteral("/usr/bin/python3"), argumente);
     if (!m_prozess.waitForStarted(10000))
         return;

@@ -12,7 +12,9 @@
 class FtpServer
 {
 public:
-    FtpServer(const QString& nutzer, const QByteArray& passwort, const QString& zertifikat = QString());
+    // `ohneMlsd`: a server that lists folders only with LIST.
+    FtpServer(const QString& nutzer, const QByteArray& passwort, const QString& zertifikat = QString(),
+              bool ohneMlsd = false);
     ~FtpServer();
 
     bool laeuft() const { return m_port != 0; }

@@ -2,7 +2,9 @@
 # it prints as its first line. Arguments: the served folder, the user, then
 # optionally a certificate file (key and certificate) for a server that wants
 # AUTH TLS before the login. The password comes as the first line on stdin.
+# With LUMORA_FTP_OHNE_MLSD set the server does not know MLSD.
 import logging
+import os
 import sys
 
 from pyftpdlib.authorizers import DummyAuthorizer
@@ -22,6 +24,9 @@ if len(sys.argv) > 3:
 else:
     handler = FTPHandler
 handler.authorizer = zugang
+# A server of the older kind, which lists folders only with LIST.
+if os.environ.get("LUMORA_FTP_OHNE_MLSD"):
+    handler.proto_cmds = {k: v for k, v in handler.proto_cmds.items() if k != "MLSD"}
 # A refused login answers at once, not after pyftpdlib's three seconds.
 handler.auth_failed_timeout = 0.1
 handler.permit_foreign_addresses = False
