@@ -4,6 +4,7 @@
 #include "publish/exportdialog.h"
 #include "publish/serverliste.h"
 #include "settings/ini.h"
+#include "settings/listenabruf.h"
 #include "shared/einstellungen.h"
 #include "shared/gruppentabelle.h"
 #include "shared/texttabelle.h"
@@ -176,6 +177,9 @@ TEST_F(ExportDialog, BrowsesTheServerAndUploadsOneFile)
     SkriptDialoge dialoge;
     Set_FTP();
     EXPECT_EQ(m_fenster.findChild<QAction*>(QStringLiteral("mnuExport_1"))->text(), QLatin1Char('&') + server.host());
+    // Made afresh: a host with ":" does not make the caption grow.
+    Set_FTP();
+    EXPECT_EQ(m_fenster.findChild<QAction*>(QStringLiteral("mnuExport_1"))->text(), QLatin1Char('&') + server.host());
 
     frmExport* dialog = frmExport::instanz();
     dialog->show();
@@ -231,6 +235,18 @@ TEST_F(ExportDialog, BrowsesTheServerAndUploadsOneFile)
     QTest::mouseClick(kind<QPushButton>(QStringLiteral("Command3_2")), Qt::LeftButton);
     EXPECT_FALSE(QFile::exists(server.wurzel() + QLatin1String("/basis/Neu.htm")));
     EXPECT_EQ(zeilen(liste), (QStringList{".", "..", "BILDER", "bild.png"}));
+
+    // The group's listing read on the open session.
+    dialoge.meldung(QStringLiteral("Verzeichnis /basis/carab/texte nicht vorhanden!"));
+    Listenabruf::instanz().Hole_Liste(0);
+    EXPECT_TRUE(Aktueller_Gruppeneintrag().Webliste_fehlgeschlagen());
+    ASSERT_TRUE(QDir(server.wurzel()).mkpath(QStringLiteral("basis/carab/texte")));
+    QFile seite(server.wurzel() + QLatin1String("/basis/carab/texte/key.htm"));
+    ASSERT_TRUE(seite.open(QIODevice::WriteOnly));
+    seite.close();
+    Listenabruf::instanz().Hole_Liste(0);
+    EXPECT_NE(SucheWebliste(QStringLiteral("KEY.htm")), nullptr);
+    EXPECT_TRUE(kind<QPushButton>(QStringLiteral("trennen"))->isEnabled());
 
     QTest::mouseClick(kind<QPushButton>(QStringLiteral("trennen")), Qt::LeftButton);
     EXPECT_TRUE(liste->count() == 0);
