@@ -67,13 +67,6 @@ bool erlaubt(const QString& ziel)
     return true;
 }
 
-std::optional<QString> imOrdner(const QString& ordner, const QString& relativpfad)
-{
-    if (ordner.isEmpty() || !erlaubt(relativpfad))
-        return std::nullopt;
-    return Pfad::imOrdner(ordner, Pfad::nativ(relativpfad));
-}
-
 QByteArray lesen(const QString& pfad)
 {
     QFile datei(pfad);
@@ -229,6 +222,15 @@ public:
     }
 
 private:
+    // The files of a group do not change while a list is built: each folder
+    // is read once.
+    std::optional<QString> imOrdner(const QString& ordner, const QString& relativpfad) const
+    {
+        if (ordner.isEmpty() || !erlaubt(relativpfad))
+            return std::nullopt;
+        return m_abbild.imOrdner(ordner, Pfad::nativ(relativpfad));
+    }
+
     static bool istText(const QString& rel) { return rel.toUpper().endsWith(QLatin1String(".TXT")); }
 
     void melden(int index, const QString& pfad)
@@ -428,7 +430,7 @@ private:
             const bool lokal = v.art != Bildverweis::Art::Server;
             const QString name = v.name.toLower();
             const std::optional<QString> bild =
-                name.isEmpty() ? std::nullopt : Pfad::imOrdner(fundorte, name);
+                name.isEmpty() ? std::nullopt : m_abbild.imOrdner(fundorte, name);
             const bool da = bild && QFileInfo(*bild).isFile();
             if (lokal && !da) {
                 form = Kartenform::Gesperrt;   // no local path may leave the machine
@@ -446,6 +448,7 @@ private:
     const QString textordner;   // upper case, as list entries carry it
     QByteArray puffer;          // the text read last
     QSet<QString> m_texte, m_bilder, m_karten, m_fundorte;
+    mutable Pfad::Ordnerabbild m_abbild;
 };
 
 } // namespace

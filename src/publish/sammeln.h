@@ -32,6 +32,8 @@ struct Exporteintrag
 
     bool operator==(const Exporteintrag&) const = default;
 };
+// Long lists grow by moving their entries' bytes, not by copying each string.
+Q_DECLARE_TYPEINFO(Exporteintrag, Q_RELOCATABLE_TYPE);
 
 // The four lists of the export dialog. Entry 0 of each starts empty; in
 // Textliste it becomes the current key in the "current text" scope, and in
