@@ -250,6 +250,288 @@
     </message>
 </context>
 <context>
+    <name>FtpSitzung</name>
+    <message>
+        <source>Keine Verbindung</source>
+        <translation>No connection</translation>
+    </message>
+    <message>
+        <source>Übertragung nicht möglich: %1</source>
+        <translation>Transfer not possible: %1</translation>
+    </message>
+    <message>
+        <source>Ungültiger Host-Name: %1</source>
+        <translation>Invalid host name: %1</translation>
+    </message>
+    <message>
+        <source>Unzulässiger Name</source>
+        <translation>Name not allowed</translation>
+    </message>
+    <message>
+        <source>Datei %1 kann nicht gelesen werden</source>
+        <translation>File %1 cannot be read</translation>
+    </message>
+</context>
+<context>
+    <name>frmExport</name>
+    <message>
+        <source>Bestimmungstabelle exportieren</source>
+        <translation>Export key</translation>
+    </message>
+    <message>
+        <source>Lokal</source>
+        <translation>Local</translation>
+    </message>
+    <message>
+        <source>Entfernt</source>
+        <translation>Remote</translation>
+    </message>
+    <message>
+        <source>Ziel&amp;verzeichnis:</source>
+        <translation>Target directory:</translation>
+    </message>
+    <message>
+        <source>&amp;Wählen...</source>
+        <translation>&amp;Choose...</translation>
+    </message>
+    <message>
+        <source>Neues Verzeichnis</source>
+        <translation>New directory</translation>
+    </message>
+    <message>
+        <source>Freier Speicher (Byte)</source>
+        <translation>Free memory (Byte)</translation>
+    </message>
+    <message>
+        <source>benötigter Speicher (Byte)</source>
+        <translation>Storage space needed (Byte)</translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation>Pictures</translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Aktueller Text</source>
+        <translation>Current text</translation>
+    </message>
+    <message>
+        <source>Alle Texte</source>
+        <translation>All text</translation>
+    </message>
+    <message>
+        <source>Neu kompilieren</source>
+        <translation>Compile again</translation>
+    </message>
+    <message>
+        <source>Bitte warten ...</source>
+        <translation>Please wait ...</translation>
+    </message>
+    <message>
+        <source>&amp;Neue Startseite</source>
+        <translation>New &amp;startpage</translation>
+    </message>
+    <message>
+        <source>Auch Verweise exportieren</source>
+        <translation>Export links also</translation>
+    </message>
+    <message>
+        <source>Nur jüngere</source>
+        <translation>Only new one</translation>
+    </message>
+    <message>
+        <source>Nur Text (ohne Kopf, Abb., Scans)</source>
+        <translation>Text only (no header, fig., scans)</translation>
+    </message>
+    <message>
+        <source>Nur HTML</source>
+        <translation>HTML only</translation>
+    </message>
+    <message>
+        <source>Nur Text</source>
+        <translation>Text only</translation>
+    </message>
+    <message>
+        <source>HTML und Text</source>
+        <translation>HTML and text</translation>
+    </message>
+    <message>
+        <source>&amp;HTML aktualisieren</source>
+        <translation>&amp;HTML update</translation>
+    </message>
+    <message>
+        <source>&amp;Exportieren</source>
+        <translation>&amp;Export</translation>
+    </message>
+    <message>
+        <source>&amp;Schließen</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Alle %1 Bestimmungsdateien</source>
+        <translation>all %1 key files</translation>
+    </message>
+    <message>
+        <source>Zielverzeichnis</source>
+        <translation>Target directory</translation>
+    </message>
+    <message>
+        <source>Einen Namen für des neue Verzeichnis eingeben:</source>
+        <translation>Input name for the new directory:</translation>
+    </message>
+    <message>
+        <source>Neues Verzeichnis anlegen</source>
+        <translation>Create new directory</translation>
+    </message>
+    <message>
+        <source>Verzeichnis %1 konnte nicht erstellt werden.</source>
+        <translation>Directory %1 could not be created.</translation>
+    </message>
+    <message>
+        <source>Basisverzeichnis</source>
+        <translation>Root directory</translation>
+    </message>
+    <message>
+        <source>Nutzer-Name</source>
+        <translation>User name</translation>
+    </message>
+    <message>
+        <source>Paßwort</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Kein Schlüsselbund: das Paßwort gilt nur bis zum Programmende.</source>
+        <translation>No keyring: the password is kept only until the program ends.</translation>
+    </message>
+    <message>
+        <source>Paßwort speichern</source>
+        <translation>Save password</translation>
+    </message>
+    <message>
+        <source>Wartezeit (ms)</source>
+        <translation>Delay time (ms)</translation>
+    </message>
+    <message>
+        <source>&amp;Verbinden</source>
+        <translation>&amp;Connect</translation>
+    </message>
+    <message>
+        <source>&amp;Trennen</source>
+        <translation>&amp;disconnect</translation>
+    </message>
+    <message>
+        <source>Passiv</source>
+        <translation>passive</translation>
+    </message>
+    <message>
+        <source>Verzeichnis</source>
+        <translation>Directory</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Liste neu</source>
+        <translation>New list</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>delete</translation>
+    </message>
+    <message>
+        <source>Umbenennen</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Neues Verz.</source>
+        <translation>new dir.</translation>
+    </message>
+    <message>
+        <source>Das Paßwort ist noch nicht eingetragen</source>
+        <translation>No Password</translation>
+    </message>
+    <message>
+        <source>Verbinde...</source>
+        <translation>Connect...</translation>
+    </message>
+    <message>
+        <source>Fehler beim Verbindungsaufbau</source>
+        <translation>Connection error</translation>
+    </message>
+    <message>
+        <source>Setze Pfad...</source>
+        <translation>set path...</translation>
+    </message>
+    <message>
+        <source>Verzeichnis %1 nicht vorhanden!</source>
+        <translation>Directory %1 not found!</translation>
+    </message>
+    <message>
+        <source>Lese Verzeichnis...</source>
+        <translation>Read directory...</translation>
+    </message>
+    <message>
+        <source>Sortiere Verzeichnis...</source>
+        <translation>Sort directory...</translation>
+    </message>
+    <message>
+        <source>Keine Datei ausgewählt!</source>
+        <translation>No file selected!</translation>
+    </message>
+    <message>
+        <source>Datei kann nicht gelöscht werden!</source>
+        <translation>File can not be deleted!</translation>
+    </message>
+    <message>
+        <source>%1 auf dem Server löschen?</source>
+        <translation>Delete %1 on the server?</translation>
+    </message>
+    <message>
+        <source>Lösche Verzeichnis...</source>
+        <translation>Delete directory...</translation>
+    </message>
+    <message>
+        <source>Lösche Datei...</source>
+        <translation>Delete file...</translation>
+    </message>
+    <message>
+        <source>Neuen Dateinamen eingeben</source>
+        <translation>Insert new filename</translation>
+    </message>
+    <message>
+        <source>Benenne um...</source>
+        <translation>Rename...</translation>
+    </message>
+    <message>
+        <source>Umbenennen nicht möglich</source>
+        <translation>Rename not possible</translation>
+    </message>
+    <message>
+        <source>Neuen Verzeichnisnamen eingeben</source>
+        <translation>Insert new directors name</translation>
+    </message>
+    <message>
+        <source>Erstelle Verzeichnis...</source>
+        <translation>Create directory...</translation>
+    </message>
+    <message>
+        <source>Verzeichnis kann nicht erstellt werden!</source>
+        <translation>Directora cannot be made!</translation>
+    </message>
+    <message>
+        <source>Übertrage Datei...</source>
+        <translation>Export file...</translation>
+    </message>
+    <message>
+        <source>Übertragungsfehler</source>
+        <translation>Transfer error</translation>
+    </message>
+</context>
+<context>
     <name>Webbilder</name>
     <message>
         <source>%1 ist gespeichert; %2 ist keine Bildquelle und bleibt, wie sie ist.</source>

@@ -240,4 +240,43 @@ bool gueltigerDateiname(const QString& name)
     return true;
 }
 
+std::optional<QString> Ordnerabbild::eintrag(const QString& ordner, const QString& name)
+{
+    if (name.isEmpty() || name.contains(QLatin1Char('/')))
+        return std::nullopt;
+    auto it = m_ordner.find(ordner);
+    if (it == m_ordner.end()) {
+        Inhalt inhalt;
+        const QDir dir(ordner.isEmpty() ? QStringLiteral(".") : ordner);
+        for (const QString& e : dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+            inhalt.namen.insert(e);
+            if (!inhalt.gefaltet.contains(e.toCaseFolded()))
+                inhalt.gefaltet.insert(e.toCaseFolded(), e);
+        }
+        it = m_ordner.insert(ordner, inhalt);
+    }
+    if (it->namen.contains(name))
+        return verbinden(ordner, name);
+    const auto gefunden = it->gefaltet.constFind(name.toCaseFolded());
+    if (gefunden == it->gefaltet.constEnd())
+        return std::nullopt;
+    return verbinden(ordner, *gefunden);
+}
+
+std::optional<QString> Ordnerabbild::imOrdner(const QString& ordner, const QString& name)
+{
+    if (!bleibtInnerhalb(name))
+        return std::nullopt;
+    QString aktuell = nativ(ordner);
+    for (const QString& teil : segmente(name)) {
+        if (teil == QLatin1String("."))
+            continue;
+        const auto gefunden = eintrag(aktuell, teil);
+        if (!gefunden)
+            return std::nullopt;
+        aktuell = *gefunden;
+    }
+    return aktuell;
+}
+
 } // namespace Pfad

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+#include <QSet>
 #include <QString>
 #include <optional>
 
@@ -69,5 +71,24 @@ bool bleibtInnerhalb(const QString& name);
 // NUL, COM1-9, LPT1-9, also followed by an extension). Names from key texts
 // that fail it name no file.
 bool gueltigerDateiname(const QString& name);
+
+// imOrdner for many names below the same folders, as one collection of what
+// a key needs asks: each folder's entries are read once and kept. The folders
+// must not change while it is used.
+class Ordnerabbild
+{
+public:
+    std::optional<QString> imOrdner(const QString& ordner, const QString& name);
+
+private:
+    struct Inhalt
+    {
+        QSet<QString> namen;
+        QHash<QString, QString> gefaltet;   // case-folded name -> the first entry of that name
+    };
+    std::optional<QString> eintrag(const QString& ordner, const QString& name);
+
+    QHash<QString, Inhalt> m_ordner;
+};
 
 } // namespace Pfad

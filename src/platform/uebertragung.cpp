@@ -1,10 +1,10 @@
 #include "platform/uebertragung.h"
 
+#include "platform/curlbibliothek.h"
 #include "platform/dialoge.h"
 #include "platform/sicherespeichern.h"
 
 #include <QCoreApplication>
-#include <QLibrary>
 #include <QEventLoop>
 #include <QThread>
 #include <QTimer>
@@ -13,8 +13,6 @@
 #include <curl/curl.h>
 
 #include <atomic>
-#include <type_traits>
-#include <mutex>
 
 namespace {
 
@@ -28,51 +26,6 @@ struct Text
 // transfer that sees another count ends.
 std::atomic<quint64> g_abbruchstand{0};
 std::atomic<int> g_laufend{0};
-
-// libcurl and the many libraries it pulls in are loaded at the first
-// transfer, not at start-up: the program links none of them.
-struct Curl
-{
-    decltype(&::curl_global_init) global_init = nullptr;
-    decltype(&::curl_easy_init) easy_init = nullptr;
-    decltype(&::curl_easy_setopt) easy_setopt = nullptr;
-    decltype(&::curl_easy_perform) easy_perform = nullptr;
-    decltype(&::curl_easy_getinfo) easy_getinfo = nullptr;
-    decltype(&::curl_easy_cleanup) easy_cleanup = nullptr;
-    decltype(&::curl_easy_strerror) easy_strerror = nullptr;
-
-    bool da() const
-    {
-        return global_init && easy_init && easy_setopt && easy_perform && easy_getinfo && easy_cleanup
-            && easy_strerror;
-    }
-};
-
-// Loaded and set up once, on whichever thread transfers first; null when the
-// library is missing.
-const Curl* curlLaden()
-{
-    static Curl curl;
-    static std::once_flag einmal;
-    std::call_once(einmal, [] {
-        QLibrary bibliothek(QStringLiteral("curl"), 4);
-        if (!bibliothek.load())
-            return;   // stays loaded for the program's life: QLibrary does not unload it
-        const auto holen = [&](auto& zeiger, const char* name) {
-            zeiger = reinterpret_cast<std::remove_reference_t<decltype(zeiger)>>(bibliothek.resolve(name));
-        };
-        holen(curl.global_init, "curl_global_init");
-        holen(curl.easy_init, "curl_easy_init");
-        holen(curl.easy_setopt, "curl_easy_setopt");
-        holen(curl.easy_perform, "curl_easy_perform");
-        holen(curl.easy_getinfo, "curl_easy_getinfo");
-        holen(curl.easy_cleanup, "curl_easy_cleanup");
-        holen(curl.easy_strerror, "curl_easy_strerror");
-        if (curl.da() && curl.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK)
-            curl = Curl();
-    });
-    return curl.da() ? &curl : nullptr;
-}
 
 // One transfer as the worker thread sees it: where the body goes, what the
 // limits are, and why the transfer stopped when it stopped on our side.

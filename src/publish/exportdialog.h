@@ -1,7 +1,8 @@
 #pragma once
 
-// The export dialog's entry that start-up calls: it loads the dialog without
-// showing it and fills its two server profiles from the editor profile's
-// section "ftp" followed by the profile number. The dialog itself is not
-// built yet, so for now there is nothing to fill.
+// The export dialog's entry that start-up calls: loads the editor profile's
+// two FTP servers (importing its old password files once), writes their hosts
+// into the upload entries of the open key windows ("&" and the host) and
+// shows them in the export dialog when one exists. It also installs the
+// reading of a group's server listing, which start-up uses next.
 void Set_FTP();

@@ -1,18 +1,39 @@
 #include "shared/gruppentabelle.h"
 
-QList<Dateieintrag> Gruppen_Eintrag::Webliste_leer()
+#include <algorithm>
+
+Webverzeichnis Webverzeichnis::gelistet(const QList<Dateieintrag>& eintraege)
 {
-    return {Dateieintrag{}};
+    Webverzeichnis w(eintraege.isEmpty() ? Zustand::Fehlgeschlagen : Zustand::Anfang);
+    for (const Dateieintrag& e : eintraege)
+        w.eintragen(e);
+    return w;
 }
 
-QList<Dateieintrag> Gruppen_Eintrag::Webliste_gescheitert()
+const Dateieintrag* Webverzeichnis::suchen(const QString& name) const
 {
-    return {Dateieintrag{QString(Webliste_Fehlermarke), 0, {}}};
+    if (m_zustand != Zustand::Gelistet || name.isEmpty())
+        return nullptr;
+    const auto it = m_eintraege.constFind(name.toLower());
+    return it == m_eintraege.constEnd() ? nullptr : &*it;
 }
 
-bool Gruppen_Eintrag::Webliste_fehlgeschlagen() const
+void Webverzeichnis::eintragen(const Dateieintrag& eintrag)
 {
-    return !Webliste.isEmpty() && Webliste.first().Name.contains(Webliste_Fehlermarke);
+    m_zustand = Zustand::Gelistet;
+    const QString schluessel = eintrag.Name.toLower();
+    const auto it = m_eintraege.find(schluessel);
+    if (it == m_eintraege.end() || it->Name == eintrag.Name || eintrag.Name == schluessel)
+        m_eintraege.insert(schluessel, eintrag);
+}
+
+QList<Dateieintrag> Webverzeichnis::eintraege() const
+{
+    QList<Dateieintrag> liste = m_eintraege.values();
+    std::sort(liste.begin(), liste.end(), [](const Dateieintrag& a, const Dateieintrag& b) {
+        return QString::compare(a.Name, b.Name, Qt::CaseSensitive) < 0;
+    });
+    return liste;
 }
 
 Gruppentabelle::Gruppentabelle()
@@ -28,7 +49,7 @@ Gruppentabelle& Gruppentabelle::programm()
 
 void Gruppentabelle::anlegen()
 {
-    m_eintraege = {Gruppen_Eintrag{QString(), {Dateieintrag{QStringLiteral("Start"), 0, {}}}}};
+    m_eintraege = {Gruppen_Eintrag{}};
     m_aktuell = 0;
 }
 
@@ -54,7 +75,7 @@ int Gruppentabelle::suchen(const QString& kurzform) const
 
 int Gruppentabelle::hinzufuegen(const QString& kurzform)
 {
-    m_eintraege.append(Gruppen_Eintrag{kurzform, Gruppen_Eintrag::Webliste_leer()});
+    m_eintraege.append(Gruppen_Eintrag{kurzform, Webverzeichnis::leer()});
     return Anzahl() - 1;
 }
 
@@ -69,4 +90,9 @@ bool Gruppentabelle::Aktuelle_Gruppe_setzen(int n)
 void Gruppentabelle_anlegen()
 {
     Gruppentabelle::programm().anlegen();
+}
+
+const Dateieintrag* SucheWebliste(const QString& seitenname)
+{
+    return Gruppentabelle::programm().aktuell().Webliste.suchen(seitenname);
 }

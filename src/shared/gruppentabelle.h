@@ -1,49 +1,73 @@
 #pragma once
 
 #include <QDateTime>
-#include <QLatin1String>
 #include <QList>
+#include <QMap>
 #include <QString>
 
 // One file of a server folder listing, as publishing reads it: the name as
 // the server gave it (trimmed, in the server's case), its size and its last
-// change.
+// change (UTC).
 struct Dateieintrag
 {
     QString Name;
     qint64 Groesse = 0;
     QDateTime Aenderungszeit;
+    bool Verzeichnis = false;
 };
 
-// The name of the single entry that marks a listing that could not be read
-// (both editions).
-inline constexpr QLatin1String Webliste_Fehlermarke("Kein Zugriff auf Serververzeichnis");
+// The cached listing of a group's published pages on the server, in one of
+// three states: initial (nothing read yet), listed (the server's entries) or
+// failed (the read failed or found nothing). Entries are found by their whole
+// name without regard to case; a listing that holds two names differing only
+// in case keeps the lower-case one, the name the page generator writes.
+class Webverzeichnis
+{
+public:
+    enum class Zustand { Anfang, Gelistet, Fehlgeschlagen };
+
+    static Webverzeichnis leer() { return Webverzeichnis(Zustand::Anfang); }
+    static Webverzeichnis gescheitert() { return Webverzeichnis(Zustand::Fehlgeschlagen); }
+    // The entries of a read listing; without any, the failed state.
+    static Webverzeichnis gelistet(const QList<Dateieintrag>& eintraege);
+
+    Zustand zustand() const { return m_zustand; }
+    // The entry named `name` (whole name, any case), or null.
+    const Dateieintrag* suchen(const QString& name) const;
+    // Adds the entry or replaces the one of that name; the listing counts as
+    // listed afterwards.
+    void eintragen(const Dateieintrag& eintrag);
+    // The entries in ascending character-code order of their names
+    // ("Bilder.htm" before "a.htm").
+    QList<Dateieintrag> eintraege() const;
+    qsizetype anzahl() const { return m_eintraege.size(); }
+
+private:
+    explicit Webverzeichnis(Zustand zustand) : m_zustand(zustand) {}
+
+    Zustand m_zustand;
+    QMap<QString, Dateieintrag> m_eintraege;   // by lower-case name
+};
 
 // A working group: its short form (also its folder name under the base
 // directory) and the cached listing of its published pages on the server.
-//
-// The listing is in one of three states: the initial one (a single record with
-// an empty name, nothing read yet), the listed one (the server's entries sorted
-// by name, followed by one empty spare record) and the failed one (a single
-// record named Webliste_Fehlermarke).
 struct Gruppen_Eintrag
 {
     QString Kurzform;
-    QList<Dateieintrag> Webliste;
+    Webverzeichnis Webliste = Webverzeichnis::leer();
 
     // A listing that was never read.
-    static QList<Dateieintrag> Webliste_leer();
+    static Webverzeichnis Webliste_leer() { return Webverzeichnis::leer(); }
     // A listing that could not be read.
-    static QList<Dateieintrag> Webliste_gescheitert();
+    static Webverzeichnis Webliste_gescheitert() { return Webverzeichnis::gescheitert(); }
 
-    // The listing holds a single record (initial or failed).
-    bool Webliste_einzeln() const { return Webliste.size() <= 1; }
-    // The first record marks a failed read.
-    bool Webliste_fehlgeschlagen() const;
+    // Not listed (initial or failed): the group change may read it.
+    bool Webliste_einzeln() const { return Webliste.zustand() != Webverzeichnis::Zustand::Gelistet; }
+    bool Webliste_fehlgeschlagen() const { return Webliste.zustand() == Webverzeichnis::Zustand::Fehlgeschlagen; }
 };
 
-// The working groups, from index 0. Entry 0 has an empty short form and a
-// one-record listing named "Start"; it is never found by a short form. Every
+// The working groups, from index 0. Entry 0 has an empty short form and an
+// initial listing; it is never found by a short form. Every
 // other group gets the next index the first time it becomes current, and
 // entries are never removed during a run. Aktuelle_Gruppe() is always a valid
 // index.
@@ -96,3 +120,7 @@ inline Gruppen_Eintrag& Aktueller_Gruppeneintrag() { return Gruppentabelle::prog
 
 // The start-up step that creates the program's table with its entry 0.
 void Gruppentabelle_anlegen();
+
+// The current group's listing entry of the page `seitenname` (its whole file
+// name, any case), or null; null as well when the listing is not listed.
+const Dateieintrag* SucheWebliste(const QString& seitenname);

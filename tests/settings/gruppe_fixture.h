@@ -51,11 +51,10 @@ public:
     void liefert(const QStringList& seiten)
     {
         antwort = [seiten] {
-            QList<Dateieintrag> liste{{QStringLiteral("."), 0, {}}, {QStringLiteral(".."), 0, {}}};
+            QList<Dateieintrag> liste;
             for (const QString& s : seiten)
-                liste.append({s, 100, QDateTime(QDate(2014, 3, 5), QTime(9, 7))});
-            liste.append(Dateieintrag{});
-            Aktueller_Gruppeneintrag().Webliste = liste;
+                liste.append({s, 100, QDateTime(QDate(2014, 3, 5), QTime(9, 7), Qt::UTC)});
+            Aktueller_Gruppeneintrag().Webliste = Webverzeichnis::gelistet(liste);
         };
     }
     void scheitert()

@@ -115,8 +115,8 @@ TEST_F(GruppeTest, DieServerlisteWirdUnterDemWartehinweisGelesen)
     EXPECT_EQ(warten.protokoll, (QStringList{QStringLiteral("zeigen: Mit Server verbinden"),
                                              QStringLiteral("verbergen: bitte warten!")}));
     // The listing read stays with its group.
-    EXPECT_EQ(Gruppentabelle::programm()[1].Webliste.size(), 5);
-    EXPECT_EQ(Gruppentabelle::programm()[0].Webliste[0].Name, QStringLiteral("Start"));
+    EXPECT_EQ(Gruppentabelle::programm()[1].Webliste.anzahl(), 2);
+    EXPECT_EQ(Gruppentabelle::programm()[0].Webliste.zustand(), Webverzeichnis::Zustand::Anfang);
 }
 
 TEST_F(GruppeTest, EineGescheiterteServerlisteWirdNichtNochmalGelesen)
@@ -140,8 +140,7 @@ TEST_F(GruppeTest, OhneFtpServerBleibtDieListeLeerUndWirdBeimNaechstenMalVersuch
     // without FTP host reads nothing.
     Listenabruf::setzen(nullptr);
     ASSERT_TRUE(Gruppe_einstellen(QStringLiteral("carab")));
-    EXPECT_EQ(Aktueller_Gruppeneintrag().Webliste.size(), 1);
-    EXPECT_TRUE(Aktueller_Gruppeneintrag().Webliste[0].Name.isEmpty());
+    EXPECT_EQ(Aktueller_Gruppeneintrag().Webliste.zustand(), Webverzeichnis::Zustand::Anfang);
     ASSERT_TRUE(Gruppe_einstellen(QStringLiteral("lepid")));
 
     Listenabruf::setzen(&server);

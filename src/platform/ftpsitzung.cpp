@@ -1,0 +1,438 @@
+#include "platform/ftpsitzung.h"
+
+#include "platform/curlbibliothek.h"
+#include "platform/uebertragung.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QRegularExpression>
+#include <QUrl>
+
+namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(FtpSitzung)
+};
+
+// What one call to the server does besides entering a folder.
+struct Auftrag
+{
+    QByteArray adresse;
+    QList<QByteArray> befehle;       // sent after the login, before the folder is entered
+    QByteArray anfrage;              // replaces LIST for a folder listing ("MLSD")
+    QByteArray* empfang = nullptr;   // a listing comes here; none: no transfer
+    QFile* quelle = nullptr;         // an upload reads here
+    bool text = false;
+    bool dateizeit = false;          // ask for the file's time (MDTM)
+};
+
+size_t empfangen(char* daten, size_t groesse, size_t anzahl, void* nutzer)
+{
+    static_cast<QByteArray*>(nutzer)->append(daten, static_cast<qsizetype>(groesse * anzahl));
+    return groesse * anzahl;
+}
+
+size_t senden(char* daten, size_t groesse, size_t anzahl, void* nutzer)
+{
+    const qint64 n = static_cast<QFile*>(nutzer)->read(daten, static_cast<qint64>(groesse * anzahl));
+    return n < 0 ? CURL_READFUNC_ABORT : static_cast<size_t>(n);
+}
+
+size_t verwerfen(char*, size_t groesse, size_t anzahl, void*)
+{
+    return groesse * anzahl;
+}
+
+QDateTime mlsdZeit(const QByteArray& wert)
+{
+    QDateTime zeit = QDateTime::fromString(QString::fromLatin1(wert.left(14)), QStringLiteral("yyyyMMddHHmmss"));
+    zeit.setTimeSpec(Qt::UTC);
+    return zeit;
+}
+
+} // namespace
+
+struct FtpSitzung::Daten
+{
+    const Curl* c = nullptr;
+    CURL* handle = nullptr;
+    QByteArray basis;        // "ftp://host:port"
+    QByteArray passwort;
+    QString antwort = QStringLiteral("Ok");
+    QByteArray letzteZeile;  // the server's last reply line
+    char fehlerpuffer[CURL_ERROR_SIZE] = {};
+    bool mlsd = true;        // the server has not refused MLSD yet
+
+    static size_t antwortzeile(char* daten, size_t groesse, size_t anzahl, void* nutzer)
+    {
+        auto* d = static_cast<Daten*>(nutzer);
+        const QByteArray zeile = QByteArray(daten, static_cast<qsizetype>(groesse * anzahl)).trimmed();
+        if (!zeile.isEmpty())
+            d->letzteZeile = zeile;
+        return groesse * anzahl;
+    }
+
+    QByteArray ordnerAdresse(const QStringList& ordner) const
+    {
+        QByteArray adresse = basis + "/%2F/";
+        for (const QString& teil : ordner)
+            adresse += QUrl::toPercentEncoding(teil) + '/';
+        return adresse;
+    }
+
+    static QByteArray ordnerPfad(const QStringList& ordner)
+    {
+        QByteArray pfad = "/";
+        for (const QString& teil : ordner)
+            pfad += teil.toUtf8() + '/';
+        return pfad;
+    }
+
+    // A reply that might echo what was typed never shows the password.
+    QString ohnePasswort(QString text) const
+    {
+        if (!passwort.isEmpty())
+            text.replace(QString::fromUtf8(passwort), QStringLiteral("***"));
+        return text;
+    }
+
+    bool ausfuehren(const Auftrag& auftrag)
+    {
+        if (!handle) {
+            antwort = Text::tr("Keine Verbindung");
+            return false;
+        }
+        curl_slist* befehle = nullptr;
+        for (const QByteArray& befehl : auftrag.befehle)
+            befehle = c->slist_append(befehle, befehl.constData());
+        c->easy_setopt(handle, CURLOPT_URL, auftrag.adresse.constData());
+        c->easy_setopt(handle, CURLOPT_QUOTE, befehle);
+        c->easy_setopt(handle, CURLOPT_CUSTOMREQUEST, auftrag.anfrage.isEmpty() ? nullptr : auftrag.anfrage.constData());
+        c->easy_setopt(handle, CURLOPT_NOBODY, auftrag.empfang || auftrag.quelle ? 0L : 1L);
+        c->easy_setopt(handle, CURLOPT_WRITEFUNCTION, auftrag.empfang ? &empfangen : &verwerfen);
+        c->easy_setopt(handle, CURLOPT_WRITEDATA, auftrag.empfang);
+        c->easy_setopt(handle, CURLOPT_UPLOAD, auftrag.quelle ? 1L : 0L);
+        c->easy_setopt(handle, CURLOPT_READFUNCTION, &senden);
+        c->easy_setopt(handle, CURLOPT_READDATA, auftrag.quelle);
+        if (auftrag.quelle)
+            c->easy_setopt(handle, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(auftrag.quelle->size()));
+        c->easy_setopt(handle, CURLOPT_TRANSFERTEXT, auftrag.text ? 1L : 0L);
+        c->easy_setopt(handle, CURLOPT_FILETIME, auftrag.dateizeit ? 1L : 0L);
+
+        letzteZeile.clear();
+        fehlerpuffer[0] = 0;
+        CURLcode code = CURLE_OK;
+        Uebertragung::imHintergrund([&] { code = c->easy_perform(handle); });
+        c->easy_setopt(handle, CURLOPT_QUOTE, nullptr);
+        c->slist_free_all(befehle);
+
+        if (code == CURLE_OK) {
+            antwort = QStringLiteral("Ok");
+            return true;
+        }
+        long status = 0;
+        c->easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
+        if (status >= 400 && !letzteZeile.isEmpty())
+            antwort = ohnePasswort(QString::fromUtf8(letzteZeile));
+        else
+            antwort = ohnePasswort(QString::number(code) + QLatin1Char(' ')
+                                   + (fehlerpuffer[0] ? QString::fromLocal8Bit(fehlerpuffer)
+                                                      : QString::fromUtf8(c->easy_strerror(code))));
+        return false;
+    }
+
+    bool befehl(const QList<QByteArray>& befehle)
+    {
+        Auftrag auftrag;
+        auftrag.adresse = ordnerAdresse({});
+        auftrag.befehle = befehle;
+        return ausfuehren(auftrag);
+    }
+};
+
+FtpSitzung::FtpSitzung() : d(std::make_unique<Daten>()) {}
+
+FtpSitzung::~FtpSitzung()
+{
+    trennen();
+}
+
+bool FtpSitzung::nameErlaubt(const QString& name)
+{
+    return !name.isEmpty() && !name.contains(QLatin1Char('\r')) && !name.contains(QLatin1Char('\n'))
+           && !name.contains(QChar(0)) && !name.contains(QLatin1Char('/'));
+}
+
+namespace {
+
+bool namenErlaubt(const QStringList& namen)
+{
+    for (const QString& name : namen) {
+        if (!FtpSitzung::nameErlaubt(name))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool FtpSitzung::verbinden(const FtpZugang& zugang)
+{
+    trennen();
+    d->c = curlLaden();
+    d->handle = d->c ? d->c->easy_init() : nullptr;
+    if (!d->handle) {
+        d->antwort = Text::tr("Übertragung nicht möglich: %1").arg(zugang.host);
+        return false;
+    }
+    QUrl adresse;
+    adresse.setScheme(QStringLiteral("ftp"));
+    const qsizetype doppelpunkt = zugang.host.lastIndexOf(QLatin1Char(':'));
+    bool mitPort = false;
+    const int port = doppelpunkt > 0 ? zugang.host.mid(doppelpunkt + 1).toInt(&mitPort) : 0;
+    adresse.setHost(mitPort ? zugang.host.left(doppelpunkt) : zugang.host);
+    if (mitPort)
+        adresse.setPort(port);
+    if (!adresse.isValid() || adresse.host().isEmpty()) {
+        d->antwort = Text::tr("Ungültiger Host-Name: %1").arg(zugang.host);
+        trennen();
+        return false;
+    }
+    d->basis = adresse.toEncoded();
+    d->passwort = zugang.passwort;
+    d->mlsd = true;
+
+    const Curl* c = d->c;
+    CURL* h = d->handle;
+    c->easy_setopt(h, CURLOPT_PROTOCOLS_STR, "ftp");
+    c->easy_setopt(h, CURLOPT_USERNAME, zugang.nutzer.toUtf8().constData());
+    c->easy_setopt(h, CURLOPT_PASSWORD, zugang.passwort.constData());
+    c->easy_setopt(h, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY));
+    c->easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
+    c->easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!zugang.zertifikate.isEmpty())
+        c->easy_setopt(h, CURLOPT_CAINFO, QFile::encodeName(zugang.zertifikate).constData());
+    c->easy_setopt(h, CURLOPT_FTPPORT, zugang.passiv ? nullptr : "-");
+    c->easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+    c->easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, 30000L);
+    c->easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    c->easy_setopt(h, CURLOPT_LOW_SPEED_TIME, 60L);
+    c->easy_setopt(h, CURLOPT_HEADERFUNCTION, &Daten::antwortzeile);
+    c->easy_setopt(h, CURLOPT_HEADERDATA, d.get());
+    c->easy_setopt(h, CURLOPT_ERRORBUFFER, d->fehlerpuffer);
+    c->easy_setopt(h, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_MULTICWD));
+
+    if (!Pfad_setzen({})) {
+        const QString antwort = d->antwort;
+        trennen();
+        d->antwort = antwort;
+        return false;
+    }
+    return true;
+}
+
+void FtpSitzung::trennen()
+{
+    if (d->handle) {
+        CURL* h = d->handle;
+        const Curl* c = d->c;
+        Uebertragung::imHintergrund([&] { c->easy_cleanup(h); });
+    }
+    d->handle = nullptr;
+    d->passwort.fill(0);
+    d->passwort.clear();
+}
+
+bool FtpSitzung::verbunden() const
+{
+    return d->handle != nullptr;
+}
+
+QString FtpSitzung::Antwort() const
+{
+    return d->antwort;
+}
+
+bool FtpSitzung::Pfad_setzen(const QStringList& ordner)
+{
+    if (!namenErlaubt(ordner)) {
+        d->antwort = Text::tr("Unzulässiger Name");
+        return false;
+    }
+    Auftrag auftrag;
+    auftrag.adresse = d->ordnerAdresse(ordner);
+    return d->ausfuehren(auftrag);
+}
+
+std::optional<QList<FtpEintrag>> FtpSitzung::lesen(const QStringList& ordner)
+{
+    if (!Pfad_setzen(ordner))
+        return std::nullopt;
+    QByteArray daten;
+    Auftrag auftrag;
+    auftrag.adresse = d->ordnerAdresse(ordner);
+    auftrag.empfang = &daten;
+    QList<FtpEintrag> eintraege;
+    if (d->mlsd) {
+        auftrag.anfrage = "MLSD";
+        if (d->ausfuehren(auftrag)) {
+            for (const QByteArray& zeile : daten.split('\n')) {
+                if (const std::optional<FtpEintrag> e = mlsdZeile(zeile.trimmed()))
+                    eintraege.append(*e);
+            }
+            return eintraege;
+        }
+        d->mlsd = false;
+        daten.clear();
+        auftrag.anfrage.clear();
+    }
+    if (!d->ausfuehren(auftrag))
+        return std::nullopt;
+    const QDateTime jetzt = QDateTime::currentDateTimeUtc();
+    for (const QByteArray& zeile : daten.split('\n')) {
+        std::optional<FtpEintrag> e = listenzeile(zeile, jetzt);
+        if (!e)
+            continue;
+        if (!e->Verzeichnis) {
+            // LIST gives minutes at best, and a guessed year; MDTM knows.
+            Auftrag zeit;
+            zeit.adresse = d->ordnerAdresse(ordner) + QUrl::toPercentEncoding(e->Name);
+            zeit.dateizeit = true;
+            curl_off_t sekunden = -1;
+            if (d->ausfuehren(zeit) && d->c->easy_getinfo(d->handle, CURLINFO_FILETIME_T, &sekunden) == CURLE_OK
+                && sekunden >= 0)
+                e->Aenderungszeit = QDateTime::fromSecsSinceEpoch(sekunden, Qt::UTC);
+        }
+        eintraege.append(*e);
+    }
+    d->antwort = QStringLiteral("Ok");
+    return eintraege;
+}
+
+bool FtpSitzung::Datei_loeschen(const QStringList& ordner, const QString& name)
+{
+    if (!namenErlaubt(ordner + QStringList{name})) {
+        d->antwort = Text::tr("Unzulässiger Name");
+        return false;
+    }
+    return d->befehl({"DELE " + Daten::ordnerPfad(ordner) + name.toUtf8()});
+}
+
+bool FtpSitzung::Verzeichnis_loeschen(const QStringList& ordner, const QString& name)
+{
+    if (!namenErlaubt(ordner + QStringList{name})) {
+        d->antwort = Text::tr("Unzulässiger Name");
+        return false;
+    }
+    return d->befehl({"RMD " + Daten::ordnerPfad(ordner) + name.toUtf8()});
+}
+
+bool FtpSitzung::umbenennen(const QStringList& ordner, const QString& alt, const QString& neu)
+{
+    if (!namenErlaubt(ordner + QStringList{alt, neu})) {
+        d->antwort = Text::tr("Unzulässiger Name");
+        return false;
+    }
+    const QByteArray pfad = Daten::ordnerPfad(ordner);
+    return d->befehl({"RNFR " + pfad + alt.toUtf8(), "RNTO " + pfad + neu.toUtf8()});
+}
+
+bool FtpSitzung::Verzeichnis_erstellen(const QStringList& ordner, const QString& name)
+{
+    if (!namenErlaubt(ordner + QStringList{name})) {
+        d->antwort = Text::tr("Unzulässiger Name");
+        return false;
+    }
+    // A folder that exists already is no failure: the creation may fail, the
+    // change into it decides.
+    const QByteArray pfad = Daten::ordnerPfad(ordner) + name.toUtf8();
+    if (!d->befehl({"*MKD " + pfad}))
+        return false;
+    return Pfad_setzen(ordner + QStringList{name});
+}
+
+bool FtpSitzung::hochladen(const QStringList& ordner, const QString& lokalerPfad, const QString& name,
+                           bool text)
+{
+    if (!namenErlaubt(ordner + QStringList{name})) {
+        d->antwort = Text::tr("Unzulässiger Name");
+        return false;
+    }
+    QFile datei(lokalerPfad);
+    if (!datei.open(QIODevice::ReadOnly)) {
+        d->antwort = Text::tr("Datei %1 kann nicht gelesen werden").arg(lokalerPfad);
+        return false;
+    }
+    Auftrag auftrag;
+    auftrag.adresse = d->ordnerAdresse(ordner) + QUrl::toPercentEncoding(name);
+    auftrag.quelle = &datei;
+    auftrag.text = text;
+    return d->ausfuehren(auftrag);
+}
+
+std::optional<FtpEintrag> FtpSitzung::mlsdZeile(const QByteArray& zeile)
+{
+    const qsizetype leer = zeile.indexOf(' ');
+    if (leer < 0)
+        return std::nullopt;
+    FtpEintrag e;
+    e.Name = QString::fromUtf8(zeile.mid(leer + 1));
+    if (!nameErlaubt(e.Name))
+        return std::nullopt;
+    for (const QByteArray& angabe : zeile.left(leer).split(';')) {
+        const qsizetype gleich = angabe.indexOf('=');
+        if (gleich < 0)
+            continue;
+        const QByteArray art = angabe.left(gleich).toLower();
+        const QByteArray wert = angabe.mid(gleich + 1);
+        if (art == "type") {
+            const QByteArray typ = wert.toLower();
+            if (typ == "cdir" || typ == "pdir")
+                return std::nullopt;
+            e.Verzeichnis = typ == "dir";
+        } else if (art == "size") {
+            e.Groesse = wert.toLongLong();
+        } else if (art == "modify") {
+            e.Aenderungszeit = mlsdZeit(wert);
+        }
+    }
+    return e;
+}
+
+std::optional<FtpEintrag> FtpSitzung::listenzeile(const QByteArray& zeile, const QDateTime& jetzt)
+{
+    static const QRegularExpression muster(QStringLiteral(
+        R"(^([-dl])\S*\s+\d+\s+\S+\s+\S+\s+(\d+)\s+([A-Za-z]{3})\s+(\d{1,2})\s+(\d{1,2}:\d{2}|\d{4}) (.+)$)"));
+    const QRegularExpressionMatch m = muster.match(QString::fromUtf8(zeile).remove(QLatin1Char('\r')));
+    if (!m.hasMatch())
+        return std::nullopt;
+    FtpEintrag e;
+    e.Verzeichnis = m.captured(1) == QLatin1String("d");
+    e.Groesse = m.captured(2).toLongLong();
+    e.Name = m.captured(6);
+    if (m.captured(1) == QLatin1String("l")) {
+        const qsizetype pfeil = e.Name.indexOf(QLatin1String(" -> "));
+        if (pfeil > 0)
+            e.Name.truncate(pfeil);
+    }
+    if (!nameErlaubt(e.Name) || e.Name == QLatin1String(".") || e.Name == QLatin1String(".."))
+        return std::nullopt;
+    static const QStringList monate = {"jan", "feb", "mar", "apr", "may", "jun",
+                                       "jul", "aug", "sep", "oct", "nov", "dec"};
+    const int monat = static_cast<int>(monate.indexOf(m.captured(3).toLower())) + 1;
+    const int tag = m.captured(4).toInt();
+    const QString uhr = m.captured(5);
+    if (monat > 0) {
+        if (uhr.contains(QLatin1Char(':'))) {
+            const QTime zeit = QTime::fromString(uhr.rightJustified(5, QLatin1Char('0')), QStringLiteral("HH:mm"));
+            QDateTime t(QDate(jetzt.date().year(), monat, tag), zeit, Qt::UTC);
+            if (t > jetzt.addDays(1))
+                t = QDateTime(QDate(jetzt.date().year() - 1, monat, tag), zeit, Qt::UTC);
+            e.Aenderungszeit = t;
+        } else {
+            e.Aenderungszeit = QDateTime(QDate(uhr.toInt(), monat, tag), QTime(0, 0), Qt::UTC);
+        }
+    }
+    return e;
+}

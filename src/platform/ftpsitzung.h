@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+// One FTP session over libcurl, part of the transfer layer: every call runs
+// on Uebertragung's worker thread while the caller waits in a local event
+// loop. A session keeps one libcurl handle, so the login is done once and
+// the connection is reused while the server keeps it.
+//
+// The user name and password go to libcurl as options, never into an
+// address, and no text this class gives back holds the password. Folders are
+// given as lists of folder names from the server's root ("/" is the empty
+// list); a name holding CR, LF, NUL or "/" is refused before anything is
+// sent. The control connection is encrypted when the server offers TLS
+// (AUTH TLS), and then only with a certificate that verifies.
+
+// How to reach the server.
+struct FtpZugang
+{
+    QString host;            // "name" or "name:port"
+    QString nutzer;
+    QByteArray passwort;     // as typed; stays in memory only
+    bool passiv = true;
+    QString zertifikate;     // CA file that verifies the server; empty: the system's
+};
+
+// One entry of a server folder. Times are UTC.
+struct FtpEintrag
+{
+    QString Name;            // in the server's case
+    bool Verzeichnis = false;
+    qint64 Groesse = 0;
+    QDateTime Aenderungszeit;
+};
+
+class FtpSitzung
+{
+public:
+    FtpSitzung();
+    ~FtpSitzung();
+    FtpSitzung(const FtpSitzung&) = delete;
+    FtpSitzung& operator=(const FtpSitzung&) = delete;
+
+    // Logs in and enters the server's root. False (and no session) when the
+    // server cannot be reached or refuses the login.
+    bool verbinden(const FtpZugang& zugang);
+    void trennen();
+    bool verbunden() const;
+
+    // Enters a folder; false when it does not exist.
+    bool Pfad_setzen(const QStringList& ordner);
+
+    // The entries of a folder, "." and ".." left out; no value when the
+    // folder cannot be entered or read. Times come from MLSD, or, on a server
+    // without it, from MDTM per file.
+    std::optional<QList<FtpEintrag>> lesen(const QStringList& ordner);
+
+    bool Datei_loeschen(const QStringList& ordner, const QString& name);
+    bool Verzeichnis_loeschen(const QStringList& ordner, const QString& name);
+    bool umbenennen(const QStringList& ordner, const QString& alt, const QString& neu);
+    // Makes the folder `name` inside `ordner`; true also when it exists already.
+    bool Verzeichnis_erstellen(const QStringList& ordner, const QString& name);
+
+    // Sends a local file as `name` into `ordner`; `text` transfers it in
+    // ASCII mode, otherwise byte for byte.
+    bool hochladen(const QStringList& ordner, const QString& lokalerPfad, const QString& name, bool text);
+
+    // "Ok" after a call without error; otherwise the server's last reply
+    // code, a blank and its text, or what failed on our side.
+    QString Antwort() const;
+
+    // A name the server may be sent: not empty, without CR, LF, NUL or "/".
+    static bool nameErlaubt(const QString& name);
+
+    // Reads one line of a LIST answer (Unix form). The year of a time given
+    // without one is the latest that does not lie more than a day after
+    // `jetzt` (UTC). No value for a line that is no entry.
+    static std::optional<FtpEintrag> listenzeile(const QByteArray& zeile, const QDateTime& jetzt);
+    // Reads one line of an MLSD answer.
+    static std::optional<FtpEintrag> mlsdZeile(const QByteArray& zeile);
+
+private:
+    struct Daten;
+    std::unique_ptr<Daten> d;
+};

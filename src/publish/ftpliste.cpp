@@ -1,0 +1,59 @@
+#include "publish/ftpliste.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+
+QList<FtpEintrag> FTP_Liste_bilden(const QList<FtpEintrag>& gelesen, const QString& maske)
+{
+    QList<FtpEintrag> liste{FtpEintrag{QStringLiteral("."), true, 0, {}},
+                            FtpEintrag{QStringLiteral(".."), true, 0, {}}};
+    const QString m = maske.trimmed();
+    const bool alle = m.isEmpty() || m == QLatin1String("*.*") || m == QLatin1String("*");
+    const QRegularExpression muster(QRegularExpression::wildcardToRegularExpression(m),
+                                    QRegularExpression::CaseInsensitiveOption);
+    for (const FtpEintrag& e : gelesen) {
+        if (alle || muster.match(e.Name).hasMatch())
+            liste.append(e);
+    }
+    return liste;
+}
+
+QStringList Verzeichnis_anzeigen(const QList<FtpEintrag>& liste)
+{
+    QStringList ordner, dateien;
+    for (const FtpEintrag& e : liste)
+        (e.Verzeichnis ? ordner : dateien).append(e.Verzeichnis ? e.Name.toUpper() : e.Name.toLower());
+    std::sort(dateien.begin(), dateien.end());
+    return ordner + dateien;
+}
+
+int BinaereSuche(const QList<FtpEintrag>& liste, const QString& text)
+{
+    const QString gesucht = text.toLower();
+    for (int i = 0; i < liste.size(); ++i) {
+        if (liste[i].Name.toLower() == gesucht)
+            return i;
+    }
+    return -1;
+}
+
+QString Pfadanzeige(const QString& host, const QStringList& ordner)
+{
+    QString pfad = host + QLatin1Char('/');
+    for (const QString& teil : ordner)
+        pfad += teil + QLatin1Char('/');
+    return pfad;
+}
+
+bool Als_Text_senden(const QString& name, bool ascii)
+{
+    static const QStringList texte = {".htm", ".kml", ".txt", ".css", ".js"};
+    if (!ascii)
+        return false;
+    for (const QString& endung : texte) {
+        if (name.endsWith(endung, Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}

@@ -1,0 +1,101 @@
+#include "publish/serverliste.h"
+
+#include "platform/dialoge.h"
+#include "shared/einstellungen.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(frmExport)
+};
+
+FtpSitzung* g_offen = nullptr;
+
+} // namespace
+
+QStringList Ordnernamen(const QString& basis)
+{
+    return QString(basis).replace(QLatin1Char('\\'), QLatin1Char('/')).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+}
+
+Webverzeichnis Webliste_lesen(FtpSitzung& sitzung, const QString& basis, const QString& kurzform,
+                              bool* ordnerFehlt)
+{
+    const QStringList ordner = Ordnernamen(basis) + QStringList{kurzform, QStringLiteral("texte")};
+    const std::optional<QList<FtpEintrag>> liste = sitzung.lesen(ordner);
+    if (ordnerFehlt)
+        *ordnerFehlt = !liste;
+    if (!liste)
+        return Webverzeichnis::gescheitert();
+    QList<Dateieintrag> eintraege;
+    for (const FtpEintrag& e : *liste)
+        eintraege.append(Dateieintrag{e.Name, e.Groesse, e.Aenderungszeit, e.Verzeichnis});
+    return Webverzeichnis::gelistet(eintraege);
+}
+
+void Webliste_Abruf::offeneSitzung(FtpSitzung* sitzung)
+{
+    g_offen = sitzung;
+}
+
+void Webliste_Abruf::Hole_Liste(int typ)
+{
+    Ftp_Auswahl& auswahl = Ftp_Auswahl::programm();
+    const Serverprofil server = auswahl.gewaehlt();
+    if (server.Host.isEmpty())
+        return;
+    // The session waits in an event loop, in which the group table may grow:
+    // the listing goes to the group that is current when the read is done.
+    const QString kurzform = Aktueller_Gruppeneintrag().Kurzform;
+    const auto ordnerFehlt = [&](const QString& pfad) {
+        Dialoge::instanz().meldung(Text::tr("Verzeichnis %1 nicht vorhanden!").arg(pfad),
+                                   QStringLiteral("FTP Change Directory"));
+    };
+    const QString pfad = QLatin1Char('/') + (Ordnernamen(server.Basis) + QStringList{kurzform, "texte"}).join('/');
+
+    if (typ == 0) {
+        if (!g_offen || !g_offen->verbunden())
+            return;
+        bool fehlt = false;
+        Webverzeichnis liste = Webliste_lesen(*g_offen, server.Basis, kurzform, &fehlt);
+        Aktueller_Gruppeneintrag().Webliste = std::move(liste);
+        if (fehlt)
+            ordnerFehlt(pfad);
+        return;
+    }
+
+    if (!auswahl.profile.passwoerter)
+        Ftp_Passwoerter_laden(auswahl.profile, auswahl.bearbeiter, Programmordner());
+    const std::optional<QByteArray> passwort = auswahl.profile.passwort[auswahl.server];
+    if (!passwort || passwort->isEmpty())
+        Dialoge::instanz().meldung(Text::tr("Das Paßwort ist noch nicht eingetragen"));
+    FtpSitzung sitzung;
+    const FtpZugang zugang{server.Host, server.Nutzer, passwort.value_or(QByteArray()),
+                           Ftp_Uebertragung_lesen(auswahl.bearbeiter).passiv, QString()};
+    if (!sitzung.verbinden(zugang)) {
+        Dialoge::instanz().meldung(Text::tr("Fehler beim Verbindungsaufbau") + QLatin1Char('\n') + sitzung.Antwort(),
+                                   QStringLiteral("FTP"));
+        Aktueller_Gruppeneintrag().Webliste = Webverzeichnis::gescheitert();
+        return;
+    }
+    bool fehlt = false;
+    Webverzeichnis liste = Webliste_lesen(sitzung, server.Basis, kurzform, &fehlt);
+    sitzung.trennen();
+    Aktueller_Gruppeneintrag().Webliste = std::move(liste);
+    if (fehlt)
+        ordnerFehlt(pfad);
+}
+
+Ftp_Auswahl& Ftp_Auswahl::programm()
+{
+    static Ftp_Auswahl auswahl;
+    return auswahl;
+}
+
+QString Programmordner()
+{
+    return QCoreApplication::applicationDirPath();
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <array>
+#include <optional>
+
+// The two FTP servers of an editor profile N (index 0 the main server, 1 the
+// test server): host, base directory and user in the settings section "ftp"
+// followed by N ("hostname", "basisverzeichnis", "username", the test
+// server's keys with the suffix "2"), the passwords in the desktop keyring
+// (Passwortspeicher). Without a keyring a password lives only until the
+// program ends.
+//
+// The old password files in the program folder, N followed by "lum.pwd" and
+// "lum2.pwd", are read once when the profile is loaded: their password moves
+// into the keyring and the file is removed. Without a keyring the file stays
+// and its password is used for this run.
+
+struct Serverprofil
+{
+    QString Host;
+    QString Basis;
+    QString Nutzer;
+};
+
+struct FtpProfile
+{
+    std::array<Serverprofil, 2> server;
+    std::array<std::optional<QByteArray>, 2> passwort;   // no value: none stored
+    bool schluesselbund = true;                         // false: passwords only for this run
+    bool passwoerter = false;                           // the passwords have been looked up
+};
+
+// Loads both servers of profile `bearbeiter`. With `mitPasswoertern` it also
+// imports the profile's old password files from `programmordner` and looks
+// the passwords up; without, the keyring is not touched (start-up needs only
+// the hosts).
+FtpProfile Ftp_Profile_laden(const QString& bearbeiter, const QString& programmordner,
+                             bool mitPasswoertern = true);
+
+// Looks the passwords of a profile loaded without them up.
+void Ftp_Passwoerter_laden(FtpProfile& profile, const QString& bearbeiter, const QString& programmordner);
+
+// Where savepw put the password.
+enum class Passwortablage { Schluesselbund, Sitzung };
+
+// Writes host, base directory and user of server `server` (only its own keys)
+// and stores its password: in the keyring, or for this run only when there
+// is none or it refused.
+Passwortablage Server_speichern(const QString& bearbeiter, int server, const Serverprofil& profil,
+                                const QByteArray& passwort);
+
+// The transfer settings of a profile: "Typ" (a value reading "binary" in lower
+// case is binary), "Modus" (a leading number above 0 is passive) and "pause".
+struct Ftp_Uebertragungswerte
+{
+    bool binaer = true;
+    bool passiv = true;
+    QString pause = QStringLiteral("100");
+};
+Ftp_Uebertragungswerte Ftp_Uebertragung_lesen(const QString& bearbeiter);
+void Ftp_Uebertragung_schreiben(const QString& bearbeiter, const Ftp_Uebertragungswerte& werte);
+
+// The caption of a key window's upload menu entry: "&" and the host, made
+// afresh each time.
+QString Ftp_Menuebeschriftung(const QString& host);

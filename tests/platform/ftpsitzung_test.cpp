@@ -1,0 +1,227 @@
+#include "platform/ftpsitzung.h"
+
+#include "support/ftpserver.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QByteArray g_passwort = "geheim & mit Blank";
+
+class FtpSitzungTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_server.laeuft());
+        ASSERT_TRUE(QDir(m_server.wurzel()).mkpath(QStringLiteral("basis/Bilder")));
+        schreiben(QStringLiteral("basis/index.htm"), "<html>");
+    }
+
+    void schreiben(const QString& relativ, const QByteArray& inhalt) const
+    {
+        QFile datei(m_server.wurzel() + QLatin1Char('/') + relativ);
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+        ASSERT_EQ(datei.write(inhalt), inhalt.size());
+    }
+
+    QByteArray serverdatei(const QString& relativ) const
+    {
+        QFile datei(m_server.wurzel() + QLatin1Char('/') + relativ);
+        return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray("(fehlt)");
+    }
+
+    FtpZugang zugang(const QByteArray& passwort = g_passwort) const
+    {
+        return FtpZugang{m_server.host(), QStringLiteral("autor"), passwort, true, QString()};
+    }
+
+    static QStringList namen(const QList<FtpEintrag>& eintraege)
+    {
+        QStringList ergebnis;
+        for (const FtpEintrag& e : eintraege)
+            ergebnis.append((e.Verzeichnis ? QStringLiteral("D:") : QString()) + e.Name);
+        ergebnis.sort();
+        return ergebnis;
+    }
+
+    FtpServer m_server{QStringLiteral("autor"), g_passwort};
+};
+
+TEST_F(FtpSitzungTest, BrowsesCreatesRenamesAndDeletes)
+{
+    FtpSitzung s;
+    ASSERT_TRUE(s.verbinden(zugang())) << s.Antwort().toStdString();
+    EXPECT_EQ(s.Antwort(), QStringLiteral("Ok"));
+
+    const auto liste = s.lesen({QStringLiteral("basis")});
+    ASSERT_TRUE(liste);
+    EXPECT_EQ(namen(*liste), (QStringList{"D:Bilder", "index.htm"}));
+
+    // An existing folder is no failure; a new one is made.
+    EXPECT_TRUE(s.Verzeichnis_erstellen({QStringLiteral("basis")}, QStringLiteral("Bilder")));
+    EXPECT_TRUE(s.Verzeichnis_erstellen({QStringLiteral("basis")}, QStringLiteral("neu ordner")));
+    EXPECT_TRUE(QDir(m_server.wurzel() + QLatin1String("/basis/neu ordner")).exists());
+
+    EXPECT_TRUE(s.umbenennen({QStringLiteral("basis")}, QStringLiteral("index.htm"), QStringLiteral("start.htm")));
+    EXPECT_EQ(serverdatei(QStringLiteral("basis/start.htm")), QByteArray("<html>"));
+    EXPECT_FALSE(s.umbenennen({QStringLiteral("basis")}, QStringLiteral("fehlt.htm"), QStringLiteral("x.htm")));
+    EXPECT_TRUE(s.Antwort().startsWith(QLatin1String("550"))) << s.Antwort().toStdString();
+
+    EXPECT_TRUE(s.Datei_loeschen({QStringLiteral("basis")}, QStringLiteral("start.htm")));
+    EXPECT_TRUE(s.Verzeichnis_loeschen({QStringLiteral("basis")}, QStringLiteral("neu ordner")));
+    const auto danach = s.lesen({QStringLiteral("basis")});
+    ASSERT_TRUE(danach);
+    EXPECT_EQ(namen(*danach), QStringList{"D:Bilder"});
+
+    // A missing folder cannot be entered or read.
+    EXPECT_FALSE(s.Pfad_setzen({QStringLiteral("fehlt")}));
+    EXPECT_FALSE(s.lesen({QStringLiteral("basis"), QStringLiteral("fehlt")}));
+    s.trennen();
+    EXPECT_FALSE(s.verbunden());
+}
+
+TEST_F(FtpSitzungTest, UploadsKeepEveryByte)
+{
+    QTemporaryDir lokal;
+    const QByteArray text = "<html>\r\nZeile\r\n\xe4\r\n";
+    QByteArray bild(4096, '\0');
+    for (int i = 0; i < bild.size(); ++i)
+        bild[i] = static_cast<char>(i % 256);
+    QFile a(lokal.filePath(QStringLiteral("seite.htm"))), b(lokal.filePath(QStringLiteral("bild.jpg")));
+    ASSERT_TRUE(a.open(QIODevice::WriteOnly) && a.write(text) == text.size());
+    ASSERT_TRUE(b.open(QIODevice::WriteOnly) && b.write(bild) == bild.size());
+    a.close();
+    b.close();
+
+    FtpSitzung s;
+    ASSERT_TRUE(s.verbinden(zugang()));
+    EXPECT_TRUE(s.hochladen({QStringLiteral("basis")}, a.fileName(), QStringLiteral("seite.htm"), false));
+    EXPECT_TRUE(s.hochladen({QStringLiteral("basis"), QStringLiteral("Bilder")}, b.fileName(),
+                            QStringLiteral("bild.jpg"), false));
+    EXPECT_EQ(serverdatei(QStringLiteral("basis/seite.htm")), text);
+    EXPECT_EQ(serverdatei(QStringLiteral("basis/Bilder/bild.jpg")), bild);
+
+    // A missing target folder fails and says so.
+    EXPECT_FALSE(s.hochladen({QStringLiteral("fehlt")}, a.fileName(), QStringLiteral("x.htm"), false));
+    EXPECT_NE(s.Antwort(), QStringLiteral("Ok"));
+}
+
+TEST_F(FtpSitzungTest, ListingTimesAreTheFilesTimesInUtc)
+{
+    const QDateTime zeit(QDate(2014, 3, 5), QTime(9, 7, 3), Qt::UTC);
+    QFile datei(m_server.wurzel() + QLatin1String("/basis/index.htm"));
+    ASSERT_TRUE(datei.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(datei.setFileTime(zeit, QFileDevice::FileModificationTime));
+    datei.close();
+
+    FtpSitzung s;
+    ASSERT_TRUE(s.verbinden(zugang()));
+    const auto liste = s.lesen({QStringLiteral("basis")});
+    ASSERT_TRUE(liste);
+    bool gefunden = false;
+    for (const FtpEintrag& e : *liste) {
+        if (e.Name != QLatin1String("index.htm"))
+            continue;
+        gefunden = true;
+        EXPECT_EQ(e.Aenderungszeit.toUTC(), zeit);
+        EXPECT_EQ(e.Groesse, 6);
+    }
+    EXPECT_TRUE(gefunden);
+}
+
+TEST(FtpOhneMlsd, ListAndMdtmGiveTheTimesToTheSecond)
+{
+    FtpServer server(QStringLiteral("autor"), "pw", QString(), true);
+    ASSERT_TRUE(server.laeuft());
+    ASSERT_TRUE(QDir(server.wurzel()).mkpath(QStringLiteral("alt/Ordner")));
+    const QDateTime zeit(QDate(2014, 3, 5), QTime(9, 7, 3), Qt::UTC);
+    QFile datei(server.wurzel() + QLatin1String("/alt/seite name.htm"));
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    ASSERT_EQ(datei.write("1234"), 4);
+    ASSERT_TRUE(datei.flush());   // a later flush would set the time anew
+    ASSERT_TRUE(datei.setFileTime(zeit, QFileDevice::FileModificationTime));
+    datei.close();
+
+    FtpSitzung s;
+    ASSERT_TRUE(s.verbinden(FtpZugang{server.host(), QStringLiteral("autor"), "pw", true, QString()}));
+    const auto liste = s.lesen({QStringLiteral("alt")});
+    ASSERT_TRUE(liste);
+    ASSERT_EQ(liste->size(), 2);
+    for (const FtpEintrag& e : *liste) {
+        if (e.Verzeichnis) {
+            EXPECT_EQ(e.Name, QStringLiteral("Ordner"));
+            continue;
+        }
+        EXPECT_EQ(e.Name, QStringLiteral("seite name.htm"));
+        EXPECT_EQ(e.Groesse, 4);
+        EXPECT_EQ(e.Aenderungszeit, zeit);
+    }
+}
+
+TEST_F(FtpSitzungTest, AWrongPasswordFailsWithoutShowingIt)
+{
+    FtpSitzung s;
+    const QByteArray falsch = "falsch & geheim";
+    EXPECT_FALSE(s.verbinden(zugang(falsch)));
+    EXPECT_FALSE(s.verbunden());
+    EXPECT_TRUE(s.Antwort().startsWith(QLatin1String("530"))) << s.Antwort().toStdString();
+    EXPECT_FALSE(s.Antwort().contains(QString::fromUtf8(falsch)));
+}
+
+TEST_F(FtpSitzungTest, NamesWithLineEndsAreNeverSent)
+{
+    FtpSitzung s;
+    ASSERT_TRUE(s.verbinden(zugang()));
+    EXPECT_FALSE(s.Datei_loeschen({QStringLiteral("basis")}, QStringLiteral("x\r\nDELE index.htm")));
+    EXPECT_FALSE(s.Pfad_setzen({QStringLiteral("basis\nRMD Bilder")}));
+    EXPECT_FALSE(s.Verzeichnis_erstellen({QStringLiteral("basis")}, QStringLiteral("a/b")));
+    EXPECT_FALSE(s.umbenennen({QStringLiteral("basis")}, QStringLiteral("index.htm"), QString(QChar(0))));
+    EXPECT_EQ(serverdatei(QStringLiteral("basis/index.htm")), QByteArray("<html>"));
+    EXPECT_TRUE(QDir(m_server.wurzel() + QLatin1String("/basis/Bilder")).exists());
+}
+
+TEST(FtpListe, ListLinesGuessTheYearOnlyWithoutOne)
+{
+    const QDateTime jetzt(QDate(2026, 2, 10), QTime(12, 0), Qt::UTC);
+    const auto neu = FtpSitzung::listenzeile("-rw-r--r--   1 autor gruppe   1234 Feb 09 08:05 Seite.htm\r", jetzt);
+    ASSERT_TRUE(neu);
+    EXPECT_EQ(neu->Name, QStringLiteral("Seite.htm"));
+    EXPECT_EQ(neu->Groesse, 1234);
+    EXPECT_EQ(neu->Aenderungszeit, QDateTime(QDate(2026, 2, 9), QTime(8, 5), Qt::UTC));
+    const auto vorjahr = FtpSitzung::listenzeile("-rw-r--r-- 1 a b 1 Dec 24 18:00 alt.htm", jetzt);
+    ASSERT_TRUE(vorjahr);
+    EXPECT_EQ(vorjahr->Aenderungszeit.date(), QDate(2025, 12, 24));
+    const auto mitJahr = FtpSitzung::listenzeile("drwxr-xr-x 2 a b 4096 Mar  5  2014 Bilder", jetzt);
+    ASSERT_TRUE(mitJahr);
+    EXPECT_TRUE(mitJahr->Verzeichnis);
+    EXPECT_EQ(mitJahr->Aenderungszeit.date(), QDate(2014, 3, 5));
+    EXPECT_FALSE(FtpSitzung::listenzeile("total 12", jetzt));
+
+    const auto mlsd = FtpSitzung::mlsdZeile("type=file;size=42;modify=20140305090703.123; a b.htm");
+    ASSERT_TRUE(mlsd);
+    EXPECT_EQ(mlsd->Name, QStringLiteral("a b.htm"));
+    EXPECT_EQ(mlsd->Aenderungszeit, QDateTime(QDate(2014, 3, 5), QTime(9, 7, 3), Qt::UTC));
+    EXPECT_FALSE(FtpSitzung::mlsdZeile("type=cdir;modify=20140305090703; ."));
+}
+
+TEST(FtpTls, LoginOnlyOverAVerifiedEncryptedLine)
+{
+    QTemporaryDir ordner;
+    QString serverdatei, zertifikat;
+    ASSERT_TRUE(FtpServer::zertifikatErzeugen(ordner.path(), &serverdatei, &zertifikat));
+    FtpServer server(QStringLiteral("autor"), "pw", serverdatei);
+    ASSERT_TRUE(server.laeuft());
+
+    FtpSitzung s;
+    EXPECT_TRUE(s.verbinden(FtpZugang{server.host(), QStringLiteral("autor"), "pw", true, zertifikat}))
+        << s.Antwort().toStdString();
+    // A certificate that does not verify ends the attempt: no login in the clear.
+    FtpSitzung ungeprueft;
+    EXPECT_FALSE(ungeprueft.verbinden(FtpZugang{server.host(), QStringLiteral("autor"), "pw", true, QString()}));
+}
+
+} // namespace

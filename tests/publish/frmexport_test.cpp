@@ -1,0 +1,296 @@
+#include "publish/frmexport.h"
+
+#include "platform/passwortspeicher.h"
+#include "publish/exportdialog.h"
+#include "publish/serverliste.h"
+#include "settings/ini.h"
+#include "settings/listenabruf.h"
+#include "shared/einstellungen.h"
+#include "shared/gruppentabelle.h"
+#include "shared/texttabelle.h"
+#include "support/ftpserver.h"
+#include "support/skriptdialoge.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCheckBox>
+#include <QTabWidget>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// No keyring: the profile is set in memory by the test.
+class OhneSchluesselbund : public Passwortspeicher
+{
+public:
+    OhneSchluesselbund() { Passwortspeicher::setzen(this); }
+    ~OhneSchluesselbund() override { Passwortspeicher::setzen(nullptr); }
+    bool verfuegbar() override { return false; }
+    std::optional<QByteArray> lesen(const QString&, int) override { return std::nullopt; }
+    bool speichern(const QString&, int, const QByteArray&) override { return false; }
+    bool loeschen(const QString&, int) override { return false; }
+};
+
+class ExportDialog : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_stamm.isValid());
+        Einstellungen = {};
+        Einstellungsdatei_festlegen();
+        QFile::remove(Einstellungen.Ini_Datei);
+        Einstellungen.Stammverzeichnis = m_stamm.path() + QLatin1Char('/');
+        Einstellungen.Bearbeiter = QStringLiteral("1");
+        for (const char* ordner : {"carab/ascii", "carab/bilder", "carab/texte", "ziel"})
+            ASSERT_TRUE(QDir(m_stamm.path()).mkpath(QString::fromLatin1(ordner)));
+        schreiben(QStringLiteral("carab/ascii/key.txt"), "#1 [Abb1.jpg] +++Nebria\r\n");
+        schreiben(QStringLiteral("carab/ascii/nebria.txt"), "#1");
+        schreiben(QStringLiteral("carab/bilder/abb1.jpg"), QByteArray(1000, 'j'));
+        ASSERT_TRUE(Ini_schreiben(QStringLiteral("export"), QStringLiteral("ziel"), m_stamm.filePath("ziel")));
+
+        Gruppentabelle& gruppen = Gruppentabelle::programm();
+        gruppen.anlegen();
+        gruppen.Aktuelle_Gruppe_setzen(gruppen.hinzufuegen(QStringLiteral("carab")));
+        Textfenster_Eintrag text;
+        text.Dateiname = QStringLiteral("key.txt");
+        text.Gruppenordner = m_stamm.path() + QLatin1String("/carab/");
+        text.HTML_Name = QStringLiteral("key.htm");
+        Texttabelle::programm().leeren();
+        Texttabelle::programm().hinzufuegen(&m_fenster, text);
+        auto* eintrag = new QAction(QStringLiteral("&1 HTML exportieren FTP1"), &m_fenster);
+        eintrag->setObjectName(QStringLiteral("mnuExport_1"));
+    }
+
+    void TearDown() override
+    {
+        delete frmExport::vorhanden();
+        Texttabelle::programm().leeren();
+        Gruppentabelle::programm().anlegen();
+        QFile::remove(Einstellungen.Ini_Datei);
+        Einstellungen = {};
+    }
+
+    void schreiben(const QString& relativ, const QByteArray& inhalt) const
+    {
+        QFile datei(m_stamm.filePath(relativ));
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+        ASSERT_EQ(datei.write(inhalt), inhalt.size());
+    }
+
+    template <class T>
+    static T* kind(const QString& name)
+    {
+        T* gefunden = frmExport::vorhanden()->findChild<T*>(name);
+        EXPECT_NE(gefunden, nullptr) << name.toStdString();
+        return gefunden;
+    }
+
+    // A click on a box's indicator, which a click in the middle of a wide
+    // box can miss.
+    static void ankreuzen(QAbstractButton* knopf)
+    {
+        QTest::mouseClick(knopf, Qt::LeftButton, {}, QPoint(6, knopf->height() / 2));
+    }
+
+    static QStringList zeilen(QListWidget* liste)
+    {
+        QStringList texte;
+        for (int i = 0; i < liste->count(); ++i)
+            texte.append(liste->item(i)->text());
+        return texte;
+    }
+
+    static void doppelklick(const QString& text)
+    {
+        QListWidget* liste = kind<QListWidget>(QStringLiteral("List1"));
+        const QList<QListWidgetItem*> treffer = liste->findItems(text, Qt::MatchExactly);
+        ASSERT_EQ(treffer.size(), 1) << text.toStdString();
+        const QPoint mitte = liste->visualItemRect(treffer.first()).center();
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, mitte);
+        QTest::mouseDClick(liste->viewport(), Qt::LeftButton, {}, mitte);
+    }
+
+    OhneSchluesselbund m_bund;
+    QTemporaryDir m_stamm;
+    QWidget m_fenster;
+};
+
+TEST_F(ExportDialog, ShowsWhatTheCurrentKeyNeedsAndItsBytes)
+{
+    SkriptDialoge dialoge;
+    frmExport* dialog = frmExport::instanz();
+    dialog->show();
+    EXPECT_EQ(kind<QLineEdit>(QStringLiteral("ziel"))->text(), m_stamm.filePath("ziel") + QLatin1Char('/'));
+    EXPECT_EQ(zeilen(kind<QListWidget>(QStringLiteral("Texta"))), (QStringList{"KEY.TXT", "NEBRIA.TXT"}));
+    EXPECT_EQ(zeilen(kind<QListWidget>(QStringLiteral("abba"))), QStringList{"ABB1.JPG"});
+    EXPECT_EQ(kind<QLabel>(QStringLiteral("bedarf"))->property("bytes").toLongLong(), 25 + 2 + 1000);
+
+    // Text only counts the key texts; the figures are still listed.
+    ankreuzen(kind<QCheckBox>(QStringLiteral("nur_text")));
+    EXPECT_EQ(kind<QLabel>(QStringLiteral("bedarf"))->property("bytes").toLongLong(), 27);
+    EXPECT_EQ(zeilen(kind<QListWidget>(QStringLiteral("abba"))), QStringList{"ABB1.JPG"});
+
+    // A copy in the target that is not older than its source is up to date.
+    ASSERT_TRUE(QDir(m_stamm.path()).mkpath(QStringLiteral("ziel/bilder")));
+    schreiben(QStringLiteral("ziel/bilder/abb1.jpg"), "kopie");
+    dialog->platz_zeigen();
+    EXPECT_TRUE(zeilen(kind<QListWidget>(QStringLiteral("abba"))).isEmpty());
+
+    // All texts of the text folder.
+    ankreuzen(kind<QRadioButton>(QStringLiteral("AlleTexte")));
+    EXPECT_EQ(kind<QLabel>(QStringLiteral("aDatei"))->text(), QStringLiteral("Alle 2 Bestimmungsdateien"));
+    EXPECT_FALSE(kind<QCheckBox>(QStringLiteral("Check1"))->isEnabled());
+    EXPECT_FALSE(kind<QPushButton>(QStringLiteral("cmdExport"))->isEnabled());
+
+    // Closing stores the target folder.
+    dialog->zielSetzen(m_stamm.filePath(QStringLiteral("carab")));
+    dialog->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(Ini_lesen(QStringLiteral("export"), QStringLiteral("ziel"), QString()),
+              m_stamm.filePath(QStringLiteral("carab")) + QLatin1Char('/'));
+    EXPECT_EQ(frmExport::vorhanden(), nullptr);
+}
+
+TEST_F(ExportDialog, BrowsesTheServerAndUploadsOneFile)
+{
+    const QByteArray pw = "a b&c";
+    FtpServer server(QStringLiteral("autor"), pw);
+    ASSERT_TRUE(server.laeuft());
+    ASSERT_TRUE(QDir(server.wurzel()).mkpath(QStringLiteral("basis/Bilder")));
+    QFile alt(server.wurzel() + QLatin1String("/basis/Alt.htm"));
+    ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
+    alt.close();
+
+    ASSERT_TRUE(Ini_schreiben(QStringLiteral("ftp1"), QStringLiteral("hostname"), server.host()));
+    ASSERT_TRUE(Ini_schreiben(QStringLiteral("ftp1"), QStringLiteral("basisverzeichnis"), QStringLiteral("basis")));
+    ASSERT_TRUE(Ini_schreiben(QStringLiteral("ftp1"), QStringLiteral("username"), QStringLiteral("autor")));
+    SkriptDialoge dialoge;
+    Set_FTP();
+    EXPECT_EQ(m_fenster.findChild<QAction*>(QStringLiteral("mnuExport_1"))->text(), QLatin1Char('&') + server.host());
+    // Made afresh: a host with ":" does not make the caption grow.
+    Set_FTP();
+    EXPECT_EQ(m_fenster.findChild<QAction*>(QStringLiteral("mnuExport_1"))->text(), QLatin1Char('&') + server.host());
+
+    frmExport* dialog = frmExport::instanz();
+    dialog->show();
+    // No password yet: the tab says so; then it is typed, for this run only.
+    dialoge.meldung(QStringLiteral("Paßwort ist noch nicht eingetragen"));
+    kind<QTabWidget>(QStringLiteral("sstab1"))->setCurrentIndex(1);
+    EXPECT_TRUE(kind<QLabel>(QStringLiteral("schluesselbundHinweis"))->isVisibleTo(dialog));
+    kind<QLineEdit>(QStringLiteral("passwort"))->setText(QString::fromUtf8(pw));
+    EXPECT_EQ(kind<QLineEdit>(QStringLiteral("passwort"))->echoMode(), QLineEdit::Password);
+    dialoge.meldung(QStringLiteral("Kein Schlüsselbund"));
+    QTest::mouseClick(kind<QPushButton>(QStringLiteral("savepw")), Qt::LeftButton);
+    EXPECT_EQ(Ftp_Auswahl::programm().profile.passwort[0], pw);
+
+    QTest::mouseClick(kind<QPushButton>(QStringLiteral("verbinden")), Qt::LeftButton);
+    EXPECT_EQ(kind<QLabel>(QStringLiteral("Label9"))->text(), QStringLiteral("Ok"));
+    EXPECT_EQ(kind<QLabel>(QStringLiteral("lbPfad"))->text(), server.host() + QLatin1String("/basis/"));
+    QListWidget* liste = kind<QListWidget>(QStringLiteral("List1"));
+    EXPECT_EQ(zeilen(liste), (QStringList{".", "..", "BILDER", "alt.htm"}));
+
+    // Into the server's "Bilder" and back.
+    doppelklick(QStringLiteral("BILDER"));
+    EXPECT_EQ(kind<QLabel>(QStringLiteral("lbPfad"))->text(), server.host() + QLatin1String("/basis/Bilder/"));
+    EXPECT_EQ(dialog->remoteOrdner(), (QStringList{"basis", "Bilder"}));
+    QTest::mouseClick(kind<QPushButton>(QStringLiteral("Command3_0")), Qt::LeftButton);
+    EXPECT_EQ(dialog->remoteOrdner(), QStringList{"basis"});
+
+    // A picture goes byte for byte even with ASCII chosen.
+    ankreuzen(kind<QRadioButton>(QStringLiteral("Option1_0")));
+    const QByteArray bild("\x89PNG\r\n\x1a\n\r\n", 10);
+    schreiben(QStringLiteral("Bild.PNG"), bild);
+    int zaehler = 0;
+    EXPECT_TRUE(dialog->Datei_uebertragen(m_stamm.filePath(QStringLiteral("Bild.PNG")), zaehler, 10));
+    EXPECT_EQ(zaehler, 1);
+    QFile gesendet(server.wurzel() + QLatin1String("/basis/bild.png"));
+    ASSERT_TRUE(gesendet.open(QIODevice::ReadOnly));
+    EXPECT_EQ(gesendet.readAll(), bild);
+
+    // Rename, make a folder, and delete only after a yes.
+    doppelklick(QStringLiteral("alt.htm"));
+    dialoge.eingabe(QStringLiteral("Neuen Dateinamen"), QStringLiteral("Neu.htm"));
+    QTest::mouseClick(kind<QPushButton>(QStringLiteral("Command3_3")), Qt::LeftButton);
+    EXPECT_TRUE(QFile::exists(server.wurzel() + QLatin1String("/basis/Neu.htm")));
+    dialoge.eingabe(QStringLiteral("Verzeichnisnamen"), QStringLiteral("  Bilder "));
+    QTest::mouseClick(kind<QPushButton>(QStringLiteral("Command3_4")), Qt::LeftButton);
+    EXPECT_EQ(kind<QLabel>(QStringLiteral("Label9"))->text(), QStringLiteral("Ok"));
+
+    liste->setCurrentItem(liste->findItems(QStringLiteral("neu.htm"), Qt::MatchExactly).first());
+    dialoge.meldung(QStringLiteral("Neu.htm auf dem Server löschen?"), Dialoge::Antwort::Nein);
+    QTest::mouseClick(kind<QPushButton>(QStringLiteral("Command3_2")), Qt::LeftButton);
+    EXPECT_TRUE(QFile::exists(server.wurzel() + QLatin1String("/basis/Neu.htm")));
+    liste->setCurrentItem(liste->findItems(QStringLiteral("neu.htm"), Qt::MatchExactly).first());
+    dialoge.meldung(QStringLiteral("Neu.htm auf dem Server löschen?"), Dialoge::Antwort::Ja);
+    QTest::mouseClick(kind<QPushButton>(QStringLiteral("Command3_2")), Qt::LeftButton);
+    EXPECT_FALSE(QFile::exists(server.wurzel() + QLatin1String("/basis/Neu.htm")));
+    EXPECT_EQ(zeilen(liste), (QStringList{".", "..", "BILDER", "bild.png"}));
+
+    // The group's listing read on the open session.
+    dialoge.meldung(QStringLiteral("Verzeichnis /basis/carab/texte nicht vorhanden!"));
+    Listenabruf::instanz().Hole_Liste(0);
+    EXPECT_TRUE(Aktueller_Gruppeneintrag().Webliste_fehlgeschlagen());
+    ASSERT_TRUE(QDir(server.wurzel()).mkpath(QStringLiteral("basis/carab/texte")));
+    QFile seite(server.wurzel() + QLatin1String("/basis/carab/texte/key.htm"));
+    ASSERT_TRUE(seite.open(QIODevice::WriteOnly));
+    seite.close();
+    Listenabruf::instanz().Hole_Liste(0);
+    EXPECT_NE(SucheWebliste(QStringLiteral("KEY.htm")), nullptr);
+    EXPECT_TRUE(kind<QPushButton>(QStringLiteral("trennen"))->isEnabled());
+
+    QTest::mouseClick(kind<QPushButton>(QStringLiteral("trennen")), Qt::LeftButton);
+    EXPECT_TRUE(liste->count() == 0);
+    EXPECT_TRUE(kind<QPushButton>(QStringLiteral("verbinden"))->isEnabled());
+    EXPECT_TRUE(dialoge.alleBeantwortet());
+}
+
+TEST_F(ExportDialog, TheGroupListingNeedsNoDialog)
+{
+    FtpServer server(QStringLiteral("autor"), "pw");
+    ASSERT_TRUE(server.laeuft());
+    ASSERT_TRUE(QDir(server.wurzel()).mkpath(QStringLiteral("basis/carab/texte")));
+    for (const char* name : {"index.htm", "Bilder.htm", "a.htm"}) {
+        QFile f(server.wurzel() + QLatin1String("/basis/carab/texte/") + QLatin1String(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    Ftp_Auswahl& auswahl = Ftp_Auswahl::programm();
+    auswahl.server = 0;
+    auswahl.profile.server[0] = {server.host(), QStringLiteral("/basis/"), QStringLiteral("autor")};
+    auswahl.profile.passwort[0] = QByteArray("pw");
+    auswahl.profile.passwoerter = true;
+
+    Webliste_Abruf abruf;
+    abruf.Hole_Liste(1);
+    EXPECT_EQ(frmExport::vorhanden(), nullptr);
+    QStringList namen;
+    for (const Dateieintrag& e : Aktueller_Gruppeneintrag().Webliste.eintraege())
+        namen.append(e.Name);
+    EXPECT_EQ(namen, (QStringList{"Bilder.htm", "a.htm", "index.htm"}));
+    ASSERT_NE(SucheWebliste(QStringLiteral("bilder.htm")), nullptr);
+    EXPECT_EQ(SucheWebliste(QStringLiteral("bilder.htm"))->Aenderungszeit.timeSpec(), Qt::UTC);
+
+    // A group without a "texte" folder on the server: the failed state.
+    Gruppentabelle::programm().Aktuelle_Gruppe_setzen(Gruppentabelle::programm().hinzufuegen(QStringLiteral("lepid")));
+    SkriptDialoge dialoge;
+    dialoge.meldung(QStringLiteral("Verzeichnis /basis/lepid/texte nicht vorhanden!"));
+    abruf.Hole_Liste(1);
+    EXPECT_TRUE(Aktueller_Gruppeneintrag().Webliste_fehlgeschlagen());
+
+    // No host: nothing is read, the listing keeps its state.
+    auswahl.profile.server[0].Host.clear();
+    Aktueller_Gruppeneintrag().Webliste = Webverzeichnis::leer();
+    abruf.Hole_Liste(1);
+    EXPECT_EQ(Aktueller_Gruppeneintrag().Webliste.zustand(), Webverzeichnis::Zustand::Anfang);
+}
+
+} // namespace

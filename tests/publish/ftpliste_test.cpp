@@ -1,0 +1,31 @@
+#include "publish/ftpliste.h"
+
+#include <gtest/gtest.h>
+
+TEST(FtpListe, FoldersFirstInUpperCaseAndTheMaskApplies)
+{
+    const QList<FtpEintrag> gelesen = {{QStringLiteral("Zeta.htm"), false, 1, {}},
+                                       {QStringLiteral("texte"), true, 0, {}},
+                                       {QStringLiteral("alpha.JPG"), false, 1, {}},
+                                       {QStringLiteral("Bilder"), true, 0, {}}};
+    const QList<FtpEintrag> alle = FTP_Liste_bilden(gelesen, QStringLiteral(" *.* "));
+    EXPECT_EQ(Verzeichnis_anzeigen(alle), (QStringList{".", "..", "TEXTE", "BILDER", "alpha.jpg", "zeta.htm"}));
+    // Shown texts lead back to the server's names.
+    EXPECT_EQ(alle[BinaereSuche(alle, QStringLiteral("BILDER"))].Name, QStringLiteral("Bilder"));
+    EXPECT_EQ(BinaereSuche(alle, QStringLiteral("fehlt")), -1);
+
+    const QList<FtpEintrag> htm = FTP_Liste_bilden(gelesen, QStringLiteral("*.htm"));
+    EXPECT_EQ(Verzeichnis_anzeigen(htm), (QStringList{".", "..", "zeta.htm"}));
+}
+
+TEST(FtpListe, OnlyTextsFollowTheTransferType)
+{
+    for (const char* text : {"a.htm", "B.KML", "c.txt", "s.css", "t.js"}) {
+        EXPECT_TRUE(Als_Text_senden(QString::fromLatin1(text), true)) << text;
+        EXPECT_FALSE(Als_Text_senden(QString::fromLatin1(text), false)) << text;
+    }
+    for (const char* binaer : {"a.jpg", "b.gif", "c.imk", "d.pdf", "e.html"})
+        EXPECT_FALSE(Als_Text_senden(QString::fromLatin1(binaer), true)) << binaer;
+    EXPECT_EQ(Pfadanzeige(QStringLiteral("ftp.example.org"), {"basis", "carab"}),
+              QStringLiteral("ftp.example.org/basis/carab/"));
+}

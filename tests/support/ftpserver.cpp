@@ -1,0 +1,58 @@
+#include "support/ftpserver.h"
+
+#include <QFile>
+
+FtpServer::FtpServer(const QString& nutzer, const QByteArray& passwort, const QString& zertifikat, bool ohneMlsd)
+{
+    QStringList argumente{QStringLiteral(LUMORA_QUELLBAUM "/tests/support/ftpserver.py"), m_ordner.path(), nutzer};
+    if (!zertifikat.isEmpty())
+        argumente.append(zertifikat);
+    // Another python3 may come first on PATH; pyftpdlib belongs to the system's.
+    m_prozess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    if (ohneMlsd) {
+        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        umgebung.insert(QStringLiteral("LUMORA_FTP_OHNE_MLSD"), QStringLiteral("1"));
+        m_prozess.setProcessEnvironment(umgebung);
+    }
+    m_prozess.start(QStringLiteral("/usr/bin/python3"), argumente);
+    if (!m_prozess.waitForStarted(10000))
+        return;
+    m_prozess.write(passwort + '\n');
+    m_prozess.closeWriteChannel();
+    while (!m_prozess.canReadLine() && m_prozess.waitForReadyRead(10000)) {
+    }
+    m_port = m_prozess.readLine().trimmed().toInt();
+}
+
+FtpServer::~FtpServer()
+{
+    m_prozess.terminate();
+    if (!m_prozess.waitForFinished(5000)) {
+        m_prozess.kill();
+        m_prozess.waitForFinished(5000);
+    }
+}
+
+QString FtpServer::host() const
+{
+    return QStringLiteral("127.0.0.1:%1").arg(m_port);
+}
+
+bool FtpServer::zertifikatErzeugen(const QString& ordner, QString* serverdatei, QString* zertifikat)
+{
+    const QString schluessel = ordner + QLatin1String("/schluessel.pem");
+    *zertifikat = ordner + QLatin1String("/zertifikat.pem");
+    *serverdatei = ordner + QLatin1String("/server.pem");
+    QProcess openssl;
+    openssl.start(QStringLiteral("openssl"),
+                  {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj", "/CN=127.0.0.1",
+                   "-addext", "subjectAltName=IP:127.0.0.1,DNS:localhost", "-keyout", schluessel, "-out",
+                   *zertifikat});
+    if (!openssl.waitForFinished(60000) || openssl.exitCode() != 0)
+        return false;
+    QFile server(*serverdatei);
+    QFile a(schluessel), b(*zertifikat);
+    if (!server.open(QIODevice::WriteOnly) || !a.open(QIODevice::ReadOnly) || !b.open(QIODevice::ReadOnly))
+        return false;
+    return server.write(a.readAll() + b.readAll()) > 0;
+}

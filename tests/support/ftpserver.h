@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QByteArray>
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+
+// A real FTP server for one test (pyftpdlib under the system's python3),
+// serving a temporary folder on 127.0.0.1 with one user. With a certificate
+// the server asks for AUTH TLS before it takes a login. The test owns it; the
+// destructor stops it.
+class FtpServer
+{
+public:
+    // `ohneMlsd`: a server that lists folders only with LIST.
+    FtpServer(const QString& nutzer, const QByteArray& passwort, const QString& zertifikat = QString(),
+              bool ohneMlsd = false);
+    ~FtpServer();
+
+    bool laeuft() const { return m_port != 0; }
+    // "127.0.0.1:port", as the host field holds it.
+    QString host() const;
+    // The folder the server shows as its root.
+    QString wurzel() const { return m_ordner.path(); }
+
+    // A throw-away certificate for "127.0.0.1" and "localhost": the file
+    // holding key and certificate for the server, and the certificate alone
+    // for the client. False when openssl failed.
+    static bool zertifikatErzeugen(const QString& ordner, QString* serverdatei, QString* zertifikat);
+
+private:
+    QTemporaryDir m_ordner;
+    QProcess m_prozess;
+    int m_port = 0;
+};
