@@ -14,10 +14,10 @@
 
 namespace {
 
-QString tr(const char* text)
+struct Text
 {
-    return QCoreApplication::translate("Albumfenster", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(Albumfenster)
+};
 
 bool vonTextGehalten(int album, const Texttabelle& texte)
 {
@@ -42,12 +42,12 @@ void ohneNamenMachen(QString& beschriftung, Album_Eintrag& album)
 
 QString Wort_Verknuepft()
 {
-    return tr("Verknüpft");
+    return Text::tr("Verknüpft");
 }
 
 QString Wort_Loeschen()
 {
-    return tr("Löschen");
+    return Text::tr("Löschen");
 }
 
 QString Wort_Geloescht()
@@ -67,8 +67,8 @@ bool Album_darf_schliessen(int album, QString& beschriftung, Albumtabelle& alben
 
     ohneNamenMachen(beschriftung, alben.album(album));
     const Dialoge::Antwort antwort = Dialoge::instanz().meldung(
-        tr("Änderungen im Album %1 speichern?").arg(alben.album(album).Titel), tr("Änderungen nicht gespeichert"),
-        Dialoge::Knoepfe::JaNeinAbbrechen, Dialoge::Symbol::Frage);
+        Text::tr("Änderungen im Album %1 speichern?").arg(alben.album(album).Titel),
+        Text::tr("Änderungen nicht gespeichert"), Dialoge::Knoepfe::JaNeinAbbrechen, Dialoge::Symbol::Frage);
     if (antwort == Dialoge::Antwort::Abbrechen)
         return false;
     if (antwort == Dialoge::Antwort::Ja && !Albumdatei_Dienst::instanz().speichern(album))

@@ -16,10 +16,10 @@
 
 namespace {
 
-QString tr(const char* text)
+struct Text
 {
-    return QCoreApplication::translate("Albumfenster", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(Albumfenster)
+};
 
 bool istPlatzhalter(const QString& pfad)
 {
@@ -40,11 +40,11 @@ void ladefehlerMelden(const PicbufFehler& fehler)
     Dialoge& d = Dialoge::instanz();
     switch (fehler.nummer()) {
     case PicbufFehler::Unlesbar:
-        d.meldung(tr("Datei defekt oder unbekanntes Format. Bitte Optionsschalter für Dateiformat prüfen."),
-                  tr("Kann Bild-Datei nicht lesen"), Dialoge::Knoepfe::Ok, Dialoge::Symbol::Warnung);
+        d.meldung(Text::tr("Datei defekt oder unbekanntes Format. Bitte Optionsschalter für Dateiformat prüfen."),
+                  Text::tr("Kann Bild-Datei nicht lesen"), Dialoge::Knoepfe::Ok, Dialoge::Symbol::Warnung);
         break;
     case PicbufFehler::FifFehlt:
-        d.meldung(tr("Es kann kein FTT-File für FIF Decompression gefunden werden."));
+        d.meldung(Text::tr("Es kann kein FTT-File für FIF Decompression gefunden werden."));
         break;
     default:
         d.meldung(fehler.text());
@@ -88,9 +88,9 @@ void fehlendeEntfernen(Albumtabelle& alben, int album, const QList<int>& fehlend
     for (int k = static_cast<int>(fehlende.size()) - 1; k >= 0; --k)
         namen.append(alben.bild(album, fehlende[k]).Pfad);
     const auto antwort = Dialoge::instanz().meldung(
-        tr("Diese Bilddateien sind nicht mehr vorhanden:\n%1\nSollen ihre Bilder aus dem Album entfernt werden?")
+        Text::tr("Diese Bilddateien sind nicht mehr vorhanden:\n%1\nSollen ihre Bilder aus dem Album entfernt werden?")
             .arg(namen.join(QLatin1Char('\n'))),
-        tr("Bilddatei fehlt"), Dialoge::Knoepfe::JaNein, Dialoge::Symbol::Frage);
+        Text::tr("Bilddatei fehlt"), Dialoge::Knoepfe::JaNein, Dialoge::Symbol::Frage);
     if (antwort != Dialoge::Antwort::Ja)
         return;
     const Albumtabelle::Beschaeftigt arbeit(alben);

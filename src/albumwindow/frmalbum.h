@@ -1,12 +1,13 @@
 #pragma once
 
+#include "albumwindow/albumrahmen.h"
+
 #include <QList>
 #include <QSize>
 #include <QWidget>
 
 #include <array>
 
-class Albumrahmen;
 class Albumtabelle;
 class QAction;
 class QMenu;
@@ -87,7 +88,7 @@ protected:
 
 private:
     void menuesAnlegen();
-    QAction* rahmenbefehl(QMenu* menue, const QString& name, const QString& text, int befehl);
+    QAction* rahmenbefehl(QMenu* menue, const QString& name, const QString& text, Albumrahmen::Befehl befehl);
     void groessenpunkteHaken();
     int rollbalkenBreite() const;
     int gezeigt() const;

@@ -34,23 +34,23 @@ QAction* punkt(QMenu* menue, const QString& name, const QString& text)
 
 } // namespace
 
-QAction* frmAlbum::rahmenbefehl(QMenu* menue, const QString& name, const QString& text, int befehl)
+QAction* frmAlbum::rahmenbefehl(QMenu* menue, const QString& name, const QString& text,
+                                Albumrahmen::Befehl befehl)
 {
-    const auto b = static_cast<Albumrahmen::Befehl>(befehl);
     QAction* a = punkt(menue, name, text);
-    a->setEnabled(m_rahmen.kann(b));
-    connect(a, &QAction::triggered, this, [this, b] { m_rahmen.ausfuehren(b); });
+    a->setEnabled(m_rahmen.kann(befehl));
+    connect(a, &QAction::triggered, this, [this, befehl] { m_rahmen.ausfuehren(befehl); });
     return a;
 }
 
 void frmAlbum::menuesAnlegen()
 {
     auto* datei = new QMenu(tr("&Datei"), this);
-    rahmenbefehl(datei, QStringLiteral("mnuTextNeu"), tr("Text &neu"), int(Albumrahmen::Befehl::TextNeu));
+    rahmenbefehl(datei, QStringLiteral("mnuTextNeu"), tr("Text &neu"), Albumrahmen::Befehl::TextNeu);
     rahmenbefehl(datei, QStringLiteral("mnuTextOeffnen"), tr("Te&xt öffnen"),
-                 int(Albumrahmen::Befehl::TextOeffnen));
+                 Albumrahmen::Befehl::TextOeffnen);
     datei->addSeparator();
-    rahmenbefehl(datei, QStringLiteral("mnuFileExit"), tr("&Beenden"), int(Albumrahmen::Befehl::Beenden));
+    rahmenbefehl(datei, QStringLiteral("mnuFileExit"), tr("&Beenden"), Albumrahmen::Befehl::Beenden);
 
     const Albumdateien& dateien = Albumdatei_Dienst::instanz();
     auto* album = new QMenu(tr("&Album"), this);
@@ -105,10 +105,10 @@ void frmAlbum::menuesAnlegen()
     connect(punkt(hilfe, QStringLiteral("mnuHelp"), tr("&Hilfe")), &QAction::triggered, this,
             &frmAlbum::mnuHelp_Click);
     hilfe->addSeparator();
-    rahmenbefehl(hilfe, QStringLiteral("mnuAbout"), tr("&Über..."), int(Albumrahmen::Befehl::Ueber));
+    rahmenbefehl(hilfe, QStringLiteral("mnuAbout"), tr("&Über..."), Albumrahmen::Befehl::Ueber);
     hilfe->addSeparator();
     rahmenbefehl(hilfe, QStringLiteral("mnuProductInfo"), tr("&Produktinformation"),
-                 int(Albumrahmen::Befehl::Produktinformation));
+                 Albumrahmen::Befehl::Produktinformation);
 
     m_menues = {datei, album, fenster, hilfe};
 }

@@ -7,6 +7,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 Thumbnailraster::Thumbnailraster(const Albumtabelle& alben, QWidget* parent)
     : QWidget(parent)
     , m_alben(alben)
