@@ -12,6 +12,7 @@
 #include "settings/ini.h"
 #include "shared/albumtabelle.h"
 #include "shared/texttabelle.h"
+#include "support/skriptdialoge.h"
 
 #include <QAction>
 #include <QFile>
@@ -169,4 +170,35 @@ TEST(FrmMdiAlbenTest, AlbumEinesNichtAktuellenTextsIstVerborgen)
     fenster.Tab1_Click(0);
     EXPECT_FALSE(a->aussen()->isVisible());
     EXPECT_TRUE(b->aussen()->isVisible());
+}
+
+TEST(FrmMdiAlbenTest, AbbrechenDerAlbumfrageHaeltDasProgramm)
+{
+    Umgebung u;
+    Albumdateien_Attrappe dateien;
+    frmMDI fenster;
+    fenster.show();
+    Albumtabelle& alben = Albumtabelle::programm();
+    const int n = Album_neu(alben, QString(), QString());
+    QImage bild(151, 151, QImage::Format_RGB32);
+    bild.fill(Qt::darkGreen);
+    Bild_Eintrag b;
+    b.Pfad = b.Dateiname = QStringLiteral("b1.jpg");
+    alben.bildSetzen(n, 1, b, bild);
+    ASSERT_TRUE(alben.album(n).Geaendert);
+
+    {
+        SkriptDialoge d;
+        d.meldung(QStringLiteral("Änderungen im Album Ohne Namen speichern?"), Dialoge::Antwort::Abbrechen);
+        EXPECT_FALSE(fenster.close());
+    }
+    EXPECT_TRUE(fenster.isVisible());
+    EXPECT_EQ(alben.Albumanzahl(), 1);
+    {
+        SkriptDialoge d;
+        d.meldung(QStringLiteral("Ohne Namen"), Dialoge::Antwort::Nein);
+        EXPECT_TRUE(fenster.close());
+    }
+    EXPECT_FALSE(alben.vorhanden(n));
+    EXPECT_TRUE(dateien.geoeffnet.isEmpty());
 }
