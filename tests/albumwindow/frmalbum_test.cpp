@@ -19,9 +19,12 @@
 #include <QAction>
 #include <QDir>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -262,4 +265,44 @@ TEST_F(Albumfenster_Test, SchliessenNummeriertDieSpaeterenUm)
     EXPECT_EQ(b->nummer(), 1);
     EXPECT_TRUE(b->windowTitle().startsWith(QStringLiteral("Album 1:")));
     EXPECT_EQ(alben().Bildanzahl(1), 3);
+}
+
+namespace {
+
+// The add-pictures dialog: notes the album's columns while it runs and adds
+// one picture.
+class Bilderdialogattrappe : public Bilderdialog
+{
+public:
+    Bilderdialogattrappe() { Bilder_hinzufuegen_Dialog::setzen(this); }
+    ~Bilderdialogattrappe() override { Bilder_hinzufuegen_Dialog::setzen(nullptr); }
+    void zeigen(int album, const QString& muster) override
+    {
+        Albumtabelle& alben = Albumtabelle::programm();
+        spalten = alben.album(album).Spalten;
+        vorgabe = muster;
+        Bild_Eintrag b;
+        b.Pfad = b.Dateiname = QStringLiteral("neu.png");
+        QImage bild(151, 151, QImage::Format_RGB32);
+        bild.fill(Qt::white);
+        alben.bildSetzen(album, alben.Bildanzahl(album) + 1, b, bild);
+    }
+    int spalten = 0;
+    QString vorgabe = QStringLiteral("-");
+};
+
+} // namespace
+
+TEST_F(Albumfenster_Test, BilderHinzufuegenMitDenSpaltenDerGanzenBreite)
+{
+    Bilderdialogattrappe dialog;
+    frmAlbum* f = schluesselalbum(3);
+    const int s = f->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    f->mnuFileAddImages_Click();
+    EXPECT_EQ(dialog.spalten, static_cast<int>(std::lrint((1100.0 - s) / 151)));
+    EXPECT_EQ(dialog.vorgabe, QString());
+    // Laid out again once the dialog closed: three columns beside the text.
+    EXPECT_EQ(alben().album(f->nummer()).Spalten, 3);
+    EXPECT_EQ(alben().Bildanzahl(f->nummer()), 4);
+    EXPECT_EQ(f->sizeHint(), QSize(453, 302));
 }
