@@ -1593,4 +1593,153 @@
         <translation>&amp;Cancel</translation>
     </message>
 </context>
+<context>
+    <name>Albumfenster</name>
+    <message>
+        <source>Verknüpft</source>
+        <translation>Linked</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Änderungen im Album %1 speichern?</source>
+        <translation>Save changes of album in %1?</translation>
+    </message>
+    <message>
+        <source>Änderungen nicht gespeichert</source>
+        <translation>Changes not saved</translation>
+    </message>
+    <message>
+        <source>Datei defekt oder unbekanntes Format. Bitte Optionsschalter für Dateiformat prüfen.</source>
+        <translation>File corrupted ore wrong format. Check file type option.</translation>
+    </message>
+    <message>
+        <source>Kann Bild-Datei nicht lesen</source>
+        <translation>Cannot read picture file</translation>
+    </message>
+    <message>
+        <source>Es kann kein FTT-File für FIF Decompression gefunden werden.</source>
+        <translation>No FTT file for FIF decompression found.</translation>
+    </message>
+    <message>
+        <source>Diese Bilddateien sind nicht mehr vorhanden:
+%1
+Sollen ihre Bilder aus dem Album entfernt werden?</source>
+        <translation>These picture files no longer exist:
+%1
+Remove their pictures from the album?</translation>
+    </message>
+    <message>
+        <source>Bilddatei fehlt</source>
+        <translation>Picture file missing</translation>
+    </message>
+    <message>
+        <source>Doppelklick: öffnen; Rechte Taste: Drag &amp; Drop; Rechte Taste auf Bildname: umbenennen; Mittlere Taste: Bild aktualisieren</source>
+        <translation>Double click: open  Right button: Drag &amp; Drop; right button onfilename: rename picture; Middle button: refresh picture;</translation>
+    </message>
+    <message>
+        <source>Fehler beim Laden eines Bildes</source>
+        <translation>Picture load error</translation>
+    </message>
+    <message>
+        <source>Kann Originaldatei nicht finden. Bitte Kleinbild löschen und Bilddatei neu aufnehmen.</source>
+        <translation>Picture file not found. Please delete thumbnail and insert picture file again from the new source.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Lesen der JPG.Datei.</source>
+        <translation>Error reading JPG-file.</translation>
+    </message>
+</context>
+<context>
+    <name>frmAlbum</name>
+    <message>
+        <source>&amp;Datei</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>Text &amp;neu</source>
+        <translation>New text</translation>
+    </message>
+    <message>
+        <source>Te&amp;xt öffnen</source>
+        <translation>Open text</translation>
+    </message>
+    <message>
+        <source>&amp;Beenden</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>&amp;Album</source>
+        <translation>&amp;Album</translation>
+    </message>
+    <message>
+        <source>&amp;Öffne Album...</source>
+        <translation>&amp;Open album...</translation>
+    </message>
+    <message>
+        <source>&amp;Speicher Album</source>
+        <translation>&amp;Save album</translation>
+    </message>
+    <message>
+        <source>Speicher Album &amp;als...</source>
+        <translation>Save album as...</translation>
+    </message>
+    <message>
+        <source>Album &amp;Refresh</source>
+        <translation>Album &amp;Refresh</translation>
+    </message>
+    <message>
+        <source>&amp;Lösche Album</source>
+        <translation>&amp;Delete album</translation>
+    </message>
+    <message>
+        <source>Neu aus &amp;Zwischenablage</source>
+        <translation>New from &amp;clipboard</translation>
+    </message>
+    <message>
+        <source>&amp;Füge Bilder zum Album...</source>
+        <translation>&amp;Add pictures to album...</translation>
+    </message>
+    <message>
+        <source>Erfassen</source>
+        <translation>Capture</translation>
+    </message>
+    <message>
+        <source>T&amp;wain Quelle</source>
+        <translation>Twain source</translation>
+    </message>
+    <message>
+        <source>&amp;Fenster</source>
+        <translation>&amp;Window</translation>
+    </message>
+    <message>
+        <source>&amp;?</source>
+        <translation>&amp;?</translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;Über...</source>
+        <translation>&amp;About...</translation>
+    </message>
+    <message>
+        <source>&amp;Produktinformation</source>
+        <translation>&amp;Product information</translation>
+    </message>
+</context>
+<context>
+    <name>frmMDI</name>
+    <message>
+        <source>&amp;Öffne Album...</source>
+        <translation>&amp;Open album...</translation>
+    </message>
+    <message>
+        <source>&amp;Twain Quelle</source>
+        <translation>&amp;Twain source</translation>
+    </message>
+</context>
 </TS>

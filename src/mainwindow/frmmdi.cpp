@@ -51,6 +51,7 @@ frmMDI::frmMDI(QWidget* parent)
     m_mnuAbbildungen->setObjectName(QStringLiteral("mnuAbbildungen"));
     m_mnuRecentFile = listeneintraege(m_mnuAbbildungen, QStringLiteral("mnuRecentFile"));
     Dateiliste_anmelden(QStringLiteral("Album Files"), m_mnuRecentFile);
+    albenEinrichten();
     nurWasGehtFreigeben();
     Mauszeiger_anmelden(this);
 }
@@ -65,6 +66,7 @@ frmMDI::~frmMDI()
         Verweisrahmen::setzen(nullptr);
     // The child windows go after this object has stopped being a frame.
     disconnect(m_mdi, nullptr, this, nullptr);
+    albenAbbauen();
 }
 
 void frmMDI::mnuExit_Click()

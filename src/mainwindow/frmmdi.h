@@ -8,7 +8,9 @@
 #include <QList>
 #include <QMainWindow>
 
+class Albumfensterliste;
 class DdeServer;
+class FrmMdiAlben;
 class frmHTTP;
 class QAction;
 class QCheckBox;
@@ -159,6 +161,15 @@ public slots:
     void Tab1_Click(int PreviousTab);
     // Recent text `Index`: opens it as the command line's key does.
     void mnuTextFiles_Click(int Index);
+    // The whole-album switch changed (by the user or by code): the current
+    // text's album shows all its pictures or only the marked ones.
+    void cmdAlbum_Click();
+    // Recent album `Index`: opens that album file.
+    void mnuRecentFile_Click(int Index);
+
+public:
+    // ---- the album windows (frmmdi_alben.cpp)
+    Albumfensterliste& albumfenster() const { return *m_albenliste; }
 
 protected:
     void closeEvent(QCloseEvent* ereignis) override;
@@ -213,4 +224,17 @@ private:
     frmHTTP* m_http = nullptr;
     QMdiSubWindow* m_httpRahmen = nullptr;
     void statusleisteAnlegen();
+
+    void albenEinrichten();
+    void albenAbbauen();
+    void albenNebenTexte();
+    // The album of the text left behind is parked, the current one's shown.
+    void albenParken(int vorherigerTab, int text);
+    // An active album window shows its menus in place of the frame's.
+    void albumAktiviert(QMdiSubWindow* rahmen);
+    friend class FrmMdiAlben;
+    FrmMdiAlben* m_albenrahmen = nullptr;
+    Albumfensterliste* m_albenliste = nullptr;
+    QList<QAction*> m_eigeneMenues;
+    bool m_albummenues = false;
 };

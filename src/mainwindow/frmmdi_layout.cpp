@@ -2,8 +2,9 @@
 // its commands can be used yet.
 #include "mainwindow/frmmdi.h"
 
-#include "shared/albumtabelle.h"
+#include "albums/albumdienste.h"
 #include "mainwindow/rahmenlayout.h"
+#include "shared/albumtabelle.h"
 #include "mainwindow/uebergabe.h"
 #include "platform/dialoge.h"
 #include "settings/dateiliste.h"
@@ -57,7 +58,7 @@ void frmMDI::MDIForm_Resize()
         if (rahmen->size() != neu)
             rahmen->resize(neu);
     }
-    // Album windows beside the texts follow here once they exist.
+    albenNebenTexte();
 }
 
 void frmMDI::mnuTextFiles_Click(int Index)
@@ -84,10 +85,10 @@ void frmMDI::textlisteFreigeben()
 
 void frmMDI::nurWasGehtFreigeben()
 {
-    // Album windows are not built yet, nor the routing of a recent address
-    // into the HTML view: what would show them stays disabled.
+    // Album files cannot be opened yet, nor a recent address routed into
+    // the HTML view: what would show them stays disabled.
+    const bool albumdateien = Albumdatei_Dienst::instanz().vorhanden();
     for (QAction* eintrag : std::as_const(m_mnuRecentFile))
-        eintrag->setEnabled(false);
-    m_cmdAlbum->setEnabled(false);
+        eintrag->setEnabled(albumdateien);
     textlisteFreigeben();
 }

@@ -55,10 +55,7 @@ void frmMDI::Tab1_Click(int PreviousTab)
         ~Ende() { laeuft = false; }
     } ende{m_tabKlickLaeuft};
 
-    // The album of the text left behind (PreviousTab, the last tab when its
-    // text has been closed) would move out of view here, and the new text's
-    // album beside its window; album windows are not built yet.
-    Q_UNUSED(PreviousTab);
+    albenParken(PreviousTab, n);
 
     tabelle.Aktueller_Text_setzen(n);
     const QPointer<frmBook> buch = qobject_cast<frmBook*>(tabelle.Textfenster(n));

@@ -246,6 +246,7 @@ void Dateiliste_zeigen(const QString& abschnitt)
         for (int i = 0; i < anzahl; ++i) {
             if (QAction* a = menue[i].data()) {
                 a->setText(Dateiliste_Beschriftung(i, eintraege[i]));
+                a->setData(eintraege[i]);
                 a->setVisible(true);
             }
         }

@@ -41,7 +41,7 @@ QString Dateiliste_Eintrag(const QString& beschriftung);
 void Dateiliste_anmelden(const QString& abschnitt, const QList<QAction*>& eintraege);
 
 // Fills the registered menus of the list from the store: item i gets entry i
-// as its caption and becomes visible; items beyond the list keep their caption
+// as its caption and its data and becomes visible; items beyond the list keep their caption
 // and visibility. For the image-editor list it also makes the first entry
 // `Einstellungen.Bildeditor_Programm`. A list whose "RecentFile1" is missing or
 // empty changes nothing.

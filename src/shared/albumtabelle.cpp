@@ -123,7 +123,6 @@ void Albumtabelle::Album_entfernen(int n, Texttabelle& texte)
 {
     if (!vorhanden(n))
         return;
-    const bool tabellenalbum = istTabellenalbum(n);
     fenster().albumEntfernt(n);
     if (Albumanzahl() < 1) {
         m_alben.clear();
@@ -132,8 +131,8 @@ void Albumtabelle::Album_entfernen(int n, Texttabelle& texte)
     m_alben.removeAt(n);
     for (int k = n; k < m_alben.size(); ++k)
         fenster().umnummeriert(k + 1, k);
-    if (tabellenalbum)
-        return;
+    // A key text's album too: the texts of the later albums follow them. The
+    // text whose album this was clears its own number as it closes.
     for (int t = 1; t <= texte.Textanzahl(); ++t) {
         if (texte[t].Albumnummer > n)
             --texte[t].Albumnummer;

@@ -87,9 +87,9 @@ public:
     // only picture of an album stays.
     void Bild_entfernen(int album, int bild);
 
-    // Closes album n: the later albums move down by one, and unless it was a
-    // key text's album every text's album number above n goes down by one.
-    // Removing the last counted album empties the table.
+    // Closes album n: the later albums move down by one, and every text's
+    // album number above n goes down by one. Removing the last counted album
+    // empties the table.
     void Album_entfernen(int n, Texttabelle& texte);
 
     // A key text's album (titled as linked, or linked to a text).

@@ -62,6 +62,10 @@ public:
     // Window n and its picture; null when there is none.
     virtual QWidget* fenster(int n) = 0;
     virtual Picbuf* bild(int n) = 0;
+    // Window n's picture was loaded from its file: the window shows it at its
+    // natural size and takes the outer size whose inner area holds the picture
+    // at one screen pixel per picture pixel. It stays hidden.
+    virtual void bildGeladen(int n) = 0;
     // Fits window n's picture to its inner area and keeps it on screen
     // (the editor's resize handler). A picture put into bild(n) is taken up
     // here, or else once the event loop runs.
@@ -78,6 +82,7 @@ public:
     bool erzeugen(int) override { return false; }
     QWidget* fenster(int) override { return nullptr; }
     Picbuf* bild(int) override { return nullptr; }
+    void bildGeladen(int) override {}
     void anpassen(int) override {}
     bool schliessen(int n) override;
 };

@@ -53,8 +53,7 @@ TEST(FrmMdiListenTest, NurWasSchonGehtIstFreigegeben)
         ASSERT_TRUE(Dateiliste_eintragen(QStringLiteral("/bt/carab/bilder/carabus.imk"), QStringLiteral("Album Files")));
 
         // Key texts open from the list; pages and web addresses wait for the
-        // routing of the HTML view, albums and the whole-album switch for
-        // their windows.
+        // routing of the HTML view, albums for album files.
         const QList<QAction*>& texte = fenster.mnuTextFiles();
         EXPECT_EQ(Dateiliste_Eintrag(texte[0]->text()), schluessel);
         EXPECT_TRUE(texte[0]->isEnabled());
@@ -62,7 +61,7 @@ TEST(FrmMdiListenTest, NurWasSchonGehtIstFreigegeben)
         EXPECT_FALSE(texte[2]->isEnabled());
         EXPECT_TRUE(texte[3]->isEnabled());
         EXPECT_FALSE(fenster.mnuRecentFile()[0]->isEnabled());
-        EXPECT_FALSE(fenster.cmdAlbum()->isEnabled());
+        EXPECT_TRUE(fenster.cmdAlbum()->isEnabled());
         EXPECT_TRUE(fenster.Command9()->isEnabled());
 
         texte[0]->trigger();

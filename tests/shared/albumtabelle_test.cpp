@@ -120,9 +120,11 @@ TEST(Albumtabelle, SchliessenRuecktNachUndZaehltTexteHerunter)
     EXPECT_EQ(texte[1].Albumnummer, 1);
     EXPECT_EQ(texte[2].Albumnummer, 2);
 
-    // A key text's album leaves the texts' numbers as they are.
+    // A key text's album moves the later texts' albums down as well; the
+    // text of the closed album keeps its number until it closes itself.
     alben.Album_entfernen(1, texte);
-    EXPECT_EQ(texte[2].Albumnummer, 2);
+    EXPECT_EQ(texte[1].Albumnummer, 1);
+    EXPECT_EQ(texte[2].Albumnummer, 1);
     EXPECT_EQ(alben.Albumanzahl(), 1);
 
     alben.Album_entfernen(1, texte);

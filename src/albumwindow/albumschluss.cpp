@@ -1,0 +1,94 @@
+#include "albumwindow/albumschluss.h"
+
+#include "albums/albumdienste.h"
+#include "editions/edition.h"
+#include "platform/dialoge.h"
+#include "shared/albumtabelle.h"
+#include "shared/albumvorgaben.h"
+#include "shared/bildfenstertabelle.h"
+#include "shared/texttabelle.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+
+namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(Albumfenster)
+};
+
+bool vonTextGehalten(int album, const Texttabelle& texte)
+{
+    for (int t = 1; t <= texte.Textanzahl(); ++t) {
+        if (texte[t].Albumnummer == album)
+            return true;
+    }
+    return false;
+}
+
+// A clipboard or scanner album has no file of its own: saving it asks for one.
+void ohneNamenMachen(QString& beschriftung, Album_Eintrag& album)
+{
+    const Edition& e = Edition::aktuell();
+    if (!beschriftung.contains(e.twain) && !beschriftung.contains(e.zwischenablage))
+        return;
+    beschriftung = e.ohneNamen;
+    album.Titel = e.ohneNamen;
+}
+
+} // namespace
+
+QString Wort_Verknuepft()
+{
+    return Text::tr("Verknüpft");
+}
+
+QString Wort_Loeschen()
+{
+    return Text::tr("Löschen");
+}
+
+QString Wort_Geloescht()
+{
+    return QStringLiteral("Gelöscht");
+}
+
+bool Album_darf_schliessen(int album, QString& beschriftung, Albumtabelle& alben, const Texttabelle& texte)
+{
+    if (beschriftung.contains(Wort_Verknuepft()) && vonTextGehalten(album, texte))
+        return false;
+    if (beschriftung.contains(Wort_Loeschen()) || beschriftung.contains(Wort_Geloescht()))
+        return true;
+    // Without album files there is nothing the changes could be saved to.
+    if (!alben.vorhanden(album) || !alben.album(album).Geaendert || !Albumdatei_Dienst::instanz().vorhanden())
+        return true;
+
+    ohneNamenMachen(beschriftung, alben.album(album));
+    const Dialoge::Antwort antwort = Dialoge::instanz().meldung(
+        Text::tr("Änderungen im Album %1 speichern?").arg(alben.album(album).Titel),
+        Text::tr("Änderungen nicht gespeichert"), Dialoge::Knoepfe::JaNeinAbbrechen, Dialoge::Symbol::Frage);
+    if (antwort == Dialoge::Antwort::Abbrechen)
+        return false;
+    if (antwort == Dialoge::Antwort::Ja && !Albumdatei_Dienst::instanz().speichern(album))
+        return false;
+    alben.album(album).Geaendert = false;
+    return true;
+}
+
+bool Album_schliessen(int album, Albumtabelle& alben, Texttabelle& texte, Bildfenstertabelle& bildfenster,
+                      Bildeditorfenster& editoren)
+{
+    for (int n = bildfenster.Bildfensteranzahl(); n >= 1; --n) {
+        if (bildfenster.vorhanden(n) && bildfenster.eintrag(n).Album == album && !editoren.schliessen(n))
+            return false;
+    }
+    bildfenster.albumNachunten(album);
+    alben.Album_entfernen(album, texte);
+    int meiste = 1;
+    for (int a = 0; a <= alben.Albumanzahl() && alben.vorhanden(a); ++a)
+        meiste = std::max(meiste, alben.Bildanzahl(a));
+    Albumvorgaben.Bildanzahl_max = meiste;
+    return true;
+}

@@ -1,0 +1,167 @@
+// The frame window's side of the album windows: it holds them beside the key
+// texts, parks the albums of texts that are not current, shows an active
+// album's menus, and carries the whole-album switch and the recent albums.
+#include "mainwindow/frmmdi.h"
+
+#include "albums/albumdienste.h"
+#include "albumwindow/albumfensterliste.h"
+#include "albumwindow/albumrahmen.h"
+#include "albumwindow/frmalbum.h"
+#include "settings/dateiliste.h"
+#include "settings/ini.h"
+#include "shared/texttabelle.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolButton>
+
+class FrmMdiAlben : public Albumrahmen
+{
+public:
+    explicit FrmMdiAlben(frmMDI& rahmen)
+        : m_rahmen(rahmen)
+    {
+    }
+
+    QWidget* einsetzen(QWidget* fenster) override
+    {
+        QMdiSubWindow* aussen = m_rahmen.m_mdi->addSubWindow(
+            fenster, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+        aussen->hide();
+        return aussen;
+    }
+
+    QSize innenGroesse() const override { return m_rahmen.m_mdi->viewport()->size(); }
+
+    std::optional<int> textfensterBreite() const override
+    {
+        auto* fenster = qobject_cast<QWidget*>(Texttabelle::programm().Textfenster(1));
+        if (!fenster)
+            return std::nullopt;
+        auto* aussen = qobject_cast<QMdiSubWindow*>(fenster->parentWidget());
+        return aussen ? aussen->width() : fenster->width();
+    }
+
+    bool ganzesAlbum() const override { return m_rahmen.ganzesAlbum() == 1; }
+
+    // The open-key dialog, the new text, the about and product dialogs are
+    // not built yet.
+    bool kann(Befehl befehl) const override { return befehl == Befehl::Beenden; }
+
+    void ausfuehren(Befehl befehl) override
+    {
+        if (befehl == Befehl::Beenden)
+            m_rahmen.close();
+    }
+
+private:
+    frmMDI& m_rahmen;
+};
+
+void frmMDI::albenEinrichten()
+{
+    m_albenrahmen = new FrmMdiAlben(*this);
+    m_albenliste = new Albumfensterliste(*m_albenrahmen);
+    connect(m_cmdAlbum, &QToolButton::toggled, this, &frmMDI::cmdAlbum_Click);
+    connect(m_mdi, &QMdiArea::subWindowActivated, this, &frmMDI::albumAktiviert);
+
+    QAction* erster = m_mnuRecentFile.value(0);
+    QAction* oeffnen = new QAction(tr("&Öffne Album..."), m_mnuAbbildungen);
+    oeffnen->setObjectName(QStringLiteral("mnuOpenAlbum"));
+    oeffnen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    oeffnen->setEnabled(Albumdatei_Dienst::instanz().vorhanden());
+    connect(oeffnen, &QAction::triggered, this, [] { Albumdatei_Dienst::instanz().dialogZeigen(); });
+    m_mnuAbbildungen->insertAction(erster, oeffnen);
+    m_mnuAbbildungen->insertSeparator(erster);
+    // Scanner intake is not built yet.
+    QAction* twain = new QAction(tr("&Twain Quelle"), m_mnuAbbildungen);
+    twain->setObjectName(QStringLiteral("mnuTwainQuelle"));
+    twain->setEnabled(false);
+    m_mnuAbbildungen->insertAction(erster, twain);
+    m_mnuAbbildungen->insertSeparator(erster);
+    for (int i = 0; i < m_mnuRecentFile.size(); ++i)
+        connect(m_mnuRecentFile[i], &QAction::triggered, this, [this, i] { mnuRecentFile_Click(i); });
+}
+
+void frmMDI::albenAbbauen()
+{
+    delete m_albenliste;
+    m_albenliste = nullptr;
+    delete m_albenrahmen;
+    m_albenrahmen = nullptr;
+}
+
+void frmMDI::albenNebenTexte()
+{
+    if (m_albenliste)
+        m_albenliste->nebenTexte();
+}
+
+void frmMDI::albenParken(int vorherigerTab, int text)
+{
+    const Texttabelle& tabelle = Texttabelle::programm();
+    const int neu = tabelle[text].Albumnummer;
+    // The text left behind; the last one when it has been closed.
+    const int alt = tabelle.gueltig(vorherigerTab + 1) ? vorherigerTab + 1 : tabelle.Textanzahl();
+    const int altesAlbum = tabelle.gueltig(alt) ? tabelle[alt].Albumnummer : 0;
+    if (altesAlbum >= 1 && altesAlbum != neu) {
+        if (frmAlbum* f = m_albenliste->fenster(altesAlbum))
+            f->parken(true);
+    }
+    if (neu >= 1) {
+        if (frmAlbum* f = m_albenliste->fenster(neu)) {
+            f->parken(false);
+            f->aussen()->move(m_albenrahmen->textfensterBreite().value_or(m_mdi->viewport()->width() / 2), 0);
+        }
+    }
+}
+
+void frmMDI::albumAktiviert(QMdiSubWindow* rahmen)
+{
+    auto* album = rahmen ? qobject_cast<frmAlbum*>(rahmen->widget()) : nullptr;
+    if (!album) {
+        if (m_albummenues) {
+            menuBar()->clear();
+            menuBar()->addActions(m_eigeneMenues);
+            m_albummenues = false;
+        }
+        return;
+    }
+    if (!m_albummenues)
+        m_eigeneMenues = menuBar()->actions();
+    menuBar()->clear();
+    for (QMenu* menue : album->menues())
+        menuBar()->addMenu(menue);
+    m_albummenues = true;
+    album->Form_Activate();
+}
+
+void frmMDI::cmdAlbum_Click()
+{
+    Texttabelle& tabelle = Texttabelle::programm();
+    const int n = tabelle.Aktueller_Text();
+    if (n == 0)
+        return;
+    const int wert = ganzesAlbum();
+    tabelle[n].Ganzes_Album = wert;
+    if (!Ini_schreiben(QStringLiteral("illu"), QStringLiteral("Album"), QString::number(wert)))
+        Ini_Schreibfehler_melden();
+    const int album = tabelle[n].Albumnummer;
+    if (frmAlbum* f = album >= 1 ? m_albenliste->fenster(album) : nullptr) {
+        f->Form_Resize();
+        f->anordnen();
+    }
+    QApplication::processEvents();
+}
+
+void frmMDI::mnuRecentFile_Click(int Index)
+{
+    const QString pfad = m_mnuRecentFile.value(Index)->data().toString();
+    if (!pfad.isEmpty())
+        Albumdatei_Dienst::instanz().oeffnen(pfad);
+    Dateiliste_zeigen(QStringLiteral("Album Files"));
+}

@@ -1,0 +1,308 @@
+// The album window through its public methods and real mouse input: its grid,
+// scrolling, opening and remaking pictures, the size items and closing.
+#include "albumwindow/albumfensterliste.h"
+#include "albumwindow/frmalbum.h"
+#include "albumwindow/thumbnailraster.h"
+
+#include "albums/albumspeicher.h"
+#include "editions/edition.h"
+#include "platform/picbuf.h"
+#include "settings/ini.h"
+#include "shared/albumtabelle.h"
+#include "shared/albumvorgaben.h"
+#include "shared/bildfenstertabelle.h"
+#include "shared/einstellungen.h"
+
+#include "albumwindow/attrappen.h"
+#include "support/skriptdialoge.h"
+
+#include <QAction>
+#include <QDir>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+QColor farbe(int k)
+{
+    return QColor::fromHsv((k * 37) % 360, 255, 200);
+}
+
+QImage flaeche(QSize groesse, QColor f)
+{
+    QImage bild(groesse, QImage::Format_RGB32);
+    bild.fill(f);
+    return bild;
+}
+
+// An album window in a stand-in frame with room for 3 columns and 4 rows of
+// 151-pixel cells beside a key text window.
+struct Albumfenster_Test : ::testing::Test
+{
+    Albumfenster_Test()
+    {
+        Edition::setzen(Edition::Sprache::Deutsch);
+        Albumtabelle::programm().leeren();
+        Bildfenstertabelle::programm().leeren();
+        Einstellungen.Ini_Datei = ordner.filePath(QStringLiteral("Lumora.ini"));
+        Albumvorgaben.Zellgroesse = 151;
+    }
+    ~Albumfenster_Test() override
+    {
+        Albumtabelle::programm().leeren();
+        Bildfenstertabelle::programm().leeren();
+    }
+
+    Albumtabelle& alben() { return Albumtabelle::programm(); }
+
+    // A key text's album of `anzahl` coloured thumbnails, laid out.
+    frmAlbum* schluesselalbum(int anzahl)
+    {
+        const Edition& e = Edition::aktuell();
+        const int n = Album_neu(alben(), e.leer, e.leer);
+        {
+            const Albumtabelle::Beschaeftigt arbeit(alben());
+            for (int k = 1; k <= anzahl; ++k)
+                alben().bildSetzen(n, k, eintrag(k), flaeche(QSize(151, 151), farbe(k)));
+        }
+        return liste.fenster(n);
+    }
+
+    Bild_Eintrag eintrag(int k, const QString& pfad = QString())
+    {
+        Bild_Eintrag b;
+        b.Pfad = pfad.isEmpty() ? ordner.filePath(QStringLiteral("b%1.png").arg(k)) : pfad;
+        b.Dateiname = QFileInfo(b.Pfad).fileName();
+        b.Nummer = k;
+        return b;
+    }
+
+    static QPoint mitte(int spalte, int zeile) { return {151 * spalte + 75, 151 * zeile + 75}; }
+
+    QTemporaryDir ordner;
+    Rahmenattrappe rahmen;
+    Albumfensterliste liste{rahmen};
+};
+
+} // namespace
+
+TEST_F(Albumfenster_Test, SiebenBilder)
+{
+    frmAlbum* f = schluesselalbum(7);
+    ASSERT_TRUE(f);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(f->sizeHint(), QSize(453, 453));
+    EXPECT_FALSE(f->vsbAlbum()->isVisible());
+
+    // What the window shows: pictures 1 to 7 row by row, the rest empty.
+    const QImage bild = f->pbfThumb()->grab().toImage();
+    ASSERT_EQ(bild.size(), QSize(453, 453));
+    for (int k = 1; k <= 9; ++k) {
+        SCOPED_TRACE(k);
+        const QPoint p = mitte((k - 1) % 3, (k - 1) / 3);
+        if (k <= 7) {
+            EXPECT_EQ(bild.pixel(p), farbe(k).rgb());
+        } else {
+            EXPECT_EQ(bild.pixel(p), f->pbfThumb()->palette().window().color().rgb());
+        }
+    }
+}
+
+TEST_F(Albumfenster_Test, VierzehnBilderMitRollbalken)
+{
+    frmAlbum* f = schluesselalbum(14);
+    EXPECT_EQ(f->sizeHint(), QSize(453 + f->vsbAlbum()->width(), 604));
+    EXPECT_TRUE(f->vsbAlbum()->isVisible());
+    EXPECT_EQ(f->vsbAlbum()->x(), 453);
+    EXPECT_TRUE(f->vsbAlbum()->isEnabled());
+}
+
+TEST_F(Albumfenster_Test, NurBeiNeuerGroesseEinmalAngeordnet)
+{
+    frmAlbum* f = schluesselalbum(7);
+    const int vorher = f->anordnungen();
+    f->Form_Resize();
+    EXPECT_EQ(f->anordnungen(), vorher);
+    // Room for one column less: narrower and taller, arranged once.
+    rahmen.textbreite = 500 + 151;
+    f->Form_Resize();
+    EXPECT_EQ(f->anordnungen(), vorher + 1);
+    EXPECT_EQ(f->sizeHint(), QSize(302, 604));
+}
+
+TEST_F(Albumfenster_Test, KeinesMarkiert)
+{
+    frmAlbum* f = schluesselalbum(5);
+    rahmen.ganz = false;
+    for (int k = 1; k <= 5; ++k)
+        alben().Abbildungsmarke_setzen(f->nummer(), k, QString());
+    f->Form_Resize();
+    EXPECT_EQ(f->sizeHint(), QSize(0, 151));
+    EXPECT_TRUE(f->pbfThumb()->anordnung().zellen.isEmpty());
+}
+
+TEST_F(Albumfenster_Test, LeeresErstesBildBehaeltDieGroesse)
+{
+    frmAlbum* f = schluesselalbum(3);
+    const QSize vorher = f->sizeHint();
+    alben().bildSetzen(f->nummer(), 1, eintrag(1), QImage());
+    const int angeordnet = f->anordnungen();
+    rahmen.textbreite = 200;
+    f->Form_Resize();
+    EXPECT_EQ(f->sizeHint(), vorher);
+    EXPECT_EQ(f->anordnungen(), angeordnet);
+}
+
+TEST_F(Albumfenster_Test, RollwertDreiZeigtBildNeun)
+{
+    rahmen.textbreite = 1100 - 16 - 4 * 151 - 20;
+    frmAlbum* f = schluesselalbum(30);
+    ASSERT_EQ(alben().album(f->nummer()).Spalten, 4);
+    f->vsbAlbum()->setValue(3);
+    EXPECT_EQ(f->pbfThumb()->anordnung().zellen.value(0).bild, 9);
+    f->vsbAlbum()->setValue(1);
+    EXPECT_EQ(f->pbfThumb()->anordnung().zellen.value(0).bild, 1);
+}
+
+TEST_F(Albumfenster_Test, LinkeTasteOeffnetBildfenster)
+{
+    Editorattrappe editoren(&rahmen.bereich);
+    frmAlbum* f = schluesselalbum(2);
+    const QString tiff = ordner.filePath(QStringLiteral("drei.tif"));
+    Picbuf::tiffSchreiben(tiff, {flaeche(QSize(40, 30), Qt::red), flaeche(QSize(50, 40), Qt::green),
+                                 flaeche(QSize(300, 200), Qt::blue)});
+    Bild_Eintrag b = eintrag(2, tiff);
+    b.Seite = 3;
+    alben().bildSetzen(f->nummer(), 2, b, flaeche(QSize(151, 151), Qt::blue));
+
+    QTest::mouseClick(f->pbfThumb(), Qt::LeftButton, {}, mitte(1, 0));
+    ASSERT_EQ(Bildfenstertabelle::programm().Bildfensteranzahl(), 1);
+    EXPECT_EQ(Bildfenstertabelle::programm().eintrag(1).Album, f->nummer());
+    // Image 3 of the file, at its natural size, shown and placed.
+    Picbuf* bild = editoren.bild(1);
+    EXPECT_EQ(bild->Bildindex, 2);
+    EXPECT_EQ(bild->bild().pixelColor(5, 5), QColor(Qt::blue));
+    QWidget* fenster = editoren.fenster(1);
+    EXPECT_TRUE(fenster->isVisible());
+    EXPECT_EQ(fenster->parentWidget()->size(), QSize(310, 210));
+    EXPECT_EQ(editoren.angepasst, (QList<int>{1}));
+}
+
+TEST_F(Albumfenster_Test, LinkeTasteAufPlatzhalterUndFehlendeDatei)
+{
+    Editorattrappe editoren(&rahmen.bereich);
+    frmAlbum* f = schluesselalbum(2);
+    alben().bildSetzen(f->nummer(), 1, eintrag(1, Edition::aktuell().zwischenablage),
+                       flaeche(QSize(151, 151), Qt::yellow));
+    QTest::mouseClick(f->pbfThumb(), Qt::LeftButton, {}, mitte(0, 0));
+    EXPECT_EQ(Bildfenstertabelle::programm().Bildfensteranzahl(), 0);
+
+    SkriptDialoge d;
+    d.meldung(QStringLiteral("Kann Originaldatei nicht finden."));
+    QTest::mouseClick(f->pbfThumb(), Qt::LeftButton, {}, mitte(1, 0));
+    EXPECT_EQ(d.protokoll().value(0).titel, QStringLiteral("Fehler beim Laden eines Bildes"));
+    EXPECT_EQ(Bildfenstertabelle::programm().Bildfensteranzahl(), 0);
+    EXPECT_EQ(editoren.geschlossen, (QList<int>{1}));
+    EXPECT_EQ(alben().Bildanzahl(f->nummer()), 2);
+}
+
+TEST_F(Albumfenster_Test, MittlereTasteFragtVorDemEntfernen)
+{
+    frmAlbum* f = schluesselalbum(3);
+    SkriptDialoge d;
+    d.meldung(QStringLiteral("b2.png"), Dialoge::Antwort::Ja);
+    QTest::mouseClick(f->pbfThumb(), Qt::MiddleButton, {}, mitte(1, 0));
+    EXPECT_TRUE(d.alleBeantwortet());
+    EXPECT_EQ(alben().Bildanzahl(f->nummer()), 2);
+    EXPECT_EQ(alben().bild(f->nummer(), 2).Dateiname, QStringLiteral("b3.png"));
+    // The removal laid the window out anew.
+    EXPECT_EQ(f->sizeHint(), QSize(302, 151));
+}
+
+TEST_F(Albumfenster_Test, GroessenpunktZwei)
+{
+    frmAlbum* f = schluesselalbum(1);
+    flaeche(QSize(300, 200), Qt::green).save(ordner.filePath(QStringLiteral("b1.png")));
+    EXPECT_TRUE(f->mnuWindowSize(4)->isChecked());
+    f->mnuWindowSize(2)->trigger();
+    EXPECT_EQ(alben().album(f->nummer()).Zellgroesse, 96);
+    EXPECT_EQ(Albumvorgaben.Zellgroesse, 96);
+    EXPECT_EQ(Ini_lesen(QStringLiteral("illu"), QStringLiteral("Format"), QString()), QStringLiteral("96"));
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_EQ(f->mnuWindowSize(i)->isChecked(), i == 2) << i;
+    EXPECT_EQ(alben().thumbnail(f->nummer(), 1).size(), QSize(96, 96));
+    EXPECT_EQ(f->sizeHint(), QSize(96, 96));
+}
+
+TEST_F(Albumfenster_Test, HandgeschriebenesFormatHaktKeinenPunkt)
+{
+    Albumvorgaben.Zellgroesse = 100;
+    frmAlbum* f = schluesselalbum(1);
+    EXPECT_EQ(alben().album(f->nummer()).Zellgroesse, 100);
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_FALSE(f->mnuWindowSize(i)->isChecked()) << i;
+}
+
+TEST_F(Albumfenster_Test, SchliessenNummeriertDieSpaeterenUm)
+{
+    const int n0 = Album_neu(alben(), Edition::aktuell().zwischenablage, Edition::aktuell().zwischenablage);
+    ASSERT_EQ(n0, 0);
+    frmAlbum* a = schluesselalbum(2);
+    frmAlbum* b = schluesselalbum(3);
+    ASSERT_EQ(b->nummer(), 2);
+    EXPECT_TRUE(b->windowTitle().startsWith(QStringLiteral("Album 2:")));
+    // A key text's album closes once its key text let it go.
+    a->setWindowTitle(QStringLiteral("Löschen"));
+    EXPECT_FALSE(a->mnuFileCloseAlbum()->isEnabled());
+    ASSERT_TRUE(a->aussen()->close());
+    EXPECT_EQ(alben().Albumanzahl(), 1);
+    EXPECT_EQ(liste.fenster(1), b);
+    EXPECT_EQ(b->nummer(), 1);
+    EXPECT_TRUE(b->windowTitle().startsWith(QStringLiteral("Album 1:")));
+    EXPECT_EQ(alben().Bildanzahl(1), 3);
+}
+
+namespace {
+
+// The add-pictures dialog: notes the album's columns while it runs and adds
+// one picture.
+class Bilderdialogattrappe : public Bilderdialog
+{
+public:
+    Bilderdialogattrappe() { Bilder_hinzufuegen_Dialog::setzen(this); }
+    ~Bilderdialogattrappe() override { Bilder_hinzufuegen_Dialog::setzen(nullptr); }
+    void zeigen(int album, const QString& muster) override
+    {
+        Albumtabelle& alben = Albumtabelle::programm();
+        spalten = alben.album(album).Spalten;
+        vorgabe = muster;
+        Bild_Eintrag b;
+        b.Pfad = b.Dateiname = QStringLiteral("neu.png");
+        QImage bild(151, 151, QImage::Format_RGB32);
+        bild.fill(Qt::white);
+        alben.bildSetzen(album, alben.Bildanzahl(album) + 1, b, bild);
+    }
+    int spalten = 0;
+    QString vorgabe = QStringLiteral("-");
+};
+
+} // namespace
+
+TEST_F(Albumfenster_Test, BilderHinzufuegenMitDenSpaltenDerGanzenBreite)
+{
+    Bilderdialogattrappe dialog;
+    frmAlbum* f = schluesselalbum(3);
+    const int s = f->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    f->mnuFileAddImages_Click();
+    EXPECT_EQ(dialog.spalten, static_cast<int>(std::lrint((1100.0 - s) / 151)));
+    EXPECT_EQ(dialog.vorgabe, QString());
+    // Laid out again once the dialog closed: three columns beside the text.
+    EXPECT_EQ(alben().album(f->nummer()).Spalten, 3);
+    EXPECT_EQ(alben().Bildanzahl(f->nummer()), 4);
+    EXPECT_EQ(f->sizeHint(), QSize(453, 302));
+}
