@@ -51,6 +51,12 @@ Picbuf* Bildeditor::bild(int n)
     return &f->pbfIP()->puffer();
 }
 
+void Bildeditor::bildGeladen(int n)
+{
+    if (frmIP* f = ipFenster(n))
+        f->bildGeladen();
+}
+
 void Bildeditor::anpassen(int n)
 {
     if (frmIP* f = ipFenster(n)) {

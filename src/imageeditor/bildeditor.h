@@ -23,6 +23,7 @@ public:
     bool erzeugen(int n) override;
     QWidget* fenster(int n) override;
     Picbuf* bild(int n) override;
+    void bildGeladen(int n) override;
     void anpassen(int n) override;
     bool schliessen(int n) override;
 

@@ -156,6 +156,18 @@ QSize frmIP::rahmengroesse() const
     return QSize(breite, r.top() + r.bottom() + m_menues->heightForWidth(innen));
 }
 
+void frmIP::bildGeladen()
+{
+    m_pbfIP->neuesBildPruefen();
+    m_pbfIP->zoomSetzen({1, 1});
+    SetView();
+    // The frame's height depends on the width its menu bar gets.
+    Anpassen_erlaubt = false;
+    resize(m_pbfIP->Bildbreite() + rahmengroesse().width(), height());
+    resize(width(), m_pbfIP->Bildhoehe() + rahmengroesse().height());
+    Anpassen_erlaubt = true;
+}
+
 void frmIP::resizeEvent(QResizeEvent* ereignis)
 {
     QMdiSubWindow::resizeEvent(ereignis);

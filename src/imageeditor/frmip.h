@@ -56,6 +56,9 @@ public:
     void mnuView400_Click();
     // Checks the zoom entry that matches the control's zoom.
     void SetView();
+    // A picture was loaded into the control from its file: shown at its natural
+    // size, the hidden window takes the size that holds it, without a layout.
+    void bildGeladen();
     // The window's frame: its outer size less the picture control's.
     QSize rahmengroesse() const;
 

@@ -5,6 +5,9 @@
 #include "albumwindow/thumbnailraster.h"
 
 #include "albums/albumspeicher.h"
+#include "imageeditor/bildansicht.h"
+#include "imageeditor/bildeditor.h"
+#include "imageeditor/frmip.h"
 #include "editions/edition.h"
 #include "platform/picbuf.h"
 #include "settings/ini.h"
@@ -191,6 +194,23 @@ TEST_F(Albumfenster_Test, LinkeTasteOeffnetBildfenster)
     EXPECT_TRUE(fenster->isVisible());
     EXPECT_EQ(fenster->parentWidget()->size(), QSize(310, 210));
     EXPECT_EQ(editoren.angepasst, (QList<int>{1}));
+}
+
+TEST_F(Albumfenster_Test, LinkeTasteOeffnetEchtesBildfensterInNatuerlicherGroesse)
+{
+    Bildeditor editor(rahmen.bereich);
+    frmAlbum* f = schluesselalbum(1);
+    const QString datei = ordner.filePath(QStringLiteral("b1.png"));
+    ASSERT_TRUE(flaeche(QSize(120, 90), Qt::darkGreen).save(datei));
+
+    QTest::mouseClick(f->pbfThumb(), Qt::LeftButton, {}, mitte(0, 0));
+    frmIP* fenster = editor.ipFenster(1);
+    ASSERT_NE(fenster, nullptr);
+    EXPECT_TRUE(fenster->isVisible());
+    EXPECT_EQ(fenster->windowTitle(), "Abb. 1: b1.png");
+    EXPECT_EQ(fenster->pbfIP()->size(), QSize(120, 90));
+    EXPECT_TRUE(fenster->mnuViewActual->isChecked());
+    EXPECT_EQ(fenster->pbfIP()->puffer().bild().pixelColor(60, 45), QColor(Qt::darkGreen));
 }
 
 TEST_F(Albumfenster_Test, LinkeTasteAufPlatzhalterUndFehlendeDatei)

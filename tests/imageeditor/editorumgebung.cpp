@@ -59,10 +59,8 @@ frmIP* Editorumgebung::oeffnen(const QImage& bild, int k)
     if (n == 0)
         return nullptr;
     editor.bild(n)->Bildinhalt(bild);
+    editor.bildGeladen(n);
     frmIP* f = editor.ipFenster(n);
-    Anpassen_erlaubt = false;
-    f->resize(bild.size() + f->rahmengroesse());
-    Anpassen_erlaubt = true;
     f->move(0, 0);
     editor.anpassen(n);
     return f;
