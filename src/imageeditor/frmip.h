@@ -121,6 +121,8 @@ private:
     void Form_Unload();
     bool istPlatzhalterfenster() const;
     void geaendertSetzen();
+    // Puts the clipboard's picture in, after an undo copy; false when it holds none.
+    bool ablageUebernehmen();
     // The clipboard's picture, after a beep and a message when it holds none.
     std::optional<QImage> ablagebild();
     void ablageeintraegeFreigeben(bool frei);

@@ -122,28 +122,29 @@ std::optional<QImage> frmIP::ablagebild()
     return std::nullopt;
 }
 
-void frmIP::mnuEditPaste_Click()
+bool frmIP::ablageUebernehmen()
 {
-    Beschaeftigt zeiger;
     // The clipboard is looked at first, so a failed paste keeps the undo copy.
     const std::optional<QImage> bild = ablagebild();
     if (!bild)
-        return;
+        return false;
     Rueckgaengig_merken();
     m_pbfIP->bildSetzen(*bild);
     geaendertSetzen();
+    return true;
+}
+
+void frmIP::mnuEditPaste_Click()
+{
+    Beschaeftigt zeiger;
+    ablageUebernehmen();
 }
 
 void frmIP::mnuEditNewfromClipboard_Click()
 {
     Beschaeftigt zeiger;
-    const std::optional<QImage> bild = ablagebild();
-    if (!bild)
-        return;
-    Rueckgaengig_merken();
-    m_pbfIP->bildSetzen(*bild);
-    geaendertSetzen();
-    mnuViewFitToPicture_Click();
+    if (ablageUebernehmen())
+        mnuViewFitToPicture_Click();
 }
 
 void frmIP::mnuEditTrim_Click()
