@@ -13,7 +13,9 @@ TEST(Suchadresse, BrowserLiestDieWoerterZurueck)
 {
     HttpServer server;
     ASSERT_TRUE(server.laeuft());
-    server.route(QStringLiteral("/search"), {200, "<html><body>Treffer</body></html>"});
+    HttpServer::Antwort treffer;
+    treffer.koerper = "<html><body>Treffer</body></html>";
+    server.route(QStringLiteral("/search"), treffer);
     const QString woerter = QStringLiteral("Käfer & Co 1+1");
     const QString host = QStringLiteral("127.0.0.1:%1").arg(server.port());
 

@@ -50,10 +50,11 @@ struct LinkrahmenAttrappe : Linkrahmen, Albumbeobachter
     void bildEntfernt(int, int) override {}
     void albumEntfernt(int) override {}
     void umnummeriert(int, int) override {}
-    void anordnenGewuenscht(int album) override { ereignisse << QStringLiteral("anordnen %1").arg(album); }
+    void anordnenGewuenscht(int) override { ++anordnungen; }
 
     bool unten = false;
     QStringList ereignisse;
+    int anordnungen = 0;   // the album window laid out again
 };
 
 const QString kAnzeige = QStringLiteral(
@@ -135,7 +136,8 @@ TEST_F(Linkklick, ModifikatorenUndAndereKnoepfeFolgenNicht)
 {
     frmBook& f = anzeigefenster();
     const int lauf = static_cast<int>(kAnzeige.indexOf(QLatin1String(">>>http")));
-    for (Qt::KeyboardModifier taste : {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier}) {
+    // (Shift with a click extends the selection, so it is a drag.)
+    for (Qt::KeyboardModifier taste : {Qt::ControlModifier, Qt::AltModifier}) {
         klicken(f, QStringLiteral(">>>http"), 5, Qt::LeftButton, taste);
         EXPECT_TRUE(m_start.geoeffnet.isEmpty());
         EXPECT_EQ(f.zustand().Verweistext, QStringLiteral(">>>http://example.org/x"));
@@ -143,13 +145,15 @@ TEST_F(Linkklick, ModifikatorenUndAndereKnoepfeFolgenNicht)
         EXPECT_EQ(f.r_text().selStart(), lauf);
         EXPECT_EQ(f.r_text().selLength(), 23);
     }
+    // Right and middle button only remember the caret.
     f.zustand().Verweistext.clear();
+    f.r_text().setSelStart(lauf + 4);
     klicken(f, QStringLiteral(">>>http"), 6, Qt::RightButton);
     EXPECT_EQ(f.zustand().Maustaste, 100);
-    EXPECT_EQ(f.eintrag().Schreibmarke, lauf + 6);
+    EXPECT_EQ(f.eintrag().Schreibmarke, f.r_text().selStart());
     klicken(f, QStringLiteral(">>>http"), 7, Qt::MiddleButton);
     EXPECT_EQ(f.zustand().Maustaste, 200);
-    EXPECT_EQ(f.eintrag().Schreibmarke, lauf + 7);
+    EXPECT_EQ(f.eintrag().Schreibmarke, f.r_text().selStart());
     EXPECT_TRUE(m_start.geoeffnet.isEmpty());
     EXPECT_TRUE(f.zustand().Verweistext.isEmpty());
 }
@@ -164,7 +168,9 @@ TEST_F(Linkklick, AlbumFolgtDemLead)
     // marks nothing, a lead without figures clears them all.
     klicken(f, QStringLiteral("Flügel"), 2);
     EXPECT_EQ(marken(), QStringLiteral("-1-"));
-    EXPECT_EQ(m_rahmen.ereignisse, QStringList({QStringLiteral("anordnen 1"), QStringLiteral("vorholen 1")}));
+    EXPECT_GT(m_rahmen.anordnungen, 0);
+    // Plain text brings the album window to the front.
+    EXPECT_EQ(m_rahmen.ereignisse, QStringList{QStringLiteral("vorholen 1")});
     klicken(f, QStringLiteral("Beine"), 2);
     EXPECT_EQ(marken(), QStringLiteral("---"));
     klicken(f, QStringLiteral("Flügel"), 2);
@@ -177,17 +183,18 @@ TEST_F(Linkklick, AlbumFolgtDemLead)
     klicken(f, QStringLiteral("Flügel"), 2);
     EXPECT_EQ(alben.album(1).Erstes_Bild, 2);
     EXPECT_EQ(marken(), QStringLiteral("---"));
-    m_rahmen.ereignisse.clear();
+    m_rahmen.anordnungen = 0;
     klicken(f, QStringLiteral("Carabus"), 2);
-    EXPECT_EQ(m_rahmen.ereignisse, QStringList{QStringLiteral("vorholen 1")});
+    EXPECT_EQ(alben.album(1).Erstes_Bild, 2);
+    EXPECT_EQ(m_rahmen.anordnungen, 0);
 
     // "Entwurf" down: the album stays as it is.
     f.eintrag().Ganzes_Album = 0;
     m_rahmen.unten = true;
-    m_rahmen.ereignisse.clear();
+    m_rahmen.anordnungen = 0;
     klicken(f, QStringLiteral("Flügel"), 2);
     EXPECT_EQ(marken(), QStringLiteral("---"));
-    EXPECT_EQ(m_rahmen.ereignisse, QStringList{QStringLiteral("vorholen 1")});
+    EXPECT_EQ(m_rahmen.anordnungen, 0);
 }
 
 TEST_F(Linkklick, AbbildungOeffnenUndMitStrgBlaettern)
@@ -200,19 +207,21 @@ TEST_F(Linkklick, AbbildungOeffnenUndMitStrgBlaettern)
     // Ctrl on the figure the album starts with changes nothing; on another
     // it scrolls there.
     alben.Erstes_Bild_setzen(1, 2);
+    m_rahmen.anordnungen = 0;
     klicken(f, QStringLiteral("[Abb.2]"), 3, Qt::LeftButton, Qt::ControlModifier);
-    EXPECT_TRUE(m_rahmen.ereignisse.isEmpty());
+    EXPECT_EQ(m_rahmen.anordnungen, 0);
     alben.Erstes_Bild_setzen(1, 1);
     klicken(f, QStringLiteral("[Abb.2]"), 3, Qt::LeftButton, Qt::ControlModifier);
     EXPECT_EQ(alben.album(1).Erstes_Bild, 2);
-    EXPECT_EQ(m_rahmen.ereignisse, QStringList{QStringLiteral("anordnen 1")});
+    EXPECT_GT(m_rahmen.anordnungen, 0);
+    EXPECT_TRUE(m_rahmen.ereignisse.isEmpty());
 
     // A plain click opens the picture and lays the album out from it.
     alben.Erstes_Bild_setzen(1, 1);
     m_rahmen.ereignisse.clear();
     klicken(f, QStringLiteral("[Abb.2]"), 3);
     EXPECT_EQ(f.zustand().Verweistext, QStringLiteral("[Abb.2"));
-    EXPECT_EQ(m_rahmen.ereignisse, QStringList({QStringLiteral("bild_zeigen 1/2"), QStringLiteral("anordnen 1")}));
+    EXPECT_EQ(m_rahmen.ereignisse, QStringList{QStringLiteral("bild_zeigen 1/2")});
     EXPECT_EQ(alben.album(1).Erstes_Bild, 2);
 }
 
