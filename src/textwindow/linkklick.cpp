@@ -203,7 +203,7 @@ void frmBook::linkBehandeln(Qt::KeyboardModifiers umschalt)
                             m_zustand.Maustaste, praefix)) {
     case Klickfolge::Rueckverweis: {
         QString name = m_zustand.Verweistext;
-        QString lead = QStringLiteral("...") + e.Dateiname.section(u'.', 0, 0);
+        QString lead = Rueckverweis_Lead(e.Dateiname);
         Verweis_folgen(name, e.Gruppenordner, lead, QString());
         return;
     }

@@ -127,6 +127,11 @@ int Abbildung_des_Verweises(const QString& verweistext)
     return k < 0 ? 0 : Abbildungsnummer(verweistext.mid(k + 5, 6));
 }
 
+QString Rueckverweis_Lead(const QString& dateiname)
+{
+    return QStringLiteral("...") + dateiname.section(u'.', 0, 0);
+}
+
 Klickfolge Klickfolge_fuer(const QString& anzeige, int wahlanfang, const QString& verweistext,
                            int loslassen, int maustaste, const QString& praefix)
 {

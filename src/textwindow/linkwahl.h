@@ -40,6 +40,10 @@ QList<int> Abbildungen_am_Lead(const QString& text, int schreibmarke, const QStr
 // six characters after the link's first "[" (0 for none).
 int Abbildung_des_Verweises(const QString& verweistext);
 
+// The lead a reference back from another key opens that key at: its result
+// naming this key, "..." and the key's file name up to its first ".".
+QString Rueckverweis_Lead(const QString& dateiname);
+
 // What a click does with its picked run once the album has followed it.
 enum class Klickfolge {
     Rueckverweis,   // a name on the display's second line, before the first lead

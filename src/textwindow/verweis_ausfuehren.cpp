@@ -128,9 +128,10 @@ void Verweis_ausfuehren_nach_Art(QString& v, const Verweislage& lage, Verweishan
             const QString schema = QUrl(ziel.trimmed()).scheme().toLower();
             if (schema != QLatin1String("http") && schema != QLatin1String("https"))
                 return;
-            if (lage.englisch)
-                h.htmlZeigen(ziel.trimmed());
-            else
+            if (lage.englisch) {
+                v = ziel.trimmed();
+                h.htmlZeigen(v);
+            } else
                 h.adresseOeffnen(ziel.trimmed());
         } else if (Nennt_Dokument(v)) {
             h.dateiOeffnen(ziel);

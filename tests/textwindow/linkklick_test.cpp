@@ -158,6 +158,20 @@ TEST_F(Linkklick, ModifikatorenUndAndereKnoepfeFolgenNicht)
     EXPECT_TRUE(f.zustand().Verweistext.isEmpty());
 }
 
+TEST_F(Linkklick, NachDemZiehenBleibtNurDieSchreibmarke)
+{
+    frmBook& f = anzeigefenster();
+    const int lauf = static_cast<int>(kAnzeige.indexOf(QLatin1String(">>>http")));
+    f.r_text().setSelStart(lauf + 2);
+    f.r_text().setSelLength(6);
+    f.r_text_MouseDown(Qt::LeftButton, Qt::NoModifier);
+    f.r_text_MouseUp(Qt::NoModifier);
+    EXPECT_EQ(f.eintrag().Schreibmarke, lauf + 2);
+    EXPECT_TRUE(m_start.geoeffnet.isEmpty());
+    EXPECT_TRUE(f.zustand().Verweistext.isEmpty());
+    EXPECT_EQ(f.r_text().selLength(), 6);
+}
+
 TEST_F(Linkklick, AlbumFolgtDemLead)
 {
     frmBook& f = anzeigefenster();

@@ -143,6 +143,8 @@ TEST(Linkwahl, Klickfolge)
     for (const Fall& f : faelle)
         EXPECT_EQ(Klickfolge_fuer(anzeige, f.anfang, f.verweis, f.loslassen, f.maustaste, abb), f.erwartet)
             << f.name;
+    EXPECT_EQ(Rueckverweis_Lead(QStringLiteral("carabus.v2.txt")), QStringLiteral("...carabus"));
+    EXPECT_EQ(Rueckverweis_Lead(QStringLiteral("nebria")), QStringLiteral("...nebria"));
     // Without a lead after it the second line leads nowhere back.
     EXPECT_EQ(Klickfolge_fuer(QStringLiteral("A\r\nB\r\n"), 3, QStringLiteral("B"), 0, 0, abb),
               Klickfolge::Ausfuehren);
@@ -295,6 +297,11 @@ TEST(Verweis_ausfuehren, EnglischeAusgabe)
         Verweis_ausfuehren(v, lage, spion);
         EXPECT_EQ(spion.aufrufe, aufruf.isEmpty() ? QStringList() : QStringList{aufruf}) << verweis.toStdString();
     }
+    // The address shown becomes the link text.
+    Spion spion;
+    QString v = QStringLiteral(">>>http://example.org/x");
+    Verweis_ausfuehren(v, lage, spion);
+    EXPECT_EQ(v, QStringLiteral("http://example.org/x"));
 }
 
 TEST(Verweis_ausfuehren, SuchadresseKodiertDieWoerter)
