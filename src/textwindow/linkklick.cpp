@@ -141,7 +141,6 @@ void frmBook::r_text_MouseDown(Qt::MouseButton knopf, Qt::KeyboardModifiers umsc
 
 void frmBook::r_text_MouseUp(Qt::KeyboardModifiers umschalt)
 {
-    QPointer<frmBook> selbst(this);
     try {
         Textfenster_Eintrag& e = eintrag();
         e.Schreibmarke = r_text().selStart();
