@@ -1742,4 +1742,11 @@ Remove their pictures from the album?</translation>
         <translation>&amp;Twain source</translation>
     </message>
 </context>
+<context>
+    <name>frmMDI</name>
+    <message>
+        <source>Abbildungen nicht wechseln beim Navigieren</source>
+        <translation>Abbildungen nicht wechseln beim Navigieren</translation>
+    </message>
+</context>
 </TS>

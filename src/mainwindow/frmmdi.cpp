@@ -64,6 +64,8 @@ frmMDI::~frmMDI()
         Textrahmen::setzen(nullptr);
     if (Verweisrahmen::programm() == this)
         Verweisrahmen::setzen(nullptr);
+    if (Linkrahmen::programm() == this)
+        Linkrahmen::setzen(nullptr);
     // The child windows go after this object has stopped being a frame.
     disconnect(m_mdi, nullptr, this, nullptr);
     albenAbbauen();

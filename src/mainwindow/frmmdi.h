@@ -4,6 +4,7 @@
 #include "settings/laden.h"
 #include "textwindow/textrahmen.h"
 #include "textwindow/verweisrahmen.h"
+#include "textwindow/linkrahmen.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -31,7 +32,8 @@ class frmMDI : public QMainWindow,
                public Ladeumgebung,
                public Textrahmen,
                public Begleitumgebung,
-               public Verweisrahmen
+               public Verweisrahmen,
+               public Linkrahmen
 {
     Q_OBJECT
 
@@ -98,6 +100,13 @@ public:
     void ddeStarten() override;
     bool ddeVerbunden() const override;
     void beenden() override;
+
+    // ---- Linkrahmen: clicks on links in a key display (frmmdi_linkrahmen.cpp)
+    // "Entwurf": while it is down, clicks leave the album's figures alone.
+    QCheckBox* Entwurf() const { return m_entwurf; }
+    bool entwurf() const override;
+    void albumVorholen(int album) override;
+    void bild_zeigen(int album, int bild) override;
 
     // ---- Verweisrahmen: following references (frmmdi_verweise.cpp)
     // "Auto": follow "+++" links as soon as a couplet shows one.
@@ -184,6 +193,7 @@ private:
     static void textfensterSchliessen(QWidget* fenster);
     void textknoepfeAnlegen();
     void autoAnlegen();
+    void entwurfAnlegen();
     // A toggle button of the text toolbar (Check1, Check2, cmdAlbum).
     QToolButton* schaltknopf(const QString& name, const QString& text, const QString& hinweis);
     void textfensterAktiviert(QMdiSubWindow* rahmen);
@@ -202,6 +212,7 @@ private:
     QToolButton* m_cmdAlbum = nullptr;
     QPushButton* m_command9 = nullptr;
     QCheckBox* m_auto = nullptr;
+    QCheckBox* m_entwurf = nullptr;
     QColor m_command9Farbe;
     QTabBar* m_tab1 = nullptr;
     // The tab current before the last change, for Tab1_Click.

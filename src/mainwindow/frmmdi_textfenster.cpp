@@ -44,6 +44,7 @@ void frmMDI::textleisteAnlegen()
     Ladeumgebung::setzen(this);
     Textrahmen::setzen(this);
     Verweisrahmen::setzen(this);
+    Linkrahmen::setzen(this);
 }
 
 Ladeziel* frmMDI::textfensterErzeugen()

@@ -806,6 +806,31 @@ QColor RichBox::selColor() const
     return QColor(Qt::black);
 }
 
+QList<RichBox::Farblauf> RichBox::farblaeufe() const
+{
+    QList<Farblauf> laeufe;
+    for (QTextBlock block = m_dokument->begin(); block.isValid(); block = block.next()) {
+        // Each earlier line end is one character in the document, two here.
+        const int versatz = block.blockNumber();
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QTextCharFormat f = fragment.charFormat();
+            if (!f.hasProperty(QTextFormat::ForegroundBrush) || f.foreground().style() == Qt::NoBrush)
+                continue;
+            const int farbe = static_cast<int>(f.foreground().color().rgb() & 0xFFFFFFu);
+            if (farbe == 0)
+                continue;
+            const int anfang = fragment.position() + versatz;
+            if (!laeufe.isEmpty() && laeufe.last().farbe == farbe
+                && laeufe.last().anfang + laeufe.last().laenge == anfang)
+                laeufe.last().laenge += fragment.length();
+            else
+                laeufe.append({anfang, fragment.length(), farbe});
+        }
+    }
+    return laeufe;
+}
+
 void RichBox::setSelColor(const QColor& farbe)
 {
     QTextCharFormat f;

@@ -164,6 +164,18 @@ public:
     };
     void setSelZeichen(const Zeichenwerte& werte);
 
+    // The coloured stretches of the text, in order: position, length and
+    // colour as 0xRRGGBB. Characters outside them have no colour set (or
+    // pure black) and read as 0 whatever the desktop's text colour; line
+    // ends always do.
+    struct Farblauf
+    {
+        int anfang = 0;
+        int laenge = 0;
+        int farbe = 0;
+    };
+    QList<Farblauf> farblaeufe() const;
+
     // ---- paragraph formats of the selection, in pixels
     QList<int> selTabs() const;   // tab count = size()
     void setSelTabs(const QList<int>& pixel);

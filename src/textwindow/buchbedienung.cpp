@@ -163,7 +163,7 @@ void menuesAnlegen(QWidget& fenster, QLayout& aufbau, Buchbedienung& b)
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     menuepunkt(abbildungen, QStringLiteral("mnuAlbumOeffnen"), Text::tr("&Öffne Album"))
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    menuepunkt(abbildungen, QStringLiteral("mnuTwain"), Text::tr("&Twain Quelle"));
+    menuepunkt(abbildungen, QStringLiteral("mnuTwainquelle"), Text::tr("&Twain Quelle"));
 
     QMenu* anzeige = leiste->addMenu(Text::tr("&Anzeige"));
     b.mnuGraphik = menuepunkt(anzeige, QStringLiteral("mnuGraphik"), Text::tr("nach &Trennungspunkten"), true);
@@ -225,7 +225,7 @@ Buchbedienung Bedienung_anlegen(QWidget& fenster, QLayout& aufbau)
         QStringLiteral("mnuPaste"), QStringLiteral("mnuZeiger"), QStringLiteral("mnuNumerieren"),
         QStringLiteral("mnuListe"), QStringLiteral("mnuStartseite"),
         QStringLiteral("mnuUmbenennen"), QStringLiteral("mnuLoeschen"), QStringLiteral("mnuAlbumNeu"),
-        QStringLiteral("mnuAlbumOeffnen"), QStringLiteral("mnuTwain"), QStringLiteral("mnuTaxliste"),
+        QStringLiteral("mnuAlbumOeffnen"), QStringLiteral("mnuTwainquelle"), QStringLiteral("mnuTaxliste"),
         QStringLiteral("mnuExport2"),
     };
     for (QAction* a : fenster.findChildren<QAction*>())

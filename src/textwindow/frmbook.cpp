@@ -93,6 +93,8 @@ frmBook::frmBook(QWidget* parent)
     connect(m_zieltextEdit, &Textfeld::taste, this, [this] { m_aenderungen.rohtextBearbeitet(); });
     connect(m_zieltextEdit, &Textfeld::bearbeitet, this, [this] { m_aenderungen.rohtextBearbeitet(); });
     connect(m_rTextEdit, &Textfeld::bearbeitet, this, [this] { m_aenderungen.anzeigeBearbeitet(); });
+    connect(m_rTextEdit, &Textfeld::maus_gedrueckt, this, &frmBook::r_text_MouseDown);
+    connect(m_rTextEdit, &Textfeld::maus_losgelassen, this, &frmBook::r_text_MouseUp);
 
     // The name list lies over the text while it is called up.
     m_taxliste = new QListWidget(this);

@@ -115,6 +115,18 @@ public:
     void mnuPref_Click();
     void mnuQuit_Click();
 
+    // ---- links in the display (linkklick.cpp)
+    // A press records its button and shift state in Maustaste.
+    void r_text_MouseDown(Qt::MouseButton knopf, Qt::KeyboardModifiers umschalt);
+    // A release: the album follows the lead at the caret, and a plain left
+    // click on coloured text acts on the run it picks.
+    void r_text_MouseUp(Qt::KeyboardModifiers umschalt);
+    // Acts on Verweistext by its form; the selection collapses afterwards.
+    void Verweis_ausfuehren();
+    // `text` in stored form (figure references as their names) on the
+    // clipboard; `text` takes that form.
+    void Text_kopieren(QString& text);
+
     // Brings `ziel` of this window's text into view (see ziel_zeigen.h for the
     // targets); the window's text becomes the current one.
     void Ziel_zeigen(const QString& ziel) override;
@@ -168,6 +180,8 @@ protected:
 
 private:
     void befehleVerbinden();
+    void albumFolgen(int schreibmarke);
+    void linkBehandeln(Qt::KeyboardModifiers umschalt);
     void rohtextSchrift();
     void schriftAendern(const QString& name, int groesse);
     void beschriftungenErneuern(int index);

@@ -4,6 +4,24 @@
 #include "shared/abbildungsnummer.h"
 #include "shared/albumtabelle.h"
 
+namespace {
+
+// The figure number of the text behind the prefix, or 0 for none: figures
+// run to 999, so four digits and more are no reference (reading only the
+// first three would name another figure).
+int Figurennummer(const QString& hinten)
+{
+    qsizetype i = 0;
+    while (i < hinten.size() && hinten.at(i) == u' ')
+        ++i;
+    qsizetype ziffern = 0;
+    while (i + ziffern < hinten.size() && hinten.at(i + ziffern).isDigit())
+        ++ziffern;
+    return ziffern > 3 ? 0 : Abbildungsnummer(hinten.left(i + ziffern));
+}
+
+} // namespace
+
 QString Speicherform(const QString& text, QStringList& abba, int albumnummer,
                      const Albumtabelle& alben)
 {
@@ -15,7 +33,7 @@ QString Speicherform(const QString& text, QStringList& abba, int albumnummer,
         if (q < 0)
             break;
         const int n = QStringView(t).mid(p, praefix.size()) == praefix
-            ? Abbildungsnummer(t.mid(p + praefix.size(), 3)) - 1
+            ? Figurennummer(t.mid(p + praefix.size(), q - p - praefix.size())) - 1
             : -1;
         if (n >= 0) {
             if ((n >= abba.size() || abba.at(n).isEmpty()) && albumnummer >= 1
@@ -25,6 +43,12 @@ QString Speicherform(const QString& text, QStringList& abba, int albumnummer,
                 abba[n] = alben.bild(albumnummer, n + 1).Dateiname.toUpper();
             }
             const QString eintrag = n < abba.size() ? abba.at(n) : QString();
+            // A figure nobody can name keeps its number: "[]" would lose the
+            // reference for good.
+            if (eintrag.isEmpty()) {
+                p = t.indexOf(u'[', p + 1);
+                continue;
+            }
             t = t.left(p + 1) + eintrag + t.mid(q);
             // A name is no reference, whatever it holds.
             p += eintrag.size();

@@ -1,6 +1,7 @@
 #include "textwindow/textfeld.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPointer>
 
 Textfeld::Textfeld(const QString& name, QWidget* eltern)
@@ -35,9 +36,19 @@ void Textfeld::inputMethodEvent(QInputMethodEvent* ereignis)
     alsEingabe([&] { QTextEdit::inputMethodEvent(ereignis); });
 }
 
+void Textfeld::mousePressEvent(QMouseEvent* ereignis)
+{
+    emit maus_gedrueckt(ereignis->button(), ereignis->modifiers());
+    QTextEdit::mousePressEvent(ereignis);
+}
+
 void Textfeld::mouseReleaseEvent(QMouseEvent* ereignis)
 {
+    const Qt::KeyboardModifiers umschalt = ereignis->modifiers();
+    QPointer<Textfeld> selbst(this);
     alsEingabe([&] { QTextEdit::mouseReleaseEvent(ereignis); });
+    if (selbst)
+        emit maus_losgelassen(umschalt);
 }
 
 void Textfeld::contextMenuEvent(QContextMenuEvent* ereignis)

@@ -19,10 +19,15 @@ public:
 signals:
     void taste();
     void bearbeitet();
+    // A mouse button went down, and one came up after the box handled it
+    // (so the caret stands where the click put it).
+    void maus_gedrueckt(Qt::MouseButton knopf, Qt::KeyboardModifiers umschalt);
+    void maus_losgelassen(Qt::KeyboardModifiers umschalt);
 
 protected:
     void keyPressEvent(QKeyEvent* ereignis) override;
     void inputMethodEvent(QInputMethodEvent* ereignis) override;
+    void mousePressEvent(QMouseEvent* ereignis) override;
     void mouseReleaseEvent(QMouseEvent* ereignis) override;
     void contextMenuEvent(QContextMenuEvent* ereignis) override;
     void dropEvent(QDropEvent* ereignis) override;

@@ -120,7 +120,7 @@ TEST_F(Buchfenster, BefehleOhneArbeitSindAus)
         QStringLiteral("mnuPaste"), QStringLiteral("mnuZeiger"), QStringLiteral("mnuNumerieren"),
         QStringLiteral("mnuListe"), QStringLiteral("mnuStartseite"),
         QStringLiteral("mnuUmbenennen"), QStringLiteral("mnuLoeschen"), QStringLiteral("mnuAlbumNeu"),
-        QStringLiteral("mnuAlbumOeffnen"), QStringLiteral("mnuTwain"), QStringLiteral("mnuTaxliste"),
+        QStringLiteral("mnuAlbumOeffnen"), QStringLiteral("mnuTwainquelle"), QStringLiteral("mnuTaxliste"),
         QStringLiteral("mnuExport2"), QStringLiteral("mnuTextFiles0"),
     };
     const QStringList an = {

@@ -70,8 +70,11 @@ TEST(Speicherform, AbbildungsverweiseWerdenZuNamen)
         {QStringLiteral("[Abb.1] und [Abb.2]."), QStringLiteral("[A.JPG] und [CARABUS.JPG].")},
         {QStringLiteral("[carabus.jpg]"), QStringLiteral("[carabus.jpg]")},
         {QStringLiteral("[abb.2] [Abb.0]"), QStringLiteral("[abb.2] [Abb.0]")},
-        // Three digits at most: figure 123, which the list does not have.
-        {QStringLiteral("[Abb.1234]"), QStringLiteral("[]")},
+        // Figures end at 999: four digits are no reference (not figure 123).
+        {QStringLiteral("[Abb.1234]"), QStringLiteral("[Abb.1234]")},
+        {QStringLiteral("[Abb. 2]"), QStringLiteral("[CARABUS.JPG]")},
+        // A figure neither the list nor the album names keeps its number.
+        {QStringLiteral("[Abb.3] [Abb.2]"), QStringLiteral("[Abb.3] [CARABUS.JPG]")},
         // A "[" that nothing closes is no reference.
         {QStringLiteral("x [Abb.2"), QStringLiteral("x [Abb.2")},
         {QStringLiteral("[[Abb.1]]"), QStringLiteral("[[A.JPG]]")},
