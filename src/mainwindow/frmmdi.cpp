@@ -32,6 +32,7 @@ frmMDI::frmMDI(QWidget* parent)
     setObjectName(QStringLiteral("frmMDI"));
     setWindowTitle(QStringLiteral("Lumora"));
     textleisteAnlegen();
+    wartenAnlegen();
 
     m_mnuDatei = menuBar()->addMenu(tr("&Datei"));
     m_mnuDatei->setObjectName(QStringLiteral("mnuDatei"));
@@ -64,6 +65,8 @@ frmMDI::~frmMDI()
         Textrahmen::setzen(nullptr);
     if (Verweisrahmen::programm() == this)
         Verweisrahmen::setzen(nullptr);
+    if (&Wartehinweis::instanz() == this)
+        Wartehinweis::setzen(nullptr);
     // The child windows go after this object has stopped being a frame.
     disconnect(m_mdi, nullptr, this, nullptr);
     albenAbbauen();

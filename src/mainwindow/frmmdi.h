@@ -2,6 +2,7 @@
 
 #include "mainwindow/begleitlink.h"
 #include "settings/laden.h"
+#include "shared/wartehinweis.h"
 #include "textwindow/textrahmen.h"
 #include "textwindow/verweisrahmen.h"
 
@@ -15,6 +16,8 @@ class frmHTTP;
 class QAction;
 class QCheckBox;
 class QCloseEvent;
+class QFrame;
+class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
@@ -31,7 +34,8 @@ class frmMDI : public QMainWindow,
                public Ladeumgebung,
                public Textrahmen,
                public Begleitumgebung,
-               public Verweisrahmen
+               public Verweisrahmen,
+               public Wartehinweis
 {
     Q_OBJECT
 
@@ -98,6 +102,12 @@ public:
     void ddeStarten() override;
     bool ddeVerbunden() const override;
     void beenden() override;
+
+    // ---- Wartehinweis: the red "bitte warten!" frame over the toolbar
+    // (frmmdi_warten.cpp); while it shows, the tab strip takes no clicks.
+    QFrame* warten() const { return m_warten; }
+    void anzeigen(const QString& beschriftung) override;
+    void verbergen(const QString& beschriftung) override;
 
     // ---- Verweisrahmen: following references (frmmdi_verweise.cpp)
     // "Auto": follow "+++" links as soon as a couplet shows one.
@@ -189,7 +199,11 @@ private:
     void textfensterAktiviert(QMdiSubWindow* rahmen);
     void Check1_MouseUp();
     void Check2_MouseUp();
+    void wartenAnlegen();
     void tabGewechselt(int index);
+    // A double click on the strip brings the album of its current tab's text
+    // to the top of the frame's area.
+    void Tab1_DblClick();
     void Tab1_MouseUp(Qt::MouseButton knopf, Qt::KeyboardModifiers tasten);
     void uebergabeOeffnen(const QString& datei);
     void nurWasGehtFreigeben();
@@ -204,6 +218,8 @@ private:
     QCheckBox* m_auto = nullptr;
     QColor m_command9Farbe;
     QTabBar* m_tab1 = nullptr;
+    QFrame* m_warten = nullptr;
+    QLabel* m_label3 = nullptr;
     // The tab current before the last change, for Tab1_Click.
     int m_vorherigerTab = -1;
     // Set while the loader or a closing window moves the strip: that is no

@@ -3,7 +3,6 @@
 #include "mainwindow/frmmdi.h"
 
 #include "albums/albumdienste.h"
-#include "mainwindow/rahmenlayout.h"
 #include "shared/albumtabelle.h"
 #include "mainwindow/uebergabe.h"
 #include "platform/dialoge.h"
@@ -11,6 +10,7 @@
 #include "settings/ini.h"
 #include "shared/albumvorgaben.h"
 #include "shared/texttabelle.h"
+#include "textwindow/fensterregeln.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -21,16 +21,6 @@
 #include <QToolButton>
 
 namespace {
-
-// The cell size of the album windows beside the texts: album 1's when an
-// album is open, else the settings' "Format".
-int zellgroesse()
-{
-    if (Albumtabelle::programm().Albumanzahl() >= 1)
-        return Albumvorgaben.Zellgroesse;
-    return static_cast<int>(Zahlwert(Ini_lesen(QStringLiteral("illu"), QStringLiteral("Format"),
-                                               QStringLiteral("151"))));
-}
 
 // A recent text the frame can open now: a key text on disk. Web addresses and
 // pages need the HTML view, which is not built yet.
@@ -44,10 +34,10 @@ bool oeffenbar(const QString& eintrag)
 void frmMDI::MDIForm_Resize()
 {
     const QSize innen = m_mdi->viewport()->size();
-    Albumvorgaben.Zellgroesse = zellgroesse();
-    const int breite = Textfensterbreite_im_Rahmen(innen.width(), Albumvorgaben.Zellgroesse,
-                                                   style()->pixelMetric(QStyle::PM_ScrollBarExtent),
-                                                   style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth));
+    Albumvorgaben.Zellgroesse = Zellgroesse_fuer_Layout(Albumtabelle::programm());
+    const int breite = Fensterbreite(innen.width(), Albumvorgaben.Zellgroesse,
+                                     style()->pixelMetric(QStyle::PM_ScrollBarExtent),
+                                     style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth));
     const Texttabelle& tabelle = Texttabelle::programm();
     for (int n = 1; n <= tabelle.Textanzahl(); ++n) {
         auto* fenster = qobject_cast<QWidget*>(tabelle.Textfenster(n));
