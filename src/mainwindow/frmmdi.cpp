@@ -33,6 +33,7 @@ frmMDI::frmMDI(QWidget* parent)
     setWindowTitle(QStringLiteral("Lumora"));
     textleisteAnlegen();
     wartenAnlegen();
+    leisteErgaenzen();
 
     m_mnuDatei = menuBar()->addMenu(tr("&Datei"));
     m_mnuDatei->setObjectName(QStringLiteral("mnuDatei"));
@@ -43,8 +44,6 @@ frmMDI::frmMDI(QWidget* parent)
     m_mnuTextFiles = listeneintraege(m_mnuDatei, QStringLiteral("mnuTextFiles"));
     for (int i = 0; i < m_mnuTextFiles.size(); ++i) {
         connect(m_mnuTextFiles[i], &QAction::triggered, this, [this, i] { mnuTextFiles_Click(i); });
-        // The list refills the captions; what an item names decides whether it can open.
-        connect(m_mnuTextFiles[i], &QAction::changed, this, &frmMDI::textlisteFreigeben);
     }
     Dateiliste_anmelden(QStringLiteral("Text Files"), m_mnuTextFiles);
 
@@ -53,6 +52,7 @@ frmMDI::frmMDI(QWidget* parent)
     m_mnuRecentFile = listeneintraege(m_mnuAbbildungen, QStringLiteral("mnuRecentFile"));
     Dateiliste_anmelden(QStringLiteral("Album Files"), m_mnuRecentFile);
     albenEinrichten();
+    menuesAnlegen();
     nurWasGehtFreigeben();
     Mauszeiger_anmelden(this);
 }
@@ -70,6 +70,7 @@ frmMDI::~frmMDI()
     // The child windows go after this object has stopped being a frame.
     disconnect(m_mdi, nullptr, this, nullptr);
     albenAbbauen();
+    oeffnenAbbauen();
 }
 
 void frmMDI::mnuExit_Click()

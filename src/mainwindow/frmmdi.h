@@ -7,11 +7,15 @@
 #include "textwindow/verweisrahmen.h"
 
 #include <QList>
+#include <QPointer>
 #include <QMainWindow>
 
 class Albumfensterliste;
 class DdeServer;
 class FrmMdiAlben;
+class FrmMdiOeffnen;
+class frmOpenBook;
+class Tabellenumgebung;
 class frmHTTP;
 class QAction;
 class QCheckBox;
@@ -112,6 +116,8 @@ public:
     // ---- Verweisrahmen: following references (frmmdi_verweise.cpp)
     // "Auto": follow "+++" links as soon as a couplet shows one.
     QCheckBox* Auto() const { return m_auto; }
+    // "Abbildungen nicht wechseln beim Navigieren": read by the text windows.
+    QToolButton* Entwurf() const { return m_entwurf; }
     bool automatischFolgen() const override;
     void schluesselSchliessen(QObject* fenster) override;
     bool htmlVorne() const override;
@@ -169,6 +175,16 @@ public slots:
     // The strip's current tab changed by the user: its text becomes the
     // current one (`PreviousTab` is the tab that was current before).
     void Tab1_Click(int PreviousTab);
+    // "An den Textanfang": the current key at lead "#1" (pending display
+    // edits carried back first), or its raw text with the first "#1" selected.
+    void Anfang_Click();
+    // "&Hilfe": the page of the frame ("index.html") with no child window
+    // active, of the HTML view ("webseiten.html") with that one active.
+    void mnuHelpHilfe_Click();
+    // "Text neu": a new, unnamed key text on the text side.
+    void mnuTextNeu_Click();
+    // "Text öffnen": the open-key dialog, modal.
+    void mnuTextOpen_Click();
     // Recent text `Index`: opens it as the command line's key does.
     void mnuTextFiles_Click(int Index);
     // The whole-album switch changed (by the user or by code): the current
@@ -200,14 +216,21 @@ private:
     void Check1_MouseUp();
     void Check2_MouseUp();
     void wartenAnlegen();
+    void menuesAnlegen();
+    void leisteErgaenzen();
     void tabGewechselt(int index);
     // A double click on the strip brings the album of its current tab's text
     // to the top of the frame's area.
     void Tab1_DblClick();
     void Tab1_MouseUp(Qt::MouseButton knopf, Qt::KeyboardModifiers tasten);
+    // Opens `datei` as a hand-over through the open-key dialog.
     void uebergabeOeffnen(const QString& datei);
+    Tabellenumgebung& oeffnungsumgebung();
+    friend class FrmMdiOeffnen;
+    void oeffnenAbbauen();
+    FrmMdiOeffnen* m_oeffnen = nullptr;
+    QPointer<frmOpenBook> m_openBook;
     void nurWasGehtFreigeben();
-    void textlisteFreigeben();
 
     QMdiArea* m_mdi = nullptr;
     QToolBar* m_picture1 = nullptr;
@@ -216,6 +239,8 @@ private:
     QToolButton* m_cmdAlbum = nullptr;
     QPushButton* m_command9 = nullptr;
     QCheckBox* m_auto = nullptr;
+    QToolButton* m_anfang = nullptr;
+    QToolButton* m_entwurf = nullptr;
     QColor m_command9Farbe;
     QTabBar* m_tab1 = nullptr;
     QFrame* m_warten = nullptr;
