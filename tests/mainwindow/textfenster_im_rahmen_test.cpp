@@ -6,6 +6,7 @@
 #include "platform/farben.h"
 #include "settings/mauszeiger.h"
 #include "platform/richbox.h"
+#include "platform/hilfe.h"
 #include "settings/ini.h"
 #include "settings/laden.h"
 #include "shared/albumtabelle.h"
@@ -326,4 +327,25 @@ TEST_F(TextfensterImRahmen, OhneRahmenZeigtNiemandDenWartehinweis)
     // The stand-in shows nothing and must not fail.
     Wartehinweis::instanz().anzeigen(QStringLiteral("x"));
     Wartehinweis::instanz().verbergen(Wartehinweis::Standardtext());
+}
+
+TEST_F(TextfensterImRahmen, HilfeDesRahmensNachDemAktivenFenster)
+{
+    struct : Hilfe
+    {
+        bool zeigen(const QString& seite) override
+        {
+            seiten << seite;
+            return true;
+        }
+        QStringList seiten;
+    } hilfe;
+    Hilfe::setzen(&hilfe);
+    mdi->mnuHelpHilfe_Click();
+    EXPECT_EQ(hilfe.seiten, QStringList{QStringLiteral("index.html")});
+    // A text window active: its own help menu serves it, the frame's shows nothing.
+    ASSERT_TRUE(Bestimmungstabelle_oeffnen(schluessel(QStringLiteral("heide.txt"), kText), QStringLiteral("heide.txt")));
+    mdi->mnuHelpHilfe_Click();
+    EXPECT_EQ(hilfe.seiten.size(), 1);
+    Hilfe::setzen(nullptr);
 }
