@@ -109,11 +109,12 @@ void frmMDI::leisteErgaenzen()
     };
     taste(QStringLiteral("setzen"), tr("&Setzen"), tr("An der Cursorposition ein Lesezeichen setzen"));
     taste(QStringLiteral("loeschen"), tr("Alle &löschen"), tr("Alle Lesezeichen löschen"));
-    if (!m_entwurf) {
-        m_entwurf = schaltknopf(QStringLiteral("Entwurf"), QStringLiteral("E"),
-                                QStringLiteral("Abbildungen nicht wechseln beim Navigieren"));
-        m_picture1->insertWidget(album, m_entwurf);
-    }
+    m_entwurf = new QToolButton(m_picture1);
+    m_entwurf->setObjectName(QStringLiteral("Entwurf"));
+    m_entwurf->setCheckable(true);
+    m_entwurf->setText(QStringLiteral("E"));
+    m_entwurf->setToolTip(QStringLiteral("Abbildungen nicht wechseln beim Navigieren"));
+    m_picture1->insertWidget(album, m_entwurf);
 
     QAction* seite = aktionVon(m_picture1, m_command9);
     QToolButton* twain = knopf(QStringLiteral("cmdTwain"), QStyle::SP_DriveCDIcon,

@@ -48,9 +48,7 @@ public:
 
     void fokus(Ladeziel& fenster) override
     {
-        const QPointer<QObject> buch = fenster.fenster();
-        QCoreApplication::processEvents();
-        if (auto* w = qobject_cast<QWidget*>(buch.data()))
+        if (auto* w = qobject_cast<QWidget*>(fenster.fenster()))
             w->setFocus();
     }
 

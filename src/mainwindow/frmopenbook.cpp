@@ -71,6 +71,13 @@ frmOpenBook::frmOpenBook(Tabellenumgebung& umgebung, QWidget* parent)
     setObjectName(QStringLiteral("frmOpenBook"));
     setWindowTitle(tr("Bestimmungstabelle öffnen"));
     setModal(true);
+    // A hand-over opens its file and is done: no lists are built for it.
+    const QString uebergabe = Hauptfensterzustand.Uebergabe_Datei;
+    if (!uebergabe.isEmpty()) {
+        Tabelle_laden(uebergabe, Uebergabe_Name(uebergabe));
+        Hauptfensterzustand.Uebergabe_Datei.clear();
+        return;
+    }
     aufbauen();
     Form_Load();
 }
@@ -179,12 +186,6 @@ void frmOpenBook::aufbauen()
 
 void frmOpenBook::Form_Load()
 {
-    const QString uebergabe = Hauptfensterzustand.Uebergabe_Datei;
-    if (!uebergabe.isEmpty()) {
-        Tabelle_laden(uebergabe, Uebergabe_Name(uebergabe));
-        Hauptfensterzustand.Uebergabe_Datei.clear();
-        return;
-    }
     if (Ansichtszustand.Online_Modus) {
         m_sstab1->setTabEnabled(1, true);
         m_sstab1->setCurrentIndex(1);
@@ -341,6 +342,6 @@ void frmOpenBook::Tabelle_laden(const QString& pfad, const QString& name)
 {
     m_ergebnis = ::Tabelle_laden(m_umgebung, pfad, name);
     m_fertig = m_ergebnis == Geladen::Text;
-    if (m_fertig && isModal())
+    if (m_fertig && isVisible())
         done(QDialog::Accepted);
 }

@@ -149,6 +149,5 @@ Geladen Tabelle_laden(Tabellenumgebung& umgebung, const QString& pfad, const QSt
     if (!fenster)
         return Geladen::Text;
     ziel->Ziel_zeigen(QStringLiteral("#1"));
-    QCoreApplication::processEvents();
     return Geladen::Text;
 }

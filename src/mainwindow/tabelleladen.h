@@ -35,7 +35,7 @@ public:
     // The key window's display and the window itself take `farbe` as their
     // background.
     virtual void faerben(Ladeziel& fenster, const QColor& farbe) = 0;
-    // Lets pending events run once and gives the window the focus.
+    // Gives the window the focus.
     virtual void fokus(Ladeziel& fenster) = 0;
     // The one download routine: `adresse` becomes the local path of the file
     // ("" when it could not be had) and `name` its file name.

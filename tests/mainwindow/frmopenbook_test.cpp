@@ -276,9 +276,13 @@ TEST(Sicherungskopf, ErsetztStattDoppeltAuchBeiAnderemDatumsformat)
 TEST_F(Oeffnen, WebreiterHoltDenSchluesseltextDerSeite)
 {
     Ansichtszustand.Online_Modus = true;
-    Aktueller_Gruppeneintrag().Webliste = Webverzeichnis::gelistet(
-        {Dateieintrag{QStringLiteral("heide.htm")}, Dateieintrag{QStringLiteral("MOOR.HTM")},
-         Dateieintrag{QStringLiteral("../boese.htm")}, Dateieintrag{QStringLiteral("bild.jpg")}});
+    QList<Dateieintrag> seiten;
+    for (const char* name : {"heide.htm", "MOOR.HTM", "../boese.htm", "bild.jpg"}) {
+        Dateieintrag e;
+        e.Name = QLatin1String(name);
+        seiten << e;
+    }
+    Aktueller_Gruppeneintrag().Webliste = Webverzeichnis::gelistet(seiten);
     const QString lokal = datei(QStringLiteral("../cache/ascii/heide.txt"), kHeide);
     Einstellungen.Gruppenverzeichnis = QStringLiteral("https://example.org/bt/carab/");
     spion2.server[QStringLiteral("https://example.org/bt/carab/ascii/heide.txt")] = lokal;

@@ -2,6 +2,7 @@
 #include "mainwindow/verweise_hilfen.h"
 #include "shared/gruppentabelle.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QTabBar>
 
@@ -38,4 +39,7 @@ TEST_F(Verweise, TabWahlMachtDieGruppeDesTextesAktuell)
     tabKlicken(mdi->Tab1(), carabus - 1);
     EXPECT_EQ(Aktueller_Text(), carabus);
     EXPECT_EQ(aktuelleGruppe(), QStringLiteral("cychr"));
+    // The fixture's group current again for the tests that follow.
+    tabKlicken(mdi->Tab1(), heide - 1);
+    EXPECT_EQ(aktuelleGruppe(), QStringLiteral("carab"));
 }

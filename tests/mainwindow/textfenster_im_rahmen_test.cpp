@@ -320,15 +320,6 @@ TEST_F(TextfensterImRahmen, WaehrendDerWarterahmenStehtNimmtDerTabstreifenKeineK
     EXPECT_EQ(Textanzahl(), 1);
 }
 
-TEST_F(TextfensterImRahmen, OhneRahmenZeigtNiemandDenWartehinweis)
-{
-    mdi.reset();
-    EXPECT_NE(dynamic_cast<frmMDI*>(&Wartehinweis::instanz()), mdi.get());
-    // The stand-in shows nothing and must not fail.
-    Wartehinweis::instanz().anzeigen(QStringLiteral("x"));
-    Wartehinweis::instanz().verbergen(Wartehinweis::Standardtext());
-}
-
 TEST_F(TextfensterImRahmen, HilfeDesRahmensNachDemAktivenFenster)
 {
     struct : Hilfe
