@@ -37,7 +37,6 @@ void frmMDI::anzeigen(const QString& beschriftung)
     m_label3->setText(beschriftung);
     m_warten->raise();
     m_warten->show();
-    m_warten->repaint();
 }
 
 void frmMDI::verbergen(const QString& beschriftung)
