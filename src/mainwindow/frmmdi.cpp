@@ -3,6 +3,7 @@
 #include "settings/einzelinstanz.h"
 #include "settings/dateiliste.h"
 #include "settings/mauszeiger.h"
+#include "shared/begleiter.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -67,6 +68,9 @@ frmMDI::~frmMDI()
         Verweisrahmen::setzen(nullptr);
     if (&Wartehinweis::instanz() == this)
         Wartehinweis::setzen(nullptr);
+    // The companion link goes with this window: no one may reach it after.
+    if (m_begleiter && &Begleiter::instanz() == m_begleiter)
+        Begleiter::setzen(nullptr);
     // The child windows go after this object has stopped being a frame.
     disconnect(m_mdi, nullptr, this, nullptr);
     albenAbbauen();
