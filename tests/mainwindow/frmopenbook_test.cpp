@@ -56,6 +56,8 @@ protected:
         Hauptfensterzustand.Cache_Verzeichnis.clear();
         Hauptfensterzustand.Uebergabe_Datei.clear();
         Verweise::TearDown();
+        // No group of this tree stays current for the tests that follow.
+        Gruppentabelle::programm().anlegen();
     }
 
     QString zuletzt() const { return Dateiliste_Eintrag(mdi->mnuTextFiles().value(0)->text()); }

@@ -39,7 +39,7 @@ TEST_F(Verweise, TabWahlMachtDieGruppeDesTextesAktuell)
     tabKlicken(mdi->Tab1(), carabus - 1);
     EXPECT_EQ(Aktueller_Text(), carabus);
     EXPECT_EQ(aktuelleGruppe(), QStringLiteral("cychr"));
-    // The fixture's group current again for the tests that follow.
-    tabKlicken(mdi->Tab1(), heide - 1);
-    EXPECT_EQ(aktuelleGruppe(), QStringLiteral("carab"));
+    // No group of this tree stays current for the tests that follow.
+    mdi.reset();
+    Gruppentabelle::programm().anlegen();
 }
