@@ -1749,4 +1749,146 @@ Remove their pictures from the album?</translation>
         <translation>Abbildungen nicht wechseln beim Navigieren</translation>
     </message>
 </context>
+<context>
+    <name>frmMDI</name>
+    <message>
+        <source>Text &amp;neu</source>
+        <translation>New text</translation>
+    </message>
+    <message>
+        <source>Te&amp;xt öffnen</source>
+        <translation>Open text</translation>
+    </message>
+    <message>
+        <source>&amp;Einstellungen</source>
+        <translation>&amp;Preferences</translation>
+    </message>
+    <message>
+        <source>&amp;Internet</source>
+        <translation>&amp;Internet</translation>
+    </message>
+    <message>
+        <source>Intr&amp;anet</source>
+        <translation>Intr&amp;anet</translation>
+    </message>
+    <message>
+        <source>O&amp;ffline</source>
+        <translation>O&amp;ffline</translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;Über...</source>
+        <translation>&amp;About...</translation>
+    </message>
+    <message>
+        <source>&amp;Produktinformation</source>
+        <translation>&amp;Product information</translation>
+    </message>
+    <message>
+        <source>Lesezeichen</source>
+        <translation>Bookmarks</translation>
+    </message>
+    <message>
+        <source>Lesezeichen auswählen und anspringen</source>
+        <translation>Go to bookmark</translation>
+    </message>
+    <message>
+        <source>&amp;Setzen</source>
+        <translation>&amp;Set</translation>
+    </message>
+    <message>
+        <source>An der Cursorposition ein Lesezeichen setzen</source>
+        <translation>Set bookmark</translation>
+    </message>
+    <message>
+        <source>Alle &amp;löschen</source>
+        <translation>&amp;Delete all</translation>
+    </message>
+    <message>
+        <source>Alle Lesezeichen löschen</source>
+        <translation>Delete all bookmarks</translation>
+    </message>
+    <message>
+        <source>HTML Vorschau</source>
+        <translation>HTML preview</translation>
+    </message>
+    <message>
+        <source>HTML-Seite generieren und anzeigen</source>
+        <translation>Generate and show HTML page </translation>
+    </message>
+</context>
+<context>
+    <name>frmOpenBook</name>
+    <message>
+        <source>Bestimmungstabelle öffnen</source>
+        <translation>Open identification key</translation>
+    </message>
+    <message>
+        <source>Bestimmungsdateien (*.txt; *.rtf)</source>
+        <translation>Identification key files (*.txt; *.rtf)</translation>
+    </message>
+    <message>
+        <source>Textdateien (*.txt)</source>
+        <translation>Text files (*.txt)</translation>
+    </message>
+    <message>
+        <source>Formatierte Dateien(*.rtf)</source>
+        <translation>Formatted files (*.rtf)</translation>
+    </message>
+    <message>
+        <source>Bestimmungsdateien (*.htm)</source>
+        <translation>Identification key files (*.htm)</translation>
+    </message>
+    <message>
+        <source>HTML-Dateien (*.htm)</source>
+        <translation>HTML files (*.htm)</translation>
+    </message>
+    <message>
+        <source>Alle Dateien (*.*)</source>
+        <translation>all files (*.*)</translation>
+    </message>
+    <message>
+        <source>Stammverzeichnis</source>
+        <translation>root directory</translation>
+    </message>
+    <message>
+        <source>Datei&amp;name:</source>
+        <translation>File&amp;name:</translation>
+    </message>
+    <message>
+        <source>&amp;Verzeichnisse:</source>
+        <translation>&amp;Directories:</translation>
+    </message>
+    <message>
+        <source>Datei&amp;maske:</source>
+        <translation>File mask:</translation>
+    </message>
+    <message>
+        <source>Lokaler Rechner oder Netzwerk</source>
+        <translation>Local server or network</translation>
+    </message>
+    <message>
+        <source>Entfernter Rechner</source>
+        <translation>Remote server</translation>
+    </message>
+    <message>
+        <source>&amp;Tabelle laden</source>
+        <translation>Load &amp;table</translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Die Sicherungsdatei %1 ist neuer als der Text und weicht von ihm ab. Sie kann Änderungen enthalten, die anderswo gespeichert wurden. Soll sie mit dem Text überschrieben werden?</source>
+        <translation>The backup %1 is newer than the text and differs from it. It may hold changes saved elsewhere. Overwrite it with the text?</translation>
+    </message>
+    <message>
+        <source>Die Sicherungsdatei %1 konnte nicht geschrieben werden: %2</source>
+        <translation>The backup %1 could not be written: %2</translation>
+    </message>
+</context>
 </TS>

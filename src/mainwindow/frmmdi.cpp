@@ -3,6 +3,7 @@
 #include "settings/einzelinstanz.h"
 #include "settings/dateiliste.h"
 #include "settings/mauszeiger.h"
+#include "shared/begleiter.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -32,6 +33,8 @@ frmMDI::frmMDI(QWidget* parent)
     setObjectName(QStringLiteral("frmMDI"));
     setWindowTitle(QStringLiteral("Lumora"));
     textleisteAnlegen();
+    wartenAnlegen();
+    leisteErgaenzen();
 
     m_mnuDatei = menuBar()->addMenu(tr("&Datei"));
     m_mnuDatei->setObjectName(QStringLiteral("mnuDatei"));
@@ -42,8 +45,6 @@ frmMDI::frmMDI(QWidget* parent)
     m_mnuTextFiles = listeneintraege(m_mnuDatei, QStringLiteral("mnuTextFiles"));
     for (int i = 0; i < m_mnuTextFiles.size(); ++i) {
         connect(m_mnuTextFiles[i], &QAction::triggered, this, [this, i] { mnuTextFiles_Click(i); });
-        // The list refills the captions; what an item names decides whether it can open.
-        connect(m_mnuTextFiles[i], &QAction::changed, this, &frmMDI::textlisteFreigeben);
     }
     Dateiliste_anmelden(QStringLiteral("Text Files"), m_mnuTextFiles);
 
@@ -52,6 +53,7 @@ frmMDI::frmMDI(QWidget* parent)
     m_mnuRecentFile = listeneintraege(m_mnuAbbildungen, QStringLiteral("mnuRecentFile"));
     Dateiliste_anmelden(QStringLiteral("Album Files"), m_mnuRecentFile);
     albenEinrichten();
+    menuesAnlegen();
     nurWasGehtFreigeben();
     Mauszeiger_anmelden(this);
 }
@@ -66,9 +68,15 @@ frmMDI::~frmMDI()
         Verweisrahmen::setzen(nullptr);
     if (Linkrahmen::programm() == this)
         Linkrahmen::setzen(nullptr);
+    if (&Wartehinweis::instanz() == this)
+        Wartehinweis::setzen(nullptr);
+    // The companion link goes with this window: no one may reach it after.
+    if (m_begleiter && &Begleiter::instanz() == m_begleiter)
+        Begleiter::setzen(nullptr);
     // The child windows go after this object has stopped being a frame.
     disconnect(m_mdi, nullptr, this, nullptr);
     albenAbbauen();
+    oeffnenAbbauen();
 }
 
 void frmMDI::mnuExit_Click()

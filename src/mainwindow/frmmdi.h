@@ -2,20 +2,27 @@
 
 #include "mainwindow/begleitlink.h"
 #include "settings/laden.h"
+#include "shared/wartehinweis.h"
 #include "textwindow/textrahmen.h"
 #include "textwindow/verweisrahmen.h"
 #include "textwindow/linkrahmen.h"
 
 #include <QList>
+#include <QPointer>
 #include <QMainWindow>
 
 class Albumfensterliste;
 class DdeServer;
 class FrmMdiAlben;
+class FrmMdiOeffnen;
+class frmOpenBook;
+class Tabellenumgebung;
 class frmHTTP;
 class QAction;
 class QCheckBox;
 class QCloseEvent;
+class QFrame;
+class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
@@ -33,7 +40,8 @@ class frmMDI : public QMainWindow,
                public Textrahmen,
                public Begleitumgebung,
                public Verweisrahmen,
-               public Linkrahmen
+               public Linkrahmen,
+               public Wartehinweis
 {
     Q_OBJECT
 
@@ -101,9 +109,14 @@ public:
     bool ddeVerbunden() const override;
     void beenden() override;
 
+    // ---- Wartehinweis: the red "bitte warten!" frame over the toolbar
+    // (frmmdi_warten.cpp); while it shows, the tab strip takes no clicks.
+    QFrame* warten() const { return m_warten; }
+    void anzeigen(const QString& beschriftung) override;
+    void verbergen(const QString& beschriftung) override;
     // ---- Linkrahmen: clicks on links in a key display (frmmdi_linkrahmen.cpp)
     // "Entwurf": while it is down, clicks leave the album's figures alone.
-    QCheckBox* Entwurf() const { return m_entwurf; }
+    QToolButton* Entwurf() const { return m_entwurf; }
     bool entwurf() const override;
     void albumVorholen(int album) override;
     void bild_zeigen(int album, int bild) override;
@@ -168,6 +181,16 @@ public slots:
     // The strip's current tab changed by the user: its text becomes the
     // current one (`PreviousTab` is the tab that was current before).
     void Tab1_Click(int PreviousTab);
+    // "An den Textanfang": the current key at lead "#1" (pending display
+    // edits carried back first), or its raw text with the first "#1" selected.
+    void Anfang_Click();
+    // "&Hilfe": the page of the frame ("index.html") with no child window
+    // active, of the HTML view ("webseiten.html") with that one active.
+    void mnuHelpHilfe_Click();
+    // "Text neu": a new, unnamed key text on the text side.
+    void mnuTextNeu_Click();
+    // "Text öffnen": the open-key dialog, modal.
+    void mnuTextOpen_Click();
     // Recent text `Index`: opens it as the command line's key does.
     void mnuTextFiles_Click(int Index);
     // The whole-album switch changed (by the user or by code): the current
@@ -193,17 +216,27 @@ private:
     static void textfensterSchliessen(QWidget* fenster);
     void textknoepfeAnlegen();
     void autoAnlegen();
-    void entwurfAnlegen();
     // A toggle button of the text toolbar (Check1, Check2, cmdAlbum).
     QToolButton* schaltknopf(const QString& name, const QString& text, const QString& hinweis);
     void textfensterAktiviert(QMdiSubWindow* rahmen);
     void Check1_MouseUp();
     void Check2_MouseUp();
+    void wartenAnlegen();
+    void menuesAnlegen();
+    void leisteErgaenzen();
     void tabGewechselt(int index);
+    // A double click on the strip brings the album of its current tab's text
+    // to the top of the frame's area.
+    void Tab1_DblClick();
     void Tab1_MouseUp(Qt::MouseButton knopf, Qt::KeyboardModifiers tasten);
+    // Opens `datei` as a hand-over through the open-key dialog.
     void uebergabeOeffnen(const QString& datei);
+    Tabellenumgebung& oeffnungsumgebung();
+    friend class FrmMdiOeffnen;
+    void oeffnenAbbauen();
+    FrmMdiOeffnen* m_oeffnen = nullptr;
+    QPointer<frmOpenBook> m_openBook;
     void nurWasGehtFreigeben();
-    void textlisteFreigeben();
 
     QMdiArea* m_mdi = nullptr;
     QToolBar* m_picture1 = nullptr;
@@ -212,9 +245,12 @@ private:
     QToolButton* m_cmdAlbum = nullptr;
     QPushButton* m_command9 = nullptr;
     QCheckBox* m_auto = nullptr;
-    QCheckBox* m_entwurf = nullptr;
+    QToolButton* m_anfang = nullptr;
+    QToolButton* m_entwurf = nullptr;
     QColor m_command9Farbe;
     QTabBar* m_tab1 = nullptr;
+    QFrame* m_warten = nullptr;
+    QLabel* m_label3 = nullptr;
     // The tab current before the last change, for Tab1_Click.
     int m_vorherigerTab = -1;
     // Set while the loader or a closing window moves the strip: that is no

@@ -48,14 +48,20 @@ public:
 
     bool ganzesAlbum() const override { return m_rahmen.ganzesAlbum() == 1; }
 
-    // The open-key dialog, the new text, the about and product dialogs are
-    // not built yet.
-    bool kann(Befehl befehl) const override { return befehl == Befehl::Beenden; }
+    // The about and product dialogs are not built yet.
+    bool kann(Befehl befehl) const override
+    {
+        return befehl == Befehl::Beenden || befehl == Befehl::TextNeu || befehl == Befehl::TextOeffnen;
+    }
 
     void ausfuehren(Befehl befehl) override
     {
-        if (befehl == Befehl::Beenden)
-            m_rahmen.close();
+        switch (befehl) {
+        case Befehl::Beenden: m_rahmen.close(); break;
+        case Befehl::TextNeu: m_rahmen.mnuTextNeu_Click(); break;
+        case Befehl::TextOeffnen: m_rahmen.mnuTextOpen_Click(); break;
+        default: break;
+        }
     }
 
 private:

@@ -3,14 +3,14 @@
 #include "mainwindow/frmmdi.h"
 
 #include "albums/albumdienste.h"
-#include "mainwindow/rahmenlayout.h"
 #include "shared/albumtabelle.h"
-#include "mainwindow/uebergabe.h"
 #include "platform/dialoge.h"
 #include "settings/dateiliste.h"
 #include "settings/ini.h"
+#include "settings/mauszeiger.h"
 #include "shared/albumvorgaben.h"
 #include "shared/texttabelle.h"
+#include "textwindow/fensterregeln.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -20,34 +20,13 @@
 #include <QStyle>
 #include <QToolButton>
 
-namespace {
-
-// The cell size of the album windows beside the texts: album 1's when an
-// album is open, else the settings' "Format".
-int zellgroesse()
-{
-    if (Albumtabelle::programm().Albumanzahl() >= 1)
-        return Albumvorgaben.Zellgroesse;
-    return static_cast<int>(Zahlwert(Ini_lesen(QStringLiteral("illu"), QStringLiteral("Format"),
-                                               QStringLiteral("151"))));
-}
-
-// A recent text the frame can open now: a key text on disk. Web addresses and
-// pages need the HTML view, which is not built yet.
-bool oeffenbar(const QString& eintrag)
-{
-    return !eintrag.contains(QStringLiteral("://")) && Ist_Bestimmungstext(Uebergabe_Name(eintrag));
-}
-
-} // namespace
-
 void frmMDI::MDIForm_Resize()
 {
     const QSize innen = m_mdi->viewport()->size();
-    Albumvorgaben.Zellgroesse = zellgroesse();
-    const int breite = Textfensterbreite_im_Rahmen(innen.width(), Albumvorgaben.Zellgroesse,
-                                                   style()->pixelMetric(QStyle::PM_ScrollBarExtent),
-                                                   style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth));
+    Albumvorgaben.Zellgroesse = Zellgroesse_fuer_Layout(Albumtabelle::programm());
+    const int breite = Fensterbreite(innen.width(), Albumvorgaben.Zellgroesse,
+                                     style()->pixelMetric(QStyle::PM_ScrollBarExtent),
+                                     style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth));
     const Texttabelle& tabelle = Texttabelle::programm();
     for (int n = 1; n <= tabelle.Textanzahl(); ++n) {
         auto* fenster = qobject_cast<QWidget*>(tabelle.Textfenster(n));
@@ -64,8 +43,13 @@ void frmMDI::MDIForm_Resize()
 void frmMDI::mnuTextFiles_Click(int Index)
 {
     const QString pfad = Dateiliste_Eintrag(m_mnuTextFiles.value(Index)->text());
-    if (!oeffenbar(pfad))
+    if (pfad.contains(QLatin1String("://"))) {
+        Mauszeiger_setzen(Mauszeiger::Sanduhr);
+        navigieren(pfad);
+        Ansicht_umschalten(QStringLiteral("HTML"));
+        Mauszeiger_setzen(Mauszeiger::Normal);
         return;
+    }
     if (!QFileInfo(pfad).isFile()) {
         Dialoge::instanz().meldung(tr("Datei '%1' nicht verfügbar").arg(pfad), QString(), Dialoge::Knoepfe::Ok);
         return;
@@ -74,21 +58,10 @@ void frmMDI::mnuTextFiles_Click(int Index)
     Dateiliste_zeigen(QStringLiteral("Text Files"));
 }
 
-void frmMDI::textlisteFreigeben()
-{
-    for (QAction* eintrag : std::as_const(m_mnuTextFiles)) {
-        const bool frei = oeffenbar(Dateiliste_Eintrag(eintrag->text()));
-        if (eintrag->isEnabled() != frei)
-            eintrag->setEnabled(frei);
-    }
-}
-
 void frmMDI::nurWasGehtFreigeben()
 {
-    // Album files cannot be opened yet, nor a recent address routed into
-    // the HTML view: what would show them stays disabled.
+    // Album files cannot be opened yet: the recent albums stay disabled.
     const bool albumdateien = Albumdatei_Dienst::instanz().vorhanden();
     for (QAction* eintrag : std::as_const(m_mnuRecentFile))
         eintrag->setEnabled(albumdateien);
-    textlisteFreigeben();
 }

@@ -1,20 +1,11 @@
 // The frame window's side of clicks on links in a key display: the draft
-// box, and the album windows as the text windows reach them.
+// box's state, and the album windows as the text windows reach them.
 #include "mainwindow/frmmdi.h"
 
 #include "albumwindow/albumfensterliste.h"
 #include "albumwindow/frmalbum.h"
 
-#include <QCheckBox>
-#include <QToolBar>
-
-void frmMDI::entwurfAnlegen()
-{
-    m_entwurf = new QCheckBox(m_picture1);
-    m_entwurf->setObjectName(QStringLiteral("Entwurf"));
-    m_entwurf->setToolTip(tr("Abbildungen nicht wechseln beim Navigieren"));
-    m_picture1->addWidget(m_entwurf);
-}
+#include <QToolButton>
 
 bool frmMDI::entwurf() const
 {

@@ -3,7 +3,7 @@
 #include "formatter/formatierlauf.h"
 #include "mainwindow/frmmdi.h"
 #include "mainwindow/start.h"
-#include "mainwindow/uebergabe.h"
+#include "mainwindow/tabelleladen.h"
 #include "platform/dialoge.h"
 #include "platform/hilfe.h"
 #include "publish/exportdialog.h"
@@ -58,7 +58,7 @@ public:
 
     void zeigen() override { m_fenster.show(); }
     void exportordner(const QString& ordner) override { m_fenster.m_exportOrdner = ordner; }
-    void uebergabeOeffnen() override { Uebergabe_oeffnen(); }
+    void uebergabeOeffnen() override { m_fenster.uebergabeOeffnen(Hauptfensterzustand.Uebergabe_Datei); }
     // The HTML view is not built yet: the text side is all there is.
     void textansicht() override {}
     void ddeStarten() override { m_fenster.DDE(QStringLiteral("Starten")); }
@@ -127,12 +127,6 @@ void frmMDI::nachVorne(const QString& datei)
     activateWindow();
     if (oeffnen)
         uebergabeOeffnen(datei);
-}
-
-void frmMDI::uebergabeOeffnen(const QString& datei)
-{
-    Hauptfensterzustand.Uebergabe_Datei = datei;
-    Uebergabe_oeffnen();
 }
 
 void frmMDI::MDIForm_QueryUnload(bool& Cancel)

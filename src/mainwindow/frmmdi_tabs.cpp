@@ -1,8 +1,11 @@
 // The frame window's tab strip: a tab the user picks makes its text the
 // current one; a right click (or a click with Shift, Ctrl or Alt) closes the
-// picked tab's text window.
+// picked tab's text window. While the waiting frame shows, the strip takes no
+// clicks, so the current key cannot change under the work that waits.
 #include "mainwindow/frmmdi.h"
 
+#include "albumwindow/albumfensterliste.h"
+#include "albumwindow/frmalbum.h"
 #include "editions/edition.h"
 #include "platform/farben.h"
 #include "settings/gruppe.h"
@@ -10,6 +13,7 @@
 #include "textwindow/frmbook.h"
 
 #include <QAction>
+#include <QFrame>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
@@ -36,6 +40,13 @@ QColor offenFarbe(bool offen)
 
 void frmMDI::tabGewechselt(int index)
 {
+    if (!m_tabVonAussen && !m_tabKlickLaeuft && index >= 0 && m_warten->isVisible()) {
+        // The keyboard reaches the strip too: the tab of the current key stays.
+        m_tabVonAussen = true;
+        m_tab1->setCurrentIndex(m_vorherigerTab);
+        m_tabVonAussen = false;
+        return;
+    }
     const int vorher = std::exchange(m_vorherigerTab, index);
     if (m_tabVonAussen || m_tabKlickLaeuft || index < 0)
         return;
@@ -99,9 +110,27 @@ void frmMDI::Tab1_MouseUp(Qt::MouseButton knopf, Qt::KeyboardModifiers tasten)
         m_mdi->setActiveSubWindow(rahmen);
 }
 
+void frmMDI::Tab1_DblClick()
+{
+    const Texttabelle& tabelle = Texttabelle::programm();
+    const int n = m_tab1->currentIndex() + 1;
+    const int album = tabelle.gueltig(n) ? tabelle[n].Albumnummer : 0;
+    if (album < 1)
+        return;
+    if (frmAlbum* f = m_albenliste->fenster(album))
+        f->aussen()->move(f->aussen()->x(), 0);
+}
+
 bool frmMDI::eventFilter(QObject* objekt, QEvent* ereignis)
 {
-    if (objekt == m_tab1 && ereignis->type() == QEvent::MouseButtonRelease) {
+    const QEvent::Type art = ereignis->type();
+    const bool maus = art == QEvent::MouseButtonPress || art == QEvent::MouseButtonRelease
+        || art == QEvent::MouseButtonDblClick;
+    if (objekt == m_tab1 && maus && m_warten && m_warten->isVisible())
+        return true;
+    if (objekt == m_tab1 && art == QEvent::MouseButtonDblClick) {
+        Tab1_DblClick();
+    } else if (objekt == m_tab1 && art == QEvent::MouseButtonRelease) {
         const auto* maus = static_cast<QMouseEvent*>(ereignis);
         Tab1_MouseUp(maus->button(), maus->modifiers());
     } else if (objekt == m_mdi->viewport() && ereignis->type() == QEvent::Resize) {

@@ -50,7 +50,6 @@ void frmMDI::textknoepfeAnlegen()
     // It needs no current text: the view shows the group's pages.
     connect(m_command9, &QPushButton::clicked, this, [this] { Ansicht_umschalten(QStringLiteral("HTML")); });
     autoAnlegen();
-    entwurfAnlegen();
 
     connect(m_mdi, &QMdiArea::subWindowActivated, this, &frmMDI::textfensterAktiviert);
 }

@@ -20,7 +20,8 @@ void frmMDI::autoAnlegen()
     m_auto = new QCheckBox(QStringLiteral("Auto"), m_picture1);
     m_auto->setObjectName(QStringLiteral("Auto"));
     m_auto->setToolTip(tr("Verweisen mit +++ automatisch folgen"));
-    m_picture1->addWidget(m_auto);
+    // It leads the toolbar.
+    m_picture1->insertWidget(m_picture1->actions().value(0), m_auto);
 }
 
 void frmMDI::Ansicht_umschalten(const QString& ansicht)

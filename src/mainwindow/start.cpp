@@ -1,7 +1,7 @@
 #include "mainwindow/start.h"
 
 #include "editions/edition.h"
-#include "mainwindow/uebergabe.h"
+#include "mainwindow/tabelleladen.h"
 #include "platform/dialoge.h"
 #include "platform/pfad.h"
 #include "settings/dateiliste.h"

@@ -10,6 +10,7 @@
 #include "publish/platzanzeige.h"
 #include "publish/serverliste.h"
 #include "settings/ini.h"
+#include "settings/schluesselliste.h"
 #include "settings/serverprofil.h"
 #include "shared/einstellungen.h"
 #include "shared/gruppentabelle.h"
@@ -280,9 +281,10 @@ Sammelauftrag frmExport::auftrag() const
         a.aktuellerText = text->Dateiname;
     if (a.umfang == Exportumfang::AlleTexte && !a.gruppenordner.isEmpty()) {
         const std::optional<QString> ordner = Pfad::imOrdner(a.gruppenordner, a.textordner);
-        if (ordner)
-            a.dateiliste = QDir(*ordner).entryList({QStringLiteral("*.txt"), QStringLiteral("*.rtf")}, QDir::Files,
-                                                   QDir::Name | QDir::IgnoreCase);
+        Schluesselliste liste;
+        liste.setPattern(QStringLiteral("*.txt;*.rtf"));
+        if (ordner && liste.setPath(*ordner))
+            a.dateiliste = liste.dateien();
     }
     if (a.umfang == Exportumfang::NeuKompilieren) {
         for (const Dateieintrag& e : Aktueller_Gruppeneintrag().Webliste.eintraege())

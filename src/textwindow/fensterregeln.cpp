@@ -4,31 +4,39 @@
 #include "platform/farben.h"
 #include "platform/pfad.h"
 #include "shared/albumtabelle.h"
+#include "settings/ini.h"
 #include "shared/texttabelle.h"
 
 #include <QFileInfo>
 
 #include <cmath>
 
-int Fensterbreite(int innenbreite, bool maximiert, int zellgroesse, int rollbalken, int rahmen)
+int Fensterbreite(int innenbreite, int zellgroesse, int rollbalken, int rahmen)
 {
     const int breit = 520;
-    if (innenbreite > 1000 || maximiert)
+    if (innenbreite >= 1000)
         return breit;
     // The layout was always worked out in twips.
     const double p = Masse::kTwipsJePixel;
-    const double w = innenbreite * p;
-    const double haelfte = std::round(w / 2);
-    const double rand = std::round(p * (rollbalken + 2 * rahmen));
-    const double zelle = std::max(zellgroesse, 1) * p;
-    double spalten = std::floor((haelfte - rand) / zelle);
-    if (spalten <= 0)
-        spalten = 1;
-    const double raster = std::round(zelle * spalten);
-    double breite = std::fmod(haelfte, raster) + haelfte - rand;
-    if (breite < breit * p && spalten > 1)
-        breite = std::round(breite + zelle);
+    const double rand = std::round(p * (2 * rahmen + rollbalken));
+    const double zelle = zellgroesse * p;
+    double breite = std::floor(innenbreite * p / 2);
+    const double spalten = zelle > 0 ? std::floor((breite - rand) / zelle) : 0;
+    if (spalten >= 1) {
+        const double raster = std::round(zelle * spalten);
+        breite += std::fmod(breite, raster) - rand;
+        if (breit * p > breite && spalten > 1)
+            breite += std::round(zelle);
+    }
     return static_cast<int>(std::lround(breite / p));
+}
+
+int Zellgroesse_fuer_Layout(const Albumtabelle& alben)
+{
+    if (alben.Albumanzahl() >= 1)
+        return alben.album(1).Zellgroesse;
+    return static_cast<int>(Zahlwert(Ini_lesen(QStringLiteral("illu"), QStringLiteral("Format"),
+                                               QStringLiteral("151"))));
 }
 
 Seitenstand Seitenstand_fuer(const QString& seitenpfad, const QDateTime& aenderungszeit,

@@ -9,14 +9,18 @@ struct Textfenster_Eintrag;
 // Rules of a key window's shell: its size, what its activation shows and
 // how the windows left after a close find their albums. Free of any window.
 
-// The width in pixels a new key window takes in a frame whose area for child
-// windows is `innenbreite` pixels wide. A frame wider than 1000 pixels, or a
-// maximised window, gives 520. Otherwise the window takes about half the
-// frame and leaves the rest to a whole number of album columns of
-// `zellgroesse` pixels, given the width of a vertical scroll bar and of a
-// sizing frame (pixels); a result under 520 pixels with more than one column
-// left gets one column more.
-int Fensterbreite(int innenbreite, bool maximiert, int zellgroesse, int rollbalken, int rahmen);
+// The width in pixels every key window takes, when it opens and whenever the
+// frame is resized, in a frame whose area for child windows is `innenbreite`
+// pixels wide: 520 from 1000 pixels on. Below that about half the area, fitted
+// so that whole album columns of `zellgroesse` pixels fill the rest, given the
+// width of a vertical scroll bar and of a sizing frame (pixels); a fitted width
+// under 520 pixels with more than one column grows by one column. When not
+// even one column fits beside the half, the half stays.
+int Fensterbreite(int innenbreite, int zellgroesse, int rollbalken, int rahmen);
+
+// The album cell size the layout fits the key windows to: album 1's when an
+// album is open, else the settings' [illu] "Format" (151 when missing).
+int Zellgroesse_fuer_Layout(const Albumtabelle& alben);
 
 // The state of a key's page that the frame's "HTML Seite" button shows.
 enum class Seitenstand {

@@ -180,11 +180,8 @@ void frmBook::Form_Load()
     }
     if (rahmen && rahmen->mdiArea()) {
         const QSize innen = rahmen->mdiArea()->viewport()->size();
-        Albumvorgaben.Zellgroesse = Albumanzahl() >= 1
-            ? Albumvorgaben.Zellgroesse
-            : static_cast<int>(Zahlwert(Ini_lesen(QStringLiteral("illu"), QStringLiteral("Format"),
-                                                  QStringLiteral("151"))));
-        const int breite = Fensterbreite(innen.width(), rahmen->isMaximized(), Albumvorgaben.Zellgroesse,
+        Albumvorgaben.Zellgroesse = Zellgroesse_fuer_Layout(Albumtabelle::programm());
+        const int breite = Fensterbreite(innen.width(), Albumvorgaben.Zellgroesse,
                                          style()->pixelMetric(QStyle::PM_ScrollBarExtent),
                                          style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth));
         rahmen->move(0, 0);

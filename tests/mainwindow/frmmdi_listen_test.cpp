@@ -52,13 +52,13 @@ TEST(FrmMdiListenTest, NurWasSchonGehtIstFreigegeben)
             ASSERT_TRUE(Dateiliste_eintragen(eintrag, QStringLiteral("Text Files")));
         ASSERT_TRUE(Dateiliste_eintragen(QStringLiteral("/bt/carab/bilder/carabus.imk"), QStringLiteral("Album Files")));
 
-        // Key texts open from the list; pages and web addresses wait for the
-        // routing of the HTML view, albums for album files.
+        // Key texts, pages and web addresses open from the list; albums wait
+        // for album files.
         const QList<QAction*>& texte = fenster.mnuTextFiles();
         EXPECT_EQ(Dateiliste_Eintrag(texte[0]->text()), schluessel);
         EXPECT_TRUE(texte[0]->isEnabled());
-        EXPECT_FALSE(texte[1]->isEnabled());
-        EXPECT_FALSE(texte[2]->isEnabled());
+        EXPECT_TRUE(texte[1]->isEnabled());
+        EXPECT_TRUE(texte[2]->isEnabled());
         EXPECT_TRUE(texte[3]->isEnabled());
         EXPECT_FALSE(fenster.mnuRecentFile()[0]->isEnabled());
         EXPECT_TRUE(fenster.cmdAlbum()->isEnabled());

@@ -34,7 +34,9 @@ TEST(FrmMdiTest, EnglischeAusgabeZeigtEnglischeMenues)
         frmMDI fenster;
         EXPECT_EQ(fenster.windowTitle(), QStringLiteral("Lumora"));
         EXPECT_EQ(fenster.dateiMenue()->title(), QStringLiteral("&File"));
-        EXPECT_EQ(fenster.dateiMenue()->actions().value(0)->text(), QStringLiteral("&Quit"));
+        EXPECT_EQ(fenster.dateiMenue()->actions().value(0)->text(), QStringLiteral("New text"));
+        EXPECT_EQ(fenster.findChild<QAction*>(QStringLiteral("mnuExit"))->text(), QStringLiteral("&Quit"));
+        EXPECT_EQ(fenster.findChild<QAction*>(QStringLiteral("mnuHelpHilfe"))->text(), QStringLiteral("&Help"));
     }
     for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>())
         QCoreApplication::removeTranslator(t);

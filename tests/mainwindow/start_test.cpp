@@ -1,7 +1,7 @@
 // Start-up against real settings files in a private configuration folder,
 // with a stand-in for the frame window that records what start-up asks of it.
 #include "mainwindow/start.h"
-#include "mainwindow/uebergabe.h"
+#include "mainwindow/tabelleladen.h"
 #include "settings/systemroutinen.h"
 #include "support/skriptdialoge.h"
 #include "support/testumgebung.h"

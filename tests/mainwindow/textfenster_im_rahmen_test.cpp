@@ -3,16 +3,18 @@
 // the frame with their closing questions.
 #include "editions/edition.h"
 #include "mainwindow/frmmdi.h"
-#include "mainwindow/rahmenlayout.h"
 #include "platform/farben.h"
 #include "settings/mauszeiger.h"
 #include "platform/richbox.h"
+#include "platform/hilfe.h"
 #include "settings/ini.h"
 #include "settings/laden.h"
 #include "shared/albumtabelle.h"
 #include "shared/texttabelle.h"
 #include "support/skriptdialoge.h"
+#include "textwindow/fensterregeln.h"
 #include "textwindow/frmbook.h"
+#include "shared/wartehinweis.h"
 #include "textwindow/textrahmen.h"
 
 #include <QApplication>
@@ -26,6 +28,7 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QToolButton>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -260,9 +263,9 @@ TEST_F(TextfensterImRahmen, TextfensterFolgenDerGroesseDesRahmens)
     ASSERT_NE(rahmen, nullptr);
     const auto erwartet = [&] {
         const QWidget* innen = mdi->mdiBereich()->viewport();
-        return QSize(Textfensterbreite_im_Rahmen(innen->width(), 151,
-                                                 mdi->style()->pixelMetric(QStyle::PM_ScrollBarExtent),
-                                                 mdi->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth)),
+        return QSize(Fensterbreite(innen->width(), 151,
+                                   mdi->style()->pixelMetric(QStyle::PM_ScrollBarExtent),
+                                   mdi->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth)),
                      innen->height());
     };
 
@@ -288,4 +291,52 @@ TEST_F(TextfensterImRahmen, SanduhrAufDemRahmenNichtAufDenTextfenstern)
     EXPECT_NE(f->Sichern()->cursor().shape(), Qt::WaitCursor);
     Mauszeiger_setzen(Mauszeiger::Normal);
     EXPECT_EQ(mdi->cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST_F(TextfensterImRahmen, WaehrendDerWarterahmenStehtNimmtDerTabstreifenKeineKlicks)
+{
+    const QString pfad = schluessel(QStringLiteral("heide.txt"), kText);
+    ASSERT_TRUE(Bestimmungstabelle_oeffnen(pfad, QStringLiteral("heide.txt")));
+    ASSERT_TRUE(Bestimmungstabelle_oeffnen(pfad, QStringLiteral("heide.txt")));
+    ASSERT_EQ(&Wartehinweis::instanz(), static_cast<Wartehinweis*>(mdi.get()));
+
+    Wartehinweis::instanz().anzeigen(QStringLiteral("Mit Server verbinden"));
+    EXPECT_TRUE(mdi->warten()->isVisible());
+    tabKlicken(mdi->Tab1(), 0, Qt::LeftButton);
+    EXPECT_EQ(Aktueller_Text(), 2);
+    EXPECT_EQ(mdi->Tab1()->currentIndex(), 1);
+    tabKlicken(mdi->Tab1(), 1, Qt::RightButton);
+    EXPECT_EQ(Textanzahl(), 2);
+    // Nor does the keyboard move the strip.
+    mdi->Tab1()->setCurrentIndex(0);
+    EXPECT_EQ(Aktueller_Text(), 2);
+    EXPECT_EQ(mdi->Tab1()->currentIndex(), 1);
+
+    Wartehinweis::instanz().verbergen(Wartehinweis::Standardtext());
+    EXPECT_FALSE(mdi->warten()->isVisible());
+    tabKlicken(mdi->Tab1(), 0, Qt::LeftButton);
+    EXPECT_EQ(Aktueller_Text(), 1);
+    tabKlicken(mdi->Tab1(), 0, Qt::RightButton);
+    EXPECT_EQ(Textanzahl(), 1);
+}
+
+TEST_F(TextfensterImRahmen, HilfeDesRahmensNachDemAktivenFenster)
+{
+    struct : Hilfe
+    {
+        bool zeigen(const QString& seite) override
+        {
+            seiten << seite;
+            return true;
+        }
+        QStringList seiten;
+    } hilfe;
+    Hilfe::setzen(&hilfe);
+    mdi->mnuHelpHilfe_Click();
+    EXPECT_EQ(hilfe.seiten, QStringList{QStringLiteral("index.html")});
+    // A text window active: its own help menu serves it, the frame's shows nothing.
+    ASSERT_TRUE(Bestimmungstabelle_oeffnen(schluessel(QStringLiteral("heide.txt"), kText), QStringLiteral("heide.txt")));
+    mdi->mnuHelpHilfe_Click();
+    EXPECT_EQ(hilfe.seiten.size(), 1);
+    Hilfe::setzen(nullptr);
 }

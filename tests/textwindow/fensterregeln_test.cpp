@@ -3,6 +3,7 @@
 #include "albums/albumspeicher.h"
 #include "editions/edition.h"
 #include "platform/richbox.h"
+#include "settings/ini.h"
 #include "shared/albumtabelle.h"
 #include "shared/texttabelle.h"
 #include "support/englische_ausgabe.h"
@@ -93,17 +94,44 @@ TEST(Speicherform, AbbildungsverweiseWerdenZuNamen)
 
 TEST(Fensterbreite, HalbesFensterUndGanzeAlbumspalten)
 {
-    // Wider than 1000 pixels, or maximised: 520.
-    EXPECT_EQ(Fensterbreite(1001, false, 151, 17, 4), 520);
-    EXPECT_EQ(Fensterbreite(800, true, 151, 17, 4), 520);
-    // 1000 pixels: half is 500; less scroll bar and frames 475 leave three
-    // columns of 151 (453); 500 mod 453 + 475 = 522.
-    EXPECT_EQ(Fensterbreite(1000, false, 151, 17, 4), 522);
-    // 800: half 400, 375 left, two columns (302); 400 mod 302 + 375 = 473,
-    // under 520 with more than one column: one column more.
-    EXPECT_EQ(Fensterbreite(800, false, 151, 17, 4), 624);
-    // Too narrow for a column: one column all the same (150 + 150 - 25).
-    EXPECT_EQ(Fensterbreite(300, false, 151, 17, 4), 275);
+    // Scroll bar 17 and sizing frame 4 pixels: an allowance of 25 pixels
+    // (375 twips).
+    const struct
+    {
+        int innen, zelle, breite;
+    } faelle[] = {
+        // From 1000 pixels on: 520.
+        {1000, 151, 520}, {1600, 151, 520},
+        // 13500 twips: half 6750, two cells (4530) fit, 6750 + 2220 - 375 =
+        // 8595 twips, 573 pixels; 7800 is not more, so no cell more.
+        {900, 151, 573},
+        // 999 pixels follow the cells: three of them.
+        {999, 151, 521},
+        // Two cells fitted to less than 520 pixels: one cell more.
+        {700, 151, 524}, {800, 151, 624},
+        // One cell: no cell more.
+        {500, 151, 324},
+        // Not even one cell beside the half: the half stays.
+        {300, 151, 150}, {40, 151, 20},
+        // Smaller cells fit more of them.
+        {900, 100, 575},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(Fensterbreite(f.innen, f.zelle, 17, 4), f.breite) << f.innen << " / " << f.zelle;
+}
+
+TEST(Fensterbreite, ZellgroesseVonAlbumEinsOderAusDenEinstellungen)
+{
+    Einstellungsdatei_festlegen();
+    ASSERT_TRUE(Ini_schreiben(QStringLiteral("illu"), QStringLiteral("Format"), QStringLiteral("101")));
+    Albumtabelle alben;
+    EXPECT_EQ(Zellgroesse_fuer_Layout(alben), 101);
+    Album_neu(alben, Edition::aktuell().zwischenablage, Edition::aktuell().zwischenablage);
+    EXPECT_EQ(Zellgroesse_fuer_Layout(alben), 101);   // the clipboard album does not count
+    Album_neu(alben, QStringLiteral("carabus"), QStringLiteral("carabus.txt"));
+    alben.album(1).Zellgroesse = 201;
+    EXPECT_EQ(Zellgroesse_fuer_Layout(alben), 201);
+    ASSERT_TRUE(Ini_schreiben(QStringLiteral("illu"), QStringLiteral("Format"), QStringLiteral("151")));
 }
 
 TEST(Seitenstand, SeiteGegenAenderungszeit)

@@ -1,0 +1,162 @@
+// The frame window's menus, the rest of its toolbar and its help. What waits
+// for a window that is not there yet is shown disabled.
+#include "mainwindow/frmmdi.h"
+
+#include "editions/edition.h"
+#include "platform/dialoge.h"
+#include "platform/hilfe.h"
+#include "platform/richbox.h"
+#include "settings/laden.h"
+#include "shared/texttabelle.h"
+#include "textwindow/frmbook.h"
+#include "textwindow/uebernahme.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+QAction* eintrag(QMenu* menue, QAction* vor, const QString& name, const QString& text, bool frei)
+{
+    auto* a = new QAction(text, menue);
+    a->setObjectName(name);
+    a->setEnabled(frei);
+    menue->insertAction(vor, a);
+    return a;
+}
+
+QAction* aktionVon(QToolBar* leiste, QWidget* widget)
+{
+    for (QAction* a : leiste->actions()) {
+        if (leiste->widgetForAction(a) == widget)
+            return a;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void frmMDI::menuesAnlegen()
+{
+    QAction* beenden = m_mnuDatei->actions().value(0);
+    QAction* neu = eintrag(m_mnuDatei, beenden, QStringLiteral("mnuTextNeu"), tr("Text &neu"), true);
+    connect(neu, &QAction::triggered, this, &frmMDI::mnuTextNeu_Click);
+    QAction* oeffnen = eintrag(m_mnuDatei, beenden, QStringLiteral("mnuTextOpen"), tr("Te&xt öffnen"), true);
+    connect(oeffnen, &QAction::triggered, this, &frmMDI::mnuTextOpen_Click);
+    m_mnuDatei->insertSeparator(beenden);
+    QAction* optionen = eintrag(m_mnuDatei, beenden, QStringLiteral("mnuOptions"), tr("&Einstellungen"), true);
+    connect(optionen, &QAction::triggered, this, &frmMDI::mnuOptions_Click);
+    m_mnuDatei->insertSeparator(beenden);
+    // The view modes come with the HTML view's menu commands.
+    eintrag(m_mnuDatei, beenden, QStringLiteral("mnuInternet"), tr("&Internet"), false);
+    eintrag(m_mnuDatei, beenden, QStringLiteral("mnuIntranet"), tr("Intr&anet"), false);
+    QAction* offline = eintrag(m_mnuDatei, beenden, QStringLiteral("mnuOffline"), tr("O&ffline"), false);
+    offline->setCheckable(true);
+    offline->setChecked(true);
+
+    QMenu* hilfe = menuBar()->addMenu(QStringLiteral("&?"));
+    hilfe->setObjectName(QStringLiteral("mnuHelp"));
+    QAction* seite = hilfe->addAction(tr("&Hilfe"));
+    seite->setObjectName(QStringLiteral("mnuHelpHilfe"));
+    connect(seite, &QAction::triggered, this, &frmMDI::mnuHelpHilfe_Click);
+    hilfe->addSeparator();
+    // The about dialogs are not built yet.
+    hilfe->addAction(tr("&Über..."))->setEnabled(false);
+    hilfe->addAction(tr("&Produktinformation"))->setEnabled(false);
+}
+
+void frmMDI::leisteErgaenzen()
+{
+    const auto knopf = [this](const QString& name, QStyle::StandardPixmap bild, const QString& hinweis) {
+        auto* k = new QToolButton(m_picture1);
+        k->setObjectName(name);
+        k->setIcon(style()->standardIcon(bild));
+        k->setToolTip(hinweis);
+        return k;
+    };
+    m_anfang = knopf(QStringLiteral("Anfang"), QStyle::SP_MediaSkipBackward, QStringLiteral("An den Textanfang"));
+    connect(m_anfang, &QToolButton::clicked, this, &frmMDI::Anfang_Click);
+    m_picture1->insertWidget(aktionVon(m_picture1, m_check1), m_anfang);
+    // The search window, bookmarks and the picture intake come later.
+    QToolButton* suchen = knopf(QStringLiteral("Suchen"), QStyle::SP_FileDialogContentsView,
+                                QStringLiteral("Suchfenster einschalten"));
+    suchen->setEnabled(false);
+    m_picture1->insertWidget(aktionVon(m_picture1, m_check1), suchen);
+
+    QAction* album = aktionVon(m_picture1, m_cmdAlbum);
+    auto* lesezeichen = new QComboBox(m_picture1);
+    lesezeichen->setObjectName(QStringLiteral("Lesezeichen"));
+    lesezeichen->setEditable(true);
+    lesezeichen->setEditText(tr("Lesezeichen"));
+    lesezeichen->setToolTip(tr("Lesezeichen auswählen und anspringen"));
+    lesezeichen->setEnabled(false);
+    m_picture1->insertWidget(album, lesezeichen);
+    const auto taste = [this, album](const QString& name, const QString& text, const QString& hinweis) {
+        auto* t = new QPushButton(text, m_picture1);
+        t->setObjectName(name);
+        t->setToolTip(hinweis);
+        t->setEnabled(false);
+        m_picture1->insertWidget(album, t);
+        return t;
+    };
+    taste(QStringLiteral("setzen"), tr("&Setzen"), tr("An der Cursorposition ein Lesezeichen setzen"));
+    taste(QStringLiteral("loeschen"), tr("Alle &löschen"), tr("Alle Lesezeichen löschen"));
+    m_entwurf = new QToolButton(m_picture1);
+    m_entwurf->setObjectName(QStringLiteral("Entwurf"));
+    m_entwurf->setCheckable(true);
+    m_entwurf->setText(QStringLiteral("E"));
+    m_entwurf->setToolTip(QStringLiteral("Abbildungen nicht wechseln beim Navigieren"));
+    m_picture1->insertWidget(album, m_entwurf);
+
+    QAction* seite = aktionVon(m_picture1, m_command9);
+    QToolButton* twain = knopf(QStringLiteral("cmdTwain"), QStyle::SP_DriveCDIcon,
+                               QStringLiteral("Bild einlesen über Twain-Schnittstelle"));
+    QToolButton* clip = knopf(QStringLiteral("cmdClip"), QStyle::SP_FileIcon,
+                              QStringLiteral("Bild einlesen aus Zwischenablage"));
+    auto* vorschau = new QPushButton(tr("HTML Vorschau"), m_picture1);
+    vorschau->setObjectName(QStringLiteral("Vorschau"));
+    vorschau->setToolTip(tr("HTML-Seite generieren und anzeigen"));
+    for (QWidget* w : {static_cast<QWidget*>(twain), static_cast<QWidget*>(clip), static_cast<QWidget*>(vorschau)}) {
+        w->setEnabled(false);
+        m_picture1->insertWidget(seite, w);
+    }
+}
+
+void frmMDI::Anfang_Click()
+{
+    auto* buch = qobject_cast<frmBook*>(Textfenster(Aktueller_Text()));
+    if (!buch)
+        return;
+    buch->zeigen();
+    if (buch->wechselTag() == Edition::aktuell().ansichtRohtext) {
+        test_edit(Aktueller_Text());
+        buch->Ziel_zeigen(QStringLiteral("#1"));
+        return;
+    }
+    RichBox& roh = buch->rohtext();
+    roh.setSelLength(0);
+    roh.find(QStringLiteral("#1"));
+}
+
+void frmMDI::mnuHelpHilfe_Click()
+{
+    QMdiSubWindow* aktiv = m_mdi->activeSubWindow();
+    QString seite;
+    if (!aktiv)
+        seite = QStringLiteral("index.html");
+    else if (aktiv == m_httpRahmen)
+        seite = QStringLiteral("webseiten.html");
+    if (seite.isEmpty())
+        return;
+    if (!Hilfe::instanz().zeigen(seite))
+        Dialoge::instanz().meldung(tr("Die Hilfeseite „%1“ konnte nicht angezeigt werden.").arg(seite), QString(),
+                                   Dialoge::Knoepfe::Ok, Dialoge::Symbol::Warnung);
+}

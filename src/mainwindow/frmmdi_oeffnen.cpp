@@ -1,0 +1,103 @@
+// The frame's road to opening keys: "Text neu", "Text öffnen" with the
+// open-key dialog, and the hand-over that start-up and the recent texts use.
+#include "mainwindow/frmmdi.h"
+
+#include "htmlview/frmhttp.h"
+#include "mainwindow/frmopenbook.h"
+#include "settings/mauszeiger.h"
+#include "shared/hauptfensterzustand.h"
+#include "textwindow/frmbook.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QTextEdit>
+
+class FrmMdiOeffnen : public Tabellenumgebung
+{
+public:
+    explicit FrmMdiOeffnen(frmMDI& rahmen)
+        : m_rahmen(rahmen)
+    {
+    }
+
+    void ansichtUmschalten(const QString& ansicht) override { m_rahmen.Ansicht_umschalten(ansicht); }
+    bool textansicht() const override { return !ansicht().htmlVorne(); }
+
+    void seiteZeigen(const QString& pfad) override
+    {
+        Mauszeiger_setzen(Mauszeiger::Sanduhr);
+        ansicht().navigieren(pfad);
+        ansicht().htmlZeigen(true);
+        Mauszeiger_setzen(Mauszeiger::Normal);
+    }
+
+    void faerben(Ladeziel& fenster, const QColor& farbe) override
+    {
+        auto* buch = qobject_cast<frmBook*>(fenster.fenster());
+        if (!buch)
+            return;
+        for (QWidget* flaeche : {static_cast<QWidget*>(buch), buch->findChild<QWidget*>(QStringLiteral("r_text"))}) {
+            if (!flaeche)
+                continue;
+            QPalette p = flaeche->palette();
+            p.setColor(flaeche == buch ? QPalette::Window : QPalette::Base, farbe);
+            flaeche->setPalette(p);
+            flaeche->setAutoFillBackground(true);
+        }
+    }
+
+    void fokus(Ladeziel& fenster) override
+    {
+        if (auto* w = qobject_cast<QWidget*>(fenster.fenster()))
+            w->setFocus();
+    }
+
+    // With the error-page test on: a server's "not found" page is no key.
+    void dateiHolen(QString& adresse, QString& name) override { ansicht().Datei_holen(adresse, name, false); }
+
+private:
+    // The HTML view and the downloads as every window reaches them.
+    Verweisrahmen& ansicht() const
+    {
+        Verweisrahmen* rahmen = Verweisrahmen::programm();
+        return rahmen ? *rahmen : m_rahmen;
+    }
+
+    frmMDI& m_rahmen;
+};
+
+Tabellenumgebung& frmMDI::oeffnungsumgebung()
+{
+    if (!m_oeffnen)
+        m_oeffnen = new FrmMdiOeffnen(*this);
+    return *m_oeffnen;
+}
+
+void frmMDI::oeffnenAbbauen()
+{
+    delete m_openBook.data();
+    delete m_oeffnen;
+    m_oeffnen = nullptr;
+}
+
+void frmMDI::uebergabeOeffnen(const QString& datei)
+{
+    Hauptfensterzustand.Uebergabe_Datei = datei;
+    frmOpenBook dialog(oeffnungsumgebung(), this);
+}
+
+void frmMDI::mnuTextNeu_Click()
+{
+    Ansicht_umschalten(QStringLiteral("Text"));
+    Bestimmungstabelle_oeffnen(QString(), QString());
+}
+
+void frmMDI::mnuTextOpen_Click()
+{
+    // After a page the dialog stays as it was left, for the next showing.
+    if (!m_openBook)
+        m_openBook = new frmOpenBook(oeffnungsumgebung(), this);
+    m_openBook->exec();
+    if (m_openBook && m_openBook->fertig())
+        delete m_openBook.data();
+}

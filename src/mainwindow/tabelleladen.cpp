@@ -1,0 +1,153 @@
+#include "mainwindow/tabelleladen.h"
+
+#include "platform/cp1252.h"
+#include "platform/dialoge.h"
+#include "platform/richbox.h"
+#include "settings/dateiliste.h"
+#include "settings/laden.h"
+#include "settings/systemroutinen.h"
+#include "shared/hauptfensterzustand.h"
+#include "shared/texttabelle.h"
+#include "textwindow/fensterregeln.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+#include <QRegularExpression>
+
+namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(frmOpenBook)
+};
+
+const QString kTexte = QStringLiteral("Text Files");
+
+// A key's file ends in ".txt" or ".rtf": the others opened as keys are backups.
+bool istSicherung(const QString& name)
+{
+    return name.endsWith(QLatin1String(".tmp"), Qt::CaseInsensitive);
+}
+
+void kopfSetzen(RichBox& rohtext, const QString& pfad)
+{
+    const QString kopf = Sicherungskopf(QFileInfo(pfad).lastModified());
+    RichBox::Stapel stapel(rohtext);
+    rohtext.setText(Mit_Sicherungskopf(rohtext.text(), kopf));
+}
+
+} // namespace
+
+bool Ist_Bestimmungstext(const QString& name)
+{
+    for (const char* endung : {".txt", ".rtf", ".tmp"}) {
+        if (name.endsWith(QLatin1String(endung), Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+QString Uebergabe_Name(const QString& pfad)
+{
+    int n = 1;
+    int stelle = Position_rueckwaerts(pfad, QStringLiteral("\\"), n);
+    if (stelle == 0) {
+        n = 1;
+        stelle = Position_rueckwaerts(pfad, QStringLiteral("/"), n);
+    }
+    return pfad.mid(stelle);
+}
+
+QColor Sicherungsfarbe()
+{
+    return QColor(0xFF, 0xC0, 0xC0);
+}
+
+QString Sicherungskopf(const QDateTime& zeit, const QLocale& sprache)
+{
+    return QStringLiteral("Backup ") + sprache.toString(zeit.date(), QLocale::ShortFormat) + QLatin1Char(' ')
+        + zeit.time().toString(QStringLiteral("HH:mm:ss"));
+}
+
+QString Mit_Sicherungskopf(const QString& text, const QString& kopf)
+{
+    // A date of three groups of digits, then perhaps a time with or without
+    // seconds and a twelve-hour mark; blanks or the end follow.
+    static const QRegularExpression frueher(QStringLiteral(
+        "^Backup \\d{1,4}[./-]\\d{1,4}[./-]\\d{1,4}(?: \\d{1,2}:\\d{2}(?::\\d{2})?(?: ?[AaPp]\\.?[Mm]\\.?)?)?(?= |\\r|\\n|$)"));
+    const QRegularExpressionMatch treffer = frueher.match(text);
+    if (treffer.hasMatch())
+        return kopf + text.mid(treffer.capturedLength());
+    return kopf + QStringLiteral("   ") + text;
+}
+
+bool Sicherung_schreiben(const QString& textpfad, const RichBox& rohtext)
+{
+    const QString sicherung = Sicherungsdatei_Pfad(textpfad);
+    if (sicherung.isEmpty())
+        return false;
+    const QFileInfo alt(sicherung);
+    if (alt.isFile() && alt.lastModified() > QFileInfo(textpfad).lastModified()) {
+        QFile datei(sicherung);
+        bool kodierbar = true;
+        const QByteArray neu = cp1252::kodieren(rohtext.text(), &kodierbar);
+        if (datei.open(QIODevice::ReadOnly) && datei.readAll() != neu) {
+            const auto antwort = Dialoge::instanz().meldung(
+                Text::tr("Die Sicherungsdatei %1 ist neuer als der Text und weicht von ihm ab. Sie kann "
+                         "Änderungen enthalten, die anderswo gespeichert wurden. Soll sie mit dem Text "
+                         "überschrieben werden?")
+                    .arg(sicherung),
+                QString(), Dialoge::Knoepfe::JaNein, Dialoge::Symbol::Frage);
+            if (antwort != Dialoge::Antwort::Ja)
+                return false;
+        }
+    }
+    QString fehler;
+    if (rohtext.saveFile(sicherung, RichBox::Format::Text, &fehler))
+        return true;
+    Dialoge::instanz().meldung(
+        Text::tr("Die Sicherungsdatei %1 konnte nicht geschrieben werden: %2").arg(sicherung, fehler), QString(),
+        Dialoge::Knoepfe::Ok, Dialoge::Symbol::Warnung);
+    return false;
+}
+
+Geladen Tabelle_laden(Tabellenumgebung& umgebung, const QString& pfad, const QString& name)
+{
+    Hauptfensterzustand.Uebergabe_Datei.clear();
+    if (!Ist_Bestimmungstext(name)) {
+        if (!name.contains(QLatin1String(".HTM"), Qt::CaseInsensitive))
+            return Geladen::Nichts;
+        umgebung.ansichtUmschalten(QStringLiteral("HTML"));
+        Dateiliste_eintragen(pfad, kTexte);
+        umgebung.seiteZeigen(pfad);
+        return Geladen::Seite;
+    }
+
+    umgebung.ansichtUmschalten(QStringLiteral("text"));
+    // The loader reports a file it cannot open itself.
+    if (!Bestimmungstabelle_oeffnen(pfad, name))
+        return Geladen::Nichts;
+    auto* ziel = dynamic_cast<Ladeziel*>(Textfenster(Aktueller_Text()));
+    if (!ziel)
+        return Geladen::Nichts;
+    const bool sicherung = istSicherung(name);
+    if (!sicherung)
+        Dateiliste_eintragen(pfad, kTexte);
+    umgebung.faerben(*ziel, sicherung ? Sicherungsfarbe() : QColor(Qt::white));
+
+    // The focus lets events run: the window may be gone afterwards.
+    const QPointer<QObject> fenster = ziel->fenster();
+    umgebung.fokus(*ziel);
+    if (!fenster)
+        return Geladen::Text;
+    if (sicherung)
+        kopfSetzen(ziel->rohtext(), pfad);
+    else
+        Sicherung_schreiben(Texttabelle::programm()[Texttabelle::programm().indexVon(fenster)].Pfad, ziel->rohtext());
+    if (!fenster)
+        return Geladen::Text;
+    ziel->Ziel_zeigen(QStringLiteral("#1"));
+    return Geladen::Text;
+}
