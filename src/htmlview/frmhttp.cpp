@@ -171,6 +171,7 @@ void frmHTTP::toolbarAnlegen(QVBoxLayout* spalte)
     m_seitenwahl->setToolTip(tr("Wechseln auf TEXT-Seite"));
     m_seitenwahl->setFont(fett);
     connect(m_seitenwahl, &QPushButton::clicked, this, &frmHTTP::Seitenwahl_Click);
+    connect(m_bearbeiten, &QPushButton::clicked, this, &frmHTTP::Bearbeiten_Click);
     zeile->addWidget(m_bearbeiten);
     zeile->addWidget(m_seitenwahl);
     spalte->addLayout(zeile);
@@ -214,9 +215,18 @@ Browser* frmHTTP::browser()
     if (m_browser || m_browserFehlte)
         return m_browser.get();
     Browser::Ereignisse ereignisse;
-    ereignisse.adresseGeaendert = [this] { browserstandMelden(); };
+    ereignisse.adresseGeaendert = [this] {
+        browserstandMelden();
+        sprungmarkeNachfuehren(m_browser ? m_browser->adresse() : QUrl());
+    };
     ereignisse.ladenBegonnen = [this] { m_laedt = true; };
-    ereignisse.ladenBeendet = [this](bool) {
+    ereignisse.navigation = [this](const Browser::Navigation& n) { return navigationPruefen(n.adresse); };
+    ereignisse.statustext = [this](const QString& text) { HTMLView_StatusTextChange(text); };
+    ereignisse.rahmenanker = [this](const QUrl& adresse) { sprungmarkeNachfuehren(adresse); };
+    ereignisse.ladenBeendet = [this](bool ok) {
+        // The key formatter waits for this word, in both editions.
+        if (ok)
+            Statusfeld_setzen(4, QStringLiteral("Fertig"));
         m_laedt = false;
         browserstandMelden();
         rahmenSeiteSenden();

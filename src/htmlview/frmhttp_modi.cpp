@@ -67,6 +67,7 @@ void frmHTTP::internet()
     }
     Statusbild_setzen(2);
     m_bearbeitenErlaubt = false;
+    m_bearbeiten->setEnabled(m_bearbeitenErlaubt);
 }
 
 void frmHTTP::intranet()
@@ -95,6 +96,7 @@ void frmHTTP::intranet()
     Ansichtszustand.Online_Modus = webserver;
     Statusbild_setzen(webserver ? 8 : 1);
     m_bearbeitenErlaubt = !webserver;
+    m_bearbeiten->setEnabled(m_bearbeitenErlaubt);
     ersterEintrag(lan + QStringLiteral("index.htm"));
     Tools_ButtonClick(8);
     if (!ereignisse())
@@ -144,4 +146,5 @@ void frmHTTP::offline()
         Ansicht_umschalten(QStringLiteral("Text"));
     }
     m_bearbeitenErlaubt = true;
+    m_bearbeiten->setEnabled(m_bearbeitenErlaubt);
 }

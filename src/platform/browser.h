@@ -18,12 +18,28 @@ class QWidget;
 class Browser
 {
 public:
-    // What the browser reports, on the user-interface thread.
+    // A navigation the engine is about to start, in the top page or a frame.
+    // Jumps to an anchor of the shown page start none.
+    struct Navigation
+    {
+        QUrl adresse;
+        bool hauptrahmen = true;
+        bool verweis = false;   // the reader clicked a link
+    };
+
+    // What the browser reports, on the user-interface thread. The answer to
+    // `navigation` must come at once: it may decide, but it must not open
+    // dialogs or fetch anything before it returns.
     struct Ereignisse
     {
         std::function<void()> adresseGeaendert;   // also by going back and forward
         std::function<void()> ladenBegonnen;
         std::function<void(bool ok)> ladenBeendet;
+        std::function<bool(const Navigation&)> navigation;   // false stops it
+        // A page or frame set window.status.
+        std::function<void(const QString& text)> statustext;
+        // A frame jumped to an anchor; `adresse` is the frame's new address.
+        std::function<void(const QUrl& adresse)> rahmenanker;
     };
 
     virtual ~Browser() = default;
