@@ -152,6 +152,10 @@ public:
     void anhalten() override { m_view->stop(); }
     void neuLaden() override { m_view->reload(); }
     void skriptAusfuehren(const QString& skript) override { m_view->page()->runJavaScript(skript); }
+    void skriptAuswerten(const QString& skript, std::function<void(const QVariant&)> ergebnis) override
+    {
+        m_view->page()->runJavaScript(skript, ergebnis);
+    }
 
 private:
     QPointer<QWebEngineProfile> m_profil;

@@ -52,6 +52,12 @@ public:
     // "TEXT Bearbeiten": deletes the shown key page (and its frame parts) from
     // the group folder and goes back to its raw text.
     void Bearbeiten_Click();
+    // "FE Suche" looks the shown page's taxon up on the name-search service
+    // ([pfad] "namensuche"); "<<< Lumora" returns to the page it left.
+    void FE_Suche_Click();
+    void FE_Verlassen_Click();
+    QPushButton* FE_Suche() const { return m_feSuche; }
+    QPushButton* FE_Verlassen() const { return m_feVerlassen; }
 
     // The view switch of the text windows ("HTML", "Text", "TEXT<-HTML");
     // the frame sets it.
@@ -152,6 +158,7 @@ private:
     void scanOeffnen(const QString& adresse);
     void HTMLView_StatusTextChange(const QString& Text);
     void sprungmarkeNachfuehren(const QUrl& adresse);
+    void HTMLView_DocumentComplete();
 
     Browser* browser();
     void browserstandMelden();
@@ -182,4 +189,8 @@ private:
     QString m_rahmen;
     QUrl m_rahmenSeite;
     QString m_letzterStatustext;
+    QPushButton* m_feSuche = nullptr;
+    QPushButton* m_feVerlassen = nullptr;
+    QString m_feZurueck;           // the address the last look-up left
+    bool m_feAbschicken = false;   // the look-up's search form is still to be sent
 };

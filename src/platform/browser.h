@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QUrl>
+#include <QVariant>
 #include <QtPlugin>
 
 #include <functional>
@@ -61,6 +62,8 @@ public:
     virtual void neuLaden() = 0;
     // Runs `skript` in the shown page; its result is not waited for.
     virtual void skriptAusfuehren(const QString& skript) = 0;
+    // Runs `skript` in the shown page and hands its result to `ergebnis` later.
+    virtual void skriptAuswerten(const QString& skript, std::function<void(const QVariant&)> ergebnis) = 0;
 };
 
 // The module's root object: it makes the browsers. Header-only, so the module

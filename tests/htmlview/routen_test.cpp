@@ -14,6 +14,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -170,4 +172,43 @@ TEST_F(RoutenTest, FremdeSeiteMeldetKeinenNamen)
     w.navigieren(QUrl(server.adresse("/fremd.htm")));
     ASSERT_TRUE(QTest::qWaitFor([this] { return panel4.contains("Ende"); }, 20000));
     EXPECT_TRUE(gemeldet.isEmpty());
+}
+
+TEST_F(RoutenTest, GefuelltesSuchformularGehtEinmalAb)
+{
+    Einstellungen.Namensuche = server.adresse("/fe/");
+    HttpServer::Antwort seite;
+    seite.koerper = "<html><head><title>Carabus auratus</title></head><body>Walby</body></html>";
+    server.route("/bt/carab/texte/carabus.htm", seite);
+    // The answer holds a filled form again, as the service's does.
+    HttpServer::Antwort formular;
+    formular.koerper = "<html><body>Fauna Europaea<form name='search_form' action='/fe/ergebnis.php' "
+                       "onsubmit=\"JavaScript:return checkForm();\"><input name='genus' value='carabus'>"
+                       "<input name='species' value=''><input type='submit' name='submit' value='Los'></form>"
+                       "<script>function checkForm() { return false; }</script></body></html>";
+    server.route("/fe/index.php", formular);
+    server.route("/fe/ergebnis.php", formular);
+    const QString ergebnis = "/fe/ergebnis.php?genus=carabus&species=&submit=Los";
+
+    QStringList fertig;
+    Statusanzeige_anmelden([this, &fertig] {
+        if (Ansichtszustand.Statusfeld[4] == "Fertig")
+            fertig << w.seitenadresse().path();
+    });
+    w.navigieren(QUrl(server.adresse("/bt/carab/texte/carabus.htm")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fertig.contains("/bt/carab/texte/carabus.htm"); }, 20000));
+    w.Combo1()->setEditText(server.adresse("/bt/carab/texte/carabus.htm"));
+    ASSERT_TRUE(w.FE_Suche()->isEnabled());
+    QTest::mouseClick(w.FE_Suche(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fertig.contains("/fe/ergebnis.php"); }, 20000));
+    EXPECT_EQ(server.anfragen("/fe/index.php?genus=carabus&species=auratus"), 0);
+    EXPECT_EQ(server.anfragen("/fe/index.php?genus=carabus"), 1);
+    EXPECT_TRUE(w.FE_Verlassen()->isEnabled());
+
+    // The way back; the filled answer was not sent again.
+    QTest::mouseClick(w.FE_Verlassen(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fertig.size() >= 3 && fertig.last() == "/bt/carab/texte/carabus.htm"; },
+                                20000));
+    EXPECT_EQ(server.anfragen(ergebnis), 1);
+    EXPECT_FALSE(w.FE_Verlassen()->isEnabled());
 }
