@@ -44,6 +44,7 @@ void frmHTTP::HTMLView_DocumentComplete()
 {
     if (!m_browser)
         return;
+    m_feSuche->setEnabled(!Einstellungen.Namensuche.trimmed().isEmpty());
     const bool dienst = FE_Dienstseite(m_browser->adresse(), Einstellungen.Namensuche);
     m_feVerlassen->setEnabled(dienst);
     // Only the page a press of "FE Suche" opened is sent, once: the

@@ -1,5 +1,7 @@
 #include "htmlview/namensuche.h"
 
+#include "htmlview/modusregeln.h"
+
 #include <QUrlQuery>
 
 QUrl FE_Suchadresse(const QString& dienst, const QString& titel, const QString& auswahl)
@@ -32,6 +34,5 @@ QUrl FE_Suchadresse(const QString& dienst, const QString& titel, const QString& 
 
 bool FE_Dienstseite(const QUrl& adresse, const QString& dienst)
 {
-    const QUrl d(dienst.trimmed());
-    return !d.host().isEmpty() && adresse.host().compare(d.host(), Qt::CaseInsensitive) == 0;
+    return Unter_Basis(adresse.toString(), dienst);
 }

@@ -13,5 +13,5 @@
 // is set.
 QUrl FE_Suchadresse(const QString& dienst, const QString& titel, const QString& auswahl);
 
-// True when `adresse` lies on the service's host.
+// True when `adresse` lies under the service's address.
 bool FE_Dienstseite(const QUrl& adresse, const QString& dienst);

@@ -26,7 +26,8 @@ TEST(Namensuche, Suchadresse)
 
 TEST(Namensuche, Dienstseite)
 {
-    EXPECT_TRUE(FE_Dienstseite(QUrl("http://FE.test/x/ergebnis.php"), "http://fe.test/fe/"));
+    EXPECT_TRUE(FE_Dienstseite(QUrl("http://FE.test/fe/ergebnis.php?genus=a"), "http://fe.test/fe/"));
+    EXPECT_FALSE(FE_Dienstseite(QUrl("http://fe.test/bt/carab/texte/a.htm"), "http://fe.test/fe/"));
     EXPECT_FALSE(FE_Dienstseite(QUrl("http://anders.test/fe/index.php"), "http://fe.test/fe/"));
     EXPECT_FALSE(FE_Dienstseite(QUrl("http://fe.test/fe/index.php"), ""));
 }

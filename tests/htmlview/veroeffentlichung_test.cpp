@@ -113,6 +113,7 @@ TEST_F(Berlin, ZeitDerLokalenSeiteVonDerPlatte)
     QFile seite(gruppe.filePath("texte/Carabus.htm"));
     ASSERT_TRUE(seite.open(QIODevice::WriteOnly));
     seite.write("<html>");
+    ASSERT_TRUE(seite.flush());
     ASSERT_TRUE(seite.setFileTime(server.addSecs(45), QFileDevice::FileModificationTime));
     seite.close();
 
