@@ -224,7 +224,9 @@ Browser* frmHTTP::browser()
         sprungmarkeNachfuehren(m_browser ? m_browser->adresse() : QUrl());
     };
     ereignisse.ladenBegonnen = [this] { m_laedt = true; };
-    ereignisse.navigation = [this](const Browser::Navigation& n) { return navigationPruefen(n.adresse); };
+    ereignisse.navigation = [this](const Browser::Navigation& n) {
+        return navigationPruefen(n.adresse, n.hauptrahmen);
+    };
     ereignisse.statustext = [this](const QString& text) { HTMLView_StatusTextChange(text); };
     ereignisse.rahmenanker = [this](const QUrl& adresse) { sprungmarkeNachfuehren(adresse); };
     ereignisse.ladenBeendet = [this](bool ok) {

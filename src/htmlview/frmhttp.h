@@ -151,7 +151,7 @@ private:
     void rahmenSeiteSenden();
 
     // Link routing and page reports; frmhttp_routen.cpp.
-    bool navigationPruefen(const QUrl& adresse);
+    bool navigationPruefen(const QUrl& adresse, bool hauptrahmen);
     void routeAusfuehren(const Route& route);
     void serverseiteZeigen(const QString& adresse);
     void textOeffnen(const Route& route);

@@ -72,10 +72,12 @@ void nichtVorhanden()
 
 } // namespace
 
-bool frmHTTP::navigationPruefen(const QUrl& adresse)
+bool frmHTTP::navigationPruefen(const QUrl& adresse, bool hauptrahmen)
 {
     const Route route = Verweis_routen(adresse.toString(), programmkontext());
-    if (route.sprungmarke)
+    // A frameset loads its parts without anchor; only a part that names a
+    // lead changes the lead of the page.
+    if (route.sprungmarke && (hauptrahmen || !route.sprungmarke->isEmpty()))
         Ansichtszustand.Sprungmarke = *route.sprungmarke;
     if (route.annehmen())
         return true;

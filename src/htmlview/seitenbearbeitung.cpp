@@ -62,7 +62,11 @@ Bearbeitungsplan Bearbeiten_planen(const QString& adresse, const QString& gruppe
 
     plan.art = Bearbeitungsplan::Art::Umschalten;
     if (a.lokal) {
-        if (da(a.pfad))
+        // Another group's page keeps its page and frame parts.
+        const QString texte = QDir::cleanPath(Pfad::verbinden(gruppenordner, QStringLiteral("texte")));
+        const bool eigen = !gruppenordner.isEmpty()
+                           && QDir::cleanPath(Pfad::ordner(a.pfad)).compare(texte, Qt::CaseInsensitive) == 0;
+        if (eigen && da(a.pfad))
             plan.loeschen = mitRahmenteilen(a.pfad, gruppenordner);
         return plan;
     }

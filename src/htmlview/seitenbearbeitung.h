@@ -22,9 +22,10 @@ struct Bearbeitungsplan
 
 // The plan for the address `adresse` (a file or web address or a local
 // path). `gruppenordner` is the current group's local folder. The page must
-// lie in a folder "texte" (the whole folder name); a local page is deleted
-// when it exists, a server page's local namesake when its raw text exists
-// here (the English edition deletes nothing for a server page).
+// lie in a folder "texte" (the whole folder name). A local page is deleted
+// when it exists in the group's "texte" folder; for a server page its local
+// namesake is deleted when its raw text exists here (the English edition
+// deletes nothing for a server page).
 Bearbeitungsplan Bearbeiten_planen(const QString& adresse, const QString& gruppenordner, bool englisch,
                                    const std::function<bool(const QString& pfad)>& dateiDa);
 

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -137,6 +138,50 @@ TEST_F(RoutenTest, AnkersprungImRahmenSetztDieSprungmarke)
     server.route("/bt/carab/tabellen/body_a.htm", body);
     w.navigieren(QUrl(server.adresse("/bt/carab/texte/a.htm")));
     ASSERT_TRUE(QTest::qWaitFor([] { return Ansichtszustand.Sprungmarke == "#5"; }, 20000));
+}
+
+TEST_F(RoutenTest, RahmenOhneAnkerBehaltenDieSprungmarkeDerSeite)
+{
+    HttpServer::Antwort rahmen;
+    rahmen.koerper = "<html><frameset rows='34,*'><frame src='../tabellen/header_c.htm'>"
+                     "<frame src='../tabellen/body_c.htm'></frameset></html>";
+    server.route("/bt/carab/texte/c.htm", rahmen);
+    HttpServer::Antwort teil;
+    teil.koerper = "<html><body>Walby</body></html>";
+    server.route("/bt/carab/tabellen/header_c.htm", teil);
+    server.route("/bt/carab/tabellen/body_c.htm", teil);
+    w.navigieren(QUrl(server.adresse("/bt/carab/texte/c.htm#anKer7")));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return panel4.contains("Fertig"); }, 20000));
+    EXPECT_EQ(server.anfragen("/bt/carab/tabellen/body_c.htm"), 1);
+    EXPECT_EQ(Ansichtszustand.Sprungmarke, "#7");
+}
+
+TEST_F(RoutenTest, TextBearbeitenLoeschtDieSeiteUndSchaltetZurueck)
+{
+    QDir g(stamm.path());
+    for (const char* datei : {"carab/texte/x.htm", "carab/tabellen/body_x.htm", "carab/tabellen/header_x.htm",
+                              "andere/texte/x.htm"})
+        schreiben(g.filePath(datei), "Walby");
+    w.Combo1()->setEditText(QUrl::fromLocalFile(g.filePath("carab/texte/x.htm")).toString() + "#anKer3");
+    w.Bearbeiten_Click();
+    EXPECT_FALSE(QFileInfo::exists(g.filePath("carab/texte/x.htm")));
+    EXPECT_FALSE(QFileInfo::exists(g.filePath("carab/tabellen/body_x.htm")));
+    EXPECT_FALSE(QFileInfo::exists(g.filePath("carab/tabellen/header_x.htm")));
+    EXPECT_TRUE(QFileInfo::exists(g.filePath("andere/texte/x.htm")));
+    EXPECT_EQ(w.Combo1()->currentText(), "");
+    EXPECT_EQ(umgeschaltet, QStringList{"TEXT<-HTML"});
+    EXPECT_EQ(Einstellungen.Gruppenverzeichnis, stamm.path() + "/carab/");
+
+    // A page of another group's folder is not deleted; the switch still happens.
+    w.Combo1()->setEditText(g.filePath("andere/texte/x.htm"));
+    w.Bearbeiten_Click();
+    EXPECT_TRUE(QFileInfo::exists(g.filePath("andere/texte/x.htm")));
+    EXPECT_EQ(umgeschaltet.size(), 2);
+
+    w.Combo1()->setEditText("http://www.host.de/bt/carab/kontexte/x.htm");
+    w.Bearbeiten_Click();
+    EXPECT_EQ(w.lblStatus()->text(), "Keine Bestimmungsdatei");
+    EXPECT_EQ(umgeschaltet.size(), 2);
 }
 
 TEST_F(RoutenTest, StatustextEinesRahmensErreichtFeld4UndDenBegleiterEinmal)

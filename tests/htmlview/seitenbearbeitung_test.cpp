@@ -45,6 +45,8 @@ TEST(Seitenbearbeitung, Plan)
         {false, "/s/bt/carab/texte/carabus.htm", Art::Umschalten, teile("carabus.htm")},
         // A missing local page: nothing to delete, the switch still happens.
         {false, "file:///s/bt/carab/texte/fehlt.htm", Art::Umschalten, {}},
+        // Another group's page is not deleted.
+        {false, "file:///s/bt/andere/texte/x.htm", Art::Umschalten, {}},
         // "texte" must be the page's whole folder name.
         {false, "file:///s/bt/carab/kontexte/carabus.htm", Art::KeineBestimmungsdatei, {}},
         {false, "file:///s/bt/texte.de/carab/carabus.htm", Art::KeineBestimmungsdatei, {}},
