@@ -10,6 +10,8 @@
 #include <QWebEngineHistory>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
 #include <QWebEngineView>
 
 QT_BEGIN_NAMESPACE
@@ -45,6 +47,73 @@ void teilkontextAnlegen()
     qAddPostRoutine(teilkontextLoeschen);
 }
 
+// Pages tell the reader things through window.status, which the engine
+// ignores. A script in every document and frame gives it a setter that
+// passes the text on, and reports anchor jumps inside frames, which start no
+// navigation. Reports travel as console messages behind a mark of our own.
+const QString meldemarke = QStringLiteral("\x01lumora:");
+
+QWebEngineScript meldeskript()
+{
+    QWebEngineScript skript;
+    skript.setName(QStringLiteral("lumora-meldungen"));
+    skript.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    skript.setWorldId(QWebEngineScript::MainWorld);
+    skript.setRunsOnSubFrames(true);
+    skript.setSourceCode(QStringLiteral(R"((function () {
+    var melden = console.log.bind(console);
+    var text = '';
+    try {
+        Object.defineProperty(window, 'status', {
+            configurable: false,
+            get: function () { return text; },
+            set: function (wert) { text = String(wert); melden('\u0001lumora:status:' + text); }
+        });
+    } catch (e) {}
+    if (window !== window.top)
+        window.addEventListener('hashchange', function () { melden('\u0001lumora:anker:' + location.href); });
+})();)"));
+    return skript;
+}
+
+class Seite : public QWebEnginePage
+{
+public:
+    Seite(QWebEngineProfile* profil, QObject* eltern, const Browser::Ereignisse& ereignisse)
+        : QWebEnginePage(profil, eltern)
+        , m_navigation(ereignisse.navigation)
+        , m_statustext(ereignisse.statustext)
+        , m_rahmenanker(ereignisse.rahmenanker)
+    {
+        scripts().insert(meldeskript());
+    }
+
+protected:
+    bool acceptNavigationRequest(const QUrl& url, NavigationType typ, bool hauptrahmen) override
+    {
+        if (!m_navigation)
+            return true;
+        return m_navigation({url, hauptrahmen, typ == NavigationTypeLinkClicked});
+    }
+
+    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString& meldung, int,
+                                  const QString&) override
+    {
+        if (!meldung.startsWith(meldemarke))
+            return;
+        const QString rest = meldung.mid(meldemarke.size());
+        if (rest.startsWith(QLatin1String("status:")) && m_statustext)
+            m_statustext(rest.mid(7));
+        else if (rest.startsWith(QLatin1String("anker:")) && m_rahmenanker)
+            m_rahmenanker(QUrl(rest.mid(6)));
+    }
+
+private:
+    std::function<bool(const Browser::Navigation&)> m_navigation;
+    std::function<void(const QString&)> m_statustext;
+    std::function<void(const QUrl&)> m_rahmenanker;
+};
+
 class Webbrowser : public Browser
 {
 public:
@@ -54,7 +123,8 @@ public:
         // Every page comes from where it lies, as the old browser was told
         // for each navigation.
         m_profil->setHttpCacheType(QWebEngineProfile::NoCache);
-        m_view = new QWebEngineView(m_profil, eltern);
+        m_view = new QWebEngineView(eltern);
+        m_view->setPage(new Seite(m_profil, m_view, ereignisse));
         m_view->setObjectName(QStringLiteral("HTMLView"));
         if (ereignisse.adresseGeaendert)
             QObject::connect(m_view, &QWebEngineView::urlChanged, m_view,
@@ -82,6 +152,10 @@ public:
     void anhalten() override { m_view->stop(); }
     void neuLaden() override { m_view->reload(); }
     void skriptAusfuehren(const QString& skript) override { m_view->page()->runJavaScript(skript); }
+    void skriptAuswerten(const QString& skript, std::function<void(const QVariant&)> ergebnis) override
+    {
+        m_view->page()->runJavaScript(skript, ergebnis);
+    }
 
 private:
     QPointer<QWebEngineProfile> m_profil;

@@ -1891,4 +1891,49 @@ Remove their pictures from the album?</translation>
         <translation>The backup %1 could not be written: %2</translation>
     </message>
 </context>
+<context>
+    <name>Veroeffentlichungsstand</name>
+    <message>
+        <source>Noch nicht im lokalen &amp;Exportverzeichnis</source>
+        <translation>not yet in the local &amp;export directory</translation>
+    </message>
+</context>
+<context>
+    <name>Verweisrouten</name>
+    <message>
+        <source>Die Datei ist nicht vorhanden</source>
+        <translation>File not found</translation>
+    </message>
+    <message>
+        <source>Datei laden</source>
+        <translation>Load file</translation>
+    </message>
+    <message>
+        <source>Datei für </source>
+        <translation>Datei für </translation>
+    </message>
+    <message>
+        <source>nicht gefunden</source>
+        <translation>not found</translation>
+    </message>
+</context>
+<context>
+    <name>Seitenbearbeitung</name>
+    <message>
+        <source>Keine Bestimmungsdatei</source>
+        <translation>No key file</translation>
+    </message>
+    <message>
+        <source>Nicht im lokalen Verzeichnis</source>
+        <translation>Not in local directory</translation>
+    </message>
+    <message>
+        <source>Die Datei kann nicht bearbeitet werden, weil sie von einer externen Quelle stammt</source>
+        <translation>File cannot be edited because it is from external source</translation>
+    </message>
+    <message>
+        <source>Datei bearbeiten</source>
+        <translation>Edit file</translation>
+    </message>
+</context>
 </TS>

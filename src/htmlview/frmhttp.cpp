@@ -152,12 +152,16 @@ void frmHTTP::toolbarAnlegen(QVBoxLayout* spalte)
     spalte->addLayout(leiste);
 
     auto* zeile = new QHBoxLayout;
-    // The name search and the way back to it come with page editing.
-    for (const char* text : {QT_TRANSLATE_NOOP("frmHTTP", "FE Suche"), "<<< Lumora"}) {
-        auto* knopf = new QPushButton(tr(text), this);
-        knopf->setEnabled(false);
-        zeile->addWidget(knopf);
-    }
+    m_feSuche = new QPushButton(tr("FE Suche"), this);
+    m_feSuche->setObjectName(QStringLiteral("FE_Suche"));
+    m_feSuche->setEnabled(!Einstellungen.Namensuche.trimmed().isEmpty());
+    connect(m_feSuche, &QPushButton::clicked, this, &frmHTTP::FE_Suche_Click);
+    zeile->addWidget(m_feSuche);
+    m_feVerlassen = new QPushButton(QStringLiteral("<<< Lumora"), this);
+    m_feVerlassen->setObjectName(QStringLiteral("FE_Verlassen"));
+    m_feVerlassen->setEnabled(false);
+    connect(m_feVerlassen, &QPushButton::clicked, this, &frmHTTP::FE_Verlassen_Click);
+    zeile->addWidget(m_feVerlassen);
     m_lblStatus = new QLabel(this);
     m_lblStatus->setObjectName(QStringLiteral("lblStatus"));
     zeile->addWidget(m_lblStatus, 1);
@@ -171,6 +175,7 @@ void frmHTTP::toolbarAnlegen(QVBoxLayout* spalte)
     m_seitenwahl->setToolTip(tr("Wechseln auf TEXT-Seite"));
     m_seitenwahl->setFont(fett);
     connect(m_seitenwahl, &QPushButton::clicked, this, &frmHTTP::Seitenwahl_Click);
+    connect(m_bearbeiten, &QPushButton::clicked, this, &frmHTTP::Bearbeiten_Click);
     zeile->addWidget(m_bearbeiten);
     zeile->addWidget(m_seitenwahl);
     spalte->addLayout(zeile);
@@ -214,9 +219,22 @@ Browser* frmHTTP::browser()
     if (m_browser || m_browserFehlte)
         return m_browser.get();
     Browser::Ereignisse ereignisse;
-    ereignisse.adresseGeaendert = [this] { browserstandMelden(); };
+    ereignisse.adresseGeaendert = [this] {
+        browserstandMelden();
+        sprungmarkeNachfuehren(m_browser ? m_browser->adresse() : QUrl());
+    };
     ereignisse.ladenBegonnen = [this] { m_laedt = true; };
-    ereignisse.ladenBeendet = [this](bool) {
+    ereignisse.navigation = [this](const Browser::Navigation& n) {
+        return navigationPruefen(n.adresse, n.hauptrahmen);
+    };
+    ereignisse.statustext = [this](const QString& text) { HTMLView_StatusTextChange(text); };
+    ereignisse.rahmenanker = [this](const QUrl& adresse) { sprungmarkeNachfuehren(adresse); };
+    ereignisse.ladenBeendet = [this](bool ok) {
+        // The key formatter waits for this word, in both editions.
+        if (ok) {
+            Statusfeld_setzen(4, QStringLiteral("Fertig"));
+            HTMLView_DocumentComplete();
+        }
         m_laedt = false;
         browserstandMelden();
         rahmenSeiteSenden();

@@ -9,6 +9,7 @@
 #include <memory>
 
 class Browser;
+struct Route;
 
 class QComboBox;
 class QLabel;
@@ -48,10 +49,32 @@ public:
     // The browser reports whether going back (2) or forward (1) is possible.
     void HTMLView_CommandStateChange(int Command, bool Enable);
     void Seitenwahl_Click();
+    // "TEXT Bearbeiten": deletes the shown key page (and its frame parts) from
+    // the group folder and goes back to its raw text.
+    void Bearbeiten_Click();
+    // "FE Suche" looks the shown page's taxon up on the name-search service
+    // ([pfad] "namensuche"); "<<< Lumora" returns to the page it left.
+    void FE_Suche_Click();
+    void FE_Verlassen_Click();
+    QPushButton* FE_Suche() const { return m_feSuche; }
+    QPushButton* FE_Verlassen() const { return m_feVerlassen; }
 
     // The view switch of the text windows ("HTML", "Text", "TEXT<-HTML");
     // the frame sets it.
     std::function<void(const QString&)> Ansicht_umschalten;
+    // What links leading back into the program need of the frame; the frame
+    // sets them, tests put in stand-ins.
+    // Switches to the open key text window of the file at `pfad` (a local
+    // file or a server text's cache copy); false when none is open.
+    std::function<bool(const QString& pfad)> Offenen_Text_zeigen;
+    // Opens the raw key text at `pfad` in a new key text window at lead "#1",
+    // as unchanged.
+    std::function<void(const QString& pfad, const QString& name)> Text_oeffnen;
+    // The download routine (the frame's, which shows its states).
+    std::function<void(QString& url, QString& name)> Datei_holen;
+    // A taxon name a shown page named, for the companion program.
+    std::function<void(const QString& name)> Name_melden;
+
     // The connection check the tick and button 11 use; tests put in their own.
     void pruefungSetzen(Verbindungspruefung pruefung) { m_pruefung = std::move(pruefung); }
     // The real one: the system's reachability, and any HTTP answer from the
@@ -84,13 +107,15 @@ public:
     // Shown pressed (buttons 1 to 3 and 11 show their state this way).
     bool gedrueckt(int nummer) const;
 
-    // The modes enable "TEXT Bearbeiten" where a page may be edited; the
-    // button itself waits for page editing.
+    // The modes enable "TEXT Bearbeiten" where a page may be edited.
     bool bearbeitenErlaubt() const { return m_bearbeitenErlaubt; }
 
     qint64 Zeitzaehler() const { return m_zeitzaehler; }
     qint64 Onlinezeit() const { return m_onlinezeit; }
     int Flaggenbild() const { return m_flaggenbild; }
+
+    // The last status text that began with "§".
+    QString Letzter_Statustext() const { return m_letzterStatustext; }
 
 signals:
     // The mode whose menu item carries the check mark (1, 2, 3).
@@ -125,6 +150,16 @@ private:
     void ersterEintrag(const QString& text);
     void rahmenSeiteSenden();
 
+    // Link routing and page reports; frmhttp_routen.cpp.
+    bool navigationPruefen(const QUrl& adresse, bool hauptrahmen);
+    void routeAusfuehren(const Route& route);
+    void serverseiteZeigen(const QString& adresse);
+    void textOeffnen(const Route& route);
+    void scanOeffnen(const QString& adresse);
+    void HTMLView_StatusTextChange(const QString& Text);
+    void sprungmarkeNachfuehren(const QUrl& adresse);
+    void HTMLView_DocumentComplete();
+
     Browser* browser();
     void browserstandMelden();
 
@@ -153,4 +188,9 @@ private:
     // A page waiting for its frame until the frameset has loaded.
     QString m_rahmen;
     QUrl m_rahmenSeite;
+    QString m_letzterStatustext;
+    QPushButton* m_feSuche = nullptr;
+    QPushButton* m_feVerlassen = nullptr;
+    QString m_feZurueck;           // the address the last look-up left
+    bool m_feAbschicken = false;   // the look-up's search form is still to be sent
 };

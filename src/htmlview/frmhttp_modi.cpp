@@ -11,6 +11,7 @@
 
 #include <QComboBox>
 #include <QFileInfo>
+#include <QPushButton>
 
 namespace {
 
@@ -67,6 +68,7 @@ void frmHTTP::internet()
     }
     Statusbild_setzen(2);
     m_bearbeitenErlaubt = false;
+    m_bearbeiten->setEnabled(m_bearbeitenErlaubt);
 }
 
 void frmHTTP::intranet()
@@ -95,6 +97,7 @@ void frmHTTP::intranet()
     Ansichtszustand.Online_Modus = webserver;
     Statusbild_setzen(webserver ? 8 : 1);
     m_bearbeitenErlaubt = !webserver;
+    m_bearbeiten->setEnabled(m_bearbeitenErlaubt);
     ersterEintrag(lan + QStringLiteral("index.htm"));
     Tools_ButtonClick(8);
     if (!ereignisse())
@@ -144,4 +147,5 @@ void frmHTTP::offline()
         Ansicht_umschalten(QStringLiteral("Text"));
     }
     m_bearbeitenErlaubt = true;
+    m_bearbeiten->setEnabled(m_bearbeitenErlaubt);
 }

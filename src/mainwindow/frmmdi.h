@@ -170,6 +170,13 @@ public slots:
     void DDE(const QString& typ);
     void Peek_Click();
     void Zeigen_Click(const QString& befehl);
+    // What a link in the HTML view asks of the frame: switching to the open
+    // key text of a file, opening a raw key text at lead "#1" as unchanged,
+    // and showing a taxon the page named in the companion program (when the
+    // current text's companion switch is on).
+    bool Offenen_Text_zeigen(const QString& pfad);
+    void Text_aus_Ansicht(const QString& pfad, const QString& name);
+    void Name_aus_Ansicht(const QString& name);
     // Another start asked this copy to come to the front and handed over its
     // key file ("" for none): an existing key file with a full path opens as
     // a key from the command line does, once start-up is done.

@@ -5,8 +5,16 @@
 #include "htmlview/frmhttp.h"
 #include "htmlview/modusregeln.h"
 #include "mainwindow/frmmdi.h"
+#include "settings/dateiliste.h"
+#include "settings/laden.h"
 #include "shared/ansichtszustand.h"
+#include "shared/begleiter.h"
+#include "shared/texttabelle.h"
+#include "textwindow/frmbook.h"
+#include "textwindow/verweise.h"
 
+#include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -24,10 +32,65 @@ frmHTTP* frmMDI::HTTP()
     if (m_intranetbild > 0)
         m_http->knopfBildSetzen(2, m_intranetbild);
     m_http->Ansicht_umschalten = [this](const QString& ansicht) { Ansicht_umschalten(ansicht); };
+    m_http->Datei_holen = [this](QString& url, QString& name) { Datei_holen(url, name, false); };
+    m_http->Offenen_Text_zeigen = [this](const QString& pfad) { return Offenen_Text_zeigen(pfad); };
+    m_http->Text_oeffnen = [this](const QString& pfad, const QString& name) { Text_aus_Ansicht(pfad, name); };
+    m_http->Name_melden = [this](const QString& name) { Name_aus_Ansicht(name); };
     // No control box: the view stays until the program ends.
     m_httpRahmen = m_mdi->addSubWindow(m_http, Qt::FramelessWindowHint);
     m_httpRahmen->hide();
     return m_http;
+}
+
+bool frmMDI::Offenen_Text_zeigen(const QString& pfad)
+{
+    const int offen = Offener_Schluessel(pfad);
+    auto* buch = qobject_cast<frmBook*>(Textfenster(offen));
+    if (!buch)
+        return false;
+    Ansicht_umschalten(QStringLiteral("TEXT"));
+    Texttabelle::programm().Aktueller_Text_setzen(offen);
+    buch->zeigen();
+    buch->setFocus();
+    QCoreApplication::processEvents();
+    return true;
+}
+
+void frmMDI::Text_aus_Ansicht(const QString& pfad, const QString& name)
+{
+    if (!Bestimmungstabelle_oeffnen(pfad, name))
+        return;
+    Dateiliste_eintragen(pfad, QStringLiteral("Text Files"));
+    const int neu = Aktueller_Text();
+    QPointer<frmBook> buch = qobject_cast<frmBook*>(Textfenster(neu));
+    if (!buch)
+        return;
+    buch->setFocus();
+    QCoreApplication::processEvents();
+    if (!buch)
+        return;
+    ::Ziel_zeigen(QStringLiteral("#1"));
+    Texttabelle& tabelle = Texttabelle::programm();
+    const int n = tabelle.indexVon(buch);
+    if (n > 0) {
+        tabelle[n].Geaendert = false;
+        tabelle[n].Fixieren_offen = false;
+    }
+    buch->setzeSichernFarbe(QColor());
+    buch->setzeEditFarbe(QColor());
+    m_picture1->show();
+}
+
+void frmMDI::Name_aus_Ansicht(const QString& name)
+{
+    auto* buch = qobject_cast<frmBook*>(Textfenster(Aktueller_Text()));
+    if (!buch || !buch->DDE() || !buch->DDE()->isChecked())
+        return;
+    QPointer<frmMDI> selbst(this);
+    begleiter().Genus = name;
+    QCoreApplication::processEvents();
+    if (selbst)
+        Zeigen_Click(QStringLiteral("Z"));
 }
 
 void frmMDI::intranetbildSetzen(int bild)

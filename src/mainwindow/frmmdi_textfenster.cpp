@@ -4,8 +4,14 @@
 #include "mainwindow/frmmdi.h"
 
 #include "htmlview/veroeffentlichung.h"
+#include "platform/pfad.h"
+#include "shared/einstellungen.h"
+#include "shared/gruppentabelle.h"
+#include "shared/texttabelle.h"
 #include "textwindow/frmbook.h"
 
+#include <QAction>
+#include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScopedValueRollback>
@@ -102,7 +108,22 @@ bool frmMDI::fliesstextVorgewaehlt() const
 
 void frmMDI::export_test(int textindex)
 {
-    Veroeffentlichungsstand_zeigen(textindex);
+    const Texttabelle& texte = Texttabelle::programm();
+    auto* buch = qobject_cast<frmBook*>(texte.Textfenster(textindex));
+    if (!buch || !buch->mnuExport2())
+        return;
+    const QStringList exportnamen =
+        m_exportOrdner.isEmpty() ? QStringList() : QDir(m_exportOrdner).entryList(QDir::Files);
+    const QString gruppenordner = Einstellungen.Stammverzeichnis.isEmpty()
+                                      ? QString()
+                                      : Pfad::verbinden(Einstellungen.Stammverzeichnis,
+                                                        Aktueller_Gruppeneintrag().Kurzform);
+    const Veroeffentlichungsstand stand = Veroeffentlichungsstand_bestimmen(
+        texte.eintrag(textindex).Dateiname, Aktueller_Gruppeneintrag().Webliste, exportnamen,
+        [&gruppenordner](const QString& seite) { return Lokale_Seitenzeit(gruppenordner, seite); });
+    if (stand.beschriftung)
+        buch->mnuExport2()->setText(*stand.beschriftung);
+    buch->mnuExport2()->setVisible(stand.sichtbar);
 }
 
 void frmMDI::textfensterGeschlossen(int index)

@@ -104,6 +104,7 @@ void aussenprogramme()
     if (!Zuordnungen_uebernehmen())
         Ini_Schreibfehler_melden();
     Einstellungen.Scanleser = Ini_lesen(QStringLiteral("pfad"), QStringLiteral("scanleser"), QString());
+    Einstellungen.Namensuche = Ini_lesen(QStringLiteral("pfad"), QStringLiteral("namensuche"), QString());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QUrl>
+#include <QVariant>
 #include <QtPlugin>
 
 #include <functional>
@@ -18,12 +19,28 @@ class QWidget;
 class Browser
 {
 public:
-    // What the browser reports, on the user-interface thread.
+    // A navigation the engine is about to start, in the top page or a frame.
+    // Jumps to an anchor of the shown page start none.
+    struct Navigation
+    {
+        QUrl adresse;
+        bool hauptrahmen = true;
+        bool verweis = false;   // the reader clicked a link
+    };
+
+    // What the browser reports, on the user-interface thread. The answer to
+    // `navigation` must come at once: it may decide, but it must not open
+    // dialogs or fetch anything before it returns.
     struct Ereignisse
     {
         std::function<void()> adresseGeaendert;   // also by going back and forward
         std::function<void()> ladenBegonnen;
         std::function<void(bool ok)> ladenBeendet;
+        std::function<bool(const Navigation&)> navigation;   // false stops it
+        // A page or frame set window.status.
+        std::function<void(const QString& text)> statustext;
+        // A frame jumped to an anchor; `adresse` is the frame's new address.
+        std::function<void(const QUrl& adresse)> rahmenanker;
     };
 
     virtual ~Browser() = default;
@@ -45,6 +62,8 @@ public:
     virtual void neuLaden() = 0;
     // Runs `skript` in the shown page; its result is not waited for.
     virtual void skriptAusfuehren(const QString& skript) = 0;
+    // Runs `skript` in the shown page and hands its result to `ergebnis` later.
+    virtual void skriptAuswerten(const QString& skript, std::function<void(const QVariant&)> ergebnis) = 0;
 };
 
 // The module's root object: it makes the browsers. Header-only, so the module

@@ -20,6 +20,8 @@ struct Ansichtswerte
     // "#" and the lead the last navigation to a key page jumped to ("" when
     // it jumped to none); the way back to the key text opens it there.
     QString Sprungmarke;
+    // A key text window was opened from the view.
+    bool Text_aus_HTML = false;
 
     // Panels 1 to 7 of the frame's status bar: panel 1 shows a picture of
     // the view's image list (Statusbild), the others text.

@@ -21,6 +21,7 @@ struct Einstellungswerte
     QString ScanleserAWD;
     QString ScanleserXIF;
     QString Scanleser;             // [pfad] "scanleser"; no association stands in
+    QString Namensuche;            // [pfad] "namensuche": the outside name-search service's address
     QString Datenbankprogramm;     // the companion database program, [pfad] "datenbank"
 
     // The active editor profile number as read from [aktiv] at start-up or set
