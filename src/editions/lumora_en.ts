@@ -1426,6 +1426,26 @@
 <context>
     <name>frmIP</name>
     <message>
+        <source>&amp;Speichern</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Wie Extension</source>
+        <translation>As extension</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation>Save picture</translation>
+    </message>
+    <message>
+        <source>Bildausschnitt speichern</source>
+        <translation>Save close-up</translation>
+    </message>
+    <message>
+        <source>Das Bild kann in kein Album aufgenommen werden.</source>
+        <translation>The picture cannot be added to an album.</translation>
+    </message>
+    <message>
         <source>Bildbearbeitung</source>
         <translation>Image editor</translation>
     </message>
@@ -1740,6 +1760,48 @@ Remove their pictures from the album?</translation>
     <message>
         <source>&amp;Twain Quelle</source>
         <translation>&amp;Twain source</translation>
+    </message>
+</context>
+<context>
+    <name>qualitaet</name>
+    <message>
+        <source>Kompression einstellen</source>
+        <translation>Select compression</translation>
+    </message>
+    <message>
+        <source>Bildausschnitt</source>
+        <translation>Selection</translation>
+    </message>
+    <message>
+        <source>JPEG-Qualität:</source>
+        <translation>JPEG quality:</translation>
+    </message>
+    <message>
+        <source>Niedrig      50</source>
+        <translation>Low      50</translation>
+    </message>
+    <message>
+        <source>Standard   75</source>
+        <translation>Standard   75</translation>
+    </message>
+    <message>
+        <source>Camera     96</source>
+        <translation>Camera     96</translation>
+    </message>
+    <message>
+        <source>Beste      100</source>
+        <translation>Best        100</translation>
+    </message>
+    <message>
+        <source>&amp;Speichern</source>
+        <translation>&amp;Save</translation>
+    </message>
+</context>
+<context>
+    <name>Bildspeichern</name>
+    <message>
+        <source>Bilder im Format %1 können nicht gespeichert werden.</source>
+        <translation>Pictures in the format %1 cannot be saved.</translation>
     </message>
 </context>
 </TS>

@@ -98,6 +98,8 @@ QAction* frmIP::eintrag(QMenu* menue, const char* name, const QString& text, voi
 void frmIP::menuesAnlegen()
 {
     m_mnuDatei = m_menues->addMenu(tr("&Datei"));
+    mnuFileSaveImage = eintrag(m_mnuDatei, "mnuFileSaveImage", tr("&Speichern"), nullptr);
+    connect(mnuFileSaveImage, &QAction::triggered, this, [this] { mnuFileSaveImage_Click(); });
     mnuFileSaveImageAs = eintrag(m_mnuDatei, "mnuFileSaveImageAs", tr("Speichern Bild &als..."), nullptr);
     connect(mnuFileSaveImageAs, &QAction::triggered, this, [this] { Bildspeicherungen::instanz().Speichern_als(*this); });
     mnuFileSaveSelection = eintrag(m_mnuDatei, "mnuFileSaveSelection", tr("Speichern Aus&wahl als..."), nullptr);
@@ -133,6 +135,7 @@ void frmIP::menuesAnlegen()
 void frmIP::dateimenueFreigeben()
 {
     const bool speichern = Bildspeicherungen::instanz().vorhanden();
+    mnuFileSaveImage->setEnabled(speichern && m_speichernAlsFrei);
     mnuFileSaveImageAs->setEnabled(speichern && m_speichernAlsFrei);
     mnuFileSaveSelection->setEnabled(speichern && m_auswahlFrei);
 }
