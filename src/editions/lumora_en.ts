@@ -1426,6 +1426,22 @@
 <context>
     <name>frmIP</name>
     <message>
+        <source>Bild-&amp;Editor wählen</source>
+        <translation>Select picture &amp;editor</translation>
+    </message>
+    <message>
+        <source>Bild-Editor auswählen</source>
+        <translation>select image editor</translation>
+    </message>
+    <message>
+        <source>Kann das Programm nicht starten, möglicherweise läuft es schon</source>
+        <translation>Cannot start the program; maybe still running</translation>
+    </message>
+    <message>
+        <source>Bild-Editor starten</source>
+        <translation>Run picture editor</translation>
+    </message>
+    <message>
         <source>&amp;Speichern</source>
         <translation>&amp;Save</translation>
     </message>
@@ -1802,6 +1818,33 @@ Remove their pictures from the album?</translation>
     <message>
         <source>Bilder im Format %1 können nicht gespeichert werden.</source>
         <translation>Pictures in the format %1 cannot be saved.</translation>
+    </message>
+</context>
+<context>
+    <name>frmNeuName</name>
+    <message>
+        <source>Dateiname ändern</source>
+        <translation>Change name</translation>
+    </message>
+    <message>
+        <source>Alter Name:</source>
+        <translation>Recent name:</translation>
+    </message>
+    <message>
+        <source>Neuer Name:</source>
+        <translation>New name:</translation>
+    </message>
+    <message>
+        <source>&amp;Datei &amp;&amp; Album</source>
+        <translation>&amp;File &amp;&amp; album</translation>
+    </message>
+    <message>
+        <source>&amp;nur im Album</source>
+        <translation>File &amp;only</translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Cancel</translation>
     </message>
 </context>
 </TS>

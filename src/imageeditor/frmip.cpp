@@ -74,6 +74,7 @@ frmIP::frmIP(Bildeditor& editor, int nummer)
     connect(m_pbfIP, &Bildansicht::Maus_gedrueckt, this, &frmIP::pbfIP_Maus_gedrueckt);
     connect(m_pbfIP, &Bildansicht::Maus_bewegt, this, &frmIP::pbfIP_Maus_bewegt);
     connect(m_pbfIP, &Bildansicht::Maus_losgelassen, this, &frmIP::pbfIP_Maus_losgelassen);
+    connect(m_pbfIP, &Bildansicht::Doppelklick, this, &frmIP::pbfIP_Doppelklick);
 }
 
 frmIP::~frmIP()
@@ -108,6 +109,8 @@ void frmIP::menuesAnlegen()
     m_mnuDatei->addSeparator();
     mnuFileClose = eintrag(m_mnuDatei, "mnuFileClose", tr("Schlie&ße Bild"), nullptr);
     connect(mnuFileClose, &QAction::triggered, this, &QWidget::close);
+    m_mnuDatei->addSeparator();
+    editormenueAnlegen(m_mnuDatei);
     connect(m_mnuDatei, &QMenu::aboutToShow, this, &frmIP::dateimenueFreigeben);
     dateimenueFreigeben();
 

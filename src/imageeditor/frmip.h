@@ -89,6 +89,14 @@ public:
     // "Speichern Aus&wahl als...": the window keeps its picture and file.
     Bildspeicherung::Ergebnis mnuFileSaveSelection_Click();
 
+    // ---- outside editor (frmip_editor.cpp)
+    // "Bild-&Editor wählen": any executable file.
+    void mnuEditor_Click();
+    // Entry `index` of the list becomes the outside editor and the first.
+    void mnuBildeditor_Click(int index);
+    // Starts the outside editor with the picture's file.
+    void pbfIP_Doppelklick();
+
     // ---- notes (frmip_notiz.cpp)
     void Notiz_eintragen();
 
@@ -103,6 +111,8 @@ public:
     QAction* mnuFileSaveImageAs = nullptr;
     QAction* mnuFileSaveSelection = nullptr;
     QAction* mnuFileClose = nullptr;
+    QAction* mnuEditor = nullptr;
+    QList<QAction*> mnuBildeditor;
     QAction* mnuEditUndo = nullptr;
     QAction* mnuEditTrim = nullptr;
     QAction* mnuEditCut = nullptr;
@@ -122,6 +132,8 @@ protected:
 private:
     void menuesAnlegen();
     void bearbeitenmenueAnlegen(QMenu* menue);
+    void editormenueAnlegen(QMenu* menue);
+    void editorEintragen(const QString& programm);
     QAction* eintrag(QMenu* menue, const char* name, const QString& text, void (frmIP::*slot)());
     void zoomWaehlen(QAction* eintrag, Zoom zoom);
     void Zoom_Haken_loeschen();
