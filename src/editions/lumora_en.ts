@@ -1936,4 +1936,112 @@ Remove their pictures from the album?</translation>
         <translation>Edit file</translation>
     </message>
 </context>
+<context>
+    <name>frmIP</name>
+    <message>
+        <source>Bild-&amp;Editor wählen</source>
+        <translation>Select picture &amp;editor</translation>
+    </message>
+    <message>
+        <source>Bild-Editor auswählen</source>
+        <translation>select image editor</translation>
+    </message>
+    <message>
+        <source>Kann das Programm nicht starten, möglicherweise läuft es schon</source>
+        <translation>Cannot start the program; maybe still running</translation>
+    </message>
+    <message>
+        <source>Bild-Editor starten</source>
+        <translation>Run picture editor</translation>
+    </message>
+    <message>
+        <source>&amp;Speichern</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Wie Extension</source>
+        <translation>As extension</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation>Save picture</translation>
+    </message>
+    <message>
+        <source>Bildausschnitt speichern</source>
+        <translation>Save close-up</translation>
+    </message>
+    <message>
+        <source>Das Bild kann in kein Album aufgenommen werden.</source>
+        <translation>The picture cannot be added to an album.</translation>
+    </message>
+</context>
+<context>
+    <name>qualitaet</name>
+    <message>
+        <source>Kompression einstellen</source>
+        <translation>Select compression</translation>
+    </message>
+    <message>
+        <source>Bildausschnitt</source>
+        <translation>Selection</translation>
+    </message>
+    <message>
+        <source>JPEG-Qualität:</source>
+        <translation>JPEG quality:</translation>
+    </message>
+    <message>
+        <source>Niedrig      50</source>
+        <translation>Low      50</translation>
+    </message>
+    <message>
+        <source>Standard   75</source>
+        <translation>Standard   75</translation>
+    </message>
+    <message>
+        <source>Camera     96</source>
+        <translation>Camera     96</translation>
+    </message>
+    <message>
+        <source>Beste      100</source>
+        <translation>Best        100</translation>
+    </message>
+    <message>
+        <source>&amp;Speichern</source>
+        <translation>&amp;Save</translation>
+    </message>
+</context>
+<context>
+    <name>Bildspeichern</name>
+    <message>
+        <source>Bilder im Format %1 können nicht gespeichert werden.</source>
+        <translation>Pictures in the format %1 cannot be saved.</translation>
+    </message>
+</context>
+<context>
+    <name>frmNeuName</name>
+    <message>
+        <source>Dateiname ändern</source>
+        <translation>Change name</translation>
+    </message>
+    <message>
+        <source>Alter Name:</source>
+        <translation>Recent name:</translation>
+    </message>
+    <message>
+        <source>Neuer Name:</source>
+        <translation>New name:</translation>
+    </message>
+    <message>
+        <source>&amp;Datei &amp;&amp; Album</source>
+        <translation>&amp;File &amp;&amp; album</translation>
+    </message>
+    <message>
+        <source>&amp;nur im Album</source>
+        <translation>File &amp;only</translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+</context>
 </TS>

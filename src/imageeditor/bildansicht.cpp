@@ -166,3 +166,9 @@ void Bildansicht::mouseReleaseEvent(QMouseEvent* ereignis)
 {
     emit Maus_losgelassen(knopf(ereignis->button()), umschalt(ereignis->modifiers()), ereignis->position().toPoint());
 }
+
+void Bildansicht::mouseDoubleClickEvent(QMouseEvent* ereignis)
+{
+    ereignis->accept();
+    emit Doppelklick();
+}

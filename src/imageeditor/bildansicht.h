@@ -62,6 +62,7 @@ signals:
     void Maus_gedrueckt(int knopf, int umschalt, QPoint punkt);
     void Maus_bewegt(int knopf, int umschalt, QPoint punkt);
     void Maus_losgelassen(int knopf, int umschalt, QPoint punkt);
+    void Doppelklick();
 
 protected:
     void paintEvent(QPaintEvent* ereignis) override;
@@ -70,6 +71,7 @@ protected:
     void mousePressEvent(QMouseEvent* ereignis) override;
     void mouseMoveEvent(QMouseEvent* ereignis) override;
     void mouseReleaseEvent(QMouseEvent* ereignis) override;
+    void mouseDoubleClickEvent(QMouseEvent* ereignis) override;
 
 private:
     void rollbereichSetzen();

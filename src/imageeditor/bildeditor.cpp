@@ -9,11 +9,23 @@ Bildeditor::Bildeditor(QMdiArea& bereich)
     : m_bereich(bereich)
 {
     Bildeditoren::setzen(this);
+    Bildspeicherungen::setzen(this);
 }
 
 Bildeditor::~Bildeditor()
 {
+    Bildspeicherungen::setzen(nullptr);
     Bildeditoren::setzen(nullptr);
+}
+
+Bildspeicherung::Ergebnis Bildeditor::Speichern_als(frmIP& fenster)
+{
+    return fenster.mnuFileSaveImageAs_Click();
+}
+
+Bildspeicherung::Ergebnis Bildeditor::Auswahl_speichern_als(frmIP& fenster)
+{
+    return fenster.mnuFileSaveSelection_Click();
 }
 
 bool Bildeditor::erzeugen(int n)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "imageeditor/bildspeicherung.h"
 #include "shared/bildfenstertabelle.h"
 
 #include <QList>
@@ -12,7 +13,7 @@ class QMdiArea;
 // The image-editor windows of the program, as the album store and the album
 // windows reach them (Bildeditoren): made in the frame's area for child
 // windows, in step with Bildfenstertabelle. Installed for its lifetime.
-class Bildeditor : public QObject, public Bildeditorfenster
+class Bildeditor : public QObject, public Bildeditorfenster, public Bildspeicherung
 {
     Q_OBJECT
 
@@ -26,6 +27,10 @@ public:
     void bildGeladen(int n) override;
     void anpassen(int n) override;
     bool schliessen(int n) override;
+
+    // Saving through the window's own commands.
+    Ergebnis Speichern_als(frmIP& fenster) override;
+    Ergebnis Auswahl_speichern_als(frmIP& fenster) override;
 
     // Window n (1 to Bildfensteranzahl); null when there is none.
     frmIP* ipFenster(int n) const;

@@ -14,6 +14,8 @@ namespace {
 // the last closing button left for the next opening.
 QString g_text1;
 QString g_text2;
+// The last closing button deleted a line: its text names no picture.
+bool g_geloescht = false;
 
 } // namespace
 
@@ -74,6 +76,7 @@ void frmID::beenden(Wahl wahl)
     case Wahl::Geschlossen: break;
     }
     g_text1 = Text1->text();
+    g_geloescht = wahl == Wahl::Loeschen;
     m_ergebnis = {wahl, Text1->text()};
     accept();
 }
@@ -97,7 +100,15 @@ frmID::Notiz frmID::abfragen(QWidget* eltern)
         // The close box throws the dialog and its boxes away.
         g_text1.clear();
         g_text2.clear();
+        g_geloescht = false;
         return {};
     }
     return dialog.ergebnis();
+}
+
+QString frmID::Zeile()
+{
+    // The name is taken trimmed, and the box keeps it so.
+    g_text1 = g_text1.trimmed();
+    return g_geloescht ? QString() : g_text1;
 }

@@ -30,6 +30,9 @@ public:
 
     // Shows the dialog modally over `eltern` and gives what was chosen.
     static Notiz abfragen(QWidget* eltern);
+    // The line the box keeps for its next opening, as a name for a picture
+    // without a file; empty after "Zeile &löschen".
+    static QString Zeile();
 
     explicit frmID(QWidget* eltern = nullptr);
 

@@ -74,6 +74,7 @@ frmIP::frmIP(Bildeditor& editor, int nummer)
     connect(m_pbfIP, &Bildansicht::Maus_gedrueckt, this, &frmIP::pbfIP_Maus_gedrueckt);
     connect(m_pbfIP, &Bildansicht::Maus_bewegt, this, &frmIP::pbfIP_Maus_bewegt);
     connect(m_pbfIP, &Bildansicht::Maus_losgelassen, this, &frmIP::pbfIP_Maus_losgelassen);
+    connect(m_pbfIP, &Bildansicht::Doppelklick, this, &frmIP::pbfIP_Doppelklick);
 }
 
 frmIP::~frmIP()
@@ -98,6 +99,8 @@ QAction* frmIP::eintrag(QMenu* menue, const char* name, const QString& text, voi
 void frmIP::menuesAnlegen()
 {
     m_mnuDatei = m_menues->addMenu(tr("&Datei"));
+    mnuFileSaveImage = eintrag(m_mnuDatei, "mnuFileSaveImage", tr("&Speichern"), nullptr);
+    connect(mnuFileSaveImage, &QAction::triggered, this, [this] { mnuFileSaveImage_Click(); });
     mnuFileSaveImageAs = eintrag(m_mnuDatei, "mnuFileSaveImageAs", tr("Speichern Bild &als..."), nullptr);
     connect(mnuFileSaveImageAs, &QAction::triggered, this, [this] { Bildspeicherungen::instanz().Speichern_als(*this); });
     mnuFileSaveSelection = eintrag(m_mnuDatei, "mnuFileSaveSelection", tr("Speichern Aus&wahl als..."), nullptr);
@@ -106,6 +109,8 @@ void frmIP::menuesAnlegen()
     m_mnuDatei->addSeparator();
     mnuFileClose = eintrag(m_mnuDatei, "mnuFileClose", tr("Schlie&ße Bild"), nullptr);
     connect(mnuFileClose, &QAction::triggered, this, &QWidget::close);
+    m_mnuDatei->addSeparator();
+    editormenueAnlegen(m_mnuDatei);
     connect(m_mnuDatei, &QMenu::aboutToShow, this, &frmIP::dateimenueFreigeben);
     dateimenueFreigeben();
 
@@ -133,6 +138,7 @@ void frmIP::menuesAnlegen()
 void frmIP::dateimenueFreigeben()
 {
     const bool speichern = Bildspeicherungen::instanz().vorhanden();
+    mnuFileSaveImage->setEnabled(speichern && m_speichernAlsFrei);
     mnuFileSaveImageAs->setEnabled(speichern && m_speichernAlsFrei);
     mnuFileSaveSelection->setEnabled(speichern && m_auswahlFrei);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "imageeditor/bildrechnung.h"
+#include "imageeditor/bildspeicherung.h"
 
 #include <QImage>
 #include <QList>
@@ -79,6 +80,23 @@ public:
     void mnuEditClearClipboard_Click();
     void mnuEditNewfromClipboard_Click();
 
+    // ---- saving (frmip_speichern.cpp)
+    // "&Speichern": to the picture's own file; a scanner or clipboard
+    // picture runs Save As.
+    Bildspeicherung::Ergebnis mnuFileSaveImage_Click();
+    // "Speichern Bild &als...": the window then stands for the saved file.
+    Bildspeicherung::Ergebnis mnuFileSaveImageAs_Click();
+    // "Speichern Aus&wahl als...": the window keeps its picture and file.
+    Bildspeicherung::Ergebnis mnuFileSaveSelection_Click();
+
+    // ---- outside editor (frmip_editor.cpp)
+    // "Bild-&Editor wählen": any executable file.
+    void mnuEditor_Click();
+    // Entry `index` of the list becomes the outside editor and the first.
+    void mnuBildeditor_Click(int index);
+    // Starts the outside editor with the picture's file.
+    void pbfIP_Doppelklick();
+
     // ---- notes (frmip_notiz.cpp)
     void Notiz_eintragen();
 
@@ -89,9 +107,12 @@ public:
     QAction* mnuViewActual = nullptr;
     QAction* mnuView200 = nullptr;
     QAction* mnuView400 = nullptr;
+    QAction* mnuFileSaveImage = nullptr;
     QAction* mnuFileSaveImageAs = nullptr;
     QAction* mnuFileSaveSelection = nullptr;
     QAction* mnuFileClose = nullptr;
+    QAction* mnuEditor = nullptr;
+    QList<QAction*> mnuBildeditor;
     QAction* mnuEditUndo = nullptr;
     QAction* mnuEditTrim = nullptr;
     QAction* mnuEditCut = nullptr;
@@ -111,6 +132,8 @@ protected:
 private:
     void menuesAnlegen();
     void bearbeitenmenueAnlegen(QMenu* menue);
+    void editormenueAnlegen(QMenu* menue);
+    void editorEintragen(const QString& programm);
     QAction* eintrag(QMenu* menue, const char* name, const QString& text, void (frmIP::*slot)());
     void zoomWaehlen(QAction* eintrag, Zoom zoom);
     void Zoom_Haken_loeschen();
@@ -130,6 +153,22 @@ private:
     // with the layout held off; then its outer height, which runs the layout.
     void breiteSetzen(int steuerbreite);
     void hoeheSetzen(int fensterhoehe);
+
+    // What a save command hands on: the picture or selection, the target,
+    // its name without folder, and whether the name came from the dialog.
+    struct Speicherauftrag
+    {
+        QImage bild;
+        QString ziel;
+        QString titel;
+        bool ausschnitt = false;
+        bool ausDialog = false;
+    };
+    // Prepares by the target's extension (the JPEG quality asked), then saves.
+    Bildspeicherung::Ergebnis optionen(const Speicherauftrag& auftrag);
+    Bildspeicherung::Ergebnis Bild_speichern(const Speicherauftrag& auftrag, const QImage& bild, int stufe);
+    bool inAlbumAufnehmen(const Speicherauftrag& auftrag, const QImage& bild);
+    bool istPlatzhalterbild() const;
 
     QPointer<Bildeditor> m_editor;
     int m_tag = 0;

@@ -163,6 +163,9 @@ void Picbuf::Laden(QSize hoechstens)
     puffer.setData(daten);
     puffer.open(QIODevice::ReadOnly);
     QImageReader leser(&puffer);
+    // A TGA file has no signature to recognise it by.
+    if (typ == Bildtyp::TGA)
+        leser.setFormat("tga");
     const QSize groesse = leser.size();
     if (Bildindex > 0 && !leser.jumpToImage(Bildindex))
         unlesbar(typ, Dateiname);
@@ -180,9 +183,12 @@ void Picbuf::Speichern() const
 {
     const int typ = Dateityp == Bildtyp::NachEndung ? typAusEndung(Dateiname) : Dateityp;
     const QByteArray daten = m_bild.isNull() ? QByteArray() : kodieren(m_bild, typ, Dateiname, Kompression);
-    if (daten.isEmpty() || !dateiSchreiben(Dateiname, daten)) {
+    QString grund;
+    if (daten.isEmpty() || !dateiSchreiben(Dateiname, daten, &grund)) {
+        // The file layer's reason names the cause ("No space left on device").
         throw PicbufFehler(PicbufFehler::Schreibfehler,
-                           Text::tr("Die Bilddatei %1 kann nicht geschrieben werden.").arg(Dateiname));
+                           grund.isEmpty() ? Text::tr("Die Bilddatei %1 kann nicht geschrieben werden.").arg(Dateiname)
+                                           : grund);
     }
 }
 

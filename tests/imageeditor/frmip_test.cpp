@@ -37,11 +37,8 @@ TEST(frmIP, OeffnenZeigtBildInOriginalgroesse)
     EXPECT_EQ(f->pbfIP()->Rechteck(), QRect(0, 0, 160, 120));
     EXPECT_TRUE(Bildeditor_offen());
     EXPECT_EQ(Bildordner, "/daten/carab/Bilder/");
-    EXPECT_FALSE(f->mnuFileSaveImageAs->isEnabled()) << "nothing can save yet";
-    {
-        Speicherattrappe speichern;
-        EXPECT_TRUE(u.oeffnen(Musterbild(QSize(20, 20)), 2)->mnuFileSaveImageAs->isEnabled());
-    }
+    EXPECT_TRUE(f->mnuFileSaveImage->isEnabled());
+    EXPECT_TRUE(f->mnuFileSaveImageAs->isEnabled());
     Einstellungen.Gruppenverzeichnis.clear();
 }
 

@@ -129,7 +129,7 @@ std::optional<QStringList> SkriptDialoge::dateienOeffnen(const Dateiauswahl& a)
 
 std::optional<QString> SkriptDialoge::dateiSpeichern(const Dateiauswahl& a)
 {
-    return alsOptional<QString>(naechste({Art::DateiSpeichern, a.titel, a.titel}));
+    return alsOptional<QString>(naechste({Art::DateiSpeichern, a.titel, a.titel, Knoepfe::Ok, a.dateiname}));
 }
 
 std::optional<QString> SkriptDialoge::ordnerWaehlen(const QString& titel, const QString&)

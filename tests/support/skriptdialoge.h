@@ -21,6 +21,7 @@ public:
         QString text;    // message or prompt; the title of file dialogs
         QString titel;
         Knoepfe knoepfe = Knoepfe::Ok;
+        QString vorschlag = {};   // the name a file dialog proposed
     };
 
     using Wert = std::variant<std::monostate, Antwort, QString, QStringList, QFont>;

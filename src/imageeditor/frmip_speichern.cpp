@@ -1,0 +1,185 @@
+// The editor window's saving: to its own file, under a new name, or only the
+// selection; a picture saved under a new name joins an album.
+#include "imageeditor/frmip.h"
+
+#include "albums/albumspeicher.h"
+#include "editions/edition.h"
+#include "imageeditor/bildansicht.h"
+#include "imageeditor/bildspeichern.h"
+#include "imageeditor/frmid.h"
+#include "imageeditor/qualitaet.h"
+#include "platform/dialoge.h"
+#include "platform/picbuf.h"
+#include "shared/albumanlage.h"
+#include "shared/albumbeobachter.h"
+#include "shared/albumtabelle.h"
+#include "shared/bildfenstertabelle.h"
+#include "shared/texttabelle.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+namespace {
+
+using Ergebnis = Bildspeicherung::Ergebnis;
+
+QString Speicherfilter()
+{
+    return frmIP::tr("Wie Extension") + QStringLiteral(" (*.tif *.tga *.bmp *.gif *.dib *.pcx *.fif *.jpg);;"
+                                                       "TIFF (*.tif);;Targa (*.tga);;Bitmap (*.bmp);;GIF (*.gif);;"
+                                                       "DIB (*.dib);;PCX (*.pcx);;FIF (*.fif);;JPEG (*.jpg)");
+}
+
+// The album a picture newly saved under a name joins: the current key
+// text's, else one new album, which that text is then linked to. -1 when
+// none can be made.
+int Empfangsalbum()
+{
+    Texttabelle& texte = Texttabelle::programm();
+    const int text = texte.Aktueller_Text();
+    if (text > 0 && texte.eintrag(text).Albumnummer > 0)
+        return texte.eintrag(text).Albumnummer;
+    const int neu = Albumanlage::instanz().Album_neu(Albumtabelle::programm(), QString(), Edition::aktuell().leer);
+    if (neu < 1)
+        return -1;
+    if (text > 0)
+        texte.eintrag(text).Albumnummer = neu;
+    return neu;
+}
+
+} // namespace
+
+bool frmIP::istPlatzhalterbild() const
+{
+    const QString& pfad = Bildfenstertabelle::programm().eintrag(m_tag).Bilddaten.Pfad;
+    return pfad.contains(Edition::aktuell().twain) || pfad.contains(Edition::aktuell().zwischenablage);
+}
+
+Ergebnis frmIP::mnuFileSaveImage_Click()
+{
+    if (!Bildfenstertabelle::programm().vorhanden(m_tag))
+        return Ergebnis::Fehlgeschlagen;
+    if (istPlatzhalterbild())
+        return mnuFileSaveImageAs_Click();
+    return optionen({m_pbfIP->bild(), m_pbfIP->puffer().Dateiname, QString(), false, false});
+}
+
+Ergebnis frmIP::mnuFileSaveImageAs_Click()
+{
+    const Bildfenstertabelle& tabelle = Bildfenstertabelle::programm();
+    if (!tabelle.vorhanden(m_tag))
+        return Ergebnis::Fehlgeschlagen;
+    const Bild_Eintrag& bild = tabelle.eintrag(m_tag).Bilddaten;
+    QString vorschlag;
+    if (!istPlatzhalterbild()) {
+        vorschlag = bild.Dateiname;
+    } else {
+        vorschlag = Notizname(frmID::Zeile());
+        if (vorschlag.isEmpty()) {
+            vorschlag = bild.Pfad.contains(Edition::aktuell().zwischenablage) ? QStringLiteral("Clip.gif")
+                                                                             : QStringLiteral("Twain.gif");
+        }
+    }
+    const std::optional<QString> gewaehlt =
+        Dialoge::instanz().dateiSpeichern({tr("Bild speichern"), Speicherfilter(), Bildordner, Bildordner + vorschlag, {}});
+    if (!gewaehlt)
+        return Ergebnis::Abgebrochen;
+    QString ziel = *gewaehlt;
+    // A name typed without extension is written as PCX.
+    if (Speicherendung(ziel).isEmpty())
+        ziel += QStringLiteral(".pcx");
+    return optionen({m_pbfIP->bild(), ziel, QFileInfo(ziel).fileName(), false, true});
+}
+
+Ergebnis frmIP::mnuFileSaveSelection_Click()
+{
+    const Bildfenstertabelle& tabelle = Bildfenstertabelle::programm();
+    if (!tabelle.vorhanden(m_tag))
+        return Ergebnis::Fehlgeschlagen;
+    const Bild_Eintrag& bild = tabelle.eintrag(m_tag).Bilddaten;
+    QString vorschlag;
+    if (bild.Pfad.contains(Edition::aktuell().zwischenablage))
+        vorschlag = QStringLiteral("Clip.pcx");
+    else if (bild.Pfad.contains(Edition::aktuell().twain))
+        vorschlag = QStringLiteral("Twain.pcx");
+    else
+        vorschlag = Bildordner.isEmpty() ? bild.Pfad : Bildordner + bild.Dateiname;
+    const std::optional<QString> gewaehlt = Dialoge::instanz().dateiSpeichern(
+        {tr("Bildausschnitt speichern"), Speicherfilter(), Bildordner, vorschlag, {}});
+    if (!gewaehlt)
+        return Ergebnis::Abgebrochen;
+    const QImage ausschnitt = m_pbfIP->bild().copy(m_pbfIP->Rechteck());
+    return optionen({ausschnitt, *gewaehlt, QFileInfo(*gewaehlt).fileName(), true, true});
+}
+
+Ergebnis frmIP::optionen(const Speicherauftrag& auftrag)
+{
+    const int typ = Speichertyp(auftrag.ziel);
+    int stufe = 0;
+    if (typ == Bildtyp::JPG) {
+        QPointer<frmIP> selbst(this);
+        const std::optional<int> gewaehlt = qualitaet::fragen(this, Speicherendung(auftrag.ziel), auftrag.ausschnitt);
+        if (!selbst || !gewaehlt)
+            return Ergebnis::Abgebrochen;
+        stufe = *gewaehlt;
+    }
+    return Bild_speichern(auftrag, Speicherbild(auftrag.bild, typ), stufe);
+}
+
+Ergebnis frmIP::Bild_speichern(const Speicherauftrag& auftrag, const QImage& bild, int stufe)
+{
+    if (const std::optional<QString> fehler = Bilddatei_schreiben(bild, auftrag.ziel, stufe)) {
+        Dialoge::instanz().meldung(*fehler, QString(), Dialoge::Knoepfe::Ok, Dialoge::Symbol::Fehler);
+        return Ergebnis::Fehlgeschlagen;
+    }
+    Bildfenstertabelle& tabelle = Bildfenstertabelle::programm();
+    if (!tabelle.vorhanden(m_tag))
+        return Ergebnis::Gespeichert;
+    Bildfenster_Eintrag& eintrag = tabelle.eintrag(m_tag);
+    if (auftrag.ausDialog && !gleicheDatei(auftrag.ziel, eintrag.Bilddaten.Pfad)) {
+        if (!auftrag.ausschnitt) {
+            // The window shows the picture as it was written (reduced colours).
+            m_pbfIP->bildErsetzen(bild);
+            m_pbfIP->puffer().Dateiname = auftrag.ziel;
+        }
+        if (!inAlbumAufnehmen(auftrag, bild))
+            return Ergebnis::Fehlgeschlagen;
+    } else {
+        eintrag.Bilddaten.Dateilaenge = static_cast<qint32>(QFileInfo(eintrag.Bilddaten.Pfad).size());
+    }
+    if (auftrag.ausschnitt)
+        return Ergebnis::Gespeichert;
+    if (auftrag.ausDialog) {
+        Bildfenstertabelle::programm().eintrag(m_tag).Bilddaten.Dateiname = auftrag.titel;
+        Bildordner = QFileInfo(auftrag.ziel).absolutePath() + QLatin1Char('/');
+        setWindowTitle(QCoreApplication::translate("Bildfenster", "Bild %1: %2").arg(m_tag).arg(auftrag.titel)
+                       + QLatin1Char(' ') + QString::number(m_pbfIP->zoom().prozent()) + QLatin1Char('%'));
+    }
+    Bildfenstertabelle::programm().eintrag(m_tag).Geaendert = false;
+    return Ergebnis::Gespeichert;
+}
+
+bool frmIP::inAlbumAufnehmen(const Speicherauftrag& auftrag, const QImage& bild)
+{
+    Albumtabelle& alben = Albumtabelle::programm();
+    const int album = Empfangsalbum();
+    if (album < 1) {
+        Dialoge::instanz().meldung(tr("Das Bild kann in kein Album aufgenommen werden."), QString(),
+                                   Dialoge::Knoepfe::Ok, Dialoge::Symbol::Fehler);
+        return false;
+    }
+    Picbuf quelle;
+    quelle.Bildinhalt(bild);
+    quelle.Dateiname = auftrag.ziel;
+    int platz = -1;
+    QString pfad = auftrag.ziel;
+    int typ = Bildtyp::NachEndung;
+    Bild_hinzufuegen(alben, quelle, album, platz, pfad, auftrag.titel, typ, 1);
+    Albumfenster::instanz().anordnenGewuenscht(album);
+    if (!auftrag.ausschnitt && Bildfenstertabelle::programm().vorhanden(m_tag)) {
+        Bildfenster_Eintrag& eintrag = Bildfenstertabelle::programm().eintrag(m_tag);
+        eintrag.Album = album;
+        eintrag.Bilddaten = alben.bild(album, alben.Bildanzahl(album));
+    }
+    return true;
+}
