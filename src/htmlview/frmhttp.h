@@ -139,6 +139,11 @@ private:
     void internet();
     void intranet();
     void offline();
+    // Shows the offline mode on the toolbar and ends a dial-up connection;
+    // false when this window went meanwhile.
+    bool offlineZeigen();
+    // False, with a message, while no local folder of the pages is set.
+    bool stammGesetzt();
     void verbinden();
     int DFUe_pruefen();
     bool Verbindung_pruefen();

@@ -29,23 +29,12 @@ void frmHTTP::Bearbeiten_Click()
     const QString adresse = m_combo->currentText();
     if (adresse.isEmpty())
         return;
-    if (Ansichtszustand.Online_Modus) {
-        // The toolbar shows the offline mode; the mode itself is not run.
-        druecken(1, false);
-        druecken(2, false);
-        druecken(3, true);
-        if (Ansichtszustand.Verbindungsart > 0)
-            Tools_ButtonClick(11);
-        if (!ereignisse())
-            return;
-        emit modusGewaehlt(3);
-    }
-    const QString stamm = Einstellungen.Stammverzeichnis;
-    if (stamm.isEmpty()) {
-        Dialoge::instanz().meldung(tr("der DOS-Pfad muß erst noch gesetzt werden"),
-                                   tr("DOS-Zugang nicht möglich"));
+    // The toolbar shows the offline mode; the mode itself is not run.
+    if (Ansichtszustand.Online_Modus && !offlineZeigen())
         return;
-    }
+    if (!stammGesetzt())
+        return;
+    const QString stamm = Einstellungen.Stammverzeichnis;
     const QString kurzform = Aktueller_Gruppeneintrag().Kurzform;
     Einstellungen.Gruppenverzeichnis = Gruppenbasis(stamm, kurzform);
     const QString gruppenordner = Pfad::verbinden(stamm, kurzform);

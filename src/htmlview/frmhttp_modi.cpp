@@ -109,7 +109,7 @@ void frmHTTP::intranet()
     }
 }
 
-void frmHTTP::offline()
+bool frmHTTP::offlineZeigen()
 {
     druecken(3, true);
     druecken(1, false);
@@ -117,15 +117,25 @@ void frmHTTP::offline()
     if (Ansichtszustand.Verbindungsart > 0)
         Tools_ButtonClick(11);
     if (!ereignisse())
-        return;
+        return false;
     emit modusGewaehlt(3);
+    return true;
+}
 
-    const QString stamm = Einstellungen.Stammverzeichnis;
-    if (stamm.isEmpty()) {
-        Dialoge::instanz().meldung(tr("der DOS-Pfad muß erst noch gesetzt werden"),
-                                   tr("DOS-Zugang nicht möglich"));
+bool frmHTTP::stammGesetzt()
+{
+    if (!Einstellungen.Stammverzeichnis.isEmpty())
+        return true;
+    Dialoge::instanz().meldung(tr("der DOS-Pfad muß erst noch gesetzt werden"),
+                               tr("DOS-Zugang nicht möglich"));
+    return false;
+}
+
+void frmHTTP::offline()
+{
+    if (!offlineZeigen() || !stammGesetzt())
         return;
-    }
+    const QString stamm = Einstellungen.Stammverzeichnis;
     Einstellungen.Gruppenverzeichnis = Gruppenbasis(stamm, kurzform());
     const auto rest = Seitenrest(m_combo->currentText());
     const QString gemerkt = rest ? Seite_unter(Einstellungen.Gruppenverzeichnis, *rest) : QString();
