@@ -273,40 +273,50 @@ std::optional<QList<FtpEintrag>> FtpSitzung::lesen(const QStringList& ordner)
     Auftrag auftrag;
     auftrag.adresse = d->ordnerAdresse(ordner);
     auftrag.empfang = &daten;
-    QList<FtpEintrag> eintraege;
     if (d->mlsd) {
         auftrag.anfrage = "MLSD";
-        if (d->ausfuehren(auftrag)) {
-            for (const QByteArray& zeile : daten.split('\n')) {
-                if (const std::optional<FtpEintrag> e = mlsdZeile(zeile.trimmed()))
-                    eintraege.append(*e);
-            }
-            return eintraege;
-        }
+        if (d->ausfuehren(auftrag))
+            return mlsdAntwort(daten);
         d->mlsd = false;
         daten.clear();
         auftrag.anfrage.clear();
     }
     if (!d->ausfuehren(auftrag))
         return std::nullopt;
-    const QDateTime jetzt = QDateTime::currentDateTimeUtc();
-    for (const QByteArray& zeile : daten.split('\n')) {
-        std::optional<FtpEintrag> e = listenzeile(zeile, jetzt);
-        if (!e)
+    QList<FtpEintrag> eintraege = listenantwort(daten, QDateTime::currentDateTimeUtc());
+    for (FtpEintrag& e : eintraege) {
+        if (e.Verzeichnis)
             continue;
-        if (!e->Verzeichnis) {
-            // LIST gives minutes at best, and a guessed year; MDTM knows.
-            Auftrag zeit;
-            zeit.adresse = d->ordnerAdresse(ordner) + QUrl::toPercentEncoding(e->Name);
-            zeit.dateizeit = true;
-            curl_off_t sekunden = -1;
-            if (d->ausfuehren(zeit) && d->c->easy_getinfo(d->handle, CURLINFO_FILETIME_T, &sekunden) == CURLE_OK
-                && sekunden >= 0)
-                e->Aenderungszeit = QDateTime::fromSecsSinceEpoch(sekunden, Qt::UTC);
-        }
-        eintraege.append(*e);
+        // LIST gives minutes at best, and a guessed year; MDTM knows.
+        Auftrag zeit;
+        zeit.adresse = d->ordnerAdresse(ordner) + QUrl::toPercentEncoding(e.Name);
+        zeit.dateizeit = true;
+        curl_off_t sekunden = -1;
+        if (d->ausfuehren(zeit) && d->c->easy_getinfo(d->handle, CURLINFO_FILETIME_T, &sekunden) == CURLE_OK
+            && sekunden >= 0)
+            e.Aenderungszeit = QDateTime::fromSecsSinceEpoch(sekunden, Qt::UTC);
     }
     d->antwort = QStringLiteral("Ok");
+    return eintraege;
+}
+
+QList<FtpEintrag> FtpSitzung::mlsdAntwort(const QByteArray& antwort)
+{
+    QList<FtpEintrag> eintraege;
+    for (const QByteArray& zeile : antwort.split('\n')) {
+        if (const std::optional<FtpEintrag> e = mlsdZeile(zeile.trimmed()))
+            eintraege.append(*e);
+    }
+    return eintraege;
+}
+
+QList<FtpEintrag> FtpSitzung::listenantwort(const QByteArray& antwort, const QDateTime& jetzt)
+{
+    QList<FtpEintrag> eintraege;
+    for (const QByteArray& zeile : antwort.split('\n')) {
+        if (const std::optional<FtpEintrag> e = listenzeile(zeile, jetzt))
+            eintraege.append(*e);
+    }
     return eintraege;
 }
 

@@ -85,6 +85,10 @@ public:
     static std::optional<FtpEintrag> listenzeile(const QByteArray& zeile, const QDateTime& jetzt);
     // Reads one line of an MLSD answer.
     static std::optional<FtpEintrag> mlsdZeile(const QByteArray& zeile);
+    // The entries of a whole MLSD or LIST answer, in the server's order;
+    // lines that are no entry are left out.
+    static QList<FtpEintrag> mlsdAntwort(const QByteArray& antwort);
+    static QList<FtpEintrag> listenantwort(const QByteArray& antwort, const QDateTime& jetzt);
 
 private:
     struct Daten;

@@ -28,10 +28,13 @@ Webverzeichnis Webliste_lesen(FtpSitzung& sitzung, const QString& basis, const Q
     const std::optional<QList<FtpEintrag>> liste = sitzung.lesen(ordner);
     if (ordnerFehlt)
         *ordnerFehlt = !liste;
-    if (!liste)
-        return Webverzeichnis::gescheitert();
+    return liste ? Webliste_aus(*liste) : Webverzeichnis::gescheitert();
+}
+
+Webverzeichnis Webliste_aus(const QList<FtpEintrag>& gelesen)
+{
     QList<Dateieintrag> eintraege;
-    for (const FtpEintrag& e : *liste)
+    for (const FtpEintrag& e : gelesen)
         eintraege.append(Dateieintrag{e.Name, e.Groesse, e.Aenderungszeit, e.Verzeichnis});
     return Webverzeichnis::gelistet(eintraege);
 }

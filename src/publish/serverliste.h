@@ -12,6 +12,10 @@
 // names; empty parts are dropped.
 QStringList Ordnernamen(const QString& basis);
 
+// A server folder's entries as the group's listing: the failed state when
+// there are none.
+Webverzeichnis Webliste_aus(const QList<FtpEintrag>& gelesen);
+
 // The current group's published pages on an open session: the folder
 // basis/kurzform/texte read into a listing, the failed state when the folder
 // cannot be read or holds nothing. `ordnerFehlt` tells the caller the folder

@@ -1,0 +1,62 @@
+// One line of a server's folder listing, read as LIST (Unix form) and as MLSD.
+// An entry's name may be sent back to the server: it is never empty, never
+// "." or "..", and holds no CR, LF, NUL or "/". A line ending in CR reads as
+// without it. The year guessed for a time given without one never puts the
+// time more than a day after the moment of reading.
+#include "fuzzumgebung.h"
+
+#include "platform/ftpsitzung.h"
+
+#include <QDateTime>
+
+#include <optional>
+
+namespace {
+
+void nameBrauchbar(const std::optional<FtpEintrag>& e, const QByteArray& zeile, const char* art)
+{
+    if (!e)
+        return;
+    if (!FtpSitzung::nameErlaubt(e->Name) || e->Name == QLatin1String(".") || e->Name == QLatin1String(".."))
+        Fuzzumgebung::verletzt(art, zeile + "\n--- name: " + e->Name.toUtf8());
+}
+
+bool gleich(const std::optional<FtpEintrag>& a, const std::optional<FtpEintrag>& b)
+{
+    if (!a || !b)
+        return !a == !b;
+    return a->Name == b->Name && a->Verzeichnis == b->Verzeichnis && a->Groesse == b->Groesse
+           && a->Aenderungszeit == b->Aenderungszeit;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    Fuzzumgebung::einrichten(argc, argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
+{
+    const QByteArray zeile = Fuzzumgebung::bytes(daten, groesse);
+
+    // Two moments of reading: early in a year and late in another.
+    const QDateTime frueh(QDate(2026, 1, 2), QTime(3, 4), Qt::UTC);
+    const QDateTime spaet(QDate(2031, 12, 30), QTime(22, 0), Qt::UTC);
+    const std::optional<FtpEintrag> a = FtpSitzung::listenzeile(zeile, frueh);
+    const std::optional<FtpEintrag> b = FtpSitzung::listenzeile(zeile, spaet);
+    nameBrauchbar(a, zeile, "a LIST entry's name can be sent back");
+    if (!a != !b || (a && (a->Name != b->Name || a->Verzeichnis != b->Verzeichnis || a->Groesse != b->Groesse)))
+        Fuzzumgebung::verletzt("only the guessed year depends on the moment of reading", zeile);
+    if (a && a->Aenderungszeit != b->Aenderungszeit) {
+        if ((a->Aenderungszeit.isValid() && a->Aenderungszeit > frueh.addDays(1))
+            || (b->Aenderungszeit.isValid() && b->Aenderungszeit > spaet.addDays(1)))
+            Fuzzumgebung::verletzt("a guessed year puts no time more than a day ahead", zeile);
+    }
+    if (!gleich(a, FtpSitzung::listenzeile(zeile + '\r', frueh)))
+        Fuzzumgebung::verletzt("a LIST line ending in CR reads as without it", zeile);
+
+    nameBrauchbar(FtpSitzung::mlsdZeile(zeile), zeile, "an MLSD entry's name can be sent back");
+    return 0;
+}
