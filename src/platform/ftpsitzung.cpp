@@ -44,6 +44,13 @@ size_t verwerfen(char*, size_t groesse, size_t anzahl, void*)
     return groesse * anzahl;
 }
 
+// A listed name that stands for a file or folder of its own: the folder
+// itself and its parent are never entries, whatever type a server gives them.
+bool eintragsname(const QString& name)
+{
+    return FtpSitzung::nameErlaubt(name) && name != QLatin1String(".") && name != QLatin1String("..");
+}
+
 QDateTime mlsdZeit(const QByteArray& wert)
 {
     QDateTime zeit = QDateTime::fromString(QString::fromLatin1(wert.left(14)), QStringLiteral("yyyyMMddHHmmss"));
@@ -388,7 +395,7 @@ std::optional<FtpEintrag> FtpSitzung::mlsdZeile(const QByteArray& zeile)
         return std::nullopt;
     FtpEintrag e;
     e.Name = QString::fromUtf8(zeile.mid(leer + 1));
-    if (!nameErlaubt(e.Name))
+    if (!eintragsname(e.Name))
         return std::nullopt;
     for (const QByteArray& angabe : zeile.left(leer).split(';')) {
         const qsizetype gleich = angabe.indexOf('=');
@@ -426,7 +433,7 @@ std::optional<FtpEintrag> FtpSitzung::listenzeile(const QByteArray& zeile, const
         if (pfeil > 0)
             e.Name.truncate(pfeil);
     }
-    if (!nameErlaubt(e.Name) || e.Name == QLatin1String(".") || e.Name == QLatin1String(".."))
+    if (!eintragsname(e.Name))
         return std::nullopt;
     static const QStringList monate = {"jan", "feb", "mar", "apr", "may", "jun",
                                        "jul", "aug", "sep", "oct", "nov", "dec"};

@@ -208,6 +208,20 @@ TEST(FtpListe, ListLinesGuessTheYearOnlyWithoutOne)
     EXPECT_FALSE(FtpSitzung::mlsdZeile("type=cdir;modify=20140305090703; ."));
 }
 
+// The folder browser adds "." and ".." itself: a server that lists them under
+// another type must not make them entries a second time.
+TEST(FtpListe, MlsdNeverGivesTheFolderItselfOrItsParent)
+{
+    const QByteArray antwort = "type=dir;modify=20140305090703; .\r\n"
+                               "type=file;size=0; ..\r\n"
+                               "modify=20140305090703; .\r\n"
+                               "type=file;size=3; ...\r\n";
+    const QList<FtpEintrag> eintraege = FtpSitzung::mlsdAntwort(antwort);
+    ASSERT_EQ(eintraege.size(), 1);
+    EXPECT_EQ(eintraege[0].Name, QStringLiteral("..."));
+    EXPECT_EQ(eintraege[0].Groesse, 3);
+}
+
 TEST(FtpTls, LoginOnlyOverAVerifiedEncryptedLine)
 {
     QTemporaryDir ordner;
