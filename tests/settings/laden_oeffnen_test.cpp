@@ -466,3 +466,17 @@ TEST_F(LadenOeffnen, ErsterTextZeigtSeinenVeroeffentlichungsstand)
         EXPECT_TRUE(fenster(1)->mnuExport2()->isVisible());
     }
 }
+
+TEST_F(LadenOeffnen, TextAusDerAnsichtBehaeltOderNimmtDenGruppenordner)
+{
+    const QString pfad = datei(QStringLiteral("Bt/carab/ascii/carabus.txt"), QByteArray("#1\tx ...2\r\n"));
+    // A text of another group's server tree looks its references up there.
+    mdi->Text_aus_Ansicht(pfad, QStringLiteral("carabus.txt"), QStringLiteral("http://www.host.de/bt/andere/"));
+    ASSERT_EQ(Textanzahl(), 1);
+    EXPECT_EQ(eintrag(1).Gruppenordner, QStringLiteral("http://www.host.de/bt/andere/"));
+    EXPECT_FALSE(eintrag(1).Geaendert);
+    // Without one, the loader's stays.
+    mdi->Text_aus_Ansicht(pfad, QStringLiteral("carabus.txt"), QString());
+    ASSERT_EQ(Textanzahl(), 2);
+    EXPECT_EQ(eintrag(2).Gruppenordner, stamm + QStringLiteral("carab/"));
+}
