@@ -154,6 +154,17 @@ TEST_F(FrmHttpTest, StoppBrichtDieUebertragungNurMitVerbindungAb)
     EXPECT_FALSE(w.browserAngelegt());
 }
 
+TEST_F(FrmHttpTest, GeheMitLaufwerkspfadAusserhalbDerBasisMeldetDenFehler)
+{
+    dialoge.meldung("Hallo, Fehler in Routine Tools_ButtonClick");
+    w.Combo1()->setEditText("D:\\anderswo\\carab\\texte\\x.htm");
+    w.Tools_ButtonClick(8);
+    // The address stays in the box and in the list; nothing was loaded.
+    EXPECT_EQ(w.Combo1()->currentText(), "D:\\anderswo\\carab\\texte\\x.htm");
+    EXPECT_EQ(w.Combo1()->count(), 1);
+    EXPECT_FALSE(w.browserAngelegt());
+}
+
 TEST_F(FrmHttpTest, KnoepfeOhneWirkung)
 {
     for (int knopf : {4, 7, 12, 9, 10})
