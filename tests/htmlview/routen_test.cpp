@@ -531,3 +531,31 @@ TEST_F(RoutenTest, VerweisImRahmenWirdGeroutet)
     EXPECT_EQ(geoeffnet, QStringList{stamm.path() + "/carab/ascii/x.txt|x.txt"});
     EXPECT_EQ(Ansichtszustand.Sprungmarke, "#4");
 }
+
+TEST_F(RoutenTest, LokalerRohtextWirdNichtKopiert)
+{
+    Einstellungen.Gruppenverzeichnis = stamm.path() + "/carab/";
+    w.Datei_holen = [](QString& url, QString& name) { Datei_holen(url, name, false, Cachekontext::programm()); };
+    const QString start = stamm.path() + "/carab/texte/start.htm";
+    const QString text = stamm.path() + "/carab/ascii/Nebria.txt";
+    schreiben(start, verweisflaeche("../ascii/Nebria.txt").koerper);
+    schreiben(text, "#1\tKopf ...Nebria\r\n");
+    dialoge.meldung("Als Bestimmungstabelle", Dialoge::Antwort::Ja);
+    QStringList fertig;
+    Statusanzeige_anmelden([this, &fertig] {
+        if (Ansichtszustand.Statusfeld[4] == "Fertig")
+            fertig << w.seitenadresse().toLocalFile();
+    });
+    w.navigieren(QUrl::fromLocalFile(start));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fertig.size() == 1; }, 20000));
+    klicken(w.HTMLView());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fertig.size() >= 3; }, 20000)) << fertig.join(" ").toStdString();
+    EXPECT_EQ(fertig, (QStringList{start, text, start}));
+    // The file itself opens, unchanged and without a copy; the loader's group folder stays.
+    EXPECT_EQ(geoeffnet, QStringList{text + "|Nebria.txt"});
+    EXPECT_EQ(gruppenordnerBeimOeffnen, QStringList{""});
+    QFile datei(text);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    EXPECT_EQ(datei.readAll(), "#1\tKopf ...Nebria\r\n");
+    EXPECT_TRUE(QDir(cache.path()).isEmpty());
+}
