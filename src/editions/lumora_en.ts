@@ -1916,6 +1916,10 @@ Remove their pictures from the album?</translation>
         <source>nicht gefunden</source>
         <translation>not found</translation>
     </message>
+    <message>
+        <source>Die Datei %1 kommt von einem fremden Rechner (%2). Soll sie trotzdem geholt werden?</source>
+        <translation>The file %1 comes from a foreign host (%2). Fetch it anyway?</translation>
+    </message>
 </context>
 <context>
     <name>Seitenbearbeitung</name>

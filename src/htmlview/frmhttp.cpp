@@ -421,6 +421,9 @@ void frmHTTP::navigieren(const QUrl& adresse, const QString& rahmen)
         return;
     if (rahmen.isEmpty()) {
         m_rahmen.clear();
+        // The engine may start the load only later: a frame page sent
+        // meanwhile would reach the old page.
+        m_laedt = true;
         b->laden(adresse);
         return;
     }

@@ -68,8 +68,9 @@ public:
     // file or a server text's cache copy); false when none is open.
     std::function<bool(const QString& pfad)> Offenen_Text_zeigen;
     // Opens the raw key text at `pfad` in a new key text window at lead "#1",
-    // as unchanged.
-    std::function<void(const QString& pfad, const QString& name)> Text_oeffnen;
+    // as unchanged; a `gruppenordner` that is not empty replaces the one the
+    // loader found.
+    std::function<void(const QString& pfad, const QString& name, const QString& gruppenordner)> Text_oeffnen;
     // The download routine (the frame's, which shows its states).
     std::function<void(QString& url, QString& name)> Datei_holen;
     // A taxon name a shown page named, for the companion program.
@@ -163,7 +164,15 @@ private:
     void scanOeffnen(const QString& adresse);
     void HTMLView_StatusTextChange(const QString& Text);
     void sprungmarkeNachfuehren(const QUrl& adresse);
+
+    // Loaded pages; frmhttp_geladen.cpp, frmhttp_namensuche.cpp.
     void HTMLView_DocumentComplete();
+    void rohtextAnbieten(const QUrl& adresse);
+    bool fremdeDateiErlaubt(const QUrl& adresse);
+    void zurueckNachRohtext();
+    void verlaufFuehren(const QString& adresse);
+    // Sends the look-up's search form once; `weiter` runs when it was not sent.
+    void namensucheNachLaden(std::function<void()> weiter);
 
     Browser* browser();
     void browserstandMelden();

@@ -40,22 +40,28 @@ void frmHTTP::FE_Verlassen_Click()
         b->laden(QUrl::fromUserInput(m_feZurueck));
 }
 
-void frmHTTP::HTMLView_DocumentComplete()
+void frmHTTP::namensucheNachLaden(std::function<void()> weiter)
 {
-    if (!m_browser)
-        return;
     m_feSuche->setEnabled(!Einstellungen.Namensuche.trimmed().isEmpty());
     const bool dienst = FE_Dienstseite(m_browser->adresse(), Einstellungen.Namensuche);
     m_feVerlassen->setEnabled(dienst);
     // Only the page a press of "FE Suche" opened is sent, once: the
     // service's answer holds a filled form again.
-    if (!dienst || !m_feAbschicken)
+    if (!dienst || !m_feAbschicken) {
+        weiter();
         return;
+    }
     m_feAbschicken = false;
-    m_browser->skriptAusfuehren(QStringLiteral(
-        "(function () { var f = document.forms[0]; if (!f || f.name !== 'search_form') return;"
-        " var g = f.elements['genus'], s = f.elements['species'];"
-        " var voll = function (e) { return e && String(e.value).trim().length > 0; };"
-        " if (!voll(g) && !voll(s)) return; f.removeAttribute('onsubmit');"
-        " var k = f.elements['submit']; if (k && k.click) k.click(); else f.submit(); })();"));
+    const QPointer<frmHTTP> selbst(this);
+    m_browser->skriptAuswerten(
+        QStringLiteral(
+            "(function () { var f = document.forms[0]; if (!f || f.name !== 'search_form') return false;"
+            " var g = f.elements['genus'], s = f.elements['species'];"
+            " var voll = function (e) { return e && String(e.value).trim().length > 0; };"
+            " if (!voll(g) && !voll(s)) return false; f.removeAttribute('onsubmit');"
+            " var k = f.elements['submit']; if (k && k.click) k.click(); else f.submit(); return true; })();"),
+        [selbst, weiter = std::move(weiter)](const QVariant& abgeschickt) {
+            if (selbst && !abgeschickt.toBool())
+                weiter();
+        });
 }

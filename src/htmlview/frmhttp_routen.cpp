@@ -162,7 +162,7 @@ void frmHTTP::textOeffnen(const Route& route)
     if (Ansicht_umschalten)
         Ansicht_umschalten(QStringLiteral("TEXT"));
     if (selbst && Text_oeffnen)
-        Text_oeffnen(pfad, route.name);
+        Text_oeffnen(pfad, route.name, QString());
     Ansichtszustand.Text_aus_HTML = true;
 }
 

@@ -99,6 +99,24 @@ bool Unter_Basis(const QString& adresse, const QString& basis)
     return ordnerpfad(pfad).startsWith(basispfad, Qt::CaseInsensitive);
 }
 
+bool Im_Verlauf(const QStringList& eintraege, const QString& adresse)
+{
+    for (qsizetype i = eintraege.size() - 1; i >= 0; --i) {
+        const QString& eintrag = eintraege[i];
+        const qsizetype trenner = eintrag.contains(QLatin1Char('/')) ? eintrag.lastIndexOf(QLatin1Char('/'))
+                                                                      : eintrag.lastIndexOf(QLatin1Char('\\'));
+        if (adresse.contains(eintrag.left(trenner + 1), Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+QString Adressfeldtext(const QUrl& adresse)
+{
+    const QString text = adresse.toString();
+    return adresse.isLocalFile() ? text : text.toLower();
+}
+
 QString Onlinezeit_Text(qint64 millisekunden)
 {
     const qint64 sekunden = millisekunden / 1000;

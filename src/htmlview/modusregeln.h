@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 #include <optional>
@@ -37,6 +38,17 @@ std::optional<QUrl> Gehe_Adresse(const QString& text, const QString& stammverzei
 // folder boundary. An empty base or one that is no web address matches
 // nothing.
 bool Unter_Basis(const QString& adresse, const QString& basis);
+
+// The history of the address box keeps the first address seen in each
+// folder: true when the head of an entry (the entry up to and including its
+// last "/", or its last "\" when it holds no "/") occurs in `adresse`,
+// ignoring case. An entry with neither separator has an empty head, which
+// counts as present.
+bool Im_Verlauf(const QStringList& eintraege, const QString& adresse);
+
+// The address box's text for a loaded page: a web address in lower case; the
+// address of a local file keeps its case, since file names here have one.
+QString Adressfeldtext(const QUrl& adresse);
 
 // The online time of status panel 5: hours (not wrapped at a day), minutes
 // and seconds, "h:mm:ss".

@@ -175,7 +175,7 @@ public slots:
     // and showing a taxon the page named in the companion program (when the
     // current text's companion switch is on).
     bool Offenen_Text_zeigen(const QString& pfad);
-    void Text_aus_Ansicht(const QString& pfad, const QString& name);
+    void Text_aus_Ansicht(const QString& pfad, const QString& name, const QString& gruppenordner);
     void Name_aus_Ansicht(const QString& name);
     // Another start asked this copy to come to the front and handed over its
     // key file ("" for none): an existing key file with a full path opens as

@@ -34,7 +34,9 @@ frmHTTP* frmMDI::HTTP()
     m_http->Ansicht_umschalten = [this](const QString& ansicht) { Ansicht_umschalten(ansicht); };
     m_http->Datei_holen = [this](QString& url, QString& name) { Datei_holen(url, name, false); };
     m_http->Offenen_Text_zeigen = [this](const QString& pfad) { return Offenen_Text_zeigen(pfad); };
-    m_http->Text_oeffnen = [this](const QString& pfad, const QString& name) { Text_aus_Ansicht(pfad, name); };
+    m_http->Text_oeffnen = [this](const QString& pfad, const QString& name, const QString& gruppenordner) {
+        Text_aus_Ansicht(pfad, name, gruppenordner);
+    };
     m_http->Name_melden = [this](const QString& name) { Name_aus_Ansicht(name); };
     // No control box: the view stays until the program ends.
     m_httpRahmen = m_mdi->addSubWindow(m_http, Qt::FramelessWindowHint);
@@ -56,12 +58,14 @@ bool frmMDI::Offenen_Text_zeigen(const QString& pfad)
     return true;
 }
 
-void frmMDI::Text_aus_Ansicht(const QString& pfad, const QString& name)
+void frmMDI::Text_aus_Ansicht(const QString& pfad, const QString& name, const QString& gruppenordner)
 {
     if (!Bestimmungstabelle_oeffnen(pfad, name))
         return;
-    Dateiliste_eintragen(pfad, QStringLiteral("Text Files"));
     const int neu = Aktueller_Text();
+    if (!gruppenordner.isEmpty() && Texttabelle::programm().gueltig(neu))
+        Texttabelle::programm()[neu].Gruppenordner = gruppenordner;
+    Dateiliste_eintragen(pfad, QStringLiteral("Text Files"));
     QPointer<frmBook> buch = qobject_cast<frmBook*>(Textfenster(neu));
     if (!buch)
         return;

@@ -224,6 +224,21 @@ TEST_F(CacheTest, CachenamenBleibenImCache)
               imCache("carab", "texte", "x.htm"));
 }
 
+TEST_F(CacheTest, OrdnerDerAufAndereZeigtWirdNichtBeschrieben)
+{
+    // A cache folder that is a link to a folder outside the cache.
+    QTemporaryDir draussen;
+    const QString ordner = Cache_Ordner(k.cache, host, "carab", "bilder");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(ordner.chopped(1)).absolutePath()));
+    ASSERT_TRUE(QFile::link(draussen.path(), ordner.chopped(1)));
+    server.route("/bt/carab/bilder/x.jpg", antwort("Bild"));
+    SkriptDialoge dialoge;
+    dialoge.meldung("Cache-Ordner");
+    EXPECT_EQ(holen("/bt/carab/bilder/x.jpg").url, "");
+    EXPECT_TRUE(dialoge.alleBeantwortet());
+    EXPECT_TRUE(QDir(draussen.path()).isEmpty());
+}
+
 TEST_F(CacheTest, ZweiGruppenTeilenKeineSeite)
 {
     server.route("/bt/carab/texte/index.htm", antwort(seite(1) + "carab"));

@@ -1,3 +1,4 @@
+#include "htmlview/cache.h"
 #include "htmlview/frmhttp.h"
 #include "shared/ansichtszustand.h"
 #include "shared/einstellungen.h"
@@ -14,6 +15,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -114,6 +116,53 @@ TEST_F(FrmHttpTest, GeheFuelltDieAdresslisteUndLaedt)
     EXPECT_EQ(w.Combo1()->currentText(), "about:blank");
     EXPECT_EQ(w.Combo1()->count(), 2);
     EXPECT_EQ(w.lblStatus()->text(), "");
+}
+
+TEST_F(FrmHttpTest, SeiteFuerDenHaupttextKommtNachDemRahmenwerk)
+{
+    HttpServer::Antwort rahmen;
+    rahmen.koerper = "<html><frameset cols='*'><frame name='Haupttext' src='b.htm'></frameset></html>";
+    server.route("/rahmen.htm", rahmen);
+    // Sent at once, as reference following does: the frame is there only
+    // once the frameset has loaded.
+    w.navigieren(QUrl(server.adresse("/rahmen.htm")));
+    w.navigieren(QUrl(server.adresse("/a.htm#anKer3")), "Haupttext");
+    ASSERT_TRUE(QTest::qWaitFor([this] { return server.anfragen("/a.htm") == 1; }, 20000));
+    EXPECT_EQ(adresseVon(w), server.adresse("/rahmen.htm"));
+}
+
+TEST_F(FrmHttpTest, StoppBrichtDieUebertragungNurMitVerbindungAb)
+{
+    HttpServer::Antwort langsam;
+    langsam.koerper = "Bild";
+    langsam.verzoegerungMs = 500;
+    server.route("/bt/carab/bilder/x.jpg", langsam);
+    QTemporaryDir cache;
+    Cachekontext k;
+    k.cache = cache.path() + "/";
+    k.webpfad = server.adresse("/bt/");
+    k.neuladen = 2;
+    for (int verbindungsart : {0, 2}) {
+        Ansichtszustand.Verbindungsart = verbindungsart;
+        // Pressed while the download waits for the server.
+        QTimer::singleShot(0, &w, [this] { w.Tools_ButtonClick(9); });
+        QString url = server.adresse("/bt/carab/bilder/x.jpg");
+        QString name;
+        Datei_holen(url, name, false, k);
+        EXPECT_EQ(url.isEmpty(), verbindungsart > 0) << verbindungsart;
+    }
+    EXPECT_FALSE(w.browserAngelegt());
+}
+
+TEST_F(FrmHttpTest, GeheMitLaufwerkspfadAusserhalbDerBasisMeldetDenFehler)
+{
+    dialoge.meldung("Hallo, Fehler in Routine Tools_ButtonClick");
+    w.Combo1()->setEditText("D:\\anderswo\\carab\\texte\\x.htm");
+    w.Tools_ButtonClick(8);
+    // The address stays in the box and in the list; nothing was loaded.
+    EXPECT_EQ(w.Combo1()->currentText(), "D:\\anderswo\\carab\\texte\\x.htm");
+    EXPECT_EQ(w.Combo1()->count(), 1);
+    EXPECT_FALSE(w.browserAngelegt());
 }
 
 TEST_F(FrmHttpTest, KnoepfeOhneWirkung)

@@ -92,3 +92,29 @@ TEST(Modusregeln, Uebertragungszustaende)
     EXPECT_EQ(Uebertragungszustand_Text(13), "");
     EXPECT_EQ(Uebertragungszustand_Text(-1), "");
 }
+
+TEST(Modusregeln, VerlaufBehaeltDieErsteAdresseJeOrdner)
+{
+    struct Fall { QStringList eintraege; const char* adresse; bool vorhanden; };
+    const Fall faelle[] = {
+        {{}, "http://h/bt/carab/texte/a.htm", false},
+        // A later page of the same folder, in any letter case.
+        {{"http://h/bt/carab/texte/a.htm"}, "http://H/BT/carab/texte/b.htm#anKer2", true},
+        {{"http://h/bt/carab/texte/a.htm"}, "http://h/bt/carab/ascii/a.txt", false},
+        // The head runs to the last "/"; "\" counts only without any "/".
+        {{"c:\\bt\\carab\\texte\\a.htm"}, "C:\\BT\\carab\\texte\\b.htm", true},
+        {{"c:\\bt\\carab/texte\\a.htm"}, "c:\\bt\\carab/x.htm", true},
+        {{"c:\\bt\\carab/texte\\a.htm"}, "c:\\bt\\andere/x.htm", false},
+        // An entry without separator has an empty head: it holds every address.
+        {{"http://h/x/a.htm", "about:blank"}, "http://anders/y.htm", true},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(Im_Verlauf(f.eintraege, f.adresse), f.vorhanden) << f.adresse;
+}
+
+TEST(Modusregeln, AdressfeldZeigtWebadressenKlein)
+{
+    EXPECT_EQ(Adressfeldtext(QUrl("http://H.de/BT/Carab/texte/X.htm#anKer3")), "http://h.de/bt/carab/texte/x.htm#anker3");
+    // A local file's name keeps its case: the folder may be written so.
+    EXPECT_EQ(Adressfeldtext(QUrl::fromLocalFile("/home/U/Bt/carab/texte/X.htm")), "file:///home/U/Bt/carab/texte/X.htm");
+}

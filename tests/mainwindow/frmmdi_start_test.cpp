@@ -218,6 +218,8 @@ TEST(FrmMdiStart, FensterKommtMitDenGespeichertenMassenUndEineZweiteKopieWeichtI
     EXPECT_EQ(Symboltabelle().size(), 7);
     ASSERT_EQ(Textanzahl(), 1);
     QCoreApplication::processEvents();
+    // Start-up makes no browser: the engine loads when the view first shows a page.
+    EXPECT_EQ(fenster.findChild<QWidget*>(QStringLiteral("HTMLView")), nullptr);
 
     // The window as the screen shows it: the sign is drawn from the symbol
     // font, not as the plain character of that code.

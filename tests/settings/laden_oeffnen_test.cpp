@@ -439,3 +439,44 @@ TEST_F(LadenOeffnen, EnglischeAusgabe)
 
     mdi.reset();
 }
+
+TEST_F(LadenOeffnen, ErsterTextZeigtSeinenVeroeffentlichungsstand)
+{
+    const QString pfad = datei(QStringLiteral("Bt/carab/ascii/carabus.txt"), QByteArray("#1\tx ...2\r\n"));
+    // The local page was written after the listed one (the file's date is 2013).
+    datei(QStringLiteral("Bt/carab/texte/carabus.htm"), QByteArray("<html>"));
+    const QDateTime frueher(QDate(2012, 1, 1), QTime(0, 0), Qt::UTC);
+    struct Fall { Webverzeichnis liste; QString beschriftung; };
+    const Fall faelle[] = {
+        {Webverzeichnis::gescheitert(), QStringLiteral("Kein Zugriff auf Serververzeichnis")},
+        {Webverzeichnis::gelistet({{QStringLiteral("nebria.htm"), 1, frueher, false}}),
+         QStringLiteral("Noch nicht veröffentlicht!")},
+        {Webverzeichnis::gelistet({{QStringLiteral("carabus.htm"), 1, frueher, false}}),
+         QStringLiteral("Öffentlich im Internet")},
+    };
+    // Opening the only text asks for its state; a tab click asks again.
+    Aktueller_Gruppeneintrag().Webliste = faelle[0].liste;
+    ASSERT_TRUE(Bestimmungstabelle_oeffnen(pfad, QStringLiteral("carabus.txt")));
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.beschriftung.toStdString());
+        Aktueller_Gruppeneintrag().Webliste = f.liste;
+        if (&f != &faelle[0])
+            mdi->export_test(1);
+        EXPECT_EQ(fenster(1)->mnuExport2()->text(), f.beschriftung);
+        EXPECT_TRUE(fenster(1)->mnuExport2()->isVisible());
+    }
+}
+
+TEST_F(LadenOeffnen, TextAusDerAnsichtBehaeltOderNimmtDenGruppenordner)
+{
+    const QString pfad = datei(QStringLiteral("Bt/carab/ascii/carabus.txt"), QByteArray("#1\tx ...2\r\n"));
+    // A text of another group's server tree looks its references up there.
+    mdi->Text_aus_Ansicht(pfad, QStringLiteral("carabus.txt"), QStringLiteral("http://www.host.de/bt/andere/"));
+    ASSERT_EQ(Textanzahl(), 1);
+    EXPECT_EQ(eintrag(1).Gruppenordner, QStringLiteral("http://www.host.de/bt/andere/"));
+    EXPECT_FALSE(eintrag(1).Geaendert);
+    // Without one, the loader's stays.
+    mdi->Text_aus_Ansicht(pfad, QStringLiteral("carabus.txt"), QString());
+    ASSERT_EQ(Textanzahl(), 2);
+    EXPECT_EQ(eintrag(2).Gruppenordner, stamm + QStringLiteral("carab/"));
+}
