@@ -116,34 +116,35 @@ Seitenergebnis HTML_erzeugen(const Seitenauftrag& a)
     vk.privatModus = a.einstellungen.Privat_Modus;
     vk.aenderungen = &ergebnis.aenderungen;
     const int n = int(tabelle.zeilen.size());
-    QStringList teile;
+    // Every row is converted; all but the name-list and footer rows are
+    // joined into the body, straight into one string.
+    const int verbunden = n - tabelle.namenslistenMerker - 1;
     qsizetype laenge = 0;
     for (int k = 1; k <= n; ++k) {
         Tabellenzeile& zeile = tabelle.zeilen[k - 1];
         Leitziffer_HTML(zeile, k, vk);
-        if (k < n - tabelle.namenslistenMerker) {
-            teile.append(zeile.html());
-            laenge += teile.last().size();
-        }
+        if (k <= verbunden)
+            laenge += zeile.laenge();
     }
     QString rumpf;
     rumpf.reserve(laenge + laenge / 8);
-    for (const QString& teil : std::as_const(teile))
-        rumpf += teil;
-    teile.clear();
+    for (int k = 1; k <= verbunden; ++k)
+        tabelle.zeilen[k - 1].anhaengen(rumpf);
     Hyperdet(rumpf, ergebnis.aenderungen.meldungen, englisch);
     if (englisch)
         Geschlechtszeichen_ausschreiben(rumpf);
     else
         Symbolzeichen_ersetzen(rumpf);
 
-    // The page is put together in one allocation: the body is most of it.
+    // The page's pieces go straight into its bytes: the body is most of it.
     const bool rahmen = englisch || a.einstellungen.Frames_ein;
     QStringList stuecke = {Vorlagen::Seitenanfang(w, rahmen), kCrLf, rumpf};
     for (int k = n - tabelle.namenslistenMerker; k <= n; ++k)
         stuecke.append(tabelle.zeilen[k - 1].html());
     stuecke << kCrLf << Vorlagen::Tabellenende(w) << kCrLf << Vorlagen::Seitenende(w, rahmen);
-    const QString seite = stuecke.join(QString());
+    const QByteArray seite = Seitenbytes(stuecke);
+    stuecke.clear();
+    rumpf.clear();
     const QString stammdatei = w.dateistamm + QLatin1String(".htm");
     if (rahmen) {
         ergebnis.dateien.append({ordnerdatei(a.gruppenordner, QStringLiteral("tabellen"),
@@ -151,12 +152,12 @@ Seitenergebnis HTML_erzeugen(const Seitenauftrag& a)
                                  Seitenbytes(Vorlagen::Kopfseite(w))});
         ergebnis.dateien.append({ordnerdatei(a.gruppenordner, QStringLiteral("tabellen"),
                                              QLatin1String("body_") + stammdatei),
-                                 Seitenbytes(seite)});
+                                 seite});
         ergebnis.dateien.append({ordnerdatei(a.gruppenordner, QStringLiteral("texte"), stammdatei),
                                  Seitenbytes(Vorlagen::Rahmenseite(w))});
     } else {
         ergebnis.dateien.append(
-            {ordnerdatei(a.gruppenordner, QStringLiteral("texte"), stammdatei), Seitenbytes(seite)});
+            {ordnerdatei(a.gruppenordner, QStringLiteral("texte"), stammdatei), seite});
     }
     ergebnis.zeilen = std::move(tabelle.zeilen);
     return ergebnis;

@@ -24,10 +24,25 @@ struct Tabellenzeile
     Tabellenzelle Textzelle;
     Tabellenzelle Bildzelle;
 
+    qsizetype laenge() const
+    {
+        qsizetype n = 0;
+        for (const Tabellenzelle* z : {&Nummernzelle, &Textzelle, &Bildzelle})
+            n += z->Anfang.size() + z->Inhalt.size() + z->Ende.size();
+        return n;
+    }
+    // Appends the row's HTML to `ziel`.
+    void anhaengen(QString& ziel) const
+    {
+        for (const Tabellenzelle* z : {&Nummernzelle, &Textzelle, &Bildzelle})
+            ziel.append(z->Anfang).append(z->Inhalt).append(z->Ende);
+    }
     QString html() const
     {
-        return Nummernzelle.Anfang + Nummernzelle.Inhalt + Nummernzelle.Ende + Textzelle.Anfang
-               + Textzelle.Inhalt + Textzelle.Ende + Bildzelle.Anfang + Bildzelle.Inhalt + Bildzelle.Ende;
+        QString aus;
+        aus.reserve(laenge());
+        anhaengen(aus);
+        return aus;
     }
 };
 

@@ -5,6 +5,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 #include <locale.h>
 #include <stdlib.h>
 
@@ -168,26 +170,60 @@ bool Gruppendatei_vorhanden(const QString& stammverzeichnis, const QString& kurz
     return info.isFile() && (!nichtLeer || info.size() > 0);
 }
 
+namespace {
+
+// A character Windows-1252 cannot hold at `i` (with its low surrogate, when
+// it has one) as a numeric reference; `i` moves past it.
+QByteArray zahlreferenz(QStringView text, qsizetype& i)
+{
+    char32_t punkt = text[i].unicode();
+    if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+        punkt = QChar::surrogateToUcs4(text[i], text[i + 1]);
+        ++i;
+    }
+    return "&#" + QByteArray::number(quint32(punkt)) + ';';
+}
+
+// The page's bytes are counted first, so a page of megabytes is written
+// into one buffer once.
+qsizetype bytelaenge(QStringView text)
+{
+    qsizetype laenge = 0;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        laenge += cp1252::code(text[i]) >= 0 ? 1 : zahlreferenz(text, i).size();
+    return laenge;
+}
+
+char* bytesSchreiben(QStringView text, char* ziel)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const int code = cp1252::code(text[i]);
+        if (code >= 0) {
+            *ziel++ = static_cast<char>(code);
+            continue;
+        }
+        const QByteArray referenz = zahlreferenz(text, i);
+        ziel = std::copy(referenz.cbegin(), referenz.cend(), ziel);
+    }
+    return ziel;
+}
+
+} // namespace
+
 QByteArray Seitenbytes(const QString& seite)
 {
-    QByteArray bytes;
-    bytes.reserve(seite.size());
-    const QChar* quelle = seite.constData();
-    const qsizetype n = seite.size();
-    qsizetype von = 0;
-    // Runs of characters Windows-1252 holds are converted in one piece.
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = quelle[i];
-        if (cp1252::code(c) >= 0)
-            continue;
-        bytes += cp1252::kodieren(QString(quelle + von, i - von));
-        char32_t punkt = c.unicode();
-        if (c.isHighSurrogate() && i + 1 < n && quelle[i + 1].isLowSurrogate())
-            punkt = QChar::surrogateToUcs4(c, quelle[++i]);
-        bytes += "&#" + QByteArray::number(quint32(punkt)) + ';';
-        von = i + 1;
-    }
-    bytes += cp1252::kodieren(QString(quelle + von, n - von));
+    return Seitenbytes(QStringList{seite});
+}
+
+QByteArray Seitenbytes(const QStringList& stuecke)
+{
+    qsizetype laenge = 0;
+    for (const QString& stueck : stuecke)
+        laenge += bytelaenge(stueck);
+    QByteArray bytes(laenge, Qt::Uninitialized);
+    char* ziel = bytes.data();
+    for (const QString& stueck : stuecke)
+        ziel = bytesSchreiben(stueck, ziel);
     return bytes;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 // Small pieces every stage of a key page shares.
@@ -52,7 +53,9 @@ bool Gruppendatei_vorhanden(const QString& stammverzeichnis, const QString& kurz
                             const QString& ordner, const QString& name, bool nichtLeer = false);
 
 // The bytes of a page: Windows-1252, each character it cannot hold written
-// as a numeric character reference.
+// as a numeric character reference. A page given in pieces is converted as
+// their concatenation, without joining them first.
 QByteArray Seitenbytes(const QString& seite);
+QByteArray Seitenbytes(const QStringList& stuecke);
 
 } // namespace Seitenhilfen

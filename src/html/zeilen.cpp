@@ -53,7 +53,15 @@ QString ohneFuehrendeUmbrueche(QString text)
 class Zeilenbau
 {
 public:
-    Zeilenbau(const QString& text, const Zeilenkontext& kontext) : m_text(text), m_k(kontext) {}
+    Zeilenbau(const QString& text, const Zeilenkontext& kontext) : m_text(text), m_k(kontext)
+    {
+        // Every row repeats the same cell markup: made once, shared by the rows.
+        for (const Oeffnung art : {Oeffnung::Kopf, Oeffnung::Info, Oeffnung::Text})
+            for (int zelle = 1; zelle <= 3; ++zelle)
+                m_oeffnungen[int(art)][zelle - 1] = oeffnung(art, zelle);
+        m_zellende = zellende();
+        m_zeilenende = m_zellende + Blanks(20) + QLatin1String("</TR>") + kCrLf;
+    }
 
     Zeilentabelle bauen()
     {
@@ -103,9 +111,9 @@ private:
     {
         const int n = int(m_t.zeilen.size()) + 1;
         Tabellenzeile z;
-        z.Nummernzelle = {zeilenanfang(n) + oeffnung(a, 1), kLeer, zellende()};
-        z.Textzelle = {oeffnung(b, 2), kLeer, zellende()};
-        z.Bildzelle = {oeffnung(c, 3), kLeer, zellende() + Blanks(20) + QLatin1String("</TR>") + kCrLf};
+        z.Nummernzelle = {zeilenanfang(n) + m_oeffnungen[int(a)][0], kLeer, m_zellende};
+        z.Textzelle = {m_oeffnungen[int(b)][1], kLeer, m_zellende};
+        z.Bildzelle = {m_oeffnungen[int(c)][2], kLeer, m_zeilenende};
         m_t.zeilen.append(z);
         return m_t.zeilen.last();
     }
@@ -396,6 +404,9 @@ private:
 
     const QString& m_text;
     const Zeilenkontext& m_k;
+    QString m_oeffnungen[3][3];   // by kind of opening and cell
+    QString m_zellende;
+    QString m_zeilenende;
     Zeilentabelle m_t;
     QString m_rest;
     QString m_zeile;

@@ -241,3 +241,21 @@ TEST_F(Bilder, EinBildAmBelegtenPlatzErsetztDasAlte)
     EXPECT_EQ(fenster.ereignisse,
               (QStringList{QStringLiteral("geaendert %1/1").arg(album), QStringLiteral("anordnen %1").arg(album)}));
 }
+
+// The album's own cell decides the thumbnail's size and the shape test, not
+// the cell size chosen since: 300 x 270 leaves 8 rows free in a cell of 80
+// (a square picture) but 20 in one of 201 (a wide one). Its aspect is kept
+// on white.
+TEST_F(Bilder, DieZelleDesAlbumsGiltNichtDieZuletztGewaehlte)
+{
+    Albumvorgaben.Zellgroesse = 201;
+    Picbuf quelle;
+    quelle.Neu_anlegen(300, 270, qRgb(0, 0, 0));
+    const int platz = hinzufuegen(quelle, QStringLiteral("Twain"), QStringLiteral("b"));
+    const QImage t = alben.thumbnail(album, platz).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(t.size(), QSize(80, 80));
+    EXPECT_EQ(t.pixel(10, 10), qRgb(0, 0, 0));
+    // In the 64 x 64 square above the caption band, 64 x 58 of it.
+    EXPECT_EQ(t.pixel(70, 10), qRgb(255, 255, 255));
+    EXPECT_EQ(t.pixel(10, 61), qRgb(255, 255, 255));
+}

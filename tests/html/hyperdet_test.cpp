@@ -57,6 +57,10 @@ TEST(Hyperdet, AnkerUndVerweise)
         // A result right behind the previous link is linked too.
         {"DichtFolgend", QStringLiteral("xx ...5 ...6"),
          QStringLiteral("xx ") + sprung(QStringLiteral("5")) + QLatin1String(" ") + sprung(QStringLiteral("6"))},
+        // A link right behind the lead number: the lead gets no back-link.
+        {"VerweisDichtHinterDerNummer", QStringLiteral("<TD> #1 a ...2 </TD><TD> #2<A HREF=\"y\">z</A> </TD>"),
+         QStringLiteral("<TD> ") + anker(QStringLiteral("1")) + QLatin1String(" a ") + sprung(QStringLiteral("2"))
+             + QLatin1String(" </TD><TD> ") + anker(QStringLiteral("2")) + QLatin1String("<A HREF=\"y\">z</A> </TD>")},
         {"NummerLaeuftBisZumBlank", QStringLiteral("xx ...5...6 "), QStringLiteral("xx ") + sprung(QStringLiteral("5...6")) + QLatin1String(" ")},
     };
     for (const Fall& f : faelle)
@@ -101,6 +105,13 @@ TEST(Hyperdet, Englisch)
     const QString aus = hyperdet(QStringLiteral("<TD> #1 a ...2 >>>2 </TD><TD> #2 b </TD>"), nullptr, true);
     EXPECT_EQ(aus, QStringLiteral("<TD> <A NAME=\"anKer1\"></A>#1 a <A HREF=\"#anKer2\">...2</A> >>>2 </TD><TD> "
                                   "<A NAME=\"anKer2\"></A><A HREF=\"#anKer1\">#2</A> b </TD>"));
+
+    // Entities, tags and link targets hold no leads here either, and a
+    // result right behind the previous link is linked too.
+    const QString mitZeichen = QStringLiteral("xx &#9794; <A HREF=\"#\">a</A>#5 <A HREF=x.htm#q>b</A> >>>y.htm#r");
+    EXPECT_EQ(hyperdet(mitZeichen, nullptr, true), mitZeichen);
+    EXPECT_EQ(hyperdet(QStringLiteral("xx ...5 ...6"), nullptr, true),
+              QStringLiteral("xx <A HREF=\"#anKer5\">...5</A> <A HREF=\"#anKer6\">...6</A>"));
 }
 
 TEST(Zeichen, EntitaetenUndWoerter)

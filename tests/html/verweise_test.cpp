@@ -156,6 +156,16 @@ TEST_F(Verweise, EnglischeFormen)
          QLatin1String("<A name = \"niger\">") + Q
              + QLatin1String("<A HREF=\"../googl/9.kml\" type=\"application/vnd.google-earth.kml+xml\"><IMG SRC=\"../../assets/google_earth_link.gif \" BORDER=0 ALT=\"Meldungen in Google Earth anzeigen\"></A>")
              + E + QLatin1String("...niger</B> </A>")},
+        // The mends hold here too: results that follow closely are both
+        // converted, the record number comes from the result's own line, and
+        // an unclosed "{" stays.
+        {"ZweiDichtFolgende", QStringLiteral("...12 ...13\r\n"),
+         Q + E + QLatin1String("...12</B> ") + Q + E + QLatin1String("...13</B>\r\n")},
+        {"ZeigerNurAufDerEigenenZeile", QStringLiteral("...violaceus\r\n...niger {9}"),
+         QLatin1String("<A name = \"niger\"><A name = \"violaceus\">") + Q + E + QLatin1String("...violaceus</B>\r\n") + Q
+             + QLatin1String("<A HREF=\"../googl/9.kml\" type=\"application/vnd.google-earth.kml+xml\"><IMG SRC=\"../../assets/google_earth_link.gif \" BORDER=0 ALT=\"Meldungen in Google Earth anzeigen\"></A>")
+             + E + QLatin1String("...niger</B> </A></A>")},
+        {"OffeneKlammerBleibt", QStringLiteral("a {1} b {2"), QStringLiteral("a  b {2")},
     };
     for (const Fall& f : faelle)
         EXPECT_EQ(Verweise_HTML(f.teil, kontext(true)).toStdString(), f.erwartet.toStdString()) << f.name;

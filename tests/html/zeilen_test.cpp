@@ -188,3 +188,21 @@ TEST_F(Zeilen, Englisch)
     EXPECT_FALSE(t.zeilen[3].Nummernzelle.Anfang.contains(QLatin1String("Zeile")));
     EXPECT_EQ(t.zeilen[5].Textzelle.Inhalt, QStringLiteral("<FONT SIZE=-1>Last update: 12/13/14 - 10:22:05 AM</FONT>"));
 }
+
+// Which "#" starts a lead, and a lead whose text begins on the next line, as
+// in the German program; only the number cell is not bold.
+TEST_F(Zeilen, EnglischDieselbenLeitmarken)
+{
+    const QList<std::pair<QString, QStringList>> faelle = {
+        {QStringLiteral("#1 Typ \"#4\" hier\r\n- b\r\n"),
+         {A0 + QLatin1String("|&nbsp;"), QStringLiteral("#1|Typ \"#4\" hier"), QStringLiteral("--|b")}},
+        {QStringLiteral("#1\r\nHead red\r\n#2 b\r\n"),
+         {A0 + QLatin1String("|&nbsp;"), QStringLiteral("#1|\nHead red"), QStringLiteral("#2|b")}},
+        {QStringLiteral("#1 &#9794; <A HREF=x.htm#q>x</A> >>>y.htm#r +++z#s\r\n"),
+         {A0 + QLatin1String("|&nbsp;"), QStringLiteral("#1|&#9794; <A HREF=x.htm#q>x</A> >>>y.htm#r +++z#s")}},
+        {QStringLiteral("#1 length < 5 mm #2 b\r\n"),
+         {A0 + QLatin1String("|&nbsp;"), QStringLiteral("#1|length < 5 mm "), QStringLiteral("#2|b")}},
+    };
+    for (const auto& [text, erwartet] : faelle)
+        EXPECT_EQ(inhalte(bauen(text, true)), erwartet) << text.toStdString();
+}

@@ -35,6 +35,33 @@ void schreiben(const QString& datei, const QByteArray& daten)
     f.write(daten);
 }
 
+quint32 wortAus(const QByteArray& d, qsizetype stelle, int bytes)
+{
+    quint32 wert = 0;
+    for (int i = bytes - 1; i >= 0; --i)
+        wert = (wert << 8) | static_cast<uchar>(d[stelle + i]);
+    return wert;
+}
+
+// A little-endian TIFF whose first image claims `breite` x `hoehe` pixels
+// while its data stays that of the picture written.
+QByteArray tiffMitGroesse(QByteArray tiff, quint32 breite, quint32 hoehe)
+{
+    const qsizetype verzeichnis = wortAus(tiff, 4, 4);
+    const int eintraege = static_cast<int>(wortAus(tiff, verzeichnis, 2));
+    for (int i = 0; i < eintraege; ++i) {
+        const qsizetype e = verzeichnis + 2 + 12 * i;
+        const quint32 tag = wortAus(tiff, e, 2);
+        if (tag != 256 && tag != 257)
+            continue;
+        const quint32 wert = tag == 256 ? breite : hoehe;
+        const int bytes = wortAus(tiff, e + 2, 2) == 3 ? 2 : 4;   // SHORT or LONG
+        for (int b = 0; b < bytes; ++b)
+            tiff[e + 8 + b] = static_cast<char>((wert >> (8 * b)) & 0xFF);
+    }
+    return tiff;
+}
+
 int fehlernummer(const QString& datei, int typ = Bildtyp::NachEndung)
 {
     Picbuf p;
@@ -159,6 +186,7 @@ TEST_F(PicbufTest, BeschaedigteDateienGebenIhreFehlernummer)
     const Fall faelle[] = {
         {"kurz.tif", lesen(tif).left(200), PicbufFehler::Unlesbar},
         {"kopf.tif", lesen(tif).left(6), PicbufFehler::Unlesbar},
+        {"luegt.tif", tiffMitGroesse(lesen(tif), 60000, 60000), PicbufFehler::Unlesbar},
         {"kurz.jpg", lesen(jpg).left(300), PicbufFehler::JpegUnlesbar},
         {"kurz.pcx", lesen(pcx).left(200), PicbufFehler::Unlesbar},
         {"luegt.pcx", luegt, PicbufFehler::Unlesbar},
