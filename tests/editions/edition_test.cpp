@@ -1,7 +1,14 @@
 #include "editions/edition.h"
 #include "editions/uebersetzung.h"
 
+#include "platform/dialoge.h"
+
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 TEST(EditionTest, SchluesselwoerterJeAusgabe)
@@ -32,4 +39,53 @@ TEST(EditionTest, AktuelleAusgabeFolgtDerWahl)
     EXPECT_TRUE(Edition::aktuell().englisch());
     Edition::setzen(Edition::Sprache::Deutsch);
     EXPECT_FALSE(Edition::aktuell().englisch());
+}
+
+namespace {
+
+// Answers the question box as soon as it shows, with its Cancel button, and
+// keeps the captions of its buttons.
+void knoepfeLesenUndAbbrechen(QStringList& beschriftungen)
+{
+    QMessageBox* box = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* b = qobject_cast<QMessageBox*>(w); b && b->isVisible())
+            box = b;
+    }
+    if (!box) {
+        QTimer::singleShot(0, [&beschriftungen] { knoepfeLesenUndAbbrechen(beschriftungen); });
+        return;
+    }
+    for (QAbstractButton* k : box->buttons())
+        beschriftungen << k->text();
+    box->button(QMessageBox::Cancel)->click();
+}
+
+} // namespace
+
+// Qt's own buttons speak the program's language: a question box of the
+// German program offers "Ja", "Nein" and "Abbrechen" under a text that names
+// them so.
+TEST(Uebersetzung, KnoepfeEinerFrageInDerSpracheDesProgramms)
+{
+    struct Fall { Edition::Sprache sprache; QStringList knoepfe; };
+    const Fall faelle[] = {
+        {Edition::Sprache::Deutsch, {"&Ja", "&Nein", "Abbrechen"}},
+        {Edition::Sprache::Englisch, {"&No", "&Yes", "Cancel"}},
+    };
+    for (const Fall& f : faelle) {
+        Edition::setzen(f.sprache);
+        ASSERT_TRUE(Uebersetzung_installieren(*QCoreApplication::instance()));
+        QStringList beschriftungen;
+        QTimer::singleShot(0, [&beschriftungen] { knoepfeLesenUndAbbrechen(beschriftungen); });
+        QtDialoge dialoge;
+        EXPECT_EQ(dialoge.meldung(QStringLiteral("Änderungen speichern? (JA)/(NEIN)/(ABBRECHEN)"), QString(),
+                                  Dialoge::Knoepfe::JaNeinAbbrechen, Dialoge::Symbol::Frage),
+                  Dialoge::Antwort::Abbrechen);
+        beschriftungen.sort();
+        EXPECT_EQ(beschriftungen, f.knoepfe);
+        for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>())
+            QCoreApplication::removeTranslator(t);
+    }
+    Edition::setzen(Edition::Sprache::Deutsch);
 }

@@ -1,9 +1,13 @@
+#include "formatieren_hilfen.h"
 #include "formatter/formatierlauf.h"
+#include "formatter/formatieren.h"
 
 #include "editions/edition.h"
 #include "platform/farben.h"
 #include "platform/richbox.h"
 #include "settings/systemroutinen.h"
+#include "shared/einstellungen.h"
+#include "shared/gruppentabelle.h"
 #include "support/formatierziel_attrappe.h"
 
 #include <QDir>
@@ -205,6 +209,21 @@ TEST_F(Kopfblock, ZeilenNachIhrerFolge)
         EXPECT_EQ(formatieren(f.erwartet), f.erwartet);
         EXPECT_EQ(zeilenarten(), f.arten);
     }
+
+    // So too the whole run over the display of each key.
+    const QString stammVorher = Einstellungen.Stammverzeichnis;
+    Einstellungen.Stammverzeichnis = tmp.path() + QLatin1Char('/');
+    Gruppentabelle::programm().Aktuelle_Gruppe_setzen(Gruppentabelle::programm().hinzufuegen(QStringLiteral("carab")));
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ziel.r_text.setText(f.text);
+        Formatieren(ziel, Edition::aktuell().formatierenNeu);
+        EXPECT_EQ(Lesbar(ziel.r_text.text()), Lesbar(f.erwartet));
+        Zweiter_Lauf_aendert_nichts(ziel, Edition::aktuell().formatierenNeu);
+        Zweiter_Lauf_aendert_nichts(ziel, QString());
+    }
+    Gruppentabelle::programm().anlegen();
+    Einstellungen.Stammverzeichnis = stammVorher;
 }
 
 TEST_F(Kopfblock, NamenDerSchluesselDerGruppeHellblau)

@@ -1,4 +1,8 @@
+#include "formatieren_hilfen.h"
 #include "webbild_hilfen.h"
+
+#include "formatter/formatieren.h"
+#include "shared/gruppentabelle.h"
 
 #include "platform/cp1252.h"
 #include "support/skriptdialoge.h"
@@ -112,11 +116,23 @@ TEST_F(WeblinksTest, OffenerVerweisEndetAmLeerraum)
         {"x <" + s + "\tweiter", "x [" + b + "]\tweiter"},
         {"x <" + s, "x [" + b + "]"},
     };
+    Gruppentabelle::programm().Aktuelle_Gruppe_setzen(Gruppentabelle::programm().hinzufuegen("carab"));
     for (const Fall& f : faelle) {
         text(f.roh);
         EXPECT_EQ(laufen(Weblinks_formatieren), QString());
         EXPECT_EQ(ergebnis(), f.erwartet) << f.roh.toStdString();
+
+        // The whole run over the display, then once more: the second changes nothing.
+        SCOPED_TRACE(f.roh.toStdString());
+        ziel.abba.clear();
+        ziel.r_text.setText("#1\t" + f.roh);
+        Formatieren(ziel, Edition::aktuell().formatierenNeu);
+        EXPECT_TRUE(ziel.r_text.text().contains(Edition::aktuell().abbildungsverweis + "1]"))
+            << Lesbar(ziel.r_text.text());
+        Zweiter_Lauf_aendert_nichts(ziel, Edition::aktuell().formatierenNeu);
+        Zweiter_Lauf_aendert_nichts(ziel, QString());
     }
+    Gruppentabelle::programm().anlegen();
 }
 
 TEST_F(WeblinksTest, VorhandenesBildWirdNichtNochmalGeholt)
@@ -290,6 +306,40 @@ TEST(Webbilder, VolleFestplatteMeldetDenGrundUndLaesstNichtsZurueck)
     EXPECT_TRUE(bild.dateiname.isEmpty());
     EXPECT_TRUE(bild.fehlertext.contains("No space left on device")) << bild.fehlertext.toStdString();
     EXPECT_EQ(QDir(platte.pfad()).entryList(QDir::Files | QDir::Hidden), QStringList{".fuellung"});
+}
+
+// Room for the picture but not for its source record: the picture counts,
+// the old record stays whole and the reason goes with the picture.
+TEST(Webbilder, VolleFestplatteLaesstDieAlteBildquelleGanz)
+{
+    VollerDatentraeger platte;
+    if (!platte.bereit())
+        GTEST_SKIP() << platte.grund().toStdString();
+    HttpServer server;
+    ASSERT_TRUE(server.laeuft());
+    HttpServer::Antwort a;
+    a.koerper = jpeg();
+    ASSERT_LT(a.koerper.size(), 4096);
+    a.inhaltstyp = "image/jpeg";
+    server.route("/bilder/carabus.jpg", a);
+    const QByteArray alt = "http://alt.example/carabus.jpg";
+    {
+        QFile quelle(platte.pfad("carabus.txt"));
+        ASSERT_TRUE(quelle.open(QIODevice::WriteOnly));
+        quelle.write(alt);
+    }
+    ASSERT_TRUE(platte.fuellen(4096));
+
+    const Webbilder::Bild bild = Webbilder::beschaffen(server.adresse("/bilder/carabus.jpg"), platte.pfad(),
+                                                       QDeadlineTimer::Forever);
+    EXPECT_EQ(bild.dateiname, "carabus.jpg");
+    EXPECT_TRUE(bild.fehlertext.contains("No space left on device")) << bild.fehlertext.toStdString();
+    QFile quelle(platte.pfad("carabus.txt"));
+    ASSERT_TRUE(quelle.open(QIODevice::ReadOnly));
+    EXPECT_EQ(quelle.readAll(), alt);
+    QFile gespeichert(platte.pfad("carabus.jpg"));
+    ASSERT_TRUE(gespeichert.open(QIODevice::ReadOnly));
+    EXPECT_EQ(gespeichert.readAll(), a.koerper);
 }
 
 TEST(Webbilder, DateinameIstDasLetzteSegmentAlsSichererName)

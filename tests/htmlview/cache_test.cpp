@@ -1,6 +1,7 @@
 #include "htmlview/cache.h"
 #include "support/httpserver.h"
 #include "support/skriptdialoge.h"
+#include "support/vollerdatentraeger.h"
 
 #include <QDir>
 #include <QFile>
@@ -179,6 +180,31 @@ TEST_F(CacheTest, FehlgeschlageneUebertragungWirdGemeldet)
     EXPECT_EQ(zustaende, (QList<int>{5, 11}));
     EXPECT_TRUE(dialoge.alleBeantwortet());
     EXPECT_FALSE(QFileInfo::exists(imCache("carab", "bilder", "fehlt.jpg")));
+}
+
+// A cache on a full disk: the copy fetched before stays whole, the fetch
+// reports the system's reason and hands no file on.
+TEST_F(CacheTest, VolleFestplatteLaesstDieAlteKopieGanz)
+{
+    VollerDatentraeger platte;
+    if (!platte.bereit())
+        GTEST_SKIP() << platte.grund().toStdString();
+    k.cache = platte.pfad() + "/";
+    k.neuladen = 2;
+    server.route("/bt/carab/bilder/abb1.jpg", antwort(QByteArray(3000, 'n')));
+    const QString ziel = imCache("carab", "bilder", "abb1.jpg");
+    schreibenMitZeit(ziel, "alt", k.jetzt.addDays(-3));
+    ASSERT_TRUE(platte.fuellen());
+    SkriptDialoge dialoge;
+    dialoge.meldung("No space left on device");
+
+    const auto e = holen("/bt/carab/bilder/abb1.jpg");
+
+    EXPECT_EQ(e.url, "");
+    EXPECT_EQ(server.anfragen("/bt/carab/bilder/abb1.jpg"), 1);
+    EXPECT_EQ(lesen(ziel), "alt");
+    EXPECT_EQ(QDir(QFileInfo(ziel).absolutePath()).entryList(QDir::Files | QDir::Hidden), QStringList{"abb1.jpg"});
+    EXPECT_TRUE(dialoge.alleBeantwortet());
 }
 
 TEST_F(CacheTest, LokalePfade)

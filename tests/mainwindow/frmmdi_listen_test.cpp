@@ -2,6 +2,7 @@
 #include "settings/dateiliste.h"
 #include "settings/ini.h"
 #include "shared/texttabelle.h"
+#include "support/bedienelemente.h"
 #include "support/skriptdialoge.h"
 
 #include <QAction>
@@ -80,4 +81,29 @@ TEST(FrmMdiListenTest, NurWasSchonGehtIstFreigegeben)
     }
     Texttabelle::programm().leeren();
     QFile::remove(Dateilisten_Datei());
+}
+
+// What the frame offers before any text is open works; everything else of
+// its menus and toolbar is disabled until its window exists.
+TEST(FrmMdiListenTest, FreigegebenIstNurWasArbeitet)
+{
+    QFile::remove(Dateilisten_Datei());
+    Texttabelle::programm().leeren();
+    frmMDI fenster;
+    // Wide enough that the toolbar holds every control.
+    fenster.resize(1600, 700);
+    fenster.show();
+    QStringList arbeiten = {
+        // Datei: new and open a key, the settings dialog, the end.
+        QStringLiteral("mnuTextNeu"), QStringLiteral("mnuTextOpen"), QStringLiteral("mnuOptions"),
+        QStringLiteral("mnuExit"),
+        // ?: the help page.
+        QStringLiteral("mnuHelpHilfe"),
+        // Toolbar: the "Auto" box, to lead #1, running text and raw text, the
+        // whole album, the page, the draft box.
+        QStringLiteral("Auto"), QStringLiteral("Anfang"), QStringLiteral("Check1"), QStringLiteral("Check2"),
+        QStringLiteral("cmdAlbum"), QStringLiteral("Command9"), QStringLiteral("Entwurf"),
+    };
+    arbeiten.sort();
+    EXPECT_EQ(Freigegebene_Bedienelemente(fenster).join(u' ').toStdString(), arbeiten.join(u' ').toStdString());
 }

@@ -8,6 +8,7 @@
 #include "shared/einstellungen.h"
 #include "shared/gruppentabelle.h"
 #include "support/skriptdialoge.h"
+#include "support/vollerdatentraeger.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -211,6 +212,30 @@ TEST_F(FrmIniTest, EingerichteteGruppeFragtNichtsUndNeinStelltZurueck)
     }
     EXPECT_EQ(d.tbKuerzel->text(), QStringLiteral("lepid"));
     EXPECT_FALSE(QFileInfo::exists(stamm + QStringLiteral("dipte")));
+}
+
+// A new group on a full disk: its marker cannot be written, the system's
+// reason is shown, no short marker is left and the group stays as it was.
+TEST_F(FrmIniTest, NeueGruppeAufVollerPlatteMeldetDenGrund)
+{
+    VollerDatentraeger platte;
+    if (!platte.bereit())
+        GTEST_SKIP() << platte.grund().toStdString();
+    stamm = platte.pfad() + QStringLiteral("/Bt/");
+    ASSERT_TRUE(QDir().mkpath(stamm));
+    eingerichtet();
+    frmIni d;
+    d.Form_Load();
+    ASSERT_TRUE(platte.fuellen());
+    SkriptDialoge dialoge;
+    dialoge.eingabe(QStringLiteral("Abkürzung"), QStringLiteral("dipte"))
+        .meldung(QStringLiteral("Soll eine neue Artengruppe"), Dialoge::Antwort::Ja)
+        .meldung(QStringLiteral("No space left on device"));
+    d.Kurzform_Neu->click();
+    EXPECT_TRUE(dialoge.alleBeantwortet());
+    EXPECT_EQ(QDir(stamm + QStringLiteral("dipte")).entryList(QDir::Files | QDir::Hidden), QStringList());
+    EXPECT_EQ(Gruppentabelle::programm().aktuell().Kurzform, QStringLiteral("carab"));
+    EXPECT_EQ(d.tbKuerzel->text(), QStringLiteral("carab"));
 }
 
 TEST_F(FrmIniTest, LangerOrdnernameWirdAufFuenfGekuerzt)

@@ -5,6 +5,7 @@
 
 #include "platform/cp1252.h"
 #include "shared/symboltabelle.h"
+#include "support/bedienelemente.h"
 #include "support/skriptdialoge.h"
 
 #include <QAction>
@@ -141,6 +142,13 @@ TEST_F(Buchfenster, BefehleOhneArbeitSindAus)
                                   "Command3", "Command5", "Command8", "Command9", "Command10"})
             EXPECT_FALSE(f.findChild<QPushButton*>(QString::fromLatin1(knopf))->isEnabled()) << knopf;
         EXPECT_TRUE(f.Sichern()->isEnabled()) << wann;
+        // Nothing else a user can reach is enabled; the "DDE" switch of the
+        // name check goes off only when no companion program is set.
+        QStringList arbeiten = an;
+        arbeiten << QStringLiteral("Sichern") << QStringLiteral("Edit") << QStringLiteral("DDE");
+        arbeiten.sort();
+        EXPECT_EQ(Freigegebene_Bedienelemente(f).join(u' ').toStdString(), arbeiten.join(u' ').toStdString())
+            << wann;
     };
     pruefen("neu");
 
