@@ -5,7 +5,6 @@
 
 #include "editions/edition.h"
 #include "platform/dialoge.h"
-#include "settings/listenabruf.h"
 #include "settings/einstellungsregeln.h"
 #include "settings/gruppe.h"
 #include "settings/ini.h"

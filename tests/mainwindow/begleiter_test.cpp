@@ -260,6 +260,28 @@ TEST_F(LadenImRahmen, DieGattungDerGleichenGruppeWirdGeoeffnet)
     EXPECT_EQ(Aktueller_Gruppeneintrag().Kurzform, QStringLiteral("carab"));
 }
 
+TEST_F(LadenImRahmen, EineAndereGruppeWirdAktuellUndIhrSchluesselGeoeffnet)
+{
+    Einstellungen.Stammverzeichnis = ordner.path() + QLatin1Char('/');
+    Einstellungen.Bearbeiter = QStringLiteral("1");
+    ASSERT_TRUE(Ini_schreiben(QStringLiteral("lepid1"), QStringLiteral("kurzform"), QStringLiteral("lepid")));
+    ASSERT_TRUE(QDir(ordner.path()).mkpath(QStringLiteral("lepid/ascii")));
+    QFile key(ordner.filePath(QStringLiteral("lepid/ascii/zygaena.txt")));
+    ASSERT_TRUE(key.open(QIODevice::WriteOnly));
+    key.write("#1\tx ...Zygaena\r\n");
+    key.close();
+    schluessel(QStringLiteral("zygaena.txt"), "#1\tx ...Zygaena carabi\r\n");
+
+    melden(QStringLiteral("Zygaena"), QString(), QStringLiteral("laden|lepid"));
+    EXPECT_EQ(Aktueller_Gruppeneintrag().Kurzform, QStringLiteral("lepid"));
+    EXPECT_EQ(offen(), QStringList{QStringLiteral("zygaena.txt")});
+    ASSERT_EQ(Textanzahl(), 1);
+    EXPECT_TRUE(Texttabelle::programm().eintrag(1).Pfad.contains(QLatin1String("/lepid/")))
+        << Texttabelle::programm().eintrag(1).Pfad.toStdString();
+    QFile::remove(Einstellungen.Ini_Datei);
+    Einstellungen.Stammverzeichnis.clear();
+}
+
 TEST_F(LadenImRahmen, UngueltigeGruppenUndSchluesselnamenWerdenAbgewiesen)
 {
     schluessel(QStringLiteral("nebria.txt"), "#1\tx ...Nebria\r\n");

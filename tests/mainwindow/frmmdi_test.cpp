@@ -3,11 +3,17 @@
 #include "mainwindow/frmmdi.h"
 #include "htmlview/frmhttp.h"
 #include "platform/dialoge.h"
+#include "settings/einstellungsdialog.h"
+#include "settings/ini.h"
+#include "settings/laden.h"
+#include "shared/albumtabelle.h"
 #include "shared/einstellungen.h"
+#include "shared/texttabelle.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFile>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -87,4 +93,53 @@ TEST(FrmMdiTest, HtmlSeiteZeigtDieHtmlAnsicht)
     EXPECT_TRUE(fenster.HTTP()->gedrueckt(3));
     EXPECT_FALSE(fenster.Command9()->isVisible());
     Einstellungen.Stammverzeichnis.clear();
+}
+
+namespace {
+
+// Counts the showings of the settings dialog.
+class ZaehlenderEinstellungsdialog : public Einstellungsdialog
+{
+public:
+    ZaehlenderEinstellungsdialog() { setzen(this); }
+    ~ZaehlenderEinstellungsdialog() override { setzen(nullptr); }
+    void Kurzform_einrichten(const QString&) override {}
+    void zeigen() override { ++gezeigt; }
+    int gezeigt = 0;
+};
+
+} // namespace
+
+TEST(FrmMdiTest, EinstellungenDesRahmensUndDerTextfensterZeigenDenDialog)
+{
+    Edition::setzen(Edition::Sprache::Deutsch);
+    Einstellungsdatei_festlegen();
+    Texttabelle::programm().leeren();
+    Albumtabelle::programm().leeren();
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("carabus.txt"));
+    {
+        QFile f(pfad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("#1\tx ...Carabus\r\n");
+    }
+    ZaehlenderEinstellungsdialog dialog;
+    {
+        frmMDI fenster;
+        fenster.show();
+        QAction* rahmen = fenster.findChild<QAction*>(QStringLiteral("mnuOptions"));
+        ASSERT_TRUE(rahmen);
+        ASSERT_TRUE(rahmen->isEnabled());
+        rahmen->trigger();
+        EXPECT_EQ(dialog.gezeigt, 1);
+
+        ASSERT_TRUE(Bestimmungstabelle_oeffnen(pfad, QStringLiteral("carabus.txt")));
+        QAction* text = Textfenster(1)->findChild<QAction*>(QStringLiteral("mnuPref"));
+        ASSERT_TRUE(text);
+        ASSERT_TRUE(text->isEnabled());
+        text->trigger();
+        EXPECT_EQ(dialog.gezeigt, 2);
+    }
+    Texttabelle::programm().leeren();
+    Albumtabelle::programm().leeren();
 }

@@ -1,5 +1,5 @@
 #include "editions/edition.h"
-#include "settings/listenabruf.h"
+#include "settings/dateiliste.h"
 #include "settings/einstellungsregeln.h"
 #include "settings/frmini.h"
 #include "settings/gruppe.h"
@@ -16,10 +16,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -78,6 +81,33 @@ protected:
         d.clstBearbeiter->setCurrentIndex(index);
         emit d.clstBearbeiter->activated(index);
     }
+
+    QString ausfuehrbar(const QString& name)
+    {
+        const QString pfad = tmp.filePath(name);
+        QFile f(pfad);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\n");
+        f.close();
+        EXPECT_TRUE(f.setPermissions(f.permissions() | QFileDevice::ExeOwner));
+        return pfad;
+    }
+};
+
+// Reads the server listing as the export dialog would, and logs the call.
+class ListenabrufAttrappe : public Listenabruf
+{
+public:
+    explicit ListenabrufAttrappe(QStringList& protokoll) : m_protokoll(protokoll) { setzen(this); }
+    ~ListenabrufAttrappe() override { setzen(nullptr); }
+    void Hole_Liste(int typ) override
+    {
+        m_protokoll << QStringLiteral("liste %1").arg(typ);
+        Gruppentabelle::programm().aktuell().Webliste = Gruppen_Eintrag::Webliste_gescheitert();
+    }
+
+private:
+    QStringList& m_protokoll;
 };
 
 } // namespace
@@ -404,4 +434,168 @@ TEST_F(FrmIniTest, NichtSchreibbareDateiHaeltDenDialogOffen)
     d.ok->click();
     EXPECT_TRUE(dialoge.alleBeantwortet());
     EXPECT_TRUE(d.isVisible());
+}
+
+TEST_F(FrmIniTest, ProfilwechselLaedtFtpUndDieServerlisteNurMitBenutzernamen)
+{
+    eingerichtet();
+    schreiben(QStringLiteral("ftp2"), QStringLiteral("username"), QStringLiteral("bernd"));
+    QStringList protokoll;
+    ListenabrufAttrappe abruf(protokoll);
+    frmIni d({{}, [&protokoll] { protokoll << QStringLiteral("ftp"); }});
+    d.Form_Load();
+    protokoll.clear();
+
+    waehlen(d, 2);
+    ASSERT_GE(protokoll.size(), 2);
+    EXPECT_EQ(protokoll.mid(protokoll.size() - 2), QStringList({"ftp", "liste 1"}));
+    EXPECT_TRUE(Gruppentabelle::programm().aktuell().Webliste_fehlgeschlagen());
+
+    // Profile 1 has no FTP user: its listing is emptied instead of read.
+    protokoll.clear();
+    waehlen(d, 1);
+    EXPECT_EQ(protokoll.value(protokoll.size() - 1), QStringLiteral("ftp"));
+    EXPECT_EQ(Gruppentabelle::programm().aktuell().Webliste.zustand(), Webverzeichnis::Zustand::Anfang);
+}
+
+TEST_F(FrmIniTest, ProgrammeNurAusfuehrbareUndKeinLeererListeneintrag)
+{
+    eingerichtet();
+    QFile::remove(Dateilisten_Datei());
+    const QString betrachter = ausfuehrbar(QStringLiteral("betrachter"));
+    const QString text = tmp.filePath(QStringLiteral("notiz.txt"));
+    {
+        QFile f(text);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const QString bildliste = Edition::aktuell().listeBildeditor;
+    const QString datenliste = Edition::aktuell().listeDatenbank;
+    frmIni d;
+    d.Form_Load();
+    SkriptDialoge dialoge;
+    dialoge.dateiOeffnen(text)
+        .meldung(QStringLiteral("kein ausführbares Programm"))
+        .dateiOeffnen(betrachter)
+        .dateiOeffnen(std::nullopt)
+        .dateiOeffnen(betrachter)
+        .dateiOeffnen(std::nullopt);
+
+    // A file that is no program is refused; a program is taken at once.
+    QTest::mouseClick(d.Scan, Qt::LeftButton);
+    EXPECT_EQ(d.SCANadresse->text(), QString());
+    EXPECT_EQ(Einstellungen.Scanleser, QString());
+    QTest::mouseClick(d.Scan, Qt::LeftButton);
+    EXPECT_EQ(d.SCANadresse->text(), betrachter);
+    EXPECT_EQ(Einstellungen.Scanleser, betrachter);
+
+    // The image editor's dialog cancelled with an empty box lists nothing.
+    d.EDITadresse->clear();
+    QTest::mouseClick(d.BILD, Qt::LeftButton);
+    EXPECT_TRUE(Dateiliste_lesen(bildliste).isEmpty());
+    QTest::mouseClick(d.BILD, Qt::LeftButton);
+    EXPECT_EQ(Dateiliste_lesen(bildliste), QStringList{betrachter});
+
+    // A database dialog cancelled with a filled box lists the box's text.
+    d.DATENadresse->setText(QStringLiteral("/opt/kalmex/kalmex"));
+    QTest::mouseClick(d.dBank, Qt::LeftButton);
+    EXPECT_EQ(Dateiliste_lesen(datenliste), QStringList{QStringLiteral("/opt/kalmex/kalmex")});
+    EXPECT_TRUE(dialoge.alleBeantwortet());
+    QFile::remove(Dateilisten_Datei());
+}
+
+TEST_F(FrmIniTest, InternetadresseLandetAuchInDerHomepage)
+{
+    eingerichtet();
+    frmIni d;
+    d.Form_Load();
+    SkriptDialoge dialoge;
+    dialoge.eingabe(QStringLiteral("gültige URL"), QStringLiteral("WWW.Example.org/Keys"))
+        .eingabe(QStringLiteral("gültige URL"), QStringLiteral("  "));
+    QTest::mouseClick(d.WEB, Qt::LeftButton);
+    EXPECT_EQ(d.WEBadresse->text(), QStringLiteral("http://www.example.org/keys/"));
+    EXPECT_EQ(d.HomeP->toPlainText(), QStringLiteral("http://www.example.org/keys/"));
+    // A blank answer changes nothing.
+    QTest::mouseClick(d.WEB, Qt::LeftButton);
+    EXPECT_EQ(d.WEBadresse->text(), QStringLiteral("http://www.example.org/keys/"));
+    EXPECT_TRUE(dialoge.alleBeantwortet());
+}
+
+TEST_F(FrmIniTest, AbbrechenLaesstProfilwechselUndNeueGruppeStehenOhneZuSchreiben)
+{
+    eingerichtet();
+    frmIni d;
+    d.Form_Load();
+    d.show();
+    waehlen(d, 2);
+    SkriptDialoge dialoge;
+    dialoge.eingabe(QStringLiteral("Abkürzung"), QStringLiteral("tar_o"))
+        .meldung(QStringLiteral("Soll eine neue Artengruppe"), Dialoge::Antwort::Ja);
+    QTest::mouseClick(d.Kurzform_Neu, Qt::LeftButton);
+    d.Titel->setText(QStringLiteral("Käfer Europas"));
+    QTest::mouseClick(d.Abbruch, Qt::LeftButton);
+    EXPECT_TRUE(dialoge.alleBeantwortet());
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(d.result(), QDialog::Rejected);
+
+    EXPECT_EQ(Einstellungen.Bearbeiter, QStringLiteral("2"));
+    EXPECT_EQ(Gruppentabelle::programm().aktuell().Kurzform, QStringLiteral("tar_o"));
+    EXPECT_TRUE(QFileInfo(stamm + QStringLiteral("tar_o")).isDir());
+    EXPECT_EQ(Ini_lesen(QStringLiteral("tar_o2"), QStringLiteral("kurzform"), QString()), QStringLiteral("tar_o"));
+    // Nothing was applied.
+    EXPECT_EQ(Ini_lesen(QStringLiteral("aktiv"), QStringLiteral("Bearbeiter"), QString()), QString());
+    EXPECT_EQ(Ini_lesen(QStringLiteral("tar_o2"), QStringLiteral("Titel"), QString()), QString());
+    EXPECT_TRUE(Einstellungen.Werktitel.isEmpty());
+}
+
+TEST_F(FrmIniTest, DerDienstZeigtDenDialogModalMitDerRotenKurzform)
+{
+    eingerichtet();
+    int ddeStarts = 0;
+    FrmIniDienst dienst({[&ddeStarts] { ++ddeStarts; }, {}});
+    ASSERT_EQ(&Einstellungsdialog::instanz(), static_cast<Einstellungsdialog*>(&dienst));
+    SkriptDialoge dialoge;
+    dialoge.meldung(QStringLiteral("Soll eine neue Artengruppe"), Dialoge::Antwort::Ja)
+        .meldung(QStringLiteral("Soll eine neue Artengruppe"), Dialoge::Antwort::Nein);
+
+    QString kuerzel, stil, nachZweitem;
+    bool modal = false;
+    // Looked at once it is up: making the group current lets events run
+    // before the dialog shows.
+    QTimer nachsehen;
+    QObject::connect(&nachsehen, &QTimer::timeout, [&] {
+        frmIni* d = dienst.offen();
+        if (!d || !d->isVisible())
+            return;
+        nachsehen.stop();
+        modal = d->isModal() && d->isVisible();
+        kuerzel = d->tbKuerzel->text();
+        stil = d->tbKuerzel->styleSheet();
+        // Asked again while it shows: the open dialog takes the short form,
+        // no second one opens.
+        Einstellungsdialog::instanz().Kurzform_einrichten(QStringLiteral("lepid"));
+        nachZweitem = d->tbKuerzel->text();
+        QTest::mouseClick(d->ok, Qt::LeftButton);
+    });
+    nachsehen.start(10);
+    // Should the dialog not close, the test ends rather than hangs.
+    QTimer notbremse;
+    notbremse.setSingleShot(true);
+    QObject::connect(&notbremse, &QTimer::timeout, [&dienst] {
+        if (dienst.offen())
+            dienst.offen()->reject();
+    });
+    notbremse.start(10000);
+
+    Einstellungsdialog::instanz().Kurzform_einrichten(QStringLiteral("dipte"));
+    EXPECT_TRUE(notbremse.isActive());
+    EXPECT_EQ(dienst.offen(), nullptr);
+    EXPECT_TRUE(modal);
+    EXPECT_EQ(kuerzel, QStringLiteral("dipte"));
+    EXPECT_TRUE(stil.contains(QLatin1String("red")));
+    // "lepid" was declined: the box went back to the group set up before.
+    EXPECT_EQ(nachZweitem, QStringLiteral("dipte"));
+    EXPECT_TRUE(dialoge.alleBeantwortet());
+    // OK applied: the companion link is opened again and the group stored.
+    EXPECT_EQ(ddeStarts, 1);
+    EXPECT_EQ(Ini_lesen(QStringLiteral("Anna"), QStringLiteral("gruppe"), QString()), QStringLiteral("dipte"));
 }
