@@ -1943,6 +1943,34 @@ Remove their pictures from the album?</translation>
 <context>
     <name>frmIP</name>
     <message>
+        <source>&amp;Drucken</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>&amp;?</source>
+        <translation>&amp;?</translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Der Drucker kann nicht beginnen: %1</source>
+        <translation>The printer cannot start: %1</translation>
+    </message>
+    <message>
+        <source>Gedruckt mit dem Programm LUMORA</source>
+        <translation>Printed with the LUMRA program</translation>
+    </message>
+    <message>
+        <source>Dateiname: </source>
+        <translation>Filename: </translation>
+    </message>
+    <message>
         <source>Bild-&amp;Editor wählen</source>
         <translation>Select picture &amp;editor</translation>
     </message>

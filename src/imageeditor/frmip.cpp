@@ -111,6 +111,7 @@ void frmIP::menuesAnlegen()
     connect(mnuFileClose, &QAction::triggered, this, &QWidget::close);
     m_mnuDatei->addSeparator();
     editormenueAnlegen(m_mnuDatei);
+    druckmenueAnlegen(m_mnuDatei);
     connect(m_mnuDatei, &QMenu::aboutToShow, this, &frmIP::dateimenueFreigeben);
     dateimenueFreigeben();
 
@@ -133,6 +134,7 @@ void frmIP::menuesAnlegen()
     mnuNotiz = m_menues->addAction(tr("&Notiz"));
     mnuNotiz->setObjectName(QStringLiteral("mnuNotiz"));
     connect(mnuNotiz, &QAction::triggered, this, &frmIP::Notiz_eintragen);
+    hilfemenueAnlegen();
 }
 
 void frmIP::dateimenueFreigeben()

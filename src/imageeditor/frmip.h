@@ -16,6 +16,8 @@ class Bildeditor;
 class QAction;
 class QMenu;
 class QMenuBar;
+class QPrinter;
+struct Druckmasse;
 
 // True from the opening of an image-editor window until the close of any of
 // them; meanwhile the busy pointer reaches the newest editor window.
@@ -97,6 +99,12 @@ public:
     // Starts the outside editor with the picture's file.
     void pbfIP_Doppelklick();
 
+    // ---- printing and help
+    // Prints the picture at its screen size under a footer naming the file,
+    // on the printer the printer dialog gives.
+    void mnuFilePrint_Click();
+    void mnuHelpHilfe_Click();
+
     // ---- notes (frmip_notiz.cpp)
     void Notiz_eintragen();
 
@@ -112,6 +120,8 @@ public:
     QAction* mnuFileSaveSelection = nullptr;
     QAction* mnuFileClose = nullptr;
     QAction* mnuEditor = nullptr;
+    QAction* mnuFilePrint = nullptr;
+    QAction* mnuHelpHilfe = nullptr;
     QList<QAction*> mnuBildeditor;
     QAction* mnuEditUndo = nullptr;
     QAction* mnuEditTrim = nullptr;
@@ -133,6 +143,9 @@ private:
     void menuesAnlegen();
     void bearbeitenmenueAnlegen(QMenu* menue);
     void editormenueAnlegen(QMenu* menue);
+    void druckmenueAnlegen(QMenu* menue);
+    void hilfemenueAnlegen();
+    Druckmasse druckmasse(const QPrinter& drucker) const;
     void editorEintragen(const QString& programm);
     QAction* eintrag(QMenu* menue, const char* name, const QString& text, void (frmIP::*slot)());
     void zoomWaehlen(QAction* eintrag, Zoom zoom);

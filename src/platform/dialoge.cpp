@@ -9,6 +9,8 @@
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
 
 namespace {
 
@@ -105,6 +107,19 @@ private:
 };
 
 } // namespace
+
+bool Dialoge::druckerWaehlen(QPrinter&)
+{
+    return false;
+}
+
+bool QtDialoge::druckerWaehlen(QPrinter& drucker)
+{
+    QPrintDialog dialog(&drucker, hauptfenster());
+    // No page range: a picture is one page.
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    return dialog.exec() == QDialog::Accepted;
+}
 
 std::unique_ptr<Warteanzeige> Dialoge::warten(const QString&, std::function<void()>)
 {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+class QPrinter;
 class QWidget;
 
 // A wait the user may end (a long transfer): what is awaited, how much of it
@@ -60,6 +61,10 @@ public:
     virtual std::unique_ptr<Warteanzeige> warten(const QString& text,
                                                  std::function<void()> abbrechen);
 
+    // The printer dialog: sets up `drucker` for the chosen printer; false
+    // when the user cancelled. The base form has no printer to offer.
+    virtual bool druckerWaehlen(QPrinter& drucker);
+
     // The one instance the program uses; main() installs the Qt one.
     static Dialoge& instanz();
     static void setzen(Dialoge* dialoge);   // does not take ownership
@@ -85,6 +90,7 @@ public:
     // A progress dialog that appears only when the wait lasts a moment.
     std::unique_ptr<Warteanzeige> warten(const QString& text,
                                          std::function<void()> abbrechen) override;
+    bool druckerWaehlen(QPrinter& drucker) override;
 };
 
 // The error report the program has always shown: the error text, a line

@@ -11,6 +11,7 @@
 #include "settings/laden.h"
 #include "shared/albumtabelle.h"
 #include "shared/texttabelle.h"
+#include "support/hilfeattrappe.h"
 #include "support/skriptdialoge.h"
 #include "textwindow/fensterregeln.h"
 #include "textwindow/frmbook.h"
@@ -322,21 +323,11 @@ TEST_F(TextfensterImRahmen, WaehrendDerWarterahmenStehtNimmtDerTabstreifenKeineK
 
 TEST_F(TextfensterImRahmen, HilfeDesRahmensNachDemAktivenFenster)
 {
-    struct : Hilfe
-    {
-        bool zeigen(const QString& seite) override
-        {
-            seiten << seite;
-            return true;
-        }
-        QStringList seiten;
-    } hilfe;
-    Hilfe::setzen(&hilfe);
+    Hilfeattrappe hilfe;
     mdi->mnuHelpHilfe_Click();
     EXPECT_EQ(hilfe.seiten, QStringList{QStringLiteral("index.html")});
     // A text window active: its own help menu serves it, the frame's shows nothing.
     ASSERT_TRUE(Bestimmungstabelle_oeffnen(schluessel(QStringLiteral("heide.txt"), kText), QStringLiteral("heide.txt")));
     mdi->mnuHelpHilfe_Click();
     EXPECT_EQ(hilfe.seiten.size(), 1);
-    Hilfe::setzen(nullptr);
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QPrinter>
+
 namespace {
 
 const char* artName(SkriptDialoge::Art art)
@@ -14,6 +16,7 @@ const char* artName(SkriptDialoge::Art art)
     case SkriptDialoge::Art::DateiSpeichern: return "save-file dialog";
     case SkriptDialoge::Art::Ordner: return "folder dialog";
     case SkriptDialoge::Art::Schrift: return "font dialog";
+    case SkriptDialoge::Art::Drucker: return "printer dialog";
     }
     return "dialog";
 }
@@ -83,6 +86,13 @@ SkriptDialoge& SkriptDialoge::schrift(std::optional<QFont> schrift)
     return erwarte(Art::Schrift, QString(), schrift ? Wert(*schrift) : Wert());
 }
 
+SkriptDialoge& SkriptDialoge::drucker(std::optional<QString> pdf, int dpi)
+{
+    erwarte(Art::Drucker, QString(), pdf ? Wert(*pdf) : Wert());
+    m_erwartet.back().dpi = dpi;
+    return *this;
+}
+
 std::optional<SkriptDialoge::Wert> SkriptDialoge::naechste(const Aufruf& aufruf)
 {
     m_protokoll.append(aufruf);
@@ -140,6 +150,18 @@ std::optional<QString> SkriptDialoge::ordnerWaehlen(const QString& titel, const 
 std::optional<QFont> SkriptDialoge::schriftWaehlen(const QFont&)
 {
     return alsOptional<QFont>(naechste({Art::Schrift, QString(), QString()}));
+}
+
+bool SkriptDialoge::druckerWaehlen(QPrinter& drucker)
+{
+    const int dpi = m_erwartet.empty() ? 0 : m_erwartet.front().dpi;
+    const std::optional<QString> pdf = alsOptional<QString>(naechste({Art::Drucker, QString(), QString()}));
+    if (!pdf)
+        return false;
+    drucker.setOutputFormat(QPrinter::PdfFormat);
+    drucker.setOutputFileName(*pdf);
+    drucker.setResolution(dpi);
+    return true;
 }
 
 namespace {

@@ -13,7 +13,7 @@
 class SkriptDialoge : public Dialoge
 {
 public:
-    enum class Art { Meldung, Eingabe, DateiOeffnen, DateienOeffnen, DateiSpeichern, Ordner, Schrift };
+    enum class Art { Meldung, Eingabe, DateiOeffnen, DateienOeffnen, DateiSpeichern, Ordner, Schrift, Drucker };
 
     struct Aufruf
     {
@@ -38,6 +38,9 @@ public:
     SkriptDialoge& dateiSpeichern(std::optional<QString> pfad);
     SkriptDialoge& ordner(std::optional<QString> pfad);
     SkriptDialoge& schrift(std::optional<QFont> schrift);
+    // Expect the printer dialog; the printer then writes a PDF file of
+    // `dpi` dots per inch to `pdf`. No value = cancelled.
+    SkriptDialoge& drucker(std::optional<QString> pdf, int dpi = 600);
 
     const QList<Aufruf>& protokoll() const { return m_protokoll; }
 
@@ -59,6 +62,7 @@ public:
     std::optional<QFont> schriftWaehlen(const QFont& vorgabe) override;
     std::unique_ptr<Warteanzeige> warten(const QString& text,
                                          std::function<void()> abbrechen) override;
+    bool druckerWaehlen(QPrinter& drucker) override;
 
 private:
     struct Erwartung
@@ -66,6 +70,7 @@ private:
         Art art;
         QString enthaelt;
         Wert wert;    // monostate = cancelled
+        int dpi = 0;  // of a scripted printer
     };
 
     SkriptDialoge& erwarte(Art art, const QString& enthaelt, Wert wert);

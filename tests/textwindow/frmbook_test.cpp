@@ -14,6 +14,7 @@
 #include "shared/fenstertag.h"
 #include "shared/texttabelle.h"
 #include "support/englische_ausgabe.h"
+#include "support/hilfeattrappe.h"
 #include "support/skriptdialoge.h"
 #include "support/vollerdatentraeger.h"
 #include "textwindow/frmbook.h"
@@ -570,18 +571,8 @@ TEST_F(Buchfenster, EnglischerWechsel)
 
 TEST_F(Buchfenster, HilfeZeigtDieSeiteDerTabellenfenster)
 {
-    struct HilfeAttrappe : Hilfe
-    {
-        QStringList seiten;
-        bool zeigen(const QString& seite) override
-        {
-            seiten << seite;
-            return QFile::exists(QStringLiteral(":/hilfe/") + seite);
-        }
-    } hilfe;
-    Hilfe::setzen(&hilfe);
+    Hilfeattrappe hilfe;
     frmBook f;
     f.mnuHelp_Click();
-    Hilfe::setzen(nullptr);
     EXPECT_EQ(hilfe.seiten, QStringList{QStringLiteral("textseiten.html")});
 }
