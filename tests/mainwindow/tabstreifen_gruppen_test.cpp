@@ -1,10 +1,17 @@
-// A tab click makes the picked key's group the current one.
+// A tab click makes the picked key's group the current one; the frame with
+// two keys as the screen shows it.
 #include "mainwindow/verweise_hilfen.h"
+#include "platform/farben.h"
 #include "shared/gruppentabelle.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QTabBar>
+#include <QTextEdit>
 
 namespace {
 
@@ -24,6 +31,64 @@ QString aktuelleGruppe()
     return Gruppentabelle::programm().aktuell().Kurzform;
 }
 
+// Ink: a pixel clearly darker than the light ground text is drawn on.
+bool tinte(QRgb punkt)
+{
+    return qGray(punkt) < 110;
+}
+
+// Whether `bereich` shows `text` in `schrift`: the text is drawn black on
+// white (at quarter-pixel steps, as a centred label may start between
+// pixels), and its ink is searched at every place of the area; a tenth of
+// its ink pixels may differ where edges blend into another ground.
+bool zeigtText(const QImage& bereich, const QFont& schrift, const QString& text)
+{
+    const QFontMetrics masse(schrift);
+    for (const qreal versatz : {0.0, 0.25, 0.5, 0.75}) {
+        QImage muster(masse.horizontalAdvance(text) + 6, masse.height() + 4, QImage::Format_RGB32);
+        muster.fill(Qt::white);
+        {
+            QPainter maler(&muster);
+            maler.setFont(schrift);
+            maler.setPen(Qt::black);
+            maler.drawText(QPointF(2 + versatz, 2 + masse.ascent()), text);
+        }
+        QRect kasten;
+        int punkte = 0;
+        for (int y = 0; y < muster.height(); ++y)
+            for (int x = 0; x < muster.width(); ++x)
+                if (tinte(muster.pixel(x, y))) {
+                    kasten |= QRect(x, y, 1, 1);
+                    ++punkte;
+                }
+        if (punkte == 0)
+            return false;
+        const int erlaubt = punkte / 10;
+        for (int oy = 0; oy + kasten.height() <= bereich.height(); ++oy) {
+            for (int ox = 0; ox + kasten.width() <= bereich.width(); ++ox) {
+                int abweichend = 0;
+                for (int y = 0; y < kasten.height() && abweichend <= erlaubt; ++y)
+                    for (int x = 0; x < kasten.width() && abweichend <= erlaubt; ++x)
+                        if (tinte(muster.pixel(kasten.x() + x, kasten.y() + y)) != tinte(bereich.pixel(ox + x, oy + y)))
+                            ++abweichend;
+                if (abweichend <= erlaubt)
+                    return true;
+            }
+        }
+    }
+    return false;
+}
+
+int pixelDerFarbe(const QImage& bild, const QRect& bereich, const QColor& farbe)
+{
+    int anzahl = 0;
+    for (int y = bereich.top(); y <= bereich.bottom(); ++y)
+        for (int x = bereich.left(); x <= bereich.right(); ++x)
+            if ((bild.pixel(x, y) & 0xFFFFFF) == (farbe.rgb() & 0xFFFFFF))
+                ++anzahl;
+    return anzahl;
+}
+
 } // namespace
 
 TEST_F(Verweise, TabWahlMachtDieGruppeDesTextesAktuell)
@@ -40,6 +105,51 @@ TEST_F(Verweise, TabWahlMachtDieGruppeDesTextesAktuell)
     EXPECT_EQ(Aktueller_Text(), carabus);
     EXPECT_EQ(aktuelleGruppe(), QStringLiteral("cychr"));
     // No group of this tree stays current for the tests that follow.
+    mdi.reset();
+    Gruppentabelle::programm().anlegen();
+}
+
+TEST_F(Verweise, RahmenMitZweiSchluesselnAlsBild)
+{
+    oeffnen(datei(QStringLiteral("carab/ascii/heide.txt"), kHeide));
+    oeffnen(datei(QStringLiteral("cychr/ascii/carabus.txt"), kCarabus));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(mdi->devicePixelRatio(), 1.0);
+    QTabBar* leiste = mdi->Tab1();
+    ASSERT_EQ(leiste->count(), 2);
+    ASSERT_EQ(leiste->currentIndex(), 1);
+    ASSERT_EQ(leiste->tabText(0), QStringLiteral("1: Heide"));
+    ASSERT_EQ(leiste->tabText(1), QStringLiteral("2: Carabus"));
+
+    const QImage bild = mdi->grab().toImage();
+    const QString ordner = QStringLiteral(LUMORA_BAUBAUM) + QStringLiteral("/testbilder");
+    ASSERT_TRUE(QDir().mkpath(ordner));
+    ASSERT_TRUE(bild.save(ordner + QStringLiteral("/rahmen_zwei_schluessel.png")));
+
+    // Each tab shows its own key's caption, and not the other one's.
+    for (int tab = 0; tab < 2; ++tab) {
+        const QRect ort(leiste->mapTo(mdi.get(), leiste->tabRect(tab).topLeft()), leiste->tabRect(tab).size());
+        const QImage bereich = bild.copy(ort);
+        EXPECT_TRUE(zeigtText(bereich, leiste->font(), leiste->tabText(tab))) << tab;
+        EXPECT_FALSE(zeigtText(bereich, leiste->font(), leiste->tabText(1 - tab))) << tab;
+    }
+
+    // The current key's window lies in front, 520 pixels wide beside the
+    // free room for albums, its couplet's lead numbers in the lead colour.
+    frmBook* vorne = fenster(2);
+    auto* rahmen = qobject_cast<QMdiSubWindow*>(vorne->parentWidget());
+    ASSERT_NE(rahmen, nullptr);
+    EXPECT_EQ(mdi->mdiBereich()->activeSubWindow(), rahmen);
+    EXPECT_EQ(rahmen->width(), 520);
+    auto* anzeige = vorne->findChild<QTextEdit*>(QStringLiteral("r_text"));
+    ASSERT_TRUE(anzeige->isVisible());
+    const QRect anzeigeOrt(anzeige->viewport()->mapTo(mdi.get(), QPoint(0, 0)), anzeige->viewport()->size());
+    EXPECT_GT(pixelDerFarbe(bild, anzeigeOrt, Farben::palette(9)), 20);
+    // Right of the key window the frame's area is empty: no text stands there.
+    const QRect daneben(rahmen->mapTo(mdi.get(), QPoint(rahmen->width() + 5, 0)),
+                        QSize(mdi->mdiBereich()->width() - rahmen->width() - 10, rahmen->height()));
+    EXPECT_EQ(pixelDerFarbe(bild, daneben, Farben::palette(9)), 0);
+
     mdi.reset();
     Gruppentabelle::programm().anlegen();
 }
