@@ -228,8 +228,12 @@ Buchbedienung Bedienung_anlegen(QWidget& fenster, QLayout& aufbau)
         QStringLiteral("mnuAlbumOeffnen"), QStringLiteral("mnuTwainquelle"), QStringLiteral("mnuTaxliste"),
         QStringLiteral("mnuExport2"),
     };
-    for (QAction* a : fenster.findChildren<QAction*>())
-        a->setEnabled(a->isEnabled() && !ohneArbeit.contains(a->objectName()));
+    // Only those: a hidden item (a recent text not yet filled) reads as
+    // disabled, and setting that would keep it disabled once it shows.
+    for (QAction* a : fenster.findChildren<QAction*>()) {
+        if (ohneArbeit.contains(a->objectName()))
+            a->setEnabled(false);
+    }
     // The sign, strike-through and case buttons.
     for (QPushButton* knopf : b.Picture1->findChildren<QPushButton*>())
         knopf->setEnabled(knopf == b.Sichern || knopf == b.Edit);

@@ -183,12 +183,22 @@ TEST_F(Verweise, SetzenDoppeltNieOhneNamenUndLoeschenLeert)
     klicken(mdi->setzen());   // an unnamed text
     EXPECT_EQ(box->count(), 0);
 
+    // A key whose display is still empty: nothing to mark.
     oeffnen(datei(QStringLiteral("carab/ascii/heide.txt"), kHeide));
+    ASSERT_TRUE(aktuell()->r_text().text().isEmpty());
+    klicken(mdi->setzen());
+    EXPECT_EQ(box->count(), 0);
+
+    // Shown at lead "#1", as the open dialog opens it, the caret on that
+    // lead; set twice, it stands twice.
+    mdi->uebergeben(gruppe("carab") + QStringLiteral("ascii/heide.txt"));
+    RichBox& anzeige = aktuell()->r_text();
+    anzeige.setSelStart(static_cast<int>(anzeige.text().indexOf(QLatin1String("#1\t"))) + 1);
     klicken(mdi->setzen());
     klicken(mdi->setzen());
     ASSERT_EQ(box->count(), 2);
     EXPECT_EQ(box->itemText(0), box->itemText(1));
-    EXPECT_TRUE(box->itemText(0).startsWith(QLatin1String("#1  heide   ")));
+    EXPECT_EQ(box->itemText(0), QStringLiteral("#1  heide   ") + gruppe("carab"));
 
     klicken(mdi->loeschen());
     EXPECT_EQ(box->count(), 0);

@@ -13,6 +13,8 @@
 #include <QTabBar>
 #include <QTextEdit>
 
+#include <algorithm>
+
 namespace {
 
 void tabKlicken(QTabBar* leiste, int tab)
@@ -37,21 +39,22 @@ bool tinte(QRgb punkt)
     return qGray(punkt) < 110;
 }
 
-// Whether `bereich` shows `text` in `schrift`: the text is drawn black on
-// white (at quarter-pixel steps, as a centred label may start between
-// pixels), and its ink is searched at every place of the area; a tenth of
-// its ink pixels may differ where edges blend into another ground.
-bool zeigtText(const QImage& bereich, const QFont& schrift, const QString& text)
+// How far `bereich` is from showing `text` in `schrift`: the text is drawn
+// black on white (at eighth-pixel steps, as a centred label may start
+// between pixels) and its ink is laid on every place of the area; the
+// smallest share of its ink pixels that differ there (0 = the same ink).
+double abweichungVonText(const QImage& bereich, const QFont& schrift, const QString& text)
 {
     const QFontMetrics masse(schrift);
-    for (const qreal versatz : {0.0, 0.25, 0.5, 0.75}) {
+    double beste = 1.0;
+    for (int achtel = 0; achtel < 8; ++achtel) {
         QImage muster(masse.horizontalAdvance(text) + 6, masse.height() + 4, QImage::Format_RGB32);
         muster.fill(Qt::white);
         {
             QPainter maler(&muster);
             maler.setFont(schrift);
             maler.setPen(Qt::black);
-            maler.drawText(QPointF(2 + versatz, 2 + masse.ascent()), text);
+            maler.drawText(QPointF(2 + achtel / 8.0, 2 + masse.ascent()), text);
         }
         QRect kasten;
         int punkte = 0;
@@ -62,21 +65,19 @@ bool zeigtText(const QImage& bereich, const QFont& schrift, const QString& text)
                     ++punkte;
                 }
         if (punkte == 0)
-            return false;
-        const int erlaubt = punkte / 10;
+            continue;
         for (int oy = 0; oy + kasten.height() <= bereich.height(); ++oy) {
             for (int ox = 0; ox + kasten.width() <= bereich.width(); ++ox) {
                 int abweichend = 0;
-                for (int y = 0; y < kasten.height() && abweichend <= erlaubt; ++y)
-                    for (int x = 0; x < kasten.width() && abweichend <= erlaubt; ++x)
+                for (int y = 0; y < kasten.height(); ++y)
+                    for (int x = 0; x < kasten.width(); ++x)
                         if (tinte(muster.pixel(kasten.x() + x, kasten.y() + y)) != tinte(bereich.pixel(ox + x, oy + y)))
                             ++abweichend;
-                if (abweichend <= erlaubt)
-                    return true;
+                beste = std::min(beste, double(abweichend) / punkte);
             }
         }
     }
-    return false;
+    return beste;
 }
 
 int pixelDerFarbe(const QImage& bild, const QRect& bereich, const QColor& farbe)
@@ -111,9 +112,11 @@ TEST_F(Verweise, TabWahlMachtDieGruppeDesTextesAktuell)
 
 TEST_F(Verweise, RahmenMitZweiSchluesselnAlsBild)
 {
-    oeffnen(datei(QStringLiteral("carab/ascii/heide.txt"), kHeide));
-    oeffnen(datei(QStringLiteral("cychr/ascii/carabus.txt"), kCarabus));
+    // Opened as the open-key dialog opens them, each at its lead "#1".
+    mdi->uebergeben(datei(QStringLiteral("carab/ascii/heide.txt"), kHeide));
+    mdi->uebergeben(datei(QStringLiteral("cychr/ascii/carabus.txt"), kCarabus));
     QCoreApplication::processEvents();
+    ASSERT_EQ(Textanzahl(), 2);
     ASSERT_EQ(mdi->devicePixelRatio(), 1.0);
     QTabBar* leiste = mdi->Tab1();
     ASSERT_EQ(leiste->count(), 2);
@@ -126,12 +129,16 @@ TEST_F(Verweise, RahmenMitZweiSchluesselnAlsBild)
     ASSERT_TRUE(QDir().mkpath(ordner));
     ASSERT_TRUE(bild.save(ordner + QStringLiteral("/rahmen_zwei_schluessel.png")));
 
-    // Each tab shows its own key's caption, and not the other one's.
+    // Each tab shows its own key's caption, and not the other one's: some
+    // ink differs where the edges blend into the tab's ground (about a tenth
+    // here), while another caption misses most of it.
     for (int tab = 0; tab < 2; ++tab) {
         const QRect ort(leiste->mapTo(mdi.get(), leiste->tabRect(tab).topLeft()), leiste->tabRect(tab).size());
         const QImage bereich = bild.copy(ort);
-        EXPECT_TRUE(zeigtText(bereich, leiste->font(), leiste->tabText(tab))) << tab;
-        EXPECT_FALSE(zeigtText(bereich, leiste->font(), leiste->tabText(1 - tab))) << tab;
+        const double eigener = abweichungVonText(bereich, leiste->font(), leiste->tabText(tab));
+        const double fremder = abweichungVonText(bereich, leiste->font(), leiste->tabText(1 - tab));
+        EXPECT_LT(eigener, 0.25) << tab;
+        EXPECT_GT(fremder, 0.5) << tab;
     }
 
     // The current key's window lies in front, 520 pixels wide beside the

@@ -124,7 +124,7 @@ TEST_F(Buchfenster, BefehleOhneArbeitSindAus)
         QStringLiteral("mnuExport2"),
     };
     const QStringList an = {
-        QStringLiteral("mnuFileOpen"), QStringLiteral("mnuTextFiles0"), QStringLiteral("mnuFileSave"), QStringLiteral("mnuQuit"), QStringLiteral("mnuFormat"),
+        QStringLiteral("mnuFileOpen"), QStringLiteral("mnuFileSave"), QStringLiteral("mnuQuit"), QStringLiteral("mnuFormat"),
         QStringLiteral("mnuGraphik"), QStringLiteral("mnuText"), QStringLiteral("Wechsel"),
         QStringLiteral("mnuGroesser"), QStringLiteral("mnuKleiner"), QStringLiteral("mnuSchriftart"),
         QStringLiteral("mnuHelp"), QStringLiteral("mnuPref"), QStringLiteral("mnuHTML"),
