@@ -2076,4 +2076,30 @@ Remove their pictures from the album?</translation>
         <translation>&amp;Cancel</translation>
     </message>
 </context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>Über ...</source>
+        <translation>About ...</translation>
+    </message>
+    <message>
+        <source>Anzeigeprogramm für dichotome Bestimmungstabellen</source>
+        <translation>Viewer for dichotomic identification keys</translation>
+    </message>
+    <message>
+        <source>&amp;Info</source>
+        <translation>&amp;Info</translation>
+    </message>
+</context>
+<context>
+    <name>frmProductInfo</name>
+    <message>
+        <source>Produktinformation</source>
+        <translation>Product information</translation>
+    </message>
+    <message>
+        <source>Lumora zeigt, bearbeitet und veröffentlicht dichotome Bestimmungstabellen. Die Tabellen, Seiten und Abbildungen, die es zeigt, sind Werke ihrer Autoren: Wer sie weitergibt oder veröffentlicht, achtet deren Rechte. Eine Bestimmung mit einer Tabelle ersetzt im Zweifel nicht den Blick eines Fachmanns.</source>
+        <translation>Lumora shows, edits and publishes dichotomic identification keys. The keys, pages and pictures it shows are the works of their authors: whoever passes them on or publishes them respects their rights. In case of doubt, an identification made with a key does not replace the eye of an expert.</translation>
+    </message>
+</context>
 </TS>

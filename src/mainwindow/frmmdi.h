@@ -12,6 +12,7 @@
 #include <QMainWindow>
 
 class Albumfensterliste;
+class frmAbout;
 class DdeServer;
 class FrmMdiAlben;
 class FrmMdiOeffnen;
@@ -21,6 +22,7 @@ class frmHTTP;
 class QAction;
 class QCheckBox;
 class QCloseEvent;
+class QComboBox;
 class QFrame;
 class QLabel;
 class QMdiArea;
@@ -108,6 +110,8 @@ public:
     void ddeStarten() override;
     bool ddeVerbunden() const override;
     void beenden() override;
+    void textOeffnen() override;
+    void uebergeben(const QString& datei) override;
 
     // ---- Wartehinweis: the red "bitte warten!" frame over the toolbar
     // (frmmdi_warten.cpp); while it shows, the tab strip takes no clicks.
@@ -205,6 +209,28 @@ public slots:
     void cmdAlbum_Click();
     // Recent album `Index`: opens that album file.
     void mnuRecentFile_Click(int Index);
+    // "&Über..." and "&Produktinformation": the about dialog (loaded hidden
+    // at start-up, or here at first use) and the product notice, modal.
+    void mnuHelpAbout_Click();
+    void mnuHelpInfo_Click();
+
+public:
+    // ---- bookmarks (frmmdi_lesezeichen.cpp)
+    // The box of bookmarks, "&Setzen" and "Alle &löschen".
+    QComboBox* Lesezeichen() const { return m_lesezeichen; }
+    QPushButton* setzen() const { return m_setzen; }
+    QPushButton* loeschen() const { return m_loeschen; }
+    // Marks the lead at the caret of the current key's display; nothing in
+    // an unnamed text or an empty display.
+    void setzen_Click();
+    // Takes the reader to bookmark `index` of the box, reopening its key when
+    // it was closed.
+    void Lesezeichen_Click(int index);
+    void loeschen_Click();
+    // The about dialog once start-up (or the first "&Über...") loaded it; it
+    // stays loaded until the frame goes.
+    frmAbout* About() const { return m_about; }
+    void aboutLaden();
 
 public:
     // ---- the album windows (frmmdi_alben.cpp)
@@ -291,4 +317,10 @@ private:
     Albumfensterliste* m_albenliste = nullptr;
     QList<QAction*> m_eigeneMenues;
     bool m_albummenues = false;
+
+    void lesezeichenAnlegen(QAction* vor);
+    QComboBox* m_lesezeichen = nullptr;
+    QPushButton* m_setzen = nullptr;
+    QPushButton* m_loeschen = nullptr;
+    frmAbout* m_about = nullptr;
 };

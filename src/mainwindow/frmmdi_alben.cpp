@@ -48,11 +48,8 @@ public:
 
     bool ganzesAlbum() const override { return m_rahmen.ganzesAlbum() == 1; }
 
-    // The about and product dialogs are not built yet.
-    bool kann(Befehl befehl) const override
-    {
-        return befehl == Befehl::Beenden || befehl == Befehl::TextNeu || befehl == Befehl::TextOeffnen;
-    }
+    // The frame carries out every command the album windows hand it.
+    bool kann(Befehl) const override { return true; }
 
     void ausfuehren(Befehl befehl) override
     {
@@ -60,7 +57,8 @@ public:
         case Befehl::Beenden: m_rahmen.close(); break;
         case Befehl::TextNeu: m_rahmen.mnuTextNeu_Click(); break;
         case Befehl::TextOeffnen: m_rahmen.mnuTextOpen_Click(); break;
-        default: break;
+        case Befehl::Ueber: m_rahmen.mnuHelpAbout_Click(); break;
+        case Befehl::Produktinformation: m_rahmen.mnuHelpInfo_Click(); break;
         }
     }
 

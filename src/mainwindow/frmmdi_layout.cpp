@@ -4,16 +4,14 @@
 
 #include "albums/albumdienste.h"
 #include "shared/albumtabelle.h"
-#include "platform/dialoge.h"
 #include "settings/dateiliste.h"
 #include "settings/ini.h"
-#include "settings/mauszeiger.h"
 #include "shared/albumvorgaben.h"
 #include "shared/texttabelle.h"
 #include "textwindow/fensterregeln.h"
+#include "textwindow/zuletzt_geoeffnet.h"
 
 #include <QAction>
-#include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -42,20 +40,7 @@ void frmMDI::MDIForm_Resize()
 
 void frmMDI::mnuTextFiles_Click(int Index)
 {
-    const QString pfad = Dateiliste_Eintrag(m_mnuTextFiles.value(Index)->text());
-    if (pfad.contains(QLatin1String("://"))) {
-        Mauszeiger_setzen(Mauszeiger::Sanduhr);
-        navigieren(pfad);
-        Ansicht_umschalten(QStringLiteral("HTML"));
-        Mauszeiger_setzen(Mauszeiger::Normal);
-        return;
-    }
-    if (!QFileInfo(pfad).isFile()) {
-        Dialoge::instanz().meldung(tr("Datei '%1' nicht verfügbar").arg(pfad), QString(), Dialoge::Knoepfe::Ok);
-        return;
-    }
-    uebergabeOeffnen(pfad);
-    Dateiliste_zeigen(QStringLiteral("Text Files"));
+    Zuletzt_geoeffnet_oeffnen(Dateiliste_Eintrag(m_mnuTextFiles.value(Index)->text()));
 }
 
 void frmMDI::nurWasGehtFreigeben()

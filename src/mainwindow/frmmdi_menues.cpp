@@ -12,7 +12,6 @@
 #include "textwindow/uebernahme.h"
 
 #include <QAction>
-#include <QComboBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -68,9 +67,12 @@ void frmMDI::menuesAnlegen()
     seite->setObjectName(QStringLiteral("mnuHelpHilfe"));
     connect(seite, &QAction::triggered, this, &frmMDI::mnuHelpHilfe_Click);
     hilfe->addSeparator();
-    // The about dialogs are not built yet.
-    hilfe->addAction(tr("&Über..."))->setEnabled(false);
-    hilfe->addAction(tr("&Produktinformation"))->setEnabled(false);
+    QAction* ueber = hilfe->addAction(tr("&Über..."));
+    ueber->setObjectName(QStringLiteral("mnuHelpAbout"));
+    connect(ueber, &QAction::triggered, this, &frmMDI::mnuHelpAbout_Click);
+    QAction* info = hilfe->addAction(tr("&Produktinformation"));
+    info->setObjectName(QStringLiteral("mnuHelpInfo"));
+    connect(info, &QAction::triggered, this, &frmMDI::mnuHelpInfo_Click);
 }
 
 void frmMDI::leisteErgaenzen()
@@ -85,30 +87,14 @@ void frmMDI::leisteErgaenzen()
     m_anfang = knopf(QStringLiteral("Anfang"), QStyle::SP_MediaSkipBackward, QStringLiteral("An den Textanfang"));
     connect(m_anfang, &QToolButton::clicked, this, &frmMDI::Anfang_Click);
     m_picture1->insertWidget(aktionVon(m_picture1, m_check1), m_anfang);
-    // The search window, bookmarks and the picture intake come later.
+    // The search window and the picture intake come later.
     QToolButton* suchen = knopf(QStringLiteral("Suchen"), QStyle::SP_FileDialogContentsView,
                                 QStringLiteral("Suchfenster einschalten"));
     suchen->setEnabled(false);
     m_picture1->insertWidget(aktionVon(m_picture1, m_check1), suchen);
 
     QAction* album = aktionVon(m_picture1, m_cmdAlbum);
-    auto* lesezeichen = new QComboBox(m_picture1);
-    lesezeichen->setObjectName(QStringLiteral("Lesezeichen"));
-    lesezeichen->setEditable(true);
-    lesezeichen->setEditText(tr("Lesezeichen"));
-    lesezeichen->setToolTip(tr("Lesezeichen auswählen und anspringen"));
-    lesezeichen->setEnabled(false);
-    m_picture1->insertWidget(album, lesezeichen);
-    const auto taste = [this, album](const QString& name, const QString& text, const QString& hinweis) {
-        auto* t = new QPushButton(text, m_picture1);
-        t->setObjectName(name);
-        t->setToolTip(hinweis);
-        t->setEnabled(false);
-        m_picture1->insertWidget(album, t);
-        return t;
-    };
-    taste(QStringLiteral("setzen"), tr("&Setzen"), tr("An der Cursorposition ein Lesezeichen setzen"));
-    taste(QStringLiteral("loeschen"), tr("Alle &löschen"), tr("Alle Lesezeichen löschen"));
+    lesezeichenAnlegen(album);
     m_entwurf = new QToolButton(m_picture1);
     m_entwurf->setObjectName(QStringLiteral("Entwurf"));
     m_entwurf->setCheckable(true);

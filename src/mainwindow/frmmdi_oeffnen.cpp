@@ -86,6 +86,16 @@ void frmMDI::uebergabeOeffnen(const QString& datei)
     frmOpenBook dialog(oeffnungsumgebung(), this);
 }
 
+void frmMDI::uebergeben(const QString& datei)
+{
+    uebergabeOeffnen(datei);
+}
+
+void frmMDI::textOeffnen()
+{
+    mnuTextOpen_Click();
+}
+
 void frmMDI::mnuTextNeu_Click()
 {
     Ansicht_umschalten(QStringLiteral("Text"));

@@ -62,7 +62,7 @@ public:
     // The HTML view is not built yet: the text side is all there is.
     void textansicht() override {}
     void ddeStarten() override { m_fenster.DDE(QStringLiteral("Starten")); }
-    void aboutLaden() override { m_fenster.ddeServerStarten(); }
+    void aboutLaden() override { m_fenster.aboutLaden(); }
 
     void fokus() override
     {

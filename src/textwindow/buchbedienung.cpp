@@ -111,7 +111,7 @@ void menuesAnlegen(QWidget& fenster, QLayout& aufbau, Buchbedienung& b)
 
     QMenu* datei = leiste->addMenu(Text::tr("&Datei"));
     menuepunkt(datei, QStringLiteral("mnuFileNew"), Text::tr("Text &neu"));
-    menuepunkt(datei, QStringLiteral("mnuFileOpen"), Text::tr("Text &öffnen"));
+    b.mnuFileOpen = menuepunkt(datei, QStringLiteral("mnuFileOpen"), Text::tr("Text &öffnen"));
     b.mnuFileSave = menuepunkt(datei, QStringLiteral("mnuFileSave"), Text::tr("Text &speichern"));
     menuepunkt(datei, QStringLiteral("mnuTextSave"), Text::tr("Text speichern &als..."));
     menuepunkt(datei, QStringLiteral("mnuNurText"), Text::tr("&Nur-Text speichern"));
@@ -218,7 +218,7 @@ Buchbedienung Bedienung_anlegen(QWidget& fenster, QLayout& aufbau)
     // Commands whose work is not there yet stay disabled, so that nothing
     // shown looks as if it did something.
     const QStringList ohneArbeit = {
-        QStringLiteral("mnuFileNew"), QStringLiteral("mnuFileOpen"), QStringLiteral("mnuTextSave"),
+        QStringLiteral("mnuFileNew"), QStringLiteral("mnuTextSave"),
         QStringLiteral("mnuNurText"), QStringLiteral("mnuRichTextSave"), QStringLiteral("mnuBackup"),
         QStringLiteral("mnuExport"), QStringLiteral("mnuExport_1"), QStringLiteral("mnuExport_2"),
         QStringLiteral("mnuCut"), QStringLiteral("mnuCopy"),
@@ -228,10 +228,12 @@ Buchbedienung Bedienung_anlegen(QWidget& fenster, QLayout& aufbau)
         QStringLiteral("mnuAlbumOeffnen"), QStringLiteral("mnuTwainquelle"), QStringLiteral("mnuTaxliste"),
         QStringLiteral("mnuExport2"),
     };
-    for (QAction* a : fenster.findChildren<QAction*>())
-        a->setEnabled(a->isEnabled() && !ohneArbeit.contains(a->objectName()));
-    for (QAction* a : b.mnuTextFiles)
-        a->setEnabled(false);
+    // Only those: a hidden item (a recent text not yet filled) reads as
+    // disabled, and setting that would keep it disabled once it shows.
+    for (QAction* a : fenster.findChildren<QAction*>()) {
+        if (ohneArbeit.contains(a->objectName()))
+            a->setEnabled(false);
+    }
     // The sign, strike-through and case buttons.
     for (QPushButton* knopf : b.Picture1->findChildren<QPushButton*>())
         knopf->setEnabled(knopf == b.Sichern || knopf == b.Edit);

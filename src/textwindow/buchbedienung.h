@@ -17,6 +17,7 @@ struct Buchbedienung
     QPushButton* Edit = nullptr;
 
     // "&Datei"
+    QAction* mnuFileOpen = nullptr;
     QAction* mnuFileSave = nullptr;
     QAction* mnuRichTextSave = nullptr;
     QAction* mnuBackup = nullptr;

@@ -26,6 +26,7 @@
 #include "textwindow/textschluss.h"
 #include "textwindow/uebernahme.h"
 #include "textwindow/vorlaeufig_speichern.h"
+#include "textwindow/zuletzt_geoeffnet.h"
 
 #include <QAction>
 #include <QApplication>
@@ -130,6 +131,9 @@ void frmBook::rohtextSchrift()
 void frmBook::befehleVerbinden()
 {
     connect(m_b.mnuFileSave, &QAction::triggered, this, [this] { mnuFileSave_Click(); });
+    connect(m_b.mnuFileOpen, &QAction::triggered, this, &frmBook::mnuFileOpen_Click);
+    for (int i = 0; i < m_b.mnuTextFiles.size(); ++i)
+        connect(m_b.mnuTextFiles[i], &QAction::triggered, this, [this, i] { mnuTextFiles_Click(i); });
     connect(m_b.mnuPref, &QAction::triggered, this, &frmBook::mnuPref_Click);
     connect(m_b.mnuQuit, &QAction::triggered, this, &frmBook::mnuQuit_Click);
     connect(m_b.mnuFormat, &QAction::triggered, this, &frmBook::mnuFormat_Click);
@@ -464,6 +468,18 @@ void frmBook::mnuHelp_Click()
             QCoreApplication::translate("frmMDI", "Die Hilfeseite „%1“ konnte nicht angezeigt werden.")
                 .arg(seite),
             QString(), Dialoge::Knoepfe::Ok, Dialoge::Symbol::Warnung);
+}
+
+void frmBook::mnuFileOpen_Click()
+{
+    if (Textrahmen* rahmen = Textrahmen::programm())
+        rahmen->textOeffnen();
+}
+
+void frmBook::mnuTextFiles_Click(int Index)
+{
+    if (QAction* eintrag = m_b.mnuTextFiles.value(Index))
+        Zuletzt_geoeffnet_oeffnen(Dateiliste_Eintrag(eintrag->text()));
 }
 
 void frmBook::mnuPref_Click()

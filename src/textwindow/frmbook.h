@@ -109,6 +109,10 @@ public:
     void DDE_Click();
 
     // ---- file menu and help
+    // "Text &öffnen": the open-key dialog, modal; recent text `Index` opens
+    // as the frame's recent texts do. Both need the frame.
+    void mnuFileOpen_Click();
+    void mnuTextFiles_Click(int Index);
     // Saves the text (the closing question's "Yes"). True when it was saved.
     bool mnuFileSave_Click();
     void mnuHelp_Click();

@@ -33,6 +33,12 @@ public:
     // asks every text window first).
     virtual void beenden() = 0;
 
+    // The open-key dialog: shown modally ("Text öffnen"), or given `datei`
+    // to open as it opens a file handed over to it (a recent text), when it
+    // goes again at once.
+    virtual void textOeffnen() = 0;
+    virtual void uebergeben(const QString& datei) = 0;
+
     // The frame the program's text windows use; null until one is installed.
     static Textrahmen* programm();
     static void setzen(Textrahmen* rahmen);   // does not take ownership

@@ -7,6 +7,7 @@
 #include "albumwindow/frmalbum.h"
 #include "albumwindow/thumbnailraster.h"
 #include "editions/edition.h"
+#include "mainwindow/frmabout.h"
 #include "mainwindow/frmmdi.h"
 #include "settings/dateiliste.h"
 #include "settings/ini.h"
@@ -15,12 +16,16 @@
 #include "support/skriptdialoge.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTabBar>
+#include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -138,6 +143,18 @@ TEST(FrmMdiAlbenTest, AktivesAlbumZeigtSeineMenues)
         titel.append(a->text());
     EXPECT_EQ(titel, (QStringList{QStringLiteral("&Datei"), QStringLiteral("&Album"), QStringLiteral("&Fenster"),
                                   QStringLiteral("&?")}));
+
+    // Its about items are the frame's dialogs.
+    QAction* ueber = f->findChild<QAction*>(QStringLiteral("mnuAbout"));
+    ASSERT_TRUE(ueber && ueber->isEnabled());
+    EXPECT_TRUE(f->findChild<QAction*>(QStringLiteral("mnuProductInfo"))->isEnabled());
+    QTimer::singleShot(0, [] {
+        if (auto* dialog = qobject_cast<frmAbout*>(QApplication::activeModalWidget()))
+            QTest::mouseClick(dialog->cmdOK(), Qt::LeftButton);
+    });
+    ueber->trigger();
+    ASSERT_NE(fenster.About(), nullptr);
+    EXPECT_FALSE(fenster.About()->isVisible());
 
     // Another child window active: the frame's own menus again.
     QMdiSubWindow* anderes = fenster.mdiBereich()->addSubWindow(new QWidget);

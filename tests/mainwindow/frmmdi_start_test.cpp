@@ -1,5 +1,6 @@
 // The frame window's own start-up: the window that comes up, a second copy
 // of the program that gives way to it, and the help pages start-up shows.
+#include "mainwindow/frmabout.h"
 #include "mainwindow/frmmdi.h"
 #include "platform/hilfe.h"
 #include "platform/programmstart.h"
@@ -216,6 +217,9 @@ TEST(FrmMdiStart, FensterKommtMitDenGespeichertenMassenUndEineZweiteKopieWeichtI
     EXPECT_TRUE(QFileInfo(stamm + QStringLiteral("carab/ascii")).isDir());
     EXPECT_EQ(fenster.exportOrdner(), stamm + QStringLiteral("carab/ascii"));
     EXPECT_EQ(Symboltabelle().size(), 7);
+    // The about dialog is loaded, unseen.
+    ASSERT_NE(fenster.About(), nullptr);
+    EXPECT_FALSE(fenster.About()->isVisible());
     ASSERT_EQ(Textanzahl(), 1);
     QCoreApplication::processEvents();
     // Start-up makes no browser: the engine loads when the view first shows a page.

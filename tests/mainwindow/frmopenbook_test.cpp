@@ -8,6 +8,8 @@
 #include "settings/schluesselliste.h"
 #include "shared/hauptfensterzustand.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -15,6 +17,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 using Antwort = Dialoge::Antwort;
 
@@ -308,4 +311,66 @@ TEST(Hilfeseiten, JederHilfenameDesProgrammsHatSeineSeite)
                               "album_neu.html", "bilder.html", "einstellungen.html", "einleitung.html"}) {
         EXPECT_TRUE(QFile::exists(QStringLiteral(":/hilfe/") + QLatin1String(seite))) << seite;
     }
+}
+
+TEST_F(Oeffnen, ZuletztGeoeffneteDesTextfenstersDurchDenDialog)
+{
+    const QString heide = datei(QStringLiteral("carab/ascii/heide.txt"), kHeide);
+    const QString moor = datei(QStringLiteral("carab/ascii/moor.txt"), kCarabus);
+    const QString fehlt = stamm + QStringLiteral("carab/ascii/fehlt.txt");
+    const QString adresse = QStringLiteral("http://example.org/bt/carab/texte/wald.htm");
+    mdi->uebergeben(heide);
+    ASSERT_EQ(Textanzahl(), 1);
+    frmBook* buch = fenster(1);
+    for (const QString& eintrag : {fehlt, adresse, moor})
+        ASSERT_TRUE(Dateiliste_eintragen(eintrag, QStringLiteral("Text Files")));
+    const QList<QAction*>& liste = buch->mnuTextFiles();
+    ASSERT_EQ(Dateiliste_Eintrag(liste[0]->text()), moor);
+    ASSERT_EQ(Dateiliste_Eintrag(liste[1]->text()), adresse);
+    ASSERT_EQ(Dateiliste_Eintrag(liste[2]->text()), fehlt);
+
+    // A key: the dialog's load opens it, with its backup and the recent list.
+    ASSERT_TRUE(liste[0]->isEnabled());
+    liste[0]->trigger();
+    ASSERT_EQ(Textanzahl(), 2);
+    EXPECT_EQ(Texttabelle::programm()[2].Pfad, moor);
+    EXPECT_EQ(inhalt(stamm + QStringLiteral("carab/ascii/moor.tmp")), inhalt(moor));
+    EXPECT_EQ(Dateiliste_Eintrag(liste[0]->text()), moor);
+
+    // A web address shows itself in the HTML view, not the current key's page.
+    const qsizetype navigationen = spion->navigationen.size();
+    liste[1]->trigger();
+    EXPECT_EQ(spion->navigationen.mid(navigationen), QStringList{adresse});
+    EXPECT_TRUE(spion->vorne);
+
+    // A key that is gone says so and opens nothing.
+    SkriptDialoge dialoge;
+    dialoge.meldung(QStringLiteral("Datei '") + fehlt + QStringLiteral("' nicht verfügbar"));
+    liste[2]->trigger();
+    EXPECT_TRUE(dialoge.alleBeantwortet());
+    EXPECT_EQ(Textanzahl(), 2);
+}
+
+TEST_F(Oeffnen, TextOeffnenDesTextfenstersZeigtDenDialog)
+{
+    const QString heide = datei(QStringLiteral("carab/ascii/heide.txt"), kHeide);
+    datei(QStringLiteral("carab/ascii/moor.txt"), kCarabus);
+    mdi->uebergeben(heide);
+    ASSERT_EQ(Textanzahl(), 1);
+    QAction* oeffnen = fenster(1)->findChild<QAction*>(QStringLiteral("mnuFileOpen"));
+    ASSERT_TRUE(oeffnen->isEnabled());
+    // The dialog shows modally: the user picks the second key and loads it.
+    bool gezeigt = false;
+    QTimer::singleShot(0, [&gezeigt] {
+        auto* dialog = qobject_cast<frmOpenBook*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        gezeigt = true;
+        dialog->txtLoadList()->setText(QStringLiteral("moor.txt"));
+        QTest::mouseClick(dialog->cmdOpenBook(), Qt::LeftButton);
+    });
+    oeffnen->trigger();
+    EXPECT_TRUE(gezeigt);
+    ASSERT_EQ(Textanzahl(), 2);
+    EXPECT_EQ(Texttabelle::programm()[2].Dateiname, QStringLiteral("moor.txt"));
 }

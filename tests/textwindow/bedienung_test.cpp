@@ -114,7 +114,7 @@ TEST_F(Buchfenster, BefehleOhneArbeitSindAus)
 {
     frmBook& f = fenster(kSchluessel, QStringLiteral("heide.txt"), m_ordner.filePath(QStringLiteral("heide.txt")));
     const QStringList aus = {
-        QStringLiteral("mnuFileNew"), QStringLiteral("mnuFileOpen"), QStringLiteral("mnuTextSave"),
+        QStringLiteral("mnuFileNew"), QStringLiteral("mnuTextSave"),
         QStringLiteral("mnuNurText"), QStringLiteral("mnuRichTextSave"), QStringLiteral("mnuBackup"),
         QStringLiteral("mnuExport"), QStringLiteral("mnuExport_1"), QStringLiteral("mnuExport_2"),
         QStringLiteral("mnuCut"), QStringLiteral("mnuCopy"),
@@ -122,10 +122,10 @@ TEST_F(Buchfenster, BefehleOhneArbeitSindAus)
         QStringLiteral("mnuListe"), QStringLiteral("mnuStartseite"),
         QStringLiteral("mnuUmbenennen"), QStringLiteral("mnuLoeschen"), QStringLiteral("mnuAlbumNeu"),
         QStringLiteral("mnuAlbumOeffnen"), QStringLiteral("mnuTwainquelle"), QStringLiteral("mnuTaxliste"),
-        QStringLiteral("mnuExport2"), QStringLiteral("mnuTextFiles0"),
+        QStringLiteral("mnuExport2"),
     };
     const QStringList an = {
-        QStringLiteral("mnuFileSave"), QStringLiteral("mnuQuit"), QStringLiteral("mnuFormat"),
+        QStringLiteral("mnuFileOpen"), QStringLiteral("mnuFileSave"), QStringLiteral("mnuQuit"), QStringLiteral("mnuFormat"),
         QStringLiteral("mnuGraphik"), QStringLiteral("mnuText"), QStringLiteral("Wechsel"),
         QStringLiteral("mnuGroesser"), QStringLiteral("mnuKleiner"), QStringLiteral("mnuSchriftart"),
         QStringLiteral("mnuHelp"), QStringLiteral("mnuPref"), QStringLiteral("mnuHTML"),

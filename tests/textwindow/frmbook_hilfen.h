@@ -29,12 +29,16 @@ struct RahmenAttrappe : Textrahmen
     void ddeStarten() override { ++ddeStarts; }
     bool ddeVerbunden() const override { return false; }
     void beenden() override { ++beendet; }
+    void textOeffnen() override { ++dialoge; }
+    void uebergeben(const QString& datei) override { uebergaben << datei; }
 
     QColor farbe;
     int album = 0;
     bool schalter = false;
     int ddeStarts = 0;
     int beendet = 0;
+    int dialoge = 0;
+    QStringList uebergaben;
 };
 
 // Key windows outside a frame, each in the table of open texts with its raw
