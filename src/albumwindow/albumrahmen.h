@@ -23,10 +23,4 @@ public:
     virtual std::optional<int> textfensterBreite() const = 0;
     // The whole-album switch is on.
     virtual bool ganzesAlbum() const = 0;
-
-    // Commands of the album windows' menus that belong to the frame. One the
-    // frame cannot carry out yet is disabled.
-    enum class Befehl { TextNeu, TextOeffnen, Beenden, Ueber, Produktinformation };
-    virtual bool kann(Befehl befehl) const = 0;
-    virtual void ausfuehren(Befehl befehl) = 0;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "albumwindow/albumrahmen.h"
+#include "shared/rahmenbefehle.h"
 
 #include <QList>
 #include <QSize>
@@ -88,7 +89,7 @@ protected:
 
 private:
     void menuesAnlegen();
-    QAction* rahmenbefehl(QMenu* menue, const QString& name, const QString& text, Albumrahmen::Befehl befehl);
+    QAction* rahmenbefehl(QMenu* menue, const QString& name, const QString& text, Rahmenbefehle::Befehl befehl);
     void groessenpunkteHaken();
     int rollbalkenBreite() const;
     int gezeigt() const;

@@ -35,22 +35,22 @@ QAction* punkt(QMenu* menue, const QString& name, const QString& text)
 } // namespace
 
 QAction* frmAlbum::rahmenbefehl(QMenu* menue, const QString& name, const QString& text,
-                                Albumrahmen::Befehl befehl)
+                                Rahmenbefehle::Befehl befehl)
 {
     QAction* a = punkt(menue, name, text);
-    a->setEnabled(m_rahmen.kann(befehl));
-    connect(a, &QAction::triggered, this, [this, befehl] { m_rahmen.ausfuehren(befehl); });
+    a->setEnabled(Rahmenbefehle::instanz().kann(befehl));
+    connect(a, &QAction::triggered, this, [befehl] { Rahmenbefehle::instanz().ausfuehren(befehl); });
     return a;
 }
 
 void frmAlbum::menuesAnlegen()
 {
     auto* datei = new QMenu(tr("&Datei"), this);
-    rahmenbefehl(datei, QStringLiteral("mnuTextNeu"), tr("Text &neu"), Albumrahmen::Befehl::TextNeu);
+    rahmenbefehl(datei, QStringLiteral("mnuTextNeu"), tr("Text &neu"), Rahmenbefehle::Befehl::TextNeu);
     rahmenbefehl(datei, QStringLiteral("mnuTextOeffnen"), tr("Te&xt öffnen"),
-                 Albumrahmen::Befehl::TextOeffnen);
+                 Rahmenbefehle::Befehl::TextOeffnen);
     datei->addSeparator();
-    rahmenbefehl(datei, QStringLiteral("mnuFileExit"), tr("&Beenden"), Albumrahmen::Befehl::Beenden);
+    rahmenbefehl(datei, QStringLiteral("mnuFileExit"), tr("&Beenden"), Rahmenbefehle::Befehl::Beenden);
 
     const Albumdateien& dateien = Albumdatei_Dienst::instanz();
     auto* album = new QMenu(tr("&Album"), this);
@@ -105,10 +105,10 @@ void frmAlbum::menuesAnlegen()
     connect(punkt(hilfe, QStringLiteral("mnuHelp"), tr("&Hilfe")), &QAction::triggered, this,
             &frmAlbum::mnuHelp_Click);
     hilfe->addSeparator();
-    rahmenbefehl(hilfe, QStringLiteral("mnuAbout"), tr("&Über..."), Albumrahmen::Befehl::Ueber);
+    rahmenbefehl(hilfe, QStringLiteral("mnuAbout"), tr("&Über..."), Rahmenbefehle::Befehl::Ueber);
     hilfe->addSeparator();
     rahmenbefehl(hilfe, QStringLiteral("mnuProductInfo"), tr("&Produktinformation"),
-                 Albumrahmen::Befehl::Produktinformation);
+                 Rahmenbefehle::Befehl::Produktinformation);
 
     m_menues = {datei, album, fenster, hilfe};
 }

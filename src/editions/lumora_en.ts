@@ -1943,6 +1943,26 @@ Remove their pictures from the album?</translation>
 <context>
     <name>frmIP</name>
     <message>
+        <source>&amp;Neues Album...</source>
+        <translation>New &amp;album...</translation>
+    </message>
+    <message>
+        <source>&amp;Öffne Album...</source>
+        <translation>&amp;Open album...</translation>
+    </message>
+    <message>
+        <source>&amp;Beenden</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>&amp;Über...</source>
+        <translation>&amp;About...</translation>
+    </message>
+    <message>
+        <source>&amp;Produktinformation</source>
+        <translation>&amp;Product information</translation>
+    </message>
+    <message>
         <source>&amp;Drucken</source>
         <translation>&amp;Print</translation>
     </message>

@@ -2,6 +2,7 @@
 // the closing question and the window's place in the editor table.
 #include "imageeditor/frmip.h"
 
+#include "albums/albumdienste.h"
 #include "editions/edition.h"
 #include "imageeditor/bildansicht.h"
 #include "imageeditor/bildeditor.h"
@@ -99,6 +100,7 @@ QAction* frmIP::eintrag(QMenu* menue, const char* name, const QString& text, voi
 void frmIP::menuesAnlegen()
 {
     m_mnuDatei = m_menues->addMenu(tr("&Datei"));
+    albummenueAnlegen(m_mnuDatei);
     mnuFileSaveImage = eintrag(m_mnuDatei, "mnuFileSaveImage", tr("&Speichern"), nullptr);
     connect(mnuFileSaveImage, &QAction::triggered, this, [this] { mnuFileSaveImage_Click(); });
     mnuFileSaveImageAs = eintrag(m_mnuDatei, "mnuFileSaveImageAs", tr("Speichern Bild &als..."), nullptr);
@@ -106,7 +108,6 @@ void frmIP::menuesAnlegen()
     mnuFileSaveSelection = eintrag(m_mnuDatei, "mnuFileSaveSelection", tr("Speichern Aus&wahl als..."), nullptr);
     connect(mnuFileSaveSelection, &QAction::triggered, this,
             [this] { Bildspeicherungen::instanz().Auswahl_speichern_als(*this); });
-    m_mnuDatei->addSeparator();
     mnuFileClose = eintrag(m_mnuDatei, "mnuFileClose", tr("Schlie&ße Bild"), nullptr);
     connect(mnuFileClose, &QAction::triggered, this, &QWidget::close);
     m_mnuDatei->addSeparator();
@@ -143,6 +144,8 @@ void frmIP::dateimenueFreigeben()
     mnuFileSaveImage->setEnabled(speichern && m_speichernAlsFrei);
     mnuFileSaveImageAs->setEnabled(speichern && m_speichernAlsFrei);
     mnuFileSaveSelection->setEnabled(speichern && m_auswahlFrei);
+    mnuFileNewAlbum->setEnabled(Bilder_hinzufuegen_Dialog::instanz().vorhanden());
+    mnuFileOpenAlbum->setEnabled(Albumdatei_Dienst::instanz().vorhanden());
 }
 
 void frmIP::Form_Load()

@@ -2,6 +2,7 @@
 
 #include "imageeditor/bildrechnung.h"
 #include "imageeditor/bildspeicherung.h"
+#include "shared/rahmenbefehle.h"
 
 #include <QImage>
 #include <QList>
@@ -104,6 +105,10 @@ public:
     // on the printer the printer dialog gives.
     void mnuFilePrint_Click();
     void mnuHelpHilfe_Click();
+    // A new album "Ohne Namen" filled through the add-pictures dialog, then
+    // shown; the open-album dialog.
+    void mnuFileNewAlbum_Click();
+    void mnuFileOpenAlbum_Click();
 
     // ---- notes (frmip_notiz.cpp)
     void Notiz_eintragen();
@@ -120,8 +125,13 @@ public:
     QAction* mnuFileSaveSelection = nullptr;
     QAction* mnuFileClose = nullptr;
     QAction* mnuEditor = nullptr;
+    QAction* mnuFileNewAlbum = nullptr;
+    QAction* mnuFileOpenAlbum = nullptr;
     QAction* mnuFilePrint = nullptr;
+    QAction* mnuFileExit = nullptr;
     QAction* mnuHelpHilfe = nullptr;
+    QAction* mnuHelpAbout = nullptr;
+    QAction* mnuHelpProductInfo = nullptr;
     QList<QAction*> mnuBildeditor;
     QAction* mnuEditUndo = nullptr;
     QAction* mnuEditTrim = nullptr;
@@ -143,7 +153,9 @@ private:
     void menuesAnlegen();
     void bearbeitenmenueAnlegen(QMenu* menue);
     void editormenueAnlegen(QMenu* menue);
+    void albummenueAnlegen(QMenu* menue);
     void druckmenueAnlegen(QMenu* menue);
+    QAction* rahmenbefehl(QMenu* menue, const char* name, const QString& text, Rahmenbefehle::Befehl befehl);
     void hilfemenueAnlegen();
     Druckmasse druckmasse(const QPrinter& drucker) const;
     void editorEintragen(const QString& programm);

@@ -1,10 +1,16 @@
-// The editor window's printing and its help menu.
+// The editor window's printing, the file menu's album and frame commands,
+// and its help menu.
 #include "imageeditor/frmip.h"
 
+#include "albums/albumdienste.h"
 #include "imageeditor/bildansicht.h"
 #include "imageeditor/bilddrucken.h"
 #include "platform/dialoge.h"
 #include "platform/hilfe.h"
+#include "shared/albumanlage.h"
+#include "shared/albumbeobachter.h"
+#include "shared/albumtabelle.h"
+#include "shared/rahmenbefehle.h"
 
 #include <QAction>
 #include <QFontMetricsF>
@@ -12,16 +18,51 @@
 #include <QMenuBar>
 #include <QPrinter>
 
+void frmIP::albummenueAnlegen(QMenu* menue)
+{
+    mnuFileNewAlbum = eintrag(menue, "mnuFileNewAlbum", tr("&Neues Album..."), &frmIP::mnuFileNewAlbum_Click);
+    mnuFileNewAlbum->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    mnuFileOpenAlbum = eintrag(menue, "mnuFileOpenAlbum", tr("&Öffne Album..."), &frmIP::mnuFileOpenAlbum_Click);
+    mnuFileOpenAlbum->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+}
+
 void frmIP::druckmenueAnlegen(QMenu* menue)
 {
     menue->addSeparator();
     mnuFilePrint = eintrag(menue, "mnuFilePrint", tr("&Drucken"), &frmIP::mnuFilePrint_Click);
+    menue->addSeparator();
+    mnuFileExit = rahmenbefehl(menue, "mnuFileExit", tr("&Beenden"), Rahmenbefehle::Befehl::Beenden);
 }
 
 void frmIP::hilfemenueAnlegen()
 {
     QMenu* hilfe = m_menues->addMenu(tr("&?"));
     mnuHelpHilfe = eintrag(hilfe, "mnuHelpHilfe", tr("&Hilfe"), &frmIP::mnuHelpHilfe_Click);
+    hilfe->addSeparator();
+    mnuHelpAbout = rahmenbefehl(hilfe, "mnuHelpAbout", tr("&Über..."), Rahmenbefehle::Befehl::Ueber);
+    hilfe->addSeparator();
+    mnuHelpProductInfo = rahmenbefehl(hilfe, "mnuHelpProductInfo", tr("&Produktinformation"),
+                                      Rahmenbefehle::Befehl::Produktinformation);
+}
+
+QAction* frmIP::rahmenbefehl(QMenu* menue, const char* name, const QString& text, Rahmenbefehle::Befehl befehl)
+{
+    QAction* a = eintrag(menue, name, text, nullptr);
+    a->setEnabled(Rahmenbefehle::instanz().kann(befehl));
+    connect(a, &QAction::triggered, this, [befehl] { Rahmenbefehle::instanz().ausfuehren(befehl); });
+    return a;
+}
+
+void frmIP::mnuFileNewAlbum_Click()
+{
+    const int album = Albumanlage::instanz().Album_neu(Albumtabelle::programm(), QString(), QString());
+    if (album >= 1)
+        Albumfenster::instanz().anordnenGewuenscht(album);
+}
+
+void frmIP::mnuFileOpenAlbum_Click()
+{
+    Albumdatei_Dienst::instanz().dialogZeigen();
 }
 
 Druckmasse frmIP::druckmasse(const QPrinter& drucker) const

@@ -2,6 +2,7 @@
 
 #include "mainwindow/begleitlink.h"
 #include "settings/laden.h"
+#include "shared/rahmenbefehle.h"
 #include "shared/wartehinweis.h"
 #include "textwindow/textrahmen.h"
 #include "textwindow/verweisrahmen.h"
@@ -43,7 +44,8 @@ class frmMDI : public QMainWindow,
                public Begleitumgebung,
                public Verweisrahmen,
                public Linkrahmen,
-               public Wartehinweis
+               public Wartehinweis,
+               public Rahmenbefehle
 {
     Q_OBJECT
 
@@ -313,6 +315,8 @@ private:
     // An active album window shows its menus in place of the frame's.
     void albumAktiviert(QMdiSubWindow* rahmen);
     friend class FrmMdiAlben;
+    bool kann(Befehl befehl) const override;
+    void ausfuehren(Befehl befehl) override;
     FrmMdiAlben* m_albenrahmen = nullptr;
     Albumfensterliste* m_albenliste = nullptr;
     QList<QAction*> m_eigeneMenues;

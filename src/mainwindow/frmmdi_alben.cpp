@@ -48,26 +48,31 @@ public:
 
     bool ganzesAlbum() const override { return m_rahmen.ganzesAlbum() == 1; }
 
-    // The frame carries out every command the album windows hand it.
-    bool kann(Befehl) const override { return true; }
-
-    void ausfuehren(Befehl befehl) override
-    {
-        switch (befehl) {
-        case Befehl::Beenden: m_rahmen.close(); break;
-        case Befehl::TextNeu: m_rahmen.mnuTextNeu_Click(); break;
-        case Befehl::TextOeffnen: m_rahmen.mnuTextOpen_Click(); break;
-        case Befehl::Ueber: m_rahmen.mnuHelpAbout_Click(); break;
-        case Befehl::Produktinformation: m_rahmen.mnuHelpInfo_Click(); break;
-        }
-    }
-
 private:
     frmMDI& m_rahmen;
 };
 
+// The frame carries out every command the album and image-editor windows
+// hand it.
+bool frmMDI::kann(Befehl) const
+{
+    return true;
+}
+
+void frmMDI::ausfuehren(Befehl befehl)
+{
+    switch (befehl) {
+    case Befehl::Beenden: close(); break;
+    case Befehl::TextNeu: mnuTextNeu_Click(); break;
+    case Befehl::TextOeffnen: mnuTextOpen_Click(); break;
+    case Befehl::Ueber: mnuHelpAbout_Click(); break;
+    case Befehl::Produktinformation: mnuHelpInfo_Click(); break;
+    }
+}
+
 void frmMDI::albenEinrichten()
 {
+    Rahmenbefehle::setzen(this);
     m_albenrahmen = new FrmMdiAlben(*this);
     m_albenliste = new Albumfensterliste(*m_albenrahmen);
     connect(m_cmdAlbum, &QToolButton::toggled, this, &frmMDI::cmdAlbum_Click);
@@ -93,6 +98,8 @@ void frmMDI::albenEinrichten()
 
 void frmMDI::albenAbbauen()
 {
+    if (&Rahmenbefehle::instanz() == this)
+        Rahmenbefehle::setzen(nullptr);
     delete m_albenliste;
     m_albenliste = nullptr;
     delete m_albenrahmen;

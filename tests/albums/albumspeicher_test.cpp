@@ -1,5 +1,5 @@
 // The album store: making albums of every kind, copy numbers and album 0.
-#include "albumbeobachter_attrappe.h"
+#include "support/albumbeobachter_attrappe.h"
 #include "albums/albumspeicher.h"
 #include "editions/edition.h"
 #include "shared/albumtabelle.h"

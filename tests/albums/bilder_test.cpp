@@ -1,6 +1,6 @@
 // Entering, adding and removing pictures, with picture files in a temporary
 // tree.
-#include "albumbeobachter_attrappe.h"
+#include "support/albumbeobachter_attrappe.h"
 #include "albums/albumspeicher.h"
 #include "editions/edition.h"
 #include "platform/picbuf.h"

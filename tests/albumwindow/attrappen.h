@@ -129,8 +129,6 @@ public:
     QSize innenGroesse() const override { return groesse; }
     std::optional<int> textfensterBreite() const override { return textbreite; }
     bool ganzesAlbum() const override { return ganz; }
-    bool kann(Befehl) const override { return false; }
-    void ausfuehren(Befehl) override {}
 
     QMdiArea bereich;
     QSize groesse{1100, 4 * 151 + 20};

@@ -5,6 +5,7 @@
 #include "imageeditor/bildspeicherung.h"
 #include "imageeditor/frmid.h"
 #include "imageeditor/frmip.h"
+#include "shared/albumanlage.h"
 #include "shared/albumtabelle.h"
 #include "shared/bildfenstertabelle.h"
 
@@ -27,6 +28,25 @@ public:
 
     Ergebnis antwort = Ergebnis::Gespeichert;
     int aufrufe = 0;
+};
+
+// Stands in for the album store: makes empty albums and counts them.
+class Albumanlage_Zaehler : public Albumanlage
+{
+public:
+    Albumanlage_Zaehler() : m_vorher(&Albumanlage::instanz()) { Albumanlage::setzen(this); }
+    ~Albumanlage_Zaehler() override { Albumanlage::setzen(m_vorher); }
+    Albumanlage_Zaehler(const Albumanlage_Zaehler&) = delete;
+    Albumanlage_Zaehler& operator=(const Albumanlage_Zaehler&) = delete;
+    int Album_neu(Albumtabelle& alben, const QString&, const QString&) override
+    {
+        ++neu;
+        return alben.albumAnlegen(false);
+    }
+    int neu = 0;
+
+private:
+    Albumanlage* m_vorher;
 };
 
 // A frame's area for child windows with the editor installed, an album of

@@ -22,23 +22,6 @@
 
 namespace {
 
-// Stands in for the album store: makes empty albums and counts them.
-class Albumanlage_Zaehler : public Albumanlage
-{
-public:
-    Albumanlage_Zaehler() : m_vorher(&Albumanlage::instanz()) { Albumanlage::setzen(this); }
-    ~Albumanlage_Zaehler() override { Albumanlage::setzen(m_vorher); }
-    int Album_neu(Albumtabelle& alben, const QString&, const QString&) override
-    {
-        ++neu;
-        return alben.albumAnlegen(false);
-    }
-    int neu = 0;
-
-private:
-    Albumanlage* m_vorher;
-};
-
 // Answers the next quality dialog by clicking one of its preset labels (or
 // closing it by its close box when there is none).
 void Qualitaet_beantworten(QLabel* qualitaet::*vorgabe)

@@ -1,6 +1,9 @@
 #include "editorumgebung.h"
 
+#include "albums/albumdienste.h"
 #include "imageeditor/bilddrucken.h"
+#include "shared/rahmenbefehle.h"
+#include "support/albumbeobachter_attrappe.h"
 #include "support/hilfeattrappe.h"
 
 #include <QAction>
@@ -9,6 +12,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -162,4 +167,79 @@ TEST(frmIP_Drucken, DateimenueDrucktUndHilfemenueZeigtDieBilderseite)
     Hilfeattrappe seiten;
     hilfe->trigger();
     EXPECT_EQ(seiten.seiten, QStringList{QStringLiteral("bilder.html")});
+}
+
+namespace {
+
+// Stands in for the frame: notes the commands the editor window hands it.
+struct Rahmenattrappe : Rahmenbefehle
+{
+    Rahmenattrappe() { Rahmenbefehle::setzen(this); }
+    ~Rahmenattrappe() override { Rahmenbefehle::setzen(nullptr); }
+    Rahmenattrappe(const Rahmenattrappe&) = delete;
+    Rahmenattrappe& operator=(const Rahmenattrappe&) = delete;
+    bool kann(Befehl) const override { return true; }
+    void ausfuehren(Befehl befehl) override { befehle.push_back(befehl); }
+    std::vector<Befehl> befehle;
+};
+
+QAction* Punkt(frmIP* f, const char* name)
+{
+    return f->findChild<QAction*>(QString::fromLatin1(name));
+}
+
+} // namespace
+
+TEST(frmIP_Rahmenbefehle, OhneRahmenUndDiensteSindDieBefehleAus)
+{
+    Editorumgebung u;
+    frmIP* f = u.oeffnen(Einfarbig(QSize(30, 20), Qt::red));
+    ASSERT_NE(f, nullptr);
+    for (const char* name : {"mnuFileExit", "mnuHelpAbout", "mnuHelpProductInfo", "mnuFileNewAlbum",
+                             "mnuFileOpenAlbum"}) {
+        ASSERT_NE(Punkt(f, name), nullptr) << name;
+        EXPECT_FALSE(Punkt(f, name)->isEnabled()) << name;
+    }
+}
+
+TEST(frmIP_Rahmenbefehle, BeendenUeberUndProduktinformationGehenAnDenRahmen)
+{
+    Rahmenattrappe rahmen;
+    Editorumgebung u;
+    frmIP* f = u.oeffnen(Einfarbig(QSize(30, 20), Qt::red));
+    ASSERT_NE(f, nullptr);
+    for (const char* name : {"mnuHelpAbout", "mnuHelpProductInfo", "mnuFileExit"}) {
+        ASSERT_TRUE(Punkt(f, name)->isEnabled()) << name;
+        Punkt(f, name)->trigger();
+    }
+    using B = Rahmenbefehle::Befehl;
+    EXPECT_EQ(rahmen.befehle, (std::vector<B>{B::Ueber, B::Produktinformation, B::Beenden}));
+}
+
+TEST(frmIP_Rahmenbefehle, NeuesAlbumWirdGemachtUndGezeigtOeffnenZeigtDenDialog)
+{
+    Albumbeobachter_Attrappe beobachter;
+    Albumanlage_Zaehler anlage;
+    struct : Albumdateien
+    {
+        bool speichern(int) override { return false; }
+        bool speichernUnter(int) override { return false; }
+        void dialogZeigen() override { ++dialoge; }
+        void oeffnen(const QString&) override {}
+        int dialoge = 0;
+    } dateien;
+    Albumdatei_Dienst::setzen(&dateien);
+    Editorumgebung u;
+    frmIP* f = u.oeffnen(Einfarbig(QSize(30, 20), Qt::red));
+    ASSERT_NE(f, nullptr);
+    const int vorher = Albumtabelle::programm().Albumanzahl();
+    ASSERT_TRUE(Punkt(f, "mnuFileNewAlbum")->isEnabled());
+    Punkt(f, "mnuFileNewAlbum")->trigger();
+    EXPECT_EQ(anlage.neu, 1);
+    EXPECT_EQ(Albumtabelle::programm().Albumanzahl(), vorher + 1);
+    EXPECT_EQ(beobachter.nur(QStringLiteral("anordnen")), QStringList{QStringLiteral("anordnen %1").arg(vorher + 1)});
+    ASSERT_TRUE(Punkt(f, "mnuFileOpenAlbum")->isEnabled());
+    Punkt(f, "mnuFileOpenAlbum")->trigger();
+    EXPECT_EQ(dateien.dialoge, 1);
+    Albumdatei_Dienst::setzen(nullptr);
 }
