@@ -18,6 +18,8 @@ struct Buchbedienung
 
     // "&Datei"
     QAction* mnuFileSave = nullptr;
+    QAction* mnuTextSaveAs = nullptr;
+    QAction* mnuTextSave = nullptr;
     QAction* mnuRichTextSave = nullptr;
     QAction* mnuBackup = nullptr;
     QAction* mnuExport_1 = nullptr;

@@ -113,8 +113,7 @@ TEST_F(Buchfenster, BefehleOhneArbeitSindAus)
 {
     frmBook& f = fenster(kSchluessel, QStringLiteral("heide.txt"), m_ordner.filePath(QStringLiteral("heide.txt")));
     const QStringList aus = {
-        QStringLiteral("mnuFileNew"), QStringLiteral("mnuFileOpen"), QStringLiteral("mnuTextSave"),
-        QStringLiteral("mnuNurText"), QStringLiteral("mnuRichTextSave"), QStringLiteral("mnuBackup"),
+        QStringLiteral("mnuFileNew"), QStringLiteral("mnuFileOpen"), QStringLiteral("mnuBackup"),
         QStringLiteral("mnuExport"), QStringLiteral("mnuExport_1"), QStringLiteral("mnuExport_2"),
         QStringLiteral("mnuCut"), QStringLiteral("mnuCopy"),
         QStringLiteral("mnuPaste"), QStringLiteral("mnuZeiger"), QStringLiteral("mnuNumerieren"),
@@ -124,7 +123,8 @@ TEST_F(Buchfenster, BefehleOhneArbeitSindAus)
         QStringLiteral("mnuExport2"), QStringLiteral("mnuTextFiles0"),
     };
     const QStringList an = {
-        QStringLiteral("mnuFileSave"), QStringLiteral("mnuQuit"), QStringLiteral("mnuFormat"),
+        QStringLiteral("mnuFileSave"), QStringLiteral("mnuTextSaveAs"), QStringLiteral("mnuTextSave"),
+        QStringLiteral("mnuQuit"), QStringLiteral("mnuFormat"),
         QStringLiteral("mnuGraphik"), QStringLiteral("mnuText"), QStringLiteral("Wechsel"),
         QStringLiteral("mnuGroesser"), QStringLiteral("mnuKleiner"), QStringLiteral("mnuSchriftart"),
         QStringLiteral("mnuHelp"), QStringLiteral("mnuPref"), QStringLiteral("mnuHTML"),
@@ -143,6 +143,8 @@ TEST_F(Buchfenster, BefehleOhneArbeitSindAus)
         EXPECT_TRUE(f.Sichern()->isEnabled()) << wann;
     };
     pruefen("neu");
+    // The formatted save belongs to the running text.
+    EXPECT_FALSE(f.mnuRichTextSave()->isEnabled());
 
     // Nor do they come on with the running text, a name list or a backup.
     schreiben(m_ordner.filePath(QStringLiteral("heide.tmp")), "#1");
@@ -151,4 +153,5 @@ TEST_F(Buchfenster, BefehleOhneArbeitSindAus)
     f.Namensliste_neu();
     f.Form_Activate();
     pruefen("danach");
+    EXPECT_TRUE(f.mnuRichTextSave()->isEnabled());
 }
