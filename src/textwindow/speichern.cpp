@@ -305,7 +305,9 @@ bool Speichern::abschliessen(const Ziel& ziel, const QString& routine)
         return false;
     }
     m_aenderungen.rohtextGesichert();
-    m_fenster.setzeEditFarbe(QColor());
+    // Display edits that could not be carried over stay marked.
+    if (!m_fenster.eintrag().Fixieren_offen)
+        m_fenster.setzeEditFarbe(QColor());
     return true;
 }
 

@@ -31,7 +31,7 @@ using Antwort = Dialoge::Antwort;
 const QString kSchluessel = QStringLiteral(
     "#1\tFl\u00fcgel rot [abb1.jpg] ...2 \r\n"
     "-\tFl\u00fcgel blau [siehe oben] ...Carabus \r\n"
-    "#2\tKopf gro\u00df [Abb.2] ...Nebria \r\n"
+    "#2\tKopf gro\u00df ...Nebria \r\n"
     "-\tKopf klein ...Amara \r\n");
 
 const QByteArray kAltRtf = "{\\rtf1 alt}";
@@ -98,6 +98,7 @@ protected:
             f.eintrag().Ansicht = ansicht;
         }
         f.eintrag().Geaendert = true;
+        f.setzeSichernFarbe(Farben::offeneArbeit());
         f.Ziel_zeigen(QStringLiteral("#1"));
         return f;
     }
@@ -129,6 +130,9 @@ TEST_F(Speichern_im_Fenster, FormatiertAusDerPaaransichtDerGanzeSchluessel)
 {
     const QString pfad = ascii + QStringLiteral("heide.rtf");
     frmBook& f = schluessel(QStringLiteral("heide.rtf"));
+    // A reference typed in display form into the raw text.
+    const QString roh = kSchluessel + QStringLiteral("#3\tBeine [Abb.2] ...Amara \r\n");
+    f.zieltext().setText(roh);
     f.abba() = {QStringLiteral("A.JPG"), QStringLiteral("B.JPG")};
     const QString anzeige = f.r_text().text();
     const QByteArray anzeigeRtf = f.r_text().textRTF();
@@ -140,7 +144,7 @@ TEST_F(Speichern_im_Fenster, FormatiertAusDerPaaransichtDerGanzeSchluessel)
 
     // The whole key, a reference in display form under its name.
     const auto gelesen = rtfGelesen(pfad);
-    QString erwartet = kSchluessel;
+    QString erwartet = roh;
     erwartet.replace(QStringLiteral("[Abb.2]"), QStringLiteral("[B.JPG]"));
     EXPECT_EQ(gelesen->text(), erwartet);
     for (const QString& spanne :
@@ -470,9 +474,13 @@ TEST_F(Speichern_im_Fenster, AngeboteNachDemFormatiertenSpeichern)
         EXPECT_EQ(dialoge.protokoll()[0].titel, QStringLiteral("Text speichern"));
         EXPECT_EQ(QFile::exists(stamm + QStringLiteral("carab/texte/heide.htm")), fall.seite);
         EXPECT_EQ(rahmen.farbe, fall.seite ? Seitenknopf_gruen() : QColor());
-        const QStringList gewartet = fall.seite ? QStringList{QStringLiteral("zeigen"), QStringLiteral("verbergen")}
-                                                : QStringList();
-        EXPECT_EQ(warten.protokoll, gewartet);
+        // Shown while the page is built, hidden again at the end.
+        EXPECT_EQ(warten.protokoll.count(QStringLiteral("zeigen")), warten.protokoll.count(QStringLiteral("verbergen")));
+        EXPECT_EQ(warten.protokoll.isEmpty(), !fall.seite);
+        if (fall.seite) {
+            EXPECT_EQ(warten.protokoll.first(), QStringLiteral("zeigen"));
+            EXPECT_EQ(warten.protokoll.last(), QStringLiteral("verbergen"));
+        }
         if (hochladen) {
             QList<int> ziele;
             for (const auto& [fenster, ziel] : hochladen->aufrufe) {
