@@ -22,6 +22,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
@@ -30,17 +31,19 @@ namespace {
 std::unique_ptr<QTemporaryDir> g_ordner;
 frmMDI* g_mdi = nullptr;
 
-// The one question a formatted save asks here, whether to write the page as
-// well, is answered No; any other dialog is counted and spoils the
-// measurement.
+// The questions a formatted save asks here, whether to delete the plain
+// file beside it and whether to write the page as well, are answered No; any
+// other dialog is counted and spoils the measurement.
 class NurSeitenfrage : public Dialoge
 {
 public:
     int andere = 0;
     Antwort meldung(const QString& text, const QString&, Knoepfe, Symbol) override
     {
-        if (!text.contains(QLatin1String("als HTML-Datei")))
+        if (!text.contains(QStringLiteral("als HTML-Datei")) && !text.contains(QStringLiteral("gelöscht werden"))) {
+            std::fprintf(stderr, "dialog: %s\n", qPrintable(text));
             ++andere;
+        }
         return Antwort::Nein;
     }
     std::optional<QString> eingabe(const QString&, const QString&, const QString&) override { return leer<QString>(); }

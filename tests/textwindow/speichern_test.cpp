@@ -493,3 +493,41 @@ TEST_F(Speichern_im_Fenster, AngeboteNachDemFormatiertenSpeichern)
         Texttabelle::programm().leeren();
     }
 }
+
+TEST_F(Speichern_im_Fenster, SeiteNichtGeschriebenEndetDieAngebote)
+{
+    RahmenAttrappe rahmen;
+    Wartespion warten;
+    Exportspion hochladen;
+    // The group's page folder is a file: the page cannot be written.
+    const QString texte = stamm + QStringLiteral("carab/texte");
+    ASSERT_TRUE(QDir(texte).removeRecursively());
+    schreiben(texte, "kein Ordner");
+    frmBook& f = schluessel(QStringLiteral("heide.rtf"));
+    f.mnuExport2()->setText(QStringLiteral("Aktuell im Internet"));
+    SkriptDialoge dialoge;
+    dialoge.meldung(QStringLiteral("auch als HTML-Datei"), Antwort::Ja).meldung(QStringLiteral("Routine HTML_erzeugen"));
+    EXPECT_TRUE(f.mnuRichTextSave_Click());
+    EXPECT_TRUE(dialoge.alleBeantwortet());
+    EXPECT_FALSE(rahmen.farbe.isValid());
+    EXPECT_TRUE(hochladen.aufrufe.isEmpty());
+    EXPECT_EQ(warten.protokoll.last(), QStringLiteral("verbergen"));
+}
+
+TEST_F(Speichern_im_Fenster, NichtUebertragbareAnzeigeBleibtOffen)
+{
+    frmBook& f = schluessel(QStringLiteral("heide.rtf"));
+    durchstreichen(f);
+    f.eintrag().Fixieren_offen = true;
+    f.setzeEditFarbe(Farben::offeneArbeit());
+    SkriptDialoge dialoge;
+    dialoge.meldung(QStringLiteral("in den Rohtext übertragen"), Antwort::Ja)
+        .meldung(QStringLiteral("durchgestrichenen Text"))
+        .meldung(QStringLiteral("auch als HTML-Datei"), Antwort::Nein);
+    EXPECT_TRUE(f.mnuFileSave_Click());
+    EXPECT_EQ(rtfGelesen(ascii + QStringLiteral("heide.rtf"))->text(), kSchluessel);
+    EXPECT_FALSE(f.eintrag().Geaendert);
+    // The display's edits are still to be carried over, and show it.
+    EXPECT_TRUE(f.eintrag().Fixieren_offen);
+    EXPECT_TRUE(f.editFarbe().isValid());
+}
