@@ -812,20 +812,68 @@
         <translation>Changes not saved</translation>
     </message>
     <message>
-        <source>%1 wurde nicht gespeichert.</source>
-        <translation>%1 was not saved.</translation>
-    </message>
-    <message>
         <source>Sie haben noch durchgestrichenen Text in der Tabelle stehen</source>
         <translation>There are still crossed out text passages remaining</translation>
     </message>
     <message>
-        <source>Nur ein Text mit Namen im Format .txt kann hier gespeichert werden.</source>
-        <translation>Only a named text in .txt format can be saved here.</translation>
+        <source>Unbekanntes Dateiformat</source>
+        <translation>Unknown file format</translation>
     </message>
     <message>
-        <source>Der Ordner von %1 wurde nicht gefunden.</source>
-        <translation>The folder of %1 was not found.</translation>
+        <source>Bestimmungsdatei speichern</source>
+        <translation>Save identification key file</translation>
+    </message>
+    <message>
+        <source>Soll die Nur-Text Datei als formatierter Text gespeichert werden ?</source>
+        <translation>Should the text-only file be saved as formatted text ?</translation>
+    </message>
+    <message>
+        <source>Datei als Text speichern</source>
+        <translation>Save file as text</translation>
+    </message>
+    <message>
+        <source>Soll die formatierte Datei als Nur-Text gespeichert werden ?</source>
+        <translation>Should the formatted file be saved as &apos;text only&apos; ?</translation>
+    </message>
+    <message>
+        <source>Bestimmungstext speichern</source>
+        <translation>Save identification key</translation>
+    </message>
+    <message>
+        <source>Text unformatiert (*.txt);;Word formatiert (*.rtf)</source>
+        <translation>Text onformatted (*.txt);;Word formatted (*.rtf)</translation>
+    </message>
+    <message>
+        <source>Soll die Datei %1 gelöscht werden ?</source>
+        <translation>Shuold the file %1 deleted ?</translation>
+    </message>
+    <message>
+        <source>Datei %1 speichern</source>
+        <translation>File %1 save</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht gelöscht werden: %2</source>
+        <translation>The file %1 cannot be deleted: %2</translation>
+    </message>
+    <message>
+        <source>Soll der Text auch als HTML-Datei gespeichert werden?</source>
+        <translation>Should the text be saved as HTML?</translation>
+    </message>
+    <message>
+        <source>Text speichern</source>
+        <translation>Save text</translation>
+    </message>
+    <message>
+        <source>Soll der Text (ohne Abbildungen!) auch in FTP1 exportiert werden?</source>
+        <translation>Should the HTML file (w/o figures!) be exported to FTP1?</translation>
+    </message>
+    <message>
+        <source>Das Zeichen %1 (U+%2) kann in einer Textdatei nicht gespeichert werden.</source>
+        <translation>The character %1 (U+%2) cannot be saved in a text file.</translation>
+    </message>
+    <message>
+        <source>Der Text %1 hat keinen Namen für eine Sicherungsdatei.</source>
+        <translation>The text %1 has no name for a backup file.</translation>
     </message>
 </context>
 <context>

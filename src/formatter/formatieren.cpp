@@ -180,6 +180,19 @@ void Bearbeitungsstand_setzen(Formatierlauf& lauf, bool neu)
     }
 }
 
+using Pass = void (*)(Formatierlauf&);
+
+// The passes that work on the text alone, in their fixed order; the web-link
+// and figure passes follow them in a display's run.
+QList<Pass> textpasses()
+{
+    QList<Pass> passes = {Kopfblock_formatieren, Leitziffern_formatieren, Ergebnisse_formatieren,
+                          Verweise_formatieren, Plusverweise_formatieren};
+    if (!Edition::aktuell().englisch())
+        passes << Markierungen_formatieren << Websuche_formatieren;
+    return passes;
+}
+
 } // namespace
 
 bool Formatieren_laeuft()
@@ -263,12 +276,7 @@ void Formatieren(Formatierziel& ziel, const QString& modus)
     });
     ausfuehren([&] { Format_zuruecksetzen(lauf); });
 
-    // The passes, in their fixed order.
-    using Pass = void (*)(Formatierlauf&);
-    QList<Pass> passes = {Kopfblock_formatieren, Leitziffern_formatieren, Ergebnisse_formatieren,
-                          Verweise_formatieren, Plusverweise_formatieren};
-    if (!Edition::aktuell().englisch())
-        passes << Markierungen_formatieren << Websuche_formatieren;
+    QList<Pass> passes = textpasses();
     passes << Weblinks_formatieren << Abbildungen_formatieren;
     for (Pass pass : passes) {
         ausfuehren([&] {
@@ -306,4 +314,20 @@ void Formatieren(Formatierziel& ziel, const QString& modus)
         ausfuehren([&] { lauf.puffer.setTextAus(anzeige); });
     ziel.fokusAufAnzeige();
     ziel.knoepfeFreigeben(true);
+}
+
+void Formatieren_in(Formatierziel& ziel, RichBox& puffer, const QString& text)
+{
+    Formatierlauf lauf{ziel, puffer};
+    lauf.Modus = Edition::aktuell().formatierenNeu;
+    const Gruppenangaben gruppe = Gruppenordner_fuer_Lauf();
+    Laufordner_setzen(lauf, gruppe.stammverzeichnis, gruppe.kurzform);
+    ausfuehren([&] { puffer.setText(text); });
+    ausfuehren([&] { Format_zuruecksetzen(lauf); });
+    for (Pass pass : textpasses()) {
+        ausfuehren([&] {
+            RichBox::Stapel stapel(puffer);
+            pass(lauf);
+        });
+    }
 }

@@ -3,6 +3,7 @@
 #include <QString>
 
 class Formatierziel;
+class RichBox;
 struct Formatierlauf;
 
 // Formats what the display of `ziel` holds, over its hidden work buffer.
@@ -21,6 +22,15 @@ void Formatieren(Formatierziel& ziel, const QString& modus);
 
 // The same for the current text window; returns when there is none.
 void Formatieren(const QString& modus);
+
+// Formats `text` as a whole into `puffer`, a buffer apart from any display,
+// as a whole-text run formats the display, but with the passes that work on
+// the text alone: no web link is followed and no picture fetched, and figure
+// references stay as `text` writes them (their spans are left to the
+// caller). Names are checked only when `ziel` asks for it. `ziel` gives the
+// record and the display width; its display, work buffer, buttons and album
+// are not touched. Errors are reported as a run reports them.
+void Formatieren_in(Formatierziel& ziel, RichBox& puffer, const QString& text);
 
 // True while a run is going.
 bool Formatieren_laeuft();

@@ -9,6 +9,7 @@
 #include "shared/hauptfensterzustand.h"
 #include "shared/texttabelle.h"
 #include "textwindow/fensterregeln.h"
+#include "textwindow/schluesseldatei.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -105,7 +106,7 @@ bool Sicherung_schreiben(const QString& textpfad, const RichBox& rohtext)
         }
     }
     QString fehler;
-    if (rohtext.saveFile(sicherung, RichBox::Format::Text, &fehler))
+    if (Sicherungsdatei_schreiben(textpfad, rohtext.text(), &fehler))
         return true;
     Dialoge::instanz().meldung(
         Text::tr("Die Sicherungsdatei %1 konnte nicht geschrieben werden: %2").arg(sicherung, fehler), QString(),

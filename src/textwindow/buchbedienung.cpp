@@ -113,8 +113,8 @@ void menuesAnlegen(QWidget& fenster, QLayout& aufbau, Buchbedienung& b)
     menuepunkt(datei, QStringLiteral("mnuFileNew"), Text::tr("Text &neu"));
     b.mnuFileOpen = menuepunkt(datei, QStringLiteral("mnuFileOpen"), Text::tr("Text &öffnen"));
     b.mnuFileSave = menuepunkt(datei, QStringLiteral("mnuFileSave"), Text::tr("Text &speichern"));
-    menuepunkt(datei, QStringLiteral("mnuTextSave"), Text::tr("Text speichern &als..."));
-    menuepunkt(datei, QStringLiteral("mnuNurText"), Text::tr("&Nur-Text speichern"));
+    b.mnuTextSaveAs = menuepunkt(datei, QStringLiteral("mnuTextSaveAs"), Text::tr("Text speichern &als..."));
+    b.mnuTextSave = menuepunkt(datei, QStringLiteral("mnuTextSave"), Text::tr("&Nur-Text speichern"));
     b.mnuRichTextSave = menuepunkt(datei, QStringLiteral("mnuRichTextSave"),
                                    Text::tr("&Formatierten Text speichern"));
     datei->addSeparator();
@@ -218,8 +218,7 @@ Buchbedienung Bedienung_anlegen(QWidget& fenster, QLayout& aufbau)
     // Commands whose work is not there yet stay disabled, so that nothing
     // shown looks as if it did something.
     const QStringList ohneArbeit = {
-        QStringLiteral("mnuFileNew"), QStringLiteral("mnuTextSave"),
-        QStringLiteral("mnuNurText"), QStringLiteral("mnuRichTextSave"), QStringLiteral("mnuBackup"),
+        QStringLiteral("mnuFileNew"), QStringLiteral("mnuBackup"),
         QStringLiteral("mnuExport"), QStringLiteral("mnuExport_1"), QStringLiteral("mnuExport_2"),
         QStringLiteral("mnuCut"), QStringLiteral("mnuCopy"),
         QStringLiteral("mnuPaste"), QStringLiteral("mnuZeiger"), QStringLiteral("mnuNumerieren"),
@@ -234,6 +233,9 @@ Buchbedienung Bedienung_anlegen(QWidget& fenster, QLayout& aufbau)
         if (ohneArbeit.contains(a->objectName()))
             a->setEnabled(false);
     }
+    // The formatted save belongs to the running text; a new window shows
+    // the couplet view.
+    b.mnuRichTextSave->setEnabled(false);
     // The sign, strike-through and case buttons.
     for (QPushButton* knopf : b.Picture1->findChildren<QPushButton*>())
         knopf->setEnabled(knopf == b.Sichern || knopf == b.Edit);

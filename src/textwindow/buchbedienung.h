@@ -19,6 +19,8 @@ struct Buchbedienung
     // "&Datei"
     QAction* mnuFileOpen = nullptr;
     QAction* mnuFileSave = nullptr;
+    QAction* mnuTextSaveAs = nullptr;
+    QAction* mnuTextSave = nullptr;
     QAction* mnuRichTextSave = nullptr;
     QAction* mnuBackup = nullptr;
     QAction* mnuExport_1 = nullptr;

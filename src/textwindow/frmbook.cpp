@@ -25,7 +25,6 @@
 #include "textwindow/textrahmen.h"
 #include "textwindow/textschluss.h"
 #include "textwindow/uebernahme.h"
-#include "textwindow/vorlaeufig_speichern.h"
 #include "textwindow/zuletzt_geoeffnet.h"
 
 #include <QAction>
@@ -65,6 +64,7 @@ frmBook::frmBook(QWidget* parent)
     : QWidget(parent)
     , m_aenderungen(*this)
     , m_ansicht(*this)
+    , m_speichern(*this, m_aenderungen)
 {
     setObjectName(QStringLiteral("frmBook"));
     setWindowTitle(QStringLiteral("Form1"));
@@ -134,6 +134,9 @@ void frmBook::befehleVerbinden()
     connect(m_b.mnuFileOpen, &QAction::triggered, this, &frmBook::mnuFileOpen_Click);
     for (int i = 0; i < m_b.mnuTextFiles.size(); ++i)
         connect(m_b.mnuTextFiles[i], &QAction::triggered, this, [this, i] { mnuTextFiles_Click(i); });
+    connect(m_b.mnuTextSaveAs, &QAction::triggered, this, [this] { mnuTextSaveAs_Click(); });
+    connect(m_b.mnuTextSave, &QAction::triggered, this, [this] { mnuTextSave_Click(); });
+    connect(m_b.mnuRichTextSave, &QAction::triggered, this, [this] { mnuRichTextSave_Click(); });
     connect(m_b.mnuPref, &QAction::triggered, this, &frmBook::mnuPref_Click);
     connect(m_b.mnuQuit, &QAction::triggered, this, &frmBook::mnuQuit_Click);
     connect(m_b.mnuFormat, &QAction::triggered, this, &frmBook::mnuFormat_Click);
@@ -446,18 +449,37 @@ void frmBook::Namensliste_neu()
 
 bool frmBook::mnuFileSave_Click()
 {
-    Textfenster_Eintrag* e = satzVon(this);
-    if (!e)
-        return false;
-    QString fehler;
-    if (!Vorlaeufig_speichern(*e, zieltext(), Einstellungen.Stammverzeichnis, fehler)) {
-        Dialoge::instanz().meldung(tr("%1 wurde nicht gespeichert.").arg(e->Dateiname) + QLatin1Char('\n')
-                                       + fehler,
-                                   QString(), Dialoge::Knoepfe::Ok, Dialoge::Symbol::Warnung);
-        return false;
-    }
-    m_aenderungen.rohtextGesichert();
-    return true;
+    return satzVon(this) && m_speichern.dispatch();
+}
+
+bool frmBook::mnuTextSave_Click()
+{
+    return satzVon(this) && m_speichern.nurText();
+}
+
+bool frmBook::mnuRichTextSave_Click()
+{
+    return satzVon(this) && m_speichern.formatiert();
+}
+
+bool frmBook::mnuTextSaveAs_Click()
+{
+    return satzVon(this) && m_speichern.speichernUnter();
+}
+
+QString frmBook::pruefe(const QString& dateiname)
+{
+    return m_speichern.pruefe(dateiname);
+}
+
+QString frmBook::veroeffentlichungsstand() const
+{
+    return m_b.mnuExport2->text();
+}
+
+bool frmBook::seiteErzeugen()
+{
+    return HTML_erzeugen_im_Fenster(*this);
 }
 
 void frmBook::mnuHelp_Click()
@@ -573,8 +595,7 @@ void frmBook::fliesstextEinstellen()
 {
     m_b.mnuText->setChecked(true);
     m_b.mnuGraphik->setChecked(false);
-    // "&Formatierten Text speichern" belongs to the running text, but stays
-    // disabled while the formatted save is not there.
+    m_b.mnuRichTextSave->setEnabled(true);
 }
 
 void frmBook::rohtextZeigen(bool sichtbar)

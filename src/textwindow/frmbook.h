@@ -3,6 +3,7 @@
 #include "textwindow/aenderungsverfolgung.h"
 #include "textwindow/ansichtssteuerung.h"
 #include "textwindow/buchbedienung.h"
+#include "textwindow/speichern.h"
 
 #include <QColor>
 #include <QList>
@@ -40,8 +41,9 @@ struct Textfenster_Zustand
 // The window holds its lifecycle and commands; its menus and toolbar are
 // built by Bedienung_anlegen, its views run by Ansichtssteuerung, the open
 // work of its boxes and the closing questions kept by Aenderungsverfolgung,
-// and the table of open texts closed by Text_schliessen.
-class frmBook : public QWidget, public Ansichtsfenster
+// its saves made by Speichern, and the table of open texts closed by
+// Text_schliessen.
+class frmBook : public QWidget, public Speicherfenster
 {
     Q_OBJECT
 
@@ -61,6 +63,9 @@ public:
     // Menu items and buttons.
     QAction* mnuText() const { return m_b.mnuText; }
     QAction* mnuGraphik() const { return m_b.mnuGraphik; }
+    QAction* mnuFileSave() const { return m_b.mnuFileSave; }
+    QAction* mnuTextSaveAs() const { return m_b.mnuTextSaveAs; }
+    QAction* mnuTextSave() const { return m_b.mnuTextSave; }
     QAction* mnuRichTextSave() const { return m_b.mnuRichTextSave; }
     QAction* mnuBackup() const { return m_b.mnuBackup; }
     QAction* mnuExport_1() const { return m_b.mnuExport_1; }
@@ -108,13 +113,27 @@ public:
     void mnuSchriftart_Click();
     void DDE_Click();
 
-    // ---- file menu and help
+    // ---- opening
     // "Text &öffnen": the open-key dialog, modal; recent text `Index` opens
     // as the frame's recent texts do. Both need the frame.
     void mnuFileOpen_Click();
     void mnuTextFiles_Click(int Index);
-    // Saves the text (the closing question's "Yes"). True when it was saved.
+
+    // ---- saving (see speichern.h); each true when the text was written
+    // "Text &speichern" and "S&peichern": Save As, the formatted or the plain
+    // save by the text's name (also the closing question's "Yes").
     bool mnuFileSave_Click();
+    // "&Nur-Text speichern": the raw text as a plain key text.
+    bool mnuTextSave_Click();
+    // "&Formatierten Text speichern": the whole key as rich text.
+    bool mnuRichTextSave_Click();
+    // "Text speichern &als...".
+    bool mnuTextSaveAs_Click();
+    // Offers to delete the same text in the other format beside `dateiname`;
+    // "" or why it could not be deleted.
+    QString pruefe(const QString& dateiname);
+
+    // ---- file menu and help
     void mnuHelp_Click();
     void mnuPref_Click();
     void mnuQuit_Click();
@@ -164,6 +183,10 @@ public:
     void ueberschriftSetzen(const QString& text) override;
     void zeigen() override;
 
+    // ---- Speicherfenster
+    QString veroeffentlichungsstand() const override;
+    bool seiteErzeugen() override;
+
     // ---- Ansichtsfenster
     bool trennungspunkte() const override;
     void trennungspunkteEinstellen() override;
@@ -194,6 +217,7 @@ private:
     Textfenster_Zustand m_zustand;
     Aenderungsverfolgung m_aenderungen;
     Ansichtssteuerung m_ansicht;
+    Speichern m_speichern;
     Buchbedienung m_b;
     Textfeld* m_zieltextEdit = nullptr;
     Textfeld* m_rTextEdit = nullptr;

@@ -49,12 +49,12 @@ void rohtextUmschreiben(frmBook& fenster, const QList<Textersetzung>& ersetzunge
 
 } // namespace
 
-void HTML_erzeugen_im_Fenster(frmBook& fenster)
+bool HTML_erzeugen_im_Fenster(frmBook& fenster)
 {
     Texttabelle& tabelle = Texttabelle::programm();
     const int index = tabelle.indexVon(&fenster);
     if (index == 0)
-        return;
+        return false;
     const Textfenster_Eintrag& eintrag = tabelle.eintrag(index);
     const QString kurzform = eintrag.Gruppe.isEmpty() ? Gruppentabelle::programm().aktuell().Kurzform
                                                       : eintrag.Gruppe;
@@ -79,4 +79,5 @@ void HTML_erzeugen_im_Fenster(frmBook& fenster)
         Dialoge::instanz().meldung(meldung);
     if (!geschrieben)
         Fehler_melden(fehler, QStringLiteral("HTML_erzeugen"));
+    return geschrieben;
 }

@@ -7,5 +7,5 @@ class frmBook;
 // them into the group's folders. Messages of the build and a failure to
 // write are shown through Dialoge. A private file the build published is
 // named by its copy in the raw text (and in the display, when it shows the
-// reference) from then on.
-void HTML_erzeugen_im_Fenster(frmBook& fenster);
+// reference) from then on. True when the pages were written.
+bool HTML_erzeugen_im_Fenster(frmBook& fenster);

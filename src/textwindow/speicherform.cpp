@@ -22,18 +22,18 @@ int Figurennummer(const QString& hinten)
 
 } // namespace
 
-QString Speicherform(const QString& text, QStringList& abba, int albumnummer,
-                     const Albumtabelle& alben)
+QList<Speicherersetzung> Speicherform_Ersetzungen(const QString& text, QStringList& abba,
+                                                  int albumnummer, const Albumtabelle& alben)
 {
     const QString praefix = Edition::aktuell().abbildungsverweis;
-    QString t = text;
-    qsizetype p = t.indexOf(u'[');
+    QList<Speicherersetzung> ersetzungen;
+    qsizetype p = text.indexOf(u'[');
     while (p >= 0) {
-        const qsizetype q = t.indexOf(u']', p + 1);
+        const qsizetype q = text.indexOf(u']', p + 1);
         if (q < 0)
             break;
-        const int n = QStringView(t).mid(p, praefix.size()) == praefix
-            ? Figurennummer(t.mid(p + praefix.size(), q - p - praefix.size())) - 1
+        const int n = QStringView(text).mid(p, praefix.size()) == praefix
+            ? Figurennummer(text.mid(p + praefix.size(), q - p - praefix.size())) - 1
             : -1;
         if (n >= 0) {
             if ((n >= abba.size() || abba.at(n).isEmpty()) && albumnummer >= 1
@@ -42,18 +42,25 @@ QString Speicherform(const QString& text, QStringList& abba, int albumnummer,
                     abba.append(QString());
                 abba[n] = alben.bild(albumnummer, n + 1).Dateiname.toUpper();
             }
-            const QString eintrag = n < abba.size() ? abba.at(n) : QString();
             // A figure nobody can name keeps its number: "[]" would lose the
             // reference for good.
-            if (eintrag.isEmpty()) {
-                p = t.indexOf(u'[', p + 1);
-                continue;
+            if (n < abba.size() && !abba.at(n).isEmpty()) {
+                ersetzungen.append({p + 1, q - p - 1, abba.at(n)});
+                // A name is no reference, whatever it holds.
+                p = q;
             }
-            t = t.left(p + 1) + eintrag + t.mid(q);
-            // A name is no reference, whatever it holds.
-            p += eintrag.size();
         }
-        p = t.indexOf(u'[', p + 1);
+        p = text.indexOf(u'[', p + 1);
     }
+    return ersetzungen;
+}
+
+QString Speicherform(const QString& text, QStringList& abba, int albumnummer,
+                     const Albumtabelle& alben)
+{
+    QString t = text;
+    const QList<Speicherersetzung> ersetzungen = Speicherform_Ersetzungen(text, abba, albumnummer, alben);
+    for (auto e = ersetzungen.crbegin(); e != ersetzungen.crend(); ++e)
+        t.replace(e->anfang, e->laenge, e->name);
     return t;
 }

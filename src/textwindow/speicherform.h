@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -18,3 +19,16 @@ class Albumtabelle;
 // either.
 QString Speicherform(const QString& text, QStringList& abba, int albumnummer,
                      const Albumtabelle& alben);
+
+// The same as the changes it makes, for a caller that keeps the formats of
+// the text: for each reference converted, in the order of the text, the
+// position of its first character behind "[", the number of characters
+// behind it up to the "]" and the name that replaces them.
+struct Speicherersetzung
+{
+    qsizetype anfang = 0;
+    qsizetype laenge = 0;
+    QString name;
+};
+QList<Speicherersetzung> Speicherform_Ersetzungen(const QString& text, QStringList& abba,
+                                                  int albumnummer, const Albumtabelle& alben);

@@ -150,9 +150,8 @@ TEST_F(TextfensterImRahmen, EinUngesicherterTextHaeltDasProgrammOffen)
     EXPECT_FALSE(mdi->close());
     EXPECT_EQ(Textanzahl(), 1);
 
-    // Yes, where the text cannot be saved yet, keeps it open too.
-    dialoge.meldung(QStringLiteral("speichern in Ohne Namen"), Dialoge::Antwort::Ja)
-        .meldung(QStringLiteral("wurde nicht gespeichert"));
+    // Yes, with Save As cancelled, keeps it open too.
+    dialoge.meldung(QStringLiteral("speichern in Ohne Namen"), Dialoge::Antwort::Ja).dateiSpeichern(std::nullopt);
     EXPECT_FALSE(mdi->close());
     EXPECT_EQ(Textanzahl(), 1);
     EXPECT_TRUE(Texttabelle::programm()[1].Geaendert);

@@ -114,8 +114,7 @@ TEST_F(Buchfenster, BefehleOhneArbeitSindAus)
 {
     frmBook& f = fenster(kSchluessel, QStringLiteral("heide.txt"), m_ordner.filePath(QStringLiteral("heide.txt")));
     const QStringList aus = {
-        QStringLiteral("mnuFileNew"), QStringLiteral("mnuTextSave"),
-        QStringLiteral("mnuNurText"), QStringLiteral("mnuRichTextSave"), QStringLiteral("mnuBackup"),
+        QStringLiteral("mnuFileNew"), QStringLiteral("mnuBackup"),
         QStringLiteral("mnuExport"), QStringLiteral("mnuExport_1"), QStringLiteral("mnuExport_2"),
         QStringLiteral("mnuCut"), QStringLiteral("mnuCopy"),
         QStringLiteral("mnuPaste"), QStringLiteral("mnuZeiger"), QStringLiteral("mnuNumerieren"),
@@ -125,12 +124,14 @@ TEST_F(Buchfenster, BefehleOhneArbeitSindAus)
         QStringLiteral("mnuExport2"),
     };
     const QStringList an = {
-        QStringLiteral("mnuFileOpen"), QStringLiteral("mnuFileSave"), QStringLiteral("mnuQuit"), QStringLiteral("mnuFormat"),
+        QStringLiteral("mnuFileOpen"), QStringLiteral("mnuFileSave"), QStringLiteral("mnuTextSaveAs"),
+        QStringLiteral("mnuTextSave"), QStringLiteral("mnuQuit"), QStringLiteral("mnuFormat"),
         QStringLiteral("mnuGraphik"), QStringLiteral("mnuText"), QStringLiteral("Wechsel"),
         QStringLiteral("mnuGroesser"), QStringLiteral("mnuKleiner"), QStringLiteral("mnuSchriftart"),
         QStringLiteral("mnuHelp"), QStringLiteral("mnuPref"), QStringLiteral("mnuHTML"),
     };
-    const auto pruefen = [&](const char* wann) {
+    // `ansicht`: what the view itself enables beside those.
+    const auto pruefen = [&](const char* wann, const QStringList& ansicht) {
         for (const QString& name : aus) {
             auto* a = f.findChild<QAction*>(name);
             ASSERT_NE(a, nullptr) << name.toStdString();
@@ -145,12 +146,13 @@ TEST_F(Buchfenster, BefehleOhneArbeitSindAus)
         // Nothing else a user can reach is enabled; the "DDE" switch of the
         // name check goes off only when no companion program is set.
         QStringList arbeiten = an;
-        arbeiten << QStringLiteral("Sichern") << QStringLiteral("Edit") << QStringLiteral("DDE");
+        arbeiten << QStringLiteral("Sichern") << QStringLiteral("Edit") << QStringLiteral("DDE") << ansicht;
         arbeiten.sort();
         EXPECT_EQ(Freigegebene_Bedienelemente(f).join(u' ').toStdString(), arbeiten.join(u' ').toStdString())
             << wann;
     };
-    pruefen("neu");
+    // The formatted save belongs to the running text.
+    pruefen("neu", {});
 
     // Nor do they come on with the running text, a name list or a backup.
     schreiben(m_ordner.filePath(QStringLiteral("heide.tmp")), "#1");
@@ -158,5 +160,5 @@ TEST_F(Buchfenster, BefehleOhneArbeitSindAus)
     f.mnuText_Click();
     f.Namensliste_neu();
     f.Form_Activate();
-    pruefen("danach");
+    pruefen("danach", {QStringLiteral("mnuRichTextSave")});
 }

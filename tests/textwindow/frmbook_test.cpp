@@ -289,24 +289,30 @@ TEST_F(Buchfenster, JaMitMisslungenerSicherungBehaeltDasFenster)
     {
         QString name;
         QString pfad;
+        QString meldung;   // "" = Save As, cancelled
     };
     const QList<Fall> faelle = {
-        {ohneNamen, ohneNamen},
-        {QStringLiteral("heide.rtf"), m_ordner.filePath(QStringLiteral("heide.rtf"))},
-        {QStringLiteral("heide.txt"), m_ordner.filePath(QStringLiteral("weg/heide.txt"))},
+        {ohneNamen, ohneNamen, QString()},
+        {QStringLiteral("heide.rtf"), m_ordner.filePath(QStringLiteral("weg/heide.rtf")),
+         QStringLiteral("in Sub mnuRichTextSave")},
+        {QStringLiteral("heide.txt"), m_ordner.filePath(QStringLiteral("weg/heide.txt")),
+         QStringLiteral("in Sub mnuTextSave")},
     };
     for (const Fall& fall : faelle) {
         frmBook& f = fenster(kSchluessel, fall.name, fall.pfad);
         f.eintrag().Geaendert = true;
         SkriptDialoge dialoge;
-        dialoge.meldung(QStringLiteral("speichern in ") + fall.name, Antwort::Ja)
-            .meldung(fall.name + QStringLiteral(" wurde nicht gespeichert"));
+        dialoge.meldung(QStringLiteral("speichern in ") + fall.name, Antwort::Ja);
+        if (fall.meldung.isEmpty())
+            dialoge.dateiSpeichern(std::nullopt);
+        else
+            dialoge.meldung(fall.meldung);
         EXPECT_FALSE(f.close()) << fall.name.toStdString();
         EXPECT_EQ(Textanzahl(), 1);
         EXPECT_TRUE(f.eintrag().Geaendert);
         Texttabelle::programm().leeren();
     }
-    EXPECT_FALSE(QFile::exists(m_ordner.filePath(QStringLiteral("heide.rtf"))));
+    EXPECT_FALSE(QFile::exists(m_ordner.filePath(QStringLiteral("weg"))));
 }
 
 TEST_F(Buchfenster, JaSpeichertEinenTextMitNamen)
@@ -339,7 +345,7 @@ TEST_F(Buchfenster, JaAufVolleFestplatteBehaeltFensterUndAlteDatei)
     f.eintrag().Geaendert = true;
     SkriptDialoge dialoge;
     dialoge.meldung(QStringLiteral("speichern in heide.txt"), Antwort::Ja)
-        .meldung(QStringLiteral("heide.txt wurde nicht gespeichert"));
+        .meldung(QStringLiteral(" in Sub mnuTextSave"));
     EXPECT_FALSE(f.close());
     EXPECT_EQ(Textanzahl(), 1);
     EXPECT_TRUE(f.eintrag().Geaendert);

@@ -1,0 +1,186 @@
+// Saving a key as formatted text the way the author does it, in a shown
+// frame window ("&Formatierten Text speichern", the page offer declined),
+// and opening the saved file again. Keys of 500 and 5,000 couplets: ten
+// times the key may cost at most about twelve times the time.
+#include "schluesselgenerator.h"
+
+#include "editions/edition.h"
+#include "mainwindow/frmmdi.h"
+#include "platform/cp1252.h"
+#include "platform/dialoge.h"
+#include "settings/ini.h"
+#include "settings/laden.h"
+#include "shared/albumtabelle.h"
+#include "shared/einstellungen.h"
+#include "shared/texttabelle.h"
+#include "textwindow/frmbook.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMdiArea>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+std::unique_ptr<QTemporaryDir> g_ordner;
+frmMDI* g_mdi = nullptr;
+
+// The questions a formatted save asks here, whether to delete the plain
+// file beside it and whether to write the page as well, are answered No; any
+// other dialog is counted and spoils the measurement.
+class NurSeitenfrage : public Dialoge
+{
+public:
+    int andere = 0;
+    Antwort meldung(const QString& text, const QString&, Knoepfe, Symbol) override
+    {
+        if (!text.contains(QStringLiteral("als HTML-Datei")) && !text.contains(QStringLiteral("gelöscht werden"))) {
+            std::fprintf(stderr, "dialog: %s\n", qPrintable(text));
+            ++andere;
+        }
+        return Antwort::Nein;
+    }
+    std::optional<QString> eingabe(const QString&, const QString&, const QString&) override { return leer<QString>(); }
+    std::optional<QString> dateiOeffnen(const Dateiauswahl&) override { return leer<QString>(); }
+    std::optional<QStringList> dateienOeffnen(const Dateiauswahl&) override { return leer<QStringList>(); }
+    std::optional<QString> dateiSpeichern(const Dateiauswahl&) override { return leer<QString>(); }
+    std::optional<QString> ordnerWaehlen(const QString&, const QString&) override { return leer<QString>(); }
+    std::optional<QFont> schriftWaehlen(const QFont&) override { return leer<QFont>(); }
+
+private:
+    template <typename T>
+    std::optional<T> leer()
+    {
+        ++andere;
+        return std::nullopt;
+    }
+};
+NurSeitenfrage g_dialoge;
+
+QString pfadFuer(const QString& name)
+{
+    return g_ordner->path() + QStringLiteral("/bt/carab/ascii/") + name;
+}
+
+bool oeffnen(const QString& pfad)
+{
+    return Bestimmungstabelle_oeffnen(*g_mdi, pfad, pfad.section(QLatin1Char('/'), -1));
+}
+
+void schliessen()
+{
+    g_mdi->mdiBereich()->closeAllSubWindows();
+    QApplication::processEvents();
+}
+
+// The generated key opened as plain text and renamed to its rich-text file,
+// so that saving it writes that file.
+frmBook* alsRtfOffen(int paare)
+{
+    const QString txt = pfadFuer(QStringLiteral("schluessel%1.txt").arg(paare));
+    QFile f(txt);
+    const QByteArray inhalt = cp1252::kodieren(Schluesselgenerator::erzeugen(paare));
+    if (!f.open(QIODevice::WriteOnly) || f.write(inhalt) != inhalt.size())
+        std::abort();
+    f.close();
+    if (!oeffnen(txt))
+        return nullptr;
+    auto* buch = qobject_cast<frmBook*>(Textfenster(Aktueller_Text()));
+    if (!buch)
+        return nullptr;
+    buch->eintrag().Dateiname = QStringLiteral("schluessel%1.rtf").arg(paare);
+    buch->eintrag().Pfad = pfadFuer(buch->eintrag().Dateiname);
+    return buch;
+}
+
+void BM_RtfSpeichern(benchmark::State& state)
+{
+    const int andereVorher = g_dialoge.andere;
+    frmBook* buch = alsRtfOffen(int(state.range(0)));
+    if (!buch) {
+        state.SkipWithError("the key could not be opened");
+        return;
+    }
+    for (auto _ : state) {
+        buch->eintrag().Geaendert = true;
+        if (!buch->mnuRichTextSave_Click())
+            state.SkipWithError("the key was not saved");
+    }
+    schliessen();
+    if (g_dialoge.andere != andereVorher)
+        state.SkipWithError("a dialog came up");
+    state.SetComplexityN(state.range(0));
+}
+
+void BM_GespeichertWiederOeffnen(benchmark::State& state)
+{
+    const int andereVorher = g_dialoge.andere;
+    frmBook* buch = alsRtfOffen(int(state.range(0)));
+    if (!buch || !buch->mnuRichTextSave_Click()) {
+        state.SkipWithError("the key could not be saved");
+        return;
+    }
+    const QString rtf = buch->eintrag().Pfad;
+    schliessen();
+    for (auto _ : state) {
+        if (!oeffnen(rtf))
+            state.SkipWithError("the saved key could not be opened");
+        QApplication::processEvents();   // the window paints
+        state.PauseTiming();
+        schliessen();
+        state.ResumeTiming();
+    }
+    if (g_dialoge.andere != andereVorher)
+        state.SkipWithError("a dialog came up");
+    state.SetComplexityN(state.range(0));
+}
+
+} // namespace
+
+BENCHMARK(BM_RtfSpeichern)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime()->Complexity(benchmark::oN);
+BENCHMARK(BM_GespeichertWiederOeffnen)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime()->Complexity(benchmark::oN);
+
+int main(int argc, char** argv)
+{
+    // Offscreen, with settings, cache and runtime folders of its own.
+    auto privat = std::make_unique<QTemporaryDir>();
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    for (const char* name : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR", "XDG_DATA_HOME"}) {
+        const QString ordner = privat->path() + QLatin1Char('/') + QString::fromLatin1(name);
+        QDir().mkpath(ordner);
+        QFile::setPermissions(ordner, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        ::setenv(name, ordner.toLocal8Bit().constData(), 1);
+    }
+    QApplication app(argc, argv);
+    Edition::setzen(Edition::Sprache::Deutsch);
+    Einstellungsdatei_festlegen();
+    Dialoge::setzen(&g_dialoge);
+    g_ordner = std::make_unique<QTemporaryDir>();
+    QDir().mkpath(g_ordner->path() + QStringLiteral("/bt/carab/ascii"));
+    {
+        frmMDI mdi;
+        mdi.resize(1200, 800);
+        mdi.show();
+        QApplication::processEvents();
+        g_mdi = &mdi;
+
+        benchmark::Initialize(&argc, argv);
+        if (benchmark::ReportUnrecognizedArguments(argc, argv))
+            return 1;
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+        schliessen();
+        g_mdi = nullptr;
+    }
+    Texttabelle::programm().leeren();
+    Albumtabelle::programm().leeren();
+    g_ordner.reset();
+    return 0;
+}

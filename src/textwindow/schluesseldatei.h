@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QString>
+
+// Key-text files as the program writes them, and the rules that choose how a
+// text is saved. Free of any window.
+
+// The one writer of plain key texts and of their backups: the text as
+// Windows-1252 bytes, one byte per character (the marks 139, 155 and 183 and
+// the sign codes as those bytes), every line ended by CR LF (a lone LF gets
+// its CR), no byte-order mark, header or terminator. The bytes go to a
+// temporary file that is renamed into place, so a failed write leaves the
+// old file whole. A character Windows-1252 cannot hold refuses the whole
+// write, naming the character. False, with the reason in `fehler`, when
+// nothing was written.
+bool Bestimmungstext_schreiben(const QString& pfad, const QString& text, QString* fehler = nullptr);
+
+// The backup of the text at `textpfad` (Sicherungsdatei_Pfad), written by the
+// one writer.
+bool Sicherungsdatei_schreiben(const QString& textpfad, const QString& text, QString* fehler = nullptr);
+
+// The kind of a key text by its name: the edition's word for an unnamed text,
+// or the last four characters of the name, letter case ignored.
+enum class Dateiart { OhneNamen, Text, Rtf, Andere };
+Dateiart Dateiart_fuer(const QString& dateiname);
+
+// What "Text &speichern" does with a text, by its name and whether its
+// display holds struck-through text: the first rule that applies.
+enum class Speicherweg {
+    SpeichernUnter,   // unnamed: Save As
+    Formatiert,       // struck-through text, or ".rtf": the formatted save
+    NurText,          // ".txt": the plain save
+    Unbekannt         // anything else: "Unbekanntes Dateiformat", then Save As
+};
+Speicherweg Speicherweg_fuer(const QString& dateiname, bool durchgestrichen);
+
+// `name` with its last four characters replaced by `endung` (".txt", ".rtf").
+QString Mit_Endung(const QString& name, const QString& endung);
+
+// The same text in the other format beside `pfad`: ".txt" and ".rtf" swap;
+// "" for any other name.
+QString Zwilling_fuer(const QString& pfad);
+
+// What Save As records for the path `pfad` the user chose.
+struct Speicherort
+{
+    QString Dateiname;       // the name without folder
+    QString HTML_Name;       // the name less its last three characters, then "htm"
+    // The part of the path before its folder of key texts, then "texte/" and
+    // the page name; "" when the path has no such folder (and in the English
+    // program, which names pages beside their texts).
+    QString HTML_Pfad;
+    QString Gruppenordner;   // the path up to and including its second-last separator
+    // The group the folder belongs to: its short form when the file lies in
+    // "<base>/<short form>/ascii" ("texte" in the English program) with a
+    // valid short form; "" anywhere else, where the text keeps its group.
+    QString Gruppe;
+};
+Speicherort Speicherort_fuer(const QString& pfad, const QString& stammverzeichnis);

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "textwindow/ansichtsfenster.h"
+#include "textwindow/schluesseldatei.h"
+
+#include <QString>
+
+#include <optional>
+
+class Aenderungsverfolgung;
+
+// What saving needs of a key window beyond its views: the publication state
+// its export menu shows and the build of its page.
+class Speicherfenster : public Ansichtsfenster
+{
+public:
+    // The caption of the export menu (mnuExport2): "Aktuell im Internet", ...
+    virtual QString veroeffentlichungsstand() const = 0;
+    // Builds the key's page or pages from its raw text (&HTML erzeugen).
+    // True when they were written.
+    virtual bool seiteErzeugen() = 0;
+};
+
+// Saving a key window's text, free of any widget: the save dispatch, the
+// plain and the formatted save, Save As, the twin check and the offers after
+// a formatted save. Every question goes through Dialoge; the window may close
+// while one is open, and the save then ends without touching it again.
+//
+// A save writes first and records afterwards: a write that fails or is
+// refused leaves the old file whole, the text marked changed, and its name,
+// path, captions and album as they were. The formatted save formats the whole
+// raw text into a buffer of its own and writes that, the display untouched,
+// so the couplet view saves the whole key as well. Each save returns true
+// when the text was written.
+class Speichern
+{
+public:
+    Speichern(Speicherfenster& fenster, Aenderungsverfolgung& aenderungen)
+        : m_fenster(fenster), m_aenderungen(aenderungen)
+    {
+    }
+
+    // "Text &speichern": Save As, formatted or plain save by name and
+    // struck-through text (Speicherweg_fuer).
+    bool dispatch();
+    // "&Nur-Text speichern".
+    bool nurText();
+    // "&Formatierten Text speichern".
+    bool formatiert();
+    // "Text speichern &als...".
+    bool speichernUnter();
+    // After a save to `pfad`: offers to delete the same text in the other
+    // format beside it. "" or why the twin could not be deleted.
+    QString pruefe(const QString& pfad);
+
+private:
+    // Where a save writes, and what it records once the file is written.
+    struct Ziel
+    {
+        QString Dateiname;
+        QString Pfad;
+        bool umgewandelt = false;               // the format changed: name and caption follow
+        std::optional<Speicherort> gewaehlt;    // Save As: the place the user chose
+    };
+
+    Ziel bisheriges() const;
+    bool nurText(Ziel ziel);
+    bool formatiert(Ziel ziel);
+    bool rohtextSchreiben(const Ziel& ziel, const QString& routine);
+    bool rtfSchreiben(const Ziel& ziel);
+    // Records the written file and finishes the save; false when the window
+    // went meanwhile or the twin could not be deleted.
+    bool abschliessen(const Ziel& ziel, const QString& routine);
+    void eintragen(const Ziel& ziel);
+    void auchAlsHtml();
+    QString zielpfad(const QString& pfad) const;
+
+    Speicherfenster& m_fenster;
+    Aenderungsverfolgung& m_aenderungen;
+};

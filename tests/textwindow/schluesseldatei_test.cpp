@@ -1,0 +1,158 @@
+// Key-text files without a window: the one writer of plain texts and
+// backups, and the rules that choose how and where a text is saved.
+#include "editions/edition.h"
+#include "platform/cp1252.h"
+#include "support/englische_ausgabe.h"
+#include "support/vollerdatentraeger.h"
+#include "textwindow/schluesseldatei.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray lesen(const QString& pfad)
+{
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(fehlt)");
+}
+
+void schreiben(const QString& pfad, const QByteArray& inhalt)
+{
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(inhalt);
+}
+
+} // namespace
+
+TEST(Bestimmungstext_schreiben, GenauDieBytesDesSchluessels)
+{
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("carabus.txt"));
+    schreiben(pfad, "alter, viel laengerer Inhalt der Datei");
+    const auto z = [](int code) { return QString(cp1252::zeichen(code)); };
+    // Marks, signs and umlauts as their bytes; a lone LF gets its CR, a CR LF
+    // stays one line end.
+    const QString text = QStringLiteral("Laufk\u00e4fer\r\n#1\t") + z(139) + QStringLiteral("rot") + z(155)
+        + QStringLiteral(" ") + z(183) + QStringLiteral("Carabus") + z(183) + QStringLiteral(" ") + z(131) + z(161)
+        + z(165) + QStringLiteral(" ...2\n-\tblau \u20ac ...Amara\r\n");
+    ASSERT_TRUE(Bestimmungstext_schreiben(pfad, text));
+    EXPECT_EQ(lesen(pfad), QByteArray("Laufk\xe4" "fer\r\n#1\t\x8brot\x9b \xb7" "Carabus\xb7 \x83\xa1\xa5 ...2\r\n"
+                                      "-\tblau \x80 ...Amara\r\n"));
+    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files), QStringList{QStringLiteral("carabus.txt")});
+}
+
+TEST(Bestimmungstext_schreiben, ZeichenAusserhalbVonWindows1252)
+{
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("carabus.txt"));
+    schreiben(pfad, "alt");
+    QString fehler;
+    EXPECT_FALSE(Bestimmungstext_schreiben(pfad, QStringLiteral("#1 Pfeil \u2192 ...2\r\n"), &fehler));
+    EXPECT_TRUE(fehler.contains(QStringLiteral("\u2192 (U+2192)"))) << fehler.toStdString();
+    EXPECT_EQ(lesen(pfad), QByteArray("alt"));
+    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files), QStringList{QStringLiteral("carabus.txt")});
+}
+
+TEST(Bestimmungstext_schreiben, VolleFestplatteLaesstDieAlteDatei)
+{
+    VollerDatentraeger platte;
+    if (!platte.bereit())
+        GTEST_SKIP() << platte.grund().toStdString();
+    const QString pfad = platte.pfad(QStringLiteral("carabus.txt"));
+    schreiben(pfad, "alt");
+    ASSERT_TRUE(platte.fuellen());
+    QString fehler;
+    EXPECT_FALSE(Bestimmungstext_schreiben(pfad, QStringLiteral("#1 neu ...2\r\n"), &fehler));
+    EXPECT_TRUE(fehler.contains(QStringLiteral("No space left on device"))) << fehler.toStdString();
+    EXPECT_EQ(lesen(pfad), QByteArray("alt"));
+}
+
+TEST(Bestimmungstext_schreiben, SicherungsdateiNebenDemText)
+{
+    QTemporaryDir ordner;
+    const QString text = ordner.filePath(QStringLiteral("carabus.rtf"));
+    ASSERT_TRUE(Sicherungsdatei_schreiben(text, QStringLiteral("#1\n")));
+    EXPECT_EQ(lesen(ordner.filePath(QStringLiteral("carabus.tmp"))), QByteArray("#1\r\n"));
+    EXPECT_FALSE(QFile::exists(text));
+}
+
+TEST(Speicherweg, NachNameUndDurchgestrichenem)
+{
+    struct Fall
+    {
+        QString name;
+        bool durchgestrichen;
+        Speicherweg weg;
+    };
+    const QString ohneNamen = Edition::aktuell().ohneNamen;
+    const QList<Fall> faelle = {
+        {ohneNamen, true, Speicherweg::SpeichernUnter},
+        {QStringLiteral("x.txt"), true, Speicherweg::Formatiert},
+        {QStringLiteral("x.tmp"), true, Speicherweg::Formatiert},
+        {QStringLiteral("x.RTF"), false, Speicherweg::Formatiert},
+        {QStringLiteral("x.Txt"), false, Speicherweg::NurText},
+        {QStringLiteral("x.tmp"), false, Speicherweg::Unbekannt},
+        {QStringLiteral("Zwischenablage"), false, Speicherweg::Unbekannt},
+        {QStringLiteral("x.rtf.doc"), false, Speicherweg::Unbekannt},
+    };
+    for (const Fall& fall : faelle)
+        EXPECT_EQ(Speicherweg_fuer(fall.name, fall.durchgestrichen), fall.weg) << fall.name.toStdString();
+}
+
+TEST(Speicherweg, Zwillinge)
+{
+    EXPECT_EQ(Zwilling_fuer(QStringLiteral("/bt/carab/ascii/x.TXT")), QStringLiteral("/bt/carab/ascii/x.rtf"));
+    EXPECT_EQ(Zwilling_fuer(QStringLiteral("/bt/carab/ascii/x.rtf")), QStringLiteral("/bt/carab/ascii/x.txt"));
+    EXPECT_TRUE(Zwilling_fuer(QStringLiteral("/bt/carab/ascii/x.doc")).isEmpty());
+}
+
+TEST(Speicherort, GruppeNurImTextordnerEinerGruppe)
+{
+    QTemporaryDir ordner;
+    const QString stamm = ordner.path() + QStringLiteral("/bt/");
+    for (const char* unter : {"silph/ascii", "ablage/texte", "kurz/ascii"})
+        ASSERT_TRUE(QDir().mkpath(stamm + QLatin1String(unter)));
+    struct Fall
+    {
+        QString pfad;
+        QString gruppenordner;
+        QString htmlPfad;
+        QString gruppe;
+    };
+    const QList<Fall> faelle = {
+        {stamm + QStringLiteral("silph/ascii/neu.txt"), stamm + QStringLiteral("silph/"),
+         stamm + QStringLiteral("silph/texte/neu.htm"), QStringLiteral("silph")},
+        // Five letters make no group outside a folder of key texts.
+        {stamm + QStringLiteral("ablage/texte/neu.rtf"), stamm + QStringLiteral("ablage/"), QString(), QString()},
+        // Nor does a folder name that is no short form.
+        {stamm + QStringLiteral("kurz/ascii/neu.txt"), stamm + QStringLiteral("kurz/"),
+         stamm + QStringLiteral("kurz/texte/neu.htm"), QString()},
+        // Nor a group folder outside the base directory.
+        {ordner.path() + QStringLiteral("/silph/ascii/neu.txt"), ordner.path() + QStringLiteral("/silph/"),
+         ordner.path() + QStringLiteral("/silph/texte/neu.htm"), QString()},
+    };
+    for (const Fall& fall : faelle) {
+        const Speicherort ort = Speicherort_fuer(fall.pfad, stamm);
+        EXPECT_EQ(ort.Dateiname, fall.pfad.section(QLatin1Char('/'), -1)) << fall.pfad.toStdString();
+        EXPECT_EQ(ort.HTML_Name, fall.pfad.section(QLatin1Char('/'), -1).chopped(3) + QStringLiteral("htm"));
+        EXPECT_EQ(ort.Gruppenordner, fall.gruppenordner) << fall.pfad.toStdString();
+        EXPECT_EQ(ort.HTML_Pfad, fall.htmlPfad) << fall.pfad.toStdString();
+        EXPECT_EQ(ort.Gruppe, fall.gruppe) << fall.pfad.toStdString();
+    }
+}
+
+TEST(Speicherort, EnglischeAusgabeOhneSeitennamen)
+{
+    EnglischeAusgabe englisch;
+    QTemporaryDir ordner;
+    const QString stamm = ordner.path() + QStringLiteral("/bt/");
+    ASSERT_TRUE(QDir().mkpath(stamm + QStringLiteral("silph/texte")));
+    const Speicherort ort = Speicherort_fuer(stamm + QStringLiteral("silph/texte/new.txt"), stamm);
+    EXPECT_TRUE(ort.HTML_Name.isEmpty());
+    EXPECT_TRUE(ort.HTML_Pfad.isEmpty());
+    EXPECT_EQ(ort.Gruppe, QStringLiteral("silph"));
+}
