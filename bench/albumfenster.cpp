@@ -27,8 +27,6 @@ public:
     QSize innenGroesse() const override { return {1600, 1000}; }
     std::optional<int> textfensterBreite() const override { return 520; }
     bool ganzesAlbum() const override { return true; }
-    bool kann(Befehl) const override { return false; }
-    void ausfuehren(Befehl) override {}
 };
 
 void AlbumAnordnenUndMalen(benchmark::State& state)
