@@ -19,6 +19,11 @@ Albumdateidienst::~Albumdateidienst()
     delete m_dialog;
 }
 
+frmOpenAlbum* Albumdateidienst::dialog() const
+{
+    return m_dialog;
+}
+
 bool Albumdateidienst::speichern(int album)
 {
     return Album_speichern_Befehl(Albumtabelle::programm(), Texttabelle::programm(), album);

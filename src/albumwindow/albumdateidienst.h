@@ -24,7 +24,7 @@ public:
     void oeffnen(const QString& pfad) override;
 
     // The dialog while it is loaded.
-    frmOpenAlbum* dialog() const { return m_dialog; }
+    frmOpenAlbum* dialog() const;
 
 private:
     QPointer<frmOpenAlbum> m_dialog;
