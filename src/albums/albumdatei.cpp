@@ -478,6 +478,19 @@ int Album_oeffnen(Albumtabelle& alben, const QString& pfad)
     return n;
 }
 
+QList<QImage> Albumvorschaubilder(const QString& pfad)
+{
+    QList<QImage> bilder;
+    const auto daten = dateiLesen(pfad);
+    if (!daten)
+        return bilder;
+    for (const Tiff::Seite& seite : Tiff::alleLesen(*daten)) {
+        if (!seite.bild.isNull())
+            bilder.append(seite.bild);
+    }
+    return bilder;
+}
+
 int Album_uebernehmen(Albumtabelle& alben)
 {
     const QString pfad = std::exchange(Hauptfensterzustand.Uebergabe_Datei, QString());

@@ -91,6 +91,10 @@ Albumpruefung Album_pruefen(const QString& pfad);
 // is made. The opened album's cell size becomes the one for new albums.
 int Album_oeffnen(Albumtabelle& alben, const QString& pfad);
 
+// The thumbnails of the album file at `pfad`, for the dialog's preview;
+// empty when none can be read.
+QList<QImage> Albumvorschaubilder(const QString& pfad);
+
 // Opens the album file that `Uebergabe_Datei` names (a recent-album entry)
 // and empties it, whatever comes of it. A file that is not there is told
 // ("Datei nicht gefunden"). The new album's number, or -1.

@@ -2,13 +2,11 @@
 
 #include "albums/albumdatei.h"
 #include "platform/pfad.h"
-#include "platform/tiff.h"
 #include "shared/albumtabelle.h"
 #include "shared/einstellungen.h"
 
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QGridLayout>
@@ -238,15 +236,13 @@ void frmOpenAlbum::cmdPreviewAlbum_Click()
     zaehlerZeigen(pruefung.Bilderzahl, pruefung.bits);
     if (pruefung.Bilderzahl <= 0)
         return;
-    QFile datei(pfad);
-    const QList<Tiff::Seite> seiten = datei.open(QIODevice::ReadOnly) ? Tiff::alleLesen(datei.readAll())
-                                                                     : QList<Tiff::Seite>();
+    const QList<QImage> bilder = Albumvorschaubilder(pfad);
     txtLoadList_Change();
     m_cmdPreviewAlbum->setEnabled(false);
-    for (const Tiff::Seite& seite : seiten) {
+    for (const QImage& bild : bilder) {
         auto* zelle = new QLabel(m_streifen);
         zelle->setFixedSize(Albumvorschau::Zelle, Albumvorschau::Zelle);
-        zelle->setPixmap(QPixmap::fromImage(seite.bild.scaled(zelle->size(), Qt::IgnoreAspectRatio,
+        zelle->setPixmap(QPixmap::fromImage(bild.scaled(zelle->size(), Qt::IgnoreAspectRatio,
                                                               Qt::SmoothTransformation)));
         m_zellen.append(zelle);
     }
