@@ -146,7 +146,9 @@ TEST_F(OeffneAlbum, OeffnenUndAbweisen)
 
     // A bad file: its message, no album, the dialog hidden as it was left.
     dialoge.meldung(QStringLiteral("(2)"));
-    QTest::mouseDClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(liste->item(1)).center());
+    const QPoint kaputt = liste->visualItemRect(liste->item(1)).center();
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, kaputt);
+    QTest::mouseDClick(liste->viewport(), Qt::LeftButton, {}, kaputt);
     EXPECT_TRUE(dialog.isHidden());
     EXPECT_TRUE(dialog.abgewiesen());
     EXPECT_EQ(Albumtabelle::programm().Albumanzahl(), 0);
