@@ -30,7 +30,6 @@
 #include "textwindow/vorlaeufig_speichern.h"
 
 #include <QAction>
-#include <functional>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -43,6 +42,8 @@
 #include <QStyle>
 #include <QTextEdit>
 #include <QVBoxLayout>
+
+#include <functional>
 
 namespace {
 
