@@ -10,6 +10,7 @@
 #include "shared/texttabelle.h"
 
 #include <QDir>
+#include <QTimer>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -206,4 +207,24 @@ TEST_F(AbbildungenLaden, FremdeTypenUndFehlendeDateien)
     // A rerun adds nothing: every figure with a picture is in the album.
     laden();
     EXPECT_EQ(alben.Bildanzahl(album()), 2);
+}
+
+TEST_F(AbbildungenLaden, KeinZweiterLaufWaehrendDesErsten)
+{
+    bild(gruppe + QStringLiteral("bilder/A.jpg"));
+    bild(gruppe + QStringLiteral("bilder/B.jpg"));
+    fenster.abba = {QStringLiteral("A.JPG"), QStringLiteral("B.JPG")};
+    // A call from an event handled while the first one yields.
+    bool verschachtelt = false;
+    QTimer::singleShot(0, [&] {
+        laden();
+        verschachtelt = true;
+    });
+    laden();
+    EXPECT_TRUE(verschachtelt);
+    // The second call did nothing: one run, one focus at its end.
+    EXPECT_EQ(fenster.fokusse, 1);
+    EXPECT_EQ(alben.Albumanzahl(), 1);
+    EXPECT_EQ(alben.Bildanzahl(album()), 2);
+    EXPECT_FALSE(alben.beschaeftigt());
 }

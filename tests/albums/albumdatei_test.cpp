@@ -211,6 +211,8 @@ TEST_F(Albumdatei, SchlechteDateienWerdenAbgewiesen)
         {"Nummer ausserhalb", tiff + "#" + zeilen(2) + "9,\"c\",7,1\r\n\"256\"\r\n", QStringLiteral("(2)")},
         {"ohne Tiefenzeile", tiff + "#" + zeilen(3), QStringLiteral("(2)")},
         {"unbekannte Tiefe", tiff + "#" + zeilen(3) + "\"999\"\r\n", QStringLiteral("(3)")},
+        {"Pfad aus dem Ordner hinaus", tiff + "#" + zeilen(2) + "3,\"..\\geheim.jpg\",7,1\r\n\"256\"\r\n",
+         QStringLiteral("(2)")},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -241,7 +243,8 @@ TEST_F(Albumdatei, PlatzhalterBleibenDraussen)
     const int a = album(2);
     Picbuf quelle;
     quelle.Neu_anlegen(10, 10, qRgb(0, 0, 0));
-    for (const QString& wort : {e.twain, QStringLiteral("/x/twain/bild.tif")}) {
+    // Only a path that is a placeholder's word goes, not one holding it.
+    for (const QString& wort : {e.twain, QStringLiteral("/x/Twain/bild.tif")}) {
         int platz = -1;
         QString p = wort;
         int typ = 0;
@@ -251,7 +254,7 @@ TEST_F(Albumdatei, PlatzhalterBleibenDraussen)
     ASSERT_TRUE(Album_speichern(alben, a, ziel));
     const Albumdateiinhalt inhalt = Albumdatei_lesen(lesen(ziel));
     ASSERT_EQ(inhalt.zeilen.size(), 3);
-    EXPECT_EQ(inhalt.zeilen[2].Pfad, QStringLiteral("/x/twain/bild.tif"));
+    EXPECT_EQ(inhalt.zeilen[2].Pfad, QStringLiteral("/x/Twain/bild.tif"));
     EXPECT_EQ(inhalt.zeilen[2].Nummer, 3);
     EXPECT_EQ(alben.Bildanzahl(a), 3);
 
@@ -340,6 +343,12 @@ TEST_F(Albumdatei, SpeichernUnterSchlaegtDenNamenDesSchluesselsVor)
     alben.album(a).Geaendert = true;
     EXPECT_TRUE(Album_speichern_Befehl(alben, texte, a));
     EXPECT_FALSE(alben.album(a).Geaendert);
+    EXPECT_TRUE(dialoge.alleBeantwortet());
+
+    // Album 0's path is its word, no file: it goes through the dialog too.
+    Album_neu(alben, Edition::aktuell().zwischenablage, Edition::aktuell().zwischenablage);
+    dialoge.dateiSpeichern(std::nullopt);
+    EXPECT_FALSE(Album_speichern_Befehl(alben, texte, 0));
     EXPECT_TRUE(dialoge.alleBeantwortet());
 
     // No key text of its own: "Album.imk".
