@@ -1,4 +1,5 @@
 #include "albums/albumspeicher.h"
+#include "albumwindow/albumdateidienst.h"
 #include "editions/edition.h"
 #include "editions/uebersetzung.h"
 #include "imageeditor/bildeditor.h"
@@ -28,6 +29,8 @@ int main(int argc, char* argv[])
 
     // The loader makes the clipboard album through the album store.
     Albumspeicher albumspeicher;
+    // Album files are saved and opened from the frame's and the album windows' menus.
+    Albumdateidienst albumdateien;
     // Start-up shows the window itself once the settings are read.
     frmMDI hauptfenster;
     Dialoge::setzeHauptfenster(&hauptfenster);

@@ -129,3 +129,16 @@ QImage Zwischenthumbnail(const QImage& bild, int zelle, int farbtiefe, bool fehl
         fragezeichen(thumbnail);
     return inFarben(thumbnail, farbtiefe);
 }
+
+QImage Variantenmarke(const QImage& thumbnail, const QString& text, int farbtiefe)
+{
+    QImage bild = thumbnail.convertToFormat(QImage::Format_RGB32);
+    {
+        QPainter maler(&bild);
+        const QRect viertel(0, 0, bild.width() / 2, bild.height() / 2);
+        maler.setFont(schrift(std::max(1, viertel.height() / 3)));
+        maler.setPen(QColor(255, 0, 255));
+        maler.drawText(viertel, Qt::AlignCenter, text);
+    }
+    return inFarben(bild, farbtiefe);
+}

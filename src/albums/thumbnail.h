@@ -36,3 +36,8 @@ QImage Thumbnail_machen(const QImage& bild, QSize original, int zelle, int farbt
 // `bild` stretched over the whole cell in the album's colours, as a picture
 // is first entered (an album file's thumbnails keep their look).
 QImage Zwischenthumbnail(const QImage& bild, int zelle, int farbtiefe, bool fehlt);
+
+// The mark of a figure taken under a variant name: `text` ("!TIF") in bold
+// light magenta in the top-left quarter, the thumbnail kept in the album's
+// colours.
+QImage Variantenmarke(const QImage& thumbnail, const QString& text, int farbtiefe);

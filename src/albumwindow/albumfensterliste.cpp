@@ -108,3 +108,9 @@ void Albumfensterliste::anordnenGewuenscht(int album)
     if (album >= 1)
         f->zeigen();
 }
+
+void Albumfensterliste::beschriftet(int album, const QString& beschriftung)
+{
+    if (frmAlbum* f = fenster(album))
+        f->setWindowTitle(beschriftung);
+}

@@ -34,6 +34,7 @@ public:
     void albumEntfernt(int album) override;
     void umnummeriert(int alt, int neu) override;
     void anordnenGewuenscht(int album) override;
+    void beschriftet(int album, const QString& beschriftung) override;
 
 private:
     void neuZeichnen(int album);

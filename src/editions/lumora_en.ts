@@ -2170,4 +2170,127 @@ Remove their pictures from the album?</translation>
         <translation>Lumora shows, edits and publishes dichotomic identification keys. The keys, pages and pictures it shows are the works of their authors: whoever passes them on or publishes them respects their rights. In case of doubt, an identification made with a key does not replace the eye of an expert.</translation>
     </message>
 </context>
+<context>
+    <name>frmBook</name>
+    <message>
+        <source>%1 wurde nicht gespeichert.</source>
+        <translation>%1 was not saved.</translation>
+    </message>
+    <message>
+        <source>Nur ein Text mit Namen im Format .txt kann hier gespeichert werden.</source>
+        <translation>Only a named text in .txt format can be saved here.</translation>
+    </message>
+    <message>
+        <source>Der Ordner von %1 wurde nicht gefunden.</source>
+        <translation>The folder of %1 was not found.</translation>
+    </message>
+</context>
+<context>
+    <name>Albumdatei</name>
+    <message>
+        <source>Das ist kein ImageKnife-Album (1)</source>
+        <translation>This is not an Image-Knife album (1)</translation>
+    </message>
+    <message>
+        <source>Falsche Dateikennung</source>
+        <translation>Wrong file extension</translation>
+    </message>
+    <message>
+        <source>Das ist kein ImageKnife-Album (2)</source>
+        <translation>This is not an Image-Knife album (2)</translation>
+    </message>
+    <message>
+        <source>Falsches Album</source>
+        <translation>Wrong album</translation>
+    </message>
+    <message>
+        <source>Das ist kein ImageKnifeAlbum (3)</source>
+        <translation>This is not an Image-Knife album (3)</translation>
+    </message>
+    <message>
+        <source>Falsche Farbtiefe</source>
+        <translation>Wrong color depth</translation>
+    </message>
+    <message>
+        <source>Das ist ein altes ImageKnife-Album
+Speichern Sie das Album neu mit 'Speichern als...'</source>
+        <translation>This is an old Image-Knife album
+Save the album again with 'Save as...'</translation>
+    </message>
+    <message>
+        <source>A C H T U N G</source>
+        <translation>A T T E N T I O N</translation>
+    </message>
+    <message>
+        <source>Das Album hat keine Bilder.</source>
+        <translation>The album has no pictures.</translation>
+    </message>
+    <message>
+        <source>Der Pfad "%1" kann in keiner Albumdatei stehen.</source>
+        <translation>The path "%1" cannot stand in an album file.</translation>
+    </message>
+    <message>
+        <source>Die Bilder des Albums können nicht geschrieben werden.</source>
+        <translation>The album's pictures cannot be written.</translation>
+    </message>
+    <message>
+        <source>Album speichern</source>
+        <translation>Save album</translation>
+    </message>
+    <message>
+        <source>Datei nicht gefunden</source>
+        <translation>File not found</translation>
+    </message>
+    <message>
+        <source>Album laden</source>
+        <translation>Load album</translation>
+    </message>
+</context>
+<context>
+    <name>frmOpenAlbum</name>
+    <message>
+        <source>Album öffnen</source>
+        <translation>Open album</translation>
+    </message>
+    <message>
+        <source>&amp;Öffne Album</source>
+        <translation>&amp;Open album</translation>
+    </message>
+    <message>
+        <source>&amp;Vorschau</source>
+        <translation>&amp;Preview</translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Datei&amp;name:</source>
+        <translation>File&amp;name:</translation>
+    </message>
+    <message>
+        <source>Datei&amp;maske:</source>
+        <translation>File mask:</translation>
+    </message>
+    <message>
+        <source>&amp;Verzeichnisse:</source>
+        <translation>&amp;Directories:</translation>
+    </message>
+    <message>
+        <source>Anzahl der Bilder:</source>
+        <translation>Number of pictures:</translation>
+    </message>
+    <message>
+        <source>Album Farbtiefe:</source>
+        <translation>Album Colour depth:</translation>
+    </message>
+    <message>
+        <source>Album-Dateien (*.imk)</source>
+        <translation>Album files [*.imk)</translation>
+    </message>
+    <message>
+        <source>Alle Dateien (*.*)</source>
+        <translation>all files (*.*)</translation>
+    </message>
+</context>
 </TS>

@@ -69,6 +69,16 @@ void Bildeditor::bildGeladen(int n)
         f->bildGeladen();
 }
 
+void Bildeditor::zeigen(int n)
+{
+    frmIP* f = ipFenster(n);
+    if (!f)
+        return;
+    f->show();
+    if (QWidget* rahmen = f->parentWidget())
+        rahmen->show();
+}
+
 void Bildeditor::anpassen(int n)
 {
     if (frmIP* f = ipFenster(n)) {

@@ -25,6 +25,7 @@ public:
     QWidget* fenster(int n) override;
     Picbuf* bild(int n) override;
     void bildGeladen(int n) override;
+    void zeigen(int n) override;
     void anpassen(int n) override;
     bool schliessen(int n) override;
 

@@ -108,6 +108,7 @@ public:
     QColor seitenknopfFarbe() const override;
     void seitenknopfFaerben(const QColor& farbe) override;
     int ganzesAlbum() const override;
+    void ganzesAlbumSetzen(int wert) override;
     void rohtextSchalter(bool gedrueckt) override;
     void ddeStarten() override;
     bool ddeVerbunden() const override;

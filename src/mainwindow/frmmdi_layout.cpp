@@ -45,7 +45,7 @@ void frmMDI::mnuTextFiles_Click(int Index)
 
 void frmMDI::nurWasGehtFreigeben()
 {
-    // Album files cannot be opened yet: the recent albums stay disabled.
+    // The recent albums work while album files can be opened.
     const bool albumdateien = Albumdatei_Dienst::instanz().vorhanden();
     for (QAction* eintrag : std::as_const(m_mnuRecentFile))
         eintrag->setEnabled(albumdateien);

@@ -102,6 +102,11 @@ int frmMDI::ganzesAlbum() const
     return m_cmdAlbum->isChecked() ? 1 : 0;
 }
 
+void frmMDI::ganzesAlbumSetzen(int wert)
+{
+    m_cmdAlbum->setChecked(wert == 1);
+}
+
 void frmMDI::rohtextSchalter(bool gedrueckt)
 {
     m_check2->setChecked(gedrueckt);

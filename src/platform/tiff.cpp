@@ -5,6 +5,7 @@
 #include <tiffio.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -181,9 +182,49 @@ bool bildSchreiben(TIFF* t, const QImage& original)
     return gut && TIFFWriteDirectory(t);
 }
 
+// The current image's size and depth into `s`; false when it has none.
+bool kopfLesen(TIFF* t, Tiff::Seite& s)
+{
+    uint32_t breite = 0;
+    uint32_t hoehe = 0;
+    uint16_t bitsProProbe = 1;
+    uint16_t proben = 1;
+    if (!TIFFGetField(t, TIFFTAG_IMAGEWIDTH, &breite) || !TIFFGetField(t, TIFFTAG_IMAGELENGTH, &hoehe)
+        || breite < 1 || hoehe < 1 || breite > INT_MAX || hoehe > INT_MAX
+        || qint64(breite) * hoehe > kHoechstePixel)
+        return false;
+    TIFFGetFieldDefaulted(t, TIFFTAG_BITSPERSAMPLE, &bitsProProbe);
+    TIFFGetFieldDefaulted(t, TIFFTAG_SAMPLESPERPIXEL, &proben);
+    s.groesse = QSize(static_cast<int>(breite), static_cast<int>(hoehe));
+    s.bits = bitsProProbe * proben;
+    return true;
+}
+
 } // namespace
 
 namespace Tiff {
+
+QList<Seite> alleLesen(const QByteArray& daten)
+{
+    QList<Seite> seiten;
+    Speicher quelle{daten, 0};
+    const TiffZeiger t = oeffnen(quelle, "r");
+    if (!t)
+        return seiten;
+    do {
+        Seite s;
+        if (kopfLesen(t.get(), s))
+            s.bild = pixelLesen(t.get(), s.groesse.width(), s.groesse.height());
+        if (s.bild.isNull())
+            s.fehler = Text::tr("Das TIFF-Bild %1 fehlt oder ist beschädigt.").arg(seiten.size() + 1);
+        seiten.append(s);
+        if (s.bild.isNull())
+            break;
+    } while (TIFFReadDirectory(t.get()));
+    for (Seite& s : seiten)
+        s.seiten = static_cast<int>(seiten.size());
+    return seiten;
+}
 
 Seite lesen(const QByteArray& daten, int index, bool mitPixeln)
 {
@@ -195,16 +236,11 @@ Seite lesen(const QByteArray& daten, int index, bool mitPixeln)
         return s;
     }
     s.seiten = TIFFNumberOfDirectories(t.get());
-    uint32_t breite = 0;
-    uint32_t hoehe = 0;
     if (index < 0 || index >= s.seiten || !TIFFSetDirectory(t.get(), static_cast<tdir_t>(index))
-        || !TIFFGetField(t.get(), TIFFTAG_IMAGEWIDTH, &breite)
-        || !TIFFGetField(t.get(), TIFFTAG_IMAGELENGTH, &hoehe) || breite < 1 || hoehe < 1
-        || qint64(breite) * hoehe > kHoechstePixel) {
+        || !kopfLesen(t.get(), s)) {
         s.fehler = Text::tr("Das TIFF-Bild %1 fehlt oder ist beschädigt.").arg(index + 1);
         return s;
     }
-    s.groesse = QSize(static_cast<int>(breite), static_cast<int>(hoehe));
     if (!mitPixeln)
         return s;
     s.bild = pixelLesen(t.get(), s.groesse.width(), s.groesse.height());

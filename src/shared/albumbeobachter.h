@@ -2,6 +2,8 @@
 
 #include "platform/dienstplatz.h"
 
+#include <QString>
+
 // What the album windows hear of the album store. The windows draw what the
 // tables hold; the store never reaches into a window.
 class Albumbeobachter
@@ -22,6 +24,9 @@ public:
     virtual void umnummeriert(int alt, int neu) = 0;
     // The album's pictures changed: size the window to its grid and lay it out.
     virtual void anordnenGewuenscht(int album) = 0;
+    // The album's window takes this caption (an album saved under a name, a
+    // key text's album made).
+    virtual void beschriftet(int, const QString&) {}
 };
 
 // Until the album windows are installed nobody listens.

@@ -189,7 +189,3 @@ void Albumtabelle::leeren()
     m_alben.clear();
     m_anzuordnen.clear();
 }
-
-void Abbildungen_laden(Formatierziel&)
-{
-}

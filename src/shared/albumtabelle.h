@@ -6,7 +6,6 @@
 #include <QList>
 #include <QString>
 
-class Formatierziel;
 class Texttabelle;
 
 // One open album.
@@ -140,8 +139,3 @@ private:
 
 // Short form for the program's table.
 inline int Albumanzahl() { return Albumtabelle::programm().Albumanzahl(); }
-
-// Brings the album of the key window's text into line with the window's
-// figure list. The figures are gathered by the album store; until it exists
-// this does nothing.
-void Abbildungen_laden(Formatierziel& fenster);

@@ -1,6 +1,9 @@
 #include "shared/bildfenstertabelle.h"
 
+#include "editions/edition.h"
 #include "platform/dialoge.h"
+#include "platform/picbuf.h"
+#include "shared/albumanlage.h"
 
 #include <QCoreApplication>
 
@@ -69,4 +72,33 @@ int AddIPForm(int album, int bild)
         QCoreApplication::translate("Bildfenster", "Das Bildfenster kann nicht geöffnet werden."),
         QStringLiteral("AddIPForm"));
     return 0;
+}
+
+int Bild_einlesen(const QString& suche)
+{
+    Albumtabelle& alben = Albumtabelle::programm();
+    if (!alben.vorhanden(0)) {
+        const QString wort = Edition::aktuell().zwischenablage;
+        Albumanlage::instanz().Album_neu(alben, wort, wort);
+    }
+    int platz = alben.Bildanzahl(0) + 1;
+    for (int k = 1; k <= alben.Bildanzahl(0); ++k) {
+        if (alben.bild(0, k).Pfad.contains(suche, Qt::CaseInsensitive)) {
+            platz = k;
+            break;
+        }
+    }
+    const int n = AddIPForm(0, platz);
+    if (n == 0)
+        return 0;
+    QCoreApplication::processEvents();
+    // A window closed meanwhile leaves the newest one another picture's.
+    Bildeditorfenster& editoren = Bildeditoren::instanz();
+    Picbuf* bild = Bildfenstertabelle::programm().Bildfensteranzahl() == n ? editoren.bild(n) : nullptr;
+    if (!bild)
+        return 0;
+    bild->Neu_anlegen(320, 240, qRgb(0, 0, 0));
+    editoren.bildGeladen(n);
+    editoren.zeigen(n);
+    return n;
 }

@@ -66,6 +66,8 @@ public:
     // natural size and takes the outer size whose inner area holds the picture
     // at one screen pixel per picture pixel. It stays hidden.
     virtual void bildGeladen(int n) = 0;
+    // Shows window n.
+    virtual void zeigen(int) {}
     // Fits window n's picture to its inner area and keeps it on screen
     // (the editor's resize handler). A picture put into bild(n) is taken up
     // here, or else once the event loop runs.
@@ -95,3 +97,11 @@ using Bildeditoren = Dienstplatz<Bildeditorfenster, KeinBildeditorfenster>;
 // window could not be made (told in a message titled "AddIPForm"; the table
 // keeps no record without a window).
 int AddIPForm(int album, int bild);
+
+// Prepares an editor window for a picture about to come from the clipboard
+// or a scanner (`suche`: the edition's clipboard word or "Twain"): opened on
+// album 0's placeholder of that word (the first whose path holds it, in any
+// case), holding a black 320 x 240 picture, sized to it and shown. Album 0
+// is made first when there is none. Gives the window's number, 0 when none
+// could be made.
+int Bild_einlesen(const QString& suche);

@@ -1,6 +1,7 @@
 #include "textwindow/frmbook.h"
 #include "textwindow/seite_erzeugen.h"
 
+#include "albums/abbildungenladen.h"
 #include "editions/edition.h"
 #include "formatter/formatieren.h"
 #include "platform/dialoge.h"
@@ -25,6 +26,7 @@
 #include "textwindow/textrahmen.h"
 #include "textwindow/textschluss.h"
 #include "textwindow/uebernahme.h"
+#include "textwindow/verweisrahmen.h"
 #include "textwindow/zuletzt_geoeffnet.h"
 
 #include <QAction>
@@ -40,6 +42,8 @@
 #include <QStyle>
 #include <QTextEdit>
 #include <QVBoxLayout>
+
+#include <functional>
 
 namespace {
 
@@ -559,15 +563,57 @@ void frmBook::fokusAufAnzeige()
     m_rTextEdit->setFocus();
 }
 
+namespace {
+
+// The key window as the figure gathering sees it.
+class Buchabbildungen : public Abbildungsfenster
+{
+public:
+    Buchabbildungen(frmBook& fenster, std::function<void()> rohtextGeaendert)
+        : m_fenster(&fenster), m_geaendert(std::move(rohtextGeaendert))
+    {
+    }
+
+    QStringList& abbildungsliste() override { return m_fenster->abbildungsliste(); }
+    RichBox& rohtext() override { return m_fenster->rohtext(); }
+    void rohtextGeaendert() override { m_geaendert(); }
+    void fokus() override { m_fenster->setFocus(); }
+    void ganzesAlbumSetzen(int wert) override
+    {
+        if (Textrahmen* rahmen = Textrahmen::programm())
+            rahmen->ganzesAlbumSetzen(wert);
+    }
+    void Datei_holen(QString& adresse, QString& name) override
+    {
+        if (Verweisrahmen* rahmen = Verweisrahmen::programm())
+            rahmen->Datei_holen(adresse, name, false);
+        else
+            adresse.clear();
+    }
+    bool lebt() const override { return !m_fenster.isNull(); }
+
+private:
+    QPointer<frmBook> m_fenster;
+    std::function<void()> m_geaendert;
+};
+
+} // namespace
+
 void frmBook::abbildungenLaden()
 {
-    Abbildungen_laden(*this);
+    Buchabbildungen fenster(*this, [this] { m_aenderungen.rohtextBearbeitet(); });
+    Abbildungen_laden(Albumtabelle::programm(), Texttabelle::programm(), Fensternummer(this), fenster);
 }
 
 bool frmBook::abbildungMarkieren(int nummer)
 {
-    return Albumtabelle::programm().Abbildungsmarke_setzen(eintrag().Albumnummer, nummer,
-                                                           QStringLiteral("1"));
+    // Figure and picture numbers part once a figure was skipped: the mark
+    // goes to the picture of the figure's path.
+    const Textfenster_Eintrag& e = eintrag();
+    const int bild = Abbildung_im_Album(Albumtabelle::programm(), e.Albumnummer, m_abba, nummer, e.Gruppenordner,
+                                        Einstellungen.Stammverzeichnis);
+    return bild >= 1
+        && Albumtabelle::programm().Abbildungsmarke_setzen(e.Albumnummer, bild, QStringLiteral("1"));
 }
 
 void frmBook::abbildungsmarkenLoeschen()

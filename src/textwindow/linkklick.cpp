@@ -170,8 +170,7 @@ void frmBook::albumFolgen(int schreibmarke)
     } else {
         abbildungsmarkenLoeschen();
         for (int n : nummern)
-            if (n <= alben.Bildanzahl(album))
-                abbildungMarkieren(n);
+            alben.Abbildungsmarke_setzen(album, n, QStringLiteral("1"));
     }
     Album_anordnen(album);
 }

@@ -20,6 +20,8 @@ public:
 
     // The whole-album switch (cmdAlbum): 0 up, 1 down.
     virtual int ganzesAlbum() const = 0;
+    // Sets it; a change runs its click (the current text's album follows).
+    virtual void ganzesAlbumSetzen(int) {}
 
     // The raw-text toggle (Check2): down while a window shows its raw text.
     virtual void rohtextSchalter(bool gedrueckt) = 0;

@@ -219,7 +219,12 @@ TEST_F(LadenOeffnen, RichTextMitAbbildungen)
     EXPECT_TRUE(f->findChild<QWidget*>(QStringLiteral("r_text"))->isVisibleTo(f));
     EXPECT_FALSE(f->findChild<QWidget*>(QStringLiteral("zieltext"))->isVisibleTo(f));
     EXPECT_EQ(eintrag(1).Ansicht, QStringLiteral("Rohtext"));
-    EXPECT_EQ(eintrag(1).Albumnummer, 0);
+    // The figures went into the key's own album; their files are missing,
+    // so they stand there as white pictures under their paths.
+    const int album = eintrag(1).Albumnummer;
+    ASSERT_GE(album, 1);
+    ASSERT_EQ(Albumtabelle::programm().Bildanzahl(album), 2);
+    EXPECT_TRUE(Albumtabelle::programm().bild(album, 2).Pfad.endsWith(QLatin1String("/bilder/KOPF.JPG")));
     EXPECT_EQ(f->windowTitle(),
               QStringLiteral("Bestimmungstabelle  1: Carabus.rtf( 1) - 12.03.2013 10:15:02"));
 }

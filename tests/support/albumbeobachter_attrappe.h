@@ -30,6 +30,7 @@ public:
     void albumEntfernt(int album) override { notieren(QStringLiteral("geschlossen %1").arg(album)); }
     void umnummeriert(int alt, int neu) override { notieren(QStringLiteral("umnummeriert %1>%2").arg(alt).arg(neu)); }
     void anordnenGewuenscht(int album) override { notieren(QStringLiteral("anordnen %1").arg(album)); }
+    void beschriftet(int album, const QString& text) override { notieren(QStringLiteral("titel %1 %2").arg(album).arg(text)); }
     void zeigen(int album, const QString& muster) override
     {
         notieren(QStringLiteral("dialog %1 '%2'").arg(album).arg(muster));

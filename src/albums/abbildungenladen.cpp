@@ -1,0 +1,273 @@
+#include "albums/abbildungenladen.h"
+
+#include "albums/albumspeicher.h"
+#include "albums/thumbnail.h"
+#include "editions/edition.h"
+#include "platform/pfad.h"
+#include "platform/picbuf.h"
+#include "platform/richbox.h"
+#include "settings/ini.h"
+#include "shared/albumbeobachter.h"
+#include "shared/albumtabelle.h"
+#include "shared/einstellungen.h"
+#include "shared/texttabelle.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include <cmath>
+#include <optional>
+
+namespace {
+
+// The types a figure may have, by the last four characters of its name.
+bool angenommenerTyp(const QString& dateiname)
+{
+    static const QStringList endungen = {QStringLiteral(".JPG"), QStringLiteral(".BMP"), QStringLiteral(".PCX"),
+                                         QStringLiteral(".GIF"), QStringLiteral(".TIF")};
+    return endungen.contains(dateiname.right(4).toUpper());
+}
+
+bool enthaeltBilderordner(const QString& eintrag)
+{
+    return Pfad::nativ(eintrag).contains(QLatin1String("bilder/"), Qt::CaseInsensitive);
+}
+
+// The file a figure path names, inside the key's folders; none for a file
+// that is not there (a folder, a hidden file) or lies outside them.
+std::optional<QString> datei(const QString& pfad, const QString& gruppenordner, const QString& stamm)
+{
+    const auto gefunden = Pfad::abbildung(pfad, gruppenordner, stamm);
+    if (!gefunden)
+        return std::nullopt;
+    const QFileInfo info(*gefunden);
+    if (!info.isFile() || info.isHidden())
+        return std::nullopt;
+    return gefunden;
+}
+
+bool gleichePfade(const QString& a, const QString& b)
+{
+    return Pfad::nativ(a).compare(Pfad::nativ(b), Qt::CaseInsensitive) == 0;
+}
+
+// Every reference "[alt]" of the raw text, in any case, becomes "[neu]";
+// nothing else changes. True when one did.
+bool verweiseUmschreiben(RichBox& box, const QString& alt, const QString& neu)
+{
+    const QString gesucht = QLatin1Char('[') + alt + QLatin1Char(']');
+    const QString text = box.text();
+    QList<qsizetype> stellen;
+    for (qsizetype p = text.indexOf(gesucht, 0, Qt::CaseInsensitive); p >= 0;
+         p = text.indexOf(gesucht, p + gesucht.size(), Qt::CaseInsensitive))
+        stellen.append(p);
+    if (stellen.isEmpty())
+        return false;
+    const RichBox::Stapel stapel(box);
+    for (qsizetype i = stellen.size() - 1; i >= 0; --i) {
+        box.setSelStart(static_cast<int>(stellen[i] + 1));
+        box.setSelLength(static_cast<int>(alt.size()));
+        box.setSelText(neu);
+    }
+    box.setSelLength(0);
+    return true;
+}
+
+int ganzesAlbumVorgabe()
+{
+    // Only 0 and 1 are ever stored; any other value counts as 0.
+    const double wert = std::nearbyint(Zahlwert(Ini_lesen(QStringLiteral("illu"), QStringLiteral("Album"),
+                                                          QStringLiteral("0"))));
+    return wert == 1.0 ? 1 : 0;
+}
+
+int albumMachen(Albumtabelle& alben, Textfenster_Eintrag& e, int text, Abbildungsfenster& fenster)
+{
+    const Edition& edition = Edition::aktuell();
+    const int n = Album_neu(alben, edition.leer, edition.leer);
+    e.Albumnummer = n;
+    alben.album(n).Tabellenname = e.Dateiname;
+    Albumfenster::instanz().beschriftet(n, QStringLiteral("Album ") + QString::number(n) + QLatin1String(": ")
+                                               + alben.album(n).Titel + QLatin1String(" : ")
+                                               + QString::number(text));
+    e.Ganzes_Album = 1;
+    fenster.ganzesAlbumSetzen(ganzesAlbumVorgabe());
+    return n;
+}
+
+// One figure: how it is looked for and what was found.
+struct Fund
+{
+    QString pfad;           // the path the album keeps
+    QString dateiname;
+    QString frueher;        // the extension before a variant was taken; empty without one
+    std::optional<QString> datei;   // the file to load
+};
+
+// Looks for the figure under its own path, then under the variants; a
+// variant taken rewrites the figure list entry and the raw text.
+Fund suchen(int k, const QString& figurpfad, const QString& gruppe, const QString& stamm, Abbildungsfenster& fenster,
+            Textfenster_Eintrag& e)
+{
+    const bool englisch = Edition::aktuell().englisch();
+    QStringList& liste = fenster.abbildungsliste();
+    Fund f{figurpfad, Pfad::dateiname(figurpfad), QString(), datei(figurpfad, gruppe, stamm)};
+    if (f.datei)
+        return f;
+    const QString stamm4 = figurpfad.left(figurpfad.size() - 4);
+    for (const QString& endung : Abbildungsvarianten()) {
+        const auto variante = datei(stamm4 + endung, gruppe, stamm);
+        if (!variante)
+            continue;
+        const QString alt = englisch ? liste[k] : figurpfad;
+        f.pfad = stamm4 + endung;
+        f.dateiname = Pfad::dateiname(f.pfad);
+        f.frueher = figurpfad.right(3);
+        f.datei = variante;
+        liste[k] = englisch ? f.dateiname : f.pfad;
+        if (verweiseUmschreiben(fenster.rohtext(), alt, liste[k])) {
+            e.Geaendert = true;
+            fenster.rohtextGeaendert();
+        }
+        break;
+    }
+    return f;
+}
+
+// The figure of a key opened from the download cache comes from the server.
+Fund holen(const QString& eintrag, Abbildungsfenster& fenster)
+{
+    QString adresse = Einstellungen.Gruppenverzeichnis + QLatin1String("bilder/") + eintrag;
+    QString name = eintrag;
+    fenster.Datei_holen(adresse, name);
+    Fund f{adresse.isEmpty() ? eintrag : adresse, name, QString(), std::nullopt};
+    if (!adresse.isEmpty() && QFileInfo(adresse).isFile())
+        f.datei = adresse;
+    return f;
+}
+
+bool imAlbum(const Albumtabelle& alben, int album, const QString& figurpfad, const QString& eintrag)
+{
+    const bool englisch = Edition::aktuell().englisch();
+    for (int k = alben.Bildanzahl(album); k >= 1; --k) {
+        const Bild_Eintrag& b = alben.bild(album, k);
+        if (englisch ? b.Dateiname.compare(eintrag, Qt::CaseInsensitive) == 0 : gleichePfade(b.Pfad, figurpfad))
+            return true;
+    }
+    return false;
+}
+
+void eintragen(Albumtabelle& alben, int album, const Fund& f)
+{
+    const int zelle = alben.album(album).Zellgroesse;
+    Picbuf quelle;
+    bool geladen = false;
+    if (f.datei) {
+        quelle.Dateiname = *f.datei;
+        try {
+            quelle.Laden(QSize(zelle, zelle));
+            geladen = true;
+        } catch (const PicbufFehler&) {
+        }
+    }
+    if (!geladen) {
+        // A figure without a readable file enters as a white picture.
+        quelle = Picbuf();
+        quelle.Neu_anlegen(zelle, zelle, qRgb(255, 255, 255));
+    }
+    int platz = -1;
+    QString pfad = f.pfad;
+    int typ = Bildtyp::NachEndung;
+    Bild_hinzufuegen(alben, quelle, album, platz, pfad, f.dateiname, typ, 1);
+    if (!f.frueher.isEmpty()) {
+        alben.bildSetzen(album, platz, alben.bild(album, platz),
+                         Variantenmarke(alben.thumbnail(album, platz), QLatin1Char('!') + f.frueher,
+                                        alben.album(album).Farbtiefe));
+    }
+}
+
+} // namespace
+
+QStringList Abbildungsvarianten()
+{
+    return {QStringLiteral("_.GIF"), QStringLiteral(".GIF"), QStringLiteral("_.JPG"), QStringLiteral(".JPG")};
+}
+
+QString Abbildungspfad(const QString& eintrag, const QString& gruppenordner, const QString& stammverzeichnis)
+{
+    const QString bilder = Pfad::verbinden(Pfad::nativ(gruppenordner), QStringLiteral("bilder"));
+    if (Edition::aktuell().englisch())
+        return Pfad::verbinden(bilder, Pfad::nativ(eintrag));
+    if (Pfad::istAbsolut(eintrag))
+        return eintrag;
+    if (enthaeltBilderordner(eintrag))
+        return Pfad::verbinden(Pfad::nativ(stammverzeichnis), Pfad::nativ(eintrag));
+    return Pfad::verbinden(bilder, Pfad::nativ(eintrag));
+}
+
+int Abbildung_im_Album(const Albumtabelle& alben, int album, const QStringList& liste, int nummer,
+                       const QString& gruppenordner, const QString& stammverzeichnis)
+{
+    if (album < 1 || nummer < 1 || nummer > liste.size())
+        return 0;
+    const bool englisch = Edition::aktuell().englisch();
+    const QString& eintrag = liste[nummer - 1];
+    const QString figurpfad = Abbildungspfad(eintrag, gruppenordner, stammverzeichnis);
+    for (int k = 1; k <= alben.Bildanzahl(album); ++k) {
+        const Bild_Eintrag& b = alben.bild(album, k);
+        if (englisch ? b.Dateiname.compare(eintrag, Qt::CaseInsensitive) == 0 : gleichePfade(b.Pfad, figurpfad))
+            return k;
+    }
+    return 0;
+}
+
+void Abbildungen_laden(Albumtabelle& alben, Texttabelle& texte, int text, Abbildungsfenster& fenster)
+{
+    static bool laeuft = false;
+    if (laeuft || !texte.gueltig(text))
+        return;
+    if (fenster.abbildungsliste().isEmpty()) {
+        fenster.fokus();
+        return;
+    }
+    struct Lauf
+    {
+        bool& flagge;
+        explicit Lauf(bool& f) : flagge(f) { flagge = true; }
+        ~Lauf() { flagge = false; }
+    } lauf(laeuft);
+
+    int album = texte[text].Albumnummer;
+    if (album == 0 || !alben.vorhanden(album))
+        album = albumMachen(alben, texte[text], text, fenster);
+    const bool englisch = Edition::aktuell().englisch();
+    bool eingetragen = false;
+    {
+        const Albumtabelle::Beschaeftigt arbeit(alben);
+        const int anzahl = static_cast<int>(fenster.abbildungsliste().size());
+        for (int k = 0; k < anzahl; ++k) {
+            // The yields below may close the window, its text or the album.
+            if (!fenster.lebt() || !texte.gueltig(text) || texte[text].Albumnummer != album
+                || !alben.vorhanden(album) || k >= fenster.abbildungsliste().size())
+                return;
+            Textfenster_Eintrag& e = texte[text];
+            const QString eintrag = fenster.abbildungsliste()[k];
+            const QString stamm = Einstellungen.Stammverzeichnis;
+            const QString figurpfad = Abbildungspfad(eintrag, e.Gruppenordner, stamm);
+            if (!imAlbum(alben, album, figurpfad, eintrag)) {
+                const bool ausCache = englisch && e.Gruppenordner.contains(QLatin1String("/cache/"));
+                const Fund f = ausCache ? holen(eintrag, fenster)
+                                        : suchen(k, figurpfad, e.Gruppenordner, stamm, fenster, e);
+                if (angenommenerTyp(f.dateiname) && fenster.lebt() && alben.vorhanden(album)) {
+                    eintragen(alben, album, f);
+                    eingetragen = true;
+                }
+            }
+            QCoreApplication::processEvents();
+        }
+    }
+    if (!eingetragen)
+        Albumfenster::instanz().anordnenGewuenscht(album);
+    if (fenster.lebt())
+        fenster.fokus();
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class Albumtabelle;
+class RichBox;
+class Texttabelle;
+struct Textfenster_Eintrag;
+
+// What gathering a key's figures needs of its key window.
+class Abbildungsfenster
+{
+public:
+    virtual ~Abbildungsfenster() = default;
+
+    // The figure list (abba): entry N-1 names figure N.
+    virtual QStringList& abbildungsliste() = 0;
+    // The raw text (zieltext), and the mark of its unsaved change (the save
+    // button's colour &H80C0FF).
+    virtual RichBox& rohtext() = 0;
+    virtual void rohtextGeaendert() = 0;
+    virtual void fokus() = 0;
+    // The frame's whole-album switch takes `wert` (0 or 1).
+    virtual void ganzesAlbumSetzen(int wert) = 0;
+    // The one download routine: `adresse` becomes the local path (empty when
+    // nothing came), `name` the part after the address's last separator.
+    virtual void Datei_holen(QString& adresse, QString& name) = 0;
+    // False once the window went (the work yields to the event loop).
+    virtual bool lebt() const = 0;
+};
+
+// The endings tried, in this order, for a figure whose file is missing.
+QStringList Abbildungsvarianten();
+
+// The path of a figure-list entry as the album keeps it: a drive-letter or
+// absolute entry as it stands; an entry holding a "bilder" folder below the
+// base directory; any other in the group folder's "bilder" folder (the
+// English edition: always there).
+QString Abbildungspfad(const QString& eintrag, const QString& gruppenordner, const QString& stammverzeichnis);
+
+// The picture of album `album` that figure `nummer` (from 1) of `liste`
+// names, compared by path without regard to case (the English edition: by
+// file name); 0 when the album holds none.
+int Abbildung_im_Album(const Albumtabelle& alben, int album, const QStringList& liste, int nummer,
+                       const QString& gruppenordner, const QString& stammverzeichnis);
+
+// Gathers the figures of key text `text` into its album, made when it has
+// none: each figure not yet in the album is looked for under its own name,
+// then under the variant endings (a variant taken rewrites the figure list
+// entry and every raw-text reference naming the figure, and is marked on
+// its thumbnail), loaded and appended; a missing or unreadable file enters
+// as a white picture. Figures of another type are left out. The album is
+// laid out once at the end. A call while one runs does nothing.
+void Abbildungen_laden(Albumtabelle& alben, Texttabelle& texte, int text, Abbildungsfenster& fenster);

@@ -1,0 +1,310 @@
+#include "albumwindow/frmopenalbum.h"
+
+#include "albums/albumdatei.h"
+#include "platform/pfad.h"
+#include "shared/albumtabelle.h"
+#include "shared/einstellungen.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTreeView>
+
+namespace {
+
+QString maskeAn(int position)
+{
+    return position == 1 ? QStringLiteral("*.*") : QStringLiteral("*.imk");
+}
+
+// The folder the dialog starts in: the group's picture folder, where albums
+// are kept, else the group's folder, else the home folder.
+QString startordner()
+{
+    const QString gruppe = Einstellungen.Gruppenverzeichnis;
+    if (!gruppe.isEmpty()) {
+        if (const auto bilder = Pfad::imOrdner(gruppe, QStringLiteral("bilder")); bilder && QFileInfo(*bilder).isDir())
+            return *bilder;
+        if (QFileInfo(gruppe).isDir())
+            return gruppe;
+    }
+    return QDir::homePath();
+}
+
+} // namespace
+
+frmOpenAlbum::frmOpenAlbum(QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmOpenAlbum"));
+    setWindowTitle(tr("Album öffnen"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    aufbauen();
+    Form_Load();
+}
+
+void frmOpenAlbum::aufbauen()
+{
+    m_txtLoadList = new QLineEdit(this);
+    m_txtLoadList->setObjectName(QStringLiteral("txtLoadList"));
+    m_filLoadList = new QListWidget(this);
+    m_filLoadList->setObjectName(QStringLiteral("filLoadList"));
+    m_cboFileMask = new QComboBox(this);
+    m_cboFileMask->setObjectName(QStringLiteral("cboFileMask"));
+    m_cboFileMask->setEditable(true);
+    m_cboFileMask->setInsertPolicy(QComboBox::NoInsert);
+    m_ordnermodell = new QFileSystemModel(this);
+    m_ordnermodell->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
+    m_ordnermodell->setRootPath(QDir::rootPath());
+    m_dirLoadList = new QTreeView(this);
+    m_dirLoadList->setObjectName(QStringLiteral("dirLoadList"));
+    m_dirLoadList->setModel(m_ordnermodell);
+    for (int spalte = 1; spalte < m_ordnermodell->columnCount(); ++spalte)
+        m_dirLoadList->hideColumn(spalte);
+    m_dirLoadList->setHeaderHidden(true);
+
+    m_cmdOpenAlbum = new QPushButton(tr("&Öffne Album"), this);
+    m_cmdOpenAlbum->setObjectName(QStringLiteral("cmdOpenAlbum"));
+    m_cmdPreviewAlbum = new QPushButton(tr("&Vorschau"), this);
+    m_cmdPreviewAlbum->setObjectName(QStringLiteral("cmdPreviewAlbum"));
+    m_cmdCancel = new QPushButton(tr("&Abbrechen"), this);
+    m_cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    for (QPushButton* knopf : {m_cmdOpenAlbum, m_cmdPreviewAlbum, m_cmdCancel})
+        knopf->setAutoDefault(false);
+    m_lblImageCount = new QLabel(this);
+    m_lblImageCount->setObjectName(QStringLiteral("lblImageCount"));
+    m_lblImageCount->setAlignment(Qt::AlignRight);
+    m_lblBitDepth = new QLabel(this);
+    m_lblBitDepth->setObjectName(QStringLiteral("lblBitDepth"));
+    m_lblBitDepth->setAlignment(Qt::AlignRight);
+
+    m_streifen = new QWidget(this);
+    m_streifen->setFixedSize(2 * Albumvorschau::Zelle + 2, 4 * Albumvorschau::Zelle + 2);
+    m_streifen->setAutoFillBackground(true);
+    QPalette gelb = m_streifen->palette();
+    gelb.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0xE0));
+    m_streifen->setPalette(gelb);
+    m_vsbPreview = new QScrollBar(Qt::Vertical, this);
+    m_vsbPreview->setObjectName(QStringLiteral("vsbPreview"));
+    m_vsbPreview->setEnabled(false);
+    m_vsbPreview->setRange(0, 0);
+
+    auto* nameLabel = new QLabel(tr("Datei&name:"), this);
+    nameLabel->setBuddy(m_txtLoadList);
+    auto* maskeLabel = new QLabel(tr("Datei&maske:"), this);
+    maskeLabel->setBuddy(m_cboFileMask);
+    auto* ordnerLabel = new QLabel(tr("&Verzeichnisse:"), this);
+    ordnerLabel->setBuddy(m_dirLoadList);
+
+    auto* raster = new QGridLayout(this);
+    raster->addWidget(m_streifen, 0, 0, 5, 1, Qt::AlignTop);
+    raster->addWidget(m_vsbPreview, 0, 1, 5, 1);
+    raster->addWidget(nameLabel, 0, 2);
+    raster->addWidget(m_txtLoadList, 1, 2);
+    raster->addWidget(m_filLoadList, 2, 2);
+    raster->addWidget(maskeLabel, 3, 2);
+    raster->addWidget(m_cboFileMask, 4, 2);
+    raster->addWidget(ordnerLabel, 0, 3);
+    raster->addWidget(m_dirLoadList, 1, 3, 4, 1);
+    auto* knoepfe = new QVBoxLayout;
+    knoepfe->addWidget(m_cmdOpenAlbum);
+    knoepfe->addWidget(m_cmdPreviewAlbum);
+    knoepfe->addWidget(m_cmdCancel);
+    knoepfe->addStretch();
+    knoepfe->addWidget(new QLabel(tr("Anzahl der Bilder:"), this));
+    knoepfe->addWidget(m_lblImageCount);
+    knoepfe->addWidget(new QLabel(tr("Album Farbtiefe:"), this));
+    knoepfe->addWidget(m_lblBitDepth);
+    raster->addLayout(knoepfe, 0, 4, 5, 1);
+
+    connect(m_dirLoadList->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &frmOpenAlbum::dirLoadList_Change);
+    connect(m_filLoadList, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* eintrag) { m_txtLoadList->setText(eintrag->text()); });
+    connect(m_filLoadList, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* eintrag) {
+        m_txtLoadList->setText(eintrag->text());
+        cmdOpenAlbum_Click();
+    });
+    connect(m_txtLoadList, &QLineEdit::textChanged, this, &frmOpenAlbum::txtLoadList_Change);
+    connect(m_cboFileMask, qOverload<int>(&QComboBox::activated), this,
+            [this](int position) { maskeAnwenden(maskeAn(position)); });
+    connect(m_cmdOpenAlbum, &QPushButton::clicked, this, &frmOpenAlbum::cmdOpenAlbum_Click);
+    connect(m_cmdPreviewAlbum, &QPushButton::clicked, this, &frmOpenAlbum::cmdPreviewAlbum_Click);
+    connect(m_cmdCancel, &QPushButton::clicked, this, [this] {
+        m_bilderzahl = 0;
+        m_abgewiesen = false;
+        reject();
+    });
+    connect(m_vsbPreview, &QScrollBar::valueChanged, this, &frmOpenAlbum::vsbPreview_Change);
+    m_txtLoadList->installEventFilter(this);
+    m_cboFileMask->installEventFilter(this);
+    m_filLoadList->installEventFilter(this);
+}
+
+void frmOpenAlbum::Form_Load()
+{
+    m_cboFileMask->addItems({tr("Album-Dateien (*.imk)"), tr("Alle Dateien (*.*)")});
+    m_cboFileMask->setCurrentIndex(0);
+    m_dateien.setPattern(maskeAn(0));
+    ordnerZeigen(startordner());
+}
+
+void frmOpenAlbum::ordnerZeigen(const QString& ordner)
+{
+    if (!m_dateien.setPath(ordner))
+        return;
+    const QModelIndex index = m_ordnermodell->index(ordner);
+    {
+        const QSignalBlocker sperre(m_dirLoadList->selectionModel());
+        m_dirLoadList->setCurrentIndex(index);
+    }
+    m_dirLoadList->scrollTo(index);
+    listeFuellen();
+}
+
+void frmOpenAlbum::dirLoadList_Change()
+{
+    if (m_dateien.setPath(m_ordnermodell->filePath(m_dirLoadList->currentIndex())))
+        listeFuellen();
+}
+
+void frmOpenAlbum::listeFuellen()
+{
+    m_filLoadList->clear();
+    m_filLoadList->addItems(m_dateien.dateien());
+    Album_Dateiliste_vorbelegen();
+    Album_Schalter_freigeben();
+}
+
+void frmOpenAlbum::maskeAnwenden(const QString& maske)
+{
+    m_dateien.setPattern(maske);
+    listeFuellen();
+}
+
+void frmOpenAlbum::Album_Schalter_freigeben()
+{
+    const bool dateien = m_filLoadList->count() > 0;
+    m_cmdOpenAlbum->setEnabled(dateien);
+    m_cmdPreviewAlbum->setEnabled(dateien);
+}
+
+void frmOpenAlbum::Album_Dateiliste_vorbelegen()
+{
+    if (m_filLoadList->count() > 0)
+        m_filLoadList->setCurrentRow(0);
+    const QListWidgetItem* eintrag = m_filLoadList->currentItem();
+    m_txtLoadList->setText(eintrag ? eintrag->text() : QString());
+    txtLoadList_Change();
+}
+
+// The preview belongs to the name shown: a new name empties it.
+void frmOpenAlbum::txtLoadList_Change()
+{
+    qDeleteAll(m_zellen);
+    m_zellen.clear();
+    m_bilderzahl = 0;
+    m_vsbPreview->setRange(0, 0);
+    m_vsbPreview->setEnabled(false);
+    m_cmdPreviewAlbum->setEnabled(m_filLoadList->count() > 0 || !m_txtLoadList->text().isEmpty());
+}
+
+QString frmOpenAlbum::gewaehlt() const
+{
+    return Pfad::verbinden(m_dateien.Path(), m_txtLoadList->text());
+}
+
+void frmOpenAlbum::zaehlerZeigen(int bilder, int bits)
+{
+    m_lblImageCount->setText(bilder > 0 ? QLatin1Char(' ') + QString::number(bilder) : QStringLiteral("0"));
+    m_lblBitDepth->setText(bilder > 0 ? QString::number(bits) : QStringLiteral("--"));
+}
+
+void frmOpenAlbum::cmdPreviewAlbum_Click()
+{
+    const QString pfad = gewaehlt();
+    const Albumpruefung pruefung = Album_pruefen(pfad);
+    zaehlerZeigen(pruefung.Bilderzahl, pruefung.bits);
+    if (pruefung.Bilderzahl <= 0)
+        return;
+    const QList<QImage> bilder = Albumvorschaubilder(pfad);
+    txtLoadList_Change();
+    m_cmdPreviewAlbum->setEnabled(false);
+    for (const QImage& bild : bilder) {
+        auto* zelle = new QLabel(m_streifen);
+        zelle->setFixedSize(Albumvorschau::Zelle, Albumvorschau::Zelle);
+        zelle->setPixmap(QPixmap::fromImage(bild.scaled(zelle->size(), Qt::IgnoreAspectRatio,
+                                                              Qt::SmoothTransformation)));
+        m_zellen.append(zelle);
+    }
+    m_bilderzahl = static_cast<int>(m_zellen.size());
+    const int hoechster = Albumvorschau::maximum(m_bilderzahl);
+    m_vsbPreview->setRange(0, hoechster);
+    m_vsbPreview->setEnabled(hoechster > 0);
+    vsbPreview_Change(m_vsbPreview->value());
+}
+
+void frmOpenAlbum::vsbPreview_Change(int wert)
+{
+    for (int i = 1; i <= m_zellen.size(); ++i) {
+        QLabel* zelle = m_zellen[i - 1];
+        const auto platz = Albumvorschau::platz(i, static_cast<int>(m_zellen.size()), wert);
+        zelle->setVisible(platz.has_value());
+        if (platz)
+            zelle->move(1 + platz->x() * Albumvorschau::Zelle, 1 + platz->y() * Albumvorschau::Zelle);
+    }
+}
+
+void frmOpenAlbum::cmdOpenAlbum_Click()
+{
+    hide();
+    m_geoeffnet = Album_oeffnen(Albumtabelle::programm(), gewaehlt()) >= 0;
+    m_abgewiesen = !m_geoeffnet;
+    if (m_geoeffnet)
+        accept();
+}
+
+bool frmOpenAlbum::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    if (objekt == m_filLoadList && (ereignis->type() == QEvent::FocusIn || ereignis->type() == QEvent::FocusOut))
+        m_cmdOpenAlbum->setDefault(ereignis->type() == QEvent::FocusIn);
+    if (ereignis->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(objekt, ereignis);
+    const auto* taste = static_cast<QKeyEvent*>(ereignis);
+    const bool enter = taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter;
+    if (objekt == m_cboFileMask && taste->key() == Qt::Key_Space)
+        return true;
+    if (objekt == m_cboFileMask && enter) {
+        const int position = m_cboFileMask->findText(m_cboFileMask->currentText());
+        maskeAnwenden(position >= 0 ? maskeAn(position) : m_cboFileMask->currentText());
+        return true;
+    }
+    if (objekt == m_txtLoadList && enter) {
+        // The typed text moves the list: a folder, a mask, or a file to open.
+        const QString getippt = m_txtLoadList->text();
+        const QString pfad = QDir(m_dateien.Path()).filePath(getippt);
+        if (QFileInfo(pfad).isDir())
+            ordnerZeigen(QFileInfo(pfad).absoluteFilePath());
+        else if (getippt.contains(QLatin1Char('*')) || getippt.contains(QLatin1Char('?')))
+            maskeAnwenden(getippt);
+        else if (QFileInfo(pfad).isFile())
+            cmdOpenAlbum_Click();
+        else if (const QListWidgetItem* eintrag = m_filLoadList->currentItem())
+            m_txtLoadList->setText(eintrag->text());
+        return true;
+    }
+    if (objekt == m_filLoadList && enter && m_cmdOpenAlbum->isEnabled()) {
+        cmdOpenAlbum_Click();
+        return true;
+    }
+    return QDialog::eventFilter(objekt, ereignis);
+}
