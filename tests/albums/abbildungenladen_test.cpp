@@ -1,5 +1,5 @@
 // A key's figures gathered into its album, on real files of a temporary group.
-#include "albumbeobachter_attrappe.h"
+#include "support/albumbeobachter_attrappe.h"
 #include "albums/abbildungenladen.h"
 #include "editions/edition.h"
 #include "platform/picbuf.h"

@@ -1,6 +1,6 @@
 // The album file: its bytes, reading it back, refusing bad files, saving
 // through the checked save and the save commands.
-#include "albumbeobachter_attrappe.h"
+#include "support/albumbeobachter_attrappe.h"
 #include "albums/albumdatei.h"
 #include "albums/albumspeicher.h"
 #include "editions/edition.h"

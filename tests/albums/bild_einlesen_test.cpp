@@ -1,6 +1,6 @@
 // An editor window prepared for a clipboard or scanner picture: on album 0's
 // placeholder, made first when there is no album 0.
-#include "albumbeobachter_attrappe.h"
+#include "support/albumbeobachter_attrappe.h"
 #include "albums/albumspeicher.h"
 #include "editions/edition.h"
 #include "platform/picbuf.h"

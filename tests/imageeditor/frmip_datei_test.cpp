@@ -234,6 +234,7 @@ TEST(frmIP_Rahmenbefehle, NeuesAlbumWirdGemachtUndGezeigtOeffnenZeigtDenDialog)
     ASSERT_NE(f, nullptr);
     const int vorher = Albumtabelle::programm().Albumanzahl();
     ASSERT_TRUE(Punkt(f, "mnuFileNewAlbum")->isEnabled());
+    beobachter.ereignisse.clear();
     Punkt(f, "mnuFileNewAlbum")->trigger();
     EXPECT_EQ(anlage.neu, 1);
     EXPECT_EQ(Albumtabelle::programm().Albumanzahl(), vorher + 1);
