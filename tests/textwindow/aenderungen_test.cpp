@@ -6,6 +6,7 @@
 #include "platform/cp1252.h"
 #include "platform/farben.h"
 #include "shared/symboltabelle.h"
+#include "support/englische_ausgabe.h"
 #include "support/skriptdialoge.h"
 
 #include <QAction>
@@ -415,4 +416,27 @@ TEST_F(Eingaben, MarkenJeAnsicht)
         f.eintrag().Fixieren_offen = false;
         Texttabelle::programm().leeren();
     }
+}
+
+TEST_F(Eingaben, EnglischOhneFettGoogleUndArbeiter)
+{
+    EnglischeAusgabe englisch;
+    frmBook& f = offen(QStringLiteral("#2"));
+    EXPECT_EQ(f.findChild<QAction*>(QStringLiteral("popFett")), nullptr);
+    EXPECT_EQ(f.findChild<QAction*>(QStringLiteral("popGoogle")), nullptr);
+    EXPECT_EQ(f.findChild<QPushButton*>(QStringLiteral("Command11")), nullptr);
+    QStringList eintraege;
+    for (QAction* a : f.mnuPopup()->actions()) {
+        if (!a->isSeparator())
+            eintraege << a->text();
+    }
+    EXPECT_EQ(eintraege.join(u'|'), QStringLiteral("Cancel|Figure|Cut|Copy|Find link|Find table"));
+
+    // The hermaphrodite sign goes in with a blank on each side.
+    const int stelle = f.r_text().find(QStringLiteral("klein"), 0, RichBox::FindOption::NoHighlight);
+    f.r_text().setSelStart(stelle);
+    QTest::mouseClick(f.findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+    EXPECT_EQ(f.r_text().ausschnitt(stelle, 8), QStringLiteral(" ") + cp1252::zeichen(162) + QStringLiteral(" klein"));
+    f.eintrag().Fixieren_offen = false;
+    Texttabelle::programm().leeren();
 }

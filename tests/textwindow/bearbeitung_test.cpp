@@ -108,7 +108,7 @@ TEST_F(Bearbeitung, DurchstreichenUndZuruecknehmen)
     EXPECT_FALSE(Durchstreichen(box, true));
 }
 
-TEST_F(Bearbeitung, KopierenGibtDieSpeicherformWeiter)
+TEST_F(Bearbeitung, KopierenReichtDieAuswahlWeiter)
 {
     RichBox box;
     waehlen(box, QStringLiteral("siehe [Abb.2] dort"), 6, 7);
