@@ -440,3 +440,21 @@ TEST_F(Eingaben, EnglischOhneFettGoogleUndArbeiter)
     f.eintrag().Fixieren_offen = false;
     Texttabelle::programm().leeren();
 }
+
+TEST_F(Eingaben, PopupAusschneidenInSpeicherform)
+{
+    // A figure cut from the display goes to the clipboard by its stored
+    // name: pasted into another key, "[Abb.1]" would name that key's figure.
+    QApplication::clipboard()->setText(QStringLiteral("vorher"));
+    frmBook& f = offen(QStringLiteral("#2"));
+    f.abba() = QStringList{QStringLiteral("KAEFER.JPG")};
+    f.r_text().setSelStart(0);
+    f.r_text().setSelText(QStringLiteral("[Abb.1] "));
+    f.r_text().setSelStart(0);
+    f.r_text().setSelLength(7);
+    f.findChild<QAction*>(QStringLiteral("popClip"))->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("[KAEFER.JPG]"));
+    EXPECT_FALSE(f.r_text().text().contains(QStringLiteral("[Abb.1]")));
+    EXPECT_TRUE(f.eintrag().Fixieren_offen);
+    f.eintrag().Fixieren_offen = false;
+}
