@@ -600,6 +600,30 @@
 <context>
     <name>frmBook</name>
     <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Abbildung</source>
+        <translation>Figure</translation>
+    </message>
+    <message>
+        <source>Ausschneiden</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>Kopieren</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Verweis suchen</source>
+        <translation>Find link</translation>
+    </message>
+    <message>
+        <source>Tabelle suchen</source>
+        <translation>Find table</translation>
+    </message>
+    <message>
         <source>&amp;Datei</source>
         <translation>&amp;File</translation>
     </message>

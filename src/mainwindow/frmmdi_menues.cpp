@@ -110,8 +110,9 @@ void frmMDI::leisteErgaenzen()
     auto* vorschau = new QPushButton(tr("HTML Vorschau"), m_picture1);
     vorschau->setObjectName(QStringLiteral("Vorschau"));
     vorschau->setToolTip(tr("HTML-Seite generieren und anzeigen"));
+    connect(vorschau, &QPushButton::clicked, this, &frmMDI::Vorschau_Click);
     for (QWidget* w : {static_cast<QWidget*>(twain), static_cast<QWidget*>(clip), static_cast<QWidget*>(vorschau)}) {
-        w->setEnabled(false);
+        w->setEnabled(w == vorschau);
         m_picture1->insertWidget(seite, w);
     }
 }

@@ -6,7 +6,11 @@
 #include "htmlview/cache.h"
 #include "htmlview/frmhttp.h"
 #include "shared/einstellungen.h"
+#include "shared/texttabelle.h"
+#include "textwindow/frmbook.h"
+#include "textwindow/seite_erzeugen.h"
 #include "textwindow/verweise.h"
+#include "textwindow/vorschau.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -86,4 +90,16 @@ bool frmMDI::aufServer(const QString& seite)
 
 void frmMDI::Vorschau_Click()
 {
+    const auto buch = [](int n) { return qobject_cast<frmBook*>(Textfenster(n)); };
+    Vorschauwege wege;
+    wege.speichern = [buch](int n) {
+        if (frmBook* b = buch(n))
+            b->mnuTextSave_Click();
+    };
+    wege.erzeugen = [buch](int n) {
+        frmBook* b = buch(n);
+        return b && HTML_erzeugen_im_Fenster(*b);
+    };
+    wege.oeffnen = [](const QString& seite, int n) { Datei_oeffnen(seite, n); };
+    Vorschau(Aktueller_Text(), wege);
 }

@@ -62,27 +62,33 @@ void toolbarAnlegen(QWidget& fenster, Buchbedienung& b)
         QString text;
         QFont schrift;
         QString hinweis;
+        QString symbol;   // the sign's name in the table of signs; empty for other buttons
     };
     const auto z = [](int code) { return QString(cp1252::zeichen(code)); };
     const QList<Knopf> knoepfe = {
         {"Command6", 0, 0, 315, z(131), zeichen,
-         Text::tr("An der Cursorposition männliches Genuszeichen einfügen")},
+         Text::tr("An der Cursorposition männliches Genuszeichen einfügen"), QStringLiteral("Männchen")},
         {"Command7", 360, 360, 315, z(161), zeichen,
-         Text::tr("An der Cursorposition weibliches Genuszeichen einfügen")},
+         Text::tr("An der Cursorposition weibliches Genuszeichen einfügen"), QStringLiteral("Weibchen")},
         {"Command11", 720, -1, 315, z(159), zeichen,
-         QStringLiteral("Genuszeichen 'Arbeiter' in Text einfügen")},
-        {"Command1", 1080, 720, 315, z(162), zeichen, Text::tr("Genuszeichen 'zwittrig' in Text einfügen")},
-        {"Command2", 1500, 1140, 315, z(163), zeichen, Text::tr("Zeichen für 'einjährige Pflanze'")},
-        {"Command4", 1860, 1500, 315, z(164), zeichen, Text::tr("Zeichen für 'zweijährige Pflanze'")},
-        {"Command3", 2220, 1860, 315, z(165), zeichen, Text::tr("Zeichen für 'ausdauernde Pflanze'")},
-        {"Command5", 2640, 2280, 495, QStringLiteral("Text "), durch, QString()},
-        {"Command8", 3180, 2820, 495, QStringLiteral("Text "), fenster.font(), QString()},
-        {"Command9", 3720, 3360, 315, QStringLiteral("A"), fett, QString()},
-        {"Command10", 4080, 3720, 315, QStringLiteral("a"), fett, QString()},
+         QStringLiteral("Genuszeichen 'Arbeiter' in Text einfügen"), QStringLiteral("Arbeiter")},
+        {"Command1", 1080, 720, 315, z(162), zeichen, Text::tr("Genuszeichen 'zwittrig' in Text einfügen"),
+         QStringLiteral("Zwitter")},
+        {"Command2", 1500, 1140, 315, z(163), zeichen, Text::tr("Zeichen für 'einjährige Pflanze'"),
+         QStringLiteral("1-jährig")},
+        {"Command4", 1860, 1500, 315, z(164), zeichen, Text::tr("Zeichen für 'zweijährige Pflanze'"),
+         QStringLiteral("2-jährig")},
+        {"Command3", 2220, 1860, 315, z(165), zeichen, Text::tr("Zeichen für 'ausdauernde Pflanze'"),
+         QStringLiteral("ausdauernd")},
+        {"Command5", 2640, 2280, 495, QStringLiteral("Text "), durch, QString(), QString()},
+        {"Command8", 3180, 2820, 495, QStringLiteral("Text "), fenster.font(), QString(), QString()},
+        {"Command9", 3720, 3360, 315, QStringLiteral("A"), fett, QString(), QString()},
+        {"Command10", 4080, 3720, 315, QStringLiteral("a"), fett, QString(), QString()},
         // The tooltip reads the same, leading "µ" included, in both programs.
         {"Sichern", 4440, 4080, 1065, Text::tr("S&peichern"), fett,
-         QStringLiteral("µÄnderungen auf Festplatte sichern")},
-        {"Edit", 5520, 5160, 1065, Text::tr("Fixieren"), fett, Text::tr("Änderungen im Rohtext speichern")},
+         QStringLiteral("µÄnderungen auf Festplatte sichern"), QString()},
+        {"Edit", 5520, 5160, 1065, Text::tr("Fixieren"), fett, Text::tr("Änderungen im Rohtext speichern"),
+         QString()},
     };
     int rechts = 0;
     for (const Knopf& k : knoepfe) {
@@ -95,10 +101,21 @@ void toolbarAnlegen(QWidget& fenster, Buchbedienung& b)
         knopf->setToolTip(k.hinweis);
         knopf->setGeometry(Masse::twipsZuPixel(links), 0, Masse::twipsZuPixel(k.breite), hoehe);
         rechts = std::max(rechts, knopf->geometry().right() + 1);
-        if (knopf->objectName() == QLatin1String("Sichern"))
+        const QString name = knopf->objectName();
+        if (!k.symbol.isEmpty())
+            b.Zeichenknoepfe.append({knopf, k.symbol});
+        else if (name == QLatin1String("Sichern"))
             b.Sichern = knopf;
-        else if (knopf->objectName() == QLatin1String("Edit"))
+        else if (name == QLatin1String("Edit"))
             b.Edit = knopf;
+        else if (name == QLatin1String("Command5"))
+            b.Command5 = knopf;
+        else if (name == QLatin1String("Command8"))
+            b.Command8 = knopf;
+        else if (name == QLatin1String("Command9"))
+            b.Command9 = knopf;
+        else if (name == QLatin1String("Command10"))
+            b.Command10 = knopf;
     }
     b.Picture1->setMinimumWidth(rechts);
 }
@@ -138,12 +155,12 @@ void menuesAnlegen(QWidget& fenster, QLayout& aufbau, Buchbedienung& b)
     Dateiliste_anmelden(QStringLiteral("Text Files"), b.mnuTextFiles);
 
     QMenu* bearbeiten = leiste->addMenu(Text::tr("&Bearbeiten"));
-    menuepunkt(bearbeiten, QStringLiteral("mnuCut"), Text::tr("&Ausschneiden"))
-        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
-    menuepunkt(bearbeiten, QStringLiteral("mnuCopy"), Text::tr("&Kopieren"))
-        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
-    menuepunkt(bearbeiten, QStringLiteral("mnuPaste"), Text::tr("&Einfügen"))
-        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
+    b.mnuCut = menuepunkt(bearbeiten, QStringLiteral("mnuCut"), Text::tr("&Ausschneiden"));
+    b.mnuCut->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+    b.mnuCopy = menuepunkt(bearbeiten, QStringLiteral("mnuCopy"), Text::tr("&Kopieren"));
+    b.mnuCopy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    b.mnuPaste = menuepunkt(bearbeiten, QStringLiteral("mnuPaste"), Text::tr("&Einfügen"));
+    b.mnuPaste->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
     bearbeiten->addSeparator();
     menuepunkt(bearbeiten, QStringLiteral("mnuZeiger"), Text::tr("&Zeiger {...} löschen"));
     // The same caption, leading "§" included, in both programs.
@@ -207,6 +224,32 @@ void menuesAnlegen(QWidget& fenster, QLayout& aufbau, Buchbedienung& b)
     b.mnuExport2->setObjectName(QStringLiteral("mnuExport2"));
 }
 
+void popupAnlegen(QWidget& fenster, Buchbedienung& b)
+{
+    const bool englisch = Edition::aktuell().englisch();
+    b.mnuPopup = new QMenu(&fenster);
+    b.mnuPopup->setObjectName(QStringLiteral("mnuPopup"));
+    QMenu* m = b.mnuPopup;
+    b.popQuit = menuepunkt(m, QStringLiteral("popQuit"), Text::tr("Abbrechen"));
+    m->addSeparator();
+    b.popBild = menuepunkt(m, QStringLiteral("popBild"), Text::tr("Abbildung"));
+    m->addSeparator();
+    if (!englisch) {
+        b.popFett = menuepunkt(m, QStringLiteral("popFett"), QStringLiteral("Fett Ein/Aus"));
+        m->addSeparator();
+        b.popGoogle = menuepunkt(m, QStringLiteral("popGoogle"), QStringLiteral("Google"));
+        m->addSeparator();
+    }
+    b.popClip = menuepunkt(m, QStringLiteral("popClip"), Text::tr("Ausschneiden"));
+    b.popCopy = menuepunkt(m, QStringLiteral("popCopy"), Text::tr("Kopieren"));
+    m->addSeparator();
+    b.popSuchen = menuepunkt(m, QStringLiteral("popSuchen"), Text::tr("Verweis suchen"));
+    b.popTabsuchen = menuepunkt(m, QStringLiteral("popTabsuchen"), Text::tr("Tabelle suchen"));
+    // Figures and the reference search have no work behind them yet.
+    for (QAction* a : {b.popBild, b.popSuchen, b.popTabsuchen})
+        a->setEnabled(false);
+}
+
 } // namespace
 
 Buchbedienung Bedienung_anlegen(QWidget& fenster, QLayout& aufbau)
@@ -214,14 +257,14 @@ Buchbedienung Bedienung_anlegen(QWidget& fenster, QLayout& aufbau)
     Buchbedienung b;
     menuesAnlegen(fenster, aufbau, b);
     toolbarAnlegen(fenster, b);
+    popupAnlegen(fenster, b);
 
     // Commands whose work is not there yet stay disabled, so that nothing
     // shown looks as if it did something.
     const QStringList ohneArbeit = {
         QStringLiteral("mnuFileNew"), QStringLiteral("mnuBackup"),
         QStringLiteral("mnuExport"), QStringLiteral("mnuExport_1"), QStringLiteral("mnuExport_2"),
-        QStringLiteral("mnuCut"), QStringLiteral("mnuCopy"),
-        QStringLiteral("mnuPaste"), QStringLiteral("mnuZeiger"), QStringLiteral("mnuNumerieren"),
+        QStringLiteral("mnuZeiger"), QStringLiteral("mnuNumerieren"),
         QStringLiteral("mnuListe"), QStringLiteral("mnuStartseite"),
         QStringLiteral("mnuUmbenennen"), QStringLiteral("mnuLoeschen"), QStringLiteral("mnuAlbumNeu"),
         QStringLiteral("mnuAlbumOeffnen"), QStringLiteral("mnuTwainquelle"), QStringLiteral("mnuTaxliste"),
@@ -236,8 +279,5 @@ Buchbedienung Bedienung_anlegen(QWidget& fenster, QLayout& aufbau)
     // The formatted save belongs to the running text; a new window shows
     // the couplet view.
     b.mnuRichTextSave->setEnabled(false);
-    // The sign, strike-through and case buttons.
-    for (QPushButton* knopf : b.Picture1->findChildren<QPushButton*>())
-        knopf->setEnabled(knopf == b.Sichern || knopf == b.Edit);
     return b;
 }

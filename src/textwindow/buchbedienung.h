@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QList>
+#include <QPair>
+#include <QString>
 
 class QAction;
 class QLayout;
+class QMenu;
 class QPushButton;
 class QWidget;
 
@@ -15,6 +18,13 @@ struct Buchbedienung
     QWidget* Picture1 = nullptr;   // the toolbar
     QPushButton* Sichern = nullptr;
     QPushButton* Edit = nullptr;
+    // The sign buttons by the name of their sign, in toolbar order (the
+    // English program has no worker sign).
+    QList<QPair<QPushButton*, QString>> Zeichenknoepfe;
+    QPushButton* Command5 = nullptr;   // strike through
+    QPushButton* Command8 = nullptr;   // no strike-through
+    QPushButton* Command9 = nullptr;   // "A"
+    QPushButton* Command10 = nullptr;  // "a"
 
     // "&Datei"
     QAction* mnuFileOpen = nullptr;
@@ -29,6 +39,9 @@ struct Buchbedienung
     QAction* mnuQuit = nullptr;
     QList<QAction*> mnuTextFiles;
     // "&Bearbeiten"
+    QAction* mnuCut = nullptr;
+    QAction* mnuCopy = nullptr;
+    QAction* mnuPaste = nullptr;
     QAction* mnuFormat = nullptr;
     QAction* mnuHTML = nullptr;
     // "&Anzeige"
@@ -39,6 +52,17 @@ struct Buchbedienung
     QAction* mnuKleiner = nullptr;
     QAction* mnuSchriftart = nullptr;
     QAction* DDE = nullptr;
+    // the display's popup menu (no "Fett Ein/Aus" and "Google" in the
+    // English program)
+    QMenu* mnuPopup = nullptr;
+    QAction* popQuit = nullptr;
+    QAction* popBild = nullptr;
+    QAction* popFett = nullptr;
+    QAction* popGoogle = nullptr;
+    QAction* popClip = nullptr;
+    QAction* popCopy = nullptr;
+    QAction* popSuchen = nullptr;
+    QAction* popTabsuchen = nullptr;
     // the menu bar itself
     QAction* mnuTaxliste = nullptr;
     QAction* mnuHelp = nullptr;

@@ -87,6 +87,8 @@ frmBook::frmBook(QWidget* parent)
     // Raw text and display share one place; the view decides which shows.
     m_zieltextEdit = new Textfeld(QStringLiteral("zieltext"), this);
     m_rTextEdit = new Textfeld(QStringLiteral("r_text"), this);
+    // The display's right button opens the window's own popup menu.
+    m_rTextEdit->setContextMenuPolicy(Qt::NoContextMenu);
     aufbau->addWidget(m_zieltextEdit, 1);
     aufbau->addWidget(m_rTextEdit, 1);
     m_zieltext = new RichBox(m_zieltextEdit);
@@ -95,11 +97,11 @@ frmBook::frmBook(QWidget* parent)
     m_formtext->setObjectName(QStringLiteral("Formtext"));
 
     // What the author types is marked as open work, so no question is skipped.
-    connect(m_zieltextEdit, &Textfeld::taste, this, [this] { m_aenderungen.rohtextBearbeitet(); });
     connect(m_zieltextEdit, &Textfeld::bearbeitet, this, [this] { m_aenderungen.rohtextBearbeitet(); });
     connect(m_rTextEdit, &Textfeld::bearbeitet, this, [this] { m_aenderungen.anzeigeBearbeitet(); });
     connect(m_rTextEdit, &Textfeld::maus_gedrueckt, this, &frmBook::r_text_MouseDown);
     connect(m_rTextEdit, &Textfeld::maus_losgelassen, this, &frmBook::r_text_MouseUp);
+    bearbeitungVerbinden();
 
     // The name list lies over the text while it is called up.
     m_taxliste = new QListWidget(this);
@@ -164,11 +166,7 @@ void frmBook::befehleVerbinden()
     });
     connect(m_b.mnuHelp, &QAction::triggered, this, &frmBook::mnuHelp_Click);
     connect(m_b.Sichern, &QPushButton::clicked, this, [this] { mnuFileSave_Click(); });
-    // The left button carries the display's edits into the raw text.
-    connect(m_b.Edit, &QPushButton::clicked, this, [this] {
-        if (const int n = Fensternummer(this); n > 0)
-            Edit_Click0(n, false);
-    });
+    connect(m_b.Edit, &QPushButton::clicked, this, [this] { Edit_MouseUp(Qt::LeftButton); });
 }
 
 // ---------------------------------------------------------------- lifecycle

@@ -13,6 +13,7 @@
 class QAction;
 class QLineEdit;
 class QListWidget;
+class QMenu;
 class QPushButton;
 class QTextEdit;
 class Textfeld;
@@ -138,8 +139,35 @@ public:
     void mnuPref_Click();
     void mnuQuit_Click();
 
+    // ---- editing (bearbeiten.cpp); each works on the box the view shows
+    // and marks it as edited
+    // A sign button: the sign of `symbolname` in the table of signs.
+    void Zeichen_Click(const QString& symbolname);
+    // "A" and "a": the selection in upper or lower case.
+    void Schreibweise_Click(bool gross);
+    // The strike-through buttons, on the display only.
+    void Durchstreichen_Click(bool an);
+    // The menu's clipboard commands; copy and cut only while the display
+    // shows, paste always into the display.
+    void mnuCut_Click();
+    void mnuCopy_Click();
+    void mnuPaste_Click();
+    // "Fixieren" released: the left button carries the display's edits into
+    // the raw text; another one offers to undo them, restoring the display
+    // from the last formatting run.
+    void Edit_MouseUp(Qt::MouseButton knopf);
+    // The display's popup menu, opened by a right press on a selection.
+    QMenu* mnuPopup() const { return m_b.mnuPopup; }
+    // "Fett Ein/Aus" and "Google" mark the selection; in the couplet view
+    // the mark goes into the raw text at once.
+    void popFett_Click();
+    void popGoogle_Click();
+    void popClip_Click();
+    void popCopy_Click();
+
     // ---- links in the display (linkklick.cpp)
-    // A press records its button and shift state in Maustaste.
+    // A press records its button and shift state in Maustaste; a right
+    // press on a selection opens the popup menu.
     void r_text_MouseDown(Qt::MouseButton knopf, Qt::KeyboardModifiers umschalt);
     // A release: the album follows the lead at the caret, and a plain left
     // click on coloured text acts on the run it picks.
@@ -202,11 +230,17 @@ signals:
     void geschlossen(int index);
 
 protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
     void closeEvent(QCloseEvent* ereignis) override;
     void resizeEvent(QResizeEvent* ereignis) override;
 
 private:
     void befehleVerbinden();
+    void bearbeitungVerbinden();
+    bool anzeigeSichtbar() const;
+    void bearbeitet(bool anzeige);
+    void popupOeffnen();
+    void nachMarke();
     void albumFolgen(int schreibmarke);
     void linkBehandeln(Qt::KeyboardModifiers umschalt);
     void rohtextSchrift();

@@ -133,10 +133,12 @@ private:
 void frmBook::r_text_MouseDown(Qt::MouseButton knopf, Qt::KeyboardModifiers umschalt)
 {
     m_zustand.Maustaste = Umschaltwert(umschalt);
-    if (knopf == Qt::RightButton)
+    if (knopf == Qt::RightButton) {
         m_zustand.Maustaste = 100;
-    else if (knopf == Qt::MiddleButton)
+        popupOeffnen();
+    } else if (knopf == Qt::MiddleButton) {
         m_zustand.Maustaste = 200;
+    }
 }
 
 void frmBook::r_text_MouseUp(Qt::KeyboardModifiers umschalt)

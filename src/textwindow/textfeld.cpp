@@ -27,7 +27,6 @@ void Textfeld::alsEingabe(Handlung handlung)
 
 void Textfeld::keyPressEvent(QKeyEvent* ereignis)
 {
-    emit taste();
     alsEingabe([&] { QTextEdit::keyPressEvent(ereignis); });
 }
 

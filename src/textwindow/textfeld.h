@@ -7,8 +7,7 @@
 // same document all the time, and none of that is an edit of the text.
 // Whatever the author does with keys, the mouse (a middle-button paste, the
 // box's own context menu) or a drop and changes the content is reported as
-// `bearbeitet`; every key press is reported as `taste`, whether or not it
-// changes anything.
+// `bearbeitet`; a key that changes nothing (an arrow, Shift) is no edit.
 class Textfeld : public QTextEdit
 {
     Q_OBJECT
@@ -17,7 +16,6 @@ public:
     explicit Textfeld(const QString& name, QWidget* eltern = nullptr);
 
 signals:
-    void taste();
     void bearbeitet();
     // A mouse button went down, and one came up after the box handled it
     // (so the caret stands where the click put it).

@@ -97,12 +97,14 @@ TEST(FrmMdiListenTest, FreigegebenIstNurWasArbeitet)
         // Datei: new and open a key, the settings dialog, the end.
         QStringLiteral("mnuTextNeu"), QStringLiteral("mnuTextOpen"), QStringLiteral("mnuOptions"),
         QStringLiteral("mnuExit"),
-        // ?: the help page.
-        QStringLiteral("mnuHelpHilfe"),
+        // ?: the help page, the about dialog and the product notice.
+        QStringLiteral("mnuHelpHilfe"), QStringLiteral("mnuHelpAbout"), QStringLiteral("mnuHelpInfo"),
+        // The bookmark box and its two buttons.
+        QStringLiteral("Lesezeichen"), QStringLiteral("setzen"), QStringLiteral("loeschen"),
         // Toolbar: the "Auto" box, to lead #1, running text and raw text, the
-        // whole album, the page, the draft box.
+        // whole album, the page, the draft box, the preview.
         QStringLiteral("Auto"), QStringLiteral("Anfang"), QStringLiteral("Check1"), QStringLiteral("Check2"),
-        QStringLiteral("cmdAlbum"), QStringLiteral("Command9"), QStringLiteral("Entwurf"),
+        QStringLiteral("cmdAlbum"), QStringLiteral("Command9"), QStringLiteral("Entwurf"), QStringLiteral("Vorschau"),
     };
     arbeiten.sort();
     EXPECT_EQ(Freigegebene_Bedienelemente(fenster).join(u' ').toStdString(), arbeiten.join(u' ').toStdString());

@@ -3,13 +3,19 @@
 // show it, and closing or moving on asks instead of dropping it.
 #include "textwindow/frmbook_hilfen.h"
 
+#include "platform/cp1252.h"
 #include "platform/farben.h"
+#include "shared/symboltabelle.h"
+#include "support/englische_ausgabe.h"
 #include "support/skriptdialoge.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QTextCursor>
 #include <QTextEdit>
 
 using Antwort = Dialoge::Antwort;
@@ -114,16 +120,20 @@ TEST_F(Eingaben, TippenInDenRohtextIstUngesichert)
     EXPECT_EQ(dialoge.protokoll().size(), 2);
 }
 
-TEST_F(Eingaben, JedeTasteImRohtextZaehlt)
+TEST_F(Eingaben, NurInhaltsaenderungImRohtextZaehlt)
 {
-    // The program has always counted every key in the raw text, the arrows
-    // and Shift included.
-    for (const Qt::Key taste : {Qt::Key_Right, Qt::Key_Shift}) {
+    // Moving about the raw text changes nothing to save; a typed letter does.
+    struct Fall
+    {
+        Qt::Key taste;
+        bool geaendert;
+    };
+    for (const Fall& fall : {Fall{Qt::Key_Right, false}, Fall{Qt::Key_Shift, false}, Fall{Qt::Key_X, true}}) {
         frmBook& f = offen(QStringLiteral("#1"));
         f.wechsel_Click();
-        QTest::keyClick(box(f, "zieltext"), taste);
-        EXPECT_EQ(f.zieltext().text(), kSchluessel);
-        EXPECT_TRUE(f.eintrag().Geaendert) << taste;
+        QTest::keyClick(box(f, "zieltext"), fall.taste);
+        EXPECT_EQ(f.zieltext().text() != kSchluessel, fall.geaendert) << fall.taste;
+        EXPECT_EQ(f.eintrag().Geaendert, fall.geaendert) << fall.taste;
         Texttabelle::programm().leeren();
     }
 }
@@ -220,4 +230,231 @@ TEST_F(Eingaben, UnbearbeiteteAnzeigeLaesstDenRohtextUnberuehrt)
         EXPECT_FALSE(f.eintrag().Geaendert);
         EXPECT_TRUE(f.close());
     }
+}
+
+TEST_F(Eingaben, ZeichenUndSchreibweiseInBeidenAnsichten)
+{
+    // The buttons work on the box the view shows and mark its work open;
+    // in the raw text that is unsaved work, so closing asks for it.
+    Symboltabelle_fuellen();
+    const QString weibchen(cp1252::zeichen(161));
+    for (const bool rohtext : {false, true}) {
+        frmBook& f = offen(QStringLiteral("#2"));
+        if (rohtext)
+            f.wechsel_Click();
+        RichBox& ziel = rohtext ? f.zieltext() : f.r_text();
+        const int stelle = ziel.find(QStringLiteral("groß"), 0, RichBox::FindOption::NoHighlight);
+        ASSERT_GE(stelle, 0);
+        ziel.setSelStart(stelle);
+        ziel.setSelLength(4);
+        QTest::mouseClick(f.findChild<QPushButton*>(QStringLiteral("Command9")), Qt::LeftButton);
+        EXPECT_TRUE(ziel.text().contains(QStringLiteral("Kopf GROSS"))) << rohtext;
+        QTest::mouseClick(f.findChild<QPushButton*>(QStringLiteral("Command7")), Qt::LeftButton);
+        EXPECT_TRUE(ziel.text().contains(QStringLiteral("Kopf GROSS") + weibchen)) << rohtext;
+        EXPECT_EQ(ziel.selStart(), stelle + 6);
+        EXPECT_EQ(f.eintrag().Fixieren_offen, !rohtext);
+        EXPECT_EQ(f.eintrag().Geaendert, rohtext);
+        EXPECT_EQ(rohtext ? knopffarbe(f.Sichern()) : f.editFarbe(), Farben::offeneArbeit());
+        Texttabelle::programm().leeren();
+    }
+}
+
+TEST_F(Eingaben, FixierenRechtsNimmtZurueck)
+{
+    frmBook& f = offen(QStringLiteral("#2"));
+    const QString vorher = f.r_text().text();
+    anzeigeTippen(f, QStringLiteral("Kopf klein"), QStringLiteral("er"));
+    ASSERT_EQ(f.editFarbe(), Farben::offeneArbeit());
+
+    // No keeps the edit; Yes restores the display from the last formatting
+    // run, and the restore is pending work itself.
+    SkriptDialoge dialoge;
+    dialoge.meldung(QStringLiteral("Änderungen rückgängig machen"), Antwort::Nein)
+        .meldung(QStringLiteral("Änderungen rückgängig machen"), Antwort::Ja);
+    QTest::mouseClick(f.Edit(), Qt::RightButton);
+    EXPECT_TRUE(f.r_text().text().contains(QStringLiteral("Kopf kleiner")));
+    QTest::mouseClick(f.Edit(), Qt::RightButton);
+    EXPECT_EQ(f.r_text().text(), vorher);
+    EXPECT_TRUE(f.eintrag().Fixieren_offen);
+    EXPECT_EQ(f.editFarbe(), Farben::offeneArbeit());
+    ASSERT_EQ(dialoge.protokoll().size(), 2);
+    EXPECT_EQ(dialoge.protokoll()[0].titel, QStringLiteral("Korrektur"));
+    EXPECT_EQ(f.zieltext().text(), kSchluessel);
+
+    // The left button carries the display over: nothing pending, the raw
+    // text unsaved.
+    anzeigeTippen(f, QStringLiteral("Kopf klein"), QStringLiteral("st"));
+    QTest::mouseClick(f.Edit(), Qt::LeftButton);
+    EXPECT_TRUE(f.zieltext().text().contains(QStringLiteral("Kopf kleinst")));
+    EXPECT_FALSE(f.eintrag().Fixieren_offen);
+    EXPECT_FALSE(f.editFarbe().isValid());
+    EXPECT_EQ(knopffarbe(f.Sichern()), Farben::offeneArbeit());
+    f.eintrag().Geaendert = false;
+}
+
+TEST_F(Eingaben, DurchgestrichenesSperrtFixieren)
+{
+    frmBook& f = offen(QStringLiteral("#2"));
+    const int stelle = f.r_text().find(QStringLiteral("klein"), 0, RichBox::FindOption::NoHighlight);
+    f.r_text().setSelStart(stelle);
+    f.r_text().setSelLength(5);
+    QTest::mouseClick(f.findChild<QPushButton*>(QStringLiteral("Command5")), Qt::LeftButton);
+    EXPECT_TRUE(f.eintrag().Fixieren_offen);
+
+    SkriptDialoge dialoge;
+    dialoge.meldung(QStringLiteral("durchgestrichenen Text"));
+    QTest::mouseClick(f.Edit(), Qt::LeftButton);
+    EXPECT_EQ(f.zieltext().text(), kSchluessel);
+    EXPECT_TRUE(f.eintrag().Fixieren_offen);
+    EXPECT_EQ(knopffarbe(f.Sichern()), Farben::offeneArbeit());
+
+    // Cleared again, the edit goes over.
+    f.r_text().setSelStart(stelle);
+    f.r_text().setSelLength(5);
+    QTest::mouseClick(f.findChild<QPushButton*>(QStringLiteral("Command8")), Qt::LeftButton);
+    QTest::mouseClick(f.Edit(), Qt::LeftButton);
+    EXPECT_FALSE(f.eintrag().Fixieren_offen);
+    EXPECT_EQ(dialoge.protokoll().size(), 1);
+    f.eintrag().Geaendert = false;
+}
+
+TEST_F(Eingaben, MenueEinfuegenNachMausklick)
+{
+    QApplication::clipboard()->setText(QStringLiteral("XY"));
+    frmBook& f = offen(QStringLiteral("#2"));
+    QTextEdit* anzeige = box(f, "r_text");
+    QAction* einfuegen = f.findChild<QAction*>(QStringLiteral("mnuPaste"));
+    // A click into plain text (not on the coloured lead number).
+    QTextCursor stelle(anzeige->document());
+    stelle.setPosition(f.r_text().find(QStringLiteral("Kopf"), 0, RichBox::FindOption::NoHighlight) + 2);
+    QTest::mouseClick(anzeige->viewport(), Qt::LeftButton, {}, anzeige->cursorRect(stelle).center());
+    const int marke = f.r_text().selStart();
+    ASSERT_EQ(f.eintrag().Schreibmarke, marke);
+    einfuegen->trigger();
+    EXPECT_EQ(f.r_text().ausschnitt(marke, 2), QStringLiteral("XY"));
+    EXPECT_TRUE(f.eintrag().Fixieren_offen);
+
+    // After arrow keys the first paste only remembers the caret.
+    QTest::keyClick(anzeige, Qt::Key_Right);
+    const QString vorher = f.r_text().text();
+    einfuegen->trigger();
+    EXPECT_EQ(f.r_text().text(), vorher);
+    einfuegen->trigger();
+    EXPECT_EQ(f.r_text().text().count(QStringLiteral("XY")), 2);
+
+    // With the raw text shown, the menu's copy leaves the clipboard alone.
+    f.wechsel_Click();
+    f.zieltext().setSelStart(0);
+    f.zieltext().setSelLength(4);
+    f.findChild<QAction*>(QStringLiteral("mnuCopy"))->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("XY"));
+    f.eintrag().Geaendert = false;
+}
+
+TEST_F(Eingaben, PopupNurAufEinerAuswahl)
+{
+    frmBook& f = offen(QStringLiteral("#2"));
+    QTextEdit* anzeige = box(f, "r_text");
+    f.r_text().setSelStart(3);
+    QTest::mouseClick(anzeige->viewport(), Qt::RightButton, {}, QPoint(5, 5));
+    EXPECT_EQ(f.zustand().Maustaste, 100);
+    EXPECT_FALSE(f.mnuPopup()->isVisible());
+
+    const int stelle = f.r_text().find(QStringLiteral("klein"), 0, RichBox::FindOption::NoHighlight);
+    f.r_text().setSelStart(stelle);
+    f.r_text().setSelLength(5);
+    QTest::mousePress(anzeige->viewport(), Qt::RightButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(f.mnuPopup()->isVisible());
+    QStringList eintraege;
+    for (QAction* a : f.mnuPopup()->actions()) {
+        if (!a->isSeparator())
+            eintraege << a->text() + (a->isEnabled() ? QString() : QStringLiteral("(aus)"));
+    }
+    EXPECT_EQ(eintraege.join(u'|'), QStringLiteral("Abbrechen|Abbildung(aus)|Fett Ein/Aus|Google|Ausschneiden|"
+                                                   "Kopieren|Verweis suchen(aus)|Tabelle suchen(aus)"));
+    f.mnuPopup()->hide();
+    QTest::mouseRelease(anzeige->viewport(), Qt::RightButton, {}, QPoint(5, 5));
+
+    // "Kopieren" leaves the display as it is, the caret at the start.
+    f.r_text().setSelStart(stelle);
+    f.r_text().setSelLength(5);
+    f.findChild<QAction*>(QStringLiteral("popCopy"))->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("klein"));
+    EXPECT_EQ(f.r_text().selStart(), stelle);
+    EXPECT_EQ(f.r_text().selLength(), 0);
+    EXPECT_FALSE(f.eintrag().Fixieren_offen);
+}
+
+TEST_F(Eingaben, MarkenJeAnsicht)
+{
+    // In the couplet view a mark goes into the raw text at once; in the
+    // running text it waits for "Fixieren".
+    const QString auf(cp1252::zeichen(139));
+    const QString zu(cp1252::zeichen(155));
+    const QString suche(cp1252::zeichen(183));
+    for (const bool fliesstext : {false, true}) {
+        frmBook& f = offen(QStringLiteral("#2"));
+        if (fliesstext)
+            f.mnuText_Click();
+        const int stelle = f.r_text().find(QStringLiteral("klein"), 0, RichBox::FindOption::NoHighlight);
+        f.r_text().setSelStart(stelle);
+        f.r_text().setSelLength(5);
+        f.popFett_Click();
+        const int nebria = f.r_text().find(QStringLiteral("Nebria"), 0, RichBox::FindOption::NoHighlight);
+        f.r_text().setSelStart(nebria);
+        f.r_text().setSelLength(6);
+        f.popGoogle_Click();
+        EXPECT_TRUE(f.r_text().text().contains(QStringLiteral("Kopf ") + auf + QStringLiteral("klein") + zu))
+            << fliesstext;
+        EXPECT_EQ(f.eintrag().Fixieren_offen, fliesstext);
+        const bool imRohtext = f.zieltext().text().contains(QStringLiteral("Kopf ") + auf + QStringLiteral("klein")
+                                                            + zu + QStringLiteral(" ...") + suche
+                                                            + QStringLiteral("Nebria") + suche);
+        EXPECT_EQ(imRohtext, !fliesstext);
+        EXPECT_EQ(f.eintrag().Geaendert, !fliesstext);
+        f.eintrag().Geaendert = false;
+        f.eintrag().Fixieren_offen = false;
+        Texttabelle::programm().leeren();
+    }
+}
+
+TEST_F(Eingaben, EnglischOhneFettGoogleUndArbeiter)
+{
+    EnglischeAusgabe englisch;
+    frmBook& f = offen(QStringLiteral("#2"));
+    EXPECT_EQ(f.findChild<QAction*>(QStringLiteral("popFett")), nullptr);
+    EXPECT_EQ(f.findChild<QAction*>(QStringLiteral("popGoogle")), nullptr);
+    EXPECT_EQ(f.findChild<QPushButton*>(QStringLiteral("Command11")), nullptr);
+    QStringList eintraege;
+    for (QAction* a : f.mnuPopup()->actions()) {
+        if (!a->isSeparator())
+            eintraege << a->text();
+    }
+    EXPECT_EQ(eintraege.join(u'|'), QStringLiteral("Cancel|Figure|Cut|Copy|Find link|Find table"));
+
+    // The hermaphrodite sign goes in with a blank on each side.
+    const int stelle = f.r_text().find(QStringLiteral("klein"), 0, RichBox::FindOption::NoHighlight);
+    f.r_text().setSelStart(stelle);
+    QTest::mouseClick(f.findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+    EXPECT_EQ(f.r_text().ausschnitt(stelle, 8), QStringLiteral(" ") + cp1252::zeichen(162) + QStringLiteral(" klein"));
+    f.eintrag().Fixieren_offen = false;
+    Texttabelle::programm().leeren();
+}
+
+TEST_F(Eingaben, PopupAusschneidenInSpeicherform)
+{
+    // A figure cut from the display goes to the clipboard by its stored
+    // name: pasted into another key, "[Abb.1]" would name that key's figure.
+    QApplication::clipboard()->setText(QStringLiteral("vorher"));
+    frmBook& f = offen(QStringLiteral("#2"));
+    f.abba() = QStringList{QStringLiteral("KAEFER.JPG")};
+    f.r_text().setSelStart(0);
+    f.r_text().setSelText(QStringLiteral("[Abb.1] "));
+    f.r_text().setSelStart(0);
+    f.r_text().setSelLength(7);
+    f.findChild<QAction*>(QStringLiteral("popClip"))->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("[KAEFER.JPG]"));
+    EXPECT_FALSE(f.r_text().text().contains(QStringLiteral("[Abb.1]")));
+    EXPECT_TRUE(f.eintrag().Fixieren_offen);
+    f.eintrag().Fixieren_offen = false;
 }

@@ -116,8 +116,7 @@ TEST_F(Buchfenster, BefehleOhneArbeitSindAus)
     const QStringList aus = {
         QStringLiteral("mnuFileNew"), QStringLiteral("mnuBackup"),
         QStringLiteral("mnuExport"), QStringLiteral("mnuExport_1"), QStringLiteral("mnuExport_2"),
-        QStringLiteral("mnuCut"), QStringLiteral("mnuCopy"),
-        QStringLiteral("mnuPaste"), QStringLiteral("mnuZeiger"), QStringLiteral("mnuNumerieren"),
+        QStringLiteral("mnuZeiger"), QStringLiteral("mnuNumerieren"),
         QStringLiteral("mnuListe"), QStringLiteral("mnuStartseite"),
         QStringLiteral("mnuUmbenennen"), QStringLiteral("mnuLoeschen"), QStringLiteral("mnuAlbumNeu"),
         QStringLiteral("mnuAlbumOeffnen"), QStringLiteral("mnuTwainquelle"), QStringLiteral("mnuTaxliste"),
@@ -129,6 +128,13 @@ TEST_F(Buchfenster, BefehleOhneArbeitSindAus)
         QStringLiteral("mnuGraphik"), QStringLiteral("mnuText"), QStringLiteral("Wechsel"),
         QStringLiteral("mnuGroesser"), QStringLiteral("mnuKleiner"), QStringLiteral("mnuSchriftart"),
         QStringLiteral("mnuHelp"), QStringLiteral("mnuPref"), QStringLiteral("mnuHTML"),
+        QStringLiteral("mnuCut"), QStringLiteral("mnuCopy"), QStringLiteral("mnuPaste"),
+    };
+    const QStringList knoepfe = {
+        QStringLiteral("Command6"), QStringLiteral("Command7"), QStringLiteral("Command11"),
+        QStringLiteral("Command1"), QStringLiteral("Command2"), QStringLiteral("Command4"),
+        QStringLiteral("Command3"), QStringLiteral("Command5"), QStringLiteral("Command8"),
+        QStringLiteral("Command9"), QStringLiteral("Command10"),
     };
     // `ansicht`: what the view itself enables beside those.
     const auto pruefen = [&](const char* wann, const QStringList& ansicht) {
@@ -139,14 +145,14 @@ TEST_F(Buchfenster, BefehleOhneArbeitSindAus)
         }
         for (const QString& name : an)
             EXPECT_TRUE(f.findChild<QAction*>(name)->isEnabled()) << name.toStdString() << " " << wann;
-        for (const char* knopf : {"Command6", "Command7", "Command11", "Command1", "Command2", "Command4",
-                                  "Command3", "Command5", "Command8", "Command9", "Command10"})
-            EXPECT_FALSE(f.findChild<QPushButton*>(QString::fromLatin1(knopf))->isEnabled()) << knopf;
+        for (const QString& knopf : knoepfe)
+            EXPECT_TRUE(f.findChild<QPushButton*>(knopf)->isEnabled()) << knopf.toStdString();
         EXPECT_TRUE(f.Sichern()->isEnabled()) << wann;
         // Nothing else a user can reach is enabled; the "DDE" switch of the
         // name check goes off only when no companion program is set.
         QStringList arbeiten = an;
-        arbeiten << QStringLiteral("Sichern") << QStringLiteral("Edit") << QStringLiteral("DDE") << ansicht;
+        arbeiten << knoepfe << QStringLiteral("Sichern") << QStringLiteral("Edit") << QStringLiteral("DDE")
+                 << ansicht;
         arbeiten.sort();
         EXPECT_EQ(Freigegebene_Bedienelemente(f).join(u' ').toStdString(), arbeiten.join(u' ').toStdString())
             << wann;

@@ -1,0 +1,172 @@
+// The editing commands of the key window: signs, case, strike-through and
+// the clipboard commands of the menu. The work is done on the box the view
+// shows (bearbeitung.h); the window marks what it leaves open.
+#include "textwindow/frmbook.h"
+
+#include "editions/edition.h"
+#include "platform/dialoge.h"
+#include "platform/richbox.h"
+#include "shared/fenstertag.h"
+#include "shared/texttabelle.h"
+#include "textwindow/bearbeitung.h"
+#include "textwindow/uebernahme.h"
+
+#include <QAction>
+#include <QCursor>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+
+bool frmBook::anzeigeSichtbar() const
+{
+    return wechselTag() == Edition::aktuell().ansichtRohtext;
+}
+
+void frmBook::bearbeitet(bool anzeige)
+{
+    if (anzeige)
+        m_aenderungen.anzeigeBearbeitet();
+    else
+        m_aenderungen.rohtextBearbeitet();
+}
+
+void frmBook::Zeichen_Click(const QString& symbolname)
+{
+    const bool anzeige = anzeigeSichtbar();
+    Zeichen_setzen(anzeige ? r_text() : zieltext(), Zeichen_fuer(symbolname));
+    bearbeitet(anzeige);
+}
+
+void frmBook::Schreibweise_Click(bool gross)
+{
+    const bool anzeige = anzeigeSichtbar();
+    if (Schreibweise_setzen(anzeige ? r_text() : zieltext(), gross))
+        bearbeitet(anzeige);
+}
+
+void frmBook::Durchstreichen_Click(bool an)
+{
+    if (Durchstreichen(r_text(), an))
+        bearbeitet(true);
+}
+
+void frmBook::mnuCopy_Click()
+{
+    if (anzeigeSichtbar())
+        Anzeige_kopieren(r_text(), [this](QString& t) { Text_kopieren(t); });
+}
+
+void frmBook::mnuCut_Click()
+{
+    if (anzeigeSichtbar() && Anzeige_ausschneiden(r_text(), [this](QString& t) { Text_kopieren(t); }))
+        bearbeitet(true);
+}
+
+void frmBook::mnuPaste_Click()
+{
+    if (Texttabelle::programm().indexVon(this) < 1)
+        return;
+    if (Anzeige_einfuegen(r_text(), eintrag().Schreibmarke))
+        bearbeitet(true);
+}
+
+void frmBook::popupOeffnen()
+{
+    if (Auswahl_fuer_Menue(r_text()))
+        m_b.mnuPopup->popup(QCursor::pos());
+}
+
+void frmBook::nachMarke()
+{
+    fokussieren();
+    // The couplet view carries the mark into the raw text at once; in the
+    // running text it waits for "Fixieren".
+    bearbeitet(true);
+    if (!m_b.mnuText->isChecked()) {
+        if (const int n = Fensternummer(this); n > 0)
+            Edit_Click0(n, false);
+    }
+    r_text().setSelStart(r_text().selStart() + r_text().selLength());
+}
+
+void frmBook::popFett_Click()
+{
+    Fett_umschalten(r_text());
+    nachMarke();
+}
+
+void frmBook::popGoogle_Click()
+{
+    Websuche_markieren(r_text());
+    nachMarke();
+}
+
+void frmBook::popClip_Click()
+{
+    // Cut and copied in stored form, as the menu's commands do: a figure's
+    // number shown here would name another figure in another key.
+    if (Anzeige_ausschneiden(r_text(), [this](QString& t) { Text_kopieren(t); }))
+        bearbeitet(true);
+}
+
+void frmBook::popCopy_Click()
+{
+    Anzeige_kopieren(r_text(), [this](QString& t) { Text_kopieren(t); });
+    r_text().setSelLength(0);
+}
+
+void frmBook::bearbeitungVerbinden()
+{
+    for (const auto& [knopf, symbol] : std::as_const(m_b.Zeichenknoepfe)) {
+        const QString name = symbol;
+        connect(knopf, &QPushButton::clicked, this, [this, name] { Zeichen_Click(name); });
+    }
+    connect(m_b.Command9, &QPushButton::clicked, this, [this] { Schreibweise_Click(true); });
+    connect(m_b.Command10, &QPushButton::clicked, this, [this] { Schreibweise_Click(false); });
+    connect(m_b.Command5, &QPushButton::clicked, this, [this] { Durchstreichen_Click(true); });
+    connect(m_b.Command8, &QPushButton::clicked, this, [this] { Durchstreichen_Click(false); });
+    connect(m_b.mnuCut, &QAction::triggered, this, &frmBook::mnuCut_Click);
+    connect(m_b.mnuCopy, &QAction::triggered, this, &frmBook::mnuCopy_Click);
+    connect(m_b.mnuPaste, &QAction::triggered, this, &frmBook::mnuPaste_Click);
+    m_b.Edit->installEventFilter(this);
+    connect(m_b.popQuit, &QAction::triggered, this, [this] { r_text().setSelLength(0); });
+    if (m_b.popFett)
+        connect(m_b.popFett, &QAction::triggered, this, &frmBook::popFett_Click);
+    if (m_b.popGoogle)
+        connect(m_b.popGoogle, &QAction::triggered, this, &frmBook::popGoogle_Click);
+    connect(m_b.popClip, &QAction::triggered, this, &frmBook::popClip_Click);
+    connect(m_b.popCopy, &QAction::triggered, this, &frmBook::popCopy_Click);
+}
+
+void frmBook::Edit_MouseUp(Qt::MouseButton knopf)
+{
+    const int n = Fensternummer(this);
+    if (n < 1)
+        return;
+    if (knopf == Qt::LeftButton) {
+        Edit_Click0(n, false);
+        return;
+    }
+    // The same words in both programs.
+    const auto antwort = Dialoge::instanz().meldung(QStringLiteral("Änderungen rückgängig machen"),
+                                                    QStringLiteral("Korrektur"), Dialoge::Knoepfe::JaNein);
+    if (antwort != Dialoge::Antwort::Ja)
+        return;
+    r_text().setTextAus(Formtext());
+    // The restore is a change of the display like any other.
+    bearbeitet(true);
+}
+
+bool frmBook::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    // A button reports only left clicks; the other buttons' release is read
+    // here.
+    if (objekt == m_b.Edit && ereignis->type() == QEvent::MouseButtonRelease) {
+        const auto* maus = static_cast<QMouseEvent*>(ereignis);
+        if (maus->button() != Qt::LeftButton) {
+            Edit_MouseUp(maus->button());
+            return true;
+        }
+    }
+    return QWidget::eventFilter(objekt, ereignis);
+}
