@@ -13,6 +13,13 @@
     </message>
 </context>
 <context>
+    <name>Suchlauf</name>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>frmMDI</name>
     <message>
         <source>Online-Zeit</source>
