@@ -1,5 +1,7 @@
 #include "formatter/abkuerzungen.h"
 
+#include <algorithm>
+
 namespace {
 
 bool istZiffer(QChar c)
@@ -139,4 +141,25 @@ int Dezimalpunkte_ersetzen(QString& text, const QLocale& locale)
         }
     }
     return gemacht;
+}
+
+QList<Listenoption> Listenoptionen(const QStringList& dateinamen)
+{
+    QList<Listenoption> optionen;
+    for (const QString& name : dateinamen) {
+        if (optionen.size() == 3) {
+            break;
+        }
+        if (name.startsWith(QLatin1String("_ABK"))) {
+            // A name whose point comes before its sixth character ("_ABK.txt")
+            // has an empty caption.
+            const qsizetype punkt = name.indexOf(u'.');
+            const qsizetype ende = punkt < 0 ? name.size() : punkt;
+            optionen.append({name.mid(5, std::max<qsizetype>(0, ende - 5)), name});
+        }
+    }
+    for (qsizetype i = optionen.size() + 1; i <= 3; ++i) {
+        optionen.append({QStringLiteral("Liste%1").arg(i), QStringLiteral("_ABK_Liste%1.txt").arg(i)});
+    }
+    return optionen;
 }

@@ -2,6 +2,7 @@
 
 #include "formatter/suchenersetzen.h"
 
+#include <QList>
 #include <QLocale>
 #include <QString>
 #include <QStringList>
@@ -37,3 +38,14 @@ Abkuerzungslauf Abkuerzungen_anwenden(RichBox& roh, RichBox& arbeit, const QStri
 // "<http…>" and the target of a ">>>" or "+++" link (IP addresses, file
 // names). The number of points changed.
 int Dezimalpunkte_ersetzen(QString& text, const QLocale& locale);
+
+// The three list options of the search window: the first three of the
+// group's key files whose names begin with "_ABK" name them, the caption
+// being the name from its sixth character up to its first point; an option
+// left over is "Liste" and its number, for the file "_ABK_Liste<n>.txt".
+struct Listenoption
+{
+    QString beschriftung;
+    QString datei;
+};
+QList<Listenoption> Listenoptionen(const QStringList& dateinamen);

@@ -112,3 +112,35 @@ TEST(Dezimalkomma, PunkteZwischenZiffernWerdenKommas)
         EXPECT_EQ(unveraendert, fall.text) << fall.name;
     }
 }
+
+TEST(Abkuerzungsliste, OptionenNachDenListendateien)
+{
+    struct Fall
+    {
+        const char* name;
+        QStringList dateien;
+        QStringList beschriftungen;
+        QStringList tags;
+    };
+    const QList<Fall> faelle = {
+        {"no lists", {"carabidae.txt"}, {"Liste1", "Liste2", "Liste3"},
+         {"_ABK_Liste1.txt", "_ABK_Liste2.txt", "_ABK_Liste3.txt"}},
+        {"named lists first, in order; a name holding \"_ABK\" later names nothing",
+         {"_ABK_Liste2.txt", "a_ABK_x.txt", "_ABK_Temp.txt"}, {"Liste2", "Temp", "Liste3"},
+         {"_ABK_Liste2.txt", "_ABK_Temp.txt", "_ABK_Liste3.txt"}},
+        {"a point right after \"_ABK_\" or before it gives an empty caption",
+         {"_ABK_.txt", "_ABK.txt"}, {"", "", "Liste3"}, {"_ABK_.txt", "_ABK.txt", "_ABK_Liste3.txt"}},
+        {"only the first three lists", {"_ABKaEins.txt", "_ABKbZwei.txt", "_ABKcDrei.txt", "_ABKdVier.txt"},
+         {"Eins", "Zwei", "Drei"}, {"_ABKaEins.txt", "_ABKbZwei.txt", "_ABKcDrei.txt"}},
+    };
+    for (const Fall& fall : faelle) {
+        QStringList beschriftungen;
+        QStringList tags;
+        for (const Listenoption& option : Listenoptionen(fall.dateien)) {
+            beschriftungen.append(option.beschriftung);
+            tags.append(option.datei);
+        }
+        EXPECT_EQ(beschriftungen, fall.beschriftungen) << fall.name;
+        EXPECT_EQ(tags, fall.tags) << fall.name;
+    }
+}
