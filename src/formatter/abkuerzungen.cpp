@@ -1,5 +1,11 @@
 #include "formatter/abkuerzungen.h"
 
+#include "platform/cp1252.h"
+#include "platform/sicherespeichern.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
 #include <algorithm>
 
 namespace {
@@ -162,4 +168,30 @@ QList<Listenoption> Listenoptionen(const QStringList& dateinamen)
         optionen.append({QStringLiteral("Liste%1").arg(i), QStringLiteral("_ABK_Liste%1.txt").arg(i)});
     }
     return optionen;
+}
+
+QString Abkuerzungsliste_laden(const QString& pfad)
+{
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    return cp1252::dekodieren(datei.readAll());
+}
+
+bool Abkuerzungsliste_speichern(const QString& pfad, const QString& text, QString* fehler)
+{
+    const auto stelle =
+        std::find_if(text.cbegin(), text.cend(), [](QChar c) { return cp1252::code(c) < 0; });
+    if (stelle != text.cend()) {
+        if (fehler) {
+            *fehler = QCoreApplication::translate(
+                          "Abkuerzungen",
+                          "Das Zeichen %1 (U+%2) kann in einer Abkürzungsliste nicht gespeichert werden.")
+                          .arg(*stelle)
+                          .arg(stelle->unicode(), 4, 16, QLatin1Char('0'));
+        }
+        return false;
+    }
+    return dateiSchreiben(pfad, cp1252::kodieren(text), fehler);
 }

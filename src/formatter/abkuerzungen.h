@@ -49,3 +49,12 @@ struct Listenoption
     QString datei;
 };
 QList<Listenoption> Listenoptionen(const QStringList& dateinamen);
+
+// A list file's text, Windows-1252 as stored; "" when the file is missing or
+// cannot be read (the editor then starts empty and saving creates it).
+QString Abkuerzungsliste_laden(const QString& pfad);
+
+// Writes the list text as it is, byte for byte, through the checked save. A
+// character Windows-1252 cannot hold refuses the save. False, with the reason
+// in `fehler`, when nothing was written; the old file is then whole.
+bool Abkuerzungsliste_speichern(const QString& pfad, const QString& text, QString* fehler);

@@ -1,8 +1,12 @@
 #include "formatter/abkuerzungen.h"
 
+#include "support/vollerdatentraeger.h"
+
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QList>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -143,4 +147,42 @@ TEST(Abkuerzungsliste, OptionenNachDenListendateien)
         EXPECT_EQ(beschriftungen, fall.beschriftungen) << fall.name;
         EXPECT_EQ(tags, fall.tags) << fall.name;
     }
+}
+
+TEST(Abkuerzungsliste, LadenUndSpeichern)
+{
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    const QString pfad = ordner.filePath("_ABK_Liste1.txt");
+    EXPECT_EQ(Abkuerzungsliste_laden(pfad), QString());
+
+    // Byte for byte, line ends as typed, nothing added.
+    const QString liste = "Fl.|Fl\u00fcgel\r\nv_|vorder\nca.|circa";
+    QString fehler;
+    ASSERT_TRUE(Abkuerzungsliste_speichern(pfad, liste, &fehler)) << fehler.toStdString();
+    QFile datei(pfad);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    EXPECT_EQ(datei.readAll(), QByteArray("Fl.|Fl\xfcgel\r\nv_|vorder\nca.|circa"));
+    datei.close();
+    EXPECT_EQ(Abkuerzungsliste_laden(pfad), liste);
+
+    // A character without a Windows-1252 byte is refused, the old list stays.
+    EXPECT_FALSE(Abkuerzungsliste_speichern(pfad, "a|\u2192b", &fehler));
+    EXPECT_TRUE(fehler.contains("U+2192")) << fehler.toStdString();
+    EXPECT_EQ(Abkuerzungsliste_laden(pfad), liste);
+}
+
+TEST(Abkuerzungsliste, VolleFestplatteWirdGemeldet)
+{
+    VollerDatentraeger platte;
+    if (!platte.bereit()) {
+        GTEST_SKIP() << platte.grund().toStdString();
+    }
+    const QString pfad = platte.pfad("_ABK_Liste1.txt");
+    QString fehler;
+    ASSERT_TRUE(Abkuerzungsliste_speichern(pfad, "ca.|circa", &fehler));
+    ASSERT_TRUE(platte.fuellen(0));
+    EXPECT_FALSE(Abkuerzungsliste_speichern(pfad, "ca.|circa\r\nvgl.|vergleiche", &fehler));
+    EXPECT_FALSE(fehler.isEmpty());
+    EXPECT_EQ(Abkuerzungsliste_laden(pfad), "ca.|circa");
 }
