@@ -13,6 +13,20 @@
     </message>
 </context>
 <context>
+    <name>Abkuerzungen</name>
+    <message>
+        <source>Das Zeichen %1 (U+%2) kann in einer Abkürzungsliste nicht gespeichert werden.</source>
+        <translation>The character %1 (U+%2) cannot be saved in an abbreviation list.</translation>
+    </message>
+</context>
+<context>
+    <name>Suchlauf</name>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>frmMDI</name>
     <message>
         <source>Online-Zeit</source>

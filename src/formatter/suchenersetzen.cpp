@@ -1,0 +1,242 @@
+#include "formatter/suchenersetzen.h"
+
+#include "platform/cp1252.h"
+
+#include <QCoreApplication>
+
+#include <optional>
+
+namespace {
+
+bool istSymbolzeichen(QChar c)
+{
+    const int code = cp1252::code(c);
+    return code == 131 || code == 159 || (code >= 161 && code <= 165);
+}
+
+bool istZeilenende(QChar c)
+{
+    return c == u'\r' || c == u'\n';
+}
+
+// The replacement under the case rule: without the case option its first
+// character takes the case of the occurrence's first character (a character
+// without case, a digit say, counts as a capital).
+QString nachFall(const QString& ersetzung, QChar erstesDesFunds, bool grossKlein)
+{
+    if (grossKlein || ersetzung.isEmpty()) {
+        return ersetzung;
+    }
+    QString ergebnis = ersetzung;
+    ergebnis[0] = Gross(erstesDesFunds) == erstesDesFunds ? Gross(ergebnis[0]) : Klein(ergebnis[0]);
+    return ergebnis;
+}
+
+void zeichenKlein(RichBox& box, int position)
+{
+    const QChar c = box.zeichen(position);
+    if (c.isNull() || Klein(c) == c) {
+        return;
+    }
+    box.setSelStart(position);
+    box.setSelLength(1);
+    box.setSelText(QString(Klein(c)));
+}
+
+// A figure name such as "[ABB3.JPG]" is never changed: the occurrence lies
+// between a "[" and a "]" of the same line.
+bool inAbbildungsverweis(const RichBox& box, int anfang, int laenge)
+{
+    bool offen = false;
+    for (int i = anfang - 1; i >= 0; --i) {
+        const QChar c = box.zeichen(i);
+        if (c == u']' || istZeilenende(c)) {
+            break;
+        }
+        if (c == u'[') {
+            offen = true;
+            break;
+        }
+    }
+    if (!offen) {
+        return false;
+    }
+    for (int i = anfang + laenge; i < box.length(); ++i) {
+        const QChar c = box.zeichen(i);
+        if (c == u']') {
+            return true;
+        }
+        if (c == u'[' || istZeilenende(c)) {
+            return false;
+        }
+    }
+    return false;
+}
+
+// A word glued to the end of a replacement is written small, unless it is,
+// with the character that ends it, an abbreviation of the list.
+void angehaengtesWortKlein(RichBox& box, int ende, const QStringList& abkuerzungen)
+{
+    if (!Hat_Gross_Klein(box.zeichen(ende))) {
+        return;
+    }
+    int laenge = 1;
+    while (Hat_Gross_Klein(box.zeichen(ende + laenge - 1)) && ende + laenge < box.length()) {
+        ++laenge;
+    }
+    const QString wort = box.ausschnitt(ende, laenge) + u'|';
+    for (qsizetype i = abkuerzungen.size() - 1; i >= 0; --i) {
+        if (abkuerzungen.at(i).startsWith(wort)) {
+            return;
+        }
+    }
+    zeichenKlein(box, ende);
+}
+
+} // namespace
+
+RichBox::FindOptions Suchoptionen(bool grossKlein)
+{
+    return grossKlein ? RichBox::FindOptions(RichBox::FindOption::MatchCase) : RichBox::FindOptions();
+}
+
+bool Hat_Gross_Klein(QChar c)
+{
+    return !istSymbolzeichen(c) && c.toUpper() != c.toLower();
+}
+
+QChar Klein(QChar c)
+{
+    return istSymbolzeichen(c) ? c : c.toLower();
+}
+
+QChar Gross(QChar c)
+{
+    return istSymbolzeichen(c) ? c : c.toUpper();
+}
+
+int Weitersuchen(RichBox& roh, const Suchvorgabe& vorgabe)
+{
+    return roh.find(vorgabe.suchtext, roh.selStart() + 1, Suchoptionen(vorgabe.grossKlein));
+}
+
+bool Auswahl_ersetzen(RichBox& roh, const Suchvorgabe& vorgabe)
+{
+    if (roh.selLength() == 0) {
+        return false;
+    }
+    const QString neu = nachFall(vorgabe.ersetzung, roh.selText().at(0), vorgabe.grossKlein);
+    RichBox::Stapel stapel(roh);
+    roh.setSelText(neu);
+    if (!neu.isEmpty() && Hat_Gross_Klein(neu.back())) {
+        zeichenKlein(roh, roh.selStart());
+    }
+    return true;
+}
+
+QStringList Auswahlliste(const QString& ersetzung, bool alternativen)
+{
+    if (!alternativen) {
+        return {ersetzung};
+    }
+    // "Überspringen" has always been German in both editions.
+    return ersetzung.split(u'|')
+           + QStringList{QStringLiteral("-"), QStringLiteral("Überspringen"), QStringLiteral("-"),
+                         QCoreApplication::translate("Suchlauf", "Abbrechen")};
+}
+
+QString Ersetzen_mit_Auswahl(RichBox& arbeit, const QString& text, const Suchvorgabe& vorgabe,
+                             const QStringList& abkuerzungen, const Auswahlmenue& menue,
+                             int* ersetzungen)
+{
+    arbeit.setText(text);
+    const int gemacht = Im_Arbeitstext_ersetzen(arbeit, vorgabe, abkuerzungen, menue);
+    if (ersetzungen) {
+        *ersetzungen = gemacht;
+    }
+    return arbeit.text();
+}
+
+int Im_Arbeitstext_ersetzen(RichBox& arbeit, const Suchvorgabe& vorgabe,
+                            const QStringList& abkuerzungen, const Auswahlmenue& menue)
+{
+    const bool alternativen =
+        vorgabe.ersetzung.contains(u'|')
+        && arbeit.find(vorgabe.suchtext, 0,
+                       Suchoptionen(vorgabe.grossKlein) | RichBox::FindOption::NoHighlight) >= 0;
+    const QStringList eintraege = Auswahlliste(vorgabe.ersetzung, alternativen);
+    const int anzahlAlternativen = alternativen ? int(eintraege.size()) - 4 : 1;
+    int gemacht = 0;
+    {
+        // The popup runs an event loop, in which the shown work box must be
+        // laid out; without it the whole run is one edit.
+        std::optional<RichBox::Stapel> stapel;
+        if (!alternativen) {
+            stapel.emplace(arbeit);
+        }
+        int ab = 0;
+        while (true) {
+            const int p = arbeit.find(vorgabe.suchtext, ab, Suchoptionen(vorgabe.grossKlein));
+            if (p < 0) {
+                break;
+            }
+            const int fundlaenge = arbeit.selLength();
+            if (inAbbildungsverweis(arbeit, p, fundlaenge)) {
+                ab = p + 1;
+                continue;
+            }
+            QString ersetzung = eintraege.front();
+            if (alternativen) {
+                const int m = menue(eintraege, p);
+                if (m == anzahlAlternativen + 2) {
+                    ab = p + 1;
+                    continue;
+                }
+                if (m < 1 || m > anzahlAlternativen) {
+                    break;
+                }
+                ersetzung = eintraege.at(m - 1);
+            }
+            const QString neu = nachFall(ersetzung, arbeit.zeichen(p), vorgabe.grossKlein);
+            arbeit.setSelStart(p);
+            arbeit.setSelLength(fundlaenge);
+            arbeit.setSelText(neu);
+            const int ende = p + int(neu.size());
+            if (!neu.isEmpty() && Hat_Gross_Klein(neu.back())) {
+                angehaengtesWortKlein(arbeit, ende, abkuerzungen);
+            }
+            if (!ersetzung.isEmpty() && Hat_Gross_Klein(ersetzung.front())
+                && ersetzung.front().isUpper() && p > 0 && Hat_Gross_Klein(arbeit.zeichen(p - 1))) {
+                zeichenKlein(arbeit, p - 1);
+                zeichenKlein(arbeit, p);
+            }
+            ++gemacht;
+            ab = ende;
+        }
+    }
+    return gemacht;
+}
+
+int Alle_ersetzen(RichBox& roh, RichBox& arbeit, const Suchvorgabe& vorgabe,
+                  const QStringList& abkuerzungen, const Auswahlmenue& menue)
+{
+    int gemacht = 0;
+    if (roh.selLength() == 0) {
+        const QString ergebnis =
+            Ersetzen_mit_Auswahl(arbeit, roh.text(), vorgabe, abkuerzungen, menue, &gemacht);
+        if (gemacht > 0) {
+            roh.setText(ergebnis);
+        }
+        return gemacht;
+    }
+    const int anfang = roh.selStart();
+    const QString ergebnis =
+        Ersetzen_mit_Auswahl(arbeit, roh.selText(), vorgabe, abkuerzungen, menue, &gemacht);
+    if (gemacht > 0) {
+        RichBox::Stapel stapel(roh);
+        roh.setSelText(ergebnis);
+        roh.setSelStart(anfang);
+        roh.setSelLength(int(ergebnis.size()));
+    }
+    return gemacht;
+}

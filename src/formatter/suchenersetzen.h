@@ -1,0 +1,70 @@
+#pragma once
+
+#include "platform/richbox.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// Finding and replacing in a key's raw text, as the search window does it,
+// without the window: the raw-text box and the replace run's own work box are
+// handed in.
+
+// What to look for, what to put in its place, and whether case counts.
+struct Suchvorgabe
+{
+    QString suchtext;
+    QString ersetzung;
+    bool grossKlein = false;   // the case option: matches and replacements keep case
+};
+
+RichBox::FindOptions Suchoptionen(bool grossKlein);
+
+// The signs of the symbol font are stored as Windows-1252 letters (159 is
+// "Ÿ", 131 "ƒ"); the case rules must not turn one sign into another
+// character, so they count as characters without case.
+bool Hat_Gross_Klein(QChar c);
+QChar Klein(QChar c);
+QChar Gross(QChar c);
+
+// The next occurrence from one character after the selection start; the
+// match is selected. -1 when there is none after it (the caller asks whether
+// to go on from the start).
+int Weitersuchen(RichBox& roh, const Suchvorgabe& vorgabe);
+
+// Replaces the selection of the raw-text box by the replacement under the case
+// rules; bars are inserted as typed. False, and nothing changed, when nothing
+// is selected.
+bool Auswahl_ersetzen(RichBox& roh, const Suchvorgabe& vorgabe);
+
+// The popup of a replace run: the items and the position of the marked
+// occurrence in the work box; the answer is the 1-based number of the chosen
+// item, separators counted, 0 when the menu was closed without a choice.
+using Auswahlmenue = std::function<int(const QStringList& eintraege, int position)>;
+
+// The items of the popup: the alternatives, "-", "Überspringen", "-" and the
+// cancel item; without alternatives the whole replacement alone.
+QStringList Auswahlliste(const QString& ersetzung, bool alternativen);
+
+// The replace run. `text` goes into the work box, every occurrence of the
+// search text is replaced (when the replacement is written "a|b|c" and the
+// text holds the search text under the case option, as the menu decides) and the
+// work box's text is the result. `abkuerzungen` are the lines of the
+// abbreviation list last applied: a word glued to the end of a replacement
+// keeps its capital when it begins such a line. `ersetzungen`, when given,
+// receives the number of replacements made.
+QString Ersetzen_mit_Auswahl(RichBox& arbeit, const QString& text, const Suchvorgabe& vorgabe,
+                             const QStringList& abkuerzungen, const Auswahlmenue& menue,
+                             int* ersetzungen = nullptr);
+
+// The same run over the text the work box holds, which is the result; the
+// number of replacements.
+int Im_Arbeitstext_ersetzen(RichBox& arbeit, const Suchvorgabe& vorgabe,
+                            const QStringList& abkuerzungen, const Auswahlmenue& menue);
+
+// "Replace all" on the raw-text box: its whole text, or only its selection,
+// which afterwards covers the result. The number of replacements; the box is
+// written only when there was one.
+int Alle_ersetzen(RichBox& roh, RichBox& arbeit, const Suchvorgabe& vorgabe,
+                  const QStringList& abkuerzungen, const Auswahlmenue& menue);
