@@ -54,7 +54,7 @@ void frmOpenAlbum::aufbauen()
 {
     m_txtLoadList = new QLineEdit(this);
     m_txtLoadList->setObjectName(QStringLiteral("txtLoadList"));
-    m_ordner = new Ordnerbereich(this, [this] {
+    m_ordner = new Ordnerbereich(this, maskeAn, [this] {
         Album_Dateiliste_vorbelegen();
         Album_Schalter_freigeben();
     });
@@ -122,8 +122,6 @@ void frmOpenAlbum::aufbauen()
         cmdOpenAlbum_Click();
     });
     connect(m_txtLoadList, &QLineEdit::textChanged, this, &frmOpenAlbum::txtLoadList_Change);
-    connect(cboFileMask(), qOverload<int>(&QComboBox::activated), this,
-            [this](int position) { m_ordner->maskeAnwenden(maskeAn(position)); });
     connect(m_cmdOpenAlbum, &QPushButton::clicked, this, &frmOpenAlbum::cmdOpenAlbum_Click);
     connect(m_cmdPreviewAlbum, &QPushButton::clicked, this, &frmOpenAlbum::cmdPreviewAlbum_Click);
     connect(m_cmdCancel, &QPushButton::clicked, this, [this] {
@@ -133,7 +131,6 @@ void frmOpenAlbum::aufbauen()
     });
     connect(m_vsbPreview, &QScrollBar::valueChanged, this, &frmOpenAlbum::vsbPreview_Change);
     m_txtLoadList->installEventFilter(this);
-    cboFileMask()->installEventFilter(this);
     filLoadList()->installEventFilter(this);
 }
 
@@ -240,13 +237,6 @@ bool frmOpenAlbum::eventFilter(QObject* objekt, QEvent* ereignis)
         return QDialog::eventFilter(objekt, ereignis);
     const auto* taste = static_cast<QKeyEvent*>(ereignis);
     const bool enter = taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter;
-    if (objekt == cboFileMask() && taste->key() == Qt::Key_Space)
-        return true;
-    if (objekt == cboFileMask() && enter) {
-        const int position = cboFileMask()->findText(cboFileMask()->currentText());
-        m_ordner->maskeAnwenden(position >= 0 ? maskeAn(position) : cboFileMask()->currentText());
-        return true;
-    }
     if (objekt == m_txtLoadList && enter) {
         // The typed text moves the list: a folder, a mask, or a file to open.
         const QString getippt = m_txtLoadList->text();

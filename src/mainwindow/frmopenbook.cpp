@@ -88,7 +88,7 @@ void frmOpenBook::aufbauen()
     auto* lokal = new QWidget;
     m_txtLoadList = new QLineEdit(lokal);
     m_txtLoadList->setObjectName(QStringLiteral("txtLoadList"));
-    m_ordner = new Ordnerbereich(lokal, [this] {
+    m_ordner = new Ordnerbereich(lokal, [this](int position) { return maskeAn(position, m_textmodus); }, [this] {
         Erste_Datei_waehlen();
         Schalter_pruefen();
     });
@@ -150,7 +150,6 @@ void frmOpenBook::aufbauen()
         namenUebernehmen();
         cmdOpenBook_Click();
     });
-    connect(cboFileMask(), qOverload<int>(&QComboBox::activated), this, &frmOpenBook::maskeGewaehlt);
     connect(m_webLoadList, &QListWidget::itemClicked, this, [this](QListWidgetItem* eintrag) {
         m_txtLoadList->setText(eintrag->text());
         m_text1->setText(eintrag->text());
@@ -166,7 +165,6 @@ void frmOpenBook::aufbauen()
         reject();
     });
     m_txtLoadList->installEventFilter(this);
-    cboFileMask()->installEventFilter(this);
     dateiliste()->installEventFilter(this);
 }
 
@@ -207,11 +205,6 @@ void frmOpenBook::einstellen()
     m_ordner->maskeAnwenden(maskeAn(0, m_textmodus));
 }
 
-void frmOpenBook::maskeGewaehlt(int position)
-{
-    m_ordner->maskeAnwenden(maskeAn(position, m_textmodus));
-}
-
 void frmOpenBook::namenUebernehmen()
 {
     if (QListWidgetItem* eintrag = dateiliste()->currentItem()) {
@@ -242,13 +235,6 @@ bool frmOpenBook::eventFilter(QObject* objekt, QEvent* ereignis)
         return QDialog::eventFilter(objekt, ereignis);
     const auto* taste = static_cast<QKeyEvent*>(ereignis);
     const bool enter = taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter;
-    if (objekt == cboFileMask() && taste->key() == Qt::Key_Space)
-        return true;
-    if (objekt == cboFileMask() && enter) {
-        const int position = cboFileMask()->findText(cboFileMask()->currentText());
-        m_ordner->maskeAnwenden(position >= 0 ? maskeAn(position, m_textmodus) : cboFileMask()->currentText());
-        return true;
-    }
     if (objekt == m_txtLoadList && enter) {
         // The typed text moves the list: a folder, a mask, or a file to pick.
         const QString getippt = m_txtLoadList->text();

@@ -54,7 +54,6 @@ protected:
 private:
     void aufbauen();
     void Form_Load();
-    void maskeGewaehlt(int position);
     void namenUebernehmen();
     void Schalter_pruefen();
     void Erste_Datei_waehlen();

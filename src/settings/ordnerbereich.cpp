@@ -3,12 +3,14 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileSystemModel>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QSignalBlocker>
 #include <QTreeView>
 
-Ordnerbereich::Ordnerbereich(QWidget* seite, std::function<void()> gefuellt)
+Ordnerbereich::Ordnerbereich(QWidget* seite, std::function<QString(int)> maskeAn, std::function<void()> gefuellt)
     : QObject(seite)
+    , m_maskeAn(std::move(maskeAn))
     , m_gefuellt(std::move(gefuellt))
 {
     m_dirLoadList = new QTreeView(seite);
@@ -29,6 +31,9 @@ Ordnerbereich::Ordnerbereich(QWidget* seite, std::function<void()> gefuellt)
     m_cboFileMask->setInsertPolicy(QComboBox::NoInsert);
     connect(m_dirLoadList->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &Ordnerbereich::dirLoadList_Change);
+    connect(m_cboFileMask, qOverload<int>(&QComboBox::activated), this,
+            [this](int position) { maskeAnwenden(m_maskeAn(position)); });
+    m_cboFileMask->installEventFilter(this);
 }
 
 bool Ordnerbereich::ordnerZeigen(const QString& ordner)
@@ -65,4 +70,18 @@ void Ordnerbereich::listeFuellen()
     m_filLoadList->addItems(m_dateien.dateien());
     if (m_gefuellt)
         m_gefuellt();
+}
+
+bool Ordnerbereich::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    if (objekt != m_cboFileMask || ereignis->type() != QEvent::KeyPress)
+        return QObject::eventFilter(objekt, ereignis);
+    const int taste = static_cast<QKeyEvent*>(ereignis)->key();
+    if (taste == Qt::Key_Space)
+        return true;
+    if (taste != Qt::Key_Return && taste != Qt::Key_Enter)
+        return QObject::eventFilter(objekt, ereignis);
+    const int position = m_cboFileMask->findText(m_cboFileMask->currentText());
+    maskeAnwenden(position >= 0 ? m_maskeAn(position) : m_cboFileMask->currentText());
+    return true;
 }

@@ -13,14 +13,15 @@ class QWidget;
 
 // The folder pane of the open dialogs: a folder tree, the files of the
 // chosen folder under a mask, and the mask box. The widgets are made on the
-// dialog's page and laid out by the dialog; what a dialog does once the
-// list is filled (pick a file, set its buttons) it hands in as `gefuellt`.
+// dialog's page and laid out by the dialog. The dialog hands in the mask of
+// each entry of its mask box (`maskeAn`, by position) and what it does once
+// the list is filled (`gefuellt`: pick a file, set its buttons).
 class Ordnerbereich : public QObject
 {
     Q_OBJECT
 
 public:
-    Ordnerbereich(QWidget* seite, std::function<void()> gefuellt);
+    Ordnerbereich(QWidget* seite, std::function<QString(int)> maskeAn, std::function<void()> gefuellt);
 
     // Shows `ordner` in the tree and lists its files. False, with tree and
     // list where they were, when it is no folder.
@@ -37,9 +38,15 @@ public:
     QListWidget* filLoadList() const { return m_filLoadList; }
     QComboBox* cboFileMask() const { return m_cboFileMask; }
 
+protected:
+    // In the mask box Enter lists under the entry named or the mask typed;
+    // a space is not taken into a mask.
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
 private:
     void listeFuellen();
 
+    std::function<QString(int)> m_maskeAn;
     std::function<void()> m_gefuellt;
     Schluesselliste m_dateien;
     QFileSystemModel* m_ordnermodell = nullptr;

@@ -7,8 +7,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QComboBox>
 #include <QListWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTreeView>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -47,7 +49,9 @@ protected:
     QWidget seite;
     // What the list held each time the dialog's step ran.
     QList<int> gesehen;
-    Ordnerbereich bereich{&seite, [this] { gesehen << bereich.filLoadList()->count(); }};
+    Ordnerbereich bereich{&seite,
+                          [](int position) { return position == 0 ? QStringLiteral("*.txt") : QStringLiteral("*.*"); },
+                          [this] { gesehen << bereich.filLoadList()->count(); }};
 };
 
 TEST_F(OrdnerbereichTest, ZeigtOrdnerMitMaskeUndRuftDenSchrittEinmal)
@@ -87,6 +91,29 @@ TEST_F(OrdnerbereichTest, WahlImBaumFuelltDieListe)
     EXPECT_EQ(eintraege(), (QStringList{QStringLiteral("bild.jpg"), QStringLiteral("heide.txt"),
                                         QStringLiteral("Moor.TXT")}));
     EXPECT_EQ(gesehen, (QList<int>{1, 3}));
+}
+
+// The mask box lists under its entry's mask, chosen or typed, or under a
+// mask typed in; a space changes nothing.
+TEST_F(OrdnerbereichTest, MaskeNachEintragOderGetippt)
+{
+    bereich.cboFileMask()->addItems({QStringLiteral("Texte"), QStringLiteral("Alle")});
+    bereich.maskeVorgeben(QStringLiteral("*.txt"));
+    ASSERT_TRUE(bereich.ordnerZeigen(tmp.filePath(QStringLiteral("a"))));
+    emit bereich.cboFileMask()->activated(1);
+    EXPECT_EQ(eintraege().size(), 3);
+
+    bereich.cboFileMask()->setEditText(QStringLiteral("*.jpg"));
+    QTest::keyClick(bereich.cboFileMask(), Qt::Key_Return);
+    EXPECT_EQ(eintraege(), QStringList{QStringLiteral("bild.jpg")});
+    bereich.cboFileMask()->setEditText(QStringLiteral("Texte"));
+    QTest::keyClick(bereich.cboFileMask(), Qt::Key_Enter);
+    EXPECT_EQ(eintraege(), (QStringList{QStringLiteral("heide.txt"), QStringLiteral("Moor.TXT")}));
+
+    QTest::keyClick(bereich.cboFileMask(), Qt::Key_Space);
+    EXPECT_EQ(bereich.cboFileMask()->currentText().toStdString(), "Texte");
+    EXPECT_EQ(bereich.dateien().Pattern(), QStringLiteral("*.txt"));
+    EXPECT_EQ(gesehen, (QList<int>{2, 3, 1, 2}));
 }
 
 } // namespace
