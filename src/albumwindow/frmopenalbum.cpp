@@ -8,7 +8,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QFileSystemModel>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -16,7 +15,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QSignalBlocker>
 #include <QTreeView>
 
 namespace {
@@ -56,21 +54,12 @@ void frmOpenAlbum::aufbauen()
 {
     m_txtLoadList = new QLineEdit(this);
     m_txtLoadList->setObjectName(QStringLiteral("txtLoadList"));
-    m_filLoadList = new QListWidget(this);
-    m_filLoadList->setObjectName(QStringLiteral("filLoadList"));
-    m_cboFileMask = new QComboBox(this);
-    m_cboFileMask->setObjectName(QStringLiteral("cboFileMask"));
-    m_cboFileMask->setEditable(true);
-    m_cboFileMask->setInsertPolicy(QComboBox::NoInsert);
-    m_ordnermodell = new QFileSystemModel(this);
-    m_ordnermodell->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
-    m_ordnermodell->setRootPath(QDir::rootPath());
-    m_dirLoadList = new QTreeView(this);
-    m_dirLoadList->setObjectName(QStringLiteral("dirLoadList"));
-    m_dirLoadList->setModel(m_ordnermodell);
-    for (int spalte = 1; spalte < m_ordnermodell->columnCount(); ++spalte)
-        m_dirLoadList->hideColumn(spalte);
-    m_dirLoadList->setHeaderHidden(true);
+    m_ordner = new Ordnerbereich(this, maskeAn, [this] {
+        Album_Dateiliste_vorbelegen();
+        Album_Schalter_freigeben();
+    });
+    // Tab goes from the list and its mask on to the folders.
+    setTabOrder(cboFileMask(), dirLoadList());
 
     m_cmdOpenAlbum = new QPushButton(tr("&Öffne Album"), this);
     m_cmdOpenAlbum->setObjectName(QStringLiteral("cmdOpenAlbum"));
@@ -101,20 +90,20 @@ void frmOpenAlbum::aufbauen()
     auto* nameLabel = new QLabel(tr("Datei&name:"), this);
     nameLabel->setBuddy(m_txtLoadList);
     auto* maskeLabel = new QLabel(tr("Datei&maske:"), this);
-    maskeLabel->setBuddy(m_cboFileMask);
+    maskeLabel->setBuddy(cboFileMask());
     auto* ordnerLabel = new QLabel(tr("&Verzeichnisse:"), this);
-    ordnerLabel->setBuddy(m_dirLoadList);
+    ordnerLabel->setBuddy(dirLoadList());
 
     auto* raster = new QGridLayout(this);
     raster->addWidget(m_streifen, 0, 0, 5, 1, Qt::AlignTop);
     raster->addWidget(m_vsbPreview, 0, 1, 5, 1);
     raster->addWidget(nameLabel, 0, 2);
     raster->addWidget(m_txtLoadList, 1, 2);
-    raster->addWidget(m_filLoadList, 2, 2);
+    raster->addWidget(filLoadList(), 2, 2);
     raster->addWidget(maskeLabel, 3, 2);
-    raster->addWidget(m_cboFileMask, 4, 2);
+    raster->addWidget(cboFileMask(), 4, 2);
     raster->addWidget(ordnerLabel, 0, 3);
-    raster->addWidget(m_dirLoadList, 1, 3, 4, 1);
+    raster->addWidget(dirLoadList(), 1, 3, 4, 1);
     auto* knoepfe = new QVBoxLayout;
     knoepfe->addWidget(m_cmdOpenAlbum);
     knoepfe->addWidget(m_cmdPreviewAlbum);
@@ -126,17 +115,13 @@ void frmOpenAlbum::aufbauen()
     knoepfe->addWidget(m_lblBitDepth);
     raster->addLayout(knoepfe, 0, 4, 5, 1);
 
-    connect(m_dirLoadList->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            &frmOpenAlbum::dirLoadList_Change);
-    connect(m_filLoadList, &QListWidget::itemClicked, this,
+    connect(filLoadList(), &QListWidget::itemClicked, this,
             [this](QListWidgetItem* eintrag) { m_txtLoadList->setText(eintrag->text()); });
-    connect(m_filLoadList, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* eintrag) {
+    connect(filLoadList(), &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* eintrag) {
         m_txtLoadList->setText(eintrag->text());
         cmdOpenAlbum_Click();
     });
     connect(m_txtLoadList, &QLineEdit::textChanged, this, &frmOpenAlbum::txtLoadList_Change);
-    connect(m_cboFileMask, qOverload<int>(&QComboBox::activated), this,
-            [this](int position) { maskeAnwenden(maskeAn(position)); });
     connect(m_cmdOpenAlbum, &QPushButton::clicked, this, &frmOpenAlbum::cmdOpenAlbum_Click);
     connect(m_cmdPreviewAlbum, &QPushButton::clicked, this, &frmOpenAlbum::cmdPreviewAlbum_Click);
     connect(m_cmdCancel, &QPushButton::clicked, this, [this] {
@@ -146,63 +131,34 @@ void frmOpenAlbum::aufbauen()
     });
     connect(m_vsbPreview, &QScrollBar::valueChanged, this, &frmOpenAlbum::vsbPreview_Change);
     m_txtLoadList->installEventFilter(this);
-    m_cboFileMask->installEventFilter(this);
-    m_filLoadList->installEventFilter(this);
+    filLoadList()->installEventFilter(this);
 }
 
 void frmOpenAlbum::Form_Load()
 {
-    m_cboFileMask->addItems({tr("Album-Dateien (*.imk)"), tr("Alle Dateien (*.*)")});
-    m_cboFileMask->setCurrentIndex(0);
-    m_dateien.setPattern(maskeAn(0));
+    cboFileMask()->addItems({tr("Album-Dateien (*.imk)"), tr("Alle Dateien (*.*)")});
+    cboFileMask()->setCurrentIndex(0);
+    m_ordner->maskeVorgeben(maskeAn(0));
     ordnerZeigen(startordner());
 }
 
 void frmOpenAlbum::ordnerZeigen(const QString& ordner)
 {
-    if (!m_dateien.setPath(ordner))
-        return;
-    const QModelIndex index = m_ordnermodell->index(ordner);
-    {
-        const QSignalBlocker sperre(m_dirLoadList->selectionModel());
-        m_dirLoadList->setCurrentIndex(index);
-    }
-    m_dirLoadList->scrollTo(index);
-    listeFuellen();
-}
-
-void frmOpenAlbum::dirLoadList_Change()
-{
-    if (m_dateien.setPath(m_ordnermodell->filePath(m_dirLoadList->currentIndex())))
-        listeFuellen();
-}
-
-void frmOpenAlbum::listeFuellen()
-{
-    m_filLoadList->clear();
-    m_filLoadList->addItems(m_dateien.dateien());
-    Album_Dateiliste_vorbelegen();
-    Album_Schalter_freigeben();
-}
-
-void frmOpenAlbum::maskeAnwenden(const QString& maske)
-{
-    m_dateien.setPattern(maske);
-    listeFuellen();
+    m_ordner->ordnerZeigen(ordner);
 }
 
 void frmOpenAlbum::Album_Schalter_freigeben()
 {
-    const bool dateien = m_filLoadList->count() > 0;
+    const bool dateien = filLoadList()->count() > 0;
     m_cmdOpenAlbum->setEnabled(dateien);
     m_cmdPreviewAlbum->setEnabled(dateien);
 }
 
 void frmOpenAlbum::Album_Dateiliste_vorbelegen()
 {
-    if (m_filLoadList->count() > 0)
-        m_filLoadList->setCurrentRow(0);
-    const QListWidgetItem* eintrag = m_filLoadList->currentItem();
+    if (filLoadList()->count() > 0)
+        filLoadList()->setCurrentRow(0);
+    const QListWidgetItem* eintrag = filLoadList()->currentItem();
     m_txtLoadList->setText(eintrag ? eintrag->text() : QString());
     txtLoadList_Change();
 }
@@ -215,12 +171,12 @@ void frmOpenAlbum::txtLoadList_Change()
     m_bilderzahl = 0;
     m_vsbPreview->setRange(0, 0);
     m_vsbPreview->setEnabled(false);
-    m_cmdPreviewAlbum->setEnabled(m_filLoadList->count() > 0 || !m_txtLoadList->text().isEmpty());
+    m_cmdPreviewAlbum->setEnabled(filLoadList()->count() > 0 || !m_txtLoadList->text().isEmpty());
 }
 
 QString frmOpenAlbum::gewaehlt() const
 {
-    return Pfad::verbinden(m_dateien.Path(), m_txtLoadList->text());
+    return Pfad::verbinden(m_ordner->dateien().Path(), m_txtLoadList->text());
 }
 
 void frmOpenAlbum::zaehlerZeigen(int bilder, int bits)
@@ -275,34 +231,27 @@ void frmOpenAlbum::cmdOpenAlbum_Click()
 
 bool frmOpenAlbum::eventFilter(QObject* objekt, QEvent* ereignis)
 {
-    if (objekt == m_filLoadList && (ereignis->type() == QEvent::FocusIn || ereignis->type() == QEvent::FocusOut))
+    if (objekt == filLoadList() && (ereignis->type() == QEvent::FocusIn || ereignis->type() == QEvent::FocusOut))
         m_cmdOpenAlbum->setDefault(ereignis->type() == QEvent::FocusIn);
     if (ereignis->type() != QEvent::KeyPress)
         return QDialog::eventFilter(objekt, ereignis);
     const auto* taste = static_cast<QKeyEvent*>(ereignis);
     const bool enter = taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter;
-    if (objekt == m_cboFileMask && taste->key() == Qt::Key_Space)
-        return true;
-    if (objekt == m_cboFileMask && enter) {
-        const int position = m_cboFileMask->findText(m_cboFileMask->currentText());
-        maskeAnwenden(position >= 0 ? maskeAn(position) : m_cboFileMask->currentText());
-        return true;
-    }
     if (objekt == m_txtLoadList && enter) {
         // The typed text moves the list: a folder, a mask, or a file to open.
         const QString getippt = m_txtLoadList->text();
-        const QString pfad = QDir(m_dateien.Path()).filePath(getippt);
+        const QString pfad = QDir(m_ordner->dateien().Path()).filePath(getippt);
         if (QFileInfo(pfad).isDir())
             ordnerZeigen(QFileInfo(pfad).absoluteFilePath());
         else if (getippt.contains(QLatin1Char('*')) || getippt.contains(QLatin1Char('?')))
-            maskeAnwenden(getippt);
+            m_ordner->maskeAnwenden(getippt);
         else if (QFileInfo(pfad).isFile())
             cmdOpenAlbum_Click();
-        else if (const QListWidgetItem* eintrag = m_filLoadList->currentItem())
+        else if (const QListWidgetItem* eintrag = filLoadList()->currentItem())
             m_txtLoadList->setText(eintrag->text());
         return true;
     }
-    if (objekt == m_filLoadList && enter && m_cmdOpenAlbum->isEnabled()) {
+    if (objekt == filLoadList() && enter && m_cmdOpenAlbum->isEnabled()) {
         cmdOpenAlbum_Click();
         return true;
     }

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "settings/schluesselliste.h"
+#include "settings/ordnerbereich.h"
 
 #include <QDialog>
 #include <QList>
 
 class QComboBox;
-class QFileSystemModel;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -33,16 +32,16 @@ public:
 
     // Shows `ordner` in the folder tree and lists its files.
     void ordnerZeigen(const QString& ordner);
-    QString ordner() const { return m_dateien.Path(); }
+    QString ordner() const { return m_ordner->dateien().Path(); }
 
     void cmdOpenAlbum_Click();
     void cmdPreviewAlbum_Click();
     void vsbPreview_Change(int wert);
 
     QLineEdit* txtLoadList() const { return m_txtLoadList; }
-    QListWidget* filLoadList() const { return m_filLoadList; }
-    QComboBox* cboFileMask() const { return m_cboFileMask; }
-    QTreeView* dirLoadList() const { return m_dirLoadList; }
+    QListWidget* filLoadList() const { return m_ordner->filLoadList(); }
+    QComboBox* cboFileMask() const { return m_ordner->cboFileMask(); }
+    QTreeView* dirLoadList() const { return m_ordner->dirLoadList(); }
     QPushButton* cmdOpenAlbum() const { return m_cmdOpenAlbum; }
     QPushButton* cmdPreviewAlbum() const { return m_cmdPreviewAlbum; }
     QPushButton* cmdCancel() const { return m_cmdCancel; }
@@ -59,25 +58,18 @@ protected:
 private:
     void aufbauen();
     void Form_Load();
-    void dirLoadList_Change();
-    void listeFuellen();
-    void maskeAnwenden(const QString& maske);
     void txtLoadList_Change();
     void Album_Schalter_freigeben();
     void Album_Dateiliste_vorbelegen();
     QString gewaehlt() const;
     void zaehlerZeigen(int bilder, int bits);
 
-    Schluesselliste m_dateien;
     int m_bilderzahl = 0;
     bool m_geoeffnet = false;
     bool m_abgewiesen = false;
 
     QLineEdit* m_txtLoadList = nullptr;
-    QListWidget* m_filLoadList = nullptr;
-    QComboBox* m_cboFileMask = nullptr;
-    QFileSystemModel* m_ordnermodell = nullptr;
-    QTreeView* m_dirLoadList = nullptr;
+    Ordnerbereich* m_ordner = nullptr;
     QPushButton* m_cmdOpenAlbum = nullptr;
     QPushButton* m_cmdPreviewAlbum = nullptr;
     QPushButton* m_cmdCancel = nullptr;

@@ -11,7 +11,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QFileSystemModel>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -89,21 +88,10 @@ void frmOpenBook::aufbauen()
     auto* lokal = new QWidget;
     m_txtLoadList = new QLineEdit(lokal);
     m_txtLoadList->setObjectName(QStringLiteral("txtLoadList"));
-    m_ordnermodell = new QFileSystemModel(this);
-    m_ordnermodell->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
-    m_ordnermodell->setRootPath(QDir::rootPath());
-    m_dirLoadList = new QTreeView(lokal);
-    m_dirLoadList->setObjectName(QStringLiteral("dirLoadList"));
-    m_dirLoadList->setModel(m_ordnermodell);
-    for (int spalte = 1; spalte < m_ordnermodell->columnCount(); ++spalte)
-        m_dirLoadList->hideColumn(spalte);
-    m_dirLoadList->setHeaderHidden(true);
-    m_filLoadList = new QListWidget(lokal);
-    m_filLoadList->setObjectName(QStringLiteral("filLoadList"));
-    m_cboFileMask = new QComboBox(lokal);
-    m_cboFileMask->setObjectName(QStringLiteral("cboFileMask"));
-    m_cboFileMask->setEditable(true);
-    m_cboFileMask->setInsertPolicy(QComboBox::NoInsert);
+    m_ordner = new Ordnerbereich(lokal, [this](int position) { return maskeAn(position, m_textmodus); }, [this] {
+        Erste_Datei_waehlen();
+        Schalter_pruefen();
+    });
     m_option1 = new QRadioButton(tr("Stammverzeichnis"), lokal);
     m_option1->setObjectName(QStringLiteral("Option1"));
     m_option2 = new QRadioButton(QStringLiteral("Cache"), lokal);
@@ -113,16 +101,16 @@ void frmOpenBook::aufbauen()
     auto* nameLabel = new QLabel(tr("Datei&name:"), lokal);
     nameLabel->setBuddy(m_txtLoadList);
     auto* ordnerLabel = new QLabel(tr("&Verzeichnisse:"), lokal);
-    ordnerLabel->setBuddy(m_dirLoadList);
+    ordnerLabel->setBuddy(dirLoadList());
     auto* maskeLabel = new QLabel(tr("Datei&maske:"), lokal);
-    maskeLabel->setBuddy(m_cboFileMask);
+    maskeLabel->setBuddy(cboFileMask());
     raster->addWidget(nameLabel, 0, 0);
     raster->addWidget(ordnerLabel, 0, 1);
     raster->addWidget(m_txtLoadList, 1, 0);
-    raster->addWidget(m_filLoadList, 2, 0);
-    raster->addWidget(m_dirLoadList, 1, 1, 2, 1);
+    raster->addWidget(dateiliste(), 2, 0);
+    raster->addWidget(dirLoadList(), 1, 1, 2, 1);
     raster->addWidget(maskeLabel, 3, 0);
-    raster->addWidget(m_cboFileMask, 4, 0);
+    raster->addWidget(cboFileMask(), 4, 0);
     auto* optionen = new QHBoxLayout;
     optionen->addWidget(m_option1);
     optionen->addWidget(m_option2);
@@ -157,14 +145,11 @@ void frmOpenBook::aufbauen()
 
     connect(m_option1, &QRadioButton::clicked, this, &frmOpenBook::einstellen);
     connect(m_option2, &QRadioButton::clicked, this, &frmOpenBook::einstellen);
-    connect(m_dirLoadList->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            &frmOpenBook::dirLoadList_Change);
-    connect(m_filLoadList, &QListWidget::itemClicked, this, &frmOpenBook::namenUebernehmen);
-    connect(m_filLoadList, &QListWidget::itemDoubleClicked, this, [this] {
+    connect(dateiliste(), &QListWidget::itemClicked, this, &frmOpenBook::namenUebernehmen);
+    connect(dateiliste(), &QListWidget::itemDoubleClicked, this, [this] {
         namenUebernehmen();
         cmdOpenBook_Click();
     });
-    connect(m_cboFileMask, qOverload<int>(&QComboBox::activated), this, &frmOpenBook::maskeGewaehlt);
     connect(m_webLoadList, &QListWidget::itemClicked, this, [this](QListWidgetItem* eintrag) {
         m_txtLoadList->setText(eintrag->text());
         m_text1->setText(eintrag->text());
@@ -180,8 +165,7 @@ void frmOpenBook::aufbauen()
         reject();
     });
     m_txtLoadList->installEventFilter(this);
-    m_cboFileMask->installEventFilter(this);
-    m_filLoadList->installEventFilter(this);
+    dateiliste()->installEventFilter(this);
 }
 
 void frmOpenBook::Form_Load()
@@ -213,53 +197,17 @@ void frmOpenBook::einstellen()
         ? Einstellungen.Stammverzeichnis + Aktueller_Gruppeneintrag().Kurzform + QLatin1Char('/') + textordner
         : Hauptfensterzustand.Cache_Verzeichnis + textordner;
     // A folder that is not there leaves the lists where they were.
-    if (m_dateien.setPath(ordner))
-        ordnerZeigen(ordner);
+    m_ordner->ordnerZeigen(ordner);
     m_textmodus = m_option1->isChecked() && m_umgebung.textansicht();
-    m_cboFileMask->clear();
-    m_cboFileMask->addItems(maskentexte(m_textmodus));
-    m_cboFileMask->setCurrentIndex(0);
-    maskeAnwenden(maskeAn(0, m_textmodus));
-}
-
-void frmOpenBook::ordnerZeigen(const QString& ordner)
-{
-    const QModelIndex index = m_ordnermodell->index(ordner);
-    QSignalBlocker sperre(m_dirLoadList->selectionModel());
-    m_dirLoadList->setCurrentIndex(index);
-    m_dirLoadList->scrollTo(index);
-    listeFuellen();
-}
-
-void frmOpenBook::dirLoadList_Change()
-{
-    const QString ordner = m_ordnermodell->filePath(m_dirLoadList->currentIndex());
-    if (m_dateien.setPath(ordner))
-        listeFuellen();
-}
-
-void frmOpenBook::listeFuellen()
-{
-    m_filLoadList->clear();
-    m_filLoadList->addItems(m_dateien.dateien());
-    Erste_Datei_waehlen();
-    Schalter_pruefen();
-}
-
-void frmOpenBook::maskeAnwenden(const QString& maske)
-{
-    m_dateien.setPattern(maske);
-    listeFuellen();
-}
-
-void frmOpenBook::maskeGewaehlt(int position)
-{
-    maskeAnwenden(maskeAn(position, m_textmodus));
+    cboFileMask()->clear();
+    cboFileMask()->addItems(maskentexte(m_textmodus));
+    cboFileMask()->setCurrentIndex(0);
+    m_ordner->maskeAnwenden(maskeAn(0, m_textmodus));
 }
 
 void frmOpenBook::namenUebernehmen()
 {
-    if (QListWidgetItem* eintrag = m_filLoadList->currentItem()) {
+    if (QListWidgetItem* eintrag = dateiliste()->currentItem()) {
         m_txtLoadList->setText(eintrag->text());
         if (Ansichtszustand.Online_Modus)
             m_text1->setText(eintrag->text());
@@ -268,49 +216,42 @@ void frmOpenBook::namenUebernehmen()
 
 void frmOpenBook::Schalter_pruefen()
 {
-    m_cmdOpenBook->setEnabled(m_filLoadList->count() > 0);
+    m_cmdOpenBook->setEnabled(dateiliste()->count() > 0);
 }
 
 void frmOpenBook::Erste_Datei_waehlen()
 {
-    if (m_filLoadList->count() > 0)
-        m_filLoadList->setCurrentRow(0);
-    QListWidgetItem* eintrag = m_filLoadList->currentItem();
+    if (dateiliste()->count() > 0)
+        dateiliste()->setCurrentRow(0);
+    QListWidgetItem* eintrag = dateiliste()->currentItem();
     m_txtLoadList->setText(eintrag ? eintrag->text() : QString());
 }
 
 bool frmOpenBook::eventFilter(QObject* objekt, QEvent* ereignis)
 {
-    if (objekt == m_filLoadList && (ereignis->type() == QEvent::FocusIn || ereignis->type() == QEvent::FocusOut))
+    if (objekt == dateiliste() && (ereignis->type() == QEvent::FocusIn || ereignis->type() == QEvent::FocusOut))
         m_cmdOpenBook->setDefault(ereignis->type() == QEvent::FocusIn);
     if (ereignis->type() != QEvent::KeyPress)
         return QDialog::eventFilter(objekt, ereignis);
     const auto* taste = static_cast<QKeyEvent*>(ereignis);
     const bool enter = taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter;
-    if (objekt == m_cboFileMask && taste->key() == Qt::Key_Space)
-        return true;
-    if (objekt == m_cboFileMask && enter) {
-        const int position = m_cboFileMask->findText(m_cboFileMask->currentText());
-        maskeAnwenden(position >= 0 ? maskeAn(position, m_textmodus) : m_cboFileMask->currentText());
-        return true;
-    }
     if (objekt == m_txtLoadList && enter) {
         // The typed text moves the list: a folder, a mask, or a file to pick.
         const QString getippt = m_txtLoadList->text();
-        const QString pfad = QDir(m_dateien.Path()).filePath(getippt);
-        if (QFileInfo(pfad).isDir() && m_dateien.setPath(pfad)) {
-            ordnerZeigen(QFileInfo(pfad).absoluteFilePath());
-        } else if (getippt.contains(QLatin1Char('*')) || getippt.contains(QLatin1Char('?'))) {
-            maskeAnwenden(getippt);
+        const QString pfad = QDir(filLoadList().Path()).filePath(getippt);
+        if (QFileInfo(pfad).isDir() && m_ordner->ordnerZeigen(QFileInfo(pfad).absoluteFilePath()))
+            return true;
+        if (getippt.contains(QLatin1Char('*')) || getippt.contains(QLatin1Char('?'))) {
+            m_ordner->maskeAnwenden(getippt);
         } else {
-            const auto treffer = m_filLoadList->findItems(getippt, Qt::MatchFixedString);
+            const auto treffer = dateiliste()->findItems(getippt, Qt::MatchFixedString);
             if (!treffer.isEmpty())
-                m_filLoadList->setCurrentItem(treffer.first());
+                dateiliste()->setCurrentItem(treffer.first());
             namenUebernehmen();
         }
         return true;
     }
-    if (objekt == m_filLoadList && enter && m_cmdOpenBook->isEnabled()) {
+    if (objekt == dateiliste() && enter && m_cmdOpenBook->isEnabled()) {
         cmdOpenBook_Click();
         return true;
     }
@@ -331,7 +272,7 @@ void frmOpenBook::cmdOpenBook_Click()
         }
         Tabelle_laden(adresse, name);
     } else {
-        const QString ordner = m_dateien.Path();
+        const QString ordner = filLoadList().Path();
         const QString pfad = ordner.endsWith(QLatin1Char('/')) ? ordner + m_txtLoadList->text()
                                                                : ordner + QLatin1Char('/') + m_txtLoadList->text();
         Tabelle_laden(pfad, m_txtLoadList->text());

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "mainwindow/tabelleladen.h"
-#include "settings/schluesselliste.h"
+#include "settings/ordnerbereich.h"
 
 #include <QDialog>
 
 class QComboBox;
-class QFileSystemModel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -32,15 +31,13 @@ public:
 
     // Points the lists at the chosen option's folder and fills the masks.
     void einstellen();
-    // The folder tree's choice: the file list follows it.
-    void dirLoadList_Change();
 
     // The local tab's lists, the name box and the web tab.
-    const Schluesselliste& filLoadList() const { return m_dateien; }
-    QListWidget* dateiliste() const { return m_filLoadList; }
-    QTreeView* dirLoadList() const { return m_dirLoadList; }
+    const Schluesselliste& filLoadList() const { return m_ordner->dateien(); }
+    QListWidget* dateiliste() const { return m_ordner->filLoadList(); }
+    QTreeView* dirLoadList() const { return m_ordner->dirLoadList(); }
     QLineEdit* txtLoadList() const { return m_txtLoadList; }
-    QComboBox* cboFileMask() const { return m_cboFileMask; }
+    QComboBox* cboFileMask() const { return m_ordner->cboFileMask(); }
     QRadioButton* Option1() const { return m_option1; }
     QRadioButton* Option2() const { return m_option2; }
     QTabWidget* SSTab1() const { return m_sstab1; }
@@ -57,27 +54,20 @@ protected:
 private:
     void aufbauen();
     void Form_Load();
-    void ordnerZeigen(const QString& ordner);
-    void listeFuellen();
-    void maskeAnwenden(const QString& maske);
-    void maskeGewaehlt(int position);
     void namenUebernehmen();
     void Schalter_pruefen();
     void Erste_Datei_waehlen();
     void Tabelle_laden(const QString& pfad, const QString& name);
 
     Tabellenumgebung& m_umgebung;
-    Schluesselliste m_dateien;
     Geladen m_ergebnis = Geladen::Nichts;
     bool m_fertig = false;
     bool m_textmodus = true;
 
     QTabWidget* m_sstab1 = nullptr;
     QLineEdit* m_txtLoadList = nullptr;
-    QFileSystemModel* m_ordnermodell = nullptr;
-    QTreeView* m_dirLoadList = nullptr;
-    QListWidget* m_filLoadList = nullptr;
-    QComboBox* m_cboFileMask = nullptr;
+    // The local tab's folder tree, file list and mask.
+    Ordnerbereich* m_ordner = nullptr;
     QRadioButton* m_option1 = nullptr;
     QRadioButton* m_option2 = nullptr;
     QListWidget* m_webLoadList = nullptr;

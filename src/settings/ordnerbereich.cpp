@@ -1,0 +1,87 @@
+#include "settings/ordnerbereich.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileSystemModel>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QSignalBlocker>
+#include <QTreeView>
+
+Ordnerbereich::Ordnerbereich(QWidget* seite, std::function<QString(int)> maskeAn, std::function<void()> gefuellt)
+    : QObject(seite)
+    , m_maskeAn(std::move(maskeAn))
+    , m_gefuellt(std::move(gefuellt))
+{
+    m_dirLoadList = new QTreeView(seite);
+    m_dirLoadList->setObjectName(QStringLiteral("dirLoadList"));
+    // The model lives as long as the tree that shows it.
+    m_ordnermodell = new QFileSystemModel(m_dirLoadList);
+    m_ordnermodell->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
+    m_ordnermodell->setRootPath(QDir::rootPath());
+    m_dirLoadList->setModel(m_ordnermodell);
+    for (int spalte = 1; spalte < m_ordnermodell->columnCount(); ++spalte)
+        m_dirLoadList->hideColumn(spalte);
+    m_dirLoadList->setHeaderHidden(true);
+    m_filLoadList = new QListWidget(seite);
+    m_filLoadList->setObjectName(QStringLiteral("filLoadList"));
+    m_cboFileMask = new QComboBox(seite);
+    m_cboFileMask->setObjectName(QStringLiteral("cboFileMask"));
+    m_cboFileMask->setEditable(true);
+    m_cboFileMask->setInsertPolicy(QComboBox::NoInsert);
+    connect(m_dirLoadList->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &Ordnerbereich::dirLoadList_Change);
+    connect(m_cboFileMask, qOverload<int>(&QComboBox::activated), this,
+            [this](int position) { maskeAnwenden(m_maskeAn(position)); });
+    m_cboFileMask->installEventFilter(this);
+}
+
+bool Ordnerbereich::ordnerZeigen(const QString& ordner)
+{
+    // Checked here, so the tree never shows a folder the list does not hold.
+    if (!m_dateien.setPath(ordner))
+        return false;
+    const QModelIndex index = m_ordnermodell->index(ordner);
+    {
+        // Showing the folder is no choice of the user's: it lists once, below.
+        const QSignalBlocker sperre(m_dirLoadList->selectionModel());
+        m_dirLoadList->setCurrentIndex(index);
+    }
+    m_dirLoadList->scrollTo(index);
+    listeFuellen();
+    return true;
+}
+
+void Ordnerbereich::dirLoadList_Change()
+{
+    if (m_dateien.setPath(m_ordnermodell->filePath(m_dirLoadList->currentIndex())))
+        listeFuellen();
+}
+
+void Ordnerbereich::maskeAnwenden(const QString& maske)
+{
+    m_dateien.setPattern(maske);
+    listeFuellen();
+}
+
+void Ordnerbereich::listeFuellen()
+{
+    m_filLoadList->clear();
+    m_filLoadList->addItems(m_dateien.dateien());
+    if (m_gefuellt)
+        m_gefuellt();
+}
+
+bool Ordnerbereich::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    if (objekt != m_cboFileMask || ereignis->type() != QEvent::KeyPress)
+        return QObject::eventFilter(objekt, ereignis);
+    const int taste = static_cast<QKeyEvent*>(ereignis)->key();
+    if (taste == Qt::Key_Space)
+        return true;
+    if (taste != Qt::Key_Return && taste != Qt::Key_Enter)
+        return QObject::eventFilter(objekt, ereignis);
+    const int position = m_cboFileMask->findText(m_cboFileMask->currentText());
+    maskeAnwenden(position >= 0 ? m_maskeAn(position) : m_cboFileMask->currentText());
+    return true;
+}
