@@ -2,6 +2,7 @@
 // frame window ("&Formatierten Text speichern", the page offer declined),
 // and opening the saved file again. Keys of 500 and 5,000 couplets: ten
 // times the key may cost at most about twelve times the time.
+#include "rahmenlauf.h"
 #include "schluesselgenerator.h"
 
 #include "editions/edition.h"
@@ -148,39 +149,5 @@ BENCHMARK(BM_GespeichertWiederOeffnen)->Arg(500)->Arg(5000)->Unit(benchmark::kMi
 
 int main(int argc, char** argv)
 {
-    // Offscreen, with settings, cache and runtime folders of its own.
-    auto privat = std::make_unique<QTemporaryDir>();
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    for (const char* name : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR", "XDG_DATA_HOME"}) {
-        const QString ordner = privat->path() + QLatin1Char('/') + QString::fromLatin1(name);
-        QDir().mkpath(ordner);
-        QFile::setPermissions(ordner, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        ::setenv(name, ordner.toLocal8Bit().constData(), 1);
-    }
-    QApplication app(argc, argv);
-    Edition::setzen(Edition::Sprache::Deutsch);
-    Einstellungsdatei_festlegen();
-    Dialoge::setzen(&g_dialoge);
-    g_ordner = std::make_unique<QTemporaryDir>();
-    QDir().mkpath(g_ordner->path() + QStringLiteral("/bt/carab/ascii"));
-    {
-        frmMDI mdi;
-        mdi.resize(1200, 800);
-        mdi.show();
-        QApplication::processEvents();
-        g_mdi = &mdi;
-
-        benchmark::Initialize(&argc, argv);
-        if (benchmark::ReportUnrecognizedArguments(argc, argv))
-            return 1;
-        benchmark::RunSpecifiedBenchmarks();
-        benchmark::Shutdown();
-        schliessen();
-        g_mdi = nullptr;
-    }
-    Texttabelle::programm().leeren();
-    Albumtabelle::programm().leeren();
-    g_ordner.reset();
-    return 0;
+    return Im_Rahmen_laufen(argc, argv, g_dialoge, g_ordner, g_mdi);
 }
