@@ -20,6 +20,7 @@ class FrmMdiOeffnen;
 class frmOpenBook;
 class Tabellenumgebung;
 class frmHTTP;
+class suche;
 class QAction;
 class QCheckBox;
 class QCloseEvent;
@@ -212,6 +213,9 @@ public slots:
     void cmdAlbum_Click();
     // Recent album `Index`: opens that album file.
     void mnuRecentFile_Click(int Index);
+    // The search button: loads the search window (or brings it back) with
+    // its file search closed.
+    void Suchen_Click();
     // "&Über..." and "&Produktinformation": the about dialog (loaded hidden
     // at start-up, or here at first use) and the product notice, modal.
     void mnuHelpAbout_Click();
@@ -233,6 +237,8 @@ public:
     // The about dialog once start-up (or the first "&Über...") loaded it; it
     // stays loaded until the frame goes.
     frmAbout* About() const { return m_about; }
+    // The search window while it is loaded.
+    suche* Suchfenster() const { return m_suche; }
     void aboutLaden();
 
 public:
@@ -328,4 +334,5 @@ private:
     QPushButton* m_setzen = nullptr;
     QPushButton* m_loeschen = nullptr;
     frmAbout* m_about = nullptr;
+    QPointer<suche> m_suche;
 };

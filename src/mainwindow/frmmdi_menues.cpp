@@ -9,9 +9,11 @@
 #include "settings/laden.h"
 #include "shared/texttabelle.h"
 #include "textwindow/frmbook.h"
+#include "textwindow/suche.h"
 #include "textwindow/uebernahme.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -87,10 +89,10 @@ void frmMDI::leisteErgaenzen()
     m_anfang = knopf(QStringLiteral("Anfang"), QStyle::SP_MediaSkipBackward, QStringLiteral("An den Textanfang"));
     connect(m_anfang, &QToolButton::clicked, this, &frmMDI::Anfang_Click);
     m_picture1->insertWidget(aktionVon(m_picture1, m_check1), m_anfang);
-    // The search window and the picture intake come later.
+    // It needs no current text.
     QToolButton* suchen = knopf(QStringLiteral("Suchen"), QStyle::SP_FileDialogContentsView,
                                 QStringLiteral("Suchfenster einschalten"));
-    suchen->setEnabled(false);
+    connect(suchen, &QToolButton::clicked, this, &frmMDI::Suchen_Click);
     m_picture1->insertWidget(aktionVon(m_picture1, m_check1), suchen);
 
     QAction* album = aktionVon(m_picture1, m_cmdAlbum);
@@ -115,6 +117,16 @@ void frmMDI::leisteErgaenzen()
         w->setEnabled(w == vorschau);
         m_picture1->insertWidget(seite, w);
     }
+}
+
+void frmMDI::Suchen_Click()
+{
+    if (!m_suche)
+        m_suche = new suche(this);
+    m_suche->Check1()->setChecked(false);
+    m_suche->show();
+    m_suche->raise();
+    m_suche->activateWindow();
 }
 
 void frmMDI::Anfang_Click()

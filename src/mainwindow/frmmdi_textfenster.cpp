@@ -9,6 +9,7 @@
 #include "shared/gruppentabelle.h"
 #include "shared/texttabelle.h"
 #include "textwindow/frmbook.h"
+#include "textwindow/suche.h"
 
 #include <QAction>
 #include <QDir>
@@ -133,4 +134,6 @@ void frmMDI::textfensterGeschlossen(int index)
     if (index >= 1 && index <= m_tab1->count())
         m_tab1->removeTab(index - 1);
     m_tab1->setVisible(m_tab1->count() > 0);
+    if (m_suche)
+        m_suche->Textfenster_geschlossen();
 }

@@ -647,6 +647,27 @@ void frmBook::rohtextZeigen(bool sichtbar)
     m_zieltextEdit->setVisible(sichtbar);
 }
 
+void frmBook::rohtextVertreten(QWidget* box)
+{
+    if (box == m_vertreter)
+        return;
+    auto* aufbau = qobject_cast<QVBoxLayout*>(layout());
+    if (m_vertreter) {
+        aufbau->removeWidget(m_vertreter);
+        m_vertreter->hide();
+        m_zieltextEdit->setVisible(m_rohtextVertreten);
+        m_vertreter = nullptr;
+    }
+    if (!box)
+        return;
+    m_rohtextVertreten = !m_zieltextEdit->isHidden();
+    m_vertreter = box;
+    box->setParent(this);
+    aufbau->insertWidget(aufbau->indexOf(m_zieltextEdit), box, 1);
+    m_zieltextEdit->setVisible(false);
+    box->show();
+}
+
 void frmBook::setzeSichernFarbe(const QColor& farbe)
 {
     m_sichernFarbe = farbe;

@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QList>
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 
@@ -80,6 +81,10 @@ public:
     QPushButton* Sichern() const { return m_b.Sichern; }
     QPushButton* Edit() const { return m_b.Edit; }
     QWidget* Picture1() const { return m_b.Picture1; }
+
+    // Shows `box` (another window's work, such as the search window's replace
+    // run) in the raw text's place; null gives the raw text its place back.
+    void rohtextVertreten(QWidget* box);
 
     // The background of "Speichern"; invalid for the button face.
     QColor sichernFarbe() const { return m_sichernFarbe; }
@@ -255,6 +260,8 @@ private:
     Buchbedienung m_b;
     Textfeld* m_zieltextEdit = nullptr;
     Textfeld* m_rTextEdit = nullptr;
+    QPointer<QWidget> m_vertreter;
+    bool m_rohtextVertreten = false;   // the raw text showed when the stand-in came
     RichBox* m_zieltext = nullptr;
     RichBox* m_rText = nullptr;
     RichBox* m_formtext = nullptr;

@@ -1,0 +1,164 @@
+// The search window's find next and its replacing in the raw text of the key
+// it works on.
+#include "textwindow/suche.h"
+
+#include "platform/dialoge.h"
+#include "platform/farben.h"
+#include "shared/texttabelle.h"
+#include "textwindow/cpopupmenu.h"
+#include "textwindow/frmbook.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QTextCursor>
+#include <QTextEdit>
+
+Suchvorgabe suche::vorgabe() const
+{
+    return {m_suchen[0]->text(), m_suchen[1]->text(), m_gk->isChecked()};
+}
+
+void suche::weitersuchen_Click()
+{
+    QPointer<frmBook> buch = m_fenster;
+    if (!buch || Textnummer() < 1)
+        return;
+    const Suchvorgabe v = vorgabe();
+    if (Weitersuchen(buch->zieltext(), v) >= 0) {
+        buch->rohtextInSicht();
+        return;
+    }
+    // The question has always read so.
+    if (Dialoge::instanz().meldung(tr("Dateiende erreicht. Suche vorn vorn beginnen?"), tr("Suchen"),
+                                   Dialoge::Knoepfe::JaNein, Dialoge::Symbol::Frage)
+        != Dialoge::Antwort::Ja)
+        return;
+    if (!buch)
+        return;
+    buch->zieltext().find(v.suchtext, 0, Suchoptionen(v.grossKlein));
+    QCoreApplication::processEvents();
+    if (!buch)
+        return;
+    buch->rohtextInSicht();
+    buch->fokussieren();
+}
+
+void suche::alsGeaendertMarkieren(frmBook* fenster)
+{
+    if (Texttabelle::programm().indexVon(fenster) < 1)
+        return;
+    fenster->eintrag().Geaendert = true;
+    fenster->setzeSichernFarbe(Farben::offeneArbeit());
+}
+
+void suche::replace_Click()
+{
+    QPointer<frmBook> buch = m_fenster;
+    if (!buch || Textnummer() < 1)
+        return;
+    // Nothing selected: nothing to replace, only the next occurrence to find.
+    if (Auswahl_ersetzen(buch->zieltext(), vorgabe()))
+        alsGeaendertMarkieren(buch);
+    QCoreApplication::processEvents();
+    if (buch)
+        weitersuchen_Click();
+}
+
+void suche::replace_all_Click()
+{
+    const Suchvorgabe v = vorgabe();
+    const QStringList liste = m_list1;
+    const Auswahlmenue menue = auswahlmenue();
+    imRohtext([&](RichBox& roh) { Alle_ersetzen(roh, m_arbeit, v, liste, menue); });
+}
+
+bool suche::imRohtext(const std::function<void(RichBox&)>& lauf)
+{
+    QPointer<frmBook> buch = m_fenster;
+    if (!buch || Textnummer() < 1)
+        return false;
+    // The run works on a copy: its popup lets events run, in which the key
+    // window may close.
+    RichBox kopie;
+    {
+        const RichBox& roh = buch->zieltext();
+        kopie.setText(roh.text());
+        kopie.setSelStart(roh.selStart());
+        kopie.setSelLength(roh.selLength());
+    }
+    m_arbeitsfenster = buch;
+    lauf(kopie);
+    arbeitsboxEntfernen();
+    if (!buch || Texttabelle::programm().indexVon(buch) < 1)
+        return false;
+    RichBox& roh = buch->zieltext();
+    const QString ergebnis = kopie.text();
+    if (ergebnis == roh.text())
+        return false;
+    {
+        RichBox::Stapel stapel(roh);
+        roh.setText(ergebnis);
+        roh.setSelStart(kopie.selStart());
+        roh.setSelLength(kopie.selLength());
+    }
+    alsGeaendertMarkieren(buch);
+    return true;
+}
+
+Auswahlmenue suche::auswahlmenue()
+{
+    return [this](const QStringList& eintraege, int position) {
+        if (!m_arbeitsfenster)
+            return 0;
+        arbeitsboxZeigen();
+        QTextEdit* ansicht = m_arbeitsansicht;
+        if (!ansicht)
+            return 0;
+        // The work box counts a line end as two characters, its document as one.
+        const auto dokumentstelle = [this](int p) {
+            return p - int(m_arbeit.ausschnitt(0, p).count(QLatin1String("\r\n")));
+        };
+        const int anfang = position;
+        QTextCursor marke(ansicht->document());
+        marke.setPosition(dokumentstelle(anfang));
+        marke.setPosition(dokumentstelle(anfang + m_arbeit.selLength()), QTextCursor::KeepAnchor);
+        ansicht->setTextCursor(marke);
+        ansicht->ensureCursorVisible();
+        const QPoint stelle = ansicht->viewport()->mapToGlobal(ansicht->cursorRect().bottomLeft());
+        return cPopupMenu::Popup(eintraege, stelle.x(), stelle.y());
+    };
+}
+
+void suche::arbeitsboxZeigen()
+{
+    if (m_arbeitsansicht || !m_arbeitsfenster)
+        return;
+    auto* ansicht = new QTextEdit;
+    ansicht->setObjectName(QStringLiteral("Arbeitsbox"));
+    ansicht->setReadOnly(true);
+    ansicht->setDocument(m_arbeit.dokument());
+    ansicht->setFont(m_arbeitsfenster->zieltext().anzeige() ? m_arbeitsfenster->zieltext().anzeige()->font()
+                                                             : ansicht->font());
+    // Yellow, so the author sees this is the run's text, not the key's.
+    QPalette p = ansicht->palette();
+    p.setColor(QPalette::Base, Farben::palette(14));
+    p.setColor(QPalette::Inactive, QPalette::Highlight, p.color(QPalette::Active, QPalette::Highlight));
+    p.setColor(QPalette::Inactive, QPalette::HighlightedText, p.color(QPalette::Active, QPalette::HighlightedText));
+    ansicht->setPalette(p);
+    m_arbeitsansicht = ansicht;
+    m_arbeitsfenster->rohtextVertreten(ansicht);
+}
+
+void suche::arbeitsboxEntfernen()
+{
+    if (!m_arbeitsansicht)
+        return;
+    if (m_arbeitsfenster) {
+        m_arbeitsfenster->rohtextVertreten(nullptr);
+        m_arbeitsfenster->setzeEditFarbe(QColor());
+    }
+    // The document stays the work box's.
+    m_arbeitsansicht->setDocument(nullptr);
+    delete m_arbeitsansicht;
+}
