@@ -27,6 +27,209 @@
     </message>
 </context>
 <context>
+    <name>suche</name>
+    <message>
+        <source>Suchen und Ersetzen</source>
+        <translation>Search and replace</translation>
+    </message>
+    <message>
+        <source>&amp;Datei</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>Text &amp;neu</source>
+        <translation>New text</translation>
+    </message>
+    <message>
+        <source>Te&amp;xt öffnen</source>
+        <translation>Open text</translation>
+    </message>
+    <message>
+        <source>&amp;Beenden</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;Über...</source>
+        <translation>&amp;About...</translation>
+    </message>
+    <message>
+        <source>&amp;Produktinformation</source>
+        <translation>&amp;Product information</translation>
+    </message>
+    <message>
+        <source>Aktuelle Datei</source>
+        <translation>Current file</translation>
+    </message>
+    <message>
+        <source>S&amp;uchen</source>
+        <translation>&amp;Search</translation>
+    </message>
+    <message>
+        <source>Texte nur suchen</source>
+        <translation>Only search text</translation>
+    </message>
+    <message>
+        <source>E&amp;rsetzen</source>
+        <translation>&amp;Replace</translation>
+    </message>
+    <message>
+        <source>Texte suchen und ggf. ersetzen</source>
+        <translation>Search and replace</translation>
+    </message>
+    <message>
+        <source>Groß-/Kleinschreibung beachten</source>
+        <translation>recognize capitals</translation>
+    </message>
+    <message>
+        <source>weitersuchen</source>
+        <translation>search again</translation>
+    </message>
+    <message>
+        <source>Im geöffneten Text weitersuchen</source>
+        <translation>Search again in the open text file</translation>
+    </message>
+    <message>
+        <source>ersetzen</source>
+        <translation>replace</translation>
+    </message>
+    <message>
+        <source>Gefundenen und markierten Text ersetzen</source>
+        <translation>Repace found text</translation>
+    </message>
+    <message>
+        <source>alle ersetzen</source>
+        <translation>&amp;Replace all</translation>
+    </message>
+    <message>
+        <source>Alle zu findenden Texte ersetzen</source>
+        <translation>Replace all found text files</translation>
+    </message>
+    <message>
+        <source>Genuszeichen für 'männlich' in Text einfügen</source>
+        <translation>Insert male gender icon</translation>
+    </message>
+    <message>
+        <source>Genuszeichen 'weiblich' in Text einfügen</source>
+        <translation>Insert female gender icon</translation>
+    </message>
+    <message>
+        <source>Genuszeichen 'zwittrig' in Text einfügen</source>
+        <translation>Insert bisexual icon</translation>
+    </message>
+    <message>
+        <source>Zeichen für 'einjährige Pflanze'</source>
+        <translation>Icon for 'yearlong plant'</translation>
+    </message>
+    <message>
+        <source>Zeichen für 'zweijährige Pflanze'</source>
+        <translation>Icon for 'biennial plant'</translation>
+    </message>
+    <message>
+        <source>Zeichen für 'ausdauernde Pflanze'</source>
+        <translation>Icon for 'perennial plant'</translation>
+    </message>
+    <message>
+        <source>A&amp;bbrechen</source>
+        <translation>C&amp;ancel</translation>
+    </message>
+    <message>
+        <source>Schlie&amp;ßen</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Suchprogramm beenden</source>
+        <translation>Quit search program</translation>
+    </message>
+    <message>
+        <source>Andere texte im Verzeichnis durchsuchen</source>
+        <translation>Search other text files in the directory</translation>
+    </message>
+    <message>
+        <source>Abkürzungen ersetzen</source>
+        <translation>Replace shortcuts</translation>
+    </message>
+    <message>
+        <source>Dateiende erreicht. Suche vorn vorn beginnen?</source>
+        <translation>End of file. Start again?</translation>
+    </message>
+    <message>
+        <source>Suchen</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Dateiliste</source>
+        <translation>File list</translation>
+    </message>
+    <message>
+        <source>&amp;Einzeln</source>
+        <translation>&amp;Separate</translation>
+    </message>
+    <message>
+        <source>Nur die ausgewählte Datei durchsuchen</source>
+        <translation>Search selected file only</translation>
+    </message>
+    <message>
+        <source>&amp;Nächste</source>
+        <translation>&amp;Next</translation>
+    </message>
+    <message>
+        <source>Suche mit dem nächsten Text fortsetzen</source>
+        <translation>Continue with next text</translation>
+    </message>
+    <message>
+        <source>&amp;Alle</source>
+        <translation>&amp;All</translation>
+    </message>
+    <message>
+        <source>Alle Texte des Verzeichnisses durchsuchen; Beginn mit dem ersten</source>
+        <translation>Search all text files in the directory; start with the first.</translation>
+    </message>
+    <message>
+        <source>Keine Datei ausgewählt</source>
+        <translation>No file selected</translation>
+    </message>
+    <message>
+        <source>Datei durchsuchen</source>
+        <translation>Search file</translation>
+    </message>
+    <message>
+        <source>nicht lesbar: %1</source>
+        <translation>not readable: %1</translation>
+    </message>
+    <message>
+        <source>Fertig !</source>
+        <translation>Finished !</translation>
+    </message>
+    <message>
+        <source>Unterbrochen</source>
+        <translation>interrupted</translation>
+    </message>
+    <message>
+        <source>Liste</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>Liste neu</source>
+        <translation>New list</translation>
+    </message>
+    <message>
+        <source>übernehmen</source>
+        <translation>accept</translation>
+    </message>
+    <message>
+        <source>Die Änderungen der Liste sind nicht übernommen. Verwerfen?</source>
+        <translation>The changes to the list have not been accepted. Discard them?</translation>
+    </message>
+    <message>
+        <source>Die Abkürzungsliste „%1“ wurde nicht gespeichert.</source>
+        <translation>The abbreviation list “%1” was not saved.</translation>
+    </message>
+</context>
+<context>
     <name>frmMDI</name>
     <message>
         <source>Online-Zeit</source>

@@ -238,7 +238,7 @@ public:
     // stays loaded until the frame goes.
     frmAbout* About() const { return m_about; }
     // The search window while it is loaded.
-    suche* Suchfenster() const { return m_suche; }
+    suche* Suchfenster() const;
     void aboutLaden();
 
 public:

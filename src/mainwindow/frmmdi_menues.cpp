@@ -119,6 +119,11 @@ void frmMDI::leisteErgaenzen()
     }
 }
 
+suche* frmMDI::Suchfenster() const
+{
+    return m_suche;
+}
+
 void frmMDI::Suchen_Click()
 {
     if (!m_suche)
