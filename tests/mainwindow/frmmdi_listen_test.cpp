@@ -102,9 +102,10 @@ TEST(FrmMdiListenTest, FreigegebenIstNurWasArbeitet)
         // The bookmark box and its two buttons.
         QStringLiteral("Lesezeichen"), QStringLiteral("setzen"), QStringLiteral("loeschen"),
         // Toolbar: the "Auto" box, to lead #1, running text and raw text, the
-        // whole album, the page, the draft box, the preview.
+        // whole album, the page, the draft box, the preview, the search window.
         QStringLiteral("Auto"), QStringLiteral("Anfang"), QStringLiteral("Check1"), QStringLiteral("Check2"),
         QStringLiteral("cmdAlbum"), QStringLiteral("Command9"), QStringLiteral("Entwurf"), QStringLiteral("Vorschau"),
+        QStringLiteral("Suchen"),
     };
     arbeiten.sort();
     EXPECT_EQ(Freigegebene_Bedienelemente(fenster).join(u' ').toStdString(), arbeiten.join(u' ').toStdString());

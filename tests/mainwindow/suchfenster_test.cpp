@@ -14,6 +14,7 @@
 #include "shared/gruppentabelle.h"
 #include "shared/hauptfensterzustand.h"
 #include "shared/texttabelle.h"
+#include "support/bedienelemente.h"
 #include "support/skriptdialoge.h"
 #include "textwindow/frmbook.h"
 #include "textwindow/suche.h"
@@ -293,6 +294,7 @@ TEST_F(Suchfenster, AlternativenImGelbenArbeitsfeldAmFund)
     eintippen(s->suchen(0), QStringLiteral("ab"));
     eintippen(s->suchen(1), QStringLiteral("x|y"));
     const QString vorher = f->zieltext().text();
+    const QString anzeige = f->r_text().text();
 
     bool gelb = false;
     bool rohVerborgen = false;
@@ -316,6 +318,8 @@ TEST_F(Suchfenster, AlternativenImGelbenArbeitsfeldAmFund)
     erwartet.replace(erwartet.indexOf(QLatin1String("ab ab")), 2, QStringLiteral("y"));
     EXPECT_EQ(f->zieltext().text(), erwartet);
     EXPECT_TRUE(Texttabelle::programm()[1].Geaendert);
+    // The run had a box of its own: the display is as it was.
+    EXPECT_EQ(f->r_text().text(), anzeige);
     // The raw text has its place back.
     EXPECT_EQ(f->findChild<QTextEdit*>(QStringLiteral("Arbeitsbox")), nullptr);
     EXPECT_TRUE(f->findChild<QWidget*>(QStringLiteral("zieltext"))->isVisible());
@@ -586,4 +590,23 @@ TEST_F(Suchfenster, EineNichtGespeicherteListeBleibtImEditor)
     EXPECT_TRUE(s->Command5()->isEnabled());
     EXPECT_EQ(s->Text1()->toPlainText(), QStringLiteral("a|b"));
     EXPECT_TRUE(dialoge.alleBeantwortet());
+}
+
+TEST_F(Suchfenster, OhneTextArbeitetWasFreigegebenIst)
+{
+    suche* s = sucheOeffnen();
+    QStringList arbeiten = {
+        // Datei and ?: a new or opened key, closing, the help page, the about
+        // dialog and the product notice.
+        QStringLiteral("mnuTextNeu"), QStringLiteral("mnuTextOpen"), QStringLiteral("mnuBeenden"),
+        QStringLiteral("mnuHilfe"), QStringLiteral("mnuAbout"), QStringLiteral("mnuInfo"),
+        // Search only or replace, the case option, the search text, the six
+        // signs, stopping a file search, closing, and the two frames' boxes.
+        QStringLiteral("Option1"), QStringLiteral("option2"), QStringLiteral("g_k"), QStringLiteral("suchen0"),
+        QStringLiteral("Command6"), QStringLiteral("Command7"), QStringLiteral("Command1"), QStringLiteral("Command2"),
+        QStringLiteral("Command4"), QStringLiteral("Command3"), QStringLiteral("Abbrechen"), QStringLiteral("Ende"),
+        QStringLiteral("Check1"), QStringLiteral("Check2"),
+    };
+    arbeiten.sort();
+    EXPECT_EQ(Freigegebene_Bedienelemente(*s).join(u' ').toStdString(), arbeiten.join(u' ').toStdString());
 }
