@@ -24,6 +24,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -142,8 +143,8 @@ const QString kAnzeige = QStringLiteral("Rohtext");     // it offers the raw tex
 class Menueantworten : public QObject
 {
 public:
-    Menueantworten(QList<int> antworten, std::function<void()> beimOeffnen = {})
-        : m_antworten(std::move(antworten)), m_beimOeffnen(std::move(beimOeffnen))
+    Menueantworten(QList<int> tasten, std::function<void()> beimOeffnen = {})
+        : m_antworten(std::move(tasten)), m_beimOeffnen(std::move(beimOeffnen))
     {
         connect(&m_takt, &QTimer::timeout, this, [this] { antworten(); });
         m_takt.start(0);
