@@ -284,13 +284,15 @@ bool suche::event(QEvent* ereignis)
 
 bool suche::eventFilter(QObject* objekt, QEvent* ereignis)
 {
-    if (ereignis->type() == QEvent::FocusIn) {
-        for (int i = 0; i < 2; ++i) {
-            if (objekt == m_suchen[i]) {
-                m_suchfeld = i;
-                m_suchen[i]->selectAll();
-            }
-        }
+    // A field typed into has the focus, whether or not its window had it.
+    const QEvent::Type art = ereignis->type();
+    for (int i = 0; i < 2; ++i) {
+        if (objekt != m_suchen[i])
+            continue;
+        if (art == QEvent::FocusIn)
+            m_suchen[i]->selectAll();
+        if (art == QEvent::FocusIn || art == QEvent::KeyPress)
+            m_suchfeld = i;
     }
     return QWidget::eventFilter(objekt, ereignis);
 }

@@ -117,10 +117,12 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
+    // Near the left edge: a stretched check box or option takes clicks only
+    // on its box and caption.
     static void klick(QAbstractButton* knopf)
     {
         ASSERT_TRUE(knopf->isEnabled()) << knopf->objectName().toStdString();
-        QTest::mouseClick(knopf, Qt::LeftButton);
+        QTest::mouseClick(knopf, Qt::LeftButton, {}, QPoint(6, knopf->height() / 2));
     }
 
     static void eintippen(QLineEdit* feld, const QString& text)
@@ -217,6 +219,8 @@ TEST_F(Suchfenster, SchliessenSchaltetNurZurueckWasDieAktivierungUmschaltete)
     // with struck-through text and edits pending in its display.
     wald->wechsel_Click();
     ASSERT_EQ(wald->wechselTag(), kRoh);
+    feld->Ziel_zeigen(QStringLiteral("#1"));
+    ASSERT_FALSE(feld->r_text().text().isEmpty());
     feld->r_text().setSelStart(0);
     feld->r_text().setSelLength(2);
     feld->r_text().setSelStrikeThru(true);
@@ -294,6 +298,9 @@ TEST_F(Suchfenster, AlternativenImGelbenArbeitsfeldAmFund)
     s->g_k()->setChecked(true);
     eintippen(s->suchen(0), QStringLiteral("ab"));
     eintippen(s->suchen(1), QStringLiteral("x|y"));
+    // The switch selected the lead; the author puts the caret back, so the
+    // whole raw text is worked on, not the selection.
+    f->zieltext().setSelStart(0);
     const QString vorher = f->zieltext().text();
     const QString anzeige = f->r_text().text();
 
@@ -537,7 +544,8 @@ TEST_F(Suchfenster, AbkuerzungslistenLadenSpeichernUndAnwenden)
 
     // Unsaved edits: another list only when the author gives them up.
     s->Text1()->moveCursor(QTextCursor::End);
-    QTest::keyClicks(s->Text1(), QStringLiteral("\nbl.|blau"));
+    QTest::keyClick(s->Text1(), Qt::Key_Return);
+    QTest::keyClicks(s->Text1(), QStringLiteral("bl.|blau"));
     EXPECT_TRUE(s->Command5()->isEnabled());
     SkriptDialoge dialoge;
     dialoge.meldung(QStringLiteral("nicht übernommen"), Dialoge::Antwort::Nein);
@@ -554,6 +562,7 @@ TEST_F(Suchfenster, AbkuerzungslistenLadenSpeichernUndAnwenden)
     // The run: every line over the raw text, then the decimal comma where the
     // locale writes one.
     s->g_k()->setChecked(false);
+    f->zieltext().setSelStart(0);
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     klick(s->Abkuerzungen());
     QLocale::setDefault(QLocale::c());
@@ -603,7 +612,7 @@ TEST_F(Suchfenster, OhneTextArbeitetWasFreigegebenIst)
         QStringLiteral("mnuHilfe"), QStringLiteral("mnuAbout"), QStringLiteral("mnuInfo"),
         // Search only or replace, the case option, the search text, the six
         // signs, stopping a file search, closing, and the two frames' boxes.
-        QStringLiteral("Option1"), QStringLiteral("option2"), QStringLiteral("g_k"), QStringLiteral("suchen0"),
+        QStringLiteral("Option1"), QStringLiteral("option2"), QStringLiteral("g_k"),
         QStringLiteral("Command6"), QStringLiteral("Command7"), QStringLiteral("Command1"), QStringLiteral("Command2"),
         QStringLiteral("Command4"), QStringLiteral("Command3"), QStringLiteral("Abbrechen"), QStringLiteral("Ende"),
         QStringLiteral("Check1"), QStringLiteral("Check2"),
