@@ -127,9 +127,11 @@ void suche::start_Click()
     if (!*enthaelt)
         return;
     weiterFaerben(true);
+    // After the key searched before has closed, which takes "weitersuchen" away.
+    if (!dateiOeffnen(name, false))
+        return;
     m_weitersuchen->setEnabled(true);
-    if (dateiOeffnen(name, false))
-        imGeoeffnetenSuchen();
+    imGeoeffnetenSuchen();
 }
 
 void suche::weiter_Click()

@@ -385,6 +385,15 @@ TEST_F(Suchfenster, AlleDurchsuchtAuchDieErsteDateiUndSchliesstDenVorigenText)
     klick(s->weiter());
     ASSERT_EQ(Textanzahl(), 1);
     EXPECT_EQ(Texttabelle::programm()[1].Dateiname, QStringLiteral("c.txt"));
+    EXPECT_TRUE(s->weitersuchen()->isEnabled());
+    // "&Einzeln" on a file not open replaces the key searched before too.
+    s->lstFoundFiles()->setCurrentIndex(0);
+    klick(s->start());
+    ASSERT_EQ(Textanzahl(), 1);
+    EXPECT_EQ(Texttabelle::programm()[1].Dateiname, QStringLiteral("a.txt"));
+    EXPECT_EQ(fenster(1)->zieltext().selText(), QStringLiteral("Nebria"));
+    EXPECT_TRUE(s->weitersuchen()->isEnabled());
+    s->lstFoundFiles()->setCurrentIndex(2);
     // At the end of the list there is nothing more to search.
     klick(s->weiter());
     EXPECT_EQ(s->text2()->text(), QStringLiteral("Fertig !"));
