@@ -259,17 +259,19 @@ void suche::hoeheSetzen()
 
 void suche::Check1_Click()
 {
-    if (m_check1->isChecked())
-        m_check2->setChecked(false);
-    m_frame3->setVisible(m_check2->isChecked());
-    m_frame2->setVisible(m_check1->isChecked());
-    hoeheSetzen();
+    rahmenWaehlen(m_check1, m_check2);
 }
 
 void suche::Check2_Click()
 {
-    if (m_check2->isChecked())
-        m_check1->setChecked(false);
+    rahmenWaehlen(m_check2, m_check1);
+}
+
+void suche::rahmenWaehlen(QCheckBox* gewaehlt, QCheckBox* anderer)
+{
+    // The file list and the abbreviation frame exclude each other.
+    if (gewaehlt->isChecked())
+        anderer->setChecked(false);
     m_frame2->setVisible(m_check1->isChecked());
     m_frame3->setVisible(m_check2->isChecked());
     hoeheSetzen();

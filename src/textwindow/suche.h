@@ -117,6 +117,7 @@ private:
     void platzieren();
     void Check1_Click();
     void Check2_Click();
+    void rahmenWaehlen(QCheckBox* gewaehlt, QCheckBox* anderer);
     void hoeheSetzen();
     void Zeichen_Click(int code);
     void textfensterSetzen(frmBook* fenster);
