@@ -212,14 +212,14 @@ TEST(Uebertragen, WiederkehrendeFormateBehaltenIhreWerte)
                              f.setForeground(Farben::palette(l.farbe));
                          f.setFontFamilies({QString::fromLatin1(l.schrift)});
                      }));
-        if (l.text == QByteArrayView("zwei "))
+        if (qstrcmp(l.text, "zwei ") == 0)
             c.insertBlock();
     }
 
     const auto pruefen = [&](const QTextDocument& ist) {
         ASSERT_EQ(quelle.toPlainText(), ist.toPlainText());
         for (int p = 0; p < quelle.characterCount() - 1; ++p) {
-            QTextCursor s(const_cast<QTextDocument*>(&quelle));
+            QTextCursor s(&quelle);
             QTextCursor i(const_cast<QTextDocument*>(&ist));
             s.setPosition(p + 1);
             i.setPosition(p + 1);
