@@ -125,6 +125,17 @@ double speicherMB(const char* feld)
     return 0;
 }
 
+// Memory with the frame shown and no key opened yet: taken once, before the
+// first benchmark opens anything, as closed windows may leave memory behind.
+double ohneSchluesselMB()
+{
+    static const double ohne = [] {
+        ::malloc_trim(0);
+        return speicherMB("VmRSS:");
+    }();
+    return ohne;
+}
+
 void spitzeZuruecksetzen()
 {
     QFile clear(QStringLiteral("/proc/self/clear_refs"));
@@ -134,12 +145,13 @@ void spitzeZuruecksetzen()
 
 void BM_RtfOeffnen(benchmark::State& state)
 {
+    const double ohne = ohneSchluesselMB();
     const QString pfad = rtfSchluessel(int(state.range(0)));
     const int dialoge = g_dialoge.anzahl;
-    // Memory with the frame shown and no key open, and the peak of opening.
+    // The peak of opening, from memory with no key open.
     schliessen();
     ::malloc_trim(0);
-    const double ohne = speicherMB("VmRSS:");
+    state.counters["MB_nach_Schliessen"] = speicherMB("VmRSS:");
     spitzeZuruecksetzen();
     for (auto _ : state) {
         oeffnen(state, pfad);
@@ -155,6 +167,7 @@ void BM_RtfOeffnen(benchmark::State& state)
 
 void BM_TextOeffnenUndFliesstext(benchmark::State& state)
 {
+    ohneSchluesselMB();
     const QString pfad = textSchluessel(int(state.range(0)));
     const int dialoge = g_dialoge.anzahl;
     for (auto _ : state) {

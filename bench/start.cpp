@@ -1,7 +1,8 @@
 // Start-up to the first painted frame of the frame window against a bare Qt
 // program showing one main window, both offscreen with settings of their own,
 // in pairs run one after the other (the order alternating). The program may
-// take at most 1.3 times as long.
+// take at most 1.3 times as long. Beside the wall-clock ratio the ratio of the
+// processor time both spend is given, which a busy machine disturbs less.
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -12,6 +13,8 @@
 
 #include <algorithm>
 #include <vector>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -31,8 +34,21 @@ void einstellungenSchreiben(const QString& ort)
     ini.write(text.toLatin1());
 }
 
-// Milliseconds from the start of `programm` until it has painted and ended.
-double starten(const QString& programm, const QString& ort)
+struct Startzeit
+{
+    double wand = -1;      // ms from the start until it has painted and ended
+    double prozessor = 0;  // ms of processor time, user and system
+};
+
+double kinderProzessorMs()
+{
+    rusage r{};
+    getrusage(RUSAGE_CHILDREN, &r);
+    const auto ms = [](const timeval& t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3; };
+    return ms(r.ru_utime) + ms(r.ru_stime);
+}
+
+Startzeit starten(const QString& programm, const QString& ort)
 {
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
     umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -43,12 +59,19 @@ double starten(const QString& programm, const QString& ort)
     QProcess prozess;
     prozess.setProcessEnvironment(umgebung);
     prozess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    const double vorher = kinderProzessorMs();
     QElapsedTimer uhr;
     uhr.start();
     prozess.start(programm, {});
     if (!prozess.waitForFinished(30000) || prozess.exitCode() != 0)
-        return -1;
-    return double(uhr.nsecsElapsed()) / 1e6;
+        return {};
+    return {double(uhr.nsecsElapsed()) / 1e6, kinderProzessorMs() - vorher};
+}
+
+double median(std::vector<double> werte)
+{
+    std::sort(werte.begin(), werte.end());
+    return werte[werte.size() / 2];
 }
 
 void BM_StartGegenLeeresFenster(benchmark::State& state)
@@ -66,27 +89,29 @@ void BM_StartGegenLeeresFenster(benchmark::State& state)
     starten(lumora, ort.path());
 
     std::vector<double> verhaeltnisse;
+    std::vector<double> prozessorVerhaeltnisse;
     double summeLeer = 0;
     double summeLumora = 0;
     bool vorn = true;
     for (auto _ : state) {
-        const double a = vorn ? starten(leer, ort.path()) : 0;
-        const double b = starten(lumora, ort.path());
-        const double c = vorn ? a : starten(leer, ort.path());
+        const Startzeit a = vorn ? starten(leer, ort.path()) : Startzeit{};
+        const Startzeit b = starten(lumora, ort.path());
+        const Startzeit c = vorn ? a : starten(leer, ort.path());
         vorn = !vorn;
-        if (b < 0 || c < 0) {
+        if (b.wand < 0 || c.wand < 0) {
             state.SkipWithError("a start-up failed");
             return;
         }
-        summeLeer += c;
-        summeLumora += b;
-        verhaeltnisse.push_back(b / c);
+        summeLeer += c.wand;
+        summeLumora += b.wand;
+        verhaeltnisse.push_back(b.wand / c.wand);
+        prozessorVerhaeltnisse.push_back(b.prozessor / c.prozessor);
     }
-    std::sort(verhaeltnisse.begin(), verhaeltnisse.end());
     const auto n = double(verhaeltnisse.size());
     state.counters["ms_leer"] = summeLeer / n;
     state.counters["ms_Lumora"] = summeLumora / n;
-    state.counters["Verhaeltnis_Median"] = verhaeltnisse[verhaeltnisse.size() / 2];
+    state.counters["Verhaeltnis_Median"] = median(verhaeltnisse);
+    state.counters["Prozessorzeit_Verhaeltnis_Median"] = median(prozessorVerhaeltnisse);
 }
 
 } // namespace

@@ -54,6 +54,11 @@ struct Zeichen
     bool operator==(const Zeichen&) const = default;
 };
 
+size_t qHash(const Zeichen& z, size_t seed = 0)
+{
+    return qHashMulti(seed, z.font, z.fs, z.cf, z.b, z.i, z.s, z.ul);
+}
+
 struct Absatz
 {
     int li = 0;   // twips
@@ -153,7 +158,7 @@ private:
     const QTextCharFormat& format(const Zeichen& z) const;
     QTextCharFormat formatBilden(const Zeichen& z) const;
     const QTextBlockFormat& absatzformat(const Absatz& a) const;
-    void tabellenGeaendert() { m_formatGueltig = false; }
+    void tabellenGeaendert() { m_formate.clear(); }
     int zeichensatz(const Zeichen& z) const;
     Gruppe& oben() { return m_stapel.back(); }
 
@@ -183,11 +188,10 @@ private:
     bool m_textGelesen = false;
     QTextBlockFormat m_zielFormat;
 
-    // The last format made, for the next run and paragraph, which mostly
-    // have the same: one object, so the document hashes it once.
-    mutable bool m_formatGueltig = false;   // cleared when a table changes
-    mutable Zeichen m_formatZ;
-    mutable QTextCharFormat m_formatF;
+    // Each format made once for all the runs and paragraphs that share it:
+    // one object each, so the document hashes it once and finds it again by
+    // its identity. Emptied when a table changes.
+    mutable QHash<Zeichen, QTextCharFormat> m_formate;
     mutable std::optional<Absatz> m_absatzA;
     mutable QTextBlockFormat m_absatzF;
 };
@@ -698,12 +702,10 @@ int Leser::zeichensatz(const Zeichen& z) const
 
 const QTextCharFormat& Leser::format(const Zeichen& z) const
 {
-    if (!m_formatGueltig || !(z == m_formatZ)) {
-        m_formatF = formatBilden(z);
-        m_formatZ = z;
-        m_formatGueltig = true;
-    }
-    return m_formatF;
+    auto it = m_formate.constFind(z);
+    if (it == m_formate.constEnd())
+        it = m_formate.insert(z, formatBilden(z));
+    return *it;
 }
 
 QTextCharFormat Leser::formatBilden(const Zeichen& z) const

@@ -187,4 +187,59 @@ TEST(Uebertragen, RichBoxGanzUndAuswahl)
     Dokumente_gleich(*alt.dokument(), *neu.dokument());
 }
 
+// Formats that come back after others, and after a font and a colour first
+// met in the middle of the text: every character keeps its own bold, colour
+// and font, whichever way the text is handed over.
+TEST(Uebertragen, WiederkehrendeFormateBehaltenIhreWerte)
+{
+    struct Lauf
+    {
+        const char* text;
+        bool fett;
+        int farbe;           // palette index, 0: none
+        const char* schrift;
+    };
+    const Lauf laeufe[] = {{"eins ", false, 0, "DejaVu Sans"}, {"rot ", true, 12, "DejaVu Sans"},
+                           {"zwei ", false, 0, "DejaVu Sans"}, {"neu ", true, 9, "DejaVu Serif"},
+                           {"rot ", true, 12, "DejaVu Sans"},  {"drei ", false, 0, "DejaVu Sans"},
+                           {"neu", true, 9, "DejaVu Serif"}};
+    QTextDocument quelle;
+    QTextCursor c(&quelle);
+    for (const Lauf& l : laeufe) {
+        c.insertText(QString::fromLatin1(l.text), fmt([&](QTextCharFormat& f) {
+                         f.setFontWeight(l.fett ? QFont::Bold : QFont::Normal);
+                         if (l.farbe)
+                             f.setForeground(Farben::palette(l.farbe));
+                         f.setFontFamilies({QString::fromLatin1(l.schrift)});
+                     }));
+        if (qstrcmp(l.text, "zwei ") == 0)
+            c.insertBlock();
+    }
+
+    const auto pruefen = [&](const QTextDocument& ist) {
+        ASSERT_EQ(quelle.toPlainText(), ist.toPlainText());
+        for (int p = 0; p < quelle.characterCount() - 1; ++p) {
+            QTextCursor s(&quelle);
+            QTextCursor i(const_cast<QTextDocument*>(&ist));
+            s.setPosition(p + 1);
+            i.setPosition(p + 1);
+            if (quelle.characterAt(p) == QChar::ParagraphSeparator)
+                continue;
+            SCOPED_TRACE(p);
+            EXPECT_EQ(s.charFormat().fontWeight(), i.charFormat().fontWeight());
+            EXPECT_EQ(s.charFormat().foreground().color().rgb() & 0xFFFFFFu,
+                      i.charFormat().foreground().color().rgb() & 0xFFFFFFu);
+            EXPECT_EQ(s.charFormat().fontFamilies(), i.charFormat().fontFamilies());
+        }
+    };
+    QTextDocument gelesen;
+    QTextCursor g(&gelesen);
+    rtf::lesen(rtf::schreiben(quelle), g, rtf::Ziel::Dokument);
+    pruefen(gelesen);
+    QTextDocument uebertragen;
+    QTextCursor u(&uebertragen);
+    rtf::uebertragen(quelle, 0, -1, u, rtf::Ziel::Dokument);
+    pruefen(uebertragen);
+}
+
 } // namespace
