@@ -3,6 +3,7 @@
 #include "html/abbildungsliste.h"
 #include "html/schluesselseite.h"
 #include "html/seitenauftrag_anlegen.h"
+#include "html/startseite.h"
 #include "platform/dialoge.h"
 #include "platform/farben.h"
 #include "platform/richbox.h"
@@ -80,4 +81,16 @@ bool HTML_erzeugen_im_Fenster(frmBook& fenster)
     if (!geschrieben)
         Fehler_melden(fehler, QStringLiteral("HTML_erzeugen"));
     return geschrieben;
+}
+
+void Startseite_verlinken_im_Fenster(frmBook& fenster)
+{
+    Texttabelle& tabelle = Texttabelle::programm();
+    const int index = tabelle.indexVon(&fenster);
+    if (index == 0)
+        return;
+    const Startseite::Verlinkung v = Startseite::Startseite_verlinken(tabelle.eintrag(index).Gruppenordner);
+    const QString meldung = Startseite::Meldung(v);
+    if (!meldung.isEmpty())
+        Fehler_melden(meldung, QStringLiteral("Startseite_verlinken"));
 }
