@@ -1,6 +1,7 @@
 // Figures on a key page: the links of the references, the sized figure
 // cells and the web copies of pictures browsers cannot show.
 #include "html/abbildungslinks.h"
+#include "html/abbildungsliste.h"
 #include "html/bildspalte.h"
 #include "html/webkopie.h"
 
@@ -294,4 +295,29 @@ TEST_F(Abbildungen, WebkopieNurImStammverzeichnis)
     EXPECT_EQ(Webkopie_anlegen(1, s), Webkopie::Fertig);
     EXPECT_TRUE(QFileInfo::exists(aussen.filePath("A.TIF")));
     EXPECT_FALSE(QFileInfo::exists(aussen.filePath("A.JPG")));
+}
+
+// An album follows the figure list while picture N names figure N; a
+// picture beyond the list follows any list; one out of order makes it stale.
+TEST_F(Abbildungen, AlbumFolgtDerListe)
+{
+    const QList<Albumbild> album = {bild("A.JPG", 1, 1), bild("BA.JPG", 1, 1)};
+    struct Fall
+    {
+        QStringList liste;
+        bool folgt;
+    };
+    const Fall faelle[] = {
+        {{"A.JPG", "BA.JPG"}, true},
+        {{"a.jpg", "ba.jpg", "C.JPG"}, true},
+        {{"A.JPG"}, true},
+        {{}, true},
+        {{"A.JPG", "C.JPG"}, false},
+        {{"BA.JPG", "A.JPG"}, false},
+        {{"A.JPG", "A.JPG"}, false},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(Album_folgt_Liste(f.liste, album, s.gruppenordner, s.stammverzeichnis), f.folgt)
+            << f.liste.join(",").toStdString();
+    EXPECT_TRUE(Album_folgt_Liste({"X.JPG"}, {}, s.gruppenordner, s.stammverzeichnis));
 }
