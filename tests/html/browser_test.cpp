@@ -134,7 +134,8 @@ TEST(SeiteImBrowser, SuchbegriffeKommenAusDerAdresseZurueck)
 }
 
 // A page with figures: every image of its figure cells loads, and every
-// pop-up address of its figure links names one of those images.
+// pop-up address of its figure links names one of those images. (The page's
+// own template images belong to the published tree and are not here.)
 TEST(SeiteImBrowser, AbbildungenUndIhreAdressenLadenSich)
 {
     Symboltabelle_fuellen();
@@ -166,7 +167,7 @@ TEST(SeiteImBrowser, AbbildungenUndIhreAdressenLadenSich)
     ASSERT_TRUE(laden(seite, e.dateien.last().pfad));
     const QJsonObject aus = QJsonDocument::fromJson(ausfuehren(seite, QStringLiteral(R"((function() {
       var geladen = [], kaputt = [];
-      document.querySelectorAll('img').forEach(function(i) {
+      document.querySelectorAll('img[src*="bilder/"]').forEach(function(i) {
         if (i.complete && i.naturalWidth > 0) geladen.push(i.src); else kaputt.push(i.getAttribute('src'));
       });
       document.querySelectorAll('a[href^="javascript:launch"]').forEach(function(l) {
