@@ -1389,6 +1389,28 @@
     </message>
 </context>
 <context>
+    <name>Abbildungen_verlinken</name>
+    <message>
+        <source>Die Abbildung %1 kann nicht gelesen werden.</source>
+        <translation>The figure %1 cannot be read.</translation>
+    </message>
+</context>
+<context>
+    <name>Webkopie_anlegen</name>
+    <message>
+        <source>Die Datei %1 kann nicht gelesen werden: %2</source>
+        <translation>The file %1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 kann nicht angelegt werden.</source>
+        <translation>The folder %1 cannot be created.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht gelöscht werden.</source>
+        <translation>The file %1 cannot be deleted.</translation>
+    </message>
+</context>
+<context>
     <name>Startseite_verlinken</name>
     <message>
         <source>Die Datei %1 kann nicht gelesen werden: %2</source>
