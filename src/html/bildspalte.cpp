@@ -3,6 +3,7 @@
 #include "html/seitenhilfen.h"
 #include "platform/pfad.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
