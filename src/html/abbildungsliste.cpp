@@ -32,3 +32,22 @@ QStringList Abbildungsliste_neu(const QString& rohtext, const QString& gruppenor
     }
     return liste;
 }
+
+bool Album_folgt_Liste(const QStringList& liste, const QList<Albumbild>& bilder, const QString& gruppenordner,
+                       const QString& stammverzeichnis)
+{
+    const bool englisch = Edition::aktuell().englisch();
+    for (qsizetype n = bilder.size(); n >= 1; --n) {
+        if (n > liste.size()) {
+            if (englisch)
+                return false;
+            continue;
+        }
+        const bool passt = englisch
+            ? bilder[n - 1].Dateiname.compare(liste[n - 1], Qt::CaseInsensitive) == 0
+            : Abbildung_suchen({liste[n - 1]}, bilder[n - 1].Pfad, gruppenordner, stammverzeichnis) == 0;
+        if (!passt)
+            return false;
+    }
+    return true;
+}

@@ -1,9 +1,12 @@
 #include "html/schluesselseite.h"
 
 #include "editions/edition.h"
+#include "html/abbildungslinks.h"
+#include "html/bildspalte.h"
 #include "html/hyperdet.h"
 #include "html/seitenhilfen.h"
 #include "html/vorlagen.h"
+#include "html/webkopie.h"
 #include "html/zeilen.h"
 #include "html/zellen.h"
 #include "platform/pfad.h"
@@ -89,7 +92,18 @@ Seitenergebnis HTML_erzeugen(const Seitenauftrag& a)
     const QDate heute = a.jetzt.date();
     w.datum = QStringLiteral("%1-%2-%3").arg(heute.year()).arg(heute.month()).arg(heute.day());
 
-    const QString text = vorbereiten(a.rohtext);
+    QString text = vorbereiten(a.rohtext);
+    Abbildungsstand abb;
+    abb.gruppenordner = a.gruppenordner;
+    abb.kurzform = a.kurzform;
+    abb.stammverzeichnis = a.stammverzeichnis;
+    abb.englisch = englisch;
+    abb.liste = a.abbildungsliste;
+    abb.hatAlbum = a.hatAlbum;
+    if (a.hatAlbum)
+        abb.bilder = a.album;
+    abb.aenderungen = &ergebnis.aenderungen;
+    Abbildungen_verlinken(text, abb);
 
     Zeilenkontext zk;
     zk.pfad = a.pfad;
@@ -123,6 +137,8 @@ Seitenergebnis HTML_erzeugen(const Seitenauftrag& a)
     for (int k = 1; k <= n; ++k) {
         Tabellenzeile& zeile = tabelle.zeilen[k - 1];
         Leitziffer_HTML(zeile, k, vk);
+        Bildspalte_erzeugen(tabelle.zeilen, k - 1, abb, a.einstellungen.Bildspalte,
+                            [&abb](int nummer) { return Webkopie_anlegen(nummer, abb); });
         if (k <= verbunden)
             laenge += zeile.laenge();
     }
@@ -160,6 +176,9 @@ Seitenergebnis HTML_erzeugen(const Seitenauftrag& a)
             {ordnerdatei(a.gruppenordner, QStringLiteral("texte"), stammdatei), seite});
     }
     ergebnis.zeilen = std::move(tabelle.zeilen);
+    ergebnis.aenderungen.abbildungsliste = abb.liste;
+    ergebnis.aenderungen.album = abb.bilder;
+    ergebnis.aenderungen.marken = abb.marken;
     return ergebnis;
 }
 

@@ -69,6 +69,16 @@ struct Seiteneinstellungen
     int Privat_Modus = 0;        // private files a key links: 0 never published, 2 always, else asked
 };
 
+// One picture of the key's album as a page build reads and renames it:
+// picture N stands for figure N.
+struct Albumbild
+{
+    QString Dateiname;
+    QString Pfad;
+    int Breite = 0;   // recorded when the picture entered the album
+    int Hoehe = 0;
+};
+
 // What a page build works from. The builder reaches no window and no global
 // table: the window side fills this from the key's window and record.
 struct Seitenauftrag
@@ -82,6 +92,8 @@ struct Seitenauftrag
     Seiteneinstellungen einstellungen;
     QStringList namensliste;   // the window's name list, "<Abbrechen>" first
     QStringList abbildungsliste;   // the window's figure list, rebuilt for the page
+    bool hatAlbum = false;         // the key has an album that follows the figure list
+    QList<Albumbild> album;        // its pictures, picture N at index N-1
     QDateTime jetzt;           // the clock of this build
 
     // Removes the database pointers of a converted text part (the page mode
@@ -105,11 +117,28 @@ struct Textersetzung
 };
 
 // What a build hands back to the window side besides its pages.
+// A figure that took a new name: every reference in the raw text that names
+// `alt` (any case) names `neu`.
+struct Abbildungsumbenennung
+{
+    QString alt;
+    QString neu;
+};
+
 struct Seitenaenderungen
 {
     QStringList meldungen;         // messages to show, in order
     // References to private files that were published now name the copy.
     QList<Textersetzung> rohtext;
+    // The figure list after the build: appended, shortened and renamed entries.
+    QStringList abbildungsliste;
+    QList<Abbildungsumbenennung> abbildungen;
+    // The album's pictures after the build (a copy or web copy renames one;
+    // its thumbnail's caption then shows the new name) and their marks: "1"
+    // for a figure the text refers to, "2" once a figure cell lists it.
+    QList<Albumbild> album;
+    QList<int> umbenannteBilder;   // picture numbers from 1
+    QStringList marken;
 };
 
 struct Seitenergebnis

@@ -110,6 +110,7 @@ public:
     void seitenknopfFaerben(const QColor& farbe) override;
     int ganzesAlbum() const override;
     void ganzesAlbumSetzen(int wert) override;
+    void veraltetesAlbumSchliessen(int album) override;
     void rohtextSchalter(bool gedrueckt) override;
     void ddeStarten() override;
     bool ddeVerbunden() const override;

@@ -3,6 +3,10 @@
 // text window.
 #include "mainwindow/frmmdi.h"
 
+#include "albumwindow/albumfensterliste.h"
+#include "albumwindow/albumschluss.h"
+#include "albumwindow/frmalbum.h"
+#include "shared/albumtabelle.h"
 #include "shared/texttabelle.h"
 #include "textwindow/frmbook.h"
 
@@ -105,6 +109,18 @@ int frmMDI::ganzesAlbum() const
 void frmMDI::ganzesAlbumSetzen(int wert)
 {
     m_cmdAlbum->setChecked(wert == 1);
+}
+
+void frmMDI::veraltetesAlbumSchliessen(int album)
+{
+    Albumtabelle& alben = Albumtabelle::programm();
+    if (album < 1 || !alben.vorhanden(album))
+        return;
+    alben.album(album).Geaendert = false;
+    if (frmAlbum* fenster = m_albenliste ? m_albenliste->fenster(album) : nullptr) {
+        fenster->setWindowTitle(Wort_Geloescht());
+        fenster->close();
+    }
 }
 
 void frmMDI::rohtextSchalter(bool gedrueckt)

@@ -265,7 +265,7 @@ Buchbedienung Bedienung_anlegen(QWidget& fenster, QLayout& aufbau)
         QStringLiteral("mnuFileNew"), QStringLiteral("mnuBackup"),
         QStringLiteral("mnuExport"), QStringLiteral("mnuExport_1"), QStringLiteral("mnuExport_2"),
         QStringLiteral("mnuZeiger"), QStringLiteral("mnuNumerieren"),
-        QStringLiteral("mnuListe"), QStringLiteral("mnuStartseite"),
+        QStringLiteral("mnuListe"),
         QStringLiteral("mnuUmbenennen"), QStringLiteral("mnuLoeschen"), QStringLiteral("mnuAlbumNeu"),
         QStringLiteral("mnuAlbumOeffnen"), QStringLiteral("mnuTwainquelle"), QStringLiteral("mnuTaxliste"),
         QStringLiteral("mnuExport2"),

@@ -147,6 +147,8 @@ void frmBook::befehleVerbinden()
     connect(m_b.mnuQuit, &QAction::triggered, this, &frmBook::mnuQuit_Click);
     connect(m_b.mnuFormat, &QAction::triggered, this, &frmBook::mnuFormat_Click);
     connect(m_b.mnuHTML, &QAction::triggered, this, [this] { HTML_erzeugen_im_Fenster(*this); });
+    connect(findChild<QAction*>(QStringLiteral("mnuStartseite")), &QAction::triggered, this,
+            [this] { Startseite_verlinken_im_Fenster(*this); });
     // The menus do not tick themselves: each command sets both ticks.
     connect(m_b.mnuGraphik, &QAction::triggered, this, [this] {
         m_b.mnuGraphik->setChecked(!m_b.mnuGraphik->isChecked());

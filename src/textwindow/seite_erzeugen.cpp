@@ -1,15 +1,19 @@
 #include "textwindow/seite_erzeugen.h"
 
+#include "html/abbildungslinks.h"
 #include "html/abbildungsliste.h"
 #include "html/schluesselseite.h"
 #include "html/seitenauftrag_anlegen.h"
+#include "html/startseite.h"
 #include "platform/dialoge.h"
 #include "platform/farben.h"
 #include "platform/richbox.h"
+#include "shared/albumtabelle.h"
 #include "shared/einstellungen.h"
 #include "shared/gruppentabelle.h"
 #include "shared/texttabelle.h"
 #include "textwindow/frmbook.h"
+#include "textwindow/textrahmen.h"
 
 #include <QListWidget>
 #include <QPointer>
@@ -47,6 +51,68 @@ void rohtextUmschreiben(frmBook& fenster, const QList<Textersetzung>& ersetzunge
     }
 }
 
+// The pictures of album n as the page build reads them.
+QList<Albumbild> albumbilder(const Albumtabelle& alben, int album)
+{
+    QList<Albumbild> bilder;
+    for (int n = 1; n <= alben.Bildanzahl(album); ++n) {
+        const Bild_Eintrag& b = alben.bild(album, n);
+        bilder.append({b.Dateiname, b.Pfad, b.Breite, b.Hoehe});
+    }
+    return bilder;
+}
+
+// An album that no longer follows the key's figure list is closed; the
+// next gathering of the figures makes a new one.
+void altesAlbumSchliessen(frmBook& fenster, const QString& gruppenordner, const QString& stammverzeichnis)
+{
+    const int album = fenster.eintrag().Albumnummer;
+    Albumtabelle& alben = Albumtabelle::programm();
+    if (album < 1 || !alben.vorhanden(album)
+        || Album_folgt_Liste(fenster.abba(), albumbilder(alben, album), gruppenordner, stammverzeichnis))
+        return;
+    const QPointer<frmBook> bleibt(&fenster);
+    if (Textrahmen* rahmen = Textrahmen::programm())
+        rahmen->veraltetesAlbumSchliessen(album);
+    if (bleibt && fenster.eintrag().Albumnummer == album && !alben.vorhanden(album))
+        fenster.eintrag().Albumnummer = 0;
+}
+
+// What the build changed of the figures: the figure list, the raw text's
+// references to renamed figures, the renamed pictures and the marks.
+void abbildungenUebernehmen(frmBook& fenster, const Seitenauftrag& auftrag, const Seitenaenderungen& a)
+{
+    fenster.abba() = a.abbildungsliste;
+    for (const Abbildungsumbenennung& u : a.abbildungen) {
+        RichBox& roh = fenster.zieltext();
+        const QList<Textstelle> stellen =
+            Verweisstellen(roh.text(), u.alt, u.neu, auftrag.gruppenordner, auftrag.stammverzeichnis);
+        for (const Textstelle& t : stellen) {
+            roh.setSelStart(int(t.position));
+            roh.setSelLength(int(t.laenge));
+            roh.setSelText(t.neu);
+        }
+        if (!stellen.isEmpty()) {
+            fenster.eintrag().Geaendert = true;
+            fenster.setzeSichernFarbe(Farben::offeneArbeit());
+        }
+    }
+    const int album = fenster.eintrag().Albumnummer;
+    Albumtabelle& alben = Albumtabelle::programm();
+    if (!auftrag.hatAlbum || album < 1 || !alben.vorhanden(album))
+        return;
+    for (const int n : a.umbenannteBilder) {
+        if (n > alben.Bildanzahl(album))
+            continue;
+        Bild_Eintrag b = alben.bild(album, n);
+        b.Dateiname = a.album[n - 1].Dateiname;
+        b.Pfad = a.album[n - 1].Pfad;
+        alben.bildSetzen(album, n, b, alben.thumbnail(album, n));
+    }
+    for (int n = 1; n <= a.marken.size() && n <= alben.Bildanzahl(album); ++n)
+        alben.Abbildungsmarke_setzen(album, n, a.marken[n - 1]);
+}
+
 } // namespace
 
 bool HTML_erzeugen_im_Fenster(frmBook& fenster)
@@ -64,15 +130,29 @@ bool HTML_erzeugen_im_Fenster(frmBook& fenster)
     for (int i = 0; i < fenster.Taxliste()->count(); ++i)
         auftrag.namensliste << fenster.Taxliste()->item(i)->text();
     fenster.abba() = Abbildungsliste_neu(auftrag.rohtext, auftrag.gruppenordner, auftrag.stammverzeichnis);
-    auftrag.abbildungsliste = fenster.abba();
-
-    // The build may ask about private files; the window may close meanwhile.
+    // Closing an album and gathering the figures let events run: the
+    // window may close meanwhile.
     const QPointer<frmBook> bleibt(&fenster);
+    altesAlbumSchliessen(fenster, auftrag.gruppenordner, auftrag.stammverzeichnis);
+    if (bleibt)
+        fenster.abbildungenLaden();
+    if (!bleibt)
+        return false;
+    // Gathering may have named a figure by another ending.
+    auftrag.rohtext = fenster.zieltext().text();
+    auftrag.abbildungsliste = fenster.abba();
+    const int album = fenster.eintrag().Albumnummer;
+    const Albumtabelle& alben = Albumtabelle::programm();
+    auftrag.hatAlbum = album >= 1 && alben.vorhanden(album);
+    if (auftrag.hatAlbum)
+        auftrag.album = albumbilder(alben, album);
     const Seitenergebnis ergebnis = HTML_erzeugen(auftrag);
     QString fehler;
     const bool geschrieben = Seiten_schreiben(ergebnis, &fehler);
-    if (bleibt)
+    if (bleibt) {
         rohtextUmschreiben(fenster, ergebnis.aenderungen.rohtext);
+        abbildungenUebernehmen(fenster, auftrag, ergebnis.aenderungen);
+    }
     // The window is not touched after this point: a message box runs an
     // event loop in which it may close.
     for (const QString& meldung : ergebnis.aenderungen.meldungen)
@@ -80,4 +160,16 @@ bool HTML_erzeugen_im_Fenster(frmBook& fenster)
     if (!geschrieben)
         Fehler_melden(fehler, QStringLiteral("HTML_erzeugen"));
     return geschrieben;
+}
+
+void Startseite_verlinken_im_Fenster(frmBook& fenster)
+{
+    Texttabelle& tabelle = Texttabelle::programm();
+    const int index = tabelle.indexVon(&fenster);
+    if (index == 0)
+        return;
+    const Startseite::Verlinkung v = Startseite::Startseite_verlinken(tabelle.eintrag(index).Gruppenordner);
+    const QString meldung = Startseite::Meldung(v);
+    if (!meldung.isEmpty())
+        Fehler_melden(meldung, QStringLiteral("Startseite_verlinken"));
 }

@@ -9,3 +9,8 @@ class frmBook;
 // named by its copy in the raw text (and in the display, when it shows the
 // reference) from then on. True when the pages were written.
 bool HTML_erzeugen_im_Fenster(frmBook& fenster);
+
+// The key window's "&Startseite neu": links the key pages of the window's
+// group folder in its start page. A start page that is missing, has no head
+// or cannot be written is told through Dialoge.
+void Startseite_verlinken_im_Fenster(frmBook& fenster);

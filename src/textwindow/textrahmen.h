@@ -23,6 +23,10 @@ public:
     // Sets it; a change runs its click (the current text's album follows).
     virtual void ganzesAlbumSetzen(int) {}
 
+    // Closes album n, which no longer follows its key's figure list: its
+    // window is captioned "Gelöscht", its changes are given up and it closes.
+    virtual void veraltetesAlbumSchliessen(int) {}
+
     // The raw-text toggle (Check2): down while a window shows its raw text.
     virtual void rohtextSchalter(bool gedrueckt) = 0;
 

@@ -5,6 +5,7 @@
 #include "shared/symboltabelle.h"
 
 #include <QEventLoop>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -130,4 +131,54 @@ TEST(SeiteImBrowser, SuchbegriffeKommenAusDerAdresseZurueck)
         "Array.from(document.querySelectorAll('a[target=_blank]'))"
         ".map(function(a) { return new URL(a.href).searchParams.get('q'); }).join('|')"));
     EXPECT_EQ(fragen.toString(), QStringLiteral("käfer & co|c++ a=b'x 50%?"));
+}
+
+// A page with figures: every image of its figure cells loads, and every
+// pop-up address of its figure links names one of those images. (The page's
+// own template images belong to the published tree and are not here.)
+TEST(SeiteImBrowser, AbbildungenUndIhreAdressenLadenSich)
+{
+    Symboltabelle_fuellen();
+    Seitengruppe gruppe;
+    ASSERT_TRUE(QDir(gruppe.gruppe()).mkpath(QStringLiteral("bilder")));
+    ASSERT_TRUE(QDir(gruppe.stamm()).mkpath(QStringLiteral("assets")));
+    {
+        QFile f(gruppe.stamm() + QLatin1String("assets/tools.js"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("var adressen = []; function launch(a, n, w, h) { adressen.push(new URL(a, document.URL).href); }\n"
+                "function gehezu(z) {}\n");
+    }
+    QImage bild(30, 20, QImage::Format_RGB32);
+    bild.fill(Qt::darkGreen);
+    ASSERT_TRUE(bild.save(gruppe.gruppe() + QLatin1String("bilder/abb1.jpg")));
+    ASSERT_TRUE(bild.save(gruppe.gruppe() + QLatin1String("bilder/abb2.jpg")));
+    Seitenauftrag a = gruppe.auftrag(
+        QStringLiteral("Laufkäfer {Carabus}\r\n#1 Kopf rot [abb1.jpg]\t...2\r\n- Kopf blau [ABB2.JPG] [Abb1.jpg]\t...sp_1\r\n"
+                       "#2 Flügel lang [abb2.jpg]\t...auratus\r\n- Flügel kurz\t...sp_2\r\n"));
+    a.abbildungsliste = {QStringLiteral("ABB1.JPG"), QStringLiteral("ABB2.JPG")};
+    a.hatAlbum = true;
+    a.album = {{QStringLiteral("abb1.jpg"), gruppe.gruppe() + QLatin1String("bilder/abb1.jpg"), 300, 200},
+               {QStringLiteral("abb2.jpg"), gruppe.gruppe() + QLatin1String("bilder/abb2.jpg"), 800, 600}};
+    const Seitenergebnis e = HTML_erzeugen(a);
+    QString fehler;
+    ASSERT_TRUE(Seiten_schreiben(e, &fehler)) << fehler.toStdString();
+    QWebEngineProfile profil;
+    QWebEnginePage seite(&profil);
+    ASSERT_TRUE(laden(seite, e.dateien.last().pfad));
+    const QJsonObject aus = QJsonDocument::fromJson(ausfuehren(seite, QStringLiteral(R"((function() {
+      var geladen = [], kaputt = [];
+      document.querySelectorAll('img[src*="bilder/"]').forEach(function(i) {
+        if (i.complete && i.naturalWidth > 0) geladen.push(i.src); else kaputt.push(i.getAttribute('src'));
+      });
+      document.querySelectorAll('a[href^="javascript:launch"]').forEach(function(l) {
+        eval(l.getAttribute('href').substring(11));
+      });
+      var fremd = adressen.filter(function(a) { return geladen.indexOf(a) < 0; });
+      return JSON.stringify({bilder: geladen.length, kaputt: kaputt.join(' '), links: adressen.length,
+                             fremd: fremd.join(' ')});
+    })())")).toString().toUtf8()).object();
+    EXPECT_EQ(aus.value(QStringLiteral("bilder")).toInt(), 2);
+    EXPECT_EQ(aus.value(QStringLiteral("kaputt")).toString(), QString());
+    EXPECT_EQ(aus.value(QStringLiteral("links")).toInt(), 4);
+    EXPECT_EQ(aus.value(QStringLiteral("fremd")).toString(), QString());
 }

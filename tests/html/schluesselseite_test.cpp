@@ -134,6 +134,24 @@ TEST_F(Schluesselseite, EnglischeSeiten)
     ankerPruefen(e.dateien[1].inhalt);
 }
 
+// Figures: numbered links in the leads, sized figure cells, a figure linked
+// again two rows below its cell not listed again.
+TEST_F(Schluesselseite, DeutscheSeiteMitAbbildungen)
+{
+    Seitenauftrag a = gruppe.auftrag(
+        QStringLiteral("Laufkäfer {Carabus}\r\n#1 Kopf rot [abb1.jpg]\t...2\r\n- Kopf blau [ABB2.JPG] [x]\t...sp_1\r\n"
+                       "#2 Flügel lang [abb2.jpg] [abb3.jpg]\t...auratus\r\n- Flügel kurz\t...sp_2\r\n"));
+    a.abbildungsliste = {QStringLiteral("ABB1.JPG"), QStringLiteral("ABB2.JPG")};
+    a.hatAlbum = true;
+    a.album = {{QStringLiteral("abb1.jpg"), gruppe.gruppe() + QLatin1String("bilder/abb1.jpg"), 300, 200},
+               {QStringLiteral("abb2.jpg"), gruppe.gruppe() + QLatin1String("bilder/abb2.jpg"), 800, 600}};
+    const Seitenergebnis e = HTML_erzeugen(a);
+    golden(e, QStringLiteral("abbildungen_"));
+    EXPECT_EQ(e.aenderungen.abbildungsliste,
+              QStringList({"ABB1.JPG", "ABB2.JPG", "X", "ABB3.JPG"}));
+    EXPECT_EQ(e.aenderungen.marken, QStringList({"2", "2"}));
+}
+
 TEST_F(Schluesselseite, JedeSeiteNenntDenAutorVorn)
 {
     for (bool rahmen : {false, true})

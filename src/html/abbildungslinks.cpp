@@ -1,0 +1,202 @@
+#include "html/abbildungslinks.h"
+
+#include "editions/edition.h"
+#include "formatter/abbildungen.h"
+#include "html/seitenhilfen.h"
+#include "platform/cp1252.h"
+#include "platform/pfad.h"
+#include "platform/sicherespeichern.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include <algorithm>
+
+namespace {
+
+const QLatin1String kNichtDefiniert("(Abbildung nicht definiert!)");
+
+// The colour and look of every figure link.
+const QLatin1String kLinkstil("\"color: rgb(170,85,34); text-decoration:none;\"");
+
+QString ohneEndung(const QString& eintrag)
+{
+    const qsizetype trenner = std::max(eintrag.lastIndexOf(u'\\'), eintrag.lastIndexOf(u'/'));
+    const qsizetype punkt = eintrag.lastIndexOf(u'.');
+    return punkt > trenner ? eintrag.left(punkt) : eintrag;
+}
+
+bool unterBilder(const QString& eintrag)
+{
+    return Pfad::nativ(eintrag).contains(QLatin1String("bilder/"), Qt::CaseInsensitive);
+}
+
+// The picture of the album that figure `eintrag` stands for, from 1; 0 when
+// none does.
+int bildDerAbbildung(const Abbildungsstand& s, const QString& eintrag)
+{
+    for (int i = int(s.bilder.size()); i >= 1; --i) {
+        if (Abbildung_suchen({eintrag}, s.bilder[i - 1].Pfad, s.gruppenordner, s.stammverzeichnis) == 0)
+            return i;
+    }
+    return 0;
+}
+
+std::optional<QByteArray> lesen(const QString& pfad)
+{
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray inhalt = datei.readAll();
+    if (datei.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return inhalt;
+}
+
+// A figure named by a full path outside the base directory goes into the
+// shared figure folder under its own file name; a file of that name there is
+// never replaced. The key names the copy from then on. False when nothing was
+// copied (the file is missing, the name is taken, the copy failed).
+bool insGemeinsameVerzeichnis(Abbildungsstand& s, int nummer)
+{
+    const QString eintrag = s.liste[nummer - 1];
+    const auto quelle = Pfad::aufloesen(eintrag);
+    const auto ordner = Pfad::imOrdner(s.stammverzeichnis, QStringLiteral("diver/bilder"));
+    if (s.stammverzeichnis.isEmpty() || !quelle || !ordner)
+        return false;
+    const QString name = Pfad::dateiname(*quelle);
+    if (!Pfad::gueltigerDateiname(name) || Pfad::eintrag(*ordner, name))
+        return false;
+    const std::optional<QByteArray> inhalt = lesen(*quelle);
+    QString fehler;
+    const QString ziel = Pfad::verbinden(*ordner, name);
+    if (!inhalt || !dateiSchreiben(ziel, *inhalt, &fehler)) {
+        s.aenderungen->meldungen << (inhalt ? fehler
+                                            : QCoreApplication::translate("Abbildungen_verlinken",
+                                                                          "Die Abbildung %1 kann nicht gelesen werden.")
+                                                  .arg(*quelle));
+        return false;
+    }
+    const int bild = bildDerAbbildung(s, eintrag);
+    Albumbild neu = bild > 0 ? s.bilder[bild - 1] : Albumbild();
+    neu.Dateiname = name;
+    neu.Pfad = ziel;
+    s.umbenennen(nummer, (QStringLiteral("diver\\bilder\\") + name).toUpper(), bild, neu);
+    return true;
+}
+
+// Where the page finds the figure: its link file's content, or its path from
+// the page's folder.
+QString adresse(const Abbildungsstand& s, const QString& eintrag)
+{
+    if (const auto link = Linkdatei_lesen(eintrag, s.gruppenordner, s.stammverzeichnis))
+        return s.englisch ? *link : QString(*link).replace(u'\\', u'/');
+    if (s.englisch)
+        return QLatin1String("../bilder/") + eintrag.toLower();
+    const QString a = (unterBilder(eintrag) ? QLatin1String("../../") : QLatin1String("../bilder/"))
+                      + eintrag.toLower();
+    return QString(a).replace(u'\\', u'/');
+}
+
+QString link(const Abbildungsstand& s, int nummer, const QString& adresse)
+{
+    const Albumbild bild = nummer <= s.bilder.size() ? s.bilder[nummer - 1] : Albumbild();
+    const QString n = QString::number(nummer);
+    const QString a = Seitenhilfen::Skripttext(adresse);
+    if (s.englisch) {
+        return QLatin1String("<B><font style=") + kLinkstil + QLatin1String(" onmouseover=\"picDivShow('") + a
+               + QLatin1String("','") + QString::number(bild.Hoehe) + QLatin1String("','")
+               + QString::number(bild.Breite) + QLatin1String("');\" onmouseout=\"picDivHide();\">[Abb.") + n
+               + QLatin1String("]</font></B>");
+    }
+    return QLatin1String("<B><A HREF=\"javascript:launch('") + a + QLatin1String("', 'Abb") + n
+           + QLatin1String("',") + QString::number(bild.Breite) + u',' + QString::number(bild.Hoehe)
+           + QLatin1String(")\" style=") + kLinkstil + QLatin1String(">[Abb.") + n + QLatin1String("]</A></B>");
+}
+
+// The link of one reference; the undefined text when it cannot be made.
+QString verlinken(Abbildungsstand& s, Abbildungsindex& index, const QString& name)
+{
+    int position = index.suchen(name);
+    if (position < 0)
+        position = index.anhaengen(Abbildungsname(name, s.gruppenordner, s.stammverzeichnis));
+    const int nummer = position + 1;
+    const QString eintrag = s.liste[position];
+    if (const int bild = bildDerAbbildung(s, eintrag); bild > 0)
+        s.marken[bild - 1] = QStringLiteral("1");
+    // A link file's name is formed from the name less its extension.
+    if (name.size() < 4 || eintrag.isEmpty())
+        return kNichtDefiniert;
+    if (!s.englisch && Pfad::istAbsolut(eintrag) && !Linkdatei_lesen(eintrag, s.gruppenordner, s.stammverzeichnis)
+        && insGemeinsameVerzeichnis(s, nummer)) {
+        index.ersetzen(position, s.liste[position]);
+    }
+    return link(s, nummer, adresse(s, s.liste[position]));
+}
+
+} // namespace
+
+void Abbildungsstand::umbenennen(int nummer, const QString& neuerEintrag, int bild, const Albumbild& neu)
+{
+    const QString alt = liste[nummer - 1];
+    liste[nummer - 1] = neuerEintrag;
+    aenderungen->abbildungen.append({alt, neuerEintrag});
+    if (bild > 0) {
+        bilder[bild - 1] = neu;
+        if (!aenderungen->umbenannteBilder.contains(bild))
+            aenderungen->umbenannteBilder.append(bild);
+    }
+}
+
+std::optional<QString> Linkdatei_lesen(const QString& eintrag, const QString& gruppenordner,
+                                       const QString& stammverzeichnis)
+{
+    const QString name = ohneEndung(eintrag) + QLatin1String(".txt");
+    const auto pfad = Edition::aktuell().englisch()
+                          ? Pfad::imOrdner(Pfad::verbinden(gruppenordner, QStringLiteral("bilder")), name)
+                          : Pfad::abbildung(name, gruppenordner, stammverzeichnis);
+    if (!pfad)
+        return std::nullopt;
+    const std::optional<QByteArray> inhalt = lesen(*pfad);
+    if (!inhalt)
+        return std::nullopt;
+    return cp1252::dekodieren(*inhalt).trimmed();
+}
+
+void Abbildungen_verlinken(QString& text, Abbildungsstand& s)
+{
+    s.marken = QStringList(s.bilder.size(), QString());
+    Abbildungsindex index(s.liste, s.gruppenordner, s.stammverzeichnis);
+    const QString nummeriert = Edition::aktuell().abbildungsverweis;
+    qsizetype ab = 0;
+    for (qsizetype a = text.indexOf(u'[', ab); a >= 0; a = text.indexOf(u'[', ab)) {
+        const qsizetype zu = text.indexOf(u']', a + 1);
+        if (zu < 0)
+            break;
+        const QString verweis = text.mid(a, zu - a + 1);
+        if (verweis.contains(nummeriert)) {
+            ab = a + 1;
+            continue;
+        }
+        const QString neu = verlinken(s, index, verweis.mid(1, verweis.size() - 2));
+        text.replace(a, verweis.size(), neu);
+        const qsizetype klammer = neu.indexOf(u'[');
+        ab = a + (klammer >= 0 ? klammer + 1 : neu.size());
+    }
+}
+
+QList<Textstelle> Verweisstellen(const QString& rohtext, const QString& alt, const QString& neu,
+                                 const QString& gruppenordner, const QString& stammverzeichnis)
+{
+    QList<Textstelle> stellen;
+    for (qsizetype a = rohtext.indexOf(u'['); a >= 0; a = rohtext.indexOf(u'[', a + 1)) {
+        const qsizetype zu = rohtext.indexOf(u']', a + 1);
+        if (zu < 0)
+            break;
+        const QString name = rohtext.mid(a + 1, zu - a - 1);
+        if (Abbildung_suchen({alt}, name, gruppenordner, stammverzeichnis) == 0)
+            stellen.prepend({a + 1, zu - a - 1, neu});
+        a = zu;
+    }
+    return stellen;
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "html/seitenauftrag.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The figures of one page build: the figure list, the album's pictures with
+// their marks and what the build changed of them. The figure links, the
+// figure cells and the web copies all work on it.
+struct Abbildungsstand
+{
+    QString gruppenordner;
+    QString kurzform;
+    QString stammverzeichnis;
+    bool englisch = false;
+    QStringList liste;              // entry N-1 names figure N
+    bool hatAlbum = false;
+    QList<Albumbild> bilder;        // picture N at index N-1
+    QStringList marken;             // one per picture
+    Seitenaenderungen* aenderungen = nullptr;
+
+    // A figure took a new name: its list entry, the references of the raw
+    // text and, when `bild` > 0, that picture's record.
+    void umbenennen(int nummer, const QString& neuerEintrag, int bild, const Albumbild& neu);
+};
+
+// The figure links of a page (Abbildungen_verlinken): every figure reference
+// "[" name "]" of `text` becomes the numbered link "[Abb." N "]" (bold, a
+// pop-up window in the German program, a box shown while the mouse is over
+// it in the English one), with the size of picture N. Names are numbered as
+// the figure list numbers them (Abbildungsindex); a name it does not hold is
+// appended. The thumbnails of the referred figures are marked "1". A figure
+// named by a full path outside the base directory is first copied into the
+// shared folder "diver/bilder" (never over a file there) and named by the copy
+// from then on. The address is the content of the figure's link file (its
+// name less the extension, ".txt") when there is one, else the figure's path
+// relative to the page. A reference that cannot be linked becomes
+// "(Abbildung nicht definiert!)"; an unclosed "[" stays text, a label
+// already numbered stays as it is.
+void Abbildungen_verlinken(QString& text, Abbildungsstand& stand);
+
+// The stretches of `rohtext` to replace so that every reference "[" name "]"
+// that names the figure `alt` (the same figure as the figure list compares
+// names, any case) names `neu`, back to front; nothing else changes. Each is
+// (position from 0, length, replacement).
+struct Textstelle
+{
+    qsizetype position;
+    qsizetype laenge;
+    QString neu;
+};
+QList<Textstelle> Verweisstellen(const QString& rohtext, const QString& alt, const QString& neu,
+                                 const QString& gruppenordner, const QString& stammverzeichnis);
+
+// The content of a link file, trimmed, read as Windows-1252; no value when
+// there is none. `eintrag` is a figure-list entry; the link file is named by
+// it less the extension of its file name, with ".txt".
+std::optional<QString> Linkdatei_lesen(const QString& eintrag, const QString& gruppenordner,
+                                       const QString& stammverzeichnis);

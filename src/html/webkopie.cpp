@@ -1,0 +1,136 @@
+#include "html/webkopie.h"
+
+#include "platform/pfad.h"
+#include "platform/picbuf.h"
+#include "platform/sicherespeichern.h"
+#include "platform/tiff.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+bool innerhalb(const QString& pfad, const QString& stammverzeichnis)
+{
+    const QString stamm = QFileInfo(stammverzeichnis).canonicalFilePath();
+    const QString echt = QFileInfo(pfad).canonicalFilePath();
+    return !stamm.isEmpty() && echt.startsWith(stamm + u'/');
+}
+
+QString melden(const QString& text)
+{
+    return text + QLatin1String("\r\nRoutine Webkopie_anlegen");
+}
+
+// Copies `von` to `nach` through the checked save, replacing `nach`.
+bool kopieren(const QString& von, const QString& nach, QString* fehler)
+{
+    QFile quelle(von);
+    if (!quelle.open(QIODevice::ReadOnly)) {
+        *fehler = QCoreApplication::translate("Webkopie_anlegen", "Die Datei %1 kann nicht gelesen werden: %2")
+                      .arg(von, quelle.errorString());
+        return false;
+    }
+    return dateiSchreiben(nach, quelle.readAll(), fehler);
+}
+
+// A picture of fewer than 4 bits per pixel as a 16-colour picture.
+QImage vierBit(const QImage& bild)
+{
+    QImage indiziert = bild.convertToFormat(QImage::Format_Indexed8);
+    QList<QRgb> farben = indiziert.colorTable();
+    while (farben.size() < 16)
+        farben.append(qRgb(0, 0, 0));
+    indiziert.setColorTable(farben);
+    return indiziert;
+}
+
+} // namespace
+
+int Farbtiefe_der_Datei(const QByteArray& daten, const QString& dateiname)
+{
+    if (dateiname.endsWith(QLatin1String(".PCX"), Qt::CaseInsensitive))
+        return daten.size() >= 128 ? quint8(daten[3]) * quint8(daten[65]) : 0;
+    return Tiff::lesen(daten, 0, false).bits;
+}
+
+Webkopie Webkopie_anlegen(int nummer, Abbildungsstand& s)
+{
+    Albumbild bild = s.bilder[nummer - 1];
+    const QString endung = bild.Pfad.right(4).toUpper();
+    if (endung != QLatin1String(".PCX") && endung != QLatin1String(".TIF"))
+        return Webkopie::Fertig;
+    const auto ordner = Pfad::aufloesen(Pfad::ordner(bild.Pfad), s.stammverzeichnis);
+    if (!ordner)
+        return Webkopie::Uebersprungen;
+    // Only the key's own figures are converted and moved.
+    if (!innerhalb(*ordner, s.stammverzeichnis))
+        return Webkopie::Fertig;
+    const QString dateiname = Pfad::dateiname(bild.Pfad);
+    const auto datei = Pfad::eintrag(*ordner, dateiname);
+    const auto originale = Pfad::eintrag(*ordner, QStringLiteral("Originale"));
+    const auto kopie = originale ? Pfad::eintrag(*originale, dateiname) : std::nullopt;
+    const bool vonDatei = datei && QFileInfo(*datei).isFile();
+    if (!vonDatei && !(kopie && QFileInfo(*kopie).isFile()))
+        return Webkopie::Uebersprungen;
+    const QString quelle = vonDatei ? *datei : *kopie;
+
+    Picbuf pb;
+    pb.Dateiname = quelle;
+    pb.Dateityp = Bildtyp::NachEndung;
+    pb.Bildindex = 0;
+    int tiefe = 0;
+    try {
+        pb.Laden();
+        QFile f(quelle);
+        if (f.open(QIODevice::ReadOnly))
+            tiefe = Farbtiefe_der_Datei(f.readAll(), quelle);
+    } catch (const PicbufFehler& fehler) {
+        s.aenderungen->meldungen << melden(fehler.text());
+        return Webkopie::Fertig;
+    }
+    if (tiefe == 0)
+        tiefe = pb.bild().depth();
+    const bool jpeg = tiefe >= 24;
+    const QString art = jpeg ? QStringLiteral(".JPG") : QStringLiteral(".GIF");
+    if (!jpeg && tiefe < 4)
+        pb.Bildinhalt(vierBit(pb.bild()));
+
+    const QString stamm = dateiname.left(dateiname.size() - 4);
+    QString x = art;
+    for (int zaehler = 1; Pfad::eintrag(*ordner, stamm + x); ++zaehler)
+        x = QString::number(zaehler) + art;
+
+    // The copy first: a failed save leaves every name as it was.
+    pb.Dateiname = Pfad::verbinden(*ordner, stamm + x);
+    pb.Dateityp = jpeg ? Bildtyp::JPG : Bildtyp::GIF;
+    pb.Kompression = 0;
+    try {
+        pb.Speichern();
+    } catch (const PicbufFehler& fehler) {
+        s.aenderungen->meldungen << melden(fehler.text());
+        return Webkopie::Fertig;
+    }
+
+    if (vonDatei) {
+        const QString ablage = originale ? *originale : Pfad::verbinden(*ordner, QStringLiteral("Originale"));
+        QString fehler;
+        if (!QDir().mkpath(ablage)) {
+            s.aenderungen->meldungen << melden(
+                QCoreApplication::translate("Webkopie_anlegen", "Der Ordner %1 kann nicht angelegt werden.").arg(ablage));
+        } else if (!kopieren(*datei, kopie ? *kopie : Pfad::verbinden(ablage, dateiname), &fehler)) {
+            s.aenderungen->meldungen << melden(fehler);
+        } else if (!QFile::remove(*datei)) {
+            s.aenderungen->meldungen << melden(
+                QCoreApplication::translate("Webkopie_anlegen", "Die Datei %1 kann nicht gelöscht werden.").arg(*datei));
+        }
+    }
+
+    const QString alterEintrag = s.liste[nummer - 1];
+    bild.Dateiname = bild.Dateiname.left(bild.Dateiname.size() - 4) + x;
+    bild.Pfad = bild.Pfad.left(bild.Pfad.size() - 4) + x;
+    s.umbenennen(nummer, alterEintrag.left(alterEintrag.size() - 4) + x, nummer, bild);
+    return Webkopie::Fertig;
+}

@@ -1,0 +1,323 @@
+// Figures on a key page: the links of the references, the sized figure
+// cells and the web copies of pictures browsers cannot show.
+#include "html/abbildungslinks.h"
+#include "html/abbildungsliste.h"
+#include "html/bildspalte.h"
+#include "html/webkopie.h"
+
+#include "platform/pcx.h"
+#include "platform/tiff.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageWriter>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void schreiben(const QString& pfad, const QByteArray& inhalt)
+{
+    QDir().mkpath(QFileInfo(pfad).path());
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(inhalt);
+}
+
+QByteArray lesen(const QString& pfad)
+{
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A base directory with the group "carab" and its figure folder.
+class Abbildungen : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_stamm = m_ordner.path() + u'/';
+        QDir().mkpath(m_ordner.filePath("carab/bilder"));
+        QDir().mkpath(m_ordner.filePath("diver/bilder"));
+        s.gruppenordner = m_ordner.filePath("carab") + u'/';
+        s.kurzform = QStringLiteral("carab");
+        s.stammverzeichnis = m_stamm;
+        s.aenderungen = &m_aenderungen;
+    }
+
+    QString bilder(const QString& name) const { return m_ordner.filePath("carab/bilder/" + name); }
+
+    Albumbild bild(const QString& name, int breite, int hoehe) const
+    {
+        return {name, bilder(name), breite, hoehe};
+    }
+
+    QTemporaryDir m_ordner;
+    QString m_stamm;
+    Seitenaenderungen m_aenderungen;
+    Abbildungsstand s;
+};
+
+} // namespace
+
+// The size rule of a figure cell, with a column of 452 pixels.
+TEST(Bildmass, Groessentabelle)
+{
+    struct Fall
+    {
+        int h, w;
+        bool eine;
+        int H, W;
+        bool unskaliert;
+    };
+    const Fall faelle[] = {
+        {200, 300, true, 200, 300, true},     // fits: own size
+        {600, 800, true, 226, 301, false},    // half the column high
+        {400, 1000, true, 180, 452, false},   // too wide after the height: the width decides
+        {100, 1000, true, 45, 452, false},    // wider than the column, low
+        {300, 200, true, 226, 150, false},    // upright, higher than half the column
+        {200, 100, true, 200, 100, true},     // upright, small
+        {226, 452, true, 226, 452, true},     // both limits reached exactly
+        {300, 200, false, 226, 150, false},   // several: upright and high
+        {100, 50, false, 100, 50, true},      // several: upright and small
+        {200, 300, false, 150, 226, false},   // several: wider than half the column
+        {226, 226, false, 226, 226, true},    // several: exactly half the column
+    };
+    for (const Fall& f : faelle) {
+        const Bildmass m = Bildmass_berechnen(f.h, f.w, 452, f.eine);
+        EXPECT_EQ(int(m.hoehe), f.H) << f.h << "x" << f.w << " " << f.eine;
+        EXPECT_EQ(int(m.breite), f.W) << f.h << "x" << f.w << " " << f.eine;
+        EXPECT_EQ(m.unskaliert, f.unskaliert) << f.h << "x" << f.w << " " << f.eine;
+    }
+}
+
+TEST(Bildmass, AltText)
+{
+    EXPECT_EQ(Alt_Text("CARABUS_AURATUS_2.JPG"), "CARABUS AURATUS");
+    EXPECT_EQ(Alt_Text("C.AURATUS.JPG"), "C.AURATUS");
+    EXPECT_EQ(Alt_Text("ABB3"), "ABB3");
+}
+
+// One figure alone: its cell and the filler; three figures of 200 pixels:
+// a line of two, then a line of one with the filler.
+TEST_F(Abbildungen, ZellenUndZeilen)
+{
+    s.liste = {"ABB1.JPG", "ABB2.JPG", "ABB3.JPG", "ABB4.JPG"};
+    s.bilder = {bild("ABB1.JPG", 300, 200), bild("ABB2.JPG", 300, 200), bild("ABB3.JPG", 800, 600),
+                bild("ABB4.JPG", 300, 200)};
+    s.hatAlbum = true;
+    s.marken = {"1", "1", "1", ""};
+    QList<Tabellenzeile> zeilen(2);
+    zeilen[0].Textzelle.Inhalt = "a <B>[Abb.3]</B> b";
+    zeilen[1].Textzelle.Inhalt = "[Abb.1] [Abb.2] [Abb.3] [x] [Abb.9] [Abb.2";
+    int kopien = 0;
+    const auto webkopie = [&](int) { ++kopien; return Webkopie::Fertig; };
+    Bildspalte_erzeugen(zeilen, 0, s, 452, webkopie);
+    EXPECT_EQ(zeilen[0].Bildzelle.Inhalt,
+              "<TABLE WIDTH=452 BORDER=0 CELLSPACING=0 CELLPADDING=0 ALIGN=LEFT>"
+              "<TR VALIGN=TOP ALIGN=LEFT><TD VALIGN=TOP><TABLE WIDTH=452 BORDER=0 CELLSPACING=0 CELLPADDING=0 "
+              "ALIGN=LEFT><TR VALIGN=TOP ALIGN=CENTER>"
+              "<TD HEIGHT=226 ALIGN=center VALIGN=middle WIDTH=301><IMG style=\"cursor:pointer;\" HEIGHT=226 "
+              "WIDTH=301 onmousedown=\"picDivShow(this.src,'600','800');\" onmouseup=\"picDivHide();\" "
+              "SRC=\"../bilder/abb3.jpg\" BORDER=0 ALT=\"ABB3\"><BR><SPAN CLASS=\"info\"><A NAME=\"bIld3\">Abb.3"
+              "</A></SPAN></TD><TD>&nbsp;</TD></TR></TABLE></TD></TR></TABLE>");
+    EXPECT_EQ(s.marken, QStringList({"1", "1", "2", ""}));
+
+    // Figure 3 stands in the row above: not listed again. Three figures of
+    // 150 pixels in a column of 300: a line of two, then one with the
+    // filler. The stray "[x]", the figure without picture and the unclosed
+    // label give nothing.
+    zeilen[1].Textzelle.Inhalt = "[Abb.1] [Abb.1] [Abb.2] [Abb.3] [Abb.4] [x] [Abb.9] [Abb.2";
+    Bildspalte_erzeugen(zeilen, 1, s, 300, webkopie);
+    const QString zelle = zeilen[1].Bildzelle.Inhalt;
+    EXPECT_EQ(zelle.count("<TD HEIGHT=100 ALIGN=center VALIGN=middle WIDTH=150>"), 3) << zelle.toStdString();
+    EXPECT_EQ(zelle.count("<TABLE WIDTH=300"), 3) << zelle.toStdString();
+    EXPECT_EQ(zelle.count("<TD>&nbsp;</TD>"), 1);
+    EXPECT_TRUE(zelle.contains("bIld4\">Abb.4</A></SPAN></TD><TD>&nbsp;</TD>"));
+    EXPECT_FALSE(zelle.contains("bIld3"));
+    EXPECT_EQ(kopien, 4);
+    EXPECT_EQ(s.marken, QStringList({"2", "2", "2", "2"}));
+}
+
+// A row without figures keeps the cell the builder gave it.
+TEST_F(Abbildungen, ZeileOhneAbbildungBleibt)
+{
+    QList<Tabellenzeile> zeilen(1);
+    zeilen[0].Textzelle.Inhalt = "kein Verweis [Abb.1]";
+    zeilen[0].Bildzelle.Inhalt = "&nbsp;";
+    Bildspalte_erzeugen(zeilen, 0, s, 452, [](int) { return Webkopie::Fertig; });
+    EXPECT_EQ(zeilen[0].Bildzelle.Inhalt, "&nbsp;");
+}
+
+// Links by the form of the entry, with and without link file.
+TEST_F(Abbildungen, LinksNachEintragsform)
+{
+    schreiben(bilder("MIT.TXT"), " http://example.org/a\\b.jpg?x='1'\r\n");
+    s.bilder = {bild("ABB3.JPG", 300, 200)};
+    s.hatAlbum = true;
+    QString text = "a [abb3.jpg] b [ABB3.JPG] c [mit.jpg] d [andere\\bilder\\y.jpg] e [ab] f [Abb.7] g [ba.jpg] [a.jpg] [offen";
+    Abbildungen_verlinken(text, s);
+    const QString stil = "style=\"color: rgb(170,85,34); text-decoration:none;\"";
+    const QString eins = "<B><A HREF=\"javascript:launch('../bilder/abb3.jpg', 'Abb1',300,200)\" " + stil
+                         + ">[Abb.1]</A></B>";
+    EXPECT_EQ(text.count(eins), 2) << text.toStdString();
+    EXPECT_TRUE(text.contains("launch('http://example.org/a/b.jpg?x=\\'1\\'', 'Abb2',0,0)")) << text.toStdString();
+    EXPECT_TRUE(text.contains("launch('../../andere/bilder/y.jpg', 'Abb3',0,0)")) << text.toStdString();
+    EXPECT_TRUE(text.contains(" e (Abbildung nicht definiert!) f [Abb.7] g ")) << text.toStdString();
+    EXPECT_TRUE(text.contains("launch('../bilder/ba.jpg', 'Abb5'")) << text.toStdString();
+    EXPECT_TRUE(text.contains("launch('../bilder/a.jpg', 'Abb6'")) << text.toStdString();
+    EXPECT_TRUE(text.endsWith(" [offen"));
+    EXPECT_EQ(s.liste, QStringList({"ABB3.JPG", "MIT.JPG", "ANDERE\\BILDER\\Y.JPG", "AB", "BA.JPG", "A.JPG"}));
+    EXPECT_EQ(s.marken, QStringList({"1"}));
+}
+
+// A figure outside the base directory is copied into the shared figure
+// folder and named by the copy; a file already there is never replaced.
+TEST_F(Abbildungen, AusserhalbDesStammverzeichnisses)
+{
+    QTemporaryDir aussen;
+    schreiben(aussen.filePath("Fremd.jpg"), "neu");
+    schreiben(aussen.filePath("da.jpg"), "neu");
+    schreiben(m_ordner.filePath("diver/bilder/da.jpg"), "alt");
+    const QString fremd = aussen.filePath("Fremd.jpg");
+    s.bilder = {{"Fremd.jpg", fremd.toUpper(), 30, 20}};
+    s.hatAlbum = true;
+    QString text = "[" + fremd + "] [" + aussen.filePath("da.jpg") + "]";
+    Abbildungen_verlinken(text, s);
+    EXPECT_EQ(lesen(m_ordner.filePath("diver/bilder/Fremd.jpg")), "neu");
+    EXPECT_EQ(lesen(m_ordner.filePath("diver/bilder/da.jpg")), "alt");
+    EXPECT_EQ(s.liste.value(0), "DIVER\\BILDER\\FREMD.JPG");
+    EXPECT_TRUE(text.contains("launch('../../diver/bilder/fremd.jpg', 'Abb1',30,20)")) << text.toStdString();
+    EXPECT_EQ(s.bilder[0].Pfad, m_ordner.filePath("diver/bilder/Fremd.jpg"));
+    ASSERT_EQ(m_aenderungen.abbildungen.size(), 1);
+    EXPECT_EQ(m_aenderungen.abbildungen[0].neu, "DIVER\\BILDER\\FREMD.JPG");
+    EXPECT_EQ(m_aenderungen.umbenannteBilder, QList<int>({1}));
+}
+
+// A rename reaches every reference naming the figure, in any case, and
+// nothing else.
+TEST_F(Abbildungen, UmbenennungTrifftNurDieAbbildung)
+{
+    const QString roh = "[X.PCX] a [x.pcx] b [BOX.PCX] c X.PCX [X.PCX";
+    QString neu = roh;
+    for (const Textstelle& t : Verweisstellen(roh, "X.PCX", "X.GIF", s.gruppenordner, s.stammverzeichnis))
+        neu.replace(t.position, t.laenge, t.neu);
+    EXPECT_EQ(neu, "[X.GIF] a [X.GIF] b [BOX.PCX] c X.PCX [X.PCX");
+}
+
+namespace {
+
+QImage farbig(int breite, int hoehe)
+{
+    QImage b(breite, hoehe, QImage::Format_RGB32);
+    for (int y = 0; y < hoehe; ++y)
+        for (int x = 0; x < breite; ++x)
+            b.setPixel(x, y, qRgb(x * 7 % 256, y * 5 % 256, (x + y) % 256));
+    return b;
+}
+
+void tifSchreiben(const QString& pfad, const QImage& bild)
+{
+    QDir().mkpath(QFileInfo(pfad).path());
+    QImageWriter w(pfad, "tiff");
+    ASSERT_TRUE(w.write(bild)) << w.errorString().toStdString();
+}
+
+// The size of a GIF's global colour table.
+int gifFarben(const QByteArray& gif)
+{
+    return gif.size() > 10 && gif.startsWith("GIF") ? 1 << ((quint8(gif[10]) & 7) + 1) : 0;
+}
+
+} // namespace
+
+TEST_F(Abbildungen, WebkopienAusEchtenDateien)
+{
+    QImage acht = farbig(20, 10).convertToFormat(QImage::Format_Indexed8);
+    schreiben(bilder("X.PCX"), Pcx::schreiben(acht));
+    schreiben(bilder("Y.TIF"), Tiff::schreiben({farbig(20, 10)}));
+    QImage mono(16, 8, QImage::Format_Mono);
+    mono.fill(1);
+    tifSchreiben(bilder("z.tif"), mono);
+    schreiben(bilder("Y.JPG"), "besetzt");
+    schreiben(bilder("Y1.JPG"), "besetzt");
+    s.liste = {"X.PCX", "Y.TIF", "Z.TIF", "B.BMP"};
+    s.bilder = {bild("X.PCX", 20, 10), bild("Y.TIF", 20, 10), bild("z.tif", 16, 8), bild("B.BMP", 1, 1)};
+    s.hatAlbum = true;
+
+    EXPECT_EQ(Farbtiefe_der_Datei(lesen(bilder("X.PCX")), "X.PCX"), 8);
+    EXPECT_EQ(Farbtiefe_der_Datei(lesen(bilder("Y.TIF")), "Y.TIF"), 24);
+    EXPECT_EQ(Farbtiefe_der_Datei(lesen(bilder("z.tif")), "z.tif"), 1);
+    for (int n = 1; n <= 4; ++n)
+        EXPECT_EQ(Webkopie_anlegen(n, s), Webkopie::Fertig) << n;
+    EXPECT_TRUE(m_aenderungen.meldungen.isEmpty()) << m_aenderungen.meldungen.join("|").toStdString();
+
+    EXPECT_TRUE(lesen(bilder("X.GIF")).startsWith("GIF"));
+    EXPECT_TRUE(QFileInfo::exists(bilder("Originale/X.PCX")));
+    EXPECT_FALSE(QFileInfo::exists(bilder("X.PCX")));
+    EXPECT_FALSE(QImage(bilder("Y2.JPG")).isNull());
+    EXPECT_EQ(lesen(bilder("Y.JPG")), "besetzt");
+    EXPECT_EQ(gifFarben(lesen(bilder("z.GIF"))), 16);
+    EXPECT_TRUE(QFileInfo::exists(bilder("Originale/z.tif")));
+    EXPECT_EQ(s.liste, QStringList({"X.GIF", "Y2.JPG", "Z.GIF", "B.BMP"}));
+    EXPECT_EQ(s.bilder[1].Dateiname, "Y2.JPG");
+    EXPECT_EQ(s.bilder[1].Pfad, bilder("Y2.JPG"));
+    EXPECT_EQ(s.bilder[2].Pfad, bilder("z.GIF"));
+    EXPECT_EQ(m_aenderungen.umbenannteBilder, QList<int>({1, 2, 3}));
+}
+
+// The figure's file gone: its kept source in "Originale" is used and stays;
+// both gone: the figure is skipped and nothing changes.
+TEST_F(Abbildungen, WebkopieAusDerAblageOderUebersprungen)
+{
+    tifSchreiben(bilder("Originale/Q.TIF"), farbig(8, 8));
+    s.liste = {"Q.TIF", "W.TIF"};
+    s.bilder = {bild("Q.TIF", 8, 8), bild("W.TIF", 8, 8)};
+    EXPECT_EQ(Webkopie_anlegen(1, s), Webkopie::Fertig);
+    EXPECT_FALSE(QImage(bilder("Q.JPG")).isNull());
+    EXPECT_TRUE(QFileInfo::exists(bilder("Originale/Q.TIF")));
+    EXPECT_EQ(s.liste[0], "Q.JPG");
+    EXPECT_EQ(Webkopie_anlegen(2, s), Webkopie::Uebersprungen);
+    EXPECT_EQ(s.liste[1], "W.TIF");
+    EXPECT_EQ(s.bilder[1].Pfad, bilder("W.TIF"));
+}
+
+// A figure outside the base directory is not converted or moved.
+TEST_F(Abbildungen, WebkopieNurImStammverzeichnis)
+{
+    QTemporaryDir aussen;
+    tifSchreiben(aussen.filePath("A.TIF"), farbig(8, 8));
+    s.liste = {aussen.filePath("A.TIF").toUpper()};
+    s.bilder = {{"A.TIF", aussen.filePath("A.TIF"), 8, 8}};
+    EXPECT_EQ(Webkopie_anlegen(1, s), Webkopie::Fertig);
+    EXPECT_TRUE(QFileInfo::exists(aussen.filePath("A.TIF")));
+    EXPECT_FALSE(QFileInfo::exists(aussen.filePath("A.JPG")));
+}
+
+// An album follows the figure list while picture N names figure N; a
+// picture beyond the list follows any list; one out of order makes it stale.
+TEST_F(Abbildungen, AlbumFolgtDerListe)
+{
+    const QList<Albumbild> album = {bild("A.JPG", 1, 1), bild("BA.JPG", 1, 1)};
+    struct Fall
+    {
+        QStringList liste;
+        bool folgt;
+    };
+    const Fall faelle[] = {
+        {{"A.JPG", "BA.JPG"}, true},
+        {{"a.jpg", "ba.jpg", "C.JPG"}, true},
+        {{"A.JPG"}, true},
+        {{}, true},
+        {{"A.JPG", "C.JPG"}, false},
+        {{"BA.JPG", "A.JPG"}, false},
+        {{"A.JPG", "A.JPG"}, false},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(Album_folgt_Liste(f.liste, album, s.gruppenordner, s.stammverzeichnis), f.folgt)
+            << f.liste.join(",").toStdString();
+    EXPECT_TRUE(Album_folgt_Liste({"X.JPG"}, {}, s.gruppenordner, s.stammverzeichnis));
+}
