@@ -8,6 +8,7 @@
 #include "settings/laden.h"
 #include "shared/ansichtszustand.h"
 #include "shared/einstellungen.h"
+#include "shared/fixierstand.h"
 #include "shared/texttabelle.h"
 #include "textwindow/frmbook.h"
 #include "textwindow/verweisrahmen.h"
@@ -173,8 +174,12 @@ void Schluessel_oeffnen(const QString& pfad, const QString& dateiname, const QSt
     if (roh.contains(QLatin1String("...")) && roh.contains(QLatin1String("#1"))) {
         buch->Ziel_zeigen(QStringLiteral("#1"));
     } else {
-        // A plain text: shown as it is, and the view switch runs once.
-        buch->r_text().setText(roh);
+        // A plain text: shown as it is, and the view switch runs once. It
+        // is shown, not edited: nothing goes back into the raw text.
+        {
+            Fixierstand_halten stand(*buch);
+            buch->r_text().setText(roh);
+        }
         buch->wechsel_Click();
     }
 }
