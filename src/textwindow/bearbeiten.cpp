@@ -9,6 +9,7 @@
 #include "shared/fenstertag.h"
 #include "shared/texttabelle.h"
 #include "textwindow/bearbeitung.h"
+#include "textwindow/textfeld.h"
 #include "textwindow/uebernahme.h"
 
 #include <QAction>
@@ -31,12 +32,15 @@ void frmBook::r_text_Change()
     m_aenderungen.anzeigeBearbeitet();
     if (std::exchange(m_fokusVorgemerkt, true))
         return;
+    // Only the current text's display takes it: a write into another
+    // window does not make that one current behind the author's back.
     QMetaObject::invokeMethod(
         this,
         [this] {
             m_fokusVorgemerkt = false;
-            if (isVisible() && Texttabelle::programm().indexVon(this) > 0)
-                fokussieren();
+            const int n = Texttabelle::programm().indexVon(this);
+            if (n > 0 && n == Aktueller_Text() && m_rTextEdit->isVisible())
+                m_rTextEdit->setFocus();
         },
         Qt::QueuedConnection);
 }

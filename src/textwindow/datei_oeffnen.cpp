@@ -44,17 +44,13 @@ QString dateiteilKlein(const QString& pfad)
     return pfad.left(pfad.size() - datei.size()) + datei.toLower();
 }
 
-void seiteZeigen(const QString& name, const QString& gruppenordner)
+// Shows the page at `ort` (a file or an address) with its anchor.
+void seiteAnzeigen(const QString& ort, const QString& anker)
 {
-    auto [datei, anker] = ohneAnker(name);
-    const auto ort = Dateiort(datei, gruppenordner, QStringLiteral("texte"),
-                              Einstellungen.Stammverzeichnis);
-    if (!ort)
-        return Datei_nicht_gefunden(Pfad::dateiname(datei));
     Verweisrahmen* rahmen = Verweisrahmen::programm();
     if (!rahmen)
         return;
-    const QString adresse = *ort + anker;
+    const QString adresse = ort + anker;
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
     Ansichtszustand.Von_Textseite = true;
@@ -63,11 +59,21 @@ void seiteZeigen(const QString& name, const QString& gruppenordner)
     rahmen->navigieren(adresse);
     const QString stamm = Einstellungen.Stammverzeichnis;
     if (stamm.isEmpty() || adresse.contains(stamm, Qt::CaseInsensitive)) {
-        rahmen->adresseEintragen(dateiteilKlein(*ort) + anker.toLower());
+        rahmen->adresseEintragen(dateiteilKlein(ort) + anker.toLower());
         rahmen->Tools_ButtonClick(3);
     }
     QApplication::restoreOverrideCursor();
     QCoreApplication::processEvents();
+}
+
+void seiteZeigen(const QString& name, const QString& gruppenordner)
+{
+    auto [datei, anker] = ohneAnker(name);
+    const auto ort = Dateiort(datei, gruppenordner, QStringLiteral("texte"),
+                              Einstellungen.Stammverzeichnis);
+    if (!ort)
+        return Datei_nicht_gefunden(Pfad::dateiname(datei));
+    seiteAnzeigen(*ort, anker);
 }
 
 // Where the file lies on this machine: a server's file fetched into the
@@ -182,6 +188,14 @@ void Schluessel_oeffnen(const QString& pfad, const QString& dateiname, const QSt
         }
         buch->wechsel_Click();
     }
+}
+
+void Seite_oeffnen(const QString& pfad)
+{
+    const auto datei = Pfad::aufloesen(pfad);
+    if (!datei || !QFileInfo(*datei).isFile())
+        return Datei_nicht_gefunden(Pfad::dateiname(pfad));
+    seiteAnzeigen(*datei, QString());
 }
 
 void Datei_oeffnen(const QString& name, int textindex)

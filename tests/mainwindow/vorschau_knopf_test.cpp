@@ -37,6 +37,7 @@ protected:
         }
         const int n = oeffnen(textdatei);
         EXPECT_EQ(Texttabelle::programm()[n].HTML_Pfad, seitendatei);
+        fenster(n)->Ziel_zeigen(QStringLiteral("#1"));
         return n;
     }
 
@@ -101,15 +102,17 @@ TEST_F(Vorschauknopf, SeiteJeStand)
         const int n = schluessel(fall.seite);
         frmBook* f = fenster(n);
         ASSERT_NE(f, nullptr);
-        if (fall.tippen)
-            tippen(*f, QStringLiteral("Kopf klein"), QStringLiteral(" Zwergform"));
+        if (fall.tippen) {
+            tippen(*f, QStringLiteral("Flügel blau"), QStringLiteral(" Zwergform"));
+        }
         if (fall.ungesichert) {
             f->zieltext().setText(f->zieltext().text().replace(QStringLiteral("Hals schmal"),
                                                                QStringLiteral("Hals Zwergform")));
             f->eintrag().Geaendert = true;
         }
-        if (fall.textGeloescht)
+        if (fall.textGeloescht) {
             ASSERT_TRUE(QFile::remove(textdatei));
+        }
         spion->navigationen.clear();
 
         SkriptDialoge dialoge;
