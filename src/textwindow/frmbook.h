@@ -167,7 +167,8 @@ public:
     // Any change of the display's content, the program's writes included:
     // its edits are pending. Those that only show the text put the mark back
     // (Fixierstand_halten, and the formatter its own). Nothing runs inside the
-    // change; the window takes the focus once it is over.
+    // change; the display takes the focus once it is over, when its text is
+    // the current one.
     void r_text_Change();
 
     // ---- links in the display (linkklick.cpp)
