@@ -100,6 +100,7 @@ void frmMDI::Vorschau_Click()
         frmBook* b = buch(n);
         return b && HTML_erzeugen_im_Fenster(*b);
     };
-    wege.oeffnen = [](const QString& seite, int n) { Datei_oeffnen(seite, n); };
+    // The page's path is the program's own, not a name from the text.
+    wege.oeffnen = [](const QString& seite, int) { Seite_oeffnen(seite); };
     Vorschau(Aktueller_Text(), wege);
 }

@@ -15,6 +15,7 @@
 #include "shared/albumtabelle.h"
 #include "shared/einstellungen.h"
 #include "shared/fenstertag.h"
+#include "shared/fixierstand.h"
 #include "shared/gruppentabelle.h"
 #include "shared/texttabelle.h"
 
@@ -444,7 +445,9 @@ bool Bestimmungstabelle_oeffnen(Ladeumgebung& umgebung, const QString& pfad, con
         RichBox& anzeige = ziel->anzeige();
         {
             // Text, numbers and caret go into the display as one change; the
-            // album load after it may let events run.
+            // album load after it may let events run. A loaded text has no
+            // edits pending.
+            Fixierstand_halten stand(*ziel);
             RichBox::Stapel stapel(anzeige);
             if (inhalt.rtf.isEmpty())
                 anzeige.setText(inhalt.anzeige);

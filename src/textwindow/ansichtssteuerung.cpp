@@ -8,6 +8,7 @@
 #include "platform/richbox.h"
 #include "shared/albumtabelle.h"
 #include "shared/einstellungen.h"
+#include "shared/fixierstand.h"
 #include "shared/texttabelle.h"
 #include "shared/wartehinweis.h"
 #include "textwindow/anzeige.h"
@@ -46,6 +47,8 @@ Textfenster_Eintrag* Ansichtssteuerung::satz() const
     return n > 0 ? &Texttabelle::programm()[n] : nullptr;
 }
 
+// Each write that shows the text keeps the pending mark as it was
+// (Fixierstand_halten): it is no edit. The formatter keeps it in its own way.
 void Ansichtssteuerung::anzeigeLeeren()
 {
     RichBox& anzeige = m_fenster.anzeige();
@@ -109,8 +112,11 @@ void Ansichtssteuerung::wechsel()
         e->Ansicht = edition.ansichtRohtext;
     f.rohtextZeigen(false);
     if (f.fliesstext()) {
-        anzeigeLeeren();
-        f.anzeige().setText(f.rohtext().text());
+        {
+            Fixierstand_halten stand(f);
+            anzeigeLeeren();
+            f.anzeige().setText(f.rohtext().text());
+        }
         Formatieren(f, neuModus());
         if (!selbst)
             return;
@@ -175,8 +181,11 @@ void Ansichtssteuerung::fliesstext()
     }
 
     f.anzeigeZeigen(false);
-    anzeigeLeeren();
-    f.anzeige().setText(f.rohtext().text());
+    {
+        Fixierstand_halten stand(f);
+        anzeigeLeeren();
+        f.anzeige().setText(f.rohtext().text());
+    }
     if (const Textfenster_Eintrag* e = satz())
         f.abbildungsliste() =
             Abbildungsliste_neu(f.rohtext().text(), e->Gruppenordner, Einstellungen.Stammverzeichnis);
@@ -261,10 +270,13 @@ void Ansichtssteuerung::zielZeigen(const QString& ziel)
     // The couplet view: the couplet, with the header when it is the first.
     RichBox& anzeige = f.anzeige();
     f.anzeigeZeigen(false);
-    anzeigeLeeren();
-    anzeige.setSelFontSize(Schriftgroesse_begrenzen(Einstellungen.Schriftgroesse));
     const Ausschnitt teil = Ausschnitt_fuer(roh, ort);
-    anzeige.setSelText(teil.text);
+    {
+        Fixierstand_halten stand(f);
+        anzeigeLeeren();
+        anzeige.setSelFontSize(Schriftgroesse_begrenzen(Einstellungen.Schriftgroesse));
+        anzeige.setSelText(teil.text);
+    }
     f.eintrag().Ausschnitt_Beginn = teil.beginn;
     f.eintrag().Ausschnitt_Laenge = anzeige.length();
     Formatieren(f, neuModus());
@@ -279,8 +291,11 @@ void Ansichtssteuerung::zielZeigen(const QString& ziel)
     if (ort.anfang < 0 && !anzeige.text().startsWith(QLatin1String("+++"))) {
         // A text that only refers to another key, but whose reference no
         // longer stands first once formatted.
-        anzeigeLeeren();
-        anzeige.setSelText(roh);
+        {
+            Fixierstand_halten stand(f);
+            anzeigeLeeren();
+            anzeige.setSelText(roh);
+        }
         f.eintrag().Ausschnitt_Beginn = 1;
         f.eintrag().Ausschnitt_Laenge = anzeige.length();
         Dialoge::instanz().meldung(

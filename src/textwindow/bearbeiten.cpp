@@ -9,6 +9,7 @@
 #include "shared/fenstertag.h"
 #include "shared/texttabelle.h"
 #include "textwindow/bearbeitung.h"
+#include "textwindow/textfeld.h"
 #include "textwindow/uebernahme.h"
 
 #include <QAction>
@@ -17,37 +18,55 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
+#include <utility>
+
 bool frmBook::anzeigeSichtbar() const
 {
     return wechselTag() == Edition::aktuell().ansichtRohtext;
 }
 
-void frmBook::bearbeitet(bool anzeige)
+void frmBook::r_text_Change()
 {
-    if (anzeige)
-        m_aenderungen.anzeigeBearbeitet();
-    else
-        m_aenderungen.rohtextBearbeitet();
+    if (Texttabelle::programm().indexVon(this) < 1)
+        return;
+    m_aenderungen.anzeigeBearbeitet();
+    if (std::exchange(m_fokusVorgemerkt, true))
+        return;
+    // Only the current text's display takes it: a write into another
+    // window does not make that one current behind the author's back.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_fokusVorgemerkt = false;
+            const int n = Texttabelle::programm().indexVon(this);
+            if (n > 0 && n == Aktueller_Text() && m_rTextEdit->isVisible())
+                m_rTextEdit->setFocus();
+        },
+        Qt::QueuedConnection);
 }
 
+// The display marks its changes itself (r_text_Change); of the raw text's
+// changes only the author's count, and a button's is one: closing must not
+// lose it.
 void frmBook::Zeichen_Click(const QString& symbolname)
 {
     const bool anzeige = anzeigeSichtbar();
-    Zeichen_setzen(anzeige ? r_text() : zieltext(), Zeichen_fuer(symbolname));
-    bearbeitet(anzeige);
+    if (Zeichen_setzen(anzeige ? r_text() : zieltext(), Zeichen_fuer(symbolname)) && !anzeige)
+        m_aenderungen.rohtextBearbeitet();
 }
 
 void frmBook::Schreibweise_Click(bool gross)
 {
     const bool anzeige = anzeigeSichtbar();
-    if (Schreibweise_setzen(anzeige ? r_text() : zieltext(), gross))
-        bearbeitet(anzeige);
+    if (Schreibweise_setzen(anzeige ? r_text() : zieltext(), gross) && !anzeige)
+        m_aenderungen.rohtextBearbeitet();
 }
 
 void frmBook::Durchstreichen_Click(bool an)
 {
+    // A change of the formats only, which the box does not report.
     if (Durchstreichen(r_text(), an))
-        bearbeitet(true);
+        r_text_Change();
 }
 
 void frmBook::mnuCopy_Click()
@@ -58,16 +77,15 @@ void frmBook::mnuCopy_Click()
 
 void frmBook::mnuCut_Click()
 {
-    if (anzeigeSichtbar() && Anzeige_ausschneiden(r_text(), [this](QString& t) { Text_kopieren(t); }))
-        bearbeitet(true);
+    if (anzeigeSichtbar())
+        Anzeige_ausschneiden(r_text(), [this](QString& t) { Text_kopieren(t); });
 }
 
 void frmBook::mnuPaste_Click()
 {
     if (Texttabelle::programm().indexVon(this) < 1)
         return;
-    if (Anzeige_einfuegen(r_text(), eintrag().Schreibmarke))
-        bearbeitet(true);
+    Anzeige_einfuegen(r_text(), eintrag().Schreibmarke);
 }
 
 void frmBook::popupOeffnen()
@@ -81,7 +99,6 @@ void frmBook::nachMarke()
     fokussieren();
     // The couplet view carries the mark into the raw text at once; in the
     // running text it waits for "Fixieren".
-    bearbeitet(true);
     if (!m_b.mnuText->isChecked()) {
         if (const int n = Fensternummer(this); n > 0)
             Edit_Click0(n, false);
@@ -105,8 +122,7 @@ void frmBook::popClip_Click()
 {
     // Cut and copied in stored form, as the menu's commands do: a figure's
     // number shown here would name another figure in another key.
-    if (Anzeige_ausschneiden(r_text(), [this](QString& t) { Text_kopieren(t); }))
-        bearbeitet(true);
+    Anzeige_ausschneiden(r_text(), [this](QString& t) { Text_kopieren(t); });
 }
 
 void frmBook::popCopy_Click()
@@ -152,9 +168,8 @@ void frmBook::Edit_MouseUp(Qt::MouseButton knopf)
                                                     QStringLiteral("Korrektur"), Dialoge::Knoepfe::JaNein);
     if (antwort != Dialoge::Antwort::Ja)
         return;
+    // The restore is a change of the display like any other: still pending.
     r_text().setTextAus(Formtext());
-    // The restore is a change of the display like any other.
-    bearbeitet(true);
 }
 
 bool frmBook::eventFilter(QObject* objekt, QEvent* ereignis)

@@ -151,16 +151,17 @@ QString Zeichen_fuer(const QString& symbolname)
     return QString();
 }
 
-void Zeichen_setzen(RichBox& box, const QString& zeichen)
+bool Zeichen_setzen(RichBox& box, const QString& zeichen)
 {
     if (zeichen.isEmpty())
-        return;
+        return false;
     const int start = box.selStart();
     box.setSelText(zeichen);
     box.setSelStart(start);
     box.setSelLength(static_cast<int>(zeichen.size()));
     box.setSelFontName(Symbolschrift_Name());
     box.setSelStart(start + static_cast<int>(zeichen.size()));
+    return true;
 }
 
 bool Schreibweise_setzen(RichBox& box, bool gross)

@@ -19,8 +19,8 @@ class RichBox;
 QString Zeichen_fuer(const QString& symbolname);
 
 // Replaces the selection (or inserts at the caret) by `zeichen`, drawn in
-// the symbol font; the caret ends behind it.
-void Zeichen_setzen(RichBox& box, const QString& zeichen);
+// the symbol font; the caret ends behind it. False for no sign.
+bool Zeichen_setzen(RichBox& box, const QString& zeichen);
 
 // Replaces the selection by its upper-case (`gross`) or lower-case form; the
 // caret ends behind it. False when nothing was selected.

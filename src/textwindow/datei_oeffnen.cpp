@@ -8,6 +8,7 @@
 #include "settings/laden.h"
 #include "shared/ansichtszustand.h"
 #include "shared/einstellungen.h"
+#include "shared/fixierstand.h"
 #include "shared/texttabelle.h"
 #include "textwindow/frmbook.h"
 #include "textwindow/verweisrahmen.h"
@@ -43,17 +44,13 @@ QString dateiteilKlein(const QString& pfad)
     return pfad.left(pfad.size() - datei.size()) + datei.toLower();
 }
 
-void seiteZeigen(const QString& name, const QString& gruppenordner)
+// Shows the page at `ort` (a file or an address) with its anchor.
+void seiteAnzeigen(const QString& ort, const QString& anker)
 {
-    auto [datei, anker] = ohneAnker(name);
-    const auto ort = Dateiort(datei, gruppenordner, QStringLiteral("texte"),
-                              Einstellungen.Stammverzeichnis);
-    if (!ort)
-        return Datei_nicht_gefunden(Pfad::dateiname(datei));
     Verweisrahmen* rahmen = Verweisrahmen::programm();
     if (!rahmen)
         return;
-    const QString adresse = *ort + anker;
+    const QString adresse = ort + anker;
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
     Ansichtszustand.Von_Textseite = true;
@@ -62,11 +59,21 @@ void seiteZeigen(const QString& name, const QString& gruppenordner)
     rahmen->navigieren(adresse);
     const QString stamm = Einstellungen.Stammverzeichnis;
     if (stamm.isEmpty() || adresse.contains(stamm, Qt::CaseInsensitive)) {
-        rahmen->adresseEintragen(dateiteilKlein(*ort) + anker.toLower());
+        rahmen->adresseEintragen(dateiteilKlein(ort) + anker.toLower());
         rahmen->Tools_ButtonClick(3);
     }
     QApplication::restoreOverrideCursor();
     QCoreApplication::processEvents();
+}
+
+void seiteZeigen(const QString& name, const QString& gruppenordner)
+{
+    auto [datei, anker] = ohneAnker(name);
+    const auto ort = Dateiort(datei, gruppenordner, QStringLiteral("texte"),
+                              Einstellungen.Stammverzeichnis);
+    if (!ort)
+        return Datei_nicht_gefunden(Pfad::dateiname(datei));
+    seiteAnzeigen(*ort, anker);
 }
 
 // Where the file lies on this machine: a server's file fetched into the
@@ -173,10 +180,22 @@ void Schluessel_oeffnen(const QString& pfad, const QString& dateiname, const QSt
     if (roh.contains(QLatin1String("...")) && roh.contains(QLatin1String("#1"))) {
         buch->Ziel_zeigen(QStringLiteral("#1"));
     } else {
-        // A plain text: shown as it is, and the view switch runs once.
-        buch->r_text().setText(roh);
+        // A plain text: shown as it is, and the view switch runs once. It
+        // is shown, not edited: nothing goes back into the raw text.
+        {
+            Fixierstand_halten stand(*buch);
+            buch->r_text().setText(roh);
+        }
         buch->wechsel_Click();
     }
+}
+
+void Seite_oeffnen(const QString& pfad)
+{
+    const auto datei = Pfad::aufloesen(pfad);
+    if (!datei || !QFileInfo(*datei).isFile())
+        return Datei_nicht_gefunden(Pfad::dateiname(pfad));
+    seiteAnzeigen(*datei, QString());
 }
 
 void Datei_oeffnen(const QString& name, int textindex)

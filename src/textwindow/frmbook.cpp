@@ -96,9 +96,10 @@ frmBook::frmBook(QWidget* parent)
     m_formtext = new RichBox(this);
     m_formtext->setObjectName(QStringLiteral("Formtext"));
 
-    // What the author types is marked as open work, so no question is skipped.
+    // Open work, so no question is skipped: the author's changes of the raw
+    // text leave it unsaved, every change of the display leaves it pending.
     connect(m_zieltextEdit, &Textfeld::bearbeitet, this, [this] { m_aenderungen.rohtextBearbeitet(); });
-    connect(m_rTextEdit, &Textfeld::bearbeitet, this, [this] { m_aenderungen.anzeigeBearbeitet(); });
+    connect(m_rText, &RichBox::change, this, &frmBook::r_text_Change);
     connect(m_rTextEdit, &Textfeld::maus_gedrueckt, this, &frmBook::r_text_MouseDown);
     connect(m_rTextEdit, &Textfeld::maus_losgelassen, this, &frmBook::r_text_MouseUp);
     bearbeitungVerbinden();

@@ -169,6 +169,12 @@ public:
     void popGoogle_Click();
     void popClip_Click();
     void popCopy_Click();
+    // Any change of the display's content, the program's writes included:
+    // its edits are pending. Those that only show the text put the mark back
+    // (Fixierstand_halten, and the formatter its own). Nothing runs inside the
+    // change; the display takes the focus once it is over, when its text is
+    // the current one.
+    void r_text_Change();
 
     // ---- links in the display (linkklick.cpp)
     // A press records its button and shift state in Maustaste; a right
@@ -243,7 +249,6 @@ private:
     void befehleVerbinden();
     void bearbeitungVerbinden();
     bool anzeigeSichtbar() const;
-    void bearbeitet(bool anzeige);
     void popupOeffnen();
     void nachMarke();
     void albumFolgen(int schreibmarke);
@@ -270,6 +275,7 @@ private:
     QStringList m_abba;
     QColor m_sichernFarbe;
     QColor m_editFarbe;
+    bool m_fokusVorgemerkt = false;   // r_text_Change queued the focus
 };
 
 // Brings `ziel` of the current text into view in its window; nothing while no

@@ -44,10 +44,7 @@ void rohtextUmschreiben(frmBook& fenster, const QList<Textersetzung>& ersetzunge
             continue;
         fenster.eintrag().Geaendert = true;
         fenster.setzeSichernFarbe(Farben::offeneArbeit());
-        if (!ersetzen(fenster.r_text(), e))
-            continue;
-        fenster.eintrag().Fixieren_offen = true;
-        fenster.setzeEditFarbe(Farben::offeneArbeit());
+        ersetzen(fenster.r_text(), e);
     }
 }
 

@@ -20,8 +20,11 @@ void Textfeld::alsEingabe(Handlung handlung)
 {
     const int vorher = m_aenderungen;
     QPointer<Textfeld> selbst(this);
+    ++m_eingaben;
     handlung();
-    if (selbst && m_aenderungen != vorher)
+    if (!selbst)
+        return;
+    if (--m_eingaben == 0 && m_aenderungen != vorher)
         emit bearbeitet();
 }
 
@@ -57,5 +60,11 @@ void Textfeld::contextMenuEvent(QContextMenuEvent* ereignis)
 
 void Textfeld::dropEvent(QDropEvent* ereignis)
 {
+    // A move within the box also takes the text from where it was.
     alsEingabe([&] { QTextEdit::dropEvent(ereignis); });
+}
+
+void Textfeld::insertFromMimeData(const QMimeData* daten)
+{
+    alsEingabe([&] { QTextEdit::insertFromMimeData(daten); });
 }

@@ -7,7 +7,8 @@
 // same document all the time, and none of that is an edit of the text.
 // Whatever the author does with keys, the mouse (a middle-button paste, the
 // box's own context menu) or a drop and changes the content is reported as
-// `bearbeitet`; a key that changes nothing (an arrow, Shift) is no edit.
+// `bearbeitet`, once per action; a key that changes nothing (an arrow, Shift)
+// is no edit. Pastes of every kind and drops all end in insertFromMimeData.
 class Textfeld : public QTextEdit
 {
     Q_OBJECT
@@ -29,6 +30,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* ereignis) override;
     void contextMenuEvent(QContextMenuEvent* ereignis) override;
     void dropEvent(QDropEvent* ereignis) override;
+    void insertFromMimeData(const QMimeData* daten) override;
 
 private:
     // Runs the box's own handling and reports when it changed the content.
@@ -36,4 +38,5 @@ private:
     void alsEingabe(Handlung handlung);
 
     int m_aenderungen = 0;   // content changes seen so far
+    int m_eingaben = 0;      // author's actions under way (one inside another: a paste by key)
 };

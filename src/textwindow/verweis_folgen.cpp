@@ -203,11 +203,12 @@ void anlegen(const QString& name, const QString& extra)
 
     const QString datum = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
     const QString crlf = QStringLiteral("\r\n");
+    // A change of the display like the author's: pending, and carried over
+    // at once.
     RichBox& anzeige = buch->r_text();
     anzeige.setText(praefix + name + extra + crlf + kopf + QLatin1Char(' ') + crlf + crlf
                     + Urheberzeile(Einstellungen.Webautor, datum, Edition::aktuell().englisch())
                     + anzeige.text());
-    tabelle[tabelle.indexVon(buch)].Fixieren_offen = true;
     Edit_Click0(tabelle.indexVon(buch), false);
     if (!buch)
         return;

@@ -24,6 +24,10 @@
 void Datei_oeffnen(const QString& name, int textindex);
 // The same with the group folder given.
 void Datei_oeffnen_in(const QString& name, const QString& gruppenordner);
+// A page the program itself made, by its path (not a name read from a text,
+// which Datei_oeffnen keeps inside its folders), shown in the HTML view as
+// Datei_oeffnen shows pages.
+void Seite_oeffnen(const QString& pfad);
 
 // Takes the reader to key `name` (without extension) looked up under `base`,
 // at `lead`: in the HTML view when it is in front and shows the key's page,

@@ -48,10 +48,12 @@ void Vorschau(int index, const Vorschauwege& wege)
         Wartehinweis& warten = Wartehinweis::instanz();
         warten.anzeigen(Wartehinweis::Standardtext());
         QCoreApplication::processEvents();
-        if (fenster && Textfenster(index) == fenster)
-            wege.erzeugen(index);
+        const bool gebaut = fenster && Textfenster(index) == fenster && wege.erzeugen(index);
         QCoreApplication::processEvents();
         warten.verbergen(Wartehinweis::Standardtext());
+        // The builder has said why; an old page is not shown as if current.
+        if (!gebaut)
+            return;
     }
     if (fenster && Textfenster(index) == fenster)
         wege.oeffnen(seite, index);

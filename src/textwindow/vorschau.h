@@ -30,4 +30,5 @@ bool Seite_veraltet(const QString& seite, const QString& textdatei);
 // The preview for text `index`; nothing for an index that names no open
 // text. An unnamed text is saved instead, and nothing is shown. Pending
 // display edits are carried into the raw text first (without reformatting).
+// A page that had to be built and was not is not shown.
 void Vorschau(int index, const Vorschauwege& wege);

@@ -155,6 +155,26 @@ TEST_F(DateiOeffnen, EinTextOhneLeitzifferStehtUnformatiert)
     // The view switch ran once: the raw text is on view.
     EXPECT_EQ(aktuell()->wechselTag(), Edition::aktuell().ansichtFormatiert);
     EXPECT_EQ(aktuell()->r_text().text(), QStringLiteral("Nur eine Notiz\r\n"));
+    // Shown, not edited: nothing pending, nothing to save.
+    EXPECT_FALSE(aktuell()->eintrag().Fixieren_offen);
+    EXPECT_FALSE(aktuell()->eintrag().Geaendert);
+    EXPECT_FALSE(aktuell()->editFarbe().isValid());
+}
+
+TEST_F(DateiOeffnen, EinGeladenerRichTextHatNichtsOffen)
+{
+    // The loader writes the rich text and the figure numbers into the
+    // display; that is no edit to carry over.
+    const int n = oeffnen(datei(QStringLiteral("carab/ascii/carabus.rtf"),
+                                QStringLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 "
+                                               "#1\\tab rot [carabus1.jpg] ...2\\par "
+                                               "-\\tab blau ...Nebria\\par}")));
+    frmBook* f = fenster(n);
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(f->r_text().text().contains(QStringLiteral("[Abb.1]")));
+    EXPECT_FALSE(f->eintrag().Fixieren_offen);
+    EXPECT_FALSE(f->editFarbe().isValid());
+    EXPECT_FALSE(f->eintrag().Geaendert);
 }
 
 TEST_F(DateiOeffnen, FehlendeUndVerweigerteNamen)

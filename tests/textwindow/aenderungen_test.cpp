@@ -8,15 +8,18 @@
 #include "shared/symboltabelle.h"
 #include "support/englische_ausgabe.h"
 #include "support/skriptdialoge.h"
+#include "textwindow/uebernahme.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QTimer>
 
 using Antwort = Dialoge::Antwort;
 
@@ -457,4 +460,141 @@ TEST_F(Eingaben, PopupAusschneidenInSpeicherform)
     EXPECT_FALSE(f.r_text().text().contains(QStringLiteral("[Abb.1]")));
     EXPECT_TRUE(f.eintrag().Fixieren_offen);
     f.eintrag().Fixieren_offen = false;
+}
+
+TEST_F(Eingaben, JedesSchreibenInDieAnzeigeIstOffen)
+{
+    // Whoever writes into the display, another part of the program as much
+    // as the author, leaves the edit pending. No event runs inside the
+    // change; the display takes the focus once it is over.
+    frmBook& f = offen(QStringLiteral("#2"));
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(f.eintrag().Fixieren_offen);
+    f.Sichern()->setFocus();
+    bool gelaufen = false;
+    QTimer::singleShot(0, &f, [&] { gelaufen = true; });
+    f.r_text().setSelStart(0);
+    f.r_text().setSelText(QStringLiteral("Neu "));
+    EXPECT_TRUE(f.eintrag().Fixieren_offen);
+    EXPECT_EQ(f.editFarbe(), Farben::offeneArbeit());
+    EXPECT_FALSE(gelaufen);
+    EXPECT_EQ(f.focusWidget(), f.Sichern());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(gelaufen);
+    EXPECT_EQ(f.focusWidget(), box(f, "r_text"));
+
+    // Carried over like typing, and nothing is left pending.
+    QTest::mouseClick(f.Edit(), Qt::LeftButton);
+    EXPECT_TRUE(f.zieltext().text().contains(QStringLiteral("\r\nNeu #2\tKopf groß")));
+    EXPECT_FALSE(f.eintrag().Fixieren_offen);
+    f.eintrag().Geaendert = false;
+}
+
+TEST_F(Eingaben, MausUndAblegenAendernBeideBoxen)
+{
+    // A middle-button paste and a drop change the raw text as typing does
+    // (unsaved), and the display (pending). Where the platform has no
+    // selection clipboard the middle button pastes nothing; the box's own
+    // paste takes the same way into the text then.
+    QClipboard* ablage = QApplication::clipboard();
+    const bool auswahlAblage = ablage->supportsSelection();
+    struct Fall
+    {
+        const char* box;
+        bool ablegen;
+    };
+    for (const Fall& fall : {Fall{"zieltext", false}, Fall{"zieltext", true}, Fall{"r_text", false},
+                             Fall{"r_text", true}}) {
+        const bool rohtext = QByteArray(fall.box) == "zieltext";
+        frmBook& f = offen(QStringLiteral("#2"));
+        if (rohtext)
+            f.wechsel_Click();
+        QTextEdit* feld = box(f, fall.box);
+        RichBox& inhalt = rohtext ? f.zieltext() : f.r_text();
+        QTextCursor stelle(feld->document());
+        stelle.setPosition(static_cast<int>(feld->toPlainText().indexOf(QStringLiteral("Kopf"))));
+        const QPoint punkt = feld->cursorRect(stelle).center();
+        if (fall.ablegen) {
+            QMimeData daten;
+            daten.setText(QStringLiteral("Fallgelassen"));
+            QDragEnterEvent hinein(punkt, Qt::CopyAction, &daten, Qt::LeftButton, {});
+            QCoreApplication::sendEvent(feld->viewport(), &hinein);
+            QDropEvent fallen(QPointF(punkt), Qt::CopyAction, &daten, Qt::LeftButton, {});
+            QCoreApplication::sendEvent(feld->viewport(), &fallen);
+            EXPECT_TRUE(inhalt.text().contains(QStringLiteral("Fallgelassen"))) << fall.box;
+        } else if (auswahlAblage) {
+            ablage->setText(QStringLiteral("Mittelklick"), QClipboard::Selection);
+            QTest::mouseClick(feld->viewport(), Qt::MiddleButton, {}, punkt);
+            EXPECT_TRUE(inhalt.text().contains(QStringLiteral("Mittelklick"))) << fall.box;
+        } else {
+            ablage->setText(QStringLiteral("Mittelklick"));
+            feld->paste();
+            EXPECT_TRUE(inhalt.text().contains(QStringLiteral("Mittelklick"))) << fall.box;
+        }
+        EXPECT_EQ(f.eintrag().Geaendert, rohtext) << fall.box << fall.ablegen;
+        EXPECT_EQ(f.eintrag().Fixieren_offen, !rohtext) << fall.box << fall.ablegen;
+        f.eintrag().Geaendert = false;
+        f.eintrag().Fixieren_offen = false;
+        Texttabelle::programm().leeren();
+    }
+}
+
+TEST_F(Eingaben, TestEditNeinLaesstDieAnzeigeOhneMarke)
+{
+    frmBook& f = offen(QStringLiteral("#2"));
+    anzeigeTippen(f, QStringLiteral("Kopf klein"), QStringLiteral("er"));
+    SkriptDialoge dialoge;
+    dialoge.meldung(QStringLiteral("Sollen die Änderungen in heide.txt in den Rohtext übertragen werden"),
+                    Antwort::Nein);
+    test_edit(Texttabelle::programm().indexVon(&f));
+    ASSERT_EQ(dialoge.protokoll().size(), 1);
+    EXPECT_EQ(dialoge.protokoll()[0].titel, QStringLiteral("Trennungspunkt wechseln"));
+    EXPECT_TRUE(f.r_text().text().contains(QStringLiteral("Kopf kleiner")));
+    EXPECT_FALSE(f.eintrag().Fixieren_offen);
+    EXPECT_FALSE(f.editFarbe().isValid());
+    EXPECT_EQ(f.zieltext().text(), kSchluessel);
+    EXPECT_FALSE(f.eintrag().Geaendert);
+    // Nothing pending: no second question.
+    test_edit(Texttabelle::programm().indexVon(&f));
+    EXPECT_EQ(dialoge.protokoll().size(), 1);
+}
+
+TEST_F(Eingaben, EnglischeZeichenknoepfe)
+{
+    // Male and female alone, the hermaphrodite and the three plant signs
+    // with a blank on each side; the English tooltips.
+    EnglischeAusgabe englisch;
+    struct Fall
+    {
+        const char* knopf;
+        int code;
+        bool abgesetzt;
+        const char* tipp;
+    };
+    const Fall faelle[] = {
+        {"Command6", 131, false, "Insert male gender icon"},
+        {"Command7", 161, false, "Insert female gender icon"},
+        {"Command1", 162, true, "Insert bisexual icon"},
+        {"Command2", 163, true, "Icon for 'yearlong plant'"},
+        {"Command4", 164, true, "Icon for 'biennial plant'"},
+        {"Command3", 165, true, "Icon for 'perennial plant'"},
+    };
+    for (const Fall& fall : faelle) {
+        frmBook& f = offen(QStringLiteral("#2"));
+        auto* knopf = f.findChild<QPushButton*>(QString::fromLatin1(fall.knopf));
+        ASSERT_NE(knopf, nullptr) << fall.knopf;
+        EXPECT_EQ(knopf->toolTip(), QString::fromLatin1(fall.tipp));
+        const int stelle = f.r_text().find(QStringLiteral("klein"), 0, RichBox::FindOption::NoHighlight);
+        f.r_text().setSelStart(stelle);
+        QTest::mouseClick(knopf, Qt::LeftButton);
+        const QString zeichen(cp1252::zeichen(fall.code));
+        const QString erwartet = fall.abgesetzt ? QStringLiteral(" ") + zeichen + QStringLiteral(" ") : zeichen;
+        EXPECT_EQ(f.r_text().ausschnitt(stelle, static_cast<int>(erwartet.size()) + 5),
+                  erwartet + QStringLiteral("klein"))
+            << fall.knopf;
+        EXPECT_EQ(f.r_text().selStart(), stelle + erwartet.size()) << fall.knopf;
+        EXPECT_TRUE(f.eintrag().Fixieren_offen) << fall.knopf;
+        f.eintrag().Fixieren_offen = false;
+        Texttabelle::programm().leeren();
+    }
 }

@@ -140,7 +140,11 @@ TEST_F(Buchfenster, LeereAnzeigeFuehrtZurErstenLeitziffer)
     frmBook& f = fenster(kSchluessel);
     f.mnuText_Click();
     EXPECT_EQ(f.r_text().selStart(), 0);
+    // Emptied by the program, which is an edit to carry over like any other;
+    // dropped here.
     f.r_text().setText(QString());
+    SkriptDialoge dialoge;
+    dialoge.meldung(QStringLiteral("in den Rohtext übertragen werden"), Dialoge::Antwort::Nein);
     f.mnuGraphik_Click();
     EXPECT_TRUE(f.r_text().text().startsWith(QStringLiteral("Laufkäfer")));
 }
