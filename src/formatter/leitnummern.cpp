@@ -119,7 +119,7 @@ Nummernlauf Neu_numerieren(const QString& text, int start)
     Nummernlauf lauf;
     lauf.text = text;
 
-    QList<Ersetzung> ersetzungen;
+    QList<Ersetzung> leitzahlen;
     QHash<QString, QString> neu;   // old token -> new number
     int k = 0;
     for (qsizetype p = text.indexOf(u'#'); p >= 0; p = text.indexOf(u'#', p + 1)) {
@@ -134,17 +134,24 @@ Nummernlauf Neu_numerieren(const QString& text, int start)
         }
         const QString nummer = QString::number(start + k++);
         neu.insert(alt, nummer);
-        ersetzungen.append({p + 1, ende - p - 1, nummer});
+        leitzahlen.append({p + 1, ende - p - 1, nummer});
     }
     if (neu.isEmpty()) {
         lauf.ergebnis = Nummernlauf::Ergebnis::KeineLeitzahl;
         return lauf;
     }
-    verweiseUmsetzen(text, QLatin1String("..."), neu, ersetzungen);
-    verweiseUmsetzen(text, QLatin1String(">>>"), neu, ersetzungen);
+    QList<Ersetzung> ergebnisse;
+    QList<Ersetzung> links;
+    verweiseUmsetzen(text, QLatin1String("..."), neu, ergebnisse);
+    verweiseUmsetzen(text, QLatin1String(">>>"), neu, links);
 
-    std::sort(ersetzungen.begin(), ersetzungen.end(),
-              [](const Ersetzung& a, const Ersetzung& b) { return a.anfang < b.anfang; });
+    // Each list stands in text order already: merged, not sorted.
+    const auto vorher = [](const Ersetzung& a, const Ersetzung& b) { return a.anfang < b.anfang; };
+    QList<Ersetzung> verweise(ergebnisse.size() + links.size());
+    std::merge(ergebnisse.cbegin(), ergebnisse.cend(), links.cbegin(), links.cend(), verweise.begin(), vorher);
+    QList<Ersetzung> ersetzungen(leitzahlen.size() + verweise.size());
+    std::merge(leitzahlen.cbegin(), leitzahlen.cend(), verweise.cbegin(), verweise.cend(), ersetzungen.begin(),
+               vorher);
     QString aus;
     aus.reserve(text.size() + text.size() / 8);
     qsizetype bis = 0;
