@@ -5,6 +5,7 @@
 #include "shared/fenstertag.h"
 #include "shared/texttabelle.h"
 #include "textwindow/namensliste.h"
+#include "textwindow/rohtextbefehl.h"
 #include "textwindow/uebernahme.h"
 
 #include <QListWidget>
@@ -12,16 +13,8 @@
 
 void frmBook::mnuListe_Click()
 {
-    const int n = Fensternummer(this);
-    if (!Texttabelle::programm().gueltig(n))
-        return;
-    QPointer<frmBook> selbst(this);
-    if (eintrag().Fixieren_offen) {
-        test_edit(n);
-        if (!selbst)
-            return;
-    }
-    Namensliste_neu();
+    if (Rohtextbefehl_beginnen(*this))
+        Namensliste_neu();
 }
 
 void frmBook::mnuTaxliste_Click()

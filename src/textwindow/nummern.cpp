@@ -9,6 +9,7 @@
 #include "shared/texttabelle.h"
 #include "shared/wartehinweis.h"
 #include "textwindow/anzeige.h"
+#include "textwindow/rohtextbefehl.h"
 #include "textwindow/uebernahme.h"
 
 #include <QAction>
@@ -23,17 +24,23 @@ void melden(const QString& text)
 
 } // namespace
 
+bool Rohtextbefehl_beginnen(frmBook& fenster)
+{
+    const int n = Fensternummer(&fenster);
+    if (!Texttabelle::programm().gueltig(n))
+        return false;
+    if (!fenster.eintrag().Fixieren_offen)
+        return true;
+    QPointer<frmBook> selbst(&fenster);
+    test_edit(n);
+    return selbst && Texttabelle::programm().gueltig(Fensternummer(selbst));
+}
+
 void frmBook::mnuNummern_Click()
 {
-    const int n = Fensternummer(this);
-    if (!Texttabelle::programm().gueltig(n))
+    if (!Rohtextbefehl_beginnen(*this))
         return;
     QPointer<frmBook> selbst(this);
-    if (eintrag().Fixieren_offen) {
-        test_edit(n);
-        if (!selbst)
-            return;
-    }
     // The prompt reads the same in both programs.
     const auto antwort = Dialoge::instanz().eingabe(QStringLiteral("Startnummer eingeben"),
                                                     tr("Neu numerieren"), QStringLiteral("1"));
