@@ -225,7 +225,10 @@ TEST_F(Schluesselbefehle, SicherungsdateiOeffnen)
     const QString heide = datei(QStringLiteral("carab/ascii/heide.txt"), kHeide);
     const int n = oeffnen(heide);
     frmBook* f = fenster(n);
-    // The load wrote the backup; the activation enables the menu for it.
+    f->Form_Activate();
+    EXPECT_FALSE(punkt(f, "mnuBackup")->isEnabled());
+    // The activation enables the menu for a backup.
+    datei(QStringLiteral("carab/ascii/heide.tmp"), kHeide);
     f->Form_Activate();
     ASSERT_TRUE(punkt(f, "mnuBackup")->isEnabled());
     punkt(f, "mnuBackup")->trigger();
@@ -243,9 +246,9 @@ TEST_F(Schluesselbefehle, UmbenennenMitAllenKopien)
 {
     const QString heide = datei(QStringLiteral("carab/ascii/heide.txt"), kHeide);
     const QString seite = datei(QStringLiteral("carab/texte/heide.htm"), QStringLiteral("<html/>"));
+    datei(QStringLiteral("carab/ascii/heide.tmp"), kHeide);
     const int eins = oeffnen(heide);
     const int zwei = oeffnen(heide);
-    ASSERT_TRUE(QFileInfo::exists(stamm + QStringLiteral("carab/ascii/heide.tmp")));
     frmBook* f = fenster(eins);
     {
         SkriptDialoge dialoge;
@@ -308,6 +311,7 @@ TEST_F(Schluesselbefehle, LoeschenFragtUndLaesstDenTextGeaendert)
     const QString seite = datei(QStringLiteral("carab/texte/heide.htm"), QStringLiteral("<html/>"));
     const QString body = datei(QStringLiteral("carab/tabellen/body_heide.htm"), QStringLiteral("<html/>"));
     const QString header = datei(QStringLiteral("carab/tabellen/header_heide.htm"), QStringLiteral("<html/>"));
+    datei(QStringLiteral("carab/ascii/heide.tmp"), kHeide);
     const int n = oeffnen(heide);
     frmBook* f = fenster(n);
     SkriptDialoge dialoge;
