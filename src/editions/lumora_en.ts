@@ -1116,6 +1116,86 @@
         <source>Der Text %1 hat keinen Namen für eine Sicherungsdatei.</source>
         <translation>The text %1 has no name for a backup file.</translation>
     </message>
+    <message>
+        <source>Neu numerieren</source>
+        <translation>Number new</translation>
+    </message>
+    <message>
+        <source>Die Startnummer muss zwischen -32768 und 32767 liegen</source>
+        <translation>The start number must lie between -32768 and 32767</translation>
+    </message>
+    <message>
+        <source>Der Text enthält keine Leitzahl (#)</source>
+        <translation>The text holds no key number (#)</translation>
+    </message>
+    <message>
+        <source>Die Leitzahl #%1 kommt mehrfach vor! Bitte korrigieren.</source>
+        <translation>The keynumber #%1 multiple use! Please adjust.</translation>
+    </message>
+    <message>
+        <source>Sollen die Datenbankzeiger wirklich gelöscht werden</source>
+        <translation>Should the links to database really be deleted</translation>
+    </message>
+    <message>
+        <source>Datenbankzeiger löschen</source>
+        <translation>delete pointers to database</translation>
+    </message>
+    <message>
+        <source>%1 nicht gefunden</source>
+        <translation>%1 not found</translation>
+    </message>
+    <message>
+        <source>Namen suchen</source>
+        <translation>Find name</translation>
+    </message>
+    <message>
+        <source>Soll weiter nach &lt;%1&gt; gesucht werden?</source>
+        <translation>Continue search for &lt;%1&gt;?</translation>
+    </message>
+    <message>
+        <source>Kein weiterer Verweis gefunden</source>
+        <translation>No more links</translation>
+    </message>
+    <message>
+        <source>Bestimmungstabelle suchen</source>
+        <translation>Find key file</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht gelöscht werden: %2</source>
+        <translation>The file %1 could not be deleted: %2</translation>
+    </message>
+    <message>
+        <source>Die Datei ist noch nicht gespeichert und muß daher nicht umbenannt werden</source>
+        <translation>The file is not yet saved and therefore cannot be renamed</translation>
+    </message>
+    <message>
+        <source>Datei %1 konnte nicht gefunden werden</source>
+        <translation>File %1 not found</translation>
+    </message>
+    <message>
+        <source>Dateien auf CD-ROM können nicht umbenannt werden</source>
+        <translation>Cannot rename files on CD-ROM</translation>
+    </message>
+    <message>
+        <source>Datei &apos;%1&apos; umbenennen in:</source>
+        <translation>File &apos;%1&apos; rename to:</translation>
+    </message>
+    <message>
+        <source>Datei umbenennen</source>
+        <translation>Rename file</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; ist kein gültiger Dateiname</source>
+        <translation>&apos;%1&apos; is not a valid file name</translation>
+    </message>
+    <message>
+        <source>Eine Datei mit diesem Namen ist bereits vorhanden, soll sie überschrieben werden?</source>
+        <translation>A file with this name exists, should it be overwritten?</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht umbenannt werden: %2</source>
+        <translation>The file %1 could not be renamed: %2</translation>
+    </message>
 </context>
 <context>
     <name>DdeVerbindung</name>

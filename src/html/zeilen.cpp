@@ -121,9 +121,7 @@ private:
     // --- lead marks ---
     bool istLeitmarke(qsizetype p) const
     {
-        if (p > 0 && (m_text[p - 1] == u'"' || m_text[p - 1] == u'&'))
-            return false;
-        return !Raute_in_Tag_oder_Ziel(m_text, p);
+        return Ist_Leitmarke(m_text, p);
     }
 
     qsizetype naechsteLeitmarke(qsizetype ab) const
@@ -414,32 +412,6 @@ private:
 };
 
 } // namespace
-
-bool Raute_in_Tag_oder_Ziel(const QString& text, qsizetype pos)
-{
-    // Only the "#"'s own line is looked at: a "<" in running text ("< 5 mm")
-    // opens no tag, and a link target never runs over a line end.
-    qsizetype zeile = pos;
-    while (zeile > 0 && text[zeile - 1] != u'\n' && text[zeile - 1] != u'\r')
-        --zeile;
-    const QStringView davor = QStringView(text).mid(zeile, pos - zeile);
-    const qsizetype auf = davor.lastIndexOf(u'<');
-    if (auf >= 0 && auf + 1 < davor.size() && davor.lastIndexOf(u'>') < auf) {
-        const QChar c = davor[auf + 1];
-        if (c.isLetter() || c == u'/' || c == u'!')
-            return true;
-    }
-    // The word the "#" stands in, up to the blank or tab before it.
-    qsizetype anfang = davor.size();
-    while (anfang > 0 && davor[anfang - 1] != u' ' && davor[anfang - 1] != u'\t')
-        --anfang;
-    const QStringView wort = davor.mid(anfang);
-    if (wort.contains(QLatin1String(">>>")) || wort.contains(QLatin1String("+++")))
-        return true;
-    // A quoted target may hold blanks: a ">>>"" whose closing quote is still to come.
-    const qsizetype ziel = davor.lastIndexOf(QLatin1String(">>>\""));
-    return ziel >= 0 && !davor.mid(ziel + 4).contains(u'"');
-}
 
 Zeilentabelle Tabellenzeilen_bauen(const QString& text, const Zeilenkontext& kontext)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "formatter/leitnummern.h"
 #include "html/seitenauftrag.h"
 
 #include <QDateTime>
@@ -40,7 +41,3 @@ struct Zeilentabelle
 // (nothing but blanks and line ends), so a lead whose text begins on the
 // next line keeps its own row.
 Zeilentabelle Tabellenzeilen_bauen(const QString& text, const Zeilenkontext& kontext);
-
-// True when the "#" at `pos` of `text` (from 0) stands inside a tag or in the
-// target of a ">>>" or "+++" link, where it starts no lead.
-bool Raute_in_Tag_oder_Ziel(const QString& text, qsizetype pos);

@@ -127,8 +127,8 @@ void menuesAnlegen(QWidget& fenster, QLayout& aufbau, Buchbedienung& b)
     aufbau.setMenuBar(leiste);
 
     QMenu* datei = leiste->addMenu(Text::tr("&Datei"));
-    menuepunkt(datei, QStringLiteral("mnuFileNew"), Text::tr("Text &neu"));
-    b.mnuFileOpen = menuepunkt(datei, QStringLiteral("mnuFileOpen"), Text::tr("Text &öffnen"));
+    b.mnuTextNeu = menuepunkt(datei, QStringLiteral("mnuTextNeu"), Text::tr("Text &neu"));
+    b.mnuTextOpen = menuepunkt(datei, QStringLiteral("mnuTextOpen"), Text::tr("Text &öffnen"));
     b.mnuFileSave = menuepunkt(datei, QStringLiteral("mnuFileSave"), Text::tr("Text &speichern"));
     b.mnuTextSaveAs = menuepunkt(datei, QStringLiteral("mnuTextSaveAs"), Text::tr("Text speichern &als..."));
     b.mnuTextSave = menuepunkt(datei, QStringLiteral("mnuTextSave"), Text::tr("&Nur-Text speichern"));
@@ -162,18 +162,18 @@ void menuesAnlegen(QWidget& fenster, QLayout& aufbau, Buchbedienung& b)
     b.mnuPaste = menuepunkt(bearbeiten, QStringLiteral("mnuPaste"), Text::tr("&Einfügen"));
     b.mnuPaste->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
     bearbeiten->addSeparator();
-    menuepunkt(bearbeiten, QStringLiteral("mnuZeiger"), Text::tr("&Zeiger {...} löschen"));
+    b.mnuZeiger = menuepunkt(bearbeiten, QStringLiteral("mnuZeiger"), Text::tr("&Zeiger {...} löschen"));
     // The same caption, leading "§" included, in both programs.
     b.mnuFormat = menuepunkt(bearbeiten, QStringLiteral("mnuFormat"), QStringLiteral("§Neu &Formatieren"));
-    menuepunkt(bearbeiten, QStringLiteral("mnuNumerieren"), Text::tr("&Neu Numerieren"));
-    menuepunkt(bearbeiten, QStringLiteral("mnuListe"), Text::tr("Namens&liste neu"));
+    b.mnuNummern = menuepunkt(bearbeiten, QStringLiteral("mnuNummern"), Text::tr("&Neu Numerieren"));
+    b.mnuListe = menuepunkt(bearbeiten, QStringLiteral("mnuListe"), Text::tr("Namens&liste neu"));
     bearbeiten->addSeparator();
     b.mnuHTML = menuepunkt(bearbeiten, QStringLiteral("mnuHTML"), Text::tr("&HTML erzeugen"));
     menuepunkt(bearbeiten, QStringLiteral("mnuStartseite"), Text::tr("&Startseite neu"));
     bearbeiten->addSeparator();
-    menuepunkt(bearbeiten, QStringLiteral("mnuUmbenennen"), Text::tr("&Umbenennen"));
+    b.mnuRename = menuepunkt(bearbeiten, QStringLiteral("mnuRename"), Text::tr("&Umbenennen"));
     if (!englisch)
-        menuepunkt(bearbeiten, QStringLiteral("mnuLoeschen"), QStringLiteral("&Löschen"));
+        b.mnuKill = menuepunkt(bearbeiten, QStringLiteral("mnuKill"), QStringLiteral("&Löschen"));
 
     QMenu* abbildungen = leiste->addMenu(Text::tr("Abb&ildungen"));
     menuepunkt(abbildungen, QStringLiteral("mnuAlbumNeu"), Text::tr("&Neues Album..."))
@@ -218,6 +218,8 @@ void menuesAnlegen(QWidget& fenster, QLayout& aufbau, Buchbedienung& b)
 
     b.mnuTaxliste = leiste->addAction(Text::tr("&Namensliste"));
     b.mnuTaxliste->setObjectName(QStringLiteral("mnuTaxliste"));
+    // Until the name list is first built.
+    b.mnuTaxliste->setEnabled(false);
     b.mnuHelp = leiste->addAction(QStringLiteral("&?"));
     b.mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
     b.mnuExport2 = leiste->addAction(Text::tr("&Exportieren"));
@@ -245,9 +247,8 @@ void popupAnlegen(QWidget& fenster, Buchbedienung& b)
     m->addSeparator();
     b.popSuchen = menuepunkt(m, QStringLiteral("popSuchen"), Text::tr("Verweis suchen"));
     b.popTabsuchen = menuepunkt(m, QStringLiteral("popTabsuchen"), Text::tr("Tabelle suchen"));
-    // Figures and the reference search have no work behind them yet.
-    for (QAction* a : {b.popBild, b.popSuchen, b.popTabsuchen})
-        a->setEnabled(false);
+    // Figures have no work behind them yet.
+    b.popBild->setEnabled(false);
 }
 
 } // namespace
@@ -262,13 +263,9 @@ Buchbedienung Bedienung_anlegen(QWidget& fenster, QLayout& aufbau)
     // Commands whose work is not there yet stay disabled, so that nothing
     // shown looks as if it did something.
     const QStringList ohneArbeit = {
-        QStringLiteral("mnuFileNew"), QStringLiteral("mnuBackup"),
         QStringLiteral("mnuExport"), QStringLiteral("mnuExport_1"), QStringLiteral("mnuExport_2"),
-        QStringLiteral("mnuZeiger"), QStringLiteral("mnuNumerieren"),
-        QStringLiteral("mnuListe"),
-        QStringLiteral("mnuUmbenennen"), QStringLiteral("mnuLoeschen"), QStringLiteral("mnuAlbumNeu"),
-        QStringLiteral("mnuAlbumOeffnen"), QStringLiteral("mnuTwainquelle"), QStringLiteral("mnuTaxliste"),
-        QStringLiteral("mnuExport2"),
+        QStringLiteral("mnuAlbumNeu"),
+        QStringLiteral("mnuAlbumOeffnen"), QStringLiteral("mnuTwainquelle"), QStringLiteral("mnuExport2"),
     };
     // Only those: a hidden item (a recent text not yet filled) reads as
     // disabled, and setting that would keep it disabled once it shows.

@@ -27,7 +27,8 @@ struct Buchbedienung
     QPushButton* Command10 = nullptr;  // "a"
 
     // "&Datei"
-    QAction* mnuFileOpen = nullptr;
+    QAction* mnuTextNeu = nullptr;
+    QAction* mnuTextOpen = nullptr;
     QAction* mnuFileSave = nullptr;
     QAction* mnuTextSaveAs = nullptr;
     QAction* mnuTextSave = nullptr;
@@ -42,8 +43,13 @@ struct Buchbedienung
     QAction* mnuCut = nullptr;
     QAction* mnuCopy = nullptr;
     QAction* mnuPaste = nullptr;
+    QAction* mnuZeiger = nullptr;
     QAction* mnuFormat = nullptr;
+    QAction* mnuNummern = nullptr;
+    QAction* mnuListe = nullptr;
     QAction* mnuHTML = nullptr;
+    QAction* mnuRename = nullptr;
+    QAction* mnuKill = nullptr;   // German program only
     // "&Anzeige"
     QAction* mnuGraphik = nullptr;
     QAction* mnuText = nullptr;

@@ -113,6 +113,8 @@ frmBook::frmBook(QWidget* parent)
     m_taxliste->setGeometry(Masse::twipsZuPixel(3960), 0, Masse::twipsZuPixel(2595),
                             Masse::twipsZuPixel(4155));
     m_taxliste->setVisible(false);
+    connect(m_taxliste, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* eintrag) { Taxliste_Click(eintrag->text()); });
     m_pText = new QLineEdit(QStringLiteral("Text1"), this);
     m_pText->setObjectName(QStringLiteral("P_Text"));
     m_pText->setVisible(false);
@@ -138,7 +140,18 @@ void frmBook::rohtextSchrift()
 void frmBook::befehleVerbinden()
 {
     connect(m_b.mnuFileSave, &QAction::triggered, this, [this] { mnuFileSave_Click(); });
-    connect(m_b.mnuFileOpen, &QAction::triggered, this, &frmBook::mnuFileOpen_Click);
+    connect(m_b.mnuTextOpen, &QAction::triggered, this, &frmBook::mnuTextOpen_Click);
+    connect(m_b.mnuTextNeu, &QAction::triggered, this, &frmBook::mnuTextNeu_Click);
+    connect(m_b.mnuBackup, &QAction::triggered, this, &frmBook::mnuBackup_Click);
+    connect(m_b.mnuRename, &QAction::triggered, this, &frmBook::mnuRename_Click);
+    if (m_b.mnuKill)
+        connect(m_b.mnuKill, &QAction::triggered, this, &frmBook::mnuKill_Click);
+    connect(m_b.mnuZeiger, &QAction::triggered, this, &frmBook::mnuZeiger_Click);
+    connect(m_b.mnuNummern, &QAction::triggered, this, &frmBook::mnuNummern_Click);
+    connect(m_b.mnuListe, &QAction::triggered, this, &frmBook::mnuListe_Click);
+    connect(m_b.mnuTaxliste, &QAction::triggered, this, &frmBook::mnuTaxliste_Click);
+    connect(m_b.popSuchen, &QAction::triggered, this, &frmBook::popSuchen_Click);
+    connect(m_b.popTabsuchen, &QAction::triggered, this, &frmBook::popTabsuchen_Click);
     for (int i = 0; i < m_b.mnuTextFiles.size(); ++i)
         connect(m_b.mnuTextFiles[i], &QAction::triggered, this, [this, i] { mnuTextFiles_Click(i); });
     connect(m_b.mnuTextSaveAs, &QAction::triggered, this, [this] { mnuTextSaveAs_Click(); });
@@ -279,7 +292,8 @@ void frmBook::Form_Activate()
             break;
         }
     }
-    // "S&icherungsdatei öffnen" stays disabled while backups cannot be opened.
+    const auto sicherung = Pfad::aufloesen(Sicherungsdatei_Pfad(e.Pfad), Einstellungen.Stammverzeichnis);
+    m_b.mnuBackup->setEnabled(sicherung && QFileInfo(*sicherung).isFile());
 }
 
 void frmBook::Form_QueryUnload(bool& Cancel, int)
@@ -447,6 +461,7 @@ void frmBook::Namensliste_neu()
     warten.anzeigen(Wartehinweis::Standardtext());
     m_taxliste->clear();
     m_taxliste->addItems(Namensliste(zieltext().text()));
+    m_b.mnuTaxliste->setEnabled(true);
     warten.verbergen(Wartehinweis::Standardtext());
 }
 
@@ -497,7 +512,7 @@ void frmBook::mnuHelp_Click()
             QString(), Dialoge::Knoepfe::Ok, Dialoge::Symbol::Warnung);
 }
 
-void frmBook::mnuFileOpen_Click()
+void frmBook::mnuTextOpen_Click()
 {
     if (Textrahmen* rahmen = Textrahmen::programm())
         rahmen->textOeffnen();

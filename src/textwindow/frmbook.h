@@ -119,11 +119,46 @@ public:
     void mnuSchriftart_Click();
     void DDE_Click();
 
-    // ---- opening
+    // ---- opening and the key file (dateibefehle.cpp)
     // "Text &öffnen": the open-key dialog, modal; recent text `Index` opens
     // as the frame's recent texts do. Both need the frame.
-    void mnuFileOpen_Click();
+    void mnuTextOpen_Click();
     void mnuTextFiles_Click(int Index);
+    // "Text &neu": a new, unnamed key in a new window, its display starting
+    // with a prepared head (German program) that waits to be carried over.
+    void mnuTextNeu_Click();
+    // "S&icherungsdatei öffnen": the text's backup through the open dialog.
+    void mnuBackup_Click();
+    // "&Umbenennen": the key file under a name the author gives, with its
+    // backup and (German program) its page; every open copy follows.
+    void mnuRename_Click();
+    // "&Löschen" (German program): after a question the key file, its
+    // backup and its page go; the window keeps the text, marked unsaved.
+    void mnuKill_Click();
+
+    // ---- name list (namenswahl.cpp)
+    // "Namens&liste neu": pending display edits first, then the rebuild.
+    void mnuListe_Click();
+    // "&Namensliste": the list over the text until a name is clicked.
+    void mnuTaxliste_Click();
+    // A name clicked: the list goes, and the lead where the name is reached
+    // (the next one on each further click) is shown.
+    void Taxliste_Click(const QString& name);
+
+    // ---- renumbering and pointers (nummern.cpp)
+    // "&Neu Numerieren": every lead a new number from a start the author
+    // gives; results and links follow.
+    void mnuNummern_Click();
+    // "&Zeiger {...} löschen": after a question the database pointers leave
+    // the raw text; the text is shown again either way.
+    void mnuZeiger_Click();
+
+    // ---- searches from the display's selection (verweissuche.cpp)
+    // "Verweis suchen": the open keys, then the group's key files, that name
+    // the selection in a result.
+    void popSuchen_Click();
+    // "Tabelle suchen": the key the selection names, at "#1".
+    void popTabsuchen_Click();
 
     // ---- saving (see speichern.h); each true when the text was written
     // "Text &speichern" and "S&peichern": Save As, the formatted or the plain

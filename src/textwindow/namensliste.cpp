@@ -1,6 +1,7 @@
 #include "textwindow/namensliste.h"
 
 #include "formatter/scan.h"
+#include "textwindow/ziel_zeigen.h"
 
 #include <QCollator>
 #include <QSet>
@@ -47,4 +48,35 @@ QStringList Namensliste(const QString& rohtext)
     std::stable_sort(liste.begin(), liste.end(),
                      [&](const QString& a, const QString& b) { return sortierung.compare(a, b) < 0; });
     return liste;
+}
+
+Namensfund Namen_suchen(const QString& rohtext, const QString& name, const QString& suchname,
+                        int suchposition)
+{
+    const QString s = QStringLiteral("...") + name;
+    const auto finden = [&](const QString& was, qsizetype ab) {
+        return static_cast<int>(rohtext.indexOf(was, ab, Qt::CaseInsensitive));
+    };
+    Namensfund fund;
+    fund.suchname = suchname;
+    int p = -1;
+    if (suchname == s) {
+        p = finden(s, qsizetype(suchposition) + 4);
+        if (p < 0)
+            p = finden(s, 0);
+    } else {
+        p = finden(s, 0);
+    }
+    if (p < 0)
+        p = finden(name, 0);
+    fund.position = p;
+    if (p < 0)
+        return fund;
+    fund.gefunden = true;
+    fund.suchname = s;
+    const int h = Raute_vor(rohtext, p);
+    fund.raute = std::max(h, 0);
+    const QString lead = h > 1 ? Leitziffer_an(rohtext, h) : QString();
+    fund.lead = lead.size() > 1 ? lead : QStringLiteral("#1");
+    return fund;
 }

@@ -13,3 +13,23 @@ QString Namensliste_Abbrechen();
 // comparison. The list comes sorted as the window's list box keeps it:
 // alphabetically, letter case ignored.
 QStringList Namensliste(const QString& rohtext);
+
+// Where a click on a name of the list leads.
+struct Namensfund
+{
+    bool gefunden = false;
+    int position = -1;   // the hit in the raw text (from 0); -1 when nothing was found
+    QString suchname;    // "..." and the name; the earlier one when nothing was found
+    int raute = 0;       // the "#" before the hit, where the caret goes (0 when there is none)
+    QString lead;        // the lead to show
+};
+
+// Looks for the result "..." `name` in the raw text, letter case ignored:
+// again for the same name (`suchname`) four characters behind the last hit
+// (`suchposition`), starting at the top again after the last one; else from
+// the top. When the result is not there, the bare name is looked for. The
+// lead is the one whose "#" stands last at or before the hit, read whole
+// (Leitziffer_an), "#1" before the first "#" or for a "#" in the first two
+// characters.
+Namensfund Namen_suchen(const QString& rohtext, const QString& name, const QString& suchname,
+                        int suchposition);

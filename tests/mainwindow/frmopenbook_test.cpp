@@ -357,7 +357,7 @@ TEST_F(Oeffnen, TextOeffnenDesTextfenstersZeigtDenDialog)
     datei(QStringLiteral("carab/ascii/moor.txt"), kCarabus);
     mdi->uebergeben(heide);
     ASSERT_EQ(Textanzahl(), 1);
-    QAction* oeffnen = fenster(1)->findChild<QAction*>(QStringLiteral("mnuFileOpen"));
+    QAction* oeffnen = fenster(1)->findChild<QAction*>(QStringLiteral("mnuTextOpen"));
     ASSERT_TRUE(oeffnen->isEnabled());
     // The dialog shows modally: the user picks the second key and loads it.
     bool gezeigt = false;

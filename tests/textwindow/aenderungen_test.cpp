@@ -374,7 +374,7 @@ TEST_F(Eingaben, PopupNurAufEinerAuswahl)
             eintraege << a->text() + (a->isEnabled() ? QString() : QStringLiteral("(aus)"));
     }
     EXPECT_EQ(eintraege.join(u'|'), QStringLiteral("Abbrechen|Abbildung(aus)|Fett Ein/Aus|Google|Ausschneiden|"
-                                                   "Kopieren|Verweis suchen(aus)|Tabelle suchen(aus)"));
+                                                   "Kopieren|Verweis suchen|Tabelle suchen"));
     f.mnuPopup()->hide();
     QTest::mouseRelease(anzeige->viewport(), Qt::RightButton, {}, QPoint(5, 5));
 

@@ -114,16 +114,14 @@ TEST_F(Buchfenster, BefehleOhneArbeitSindAus)
 {
     frmBook& f = fenster(kSchluessel, QStringLiteral("heide.txt"), m_ordner.filePath(QStringLiteral("heide.txt")));
     const QStringList aus = {
-        QStringLiteral("mnuFileNew"), QStringLiteral("mnuBackup"),
         QStringLiteral("mnuExport"), QStringLiteral("mnuExport_1"), QStringLiteral("mnuExport_2"),
-        QStringLiteral("mnuZeiger"), QStringLiteral("mnuNumerieren"),
-        QStringLiteral("mnuListe"),
-        QStringLiteral("mnuUmbenennen"), QStringLiteral("mnuLoeschen"), QStringLiteral("mnuAlbumNeu"),
-        QStringLiteral("mnuAlbumOeffnen"), QStringLiteral("mnuTwainquelle"), QStringLiteral("mnuTaxliste"),
-        QStringLiteral("mnuExport2"),
+        QStringLiteral("mnuAlbumNeu"),
+        QStringLiteral("mnuAlbumOeffnen"), QStringLiteral("mnuTwainquelle"), QStringLiteral("mnuExport2"),
     };
     const QStringList an = {
-        QStringLiteral("mnuFileOpen"), QStringLiteral("mnuFileSave"), QStringLiteral("mnuTextSaveAs"),
+        QStringLiteral("mnuTextNeu"), QStringLiteral("mnuTextOpen"), QStringLiteral("mnuZeiger"),
+        QStringLiteral("mnuNummern"), QStringLiteral("mnuListe"), QStringLiteral("mnuRename"),
+        QStringLiteral("mnuKill"), QStringLiteral("mnuFileSave"), QStringLiteral("mnuTextSaveAs"),
         QStringLiteral("mnuTextSave"), QStringLiteral("mnuQuit"), QStringLiteral("mnuFormat"),
         QStringLiteral("mnuGraphik"), QStringLiteral("mnuText"), QStringLiteral("Wechsel"),
         QStringLiteral("mnuGroesser"), QStringLiteral("mnuKleiner"), QStringLiteral("mnuSchriftart"),
@@ -157,14 +155,16 @@ TEST_F(Buchfenster, BefehleOhneArbeitSindAus)
         EXPECT_EQ(Freigegebene_Bedienelemente(f).join(u' ').toStdString(), arbeiten.join(u' ').toStdString())
             << wann;
     };
-    // The formatted save belongs to the running text.
+    // The formatted save belongs to the running text; the name list's menu
+    // waits for the list, the backup's for a backup.
     pruefen("neu", {});
 
-    // Nor do they come on with the running text, a name list or a backup.
+    // Nor do they come on with the running text, a name list or a backup,
+    // which bring only their own.
     schreiben(m_ordner.filePath(QStringLiteral("heide.tmp")), "#1");
     f.Ziel_zeigen(QStringLiteral("#1"));
     f.mnuText_Click();
     f.Namensliste_neu();
     f.Form_Activate();
-    pruefen("danach", {QStringLiteral("mnuRichTextSave")});
+    pruefen("danach", {QStringLiteral("mnuRichTextSave"), QStringLiteral("mnuTaxliste"), QStringLiteral("mnuBackup")});
 }

@@ -1,0 +1,67 @@
+#include "textwindow/dateibefehle.h"
+
+#include "platform/pfad.h"
+#include "shared/texttabelle.h"
+#include "textwindow/verweise.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStorageInfo>
+
+#include <filesystem>
+#include <system_error>
+
+QString Kopf_fuer_neuen_Text(const QString& webautor, const QString& datum)
+{
+    return QStringLiteral("Position Taxon Autor\r\n \r\n\r\n") + Urheberzeile(webautor, datum, false);
+}
+
+std::optional<Umbenennung> Umbenennung_fuer(const Textfenster_Eintrag& e, const QString& antwort, bool englisch)
+{
+    if (antwort.isEmpty())
+        return std::nullopt;
+    Umbenennung u;
+    u.antwort = antwort;
+    const QString ordner = e.Pfad.left(e.Pfad.size() - e.Dateiname.size());
+    if (englisch) {
+        u.name = antwort.right(4).toLower() == QLatin1String(".txt") ? antwort : antwort + QLatin1String(".txt");
+        u.htmlName = e.HTML_Name;
+        u.seite = e.HTML_Pfad;
+    } else {
+        if (u.antwort.toLower().contains(QLatin1String(".txt")))
+            u.antwort.truncate(u.antwort.indexOf(u'.'));
+        if (u.antwort.isEmpty())
+            return std::nullopt;
+        u.name = u.antwort.toLower() + QLatin1String(".txt");
+        u.htmlName = u.antwort + QLatin1String(".htm");
+        u.seite = e.HTML_Pfad.left(e.HTML_Pfad.size() - e.HTML_Name.size()) + u.antwort.toLower()
+                  + QLatin1String(".htm");
+    }
+    if (!Pfad::gueltigerDateiname(u.name))
+        return std::nullopt;
+    u.neu = ordner + u.name;
+    return u;
+}
+
+QString Rahmenseite(const QString& stammverzeichnis, const QString& gruppe, const QString& art,
+                    const QString& dateiname)
+{
+    return Pfad::verbinden(Pfad::verbinden(stammverzeichnis, gruppe), QStringLiteral("tabellen/") + art
+                                                                          + dateiname.left(dateiname.size() - 4)
+                                                                          + QLatin1String(".htm"));
+}
+
+bool Auf_nur_lesbarem_Laufwerk(const QString& pfad)
+{
+    const QStorageInfo speicher(QFileInfo(pfad).absolutePath());
+    return speicher.isValid() && speicher.isReadOnly();
+}
+
+bool Datei_umbenennen(const QString& von, const QString& nach, QString* fehler)
+{
+    std::error_code ec;
+    std::filesystem::rename(QFile::encodeName(von).toStdString(), QFile::encodeName(nach).toStdString(), ec);
+    if (ec && fehler)
+        *fehler = QString::fromLocal8Bit(ec.message().c_str());
+    return !ec;
+}
