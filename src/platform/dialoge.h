@@ -96,6 +96,8 @@ public:
     std::unique_ptr<Warteanzeige> warten(const QString& text,
                                          std::function<void()> abbrechen) override;
     bool druckerWaehlen(QPrinter& drucker) override;
+    std::optional<int> auswahl(const QString& text, const QString& titel, const QStringList& eintraege,
+                               int vorgabe) override;
 };
 
 // The error report the program has always shown: the error text, a line

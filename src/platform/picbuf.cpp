@@ -201,17 +201,17 @@ int Picbuf::seitenLesen(const QString& datei, int typ)
 {
     const int angegeben = typ == Bildtyp::NachEndung ? typAusEndung(datei) : typ;
     const QByteArray daten = dateiLesen(datei, angegeben);
-    const int typ = typDesInhalts(angegeben, datei, daten.left(4));
-    if (typ == Bildtyp::GIF) {
+    const int inhalt = typDesInhalts(angegeben, datei, daten.left(4));
+    if (inhalt == Bildtyp::GIF) {
         QBuffer puffer;
         puffer.setData(daten);
         puffer.open(QIODevice::ReadOnly);
         QImageReader leser(&puffer, "gif");
         if (!leser.canRead())
-            unlesbar(typ, datei, leser.errorString());
+            unlesbar(inhalt, datei, leser.errorString());
         return std::max(1, leser.imageCount());
     }
-    if (typ != Bildtyp::TIF)
+    if (inhalt != Bildtyp::TIF)
         return 1;
     const Tiff::Seite seite = Tiff::lesen(daten, 0, false);
     if (seite.seiten < 1)
