@@ -101,15 +101,15 @@ TEST_F(Bildaufnahme, QuelleWaehlenUndErfassen)
 // A scanner that fails is reported before any editor window opens.
 TEST_F(Bildaufnahme, OhneScannerMeldungVorDemEditor)
 {
-    ASSERT_TRUE(Ini_schreiben(QStringLiteral("scanner"), QStringLiteral("geraet"), QStringLiteral("test:0")));
+    ASSERT_TRUE(Ini_schreiben(QStringLiteral("scanner"), QStringLiteral("geraet"), QStringLiteral("fort:0")));
     const SaneTestgeraet keins(false);
     SkriptDialoge dialoge;
-    dialoge.meldung(QStringLiteral("test:0"));
+    dialoge.meldung(QStringLiteral("fort:0"));
     Scanner_einlesen(Aufnahmeort::Rahmen);
     EXPECT_EQ(Bildfenstertabelle::programm().Bildfensteranzahl(), 0);
     EXPECT_EQ(Albumtabelle::programm().vorhanden(0), false);
 
     dialoge.meldung(QStringLiteral("kein Scanner"));
     Scannerquelle_waehlen();
-    EXPECT_EQ(Ini_lesen(QStringLiteral("scanner"), QStringLiteral("geraet"), QString()), QStringLiteral("test:0"));
+    EXPECT_EQ(Ini_lesen(QStringLiteral("scanner"), QStringLiteral("geraet"), QString()), QStringLiteral("fort:0"));
 }

@@ -7,6 +7,7 @@
 #include "albums/albumspeicher.h"
 #include "albums/bilderzufuegen.h"
 #include "editions/edition.h"
+#include "platform/picbuf.h"
 #include "shared/albumtabelle.h"
 #include "shared/albumvorgaben.h"
 #include "shared/einstellungen.h"

@@ -1,11 +1,13 @@
 #include "support/sanetestgeraet.h"
+#include "support/testumgebung.h"
+
+#include <QDir>
 
 #include <QFile>
 #include <QStringList>
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 
 namespace {
 
@@ -20,8 +22,8 @@ void schreiben(const QString& datei, const QByteArray& inhalt)
 
 SaneTestgeraet::SaneTestgeraet(bool mitGeraet, const QMap<QString, QString>& aenderungen)
 {
-    m_hatteWert = qEnvironmentVariableIsSet("SANE_CONFIG_DIR");
-    m_vorher = qgetenv("SANE_CONFIG_DIR");
+    m_ordner = Testumgebung::wurzel() + QStringLiteral("/sane");
+    QDir().mkpath(m_ordner);
     QFile system(QStringLiteral("/etc/sane.d/test.conf"));
     EXPECT_TRUE(system.open(QIODevice::ReadOnly)) << "the SANE test backend's test.conf is missing";
     QStringList zeilen = QString::fromLatin1(system.readAll()).split(QLatin1Char('\n'));
@@ -30,15 +32,13 @@ SaneTestgeraet::SaneTestgeraet(bool mitGeraet, const QMap<QString, QString>& aen
         if (aenderungen.contains(schluessel))
             zeile = schluessel + QLatin1Char(' ') + aenderungen.value(schluessel);
     }
-    schreiben(m_ordner.filePath(QStringLiteral("test.conf")), zeilen.join(QLatin1Char('\n')).toLatin1());
-    schreiben(m_ordner.filePath(QStringLiteral("dll.conf")), mitGeraet ? "test\n" : "");
-    qputenv("SANE_CONFIG_DIR", m_ordner.path().toLocal8Bit());
+    schreiben(m_ordner + QStringLiteral("/test.conf"), zeilen.join(QLatin1Char('\n')).toLatin1());
+    schreiben(m_ordner + QStringLiteral("/dll.conf"), mitGeraet ? "test\n" : "");
+    qputenv("SANE_CONFIG_DIR", m_ordner.toLocal8Bit());
 }
 
 SaneTestgeraet::~SaneTestgeraet()
 {
-    if (m_hatteWert)
-        qputenv("SANE_CONFIG_DIR", m_vorher);
-    else
-        qunsetenv("SANE_CONFIG_DIR");
+    // No scanner is left behind for the next test.
+    schreiben(m_ordner + QStringLiteral("/dll.conf"), "");
 }

@@ -1,15 +1,14 @@
 #pragma once
 
-#include <QByteArray>
 #include <QMap>
 #include <QString>
-#include <QTemporaryDir>
 
 // SANE's `test` backend as the only scanner: SANE_CONFIG_DIR points at a
-// temporary folder whose dll.conf names "test" (or nothing, for a machine
-// without scanners) beside a copy of the system's test.conf, with the
-// settings in `aenderungen` replaced ("mode" -> "Color"). The variable is
-// put back when the object goes.
+// folder of the test program whose dll.conf names "test" (or nothing, for a
+// machine without scanners) beside a copy of the system's test.conf, with
+// the settings in `aenderungen` replaced ("mode" -> "Color"). SANE reads the
+// variable once per process, so the folder stays the same and its files are
+// written anew each time; they are emptied when the object goes.
 class SaneTestgeraet
 {
 public:
@@ -19,7 +18,5 @@ public:
     SaneTestgeraet& operator=(const SaneTestgeraet&) = delete;
 
 private:
-    QTemporaryDir m_ordner;
-    QByteArray m_vorher;
-    bool m_hatteWert = false;
+    QString m_ordner;
 };
