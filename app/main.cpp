@@ -1,5 +1,6 @@
 #include "albums/albumspeicher.h"
 #include "albumwindow/albumdateidienst.h"
+#include "albumwindow/bilderdialogdienst.h"
 #include "editions/edition.h"
 #include "editions/uebersetzung.h"
 #include "imageeditor/bildeditor.h"
@@ -31,6 +32,8 @@ int main(int argc, char* argv[])
     Albumspeicher albumspeicher;
     // Album files are saved and opened from the frame's and the album windows' menus.
     Albumdateidienst albumdateien;
+    // Pictures are added to albums through the add-pictures dialog.
+    Bilderdialogdienst bilderdialog;
     // Start-up shows the window itself once the settings are read.
     frmMDI hauptfenster;
     Dialoge::setzeHauptfenster(&hauptfenster);

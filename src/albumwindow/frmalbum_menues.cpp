@@ -4,6 +4,7 @@
 #include "albums/albumdienste.h"
 #include "albumwindow/albumrahmen.h"
 #include "albumwindow/albumraster.h"
+#include "albumwindow/bildaufnahme.h"
 #include "albumwindow/bildneuladen.h"
 #include "platform/hilfe.h"
 #include "settings/dateiliste.h"
@@ -70,16 +71,18 @@ void frmAlbum::menuesAnlegen()
     m_mnuFileCloseAlbum = punkt(album, QStringLiteral("mnuFileCloseAlbum"), tr("&Lösche Album"));
     connect(m_mnuFileCloseAlbum, &QAction::triggered, this, &frmAlbum::mnuFileCloseAlbum_Click);
     album->addSeparator();
-    // The clipboard and scanner intake are not built yet.
-    punkt(album, QStringLiteral("mnuEditNewfromClipboard"), tr("Neu aus &Zwischenablage"))->setEnabled(false);
+    connect(punkt(album, QStringLiteral("mnuEditNewfromClipboard"), tr("Neu aus &Zwischenablage")),
+            &QAction::triggered, this, [] { Ablage_einlesen(Aufnahmeort::Album); });
     album->addSeparator();
     QAction* hinzufuegen = punkt(album, QStringLiteral("mnuFileAddImages"), tr("&Füge Bilder zum Album..."));
     hinzufuegen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
     hinzufuegen->setEnabled(Bilder_hinzufuegen_Dialog::instanz().vorhanden());
     connect(hinzufuegen, &QAction::triggered, this, &frmAlbum::mnuFileAddImages_Click);
     album->addSeparator();
-    punkt(album, QStringLiteral("mnuErfassen"), tr("Erfassen"))->setEnabled(false);
-    punkt(album, QStringLiteral("mnuTwainQuelle"), tr("T&wain Quelle"))->setEnabled(false);
+    connect(punkt(album, QStringLiteral("mnuErfassen"), tr("Erfassen")), &QAction::triggered, this,
+            [this] { Scanner_einlesen(Aufnahmeort::Album, aussen()); });
+    connect(punkt(album, QStringLiteral("mnuTwainQuelle"), tr("T&wain Quelle")), &QAction::triggered, this,
+            [] { Scannerquelle_waehlen(); });
     album->addSeparator();
     for (int i = 0; i < kDateilistenlaenge; ++i) {
         QAction* a = punkt(album, QStringLiteral("mnuRecentFile") + QString::number(i), QString());

@@ -2651,4 +2651,164 @@ Save the album again with 'Save as...'</translation>
         <translation>all files (*.*)</translation>
     </message>
 </context>
+<context>
+    <name>Bildaufnahme</name>
+    <message>
+        <source>Zwischenablage enthält kein Bild</source>
+        <translation>No picture in clipboard</translation>
+    </message>
+    <message>
+        <source>Scanner</source>
+        <translation>Scanner</translation>
+    </message>
+    <message>
+        <source>Es wurde kein Scanner gefunden.</source>
+        <translation>No scanner was found.</translation>
+    </message>
+    <message>
+        <source>Twain Quelle</source>
+        <translation>Twain source</translation>
+    </message>
+    <message>
+        <source>Scanner für das Erfassen:</source>
+        <translation>Scanner to capture with:</translation>
+    </message>
+</context>
+<context>
+    <name>Scanner</name>
+    <message>
+        <source>Es wurde kein Scanner gefunden.</source>
+        <translation>No scanner was found.</translation>
+    </message>
+    <message>
+        <source>Der Scanner %1 kann nicht geöffnet werden: %2</source>
+        <translation>The scanner %1 cannot be opened: %2</translation>
+    </message>
+    <message>
+        <source>Der Scanner meldet: %1</source>
+        <translation>The scanner reports: %1</translation>
+    </message>
+    <message>
+        <source>Der Scanner hat kein Bild geliefert.</source>
+        <translation>The scanner delivered no picture.</translation>
+    </message>
+</context>
+<context>
+    <name>frmAddImages</name>
+    <message>
+        <source>Datei defekt oder unbekanntes Format. Bitte Optionsschalter für Dateiformat prüfen.</source>
+        <translation>File corrupted ore wrong format. Check file type option.</translation>
+    </message>
+    <message>
+        <source>Kann Bild-Datei nicht lesen</source>
+        <translation>Cannot read picture file</translation>
+    </message>
+    <message>
+        <source>Bilder zum Album fügen</source>
+        <translation>Add picture sto album</translation>
+    </message>
+    <message>
+        <source>Datei&amp;format</source>
+        <translation>File format</translation>
+    </message>
+    <message>
+        <source>Größe der Albumbilder</source>
+        <translation>Thumb size</translation>
+    </message>
+    <message>
+        <source>Vorschau</source>
+        <translation>§Vorschau</translation>
+    </message>
+    <message>
+        <source>Bildparameter</source>
+        <translation>Parameters</translation>
+    </message>
+    <message>
+        <source>Dateigröße:</source>
+        <translation>File size:</translation>
+    </message>
+    <message>
+        <source>Auflösung:</source>
+        <translation>Resolution:</translation>
+    </message>
+    <message>
+        <source>Farbtiefe:</source>
+        <translation>Colour depth:</translation>
+    </message>
+    <message>
+        <source>Datei&amp;name:</source>
+        <translation>File&amp;name:</translation>
+    </message>
+    <message>
+        <source>Datei&amp;maske:</source>
+        <translation>File mask:</translation>
+    </message>
+    <message>
+        <source>&amp;Verzeichnisse:</source>
+        <translation>&amp;Directories:</translation>
+    </message>
+    <message>
+        <source>Auswahl &amp;zufügen</source>
+        <translation>Add &amp;selection</translation>
+    </message>
+    <message>
+        <source>Die markierten Bilder zufügen</source>
+        <translation>Add the selected pictures</translation>
+    </message>
+    <message>
+        <source>&amp;Alle zufügen</source>
+        <translation>&amp;Add all</translation>
+    </message>
+    <message>
+        <source>Alle Bilder zufügen</source>
+        <translation>Add all pictures</translation>
+    </message>
+    <message>
+        <source>&amp;Ergänzen</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>Alle Bilder aus dem Verzeichnis, die noch nicht im Album sind, zufügen</source>
+        <translation>Add all pictures from the directory which are not yet in the album.</translation>
+    </message>
+    <message>
+        <source>&amp;Fertig</source>
+        <translation>&amp;Ready</translation>
+    </message>
+    <message>
+        <source>Fenster schließen</source>
+        <translation>Close window</translation>
+    </message>
+    <message>
+        <source>Wie Extension</source>
+        <translation>As extension</translation>
+    </message>
+</context>
+<context>
+    <name>frmSelectImages</name>
+    <message>
+        <source>Bilder auswählen</source>
+        <translation>Select picture</translation>
+    </message>
+    <message>
+        <source>1 Bild &amp;zufügen</source>
+        <translation>Add &amp;picture</translation>
+    </message>
+    <message>
+        <source>&amp;alle Bilder zufügen</source>
+        <translation>&amp;Add all pictures</translation>
+    </message>
+    <message>
+        <source>&amp;Fertig</source>
+        <translation>&amp;Ready</translation>
+    </message>
+    <message>
+        <source>Bild</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>von</source>
+        <translation>from</translation>
+    </message>
+</context>
 </TS>

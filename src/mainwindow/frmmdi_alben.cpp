@@ -6,6 +6,7 @@
 #include "albums/albumdienste.h"
 #include "albumwindow/albumfensterliste.h"
 #include "albumwindow/albumrahmen.h"
+#include "albumwindow/bildaufnahme.h"
 #include "albumwindow/frmalbum.h"
 #include "settings/dateiliste.h"
 #include "settings/ini.h"
@@ -86,10 +87,9 @@ void frmMDI::albenEinrichten()
     connect(oeffnen, &QAction::triggered, this, [] { Albumdatei_Dienst::instanz().dialogZeigen(); });
     m_mnuAbbildungen->insertAction(erster, oeffnen);
     m_mnuAbbildungen->insertSeparator(erster);
-    // Scanner intake is not built yet.
     QAction* twain = new QAction(tr("&Twain Quelle"), m_mnuAbbildungen);
     twain->setObjectName(QStringLiteral("mnuTwainQuelle"));
-    twain->setEnabled(false);
+    connect(twain, &QAction::triggered, this, [] { Scannerquelle_waehlen(); });
     m_mnuAbbildungen->insertAction(erster, twain);
     m_mnuAbbildungen->insertSeparator(erster);
     for (int i = 0; i < m_mnuRecentFile.size(); ++i)

@@ -2,6 +2,7 @@
 // for a window that is not there yet is shown disabled.
 #include "mainwindow/frmmdi.h"
 
+#include "albumwindow/bildaufnahme.h"
 #include "editions/edition.h"
 #include "platform/dialoge.h"
 #include "platform/hilfe.h"
@@ -113,10 +114,10 @@ void frmMDI::leisteErgaenzen()
     vorschau->setObjectName(QStringLiteral("Vorschau"));
     vorschau->setToolTip(tr("HTML-Seite generieren und anzeigen"));
     connect(vorschau, &QPushButton::clicked, this, &frmMDI::Vorschau_Click);
-    for (QWidget* w : {static_cast<QWidget*>(twain), static_cast<QWidget*>(clip), static_cast<QWidget*>(vorschau)}) {
-        w->setEnabled(w == vorschau);
+    connect(twain, &QToolButton::clicked, this, [] { Scanner_einlesen(Aufnahmeort::Rahmen); });
+    connect(clip, &QToolButton::clicked, this, [] { Ablage_einlesen(Aufnahmeort::Rahmen); });
+    for (QWidget* w : {static_cast<QWidget*>(twain), static_cast<QWidget*>(clip), static_cast<QWidget*>(vorschau)})
         m_picture1->insertWidget(seite, w);
-    }
 }
 
 suche* frmMDI::Suchfenster() const

@@ -12,6 +12,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include <algorithm>
+
 namespace {
 
 using Platz = Dienstplatz<Dialoge, QtDialoge>;
@@ -119,6 +121,22 @@ bool QtDialoge::druckerWaehlen(QPrinter& drucker)
     // No page range: a picture is one page.
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     return dialog.exec() == QDialog::Accepted;
+}
+
+std::optional<int> Dialoge::auswahl(const QString&, const QString&, const QStringList&, int)
+{
+    return std::nullopt;
+}
+
+std::optional<int> QtDialoge::auswahl(const QString& text, const QString& titel, const QStringList& eintraege,
+                                      int vorgabe)
+{
+    bool ok = false;
+    const QString gewaehlt = QInputDialog::getItem(hauptfenster(), titelOderProgramm(titel), text, eintraege,
+                                                   std::max(0, vorgabe), false, &ok);
+    if (!ok)
+        return std::nullopt;
+    return static_cast<int>(eintraege.indexOf(gewaehlt));
 }
 
 std::unique_ptr<Warteanzeige> Dialoge::warten(const QString&, std::function<void()>)

@@ -65,6 +65,11 @@ public:
     // when the user cancelled. The base form has no printer to offer.
     virtual bool druckerWaehlen(QPrinter& drucker);
 
+    // A choice from a list (a scanner among the devices found): the index
+    // chosen, none when cancelled. The base form offers nothing.
+    virtual std::optional<int> auswahl(const QString& text, const QString& titel, const QStringList& eintraege,
+                                       int vorgabe);
+
     // The one instance the program uses; main() installs the Qt one.
     static Dialoge& instanz();
     static void setzen(Dialoge* dialoge);   // does not take ownership
@@ -91,6 +96,8 @@ public:
     std::unique_ptr<Warteanzeige> warten(const QString& text,
                                          std::function<void()> abbrechen) override;
     bool druckerWaehlen(QPrinter& drucker) override;
+    std::optional<int> auswahl(const QString& text, const QString& titel, const QStringList& eintraege,
+                               int vorgabe) override;
 };
 
 // The error report the program has always shown: the error text, a line

@@ -167,8 +167,13 @@ void Picbuf::Laden(QSize hoechstens)
     if (typ == Bildtyp::TGA)
         leser.setFormat("tga");
     const QSize groesse = leser.size();
-    if (Bildindex > 0 && !leser.jumpToImage(Bildindex))
-        unlesbar(typ, Dateiname);
+    if (Bildindex > 0 && !leser.jumpToImage(Bildindex)) {
+        // Qt's GIF reader cannot jump: the images before are read past.
+        for (int i = 0; i < Bildindex; ++i) {
+            if (leser.read().isNull())
+                unlesbar(typ, Dateiname);
+        }
+    }
     if (groesse.isValid())
         leser.setScaledSize(eingepasst(groesse, hoechstens));
     QImage bild = leser.read();
@@ -196,7 +201,17 @@ int Picbuf::seitenLesen(const QString& datei, int typ)
 {
     const int angegeben = typ == Bildtyp::NachEndung ? typAusEndung(datei) : typ;
     const QByteArray daten = dateiLesen(datei, angegeben);
-    if (typDesInhalts(angegeben, datei, daten.left(4)) != Bildtyp::TIF)
+    const int inhalt = typDesInhalts(angegeben, datei, daten.left(4));
+    if (inhalt == Bildtyp::GIF) {
+        QBuffer puffer;
+        puffer.setData(daten);
+        puffer.open(QIODevice::ReadOnly);
+        QImageReader leser(&puffer, "gif");
+        if (!leser.canRead())
+            unlesbar(inhalt, datei, leser.errorString());
+        return std::max(1, leser.imageCount());
+    }
+    if (inhalt != Bildtyp::TIF)
         return 1;
     const Tiff::Seite seite = Tiff::lesen(daten, 0, false);
     if (seite.seiten < 1)

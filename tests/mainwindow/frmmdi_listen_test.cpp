@@ -106,6 +106,8 @@ TEST(FrmMdiListenTest, FreigegebenIstNurWasArbeitet)
         QStringLiteral("Auto"), QStringLiteral("Anfang"), QStringLiteral("Check1"), QStringLiteral("Check2"),
         QStringLiteral("cmdAlbum"), QStringLiteral("Command9"), QStringLiteral("Entwurf"), QStringLiteral("Vorschau"),
         QStringLiteral("Suchen"),
+        // Pictures from the scanner and the clipboard, and the scanner's choice.
+        QStringLiteral("cmdTwain"), QStringLiteral("cmdClip"), QStringLiteral("mnuTwainQuelle"),
     };
     arbeiten.sort();
     EXPECT_EQ(Freigegebene_Bedienelemente(fenster).join(u' ').toStdString(), arbeiten.join(u' ').toStdString());

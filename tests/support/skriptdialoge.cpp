@@ -17,6 +17,7 @@ const char* artName(SkriptDialoge::Art art)
     case SkriptDialoge::Art::Ordner: return "folder dialog";
     case SkriptDialoge::Art::Schrift: return "font dialog";
     case SkriptDialoge::Art::Drucker: return "printer dialog";
+    case SkriptDialoge::Art::Auswahl: return "choice list";
     }
     return "dialog";
 }
@@ -59,6 +60,11 @@ SkriptDialoge& SkriptDialoge::meldung(const QString& enthaelt, Antwort antwort)
 SkriptDialoge& SkriptDialoge::eingabe(const QString& enthaelt, std::optional<QString> wert)
 {
     return erwarte(Art::Eingabe, enthaelt, wert ? Wert(*wert) : Wert());
+}
+
+SkriptDialoge& SkriptDialoge::auswahl(const QString& enthaelt, std::optional<QString> eintrag)
+{
+    return erwarte(Art::Auswahl, enthaelt, eintrag ? Wert(*eintrag) : Wert());
 }
 
 SkriptDialoge& SkriptDialoge::dateiOeffnen(std::optional<QString> pfad)
@@ -162,6 +168,19 @@ bool SkriptDialoge::druckerWaehlen(QPrinter& drucker)
     drucker.setOutputFileName(*pdf);
     drucker.setResolution(dpi);
     return true;
+}
+
+std::optional<int> SkriptDialoge::auswahl(const QString& text, const QString& titel, const QStringList& eintraege,
+                                          int)
+{
+    m_angeboten = eintraege;
+    const std::optional<QString> eintrag = alsOptional<QString>(naechste({Art::Auswahl, text, titel}));
+    if (!eintrag)
+        return std::nullopt;
+    const int i = static_cast<int>(eintraege.indexOf(*eintrag));
+    if (i < 0)
+        ADD_FAILURE() << "the choice \"" << eintrag->toStdString() << "\" was not offered";
+    return i < 0 ? std::nullopt : std::optional<int>(i);
 }
 
 namespace {

@@ -13,7 +13,7 @@
 class SkriptDialoge : public Dialoge
 {
 public:
-    enum class Art { Meldung, Eingabe, DateiOeffnen, DateienOeffnen, DateiSpeichern, Ordner, Schrift, Drucker };
+    enum class Art { Meldung, Eingabe, DateiOeffnen, DateienOeffnen, DateiSpeichern, Ordner, Schrift, Drucker, Auswahl };
 
     struct Aufruf
     {
@@ -42,6 +42,12 @@ public:
     // `dpi` dots per inch to `pdf`. No value = cancelled.
     SkriptDialoge& drucker(std::optional<QString> pdf, int dpi = 600);
 
+    // Expect a choice from a list whose text contains `enthaelt`; answer
+    // with the entry `eintrag` (it must be offered). No value = cancelled.
+    SkriptDialoge& auswahl(const QString& enthaelt, std::optional<QString> eintrag);
+    // The entries of the last list offered.
+    const QStringList& angeboten() const { return m_angeboten; }
+
     const QList<Aufruf>& protokoll() const { return m_protokoll; }
 
     // Waits are no questions: they need no script. The texts of every wait
@@ -63,6 +69,8 @@ public:
     std::unique_ptr<Warteanzeige> warten(const QString& text,
                                          std::function<void()> abbrechen) override;
     bool druckerWaehlen(QPrinter& drucker) override;
+    std::optional<int> auswahl(const QString& text, const QString& titel, const QStringList& eintraege,
+                               int vorgabe) override;
 
 private:
     struct Erwartung
@@ -80,6 +88,7 @@ private:
     std::deque<Erwartung> m_erwartet;
     QList<Aufruf> m_protokoll;
     QStringList m_warteanzeigen;
+    QStringList m_angeboten;
     int m_offeneWarteanzeigen = 0;
     std::function<void()> m_warteAbbrechen;   // of the wait shown last
     Dialoge* m_vorher = nullptr;
