@@ -401,11 +401,11 @@ class Hochlader
 public:
     Hochlader(FtpSitzung& s, const QStringList& basis, bool ascii) : s(s), basis(basis), ascii(ascii) {}
 
-    // The folder below the base, made where it is missing.
+    // The folder below the base, made where it is missing (the base too).
     bool ordnerBereit(const QStringList& teile)
     {
-        QStringList ordner = basis;
-        for (const QString& teil : teile) {
+        QStringList ordner;
+        for (const QString& teil : basis + teile) {
             const QStringList innen = ordner + QStringList{teil};
             if (!m_bereit.contains(innen.join(QLatin1Char('/'))) && !s.Pfad_setzen(innen)
                 && !s.Verzeichnis_erstellen(ordner, teil))

@@ -152,7 +152,7 @@ TEST_F(ExportDialog, ShowsWhatTheCurrentKeyNeedsAndItsBytes)
     ankreuzen(kind<QRadioButton>(QStringLiteral("AlleTexte")));
     EXPECT_EQ(kind<QLabel>(QStringLiteral("aDatei"))->text(), QStringLiteral("Alle 2 Bestimmungsdateien"));
     EXPECT_FALSE(kind<QCheckBox>(QStringLiteral("Check1"))->isEnabled());
-    EXPECT_FALSE(kind<QPushButton>(QStringLiteral("cmdExport"))->isEnabled());
+    EXPECT_TRUE(kind<QPushButton>(QStringLiteral("cmdExport"))->isEnabled());
 
     // Closing stores the target folder.
     dialog->zielSetzen(m_stamm.filePath(QStringLiteral("carab")));
@@ -337,7 +337,7 @@ TEST_F(ExportDialog, PageUpdateHandsTheKeyListToThePageBuilder)
     ASSERT_TRUE(knopf->isEnabled());
     QTest::mouseClick(knopf, Qt::LeftButton);
     ASSERT_EQ(bau.auftraege.size(), 1);
-    EXPECT_EQ(bau.auftraege.first(), (QStringList{"ASCII\\KEY.TXT"}));
+    EXPECT_EQ(bau.auftraege.first(), (QStringList{"ASCII\\KEY.TXT", "ASCII\\NEBRIA.TXT"}));
     EXPECT_TRUE(kind<QPushButton>(QStringLiteral("cmdExport"))->isEnabled());
 }
 
