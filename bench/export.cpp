@@ -32,7 +32,9 @@ void BM_Lokaler_Export(benchmark::State& state)
             state.SkipWithError("cannot write the figures");
             return;
         }
-        listen.Bildliste.append(Exporteintrag{QLatin1String("BILDER\\") + name});
+        Exporteintrag eintrag;
+        eintrag.Relativpfad = QLatin1String("BILDER\\") + name;
+        listen.Bildliste.append(eintrag);
     }
     const QList<Exportdatei> plan = Exportplan(listen, auftrag, false);
     QTemporaryDir ziel;

@@ -581,7 +581,7 @@ Kartenvorbereitung Fundortdatei_vorbereiten(const QString& karte, const QString&
         const bool gelistet = std::any_of(Fundortdateien.cbegin(), Fundortdateien.cend(),
                                           [&](const Exporteintrag& e) { return e.Relativpfad == name; });
         if (da && !gelistet)
-            Fundortdateien.append(Exporteintrag{name, *bild, Dateilaenge_von(*bild)});
+            Fundortdateien.append(Exporteintrag{name, *bild, Dateilaenge_von(*bild), Kartenform::Unveraendert});
     }
     if (!lokal)
         return ergebnis;

@@ -21,6 +21,8 @@ void schreiben(const QString& pfad, const QByteArray& inhalt, const QDateTime& z
     QFile datei(pfad);
     ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
     ASSERT_EQ(datei.write(inhalt), inhalt.size());
+    // Written out first: a later flush would give the file the time of now.
+    ASSERT_TRUE(datei.flush());
     ASSERT_TRUE(datei.setFileTime(zeit, QFileDevice::FileModificationTime));
 }
 
@@ -69,11 +71,16 @@ protected:
         schreiben(g + "googl/x.kmz", "z");
         schreiben(m_stamm.path() + "/fundorte/p1.jpg", QByteArray(500, 'p'));
 
-        m_listen.Textliste = {Exporteintrag{"ASCII\\KEY.TXT"}};
-        m_listen.Bildliste = {Exporteintrag{}, Exporteintrag{"BILDER\\ABB1.JPG"}, Exporteintrag{"SCANS\\S.TIF"}};
-        m_listen.Kartenliste = {Exporteintrag{}, Exporteintrag{"googl\\k.kml"}, Exporteintrag{"googl\\k.txt"},
-                                Exporteintrag{"googl\\x.kmz"}};
-        m_listen.Fundortliste = {Exporteintrag{}, Exporteintrag{"p1.jpg"}};
+        const auto eintrag = [](const char* pfad) {
+            Exporteintrag e;
+            e.Relativpfad = QString::fromLatin1(pfad);
+            return e;
+        };
+        m_listen.Textliste = {eintrag("ASCII\\KEY.TXT")};
+        m_listen.Bildliste = {Exporteintrag{}, eintrag("BILDER\\ABB1.JPG"), eintrag("SCANS\\S.TIF")};
+        m_listen.Kartenliste = {Exporteintrag{}, eintrag("googl\\k.kml"), eintrag("googl\\k.txt"),
+                                eintrag("googl\\x.kmz")};
+        m_listen.Fundortliste = {Exporteintrag{}, eintrag("p1.jpg")};
 
         m_auftrag.quellordner = g;
         m_auftrag.kurzform = QStringLiteral("carab");
@@ -169,6 +176,20 @@ TEST_F(Exportlauf, PlanFollowsTheOptions)
         m_auftrag.art = f.art;
         EXPECT_EQ(ziele(Exportplan(m_listen, m_auftrag, f.hochladen)), f.erwartet) << f.name;
     }
+}
+
+TEST_F(Exportlauf, TheTreeGetsAFramesFolderOnlyWithFramesAndReportsAFolderItCannotMake)
+{
+    m_auftrag.frames = false;
+    EXPECT_FALSE(Zielbaum_anlegen(m_ziel.path(), m_auftrag).has_value());
+    for (const char* ordner : {"fundorte", "carab/ascii", "carab/texte", "carab/bilder", "carab/scans", "carab/html",
+                               "carab/googl"})
+        EXPECT_TRUE(QDir(m_ziel.filePath(ordner)).exists()) << ordner;
+    EXPECT_FALSE(QDir(m_ziel.filePath("carab/tabellen")).exists());
+
+    m_auftrag.frames = true;
+    schreiben(m_ziel.filePath("carab/tabellen"), "eine Datei");
+    EXPECT_EQ(Zielbaum_anlegen(m_ziel.path(), m_auftrag), std::optional<QString>(m_ziel.filePath("carab/tabellen")));
 }
 
 TEST(Klammern, SpansAreRemoved)

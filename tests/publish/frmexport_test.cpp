@@ -364,10 +364,12 @@ TEST_F(ExportDialog, UploadMarksThePageOnlyWhenEveryFileWent)
     SkriptDialoge dialoge;
     frmExport* dialog = frmExport::instanz();
     dialog->show();
-    dialoge.meldung(QStringLiteral("Paßwort ist noch nicht eingetragen"));
+    // The password kept for this program run only.
+    kind<QLineEdit>(QStringLiteral("passwort"))->setText(QStringLiteral("pw"));
+    dialoge.meldung(QStringLiteral("Kein Schlüsselbund"));
+    QTest::mouseClick(kind<QPushButton>(QStringLiteral("savepw")), Qt::LeftButton);
     kind<QTabWidget>(QStringLiteral("sstab1"))->setCurrentIndex(1);
     EXPECT_FALSE(kind<QPushButton>(QStringLiteral("cmdExport"))->isEnabled());
-    kind<QLineEdit>(QStringLiteral("passwort"))->setText(QStringLiteral("pw"));
     QTest::mouseClick(kind<QPushButton>(QStringLiteral("verbinden")), Qt::LeftButton);
     ASSERT_TRUE(kind<QPushButton>(QStringLiteral("cmdExport"))->isEnabled());
 
