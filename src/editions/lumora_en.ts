@@ -1420,6 +1420,21 @@
     </message>
 </context>
 <context>
+    <name>Startseite_verlinken</name>
+    <message>
+        <source>Die Datei %1 kann nicht gelesen werden: %2</source>
+        <translation>The file %1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>Die Startseite %1 gibt es nicht. Sie wird nicht angelegt.</source>
+        <translation>The start page %1 does not exist. It is not created.</translation>
+    </message>
+    <message>
+        <source>Die Startseite %1 hat kein &lt;/HEAD&gt;. Sie bleibt, wie sie ist.</source>
+        <translation>The start page %1 has no &lt;/HEAD&gt;. It is left as it is.</translation>
+    </message>
+</context>
+<context>
     <name>Picbuf</name>
     <message>
         <source>Die JPG-Datei %1 kann nicht gelesen werden.</source>
