@@ -199,6 +199,7 @@ QWidget* frmExport::rechteSeite()
     layout->addWidget(bitte_warten);
 
     HTMLStart = new QCheckBox(tr("&Neue Startseite"), seite);
+    HTMLStart->setObjectName(QStringLiteral("HTMLStart"));
     Check1 = new QCheckBox(tr("Auch Verweise exportieren"), seite);
     Check1->setObjectName(QStringLiteral("Check1"));
     juengere = new QCheckBox(tr("Nur jüngere"), seite);
@@ -239,8 +240,6 @@ QWidget* frmExport::rechteSeite()
         knoepfe->addWidget(knopf);
     layout->addLayout(knoepfe);
 
-    // The start page is not linked yet.
-    HTMLStart->setEnabled(false);
     return seite;
 }
 

@@ -75,6 +75,7 @@ public:
     void cmdExport_Click();
     void export2();
     void HTMLTransfer_Click();
+    void Neue_Startseite();
     const QStringList& remoteOrdner() const { return m_ordner; }
     FtpSitzung& sitzung() { return m_sitzung; }
 
@@ -101,6 +102,7 @@ private:
     bool hochladen(const Exportauftrag& a);
     void seitenMarkieren(const QStringList& seiten, const Exportauftrag& a);
     void laufknoepfeSetzen();
+    void startseiteServer(const Exportauftrag& a);
 
     Exportlisten m_listen;
     QString m_quellordner;

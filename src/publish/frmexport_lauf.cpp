@@ -3,12 +3,18 @@
 #include "publish/frmexport.h"
 
 #include "editions/edition.h"
+#include "html/startseite.h"
 #include "platform/dialoge.h"
+#include "platform/ftpsitzung.h"
+#include "platform/pfad.h"
+#include "platform/sicherespeichern.h"
+#include "publish/ftpliste.h"
 #include "publish/serverliste.h"
 #include "settings/listenabruf.h"
 #include "settings/mauszeiger.h"
 #include "shared/ansichtszustand.h"
 #include "shared/einstellungen.h"
+#include "shared/hauptfensterzustand.h"
 #include "shared/gruppentabelle.h"
 #include "shared/seitenbau.h"
 #include "shared/texttabelle.h"
@@ -118,7 +124,9 @@ void frmExport::export2()
     bitte_warten->hide();
     m_laeuft = false;
     laufknoepfeSetzen();
-    if (fertig)
+    if (fertig && HTMLStart->isChecked())
+        Neue_Startseite();
+    if (fertig && selbst)
         close();
 }
 
@@ -222,4 +230,66 @@ void frmExport::HTMLTransfer_Click()
         return;
     m_laeuft = false;
     laufknoepfeSetzen();
+}
+
+void frmExport::Neue_Startseite()
+{
+    const Exportauftrag a = laufauftrag();
+    if (sstab1->currentIndex() != 0) {
+        startseiteServer(a);
+        return;
+    }
+    const Startseite::Verlinkung v = Startseite::Startseite_verlinken(Pfad::verbinden(zielordner(), a.kurzform));
+    const QString meldung = Startseite::Meldung(v);
+    if (!meldung.isEmpty())
+        Dialoge::instanz().meldung(meldung, QStringLiteral("Startseite aktualisieren"));
+}
+
+// The server's start page is fetched into the cache, linked there and sent
+// back like any file of the run.
+void frmExport::startseiteServer(const Exportauftrag& a)
+{
+    if (!m_sitzung.verbunden())
+        return;
+    const QStringList gruppe = Ordnernamen(Basis->text()) + QStringList{a.kurzform};
+    if (!Pfad_setzen(gruppe + QStringList{QStringLiteral("texte")}))
+        return;
+    QPointer<frmExport> selbst(this);
+    QStringList seiten;
+    const std::optional<QList<FtpEintrag>> liste = m_sitzung.lesen(gruppe + QStringList{QStringLiteral("texte")});
+    if (!selbst)
+        return;
+    for (const FtpEintrag& e : liste.value_or(QList<FtpEintrag>())) {
+        if (!e.Verzeichnis)
+            seiten.append(e.Name);
+    }
+    status(QStringLiteral("Hole Datei..."));
+    const QString kopie = Hauptfensterzustand.Cache_Verzeichnis + QLatin1String("body_start.htm");
+    test->setText(kopie);
+    const std::optional<QByteArray> seite =
+        m_sitzung.holen(gruppe + QStringList{QStringLiteral("html")}, QStringLiteral("body_start.htm"),
+                        Option1[0]->isChecked());
+    if (!selbst)
+        return;
+    antwortZeigen();
+    if (!seite || Hauptfensterzustand.Cache_Verzeichnis.isEmpty() || !dateiSchreiben(kopie, *seite)) {
+        Dialoge::instanz().meldung(QStringLiteral("Lesefehler"), QStringLiteral("Startseite aktualisieren"));
+        return;
+    }
+    const Startseite::Verlinkung v = Startseite::verlinkeDatei(kopie, seiten, Startseite::Herkunft::Serverliste);
+    if (!Startseite::Meldung(v).isEmpty()) {
+        Dialoge::instanz().meldung(Startseite::Meldung(v), QStringLiteral("Startseite aktualisieren"));
+        return;
+    }
+    if (v.zustand != Startseite::Zustand::Geaendert)
+        return;
+    status(tr("Übertrage Datei..."));
+    Exportdatei datei;
+    datei.quelle = kopie;
+    datei.ziel = a.kurzform + QLatin1String("/html/body_start.htm");
+    datei.groesse = v.text.size();
+    const Laufergebnis ergebnis = Hochladen(m_sitzung, Ordnernamen(Basis->text()), {datei}, a, nullptr,
+                                            Option1[0]->isChecked(), QString(), {});
+    if (selbst && ergebnis.gesendet != 1)
+        Dialoge::instanz().meldung(tr("Übertragungsfehler"), QStringLiteral("Startseite aktualisieren"));
 }

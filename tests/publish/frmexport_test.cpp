@@ -7,6 +7,7 @@
 #include "settings/listenabruf.h"
 #include "shared/einstellungen.h"
 #include "shared/gruppentabelle.h"
+#include "shared/hauptfensterzustand.h"
 #include "shared/seitenbau.h"
 #include "shared/texttabelle.h"
 #include "support/ftpserver.h"
@@ -315,6 +316,9 @@ TEST_F(ExportDialog, LocalRunCorrectsAGroupTargetCopiesTheTreeAndCloses)
     // Without a page builder the page update is not offered.
     EXPECT_FALSE(kind<QPushButton>(QStringLiteral("HTMLTransfer"))->isEnabled());
     dialog->zielSetzen(m_stamm.filePath(QStringLiteral("ziel/Carab/texte")));
+    ASSERT_TRUE(QDir(m_stamm.path()).mkpath(QStringLiteral("ziel/carab/html")));
+    schreiben(QStringLiteral("ziel/carab/html/body_start.htm"), "<HEAD>Key </HEAD><BODY>Key und mehr");
+    ankreuzen(kind<QCheckBox>(QStringLiteral("HTMLStart")));
     dialoge.meldung(QStringLiteral("Bitte immer das Basisverzeichnis wählen, nicht das Gruppenverzeichnis"));
     QPointer<frmExport> offen(dialog);
     QTest::mouseClick(kind<QPushButton>(QStringLiteral("cmdExport")), Qt::LeftButton);
@@ -324,6 +328,9 @@ TEST_F(ExportDialog, LocalRunCorrectsAGroupTargetCopiesTheTreeAndCloses)
     EXPECT_TRUE(QFile::exists(m_stamm.filePath(QStringLiteral("ziel/carab/texte/key.htm"))));
     EXPECT_TRUE(QFile::exists(m_stamm.filePath(QStringLiteral("ziel/carab/bilder/abb1.jpg"))));
     EXPECT_FALSE(QFile::exists(m_stamm.filePath(QStringLiteral("ziel/carab/ascii/key.txt"))));
+    QFile startseite(m_stamm.filePath(QStringLiteral("ziel/carab/html/body_start.htm")));
+    ASSERT_TRUE(startseite.open(QIODevice::ReadOnly));
+    EXPECT_EQ(startseite.readAll(), QByteArray("<HEAD>Key </HEAD><BODY><A HREF=\"../texte/key.htm\">Key</A> und mehr"));
     EXPECT_EQ(Ini_lesen(QStringLiteral("export"), QStringLiteral("ziel"), QString()),
               m_stamm.filePath(QStringLiteral("ziel")) + QLatin1Char('/'));
 }
@@ -385,6 +392,15 @@ TEST_F(ExportDialog, UploadMarksThePageOnlyWhenEveryFileWent)
     // With the obstacle gone everything goes: the page is marked and the
     // dialog closes.
     ASSERT_TRUE(QFile::remove(server.wurzel() + QLatin1String("/basis/carab/bilder")));
+    // The server's start page is linked through a copy in the cache.
+    QTemporaryDir cache;
+    Hauptfensterzustand.Cache_Verzeichnis = cache.path() + QLatin1Char('/');
+    ASSERT_TRUE(QDir(server.wurzel()).mkpath(QStringLiteral("basis/carab/html")));
+    QFile startseite(server.wurzel() + QLatin1String("/basis/carab/html/body_start.htm"));
+    ASSERT_TRUE(startseite.open(QIODevice::WriteOnly));
+    startseite.write("<head></head>Fremd und Key&nbsp;");
+    startseite.close();
+    ankreuzen(kind<QCheckBox>(QStringLiteral("HTMLStart")));
     QPointer<frmExport> offen(dialog);
     QTest::mouseClick(kind<QPushButton>(QStringLiteral("cmdExport")), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -392,7 +408,11 @@ TEST_F(ExportDialog, UploadMarksThePageOnlyWhenEveryFileWent)
     EXPECT_EQ(menue->text(), QStringLiteral("Aktuell im Internet"));
     EXPECT_TRUE(QFile::exists(server.wurzel() + QLatin1String("/basis/carab/bilder/abb1.jpg")));
     EXPECT_NE(SucheWebliste(QStringLiteral("key.htm")), nullptr);
+    ASSERT_TRUE(startseite.open(QIODevice::ReadOnly));
+    EXPECT_EQ(startseite.readAll(), QByteArray("<head></head><A HREF=\"../texte/fremd.htm\">Fremd</A> und "
+                                               "<A HREF=\"../texte/key.htm\">Key</A>&nbsp;"));
     EXPECT_TRUE(dialoge.alleBeantwortet());
+    Hauptfensterzustand.Cache_Verzeichnis.clear();
 }
 
 } // namespace
