@@ -171,6 +171,7 @@ TEST_F(BildAblegen, AndereZellgroesseMachtDasAbgelegteBildNeu)
 TEST_F(BildAblegen, NichtZurueckInsEigeneSchluesselalbum)
 {
     const int k = schluesselalbum(2);
+    alben.album(k).Geaendert = false;
     ziehen(k, 1);
     EXPECT_FALSE(Bild_ablegen(alben, texte, k, 2, Zieh_Eintrag).angenommen);
     EXPECT_EQ(alben.Bildanzahl(k), 2);

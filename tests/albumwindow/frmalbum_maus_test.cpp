@@ -164,6 +164,11 @@ struct Albummaus_Test : ::testing::Test
     {
         QMimeData daten;
         daten.setData(Thumbnailraster::ziehformat(), QByteArray("1"));
+        // As the platform delivers it: entering, moving, dropping.
+        QDragEnterEvent hinein(ort, Qt::CopyAction, &daten, Qt::RightButton, {});
+        QCoreApplication::sendEvent(f->pbfThumb(), &hinein);
+        QDragMoveEvent ueber(ort, Qt::CopyAction, &daten, Qt::RightButton, {});
+        QCoreApplication::sendEvent(f->pbfThumb(), &ueber);
         QDropEvent ereignis(QPointF(ort), Qt::CopyAction, &daten, Qt::RightButton, {});
         QCoreApplication::sendEvent(f->pbfThumb(), &ereignis);
     }
