@@ -142,7 +142,8 @@ void dateifehler(const QString& text)
 }
 
 // The file and the album: false when the rename did not happen (told to the
-// user), everything as it was.
+// user), everything as it was. A file that cannot get its old name back
+// keeps the new one, and the rename goes on.
 bool dateiUndAlbum(Albumtabelle& alben, int album, int nummer, Namen& n, bool mitDatei)
 {
     if (mitDatei) {
@@ -167,11 +168,14 @@ bool dateiUndAlbum(Albumtabelle& alben, int album, int nummer, Namen& n, bool mi
     if (!Album_benannt(a) || Album_speichern(alben, album, a.Pfad))
         return true;
 
-    alben.bildSetzen(album, nummer, vorher, thumbnailVorher);
     if (mitDatei && !QFile::rename(n.neuDatei, n.altDatei)) {
-        dateifehler(Text::tr("Die Datei %1 kann nicht wieder %2 heißen.").arg(n.neuDatei, n.alt));
-        return false;
+        // The file keeps its new name, and so does all that names it; the
+        // album stays unsaved.
+        alben.album(album).Geaendert = true;
+        dateifehler(Text::tr("Das Album kann nicht gespeichert werden; die Datei heißt jetzt %1.").arg(n.neu));
+        return true;
     }
+    alben.bildSetzen(album, nummer, vorher, thumbnailVorher);
     dateifehler(Text::tr("Das Album kann nicht gespeichert werden: %1 behält seinen Namen.").arg(n.alt));
     return false;
 }

@@ -1698,8 +1698,8 @@
         <translation> not found.</translation>
     </message>
     <message>
-        <source>Die Datei %1 kann nicht wieder %2 heißen.</source>
-        <translation>The file %1 cannot take the name %2 again.</translation>
+        <source>Das Album kann nicht gespeichert werden; die Datei heißt jetzt %1.</source>
+        <translation>The album cannot be saved; the file is now named %1.</translation>
     </message>
     <message>
         <source>Das Album kann nicht gespeichert werden: %1 behält seinen Namen.</source>
