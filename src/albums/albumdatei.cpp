@@ -377,6 +377,11 @@ bool Album_speichern(Albumtabelle& alben, int album, const QString& pfad)
     return true;
 }
 
+bool Album_benannt(const Album_Eintrag& album)
+{
+    return benannt(album);
+}
+
 bool Album_speichern_Befehl(Albumtabelle& alben, const Texttabelle& texte, int album)
 {
     if (!alben.vorhanden(album))

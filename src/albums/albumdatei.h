@@ -10,6 +10,7 @@
 
 class Albumtabelle;
 class Texttabelle;
+struct Album_Eintrag;
 
 // The album file (".imk"): the album's thumbnails as the images of one
 // multi-image TIFF, then a text tail in Windows-1252: "#" without a line end,
@@ -66,6 +67,9 @@ std::optional<QByteArray> Albumdatei_bytes(const Albumtabelle& alben, int album,
 // goes to the top of the recent albums; on failure the reason is shown, and
 // the album, its file and the recent list stay as they were.
 bool Album_speichern(Albumtabelle& alben, int album, const QString& pfad);
+
+// An album with a file of its own: named, neither unnamed nor a key text's.
+bool Album_benannt(const Album_Eintrag& album);
 
 // "&Speicher Album": a named album is written to its file at once, any other
 // goes through the save dialog. False when it failed or was cancelled.

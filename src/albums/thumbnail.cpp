@@ -40,6 +40,17 @@ void fragezeichen(QImage& bild)
     maler.drawText(viertel, Qt::AlignCenter, QStringLiteral("?"));
 }
 
+// The caption band: the last 16 pixel rows, white, with the text in black.
+void bandMalen(QImage& bild, const QString& text)
+{
+    QPainter maler(&bild);
+    const QRect band(0, bild.height() - kBand, bild.width(), kBand);
+    maler.fillRect(band, Qt::white);
+    maler.setFont(schrift(11));
+    maler.setPen(Qt::black);
+    maler.drawText(band, Qt::AlignLeft | Qt::AlignVCenter, text);
+}
+
 } // namespace
 
 int Bildtyp_aus_Name(const QString& name)
@@ -105,12 +116,8 @@ QImage Thumbnail_machen(const QImage& bild, QSize original, int zelle, int farbt
         maler.setRenderHint(QPainter::SmoothPixmapTransform);
         if (!bild.isNull())
             maler.drawImage(QRect(QPoint(0, 0), bild.size().scaled(rahmen, Qt::KeepAspectRatio)), bild);
-        const QRect band(0, zelle - kBand, zelle, kBand);
-        maler.fillRect(band, Qt::white);
-        maler.setFont(schrift(11));
-        maler.setPen(Qt::black);
-        maler.drawText(band, Qt::AlignLeft | Qt::AlignVCenter, beschriftung);
     }
+    bandMalen(thumbnail, beschriftung);
     if (fehlt)
         fragezeichen(thumbnail);
     return inFarben(thumbnail, farbtiefe);
@@ -140,5 +147,13 @@ QImage Variantenmarke(const QImage& thumbnail, const QString& text, int farbtief
         maler.setPen(QColor(255, 0, 255));
         maler.drawText(viertel, Qt::AlignCenter, text);
     }
+    return inFarben(bild, farbtiefe);
+}
+
+QImage Band_zeichnen(const QImage& thumbnail, const QString& text, int farbtiefe)
+{
+    QImage bild = thumbnail.convertToFormat(QImage::Format_RGB32);
+    if (bild.height() > kBand)
+        bandMalen(bild, text);
     return inFarben(bild, farbtiefe);
 }

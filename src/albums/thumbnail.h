@@ -37,6 +37,10 @@ QImage Thumbnail_machen(const QImage& bild, QSize original, int zelle, int farbt
 // is first entered (an album file's thumbnails keep their look).
 QImage Zwischenthumbnail(const QImage& bild, int zelle, int farbtiefe, bool fehlt);
 
+// `thumbnail` with its caption band drawn anew with `text`; the picture
+// above the band stays as it is.
+QImage Band_zeichnen(const QImage& thumbnail, const QString& text, int farbtiefe);
+
 // The mark of a figure taken under a variant name: `text` ("!TIF") in bold
 // light magenta in the top-left quarter, the thumbnail kept in the album's
 // colours.

@@ -38,6 +38,9 @@ frmAlbum::frmAlbum(int nummer, Albumrahmen& rahmen, QWidget* parent)
     m_vsbAlbum->setEnabled(false);
     connect(m_vsbAlbum, &QScrollBar::valueChanged, this, &frmAlbum::vsbAlbum_Change);
     connect(m_raster, &Thumbnailraster::gedrueckt, this, &frmAlbum::pbfThumb_Maus_gedrueckt);
+    connect(m_raster, &Thumbnailraster::bewegt, this, &frmAlbum::pbfThumb_Maus_bewegt);
+    connect(m_raster, &Thumbnailraster::losgelassen, this, &frmAlbum::pbfThumb_Maus_losgelassen);
+    connect(m_raster, &Thumbnailraster::abgelegt, this, &frmAlbum::pbfThumb_DragDrop);
     menuesAnlegen();
 
     // Until the first picture is laid out: the default rows, half of the
@@ -185,6 +188,7 @@ void frmAlbum::Form_Activate()
 void frmAlbum::pbfThumb_Maus_gedrueckt(int index, Qt::MouseButton knopf)
 {
     setFocus(Qt::MouseFocusReason);
+    m_eigenerEditor.clear();
     if (knopf == Qt::LeftButton)
         bild_zeigen(index);
     else if (knopf == Qt::MiddleButton)

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "albumwindow/albumrahmen.h"
+#include "albumwindow/thumbnailmaus.h"
 #include "shared/rahmenbefehle.h"
 
 #include <QList>
+#include <QPointer>
 #include <QSize>
 #include <QWidget>
 
@@ -58,6 +60,21 @@ public:
     // Opens picture `index` in a new image-editor window at its natural size,
     // placed beside the others.
     void bild_zeigen(int index);
+    // A move over thumbnail `index` with `knoepfe` held, at `ort` in its
+    // cell: with the right button alone far enough it drags the picture.
+    void pbfThumb_Maus_bewegt(int index, Qt::MouseButtons knoepfe, QPointF ort);
+    // A button released on thumbnail `index` (the one it was pressed on), at
+    // `ort` in its cell: renames on the caption band, puts the figure
+    // reference on the clipboard, or closes the editor window the press
+    // opened.
+    void pbfThumb_Maus_losgelassen(int index, Qt::MouseButton knopf, QPointF ort);
+    // Renames picture `index`'s file after asking for the new name.
+    void Bild_umbenennen(int index);
+    // The picture being dragged (Zieh_Eintrag) is thumbnail `index`'s.
+    void Zieh_Eintrag_schreiben(int index);
+    // The dragged picture dropped onto thumbnail `index`.
+    void pbfThumb_DragDrop(int index);
+    const Ziehstart& ziehstart() const { return m_ziehstart; }
 
     // The menus "&Datei", "&Album", "&Fenster" and "&?".
     const QList<QMenu*>& menues() const { return m_menues; }
@@ -95,6 +112,8 @@ private:
     int gezeigt() const;
     void innenSetzen(QSize innen);
     bool schliessen();
+    void ziehen(int index);
+    void eigenenEditorSchliessen();
 
     Albumrahmen& m_rahmen;
     Albumtabelle& m_alben;
@@ -113,4 +132,7 @@ private:
     QAction* m_mnuFileCloseAlbum = nullptr;
     std::array<QAction*, 5> m_mnuWindowSize{};
     QList<QAction*> m_mnuRecentFile;
+    Ziehstart m_ziehstart;
+    // The editor window the last left press on a thumbnail opened.
+    QPointer<QWidget> m_eigenerEditor;
 };

@@ -80,6 +80,9 @@ void frmAlbum::bild_zeigen(int index)
         editoren.schliessen(n);
         return;
     }
+    // Released before this returns (the event loop runs below), the press
+    // finds the window it opened.
+    m_eigenerEditor = fenster;
     fenster->hide();
     bild->Neu_anlegen(100, 100, Farben::palette(14).rgb());
     try {

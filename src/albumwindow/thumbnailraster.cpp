@@ -3,6 +3,8 @@
 #include "shared/albumtabelle.h"
 
 #include <QCoreApplication>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -15,6 +17,7 @@ Thumbnailraster::Thumbnailraster(const Albumtabelle& alben, QWidget* parent)
 {
     setObjectName(QStringLiteral("pbfThumb"));
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setAcceptDrops(true);
     setToolTip(QCoreApplication::translate(
         "Albumfenster", "Doppelklick: öffnen; Rechte Taste: Drag & Drop; Rechte Taste auf Bildname: umbenennen; "
                         "Mittlere Taste: Bild aktualisieren"));
@@ -50,11 +53,67 @@ void Thumbnailraster::paintEvent(QPaintEvent* ereignis)
     }
 }
 
+QString Thumbnailraster::ziehformat()
+{
+    return QStringLiteral("application/x-lumora-albumbild");
+}
+
+QPointF Thumbnailraster::imBild(int bild, QPointF ort) const
+{
+    for (const Anordnung::Zelle& z : m_anordnung.zellen) {
+        if (z.bild == bild)
+            return ort - QPointF(z.ort);
+    }
+    return ort;
+}
+
 void Thumbnailraster::mousePressEvent(QMouseEvent* ereignis)
 {
     const int bild = bildBei(ereignis->position().toPoint());
+    // A second button pressed meanwhile belongs to the first one's picture.
+    if (ereignis->buttons() == ereignis->button())
+        m_gedrueckt = bild;
     if (bild > 0)
         emit gedrueckt(bild, ereignis->button());
     else
         QWidget::mousePressEvent(ereignis);
+}
+
+void Thumbnailraster::mouseMoveEvent(QMouseEvent* ereignis)
+{
+    if (m_gedrueckt > 0)
+        emit bewegt(m_gedrueckt, ereignis->buttons(), imBild(m_gedrueckt, ereignis->position()));
+}
+
+void Thumbnailraster::mouseReleaseEvent(QMouseEvent* ereignis)
+{
+    const int bild = m_gedrueckt;
+    if (ereignis->buttons() == Qt::NoButton)
+        m_gedrueckt = 0;
+    if (bild > 0)
+        emit losgelassen(bild, ereignis->button(), imBild(bild, ereignis->position()));
+}
+
+void Thumbnailraster::dragEnterEvent(QDragEnterEvent* ereignis)
+{
+    if (ereignis->mimeData()->hasFormat(ziehformat()))
+        ereignis->acceptProposedAction();
+}
+
+void Thumbnailraster::dragMoveEvent(QDragMoveEvent* ereignis)
+{
+    // Only a thumbnail takes the drop.
+    if (ereignis->mimeData()->hasFormat(ziehformat()) && bildBei(ereignis->position().toPoint()) > 0)
+        ereignis->acceptProposedAction();
+    else
+        ereignis->ignore();
+}
+
+void Thumbnailraster::dropEvent(QDropEvent* ereignis)
+{
+    const int bild = bildBei(ereignis->position().toPoint());
+    if (!ereignis->mimeData()->hasFormat(ziehformat()) || bild < 1)
+        return;
+    ereignis->acceptProposedAction();
+    emit abgelegt(bild);
 }

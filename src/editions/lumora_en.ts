@@ -2033,6 +2033,34 @@
 <context>
     <name>Albumfenster</name>
     <message>
+        <source>Bildname ändern</source>
+        <translation>Change name of picture</translation>
+    </message>
+    <message>
+        <source>Der zuletzt gewählte Name ist schon vorhanden oder falsch</source>
+        <translation>The last selected name is used or not allowed</translation>
+    </message>
+    <message>
+        <source>Datei-Fehler</source>
+        <translation>File error</translation>
+    </message>
+    <message>
+        <source> nicht gefunden.</source>
+        <translation> not found.</translation>
+    </message>
+    <message>
+        <source>Das Album kann nicht gespeichert werden; die Datei heißt jetzt %1.</source>
+        <translation>The album cannot be saved; the file is now named %1.</translation>
+    </message>
+    <message>
+        <source>Das Album kann nicht gespeichert werden: %1 behält seinen Namen.</source>
+        <translation>The album cannot be saved: %1 keeps its name.</translation>
+    </message>
+    <message>
+        <source>Im Bilderordner der Gruppe gibt es schon eine Datei %1.</source>
+        <translation>The group&apos;s picture folder holds a file %1 already.</translation>
+    </message>
+    <message>
         <source>Verknüpft</source>
         <translation>Linked</translation>
     </message>

@@ -2,6 +2,8 @@
 
 #include "imageeditor/bildansicht.h"
 #include "imageeditor/frmip.h"
+#include "imageeditor/frmneuname.h"
+#include "platform/dialoge.h"
 
 #include <QMdiArea>
 
@@ -10,10 +12,12 @@ Bildeditor::Bildeditor(QMdiArea& bereich)
 {
     Bildeditoren::setzen(this);
     Bildspeicherungen::setzen(this);
+    Namensdialog::setzen(this);
 }
 
 Bildeditor::~Bildeditor()
 {
+    Namensdialog::setzen(nullptr);
     Bildspeicherungen::setzen(nullptr);
     Bildeditoren::setzen(nullptr);
 }
@@ -26,6 +30,21 @@ Bildspeicherung::Ergebnis Bildeditor::Speichern_als(frmIP& fenster)
 Bildspeicherung::Ergebnis Bildeditor::Auswahl_speichern_als(frmIP& fenster)
 {
     return fenster.mnuFileSaveSelection_Click();
+}
+
+Namensfrage::Antwort Bildeditor::fragen(const QString& titel, bool warnung, const QString& altname,
+                                        const QString& vorschlag)
+{
+    const frmNeuName::Ergebnis e = frmNeuName::fragen(Dialoge::hauptfenster(), titel, warnung, altname, vorschlag);
+    switch (e.wahl) {
+    case frmNeuName::Wahl::DateiUndAlbum:
+        return {e.neuname, Wahl::DateiUndAlbum};
+    case frmNeuName::Wahl::NurAlbum:
+        return {e.neuname, Wahl::NurAlbum};
+    case frmNeuName::Wahl::Abbrechen:
+        break;
+    }
+    return {};
 }
 
 bool Bildeditor::erzeugen(int n)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "albums/bildumbenennen.h"
 #include "imageeditor/bildspeicherung.h"
 #include "shared/bildfenstertabelle.h"
 
@@ -13,7 +14,7 @@ class QMdiArea;
 // The image-editor windows of the program, as the album store and the album
 // windows reach them (Bildeditoren): made in the frame's area for child
 // windows, in step with Bildfenstertabelle. Installed for its lifetime.
-class Bildeditor : public QObject, public Bildeditorfenster, public Bildspeicherung
+class Bildeditor : public QObject, public Bildeditorfenster, public Bildspeicherung, public Namensfrage
 {
     Q_OBJECT
 
@@ -32,6 +33,9 @@ public:
     // Saving through the window's own commands.
     Ergebnis Speichern_als(frmIP& fenster) override;
     Ergebnis Auswahl_speichern_als(frmIP& fenster) override;
+
+    // The rename dialog of an album picture (frmNeuName).
+    Antwort fragen(const QString& titel, bool warnung, const QString& altname, const QString& vorschlag) override;
 
     // Window n (1 to Bildfensteranzahl); null when there is none.
     frmIP* ipFenster(int n) const;

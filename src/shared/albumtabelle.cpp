@@ -3,6 +3,7 @@
 #include "editions/edition.h"
 #include "shared/albumbeobachter.h"
 #include "shared/texttabelle.h"
+#include "shared/zieheintrag.h"
 
 #include <utility>
 
@@ -123,6 +124,8 @@ void Albumtabelle::Album_entfernen(int n, Texttabelle& texte)
 {
     if (!vorhanden(n))
         return;
+    // A drag under way keeps naming the album it began in.
+    Zieh_Eintrag.albumEntfernt(n);
     fenster().albumEntfernt(n);
     if (Albumanzahl() < 1) {
         m_alben.clear();

@@ -183,7 +183,8 @@ TEST_F(Albumfenster_Test, LinkeTasteOeffnetBildfenster)
     b.Seite = 3;
     alben().bildSetzen(f->nummer(), 2, b, flaeche(QSize(151, 151), Qt::blue));
 
-    QTest::mouseClick(f->pbfThumb(), Qt::LeftButton, {}, mitte(1, 0));
+    // The press opens it; the release would close it again.
+    QTest::mousePress(f->pbfThumb(), Qt::LeftButton, {}, mitte(1, 0));
     ASSERT_EQ(Bildfenstertabelle::programm().Bildfensteranzahl(), 1);
     EXPECT_EQ(Bildfenstertabelle::programm().eintrag(1).Album, f->nummer());
     // Image 3 of the file, at its natural size, shown and placed.
@@ -194,6 +195,8 @@ TEST_F(Albumfenster_Test, LinkeTasteOeffnetBildfenster)
     EXPECT_TRUE(fenster->isVisible());
     EXPECT_EQ(fenster->parentWidget()->size(), QSize(310, 210));
     EXPECT_EQ(editoren.angepasst, (QList<int>{1}));
+    QTest::mouseRelease(f->pbfThumb(), Qt::LeftButton, {}, mitte(1, 0));
+    EXPECT_EQ(Bildfenstertabelle::programm().Bildfensteranzahl(), 0);
 }
 
 TEST_F(Albumfenster_Test, LinkeTasteOeffnetEchtesBildfensterInNatuerlicherGroesse)
@@ -203,7 +206,7 @@ TEST_F(Albumfenster_Test, LinkeTasteOeffnetEchtesBildfensterInNatuerlicherGroess
     const QString datei = ordner.filePath(QStringLiteral("b1.png"));
     ASSERT_TRUE(flaeche(QSize(120, 90), Qt::darkGreen).save(datei));
 
-    QTest::mouseClick(f->pbfThumb(), Qt::LeftButton, {}, mitte(0, 0));
+    QTest::mousePress(f->pbfThumb(), Qt::LeftButton, {}, mitte(0, 0));
     frmIP* fenster = editor.ipFenster(1);
     ASSERT_NE(fenster, nullptr);
     EXPECT_TRUE(fenster->isVisible());
@@ -211,6 +214,7 @@ TEST_F(Albumfenster_Test, LinkeTasteOeffnetEchtesBildfensterInNatuerlicherGroess
     EXPECT_EQ(fenster->pbfIP()->size(), QSize(120, 90));
     EXPECT_TRUE(fenster->mnuViewActual->isChecked());
     EXPECT_EQ(fenster->pbfIP()->puffer().bild().pixelColor(60, 45), QColor(Qt::darkGreen));
+    QTest::mouseRelease(f->pbfThumb(), Qt::LeftButton, {}, mitte(0, 0));
 }
 
 TEST_F(Albumfenster_Test, LinkeTasteAufPlatzhalterUndFehlendeDatei)
