@@ -490,6 +490,17 @@
     </message>
 </context>
 <context>
+    <name>Exportlauf</name>
+    <message>
+        <source>Verzeichnis %1 konnte nicht erstellt werden.</source>
+        <translation>Directory %1 could not be created.</translation>
+    </message>
+    <message>
+        <source>%1: Fundortbild %2 fehlt</source>
+        <translation>%1: locality picture %2 is missing</translation>
+    </message>
+</context>
+<context>
     <name>frmExport</name>
     <message>
         <source>Bestimmungstabelle exportieren</source>
@@ -746,6 +757,26 @@
     <message>
         <source>Übertragungsfehler</source>
         <translation>Transfer error</translation>
+    </message>
+    <message>
+        <source>Bitte einen neuen Datenträger einlegen</source>
+        <translation>Insert new data medium</translation>
+    </message>
+    <message>
+        <source>Datenträger voll</source>
+        <translation>Data medium full</translation>
+    </message>
+    <message>
+        <source>Bitte immer das Basisverzeichnis wählen, nicht das Gruppenverzeichnis; Einstellung wurde korrigiert.</source>
+        <translation>Always select the root directory, not the group directory; setting adjusted.</translation>
+    </message>
+    <message>
+        <source>Der freie Speicherplatz auf dem Ziellaufwerk ist zu klein</source>
+        <translation>Not enough space on data medium</translation>
+    </message>
+    <message>
+        <source>Exportieren ...</source>
+        <translation>Exporting ...</translation>
     </message>
 </context>
 <context>

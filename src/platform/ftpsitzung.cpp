@@ -388,6 +388,22 @@ bool FtpSitzung::hochladen(const QStringList& ordner, const QString& lokalerPfad
     return d->ausfuehren(auftrag);
 }
 
+std::optional<QByteArray> FtpSitzung::holen(const QStringList& ordner, const QString& name, bool text)
+{
+    if (!namenErlaubt(ordner + QStringList{name})) {
+        d->antwort = Text::tr("Unzulässiger Name");
+        return std::nullopt;
+    }
+    QByteArray daten;
+    Auftrag auftrag;
+    auftrag.adresse = d->ordnerAdresse(ordner) + QUrl::toPercentEncoding(name);
+    auftrag.empfang = &daten;
+    auftrag.text = text;
+    if (!d->ausfuehren(auftrag))
+        return std::nullopt;
+    return daten;
+}
+
 std::optional<FtpEintrag> FtpSitzung::mlsdZeile(const QByteArray& zeile)
 {
     const qsizetype leer = zeile.indexOf(' ');

@@ -72,6 +72,9 @@ public:
     // ASCII mode, otherwise byte for byte.
     bool hochladen(const QStringList& ordner, const QString& lokalerPfad, const QString& name, bool text);
 
+    // The whole file `name` of `ordner`; no value when it cannot be fetched.
+    std::optional<QByteArray> holen(const QStringList& ordner, const QString& name, bool text);
+
     // "Ok" after a call without error; otherwise the server's last reply
     // code, a blank and its text, or what failed on our side.
     QString Antwort() const;

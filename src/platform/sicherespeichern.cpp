@@ -77,6 +77,8 @@ bool SichereDatei::abschliessen(QString* fehler)
     // when the data goes to disk.
     if (m_fehler.isEmpty() && ::fsync(m_datei.handle()) != 0)
         scheitern(qt_error_string(errno));
+    if (m_fehler.isEmpty() && m_zeit.isValid() && !m_datei.setFileTime(m_zeit, QFileDevice::FileModificationTime))
+        scheitern(m_datei.errorString());
     if (!m_fehler.isEmpty()) {
         verwerfen();
         return ohneFehler(m_fehler, fehler);

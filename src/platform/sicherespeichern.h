@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QLockFile>
 #include <QSaveFile>
 #include <QString>
@@ -53,6 +54,10 @@ public:
     // Drops what was written; the target stays as it was.
     void verwerfen();
 
+    // The time of last change the file gets before it is put in place, so a
+    // copy carries its source's time from the moment it appears.
+    void aenderungszeitSetzen(const QDateTime& zeit) { m_zeit = zeit; }
+
     // The reason of the first failure ("" while there is none): "Die Datei
     // <pfad> kann nicht geschrieben werden: <cause>".
     QString fehlertext() const { return m_fehler; }
@@ -63,6 +68,7 @@ private:
     QString m_pfad;
     QSaveFile m_datei;
     QString m_fehler;
+    QDateTime m_zeit;
 };
 
 // Writes `daten` as the whole content of the file at `pfad` through

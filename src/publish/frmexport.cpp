@@ -104,6 +104,7 @@ frmExport::frmExport() : QWidget(Dialoge::hauptfenster(), Qt::Tool)
     const QString vorgabe = gruppenordner();
     zielSetzen(Ini_lesen(QStringLiteral("export"), QStringLiteral("ziel"), vorgabe));
     Schalter_getrennt();
+    laufknoepfeSetzen();
     connect(sstab1, &QTabWidget::currentChanged, this, [this](int tab) { sstab1_Click(tab); });
     profilZeigen();
 }
@@ -198,6 +199,7 @@ QWidget* frmExport::rechteSeite()
     layout->addWidget(bitte_warten);
 
     HTMLStart = new QCheckBox(tr("&Neue Startseite"), seite);
+    HTMLStart->setObjectName(QStringLiteral("HTMLStart"));
     Check1 = new QCheckBox(tr("Auch Verweise exportieren"), seite);
     Check1->setObjectName(QStringLiteral("Check1"));
     juengere = new QCheckBox(tr("Nur jüngere"), seite);
@@ -225,8 +227,11 @@ QWidget* frmExport::rechteSeite()
     test->setObjectName(QStringLiteral("test"));
     layout->addWidget(test);
     HTMLTransfer = new QPushButton(tr("&HTML aktualisieren"), seite);
+    HTMLTransfer->setObjectName(QStringLiteral("HTMLTransfer"));
+    connect(HTMLTransfer, &QPushButton::clicked, this, [this] { HTMLTransfer_Click(); });
     cmdExport = new QPushButton(tr("&Exportieren"), seite);
     cmdExport->setObjectName(QStringLiteral("cmdExport"));
+    connect(cmdExport, &QPushButton::clicked, this, [this] { cmdExport_Click(); });
     cmdCancel = new QPushButton(tr("&Schließen"), seite);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
@@ -235,9 +240,6 @@ QWidget* frmExport::rechteSeite()
         knoepfe->addWidget(knopf);
     layout->addLayout(knoepfe);
 
-    // The export run and its options are not there yet.
-    for (QWidget* ohneLauf : std::initializer_list<QWidget*>{HTMLTransfer, cmdExport, HTMLStart, art})
-        ohneLauf->setEnabled(false);
     return seite;
 }
 
@@ -422,6 +424,11 @@ void frmExport::cmdCancel_Click()
 
 void frmExport::closeEvent(QCloseEvent* ereignis)
 {
+    // A run holds the session and the lists until it has ended.
+    if (m_laeuft) {
+        ereignis->ignore();
+        return;
+    }
     if (m_sitzung.verbunden())
         m_sitzung.trennen();
     if (!Ini_schreiben(QStringLiteral("export"), QStringLiteral("ziel"), zielordner()))

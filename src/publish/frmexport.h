@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ftpsitzung.h"
+#include "publish/exportlauf.h"
 #include "publish/sammeln.h"
 
 #include <QWidget>
@@ -8,6 +9,7 @@
 #include <memory>
 
 class QButtonGroup;
+class Warteanzeige;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -20,8 +22,8 @@ class QTabWidget;
 // The export dialog: which files a key needs and how many bytes, a local
 // target folder, and on the tab "Entfernt" an FTP session with a remote
 // folder browser and the two server profiles. One instance exists at a time;
-// closing it deletes it. The export run itself is not part of it yet: its
-// buttons stay disabled.
+// closing it deletes it. Its export run copies the lists into a local export
+// tree or uploads them on the open session.
 class frmExport : public QWidget
 {
     Q_OBJECT
@@ -68,6 +70,12 @@ public:
     void Datei_umbenennen();
     void Verzeichnis_erstellen(QString name);
     bool Datei_uebertragen(const QString& lokalerPfad, int& zaehler, int pauseMs);
+
+    // The export run and the page update.
+    void cmdExport_Click();
+    void export2();
+    void HTMLTransfer_Click();
+    void Neue_Startseite();
     const QStringList& remoteOrdner() const { return m_ordner; }
     FtpSitzung& sitzung() { return m_sitzung; }
 
@@ -88,10 +96,18 @@ private:
     void Schalter_verbunden();
     void Schalter_getrennt();
     const FtpEintrag* ausgewaehlt() const;
+    Exportauftrag laufauftrag() const;
+    Laufmeldung laufmeldung(Warteanzeige* anzeige, bool* abgebrochen, int pauseMs);
+    bool lokalExportieren(const Exportauftrag& a);
+    bool hochladen(const Exportauftrag& a);
+    void seitenMarkieren(const QStringList& seiten, const Exportauftrag& a);
+    void laufknoepfeSetzen();
+    void startseiteServer(const Exportauftrag& a);
 
     Exportlisten m_listen;
     QString m_quellordner;
     qint64 m_seitenlaenge = 0;
+    bool m_laeuft = false;           // an export run or page update is under way
 
     FtpSitzung m_sitzung;
     QStringList m_ordner;            // the remote folder the list shows

@@ -172,6 +172,7 @@ void frmExport::sstab1_Click(int tab)
         frei->show();
         SSTab2->setEnabled(true);
         SSTab2->setCurrentIndex(0);
+        laufknoepfeSetzen();
         return;
     }
     option2[0]->setChecked(true);
@@ -205,7 +206,7 @@ void frmExport::Schalter_verbunden()
         knopf->setEnabled(true);
     trennen->setEnabled(true);
     verbinden->setEnabled(false);
-    Check2->setEnabled(false);
+    Check2->setEnabled(false);    laufknoepfeSetzen();
 }
 
 void frmExport::Schalter_getrennt()
@@ -214,7 +215,7 @@ void frmExport::Schalter_getrennt()
         knopf->setEnabled(false);
     trennen->setEnabled(false);
     verbinden->setEnabled(!host_name->text().isEmpty());
-    Check2->setEnabled(true);
+    Check2->setEnabled(true);    laufknoepfeSetzen();
 }
 
 void frmExport::Verbinden_Click()

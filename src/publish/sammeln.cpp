@@ -2,6 +2,7 @@
 
 #include "platform/cp1252.h"
 #include "platform/pfad.h"
+#include "platform/sicherespeichern.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -552,4 +553,45 @@ qint64 Dateilaenge_von(const QString& pfad)
 {
     const QFileInfo info(pfad);
     return info.isFile() ? info.size() : 0;
+}
+
+Kartenvorbereitung Fundortdatei_vorbereiten(const QString& karte, const QString& stammverzeichnis,
+                                            const QString& webpfad, const QString& arbeitsordner,
+                                            QList<Exporteintrag>& Fundortdateien)
+{
+    Kartenvorbereitung ergebnis{karte, QString()};
+    const QString endung = karte.right(4).toUpper();
+    const bool kml = endung == QLatin1String(".KML");
+    QFile datei(karte);
+    if ((!kml && endung != QLatin1String(".TXT")) || !datei.open(QIODevice::ReadOnly))
+        return ergebnis;
+    const QByteArray inhalt = datei.readAll();
+    const QString fundorte = Pfad::verbinden(stammverzeichnis, QStringLiteral("fundorte"));
+    bool lokal = false;
+    for (const Bildverweis& v : Bildverweise(inhalt, kml, stammverzeichnis, webpfad)) {
+        const QString name = v.name.toLower();
+        const std::optional<QString> bild = name.isEmpty() ? std::nullopt : Pfad::imOrdner(fundorte, name);
+        const bool da = bild && QFileInfo(*bild).isFile();
+        if (v.art != Bildverweis::Art::Server && !da) {
+            ergebnis.pfad.clear();
+            ergebnis.grund = v.name.isEmpty() ? QStringLiteral("?") : v.name;
+            return ergebnis;
+        }
+        lokal = lokal || v.art == Bildverweis::Art::Lokal;
+        const bool gelistet = std::any_of(Fundortdateien.cbegin(), Fundortdateien.cend(),
+                                          [&](const Exporteintrag& e) { return e.Relativpfad == name; });
+        if (da && !gelistet)
+            Fundortdateien.append(Exporteintrag{name, *bild, Dateilaenge_von(*bild), Kartenform::Unveraendert});
+    }
+    if (!lokal)
+        return ergebnis;
+    const QString kopie = Pfad::verbinden(arbeitsordner, Pfad::dateiname(karte).toLower());
+    QString fehler;
+    if (!dateiSchreiben(kopie, Karte_umschreiben(inhalt, kml, stammverzeichnis, webpfad), &fehler)) {
+        ergebnis.pfad.clear();
+        ergebnis.grund = fehler;
+        return ergebnis;
+    }
+    ergebnis.pfad = kopie;
+    return ergebnis;
 }

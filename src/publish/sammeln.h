@@ -105,3 +105,21 @@ QByteArray Karte_umschreiben(const QByteArray& karte, bool kml, const QString& s
 
 // Whole length of a file, 0 when it is missing.
 qint64 Dateilaenge_von(const QString& pfad);
+
+// What a map file needs before it goes to the server.
+struct Kartenvorbereitung
+{
+    QString pfad;      // the file to send: the map itself or its rewritten copy; empty: not sent
+    QString grund;     // when not sent: the missing locality picture, or why the copy failed
+};
+
+// Lists each existing locality picture the map at `karte` shows, once and in
+// lower case, in `Fundortdateien`, and when the map names pictures by local
+// paths (either slash form) writes a copy in the server form into
+// `arbeitsordner` and names it. The author's map is only read. A local path
+// naming a missing picture, or one outside the base directory's "fundorte",
+// keeps the map from being sent. Other files, and a missing map, are sent as
+// they are.
+Kartenvorbereitung Fundortdatei_vorbereiten(const QString& karte, const QString& stammverzeichnis,
+                                            const QString& webpfad, const QString& arbeitsordner,
+                                            QList<Exporteintrag>& Fundortdateien);

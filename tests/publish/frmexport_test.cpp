@@ -7,6 +7,8 @@
 #include "settings/listenabruf.h"
 #include "shared/einstellungen.h"
 #include "shared/gruppentabelle.h"
+#include "shared/hauptfensterzustand.h"
+#include "shared/seitenbau.h"
 #include "shared/texttabelle.h"
 #include "support/ftpserver.h"
 #include "support/skriptdialoge.h"
@@ -16,6 +18,7 @@
 #include <QCheckBox>
 #include <QTabWidget>
 #include <QDir>
+#include <QPointer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -150,7 +153,7 @@ TEST_F(ExportDialog, ShowsWhatTheCurrentKeyNeedsAndItsBytes)
     ankreuzen(kind<QRadioButton>(QStringLiteral("AlleTexte")));
     EXPECT_EQ(kind<QLabel>(QStringLiteral("aDatei"))->text(), QStringLiteral("Alle 2 Bestimmungsdateien"));
     EXPECT_FALSE(kind<QCheckBox>(QStringLiteral("Check1"))->isEnabled());
-    EXPECT_FALSE(kind<QPushButton>(QStringLiteral("cmdExport"))->isEnabled());
+    EXPECT_TRUE(kind<QPushButton>(QStringLiteral("cmdExport"))->isEnabled());
 
     // Closing stores the target folder.
     dialog->zielSetzen(m_stamm.filePath(QStringLiteral("carab")));
@@ -291,6 +294,125 @@ TEST_F(ExportDialog, TheGroupListingNeedsNoDialog)
     Aktueller_Gruppeneintrag().Webliste = Webverzeichnis::leer();
     abruf.Hole_Liste(1);
     EXPECT_EQ(Aktueller_Gruppeneintrag().Webliste.zustand(), Webverzeichnis::Zustand::Anfang);
+}
+
+// Records what the page update is asked to write.
+class Seitenbau_Attrappe : public Seitenbau
+{
+public:
+    Seitenbau_Attrappe() { Seitenbau::setzen(this); }
+    ~Seitenbau_Attrappe() override { Seitenbau::setzen(nullptr); }
+    bool verfuegbar() const override { return true; }
+    void HTML_erzeugen_alle(const QStringList& relativpfade) override { auftraege.append(relativpfade); }
+    QList<QStringList> auftraege;
+};
+
+TEST_F(ExportDialog, LocalRunCorrectsAGroupTargetCopiesTheTreeAndCloses)
+{
+    schreiben(QStringLiteral("carab/texte/key.htm"), "<html>");
+    SkriptDialoge dialoge;
+    frmExport* dialog = frmExport::instanz();
+    dialog->show();
+    // Without a page builder the page update is not offered.
+    EXPECT_FALSE(kind<QPushButton>(QStringLiteral("HTMLTransfer"))->isEnabled());
+    dialog->zielSetzen(m_stamm.filePath(QStringLiteral("ziel/Carab/texte")));
+    ASSERT_TRUE(QDir(m_stamm.path()).mkpath(QStringLiteral("ziel/carab/html")));
+    schreiben(QStringLiteral("ziel/carab/html/body_start.htm"), "<HEAD>Key </HEAD><BODY>Key und mehr");
+    ankreuzen(kind<QCheckBox>(QStringLiteral("HTMLStart")));
+    dialoge.meldung(QStringLiteral("Bitte immer das Basisverzeichnis wählen, nicht das Gruppenverzeichnis"));
+    QPointer<frmExport> offen(dialog);
+    QTest::mouseClick(kind<QPushButton>(QStringLiteral("cmdExport")), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(offen.isNull());
+    EXPECT_TRUE(dialoge.alleBeantwortet());
+    EXPECT_TRUE(QFile::exists(m_stamm.filePath(QStringLiteral("ziel/carab/texte/key.htm"))));
+    EXPECT_TRUE(QFile::exists(m_stamm.filePath(QStringLiteral("ziel/carab/bilder/abb1.jpg"))));
+    EXPECT_FALSE(QFile::exists(m_stamm.filePath(QStringLiteral("ziel/carab/ascii/key.txt"))));
+    QFile startseite(m_stamm.filePath(QStringLiteral("ziel/carab/html/body_start.htm")));
+    ASSERT_TRUE(startseite.open(QIODevice::ReadOnly));
+    EXPECT_EQ(startseite.readAll(), QByteArray("<HEAD>Key </HEAD><BODY><A HREF=\"../texte/key.htm\">Key</A> und mehr"));
+    EXPECT_EQ(Ini_lesen(QStringLiteral("export"), QStringLiteral("ziel"), QString()),
+              m_stamm.filePath(QStringLiteral("ziel")) + QLatin1Char('/'));
+}
+
+TEST_F(ExportDialog, PageUpdateHandsTheKeyListToThePageBuilder)
+{
+    Seitenbau_Attrappe bau;
+    frmExport* dialog = frmExport::instanz();
+    dialog->show();
+    QPushButton* knopf = kind<QPushButton>(QStringLiteral("HTMLTransfer"));
+    ASSERT_TRUE(knopf->isEnabled());
+    QTest::mouseClick(knopf, Qt::LeftButton);
+    ASSERT_EQ(bau.auftraege.size(), 1);
+    EXPECT_EQ(bau.auftraege.first(), (QStringList{"ASCII\\KEY.TXT", "ASCII\\NEBRIA.TXT"}));
+    EXPECT_TRUE(kind<QPushButton>(QStringLiteral("cmdExport"))->isEnabled());
+}
+
+TEST_F(ExportDialog, UploadMarksThePageOnlyWhenEveryFileWent)
+{
+    FtpServer server(QStringLiteral("autor"), "pw");
+    ASSERT_TRUE(server.laeuft());
+    schreiben(QStringLiteral("carab/texte/key.htm"), "<html>");
+    auto* menue = new QAction(QStringLiteral("&Exportieren"), &m_fenster);
+    menue->setObjectName(QStringLiteral("mnuExport2"));
+    // A file where the figures' folder should be: that folder cannot be made.
+    ASSERT_TRUE(QDir(server.wurzel()).mkpath(QStringLiteral("basis/carab/texte")));
+    QFile hindernis(server.wurzel() + QLatin1String("/basis/carab/bilder"));
+    ASSERT_TRUE(hindernis.open(QIODevice::WriteOnly));
+    hindernis.close();
+    QFile fremd(server.wurzel() + QLatin1String("/basis/carab/texte/fremd.htm"));
+    ASSERT_TRUE(fremd.open(QIODevice::WriteOnly));
+    fremd.close();
+    ASSERT_TRUE(Ini_schreiben(QStringLiteral("ftp1"), QStringLiteral("hostname"), server.host()));
+    ASSERT_TRUE(Ini_schreiben(QStringLiteral("ftp1"), QStringLiteral("basisverzeichnis"), QStringLiteral("basis")));
+    ASSERT_TRUE(Ini_schreiben(QStringLiteral("ftp1"), QStringLiteral("username"), QStringLiteral("autor")));
+    ASSERT_TRUE(Ini_schreiben(QStringLiteral("ftp1"), QStringLiteral("pause"), QStringLiteral("0")));
+
+    SkriptDialoge dialoge;
+    frmExport* dialog = frmExport::instanz();
+    dialog->show();
+    // The password kept for this program run only.
+    kind<QLineEdit>(QStringLiteral("passwort"))->setText(QStringLiteral("pw"));
+    dialoge.meldung(QStringLiteral("Kein Schlüsselbund"));
+    QTest::mouseClick(kind<QPushButton>(QStringLiteral("savepw")), Qt::LeftButton);
+    kind<QTabWidget>(QStringLiteral("sstab1"))->setCurrentIndex(1);
+    EXPECT_FALSE(kind<QPushButton>(QStringLiteral("cmdExport"))->isEnabled());
+    QTest::mouseClick(kind<QPushButton>(QStringLiteral("verbinden")), Qt::LeftButton);
+    ASSERT_TRUE(kind<QPushButton>(QStringLiteral("cmdExport"))->isEnabled());
+
+    dialoge.meldung(QStringLiteral("Übertragungsfehler"));
+    QTest::mouseClick(kind<QPushButton>(QStringLiteral("cmdExport")), Qt::LeftButton);
+    EXPECT_TRUE(dialoge.alleBeantwortet());
+    ASSERT_EQ(frmExport::vorhanden(), dialog);
+    EXPECT_TRUE(QFile::exists(server.wurzel() + QLatin1String("/basis/carab/texte/key.htm")));
+    EXPECT_EQ(menue->text(), QStringLiteral("&Exportieren"));
+    // The listing was read anew from the server.
+    EXPECT_NE(SucheWebliste(QStringLiteral("fremd.htm")), nullptr);
+
+    // With the obstacle gone everything goes: the page is marked and the
+    // dialog closes.
+    ASSERT_TRUE(QFile::remove(server.wurzel() + QLatin1String("/basis/carab/bilder")));
+    // The server's start page is linked through a copy in the cache.
+    QTemporaryDir cache;
+    Hauptfensterzustand.Cache_Verzeichnis = cache.path() + QLatin1Char('/');
+    ASSERT_TRUE(QDir(server.wurzel()).mkpath(QStringLiteral("basis/carab/html")));
+    QFile startseite(server.wurzel() + QLatin1String("/basis/carab/html/body_start.htm"));
+    ASSERT_TRUE(startseite.open(QIODevice::WriteOnly));
+    startseite.write("<head></head>Fremd und Key&nbsp;");
+    startseite.close();
+    ankreuzen(kind<QCheckBox>(QStringLiteral("HTMLStart")));
+    QPointer<frmExport> offen(dialog);
+    QTest::mouseClick(kind<QPushButton>(QStringLiteral("cmdExport")), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(offen.isNull());
+    EXPECT_EQ(menue->text(), QStringLiteral("Aktuell im Internet"));
+    EXPECT_TRUE(QFile::exists(server.wurzel() + QLatin1String("/basis/carab/bilder/abb1.jpg")));
+    EXPECT_NE(SucheWebliste(QStringLiteral("key.htm")), nullptr);
+    ASSERT_TRUE(startseite.open(QIODevice::ReadOnly));
+    EXPECT_EQ(startseite.readAll(), QByteArray("<head></head><A HREF=\"../texte/fremd.htm\">Fremd</A> und "
+                                               "<A HREF=\"../texte/key.htm\">Key</A>&nbsp;"));
+    EXPECT_TRUE(dialoge.alleBeantwortet());
+    Hauptfensterzustand.Cache_Verzeichnis.clear();
 }
 
 } // namespace

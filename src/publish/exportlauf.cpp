@@ -1,0 +1,499 @@
+#include "publish/exportlauf.h"
+
+#include "platform/ftpsitzung.h"
+#include "platform/pfad.h"
+#include "platform/sicherespeichern.h"
+#include "platform/uebertragung.h"
+#include "publish/ftpliste.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <QStandardPaths>
+#include <QStorageInfo>
+
+#include <cerrno>
+
+namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(Exportlauf)
+};
+
+QString klein(const QString& relativpfad)
+{
+    return Pfad::nativ(relativpfad).toLower();
+}
+
+// The part of a list path after its first folder ("NAME.TXT" of "ASCII\NAME.TXT").
+QString ohneOrdner(const QString& relativpfad)
+{
+    const QString nativ = Pfad::nativ(relativpfad);
+    const qsizetype schnitt = nativ.indexOf(QLatin1Char('/'));
+    return schnitt < 0 ? nativ : nativ.mid(schnitt + 1);
+}
+
+bool endetAuf(const QString& pfad, const char* endung)
+{
+    return pfad.endsWith(QLatin1String(endung), Qt::CaseInsensitive);
+}
+
+class Planer
+{
+public:
+    Planer(const Exportauftrag& a, bool hochladen) : a(a), hochladen(hochladen) {}
+
+    QList<Exportdatei> plan(const Exportlisten& l)
+    {
+        for (const Exporteintrag& e : l.Textliste)
+            text(e.Relativpfad);
+        for (const Exporteintrag& e : l.Kartenliste)
+            karte(e.Relativpfad);
+        if (hochladen && (a.frames || a.englisch))
+            rahmenseiten(l);
+        if (!a.nurText) {
+            for (qsizetype i = 1; i < l.Bildliste.size(); ++i)
+                bild(l.Bildliste[i].Relativpfad);
+            for (qsizetype i = 1; i < l.Fundortliste.size(); ++i)
+                fundort(l.Fundortliste[i].Relativpfad);
+        }
+        return m_plan;
+    }
+
+private:
+    // The file below `ordner` that `relativ` names, when it exists.
+    void aufnehmen(const QString& ordner, const QString& relativ, const QString& ziel, const QString& eintrag,
+                   Exportdatei::Art art = Exportdatei::Art::Kopie, const QString& seite = QString())
+    {
+        if (relativ.isEmpty() || !Pfad::bleibtInnerhalb(relativ) || !Pfad::bleibtInnerhalb(ziel))
+            return;
+        const std::optional<QString> quelle = Pfad::imOrdner(ordner, Pfad::nativ(relativ));
+        if (!quelle || !QFileInfo(*quelle).isFile() || m_ziele.contains(ziel))
+            return;
+        m_ziele.insert(ziel);
+        m_plan.append(Exportdatei{*quelle, ziel, QFileInfo(*quelle).size(), art, seite, eintrag});
+    }
+
+    QString imGruppenordner(const QString& relativ) const { return a.kurzform + QLatin1Char('/') + klein(relativ); }
+
+    void text(const QString& e)
+    {
+        if (e.isEmpty())
+            return;
+        if (!endetAuf(e, ".txt")) {
+            if (!hochladen)
+                aufnehmen(a.quellordner, e, imGruppenordner(e), e);
+            return;
+        }
+        if (!hochladen && a.art != 0)
+            aufnehmen(a.quellordner, e, imGruppenordner(e), e, Exportdatei::Art::OhneKlammern);
+        if (hochladen || a.art != 1) {
+            const QString seite = seitenname(e);
+            aufnehmen(a.quellordner, QLatin1String("texte/") + seite, imGruppenordner(QLatin1String("texte/") + seite),
+                      e, Exportdatei::Art::Kopie, seite.toLower());
+            if (!hochladen && (a.frames || a.englisch)) {
+                rahmenseite(QLatin1String("header_") + seite, e);
+                rahmenseite(QLatin1String("body_") + seite, e);
+            }
+        }
+    }
+
+    // The server gets the frame pages after the maps, the header ones only
+    // with the page heads.
+    void rahmenseiten(const Exportlisten& l)
+    {
+        for (const Exporteintrag& e : l.Textliste) {
+            if (!endetAuf(e.Relativpfad, ".txt"))
+                continue;
+            const QString seite = seitenname(e.Relativpfad);
+            if (!a.nurText)
+                rahmenseite(QLatin1String("header_") + seite, e.Relativpfad);
+            rahmenseite(QLatin1String("body_") + seite, e.Relativpfad);
+        }
+    }
+
+    void rahmenseite(const QString& name, const QString& eintrag)
+    {
+        const QString rel = QLatin1String("tabellen/") + name;
+        aufnehmen(a.quellordner, rel, imGruppenordner(rel), eintrag);
+    }
+
+    static QString seitenname(const QString& e)
+    {
+        const QString name = ohneOrdner(e);
+        return name.left(name.size() - 3) + QLatin1String("htm");
+    }
+
+    void karte(const QString& e)
+    {
+        const bool kml = endetAuf(e, ".kml");
+        const bool zweite = a.englisch ? endetAuf(e, ".kmz") : endetAuf(e, ".txt");
+        if (!kml && !zweite)
+            return;
+        const Exportdatei::Art art = hochladen ? Exportdatei::Art::Karte : Exportdatei::Art::Kopie;
+        aufnehmen(a.quellordner, e, imGruppenordner(e), e, art);
+    }
+
+    void bild(const QString& e)
+    {
+        if (hochladen) {
+            const QString ordner = Pfad::nativ(e).section(QLatin1Char('/'), 0, 0).toLower();
+            if (ordner != QLatin1String("bilder") && ordner != QLatin1String("scans"))
+                return;
+        }
+        aufnehmen(a.quellordner, e, imGruppenordner(e), e);
+    }
+
+    void fundort(const QString& e)
+    {
+        if (e.isEmpty() || e.contains(QLatin1Char('/')) || e.contains(QLatin1Char('\\')))
+            return;
+        const QString fundorte = Pfad::verbinden(a.stammverzeichnis, QStringLiteral("fundorte"));
+        aufnehmen(fundorte, e, QLatin1String("fundorte/") + e.toLower(), e);
+    }
+
+    const Exportauftrag& a;
+    const bool hochladen;
+    QList<Exportdatei> m_plan;
+    QSet<QString> m_ziele;
+};
+
+qint64 zeitMs(const QDateTime& zeit)
+{
+    return zeit.isValid() ? zeit.toMSecsSinceEpoch() : 0;
+}
+
+// The copy's time of last change against its source's, to the second: file
+// systems keep times at different precisions.
+bool kopieAktuell(const QString& quelle, const QString& kopie)
+{
+    const QFileInfo k(kopie);
+    return k.isFile() && k.lastModified().toSecsSinceEpoch() >= QFileInfo(quelle).lastModified().toSecsSinceEpoch();
+}
+
+bool ueberspringen(const Exportdatei& d, const QString& ziel, const Exportauftrag& a)
+{
+    return a.nurJuengere && !a.online && kopieAktuell(d.quelle, ziel);
+}
+
+struct Kopierfehler
+{
+    QString text;
+    bool voll = false;
+};
+
+// Copies one file to a temporary name beside `ziel`, gives it the source's
+// time and puts it in place.
+Kopierfehler kopieren(const Exportdatei& d, const QString& ziel)
+{
+    QFile quelle(d.quelle);
+    if (!quelle.open(QIODevice::ReadOnly))
+        return {quelle.errorString() + QLatin1String(": ") + d.quelle, false};
+    const QDateTime zeit = QFileInfo(quelle).lastModified();
+    SichereDatei kopie(ziel);
+    QString fehler;
+    if (!kopie.oeffnen(&fehler))
+        return {fehler, errno == ENOSPC};
+    kopie.aenderungszeitSetzen(zeit);
+    if (d.art == Exportdatei::Art::OhneKlammern) {
+        kopie.schreiben(Klammern_entfernen(quelle.readAll()));
+    } else {
+        QByteArray puffer(256 * 1024, Qt::Uninitialized);
+        for (;;) {
+            const qint64 n = quelle.read(puffer.data(), puffer.size());
+            if (n < 0)
+                return {quelle.errorString() + QLatin1String(": ") + d.quelle, false};
+            if (n == 0)
+                break;
+            if (!kopie.schreiben(puffer.constData(), n))
+                break;
+        }
+    }
+    if (kopie.abschliessen(&fehler))
+        return {};
+    // The checked save ends its reason with the system's own cause.
+    return {fehler, fehler.endsWith(qt_error_string(ENOSPC))};
+}
+
+QStringList ordnerteile(const QString& zielpfad)
+{
+    QStringList teile = zielpfad.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    teile.removeLast();
+    return teile;
+}
+
+// Runs the plan file by file: `schritt` does one file off the user-interface
+// thread and says whether it went; the rest is counting and asking.
+template <class Schritt>
+Laufergebnis durchlaufen(const QList<Exportdatei>& plan, const Laufmeldung& meldung, Schritt schritt)
+{
+    Laufergebnis ergebnis;
+    qint64 gesamt = 0;
+    for (const Exportdatei& d : plan)
+        gesamt += d.groesse;
+    qint64 bytes = 0;
+    for (qsizetype i = 0; i < plan.size(); ++i) {
+        if (meldung.abbrechen && meldung.abbrechen()) {
+            ergebnis.ende = Laufergebnis::Ende::Abgebrochen;
+            return ergebnis;
+        }
+        if (meldung.fortschritt)
+            meldung.fortschritt(static_cast<int>(i + 1), static_cast<int>(plan.size()), bytes, gesamt, plan[i].eintrag);
+        if (!schritt(plan[i], ergebnis))
+            return ergebnis;
+        bytes += plan[i].groesse;
+    }
+    return ergebnis;
+}
+
+} // namespace
+
+QList<Exportdatei> Exportplan(const Exportlisten& listen, const Exportauftrag& auftrag, bool hochladen)
+{
+    return Planer(auftrag, hochladen).plan(listen);
+}
+
+QByteArray Klammern_entfernen(const QByteArray& text)
+{
+    QByteArray ergebnis = text;
+    for (qsizetype a = ergebnis.indexOf('{'); a >= 0; a = ergebnis.indexOf('{', a)) {
+        const qsizetype z = ergebnis.indexOf('}', a);
+        ergebnis.remove(a, z < 0 ? ergebnis.size() - a : z - a + 1);
+    }
+    return ergebnis;
+}
+
+std::optional<QString> Zielordner_berichtigen(const QString& ziel, const QString& kurzform)
+{
+    if (kurzform.isEmpty())
+        return std::nullopt;
+    const QString nativ = Pfad::nativ(ziel);
+    const QStringList teile = nativ.split(QLatin1Char('/'));
+    for (qsizetype i = 0; i < teile.size(); ++i) {
+        if (teile[i].compare(kurzform, Qt::CaseInsensitive) == 0)
+            return QStringList(teile.mid(0, i)).join(QLatin1Char('/')) + QLatin1Char('/');
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> Zielbaum_anlegen(const QString& ziel, const Exportauftrag& a)
+{
+    const QString gruppe = Pfad::verbinden(ziel, a.kurzform);
+    QStringList ordner{Pfad::verbinden(ziel, QStringLiteral("fundorte")), gruppe};
+    QStringList namen{a.englisch ? QStringLiteral("texte") : QStringLiteral("ascii"), QStringLiteral("texte"),
+                      QStringLiteral("bilder"), QStringLiteral("scans")};
+    if (a.frames || a.englisch)
+        namen << QStringLiteral("tabellen");
+    namen << QStringLiteral("html") << QStringLiteral("googl");
+    for (const QString& name : namen)
+        ordner << Pfad::verbinden(gruppe, name);
+    for (const QString& pfad : ordner) {
+        if (!QDir().mkpath(pfad))
+            return pfad;
+    }
+    return std::nullopt;
+}
+
+qint64 Freier_Speicher(const QString& ordner)
+{
+    QFileInfo info(ordner);
+    while (!info.exists() && !info.absolutePath().isEmpty() && info.absoluteFilePath() != QLatin1String("/"))
+        info = QFileInfo(info.absolutePath());
+    const QStorageInfo speicher(info.absoluteFilePath());
+    return speicher.isValid() && speicher.isReady() ? speicher.bytesAvailable() : -1;
+}
+
+qint64 Lokaler_Bedarf(const QList<Exportdatei>& plan, const QString& ziel, const Exportauftrag& auftrag)
+{
+    qint64 bytes = 0;
+    for (const Exportdatei& d : plan) {
+        if (!ueberspringen(d, Pfad::verbinden(ziel, d.ziel), auftrag))
+            bytes += d.groesse;
+    }
+    return bytes;
+}
+
+Laufergebnis Lokal_exportieren(const QList<Exportdatei>& plan, const QString& ziel, const Exportauftrag& auftrag,
+                               const Laufmeldung& meldung)
+{
+    return durchlaufen(plan, meldung, [&](const Exportdatei& d, Laufergebnis& ergebnis) {
+        const QString pfad = Pfad::verbinden(ziel, d.ziel);
+        if (ueberspringen(d, pfad, auftrag))
+            return true;
+        for (;;) {
+            Kopierfehler fehler;
+            Uebertragung::imHintergrund([&] { fehler = kopieren(d, pfad); });
+            if (fehler.text.isEmpty()) {
+                ++ergebnis.gesendet;
+                if (!d.seite.isEmpty())
+                    ergebnis.seiten.append(d.seite);
+                return true;
+            }
+            if (!fehler.voll || !meldung.datentraegerVoll) {
+                ergebnis.ende = Laufergebnis::Ende::Fehler;
+                ergebnis.fehler.append(fehler.text);
+                return false;
+            }
+            if (!meldung.datentraegerVoll()) {
+                ergebnis.ende = Laufergebnis::Ende::Abgebrochen;
+                return false;
+            }
+            const QString ordner = Pfad::ordner(pfad);
+            if (!QDir().mkpath(ordner)) {
+                ergebnis.ende = Laufergebnis::Ende::Fehler;
+                ergebnis.fehler.append(Text::tr("Verzeichnis %1 konnte nicht erstellt werden.").arg(ordner));
+                return false;
+            }
+        }
+    });
+}
+
+Uploadprotokoll::Uploadprotokoll(const QString& host, const QString& basis, const QString& nutzer)
+{
+    const QByteArray schluessel = (host + QLatin1Char('\n') + basis + QLatin1Char('\n') + nutzer).toUtf8();
+    const QString ordner = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+                           + QLatin1String("/Lumora/hochgeladen");
+    m_datei = ordner + QLatin1Char('/')
+              + QString::fromLatin1(QCryptographicHash::hash(schluessel, QCryptographicHash::Sha1).toHex())
+              + QLatin1String(".txt");
+    QFile datei(m_datei);
+    if (!datei.open(QIODevice::ReadOnly))
+        return;
+    while (!datei.atEnd()) {
+        const QList<QByteArray> teile = datei.readLine().trimmed().split('\t');
+        if (teile.size() == 3)
+            m_eintraege.insert(QString::fromUtf8(teile[0]), Stand{teile[1].toLongLong(), teile[2].toLongLong()});
+    }
+}
+
+bool Uploadprotokoll::unveraendert(const QString& ziel, qint64 groesse, const QDateTime& zeit) const
+{
+    const auto it = m_eintraege.constFind(ziel);
+    return it != m_eintraege.cend() && it->groesse == groesse && it->zeitMs == zeitMs(zeit);
+}
+
+void Uploadprotokoll::eintragen(const QString& ziel, qint64 groesse, const QDateTime& zeit)
+{
+    m_eintraege.insert(ziel, Stand{groesse, zeitMs(zeit)});
+}
+
+bool Uploadprotokoll::speichern(QString* fehler) const
+{
+    QByteArray inhalt;
+    for (auto it = m_eintraege.cbegin(); it != m_eintraege.cend(); ++it)
+        inhalt += it.key().toUtf8() + '\t' + QByteArray::number(it->groesse) + '\t' + QByteArray::number(it->zeitMs) + '\n';
+    if (!QDir().mkpath(Pfad::ordner(m_datei))) {
+        if (fehler)
+            *fehler = Text::tr("Verzeichnis %1 konnte nicht erstellt werden.").arg(Pfad::ordner(m_datei));
+        return false;
+    }
+    return dateiSchreiben(m_datei, inhalt, fehler);
+}
+
+namespace {
+
+class Hochlader
+{
+public:
+    Hochlader(FtpSitzung& s, const QStringList& basis, bool ascii) : s(s), basis(basis), ascii(ascii) {}
+
+    // The folder below the base, made where it is missing (the base too).
+    bool ordnerBereit(const QStringList& teile)
+    {
+        QStringList ordner;
+        for (const QString& teil : basis + teile) {
+            const QStringList innen = ordner + QStringList{teil};
+            if (!m_bereit.contains(innen.join(QLatin1Char('/'))) && !s.Pfad_setzen(innen)
+                && !s.Verzeichnis_erstellen(ordner, teil))
+                return false;
+            m_bereit.insert(innen.join(QLatin1Char('/')));
+            ordner = innen;
+        }
+        return true;
+    }
+
+    // Sends `lokal` as `name` into the folder: a temporary name first, then
+    // renamed over the target. A failed part does not stay behind.
+    bool senden(const QStringList& teile, const QString& lokal, const QString& name)
+    {
+        const QStringList ordner = basis + teile;
+        const QString teilname = name + QLatin1String(".tmp");
+        if (!s.hochladen(ordner, lokal, teilname, Als_Text_senden(name, ascii))) {
+            m_antwort = s.Antwort();
+            s.Datei_loeschen(ordner, teilname);
+            return false;
+        }
+        if (s.umbenennen(ordner, teilname, name))
+            return true;
+        // Some servers do not rename over an existing file.
+        s.Datei_loeschen(ordner, name);
+        if (s.umbenennen(ordner, teilname, name))
+            return true;
+        m_antwort = s.Antwort();
+        s.Datei_loeschen(ordner, teilname);
+        return false;
+    }
+
+    QString antwort() const { return m_antwort; }
+
+private:
+    FtpSitzung& s;
+    const QStringList basis;
+    const bool ascii;
+    QSet<QString> m_bereit;
+    QString m_antwort;
+};
+
+} // namespace
+
+Laufergebnis Hochladen(FtpSitzung& sitzung, const QStringList& basis, const QList<Exportdatei>& plan,
+                       const Exportauftrag& auftrag, Uploadprotokoll* protokoll, bool ascii,
+                       const QString& arbeitsordner, const Laufmeldung& meldung)
+{
+    Hochlader hochlader(sitzung, basis, ascii);
+    QList<Exporteintrag> fundorte;
+    Laufergebnis gesamt = durchlaufen(plan, meldung, [&](const Exportdatei& d, Laufergebnis& ergebnis) {
+        const QFileInfo quelle(d.quelle);
+        const QDateTime zeit = quelle.lastModified();
+        if (protokoll && auftrag.nurJuengere && protokoll->unveraendert(d.ziel, quelle.size(), zeit)) {
+            // What the server holds already counts as published.
+            if (!d.seite.isEmpty())
+                ergebnis.seiten.append(d.seite);
+            return true;
+        }
+        QString lokal = d.quelle;
+        if (d.art == Exportdatei::Art::Karte) {
+            const Kartenvorbereitung karte =
+                Fundortdatei_vorbereiten(d.quelle, auftrag.stammverzeichnis, auftrag.webpfad, arbeitsordner, fundorte);
+            if (karte.pfad.isEmpty()) {
+                ergebnis.fehler.append(Text::tr("%1: Fundortbild %2 fehlt").arg(d.ziel, karte.grund));
+                return true;
+            }
+            lokal = karte.pfad;
+        }
+        const QStringList teile = ordnerteile(d.ziel);
+        const QString name = Pfad::dateiname(d.ziel);
+        if (!hochlader.ordnerBereit(teile)) {
+            ergebnis.fehler.append(Text::tr("Verzeichnis %1 konnte nicht erstellt werden.").arg(teile.join(QLatin1Char('/')))
+                                   + QLatin1Char(' ') + sitzung.Antwort());
+            return true;
+        }
+        if (!hochlader.senden(teile, lokal, name)) {
+            ergebnis.fehler.append(d.ziel + QLatin1String(": ") + hochlader.antwort());
+            return true;
+        }
+        ++ergebnis.gesendet;
+        if (!d.seite.isEmpty())
+            ergebnis.seiten.append(d.seite);
+        if (protokoll)
+            protokoll->eintragen(d.ziel, quelle.size(), zeit);
+        return true;
+    });
+    if (gesamt.ende == Laufergebnis::Ende::Fertig && !gesamt.fehler.isEmpty())
+        gesamt.ende = Laufergebnis::Ende::Fehler;
+    return gesamt;
+}

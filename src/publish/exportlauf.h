@@ -1,0 +1,139 @@
+#pragma once
+
+#include "publish/sammeln.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+class FtpSitzung;
+
+// The export run: the files of the four lists copied into a local export
+// tree or sent to the server tree, one file at a time. Each file's work runs
+// off the user-interface thread; between files the run reports how far it
+// got and asks whether it is to stop. A file is never half-written: a local
+// copy goes to a temporary name beside its target and replaces it whole,
+// an upload goes to a temporary remote name and is renamed over its target.
+// Nothing here shows a window; questions go through the callbacks.
+
+// What a run reads besides the lists.
+struct Exportauftrag
+{
+    QString quellordner;        // the current key's group folder; list paths lie below it
+    QString kurzform;           // the group's folder name in the target tree
+    QString stammverzeichnis;   // base directory: the locality pictures lie in its "fundorte"
+    QString webpfad;            // the group's web address above the group folders (maps sent)
+    bool englisch = false;      // English program: frame pages always, ".kml" and ".kmz" maps
+    bool frames = false;
+    bool nurJuengere = true;    // "Nur jüngere"
+    bool nurText = false;       // "Nur Text (ohne Kopf, Abb., Scans)"
+    bool online = false;        // every file is copied while the program is online
+    int art = 0;                // 0 "Nur HTML", 1 "Nur Text", 2 "HTML und Text"
+};
+
+// One file of a run.
+struct Exportdatei
+{
+    enum class Art { Kopie, OhneKlammern, Karte };
+    QString quelle;        // the existing local file
+    QString ziel;          // below the tree's root, lower case, "/": "carab/texte/key.htm"
+    qint64 groesse = 0;
+    Art art = Art::Kopie;
+    QString seite;         // a key's page: its name ("key.htm") for the server listing
+    QString eintrag;       // the list entry it comes from, for the progress line
+};
+
+// The files a run goes through, in the order it sends them; entries whose
+// source is missing are left out. The local tree gets key texts (for "Nur
+// Text" and "HTML und Text" without their braced spans), pages, frame pages,
+// maps, figures and scans of the group and the locality pictures; the server
+// gets no key texts, and with "Nur Text (ohne Kopf...)" no header frame pages.
+QList<Exportdatei> Exportplan(const Exportlisten& listen, const Exportauftrag& auftrag, bool hochladen);
+
+// A key text without its braced spans: from each "{" to the next "}" (to the
+// end when none follows).
+QByteArray Klammern_entfernen(const QByteArray& text);
+
+// A target folder that lies inside the group's folder (a path component
+// equal to `kurzform`, any case) cut back to the folder above it; no value
+// when it needs no correction.
+std::optional<QString> Zielordner_berichtigen(const QString& ziel, const QString& kurzform);
+
+// What a run tells and asks on the way.
+struct Laufmeldung
+{
+    // Before each file: its number from 1, the count, the bytes done before
+    // it and in all, and the list entry.
+    std::function<void(int datei, int dateien, qint64 bytes, qint64 gesamt, const QString& eintrag)> fortschritt;
+    // Asked between files: true ends the run there.
+    std::function<bool()> abbrechen;
+    // The disk of the local tree is full: true to make room and retry the
+    // file, false to end the run.
+    std::function<bool()> datentraegerVoll;
+};
+
+struct Laufergebnis
+{
+    enum class Ende { Fertig, Abgebrochen, Fehler };
+    Ende ende = Ende::Fertig;
+    int gesendet = 0;          // files copied or sent
+    QStringList fehler;        // one line per failure
+    QStringList seiten;        // the key pages sent, lower case
+};
+
+// The local copy into the tree below `ziel` (the base folder of the tree).
+// A file is skipped when "Nur jüngere" holds and its copy is not older
+// (offline only). The first failure other than a full disk ends the run.
+Laufergebnis Lokal_exportieren(const QList<Exportdatei>& plan, const QString& ziel,
+                               const Exportauftrag& auftrag, const Laufmeldung& meldung);
+
+// The folders of the local tree, made before any file: the first that
+// cannot be made, or none.
+std::optional<QString> Zielbaum_anlegen(const QString& ziel, const Exportauftrag& auftrag);
+
+// The free bytes of the drive that holds `ordner` (or its nearest existing
+// parent); -1 when they cannot be read.
+qint64 Freier_Speicher(const QString& ordner);
+
+// The bytes a local run would copy.
+qint64 Lokaler_Bedarf(const QList<Exportdatei>& plan, const QString& ziel, const Exportauftrag& auftrag);
+
+// What was sent to one server (host, base directory, user): each remote path
+// with the size and the time of last change of the local file sent. Kept in
+// the program's data folder.
+class Uploadprotokoll
+{
+public:
+    Uploadprotokoll(const QString& host, const QString& basis, const QString& nutzer);
+
+    bool unveraendert(const QString& ziel, qint64 groesse, const QDateTime& zeit) const;
+    void eintragen(const QString& ziel, qint64 groesse, const QDateTime& zeit);
+    bool speichern(QString* fehler = nullptr) const;
+    QString datei() const { return m_datei; }
+
+private:
+    struct Stand
+    {
+        qint64 groesse = 0;
+        qint64 zeitMs = 0;
+    };
+    QString m_datei;
+    QHash<QString, Stand> m_eintraege;
+};
+
+// The upload into the server tree below `basis` (folder names from the
+// root) on an open session. Missing folders are made; each file goes to a
+// temporary name and is renamed over its target, and a failed part is
+// removed. With `protokoll`, a file whose record matches is not sent again
+// ("Nur jüngere", though a page counts in `seiten`) and each file sent is
+// recorded; without (the test server)
+// every file is sent. A file that fails is listed and the run goes on; maps
+// are sent in their server form (their rewritten copy goes to
+// `arbeitsordner`), a map naming a missing picture is listed as failed.
+Laufergebnis Hochladen(FtpSitzung& sitzung, const QStringList& basis, const QList<Exportdatei>& plan,
+                       const Exportauftrag& auftrag, Uploadprotokoll* protokoll, bool ascii,
+                       const QString& arbeitsordner, const Laufmeldung& meldung);

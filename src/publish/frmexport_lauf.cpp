@@ -1,0 +1,295 @@
+// The export dialog's run: the local copy, the upload on the open session,
+// and the page update before a run.
+#include "publish/frmexport.h"
+
+#include "editions/edition.h"
+#include "html/startseite.h"
+#include "platform/dialoge.h"
+#include "platform/ftpsitzung.h"
+#include "platform/pfad.h"
+#include "platform/sicherespeichern.h"
+#include "publish/ftpliste.h"
+#include "publish/serverliste.h"
+#include "settings/listenabruf.h"
+#include "settings/mauszeiger.h"
+#include "shared/ansichtszustand.h"
+#include "shared/einstellungen.h"
+#include "shared/hauptfensterzustand.h"
+#include "shared/gruppentabelle.h"
+#include "shared/seitenbau.h"
+#include "shared/texttabelle.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+
+namespace {
+
+// The key windows of a page's key text ("key.htm" for "KEY.TXT").
+QList<QObject*> fensterDerSeite(const QString& seite)
+{
+    QList<QObject*> fenster;
+    const Texttabelle& tabelle = Texttabelle::programm();
+    const QString stamm = seite.left(seite.size() - 4);
+    for (int n = 1; n <= tabelle.Textanzahl(); ++n) {
+        const QString name = tabelle.eintrag(n).Dateiname;
+        if (tabelle.Textfenster(n) && name.size() > 4 && name.left(name.size() - 4).compare(stamm, Qt::CaseInsensitive) == 0)
+            fenster.append(tabelle.Textfenster(n));
+    }
+    return fenster;
+}
+
+} // namespace
+
+void frmExport::laufknoepfeSetzen()
+{
+    const bool bereit = !m_laeuft && (sstab1->currentIndex() == 0 || m_sitzung.verbunden());
+    cmdExport->setEnabled(bereit);
+    HTMLTransfer->setEnabled(!m_laeuft && Seitenbau::instanz().verfuegbar());
+}
+
+void frmExport::cmdExport_Click()
+{
+    export2();
+}
+
+Exportauftrag frmExport::laufauftrag() const
+{
+    Exportauftrag a;
+    a.quellordner = m_quellordner;
+    a.kurzform = Aktueller_Gruppeneintrag().Kurzform;
+    a.stammverzeichnis = Einstellungen.Stammverzeichnis;
+    a.webpfad = Einstellungen.Webpfad;
+    a.englisch = Edition::aktuell().englisch();
+    a.frames = Einstellungen.Frames_ein;
+    a.nurJuengere = juengere->isChecked();
+    a.nurText = nur_text->isChecked();
+    a.online = Ansichtszustand.Online_Modus;
+    a.art = option2[1]->isChecked() ? 1 : option2[2]->isChecked() ? 2 : 0;
+    return a;
+}
+
+Laufmeldung frmExport::laufmeldung(Warteanzeige* anzeige, bool* abgebrochen, int pauseMs)
+{
+    QPointer<frmExport> selbst(this);
+    Laufmeldung m;
+    m.fortschritt = [this, selbst, anzeige, pauseMs](int datei, int, qint64 bytes, qint64 gesamt, const QString& eintrag) {
+        // The pause lets the server breathe between two files.
+        if (datei > 1 && pauseMs > 0) {
+            QEventLoop warten;
+            QTimer::singleShot(pauseMs, &warten, &QEventLoop::quit);
+            warten.exec();
+        }
+        if (anzeige)
+            anzeige->stand(bytes, gesamt);
+        if (selbst)
+            test->setText(QStringLiteral("(%1) %2").arg(datei).arg(eintrag));
+    };
+    m.abbrechen = [selbst, abgebrochen] { return *abgebrochen || !selbst; };
+    m.datentraegerVoll = [] {
+        return Dialoge::instanz().meldung(tr("Bitte einen neuen Datenträger einlegen"), tr("Datenträger voll"),
+                                          Dialoge::Knoepfe::OkAbbrechen, Dialoge::Symbol::Warnung)
+               == Dialoge::Antwort::Ok;
+    };
+    return m;
+}
+
+void frmExport::export2()
+{
+    if (m_laeuft)
+        return;
+    QPointer<frmExport> selbst(this);
+    m_laeuft = true;
+    laufknoepfeSetzen();
+    Mauszeiger_setzen(11);
+    bitte_warten->show();
+    test->setText(QStringLiteral("(0) ") + m_listen.Textliste.value(0).Relativpfad);
+
+    const Exportauftrag a = laufauftrag();
+    const bool fertig = sstab1->currentIndex() == 1 ? hochladen(a) : lokalExportieren(a);
+
+    Mauszeiger_setzen(1);
+    if (!selbst)
+        return;
+    bitte_warten->hide();
+    m_laeuft = false;
+    laufknoepfeSetzen();
+    if (fertig && HTMLStart->isChecked())
+        Neue_Startseite();
+    if (fertig && selbst)
+        close();
+}
+
+bool frmExport::lokalExportieren(const Exportauftrag& a)
+{
+    if (const std::optional<QString> berichtigt = Zielordner_berichtigen(zielordner(), a.kurzform)) {
+        zielSetzen(*berichtigt);
+        Dialoge::instanz().meldung(tr("Bitte immer das Basisverzeichnis wählen, nicht das Gruppenverzeichnis; "
+                                      "Einstellung wurde korrigiert."));
+    }
+    const QString ziel = zielordner();
+    const QList<Exportdatei> plan = Exportplan(m_listen, a, false);
+    const qint64 frei = Freier_Speicher(ziel);
+    if (frei >= 0 && frei <= Lokaler_Bedarf(plan, ziel, a)) {
+        Dialoge::instanz().meldung(tr("Der freie Speicherplatz auf dem Ziellaufwerk ist zu klein"), QString(),
+                                   Dialoge::Knoepfe::Ok, Dialoge::Symbol::Fehler);
+        return false;
+    }
+    if (const std::optional<QString> fehlt = Zielbaum_anlegen(ziel, a)) {
+        Dialoge::instanz().meldung(tr("Verzeichnis %1 konnte nicht erstellt werden.").arg(*fehlt), QString(),
+                                   Dialoge::Knoepfe::Ok, Dialoge::Symbol::Fehler);
+        return false;
+    }
+    bool abgebrochen = false;
+    const std::unique_ptr<Warteanzeige> anzeige =
+        Dialoge::instanz().warten(tr("Exportieren ..."), [&abgebrochen] { abgebrochen = true; });
+    const Laufergebnis ergebnis = Lokal_exportieren(plan, ziel, a, laufmeldung(anzeige.get(), &abgebrochen, 0));
+
+    // The key now lies in the export folder: its publication state no
+    // longer says anything about the server.
+    const Texttabelle& tabelle = Texttabelle::programm();
+    if (QObject* fenster = tabelle.Textfenster(tabelle.Aktueller_Text())) {
+        if (auto* menue = fenster->findChild<QAction*>(QStringLiteral("mnuExport2")))
+            menue->setVisible(false);
+    }
+    if (ergebnis.ende == Laufergebnis::Ende::Fehler)
+        Dialoge::instanz().meldung(ergebnis.fehler.join(QLatin1Char('\n')), QString(), Dialoge::Knoepfe::Ok,
+                                   Dialoge::Symbol::Fehler);
+    return ergebnis.ende == Laufergebnis::Ende::Fertig;
+}
+
+bool frmExport::hochladen(const Exportauftrag& a)
+{
+    if (!m_sitzung.verbunden())
+        return false;
+    const bool testserver = FTP->isChecked();
+    std::optional<Uploadprotokoll> protokoll;
+    if (!testserver)
+        protokoll.emplace(host_name->text(), Basis->text(), nutzer->text());
+    QTemporaryDir arbeitsordner;
+    bool abgebrochen = false;
+    const std::unique_ptr<Warteanzeige> anzeige =
+        Dialoge::instanz().warten(tr("Übertrage Datei..."), [&abgebrochen] { abgebrochen = true; });
+    QPointer<frmExport> selbst(this);
+    const Laufergebnis ergebnis =
+        Hochladen(m_sitzung, Ordnernamen(Basis->text()), Exportplan(m_listen, a, true), a,
+                  protokoll ? &*protokoll : nullptr, Option1[0]->isChecked(), arbeitsordner.path(),
+                  laufmeldung(anzeige.get(), &abgebrochen, Wartezeit->value()));
+    if (!selbst)
+        return false;
+    QString fehler;
+    if (protokoll && ergebnis.gesendet > 0 && !protokoll->speichern(&fehler))
+        Dialoge::instanz().meldung(fehler, QString(), Dialoge::Knoepfe::Ok, Dialoge::Symbol::Fehler);
+    const bool fertig = ergebnis.ende == Laufergebnis::Ende::Fertig;
+    if (fertig && !testserver)
+        seitenMarkieren(ergebnis.seiten, a);
+    if (!ergebnis.fehler.isEmpty())
+        Dialoge::instanz().meldung(tr("Übertragungsfehler") + QLatin1Char('\n') + ergebnis.fehler.join(QLatin1Char('\n')),
+                                   QString(), Dialoge::Knoepfe::Ok, Dialoge::Symbol::Fehler);
+    // What the server holds now, whatever went.
+    Listenabruf::instanz().Hole_Liste(0);
+    return fertig && selbst;
+}
+
+void frmExport::seitenMarkieren(const QStringList& seiten, const Exportauftrag& a)
+{
+    for (const QString& seite : seiten) {
+        const QFileInfo lokal(a.quellordner + QLatin1String("texte/") + seite);
+        Aktueller_Gruppeneintrag().Webliste.eintragen(
+            Dateieintrag{seite, lokal.size(), lokal.lastModified().toUTC(), false});
+        for (QObject* fenster : fensterDerSeite(seite)) {
+            if (auto* menue = fenster->findChild<QAction*>(QStringLiteral("mnuExport2")))
+                menue->setText(QStringLiteral("Aktuell im Internet"));
+        }
+    }
+}
+
+void frmExport::HTMLTransfer_Click()
+{
+    if (m_laeuft || !Seitenbau::instanz().verfuegbar())
+        return;
+    HTMLTransfer->setStyleSheet(QString());
+    m_laeuft = true;
+    laufknoepfeSetzen();
+    QStringList texte;
+    for (const Exporteintrag& e : m_listen.Textliste)
+        texte.append(e.Relativpfad);
+    QPointer<frmExport> selbst(this);
+    Seitenbau::instanz().HTML_erzeugen_alle(texte);
+    if (!selbst)
+        return;
+    m_laeuft = false;
+    laufknoepfeSetzen();
+}
+
+void frmExport::Neue_Startseite()
+{
+    const Exportauftrag a = laufauftrag();
+    if (sstab1->currentIndex() != 0) {
+        startseiteServer(a);
+        return;
+    }
+    const Startseite::Verlinkung v = Startseite::Startseite_verlinken(Pfad::verbinden(zielordner(), a.kurzform));
+    const QString meldung = Startseite::Meldung(v);
+    if (!meldung.isEmpty())
+        Dialoge::instanz().meldung(meldung, QStringLiteral("Startseite aktualisieren"));
+}
+
+// The server's start page is fetched into the cache, linked there and sent
+// back like any file of the run.
+void frmExport::startseiteServer(const Exportauftrag& a)
+{
+    if (!m_sitzung.verbunden())
+        return;
+    const QStringList gruppe = Ordnernamen(Basis->text()) + QStringList{a.kurzform};
+    if (!Pfad_setzen(gruppe + QStringList{QStringLiteral("texte")}))
+        return;
+    QPointer<frmExport> selbst(this);
+    QStringList seiten;
+    const std::optional<QList<FtpEintrag>> liste = m_sitzung.lesen(gruppe + QStringList{QStringLiteral("texte")});
+    if (!selbst)
+        return;
+    for (const FtpEintrag& e : liste.value_or(QList<FtpEintrag>())) {
+        if (!e.Verzeichnis)
+            seiten.append(e.Name);
+    }
+    status(QStringLiteral("Hole Datei..."));
+    const QString kopie = Hauptfensterzustand.Cache_Verzeichnis + QLatin1String("body_start.htm");
+    test->setText(kopie);
+    const std::optional<QByteArray> seite =
+        m_sitzung.holen(gruppe + QStringList{QStringLiteral("html")}, QStringLiteral("body_start.htm"),
+                        Option1[0]->isChecked());
+    if (!selbst)
+        return;
+    antwortZeigen();
+    if (!seite || Hauptfensterzustand.Cache_Verzeichnis.isEmpty() || !dateiSchreiben(kopie, *seite)) {
+        Dialoge::instanz().meldung(QStringLiteral("Lesefehler"), QStringLiteral("Startseite aktualisieren"));
+        return;
+    }
+    const Startseite::Verlinkung v = Startseite::verlinkeDatei(kopie, seiten, Startseite::Herkunft::Serverliste);
+    if (!Startseite::Meldung(v).isEmpty()) {
+        Dialoge::instanz().meldung(Startseite::Meldung(v), QStringLiteral("Startseite aktualisieren"));
+        return;
+    }
+    if (v.zustand != Startseite::Zustand::Geaendert)
+        return;
+    status(tr("Übertrage Datei..."));
+    Exportdatei datei;
+    datei.quelle = kopie;
+    datei.ziel = a.kurzform + QLatin1String("/html/body_start.htm");
+    datei.groesse = v.text.size();
+    const Laufergebnis ergebnis = Hochladen(m_sitzung, Ordnernamen(Basis->text()), {datei}, a, nullptr,
+                                            Option1[0]->isChecked(), QString(), {});
+    if (selbst && ergebnis.gesendet != 1)
+        Dialoge::instanz().meldung(tr("Übertragungsfehler"), QStringLiteral("Startseite aktualisieren"));
+}

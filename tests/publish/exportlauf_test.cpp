@@ -1,0 +1,411 @@
+#include "publish/exportlauf.h"
+
+#include "platform/ftpsitzung.h"
+#include "support/ftpserver.h"
+#include "support/vollerdatentraeger.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QDateTime kAlt = QDateTime(QDate(2024, 3, 1), QTime(10, 0, 0), Qt::UTC);
+
+void schreiben(const QString& pfad, const QByteArray& inhalt, const QDateTime& zeit = kAlt)
+{
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(pfad).absolutePath()));
+    QFile datei(pfad);
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    ASSERT_EQ(datei.write(inhalt), inhalt.size());
+    // Written out first: a later flush would give the file the time of now.
+    ASSERT_TRUE(datei.flush());
+    ASSERT_TRUE(datei.setFileTime(zeit, QFileDevice::FileModificationTime));
+}
+
+QByteArray lesen(const QString& pfad)
+{
+    QFile datei(pfad);
+    return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray("<fehlt>");
+}
+
+// Every file below a folder, relative and sorted.
+QStringList baum(const QString& ordner)
+{
+    QStringList dateien;
+    QDirIterator it(ordner, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        dateien.append(QDir(ordner).relativeFilePath(it.next()));
+    dateien.sort();
+    return dateien;
+}
+
+QStringList ziele(const QList<Exportdatei>& plan)
+{
+    QStringList z;
+    for (const Exportdatei& d : plan)
+        z.append(d.ziel);
+    return z;
+}
+
+// A group "carab" with a key, its pages, figures, a scan, maps and a
+// locality picture, all of one old time.
+class Exportlauf : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_stamm.isValid());
+        const QString g = m_stamm.path() + QLatin1String("/carab/");
+        schreiben(g + "ascii/KEY.TXT", "{Titel}\r\nCarabus {12}\r\n{Erstellt am: 1.1.2024}Ende\r\n");
+        schreiben(g + "texte/key.htm", "<html>key</html>");
+        schreiben(g + "tabellen/header_key.htm", "kopf");
+        schreiben(g + "tabellen/body_key.htm", "rumpf");
+        schreiben(g + "bilder/Abb1.JPG", QByteArray(3000, 'j'));
+        schreiben(g + "scans/s.tif", QByteArray(2000, 't'));
+        schreiben(g + "googl/k.kml", "<img src=\"http://srv/fundorte/p1.jpg\">");
+        schreiben(g + "googl/k.txt", "x");
+        schreiben(g + "googl/x.kmz", "z");
+        schreiben(m_stamm.path() + "/fundorte/p1.jpg", QByteArray(500, 'p'));
+
+        const auto eintrag = [](const char* pfad) {
+            Exporteintrag e;
+            e.Relativpfad = QString::fromLatin1(pfad);
+            return e;
+        };
+        m_listen.Textliste = {eintrag("ASCII\\KEY.TXT")};
+        m_listen.Bildliste = {Exporteintrag{}, eintrag("BILDER\\ABB1.JPG"), eintrag("SCANS\\S.TIF")};
+        m_listen.Kartenliste = {Exporteintrag{}, eintrag("googl\\k.kml"), eintrag("googl\\k.txt"),
+                                eintrag("googl\\x.kmz")};
+        m_listen.Fundortliste = {Exporteintrag{}, eintrag("p1.jpg")};
+
+        m_auftrag.quellordner = g;
+        m_auftrag.kurzform = QStringLiteral("carab");
+        m_auftrag.stammverzeichnis = m_stamm.path() + QLatin1Char('/');
+        m_auftrag.webpfad = QStringLiteral("http://srv/");
+        m_auftrag.frames = true;
+        m_auftrag.art = 2;
+    }
+
+    Laufergebnis lokal(const QString& ziel, const Laufmeldung& meldung = {}) const
+    {
+        EXPECT_FALSE(Zielbaum_anlegen(ziel, m_auftrag).has_value());
+        return Lokal_exportieren(Exportplan(m_listen, m_auftrag, false), ziel, m_auftrag, meldung);
+    }
+
+    QTemporaryDir m_stamm;
+    QTemporaryDir m_ziel;
+    Exportlisten m_listen;
+    Exportauftrag m_auftrag;
+};
+
+TEST_F(Exportlauf, LocalTreeGetsEveryFileInLowerCaseWithItsSourceTime)
+{
+    const Laufergebnis ergebnis = lokal(m_ziel.path());
+    EXPECT_EQ(ergebnis.ende, Laufergebnis::Ende::Fertig);
+    EXPECT_EQ(ergebnis.gesendet, 9);
+    EXPECT_EQ(baum(m_ziel.path()),
+              (QStringList{"carab/ascii/key.txt", "carab/bilder/abb1.jpg", "carab/googl/k.kml", "carab/googl/k.txt",
+                           "carab/scans/s.tif", "carab/tabellen/body_key.htm", "carab/tabellen/header_key.htm",
+                           "carab/texte/key.htm", "fundorte/p1.jpg"}));
+    EXPECT_TRUE(QDir(m_ziel.filePath("carab/html")).exists());
+    // The key text loses its braced spans, the rest is byte for byte.
+    EXPECT_EQ(lesen(m_ziel.filePath("carab/ascii/key.txt")), QByteArray("\r\nCarabus \r\nEnde\r\n"));
+    EXPECT_EQ(lesen(m_ziel.filePath("carab/bilder/abb1.jpg")), QByteArray(3000, 'j'));
+    for (const QString& datei : baum(m_ziel.path()))
+        EXPECT_EQ(QFileInfo(m_ziel.filePath(datei)).lastModified().toUTC(), kAlt) << datei.toStdString();
+}
+
+TEST_F(Exportlauf, OnlyNewerSourcesAreCopiedAgain)
+{
+    ASSERT_EQ(lokal(m_ziel.path()).gesendet, 9);
+    // Equal times: nothing goes.
+    EXPECT_EQ(lokal(m_ziel.path()).gesendet, 0);
+
+    // A touched figure goes alone.
+    schreiben(m_stamm.filePath("carab/bilder/Abb1.JPG"), "neu", kAlt.addSecs(60));
+    Laufergebnis ergebnis = lokal(m_ziel.path());
+    EXPECT_EQ(ergebnis.gesendet, 1);
+    EXPECT_EQ(lesen(m_ziel.filePath("carab/bilder/abb1.jpg")), QByteArray("neu"));
+
+    // A copy newer than its source stays; without "Nur jüngere" or while
+    // online everything goes.
+    schreiben(m_ziel.filePath("carab/scans/s.tif"), "eigen", kAlt.addSecs(3600));
+    EXPECT_EQ(lokal(m_ziel.path()).gesendet, 0);
+    m_auftrag.online = true;
+    EXPECT_EQ(lokal(m_ziel.path()).gesendet, 9);
+    EXPECT_EQ(lesen(m_ziel.filePath("carab/scans/s.tif")), QByteArray(2000, 't'));
+    m_auftrag.online = false;
+    m_auftrag.nurJuengere = false;
+    EXPECT_EQ(lokal(m_ziel.path()).gesendet, 9);
+}
+
+TEST_F(Exportlauf, PlanFollowsTheOptions)
+{
+    struct Fall
+    {
+        const char* name;
+        bool frames, nurText, englisch, hochladen;
+        int art;
+        QStringList erwartet;
+    };
+    const QStringList bilder{"carab/bilder/abb1.jpg", "carab/scans/s.tif", "fundorte/p1.jpg"};
+    const Fall faelle[] = {
+        {"frames off, html only", false, false, false, false, 0,
+         QStringList{"carab/texte/key.htm", "carab/googl/k.kml", "carab/googl/k.txt"} + bilder},
+        {"text only without pictures", true, true, false, false, 1,
+         {"carab/ascii/key.txt", "carab/googl/k.kml", "carab/googl/k.txt"}},
+        {"English: frames always, kmz not txt", false, false, true, false, 0,
+         QStringList{"carab/texte/key.htm", "carab/tabellen/header_key.htm", "carab/tabellen/body_key.htm",
+                     "carab/googl/k.kml", "carab/googl/x.kmz"}
+             + bilder},
+        {"server: pages, maps, frames, pictures; no key text", true, false, false, true, 2,
+         QStringList{"carab/texte/key.htm", "carab/googl/k.kml", "carab/googl/k.txt", "carab/tabellen/header_key.htm",
+                     "carab/tabellen/body_key.htm"}
+             + bilder},
+        {"server, no heads: body frames only", true, true, false, true, 2,
+         {"carab/texte/key.htm", "carab/googl/k.kml", "carab/googl/k.txt", "carab/tabellen/body_key.htm"}},
+    };
+    for (const Fall& f : faelle) {
+        m_auftrag.frames = f.frames;
+        m_auftrag.nurText = f.nurText;
+        m_auftrag.englisch = f.englisch;
+        m_auftrag.art = f.art;
+        EXPECT_EQ(ziele(Exportplan(m_listen, m_auftrag, f.hochladen)), f.erwartet) << f.name;
+    }
+}
+
+TEST_F(Exportlauf, TheTreeGetsAFramesFolderOnlyWithFramesAndReportsAFolderItCannotMake)
+{
+    m_auftrag.frames = false;
+    EXPECT_FALSE(Zielbaum_anlegen(m_ziel.path(), m_auftrag).has_value());
+    for (const char* ordner : {"fundorte", "carab/ascii", "carab/texte", "carab/bilder", "carab/scans", "carab/html",
+                               "carab/googl"})
+        EXPECT_TRUE(QDir(m_ziel.filePath(ordner)).exists()) << ordner;
+    EXPECT_FALSE(QDir(m_ziel.filePath("carab/tabellen")).exists());
+
+    m_auftrag.frames = true;
+    schreiben(m_ziel.filePath("carab/tabellen"), "eine Datei");
+    EXPECT_EQ(Zielbaum_anlegen(m_ziel.path(), m_auftrag), std::optional<QString>(m_ziel.filePath("carab/tabellen")));
+}
+
+TEST(Klammern, SpansAreRemoved)
+{
+    const std::pair<QByteArray, QByteArray> faelle[] = {
+        {"{Titel}\r\nName {3} x", "\r\nName  x"},
+        {"a{1}{2}b", "ab"},          // back to back
+        {"a{offen bis zum Ende", "a"},
+        {"ohne", "ohne"},
+        {"x}y{z}", "x}y"},
+    };
+    for (const auto& [ein, aus] : faelle)
+        EXPECT_EQ(Klammern_entfernen(ein), aus) << ein.constData();
+}
+
+TEST(Zielordner, TheGroupFolderIsCutByItsComponent)
+{
+    EXPECT_EQ(Zielordner_berichtigen("/D/Export/abcde/texte/", "abcde"), std::optional<QString>("/D/Export/"));
+    EXPECT_EQ(Zielordner_berichtigen("/D/abcdefg/abcde/", "abcde"), std::optional<QString>("/D/abcdefg/"));
+    EXPECT_EQ(Zielordner_berichtigen("/D/ABCDE/", "abcde"), std::optional<QString>("/D/"));
+    EXPECT_FALSE(Zielordner_berichtigen("/D/abcdefg/", "abcde").has_value());
+    EXPECT_FALSE(Zielordner_berichtigen("/D/xabcde/", "abcde").has_value());
+}
+
+TEST_F(Exportlauf, CancelBetweenFilesLeavesNoTemporaryFile)
+{
+    int dateien = 0;
+    Laufmeldung meldung;
+    meldung.fortschritt = [&](int datei, int, qint64, qint64, const QString&) { dateien = datei; };
+    meldung.abbrechen = [&] { return dateien == 2; };
+    const Laufergebnis ergebnis = lokal(m_ziel.path(), meldung);
+    EXPECT_EQ(ergebnis.ende, Laufergebnis::Ende::Abgebrochen);
+    EXPECT_EQ(ergebnis.gesendet, 2);
+    EXPECT_EQ(baum(m_ziel.path()), (QStringList{"carab/ascii/key.txt", "carab/texte/key.htm"}));
+}
+
+TEST_F(Exportlauf, FullDiskAsksAndRetriesOrEnds)
+{
+    for (const bool nochmal : {true, false}) {
+        VollerDatentraeger platte(64);
+        if (!platte.bereit())
+            GTEST_SKIP() << platte.grund().toStdString();
+        ASSERT_FALSE(Zielbaum_anlegen(platte.pfad(), m_auftrag).has_value());
+        // An old copy that the failed write must leave whole.
+        schreiben(platte.pfad("carab/bilder/abb1.jpg"), "alt", kAlt.addSecs(-60));
+        ASSERT_TRUE(platte.fuellen(0));
+        int gefragt = 0;
+        Laufmeldung meldung;
+        meldung.datentraegerVoll = [&] {
+            ++gefragt;
+            if (nochmal)
+                QFile::remove(platte.pfad(".fuellung"));
+            return nochmal;
+        };
+        const Laufergebnis ergebnis =
+            Lokal_exportieren(Exportplan(m_listen, m_auftrag, false), platte.pfad(), m_auftrag, meldung);
+        EXPECT_EQ(gefragt, 1);
+        if (nochmal) {
+            EXPECT_EQ(ergebnis.ende, Laufergebnis::Ende::Fertig);
+            EXPECT_EQ(lesen(platte.pfad("carab/bilder/abb1.jpg")), QByteArray(3000, 'j'));
+        } else {
+            EXPECT_EQ(ergebnis.ende, Laufergebnis::Ende::Abgebrochen);
+            EXPECT_EQ(lesen(platte.pfad("carab/bilder/abb1.jpg")), QByteArray("alt"));
+            QStringList rest = baum(platte.pfad());
+            rest.removeAll(QStringLiteral(".fuellung"));
+            EXPECT_EQ(rest, QStringList{"carab/bilder/abb1.jpg"});
+        }
+    }
+}
+
+class Hochladen_auf_Server : public Exportlauf
+{
+protected:
+    void SetUp() override
+    {
+        Exportlauf::SetUp();
+        ASSERT_TRUE(m_server.laeuft());
+        ASSERT_TRUE(m_sitzung.verbinden(FtpZugang{m_server.host(), "autor", "pw", true, QString()}));
+    }
+
+    Laufergebnis senden(Uploadprotokoll* protokoll)
+    {
+        return Hochladen(m_sitzung, {"basis"}, Exportplan(m_listen, m_auftrag, true), m_auftrag, protokoll, false,
+                         m_arbeit.path(), {});
+    }
+
+    QString aufServer(const QString& relativ) const { return m_server.wurzel() + "/basis/" + relativ; }
+
+    FtpServer m_server{QStringLiteral("autor"), "pw"};
+    FtpSitzung m_sitzung;
+    QTemporaryDir m_arbeit;
+};
+
+TEST_F(Hochladen_auf_Server, TreeArrivesByteIdenticalAndOnlyChangedFilesGoAgain)
+{
+    Uploadprotokoll protokoll(m_server.host(), "basis", "autor");
+    Laufergebnis ergebnis = senden(&protokoll);
+    EXPECT_EQ(ergebnis.ende, Laufergebnis::Ende::Fertig) << ergebnis.fehler.join('\n').toStdString();
+    EXPECT_EQ(ergebnis.seiten, QStringList{"key.htm"});
+    const QStringList erwartet{"carab/bilder/abb1.jpg", "carab/googl/k.kml", "carab/googl/k.txt",
+                               "carab/scans/s.tif", "carab/tabellen/body_key.htm", "carab/tabellen/header_key.htm",
+                               "carab/texte/key.htm", "fundorte/p1.jpg"};
+    EXPECT_EQ(baum(m_server.wurzel() + "/basis"), erwartet);
+    for (const QString& datei : erwartet) {
+        const QString quelle = datei.startsWith("fundorte") ? m_stamm.filePath(datei)
+                                                            : m_auftrag.quellordner + datei.mid(6);
+        const QString echt = datei == "carab/bilder/abb1.jpg" ? m_stamm.filePath("carab/bilder/Abb1.JPG") : quelle;
+        EXPECT_EQ(lesen(aufServer(datei)), lesen(echt)) << datei.toStdString();
+    }
+    ASSERT_TRUE(protokoll.speichern());
+
+    // A rerun, with the record read back, sends nothing.
+    Uploadprotokoll wieder(m_server.host(), "basis", "autor");
+    EXPECT_EQ(senden(&wieder).gesendet, 0);
+
+    // A touched figure goes alone.
+    schreiben(m_stamm.filePath("carab/bilder/Abb1.JPG"), "neu", kAlt.addSecs(60));
+    ergebnis = senden(&wieder);
+    EXPECT_EQ(ergebnis.gesendet, 1);
+    EXPECT_EQ(lesen(aufServer("carab/bilder/abb1.jpg")), QByteArray("neu"));
+    ASSERT_TRUE(wieder.speichern());
+
+    // The test server gets everything and the record stays as it was.
+    const QByteArray vorher = lesen(wieder.datei());
+    EXPECT_EQ(senden(nullptr).gesendet, 8);
+    EXPECT_EQ(lesen(wieder.datei()), vorher);
+    // Another server has a record of its own.
+    EXPECT_NE(Uploadprotokoll(m_server.host(), "andere", "autor").datei(), wieder.datei());
+}
+
+TEST_F(Hochladen_auf_Server, AFolderThatCannotBeMadeIsReportedAndTheRestGoes)
+{
+    ASSERT_TRUE(QDir().mkpath(aufServer("carab")));
+    schreiben(aufServer("carab/bilder"), "eine Datei, kein Ordner");
+    const Laufergebnis ergebnis = senden(nullptr);
+    EXPECT_EQ(ergebnis.ende, Laufergebnis::Ende::Fehler);
+    ASSERT_EQ(ergebnis.fehler.size(), 1);
+    EXPECT_TRUE(ergebnis.fehler.first().contains("carab/bilder")) << ergebnis.fehler.first().toStdString();
+    EXPECT_EQ(lesen(aufServer("carab/texte/key.htm")), QByteArray("<html>key</html>"));
+    // No part of a file stays behind.
+    for (const QString& datei : baum(m_server.wurzel()))
+        EXPECT_FALSE(datei.endsWith(".tmp")) << datei.toStdString();
+}
+
+class Karten : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        schreiben(m_stamm.filePath("fundorte/ort1.jpg"), "1");
+        schreiben(m_stamm.filePath("fundorte/Ort2.JPG"), "2");
+    }
+
+    QString stamm() const { return m_stamm.path() + QLatin1Char('/'); }
+
+    QTemporaryDir m_stamm;
+    QTemporaryDir m_arbeit;
+    QList<Exporteintrag> m_liste{Exporteintrag{}};
+};
+
+TEST_F(Karten, LocalReferencesOfBothFormsAreRewrittenIntoACopy)
+{
+    const QString rueck = QString(stamm()).replace('/', '\\');
+    const QByteArray karte = "<a src=\"" + rueck.toUtf8() + "fundorte\\ORT1.jpg\"> <b src=\"" + stamm().toUtf8()
+                             + "fundorte/ort2.jpg\"> <c src=\"http://srv/fundorte/ort1.jpg\">";
+    const QString pfad = m_stamm.filePath("k.kml");
+    schreiben(pfad, karte);
+    const Kartenvorbereitung v = Fundortdatei_vorbereiten(pfad, stamm(), "http://srv/", m_arbeit.path(), m_liste);
+    EXPECT_EQ(v.pfad, m_arbeit.filePath("k.kml"));
+    EXPECT_EQ(lesen(v.pfad), QByteArray("<a src=\"http://srv/fundorte/ORT1.jpg\"> <b src=\"http://srv/fundorte/"
+                                        "ort2.jpg\"> <c src=\"http://srv/fundorte/ort1.jpg\">"));
+    // The author's map stays, and no copy is made beside the pictures.
+    EXPECT_EQ(lesen(pfad), karte);
+    EXPECT_FALSE(QFile::exists(m_stamm.filePath("fundorte/temp.kml")));
+    ASSERT_EQ(m_liste.size(), 3);
+    EXPECT_EQ(m_liste[1].Relativpfad, "ort1.jpg");
+    EXPECT_EQ(m_liste[2].Relativpfad, "ort2.jpg");
+    EXPECT_EQ(m_liste[2].Dateilaenge, 1);
+
+    // Its companion with the same picture in single quotes adds nothing new.
+    const QString begleiter = m_stamm.filePath("k.txt");
+    schreiben(begleiter, "src='" + stamm().toUtf8() + "fundorte/ort1.jpg'");
+    EXPECT_EQ(lesen(Fundortdatei_vorbereiten(begleiter, stamm(), "http://srv/", m_arbeit.path(), m_liste).pfad),
+              QByteArray("src='http://srv/fundorte/ort1.jpg'"));
+    EXPECT_EQ(m_liste.size(), 3);
+}
+
+TEST_F(Karten, ServerMapsGoAsTheyAreAndAMissingPictureStopsTheMap)
+{
+    const QString server = m_stamm.filePath("s.kml");
+    schreiben(server, "src=\"http://srv/fundorte/ort1.jpg\" src=\"http://srv/fundorte/fehlt.jpg\"");
+    EXPECT_EQ(Fundortdatei_vorbereiten(server, stamm(), "http://srv/", m_arbeit.path(), m_liste).pfad, server);
+    EXPECT_EQ(m_liste.size(), 2);   // the missing picture is not listed
+
+    const QString lokal = m_stamm.filePath("l.kml");
+    const QByteArray inhalt = "src=\"" + stamm().toUtf8() + "fundorte/fehlt.jpg\"";
+    schreiben(lokal, inhalt);
+    const Kartenvorbereitung v = Fundortdatei_vorbereiten(lokal, stamm(), "http://srv/", m_arbeit.path(), m_liste);
+    EXPECT_TRUE(v.pfad.isEmpty());
+    EXPECT_EQ(v.grund, "fehlt.jpg");
+    EXPECT_EQ(lesen(lokal), inhalt);
+    EXPECT_TRUE(QDir(m_arbeit.path()).isEmpty());
+}
+
+TEST_F(Hochladen_auf_Server, AMapWithLocalPathsGoesInServerFormAndOneWithAMissingPictureNot)
+{
+    const QString g = m_auftrag.quellordner;
+    const QByteArray karte = "src=\"" + m_auftrag.stammverzeichnis.toUtf8() + "fundorte/p1.jpg\"";
+    schreiben(g + "googl/k.kml", karte);
+    schreiben(g + "googl/k.txt", "src='" + m_auftrag.stammverzeichnis.toUtf8() + "fundorte/weg.jpg'");
+    const Laufergebnis ergebnis = senden(nullptr);
+    EXPECT_EQ(lesen(aufServer("carab/googl/k.kml")), QByteArray("src=\"http://srv/fundorte/p1.jpg\""));
+    EXPECT_EQ(lesen(g + "googl/k.kml"), karte);
+    EXPECT_FALSE(QFile::exists(aufServer("carab/googl/k.txt")));
+    ASSERT_EQ(ergebnis.fehler.size(), 1);
+    EXPECT_TRUE(ergebnis.fehler.first().contains("weg.jpg"));
+}
+
+} // namespace
