@@ -70,6 +70,8 @@ frmMDI::~frmMDI()
         Linkrahmen::setzen(nullptr);
     if (&Wartehinweis::instanz() == this)
         Wartehinweis::setzen(nullptr);
+    if (&Seitenbau::instanz() == this)
+        Seitenbau::setzen(nullptr);
     // The companion link goes with this window: no one may reach it after.
     if (m_begleiter && &Begleiter::instanz() == m_begleiter)
         Begleiter::setzen(nullptr);

@@ -3,6 +3,7 @@
 #include "mainwindow/begleitlink.h"
 #include "settings/laden.h"
 #include "shared/rahmenbefehle.h"
+#include "shared/seitenbau.h"
 #include "shared/wartehinweis.h"
 #include "textwindow/textrahmen.h"
 #include "textwindow/verweisrahmen.h"
@@ -46,7 +47,8 @@ class frmMDI : public QMainWindow,
                public Verweisrahmen,
                public Linkrahmen,
                public Wartehinweis,
-               public Rahmenbefehle
+               public Rahmenbefehle,
+               public Seitenbau
 {
     Q_OBJECT
 
@@ -164,6 +166,10 @@ public:
     void Datei_holen(QString& URL, QString& FileName, bool ohnetest) override;
     // Start-up's picture for the view's intranet button.
     void intranetbildSetzen(int bild);
+
+    // ---- Seitenbau: the pages of the export dialog's keys (frmmdi_seitenbau.cpp)
+    bool verfuegbar() const override;
+    void HTML_erzeugen_alle(const QStringList& relativpfade) override;
 
 public slots:
     // The switch between the text windows and the HTML view: "HTML" shows
@@ -314,6 +320,7 @@ private:
     frmHTTP* m_http = nullptr;
     QMdiSubWindow* m_httpRahmen = nullptr;
     void statusleisteAnlegen();
+    void schluesselseitenErzeugen(const QString& relativpfad);
 
     void albenEinrichten();
     void albenAbbauen();

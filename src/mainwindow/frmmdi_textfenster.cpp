@@ -52,6 +52,7 @@ void frmMDI::textleisteAnlegen()
     Textrahmen::setzen(this);
     Verweisrahmen::setzen(this);
     Linkrahmen::setzen(this);
+    Seitenbau::setzen(this);
 }
 
 Ladeziel* frmMDI::textfensterErzeugen()
