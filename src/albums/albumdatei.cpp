@@ -200,12 +200,6 @@ bool zeilenLesen(Rueckwaerts& r, int n, Albumdateiinhalt& inhalt)
 
 // ---------------------------------------------------------------- writing
 
-bool istPlatzhalter(const QString& pfad)
-{
-    const Edition& e = Edition::aktuell();
-    return pfad == e.zwischenablage || pfad == e.twain;
-}
-
 // The pictures an album file holds: all but the placeholders, unless only
 // placeholders are there (then the last of them stays, as removing them one
 // by one leaves it).
@@ -214,7 +208,7 @@ QList<int> gespeicherteBilder(const Albumtabelle& alben, int album)
     QList<int> bilder;
     const int n = alben.Bildanzahl(album);
     for (int k = 1; k <= n; ++k) {
-        if (!istPlatzhalter(alben.bild(album, k).Pfad))
+        if (!Edition::aktuell().istPlatzhalter(alben.bild(album, k).Pfad))
             bilder.append(k);
     }
     if (bilder.isEmpty() && n >= 1)
@@ -442,7 +436,7 @@ int Album_oeffnen(Albumtabelle& alben, const QString& pfad)
     Albumdateiinhalt inhalt = Albumdatei_lesen(*daten);
     // A relative picture path is taken inside the album's folder, never above it.
     for (Albumzeile& z : inhalt.zeilen) {
-        if (Pfad::istAbsolut(z.Pfad) || istPlatzhalter(z.Pfad))
+        if (Pfad::istAbsolut(z.Pfad) || Edition::aktuell().istPlatzhalter(z.Pfad))
             continue;
         const auto innen = Pfad::imOrdner(Pfad::ordner(Pfad::nativ(pfad)), z.Pfad, true);
         if (innen)

@@ -19,12 +19,6 @@
 
 namespace {
 
-bool istPlatzhalter(const QString& pfad)
-{
-    const Edition& e = Edition::aktuell();
-    return pfad == e.zwischenablage || pfad == e.twain;
-}
-
 // The picture shown for a placeholder: ours, a plain square in the colour of
 // its kind.
 QImage platzhalterbild(const QString& wort)
@@ -80,7 +74,7 @@ Bild_Eintrag aufnehmen(const Albumtabelle& alben, const Picbuf& quelle, int albu
     Bild_Eintrag b = platz <= alben.Bildanzahl(album) ? alben.bild(album, platz) : Bild_Eintrag();
 
     fehlt = false;
-    if (istPlatzhalter(pfad)) {
+    if (Edition::aktuell().istPlatzhalter(pfad)) {
         b.Dateilaenge = 0;
     } else if (const auto info = datei(pfad, Einstellungen.Stammverzeichnis)) {
         b.Dateilaenge = laenge(*info);
@@ -173,7 +167,7 @@ void Bild_hinzufuegen(Albumtabelle& alben, const Picbuf& quelle, int album, int&
     Album_Eintrag& r = alben.album(album);
     const QImage thumbnail = Thumbnail_machen(quelle.bild(), quelle.Originalgroesse(), r.Zellgroesse, r.Farbtiefe,
                                               Beschriftung(alben.istTabellenalbum(album), platz, name), fehlt);
-    if (!istPlatzhalter(pfad))
+    if (!Edition::aktuell().istPlatzhalter(pfad))
         r.Geaendert = true;
     alben.bildSetzen(album, platz, b, thumbnail);
 }

@@ -38,12 +38,6 @@ QString ohneBlanksAmEnde(QString text)
     return text;
 }
 
-bool istPlatzhalter(const QString& pfad)
-{
-    const Edition& e = Edition::aktuell();
-    return pfad == e.zwischenablage || pfad == e.twain;
-}
-
 // A path as a comparable full path: a drive-letter path mapped onto the base
 // directory, "/" as separator, "." and ".." taken out.
 QString vergleichspfad(const QString& pfad, const QString& stamm)
@@ -185,7 +179,7 @@ QList<int> editorenNachfuehren(Bildfenstertabelle& editoren, const Namen& n, con
     QList<int> beschriftet;
     for (int k = 1; k <= editoren.Bildfensteranzahl(); ++k) {
         Bildfenster_Eintrag& e = editoren.eintrag(k);
-        if (istPlatzhalter(e.Bilddaten.Pfad) || !gleicheDatei(e.Bilddaten.Pfad, n.altPfad, stamm))
+        if (Edition::aktuell().istPlatzhalter(e.Bilddaten.Pfad) || !gleicheDatei(e.Bilddaten.Pfad, n.altPfad, stamm))
             continue;
         e.Bilddaten.Pfad = n.neuPfad;
         e.Bilddaten.Dateiname = n.neu;
@@ -301,12 +295,12 @@ bool Name_abgelehnt(const QString& neu, const QString& endname, const QString& o
     return mitDatei && !ordner.isEmpty() && Pfad::eintrag(ordner, endname).has_value();
 }
 
-Umbenennung Bild_umbenennen(Albumtabelle& alben, Texttabelle& texte, Bildfenstertabelle& editoren, int album,
+Bildumbenennung Bild_umbenennen(Albumtabelle& alben, Texttabelle& texte, Bildfenstertabelle& editoren, int album,
                             int bild)
 {
-    Umbenennung ergebnis;
+    Bildumbenennung ergebnis;
     if (!alben.vorhanden(album) || bild < 1 || bild > alben.Bildanzahl(album)
-        || istPlatzhalter(alben.bild(album, bild).Pfad))
+        || Edition::aktuell().istPlatzhalter(alben.bild(album, bild).Pfad))
         return ergebnis;
     const QString stamm = Einstellungen.Stammverzeichnis;
     Namen n = namenFinden(alben.bild(album, bild), stamm);

@@ -57,7 +57,7 @@ bool Name_abgelehnt(const QString& neu, const QString& endname, const QString& o
 
 // What a rename changed that the windows show: the editor windows whose
 // caption changed.
-struct Umbenennung
+struct Bildumbenennung
 {
     bool umbenannt = false;
     QList<int> editoren;
@@ -71,5 +71,5 @@ struct Umbenennung
 // references that name the same file keep their form and take the new name,
 // and those texts are marked changed. Thumbnails keep their picture; their
 // band is drawn anew. Placeholder pictures keep their name.
-Umbenennung Bild_umbenennen(Albumtabelle& alben, Texttabelle& texte, Bildfenstertabelle& editoren, int album,
+Bildumbenennung Bild_umbenennen(Albumtabelle& alben, Texttabelle& texte, Bildfenstertabelle& editoren, int album,
                             int bild);

@@ -21,12 +21,6 @@ struct Text
     Q_DECLARE_TR_FUNCTIONS(Albumfenster)
 };
 
-bool istPlatzhalter(const QString& pfad)
-{
-    const Edition& e = Edition::aktuell();
-    return pfad == e.zwischenablage || pfad == e.twain;
-}
-
 std::optional<QString> dateiVon(const Bild_Eintrag& bild)
 {
     const auto gefunden = Pfad::aufloesen(bild.Pfad, Einstellungen.Stammverzeichnis);
@@ -111,7 +105,7 @@ struct Sanduhr
 
 void Bild_aktualisieren(Albumtabelle& alben, int album, int index)
 {
-    if (index < 1 || index > alben.Bildanzahl(album) || istPlatzhalter(alben.bild(album, index).Pfad))
+    if (index < 1 || index > alben.Bildanzahl(album) || Edition::aktuell().istPlatzhalter(alben.bild(album, index).Pfad))
         return;
     bool fehlt = false;
     {
@@ -129,7 +123,7 @@ void Album_auffrischen(Albumtabelle& alben, int album)
         const Sanduhr sanduhr;
         const Albumtabelle::Beschaeftigt arbeit(alben);
         for (int index = alben.Bildanzahl(album); index >= 1; --index) {
-            if (!istPlatzhalter(alben.bild(album, index).Pfad) && !neuLaden(alben, album, index))
+            if (!Edition::aktuell().istPlatzhalter(alben.bild(album, index).Pfad) && !neuLaden(alben, album, index))
                 fehlende.append(index);
         }
     }

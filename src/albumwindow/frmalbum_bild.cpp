@@ -67,8 +67,7 @@ void frmAlbum::bild_zeigen(int index)
     if (!m_alben.vorhanden(m_nummer) || index < 1 || index > m_alben.Bildanzahl(m_nummer))
         return;
     const Bild_Eintrag eintrag = m_alben.bild(m_nummer, index);
-    const Edition& edition = Edition::aktuell();
-    if (eintrag.Pfad == edition.zwischenablage || eintrag.Pfad == edition.twain)
+    if (Edition::aktuell().istPlatzhalter(eintrag.Pfad))
         return;
     const int n = AddIPForm(m_nummer, index);
     if (n == 0)

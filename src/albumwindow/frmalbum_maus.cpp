@@ -108,7 +108,7 @@ void frmAlbum::eigenenEditorSchliessen()
 void frmAlbum::Bild_umbenennen(int index)
 {
     Bildfenstertabelle& tabelle = Bildfenstertabelle::programm();
-    const Umbenennung u = ::Bild_umbenennen(m_alben, Texttabelle::programm(), tabelle, m_nummer, index);
+    const Bildumbenennung u = ::Bild_umbenennen(m_alben, Texttabelle::programm(), tabelle, m_nummer, index);
     for (int k : u.editoren) {
         if (QWidget* editor = Bildeditoren::instanz().fenster(k); editor && tabelle.vorhanden(k))
             editor->setWindowTitle(tabelle.eintrag(k).Titel);

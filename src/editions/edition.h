@@ -31,6 +31,8 @@ struct Edition
     QString tabellenalbum;       // title of a key text's album
 
     bool englisch() const { return sprache == Sprache::Englisch; }
+    // A picture that is no file: the clipboard's or the scanner's placeholder.
+    bool istPlatzhalter(const QString& pfad) const { return pfad == zwischenablage || pfad == twain; }
 
     static const Edition& deutsch();
     static const Edition& englischeAusgabe();

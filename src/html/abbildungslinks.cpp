@@ -185,10 +185,10 @@ void Abbildungen_verlinken(QString& text, Abbildungsstand& s)
     }
 }
 
-QList<Textstelle> Verweisstellen(const QString& rohtext, const QString& alt, const QString& neu,
+QList<Verweisersatz> Verweisstellen(const QString& rohtext, const QString& alt, const QString& neu,
                                  const QString& gruppenordner, const QString& stammverzeichnis)
 {
-    QList<Textstelle> stellen;
+    QList<Verweisersatz> stellen;
     for (qsizetype a = rohtext.indexOf(u'['); a >= 0; a = rohtext.indexOf(u'[', a + 1)) {
         const qsizetype zu = rohtext.indexOf(u']', a + 1);
         if (zu < 0)

@@ -47,13 +47,13 @@ void Abbildungen_verlinken(QString& text, Abbildungsstand& stand);
 // that names the figure `alt` (the same figure as the figure list compares
 // names, any case) names `neu`, back to front; nothing else changes. Each is
 // (position from 0, length, replacement).
-struct Textstelle
+struct Verweisersatz
 {
     qsizetype position;
     qsizetype laenge;
     QString neu;
 };
-QList<Textstelle> Verweisstellen(const QString& rohtext, const QString& alt, const QString& neu,
+QList<Verweisersatz> Verweisstellen(const QString& rohtext, const QString& alt, const QString& neu,
                                  const QString& gruppenordner, const QString& stammverzeichnis);
 
 // The content of a link file, trimmed, read as Windows-1252; no value when

@@ -56,7 +56,7 @@ bool entfernen(const QString& pfad)
 // The page of a renamed key, German program: the old page goes under the new
 // name unless another page stands there already; either way the frame pages
 // and a page left behind must be made again.
-void seiteUmbenennen(const Textfenster_Eintrag& alt, const Umbenennung& u)
+void seiteUmbenennen(const Textfenster_Eintrag& alt, const Textumbenennung& u)
 {
     const auto seite = vorhanden(alt.HTML_Pfad);
     if (!seite) {

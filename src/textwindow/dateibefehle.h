@@ -14,7 +14,7 @@ struct Textfenster_Eintrag;
 QString Kopf_fuer_neuen_Text(const QString& webautor, const QString& datum);
 
 // What a key is renamed to, from the author's answer.
-struct Umbenennung
+struct Textumbenennung
 {
     QString antwort;    // the answer as it names the files (German: cut before its "." when it holds ".txt")
     QString name;       // the new file name
@@ -29,7 +29,7 @@ struct Umbenennung
 // English program: ".txt" is added unless the answer ends in it; the case
 // stays as typed, and the page is not renamed. No value for an empty answer
 // or one that is no valid file name.
-std::optional<Umbenennung> Umbenennung_fuer(const Textfenster_Eintrag& e, const QString& antwort, bool englisch);
+std::optional<Textumbenennung> Umbenennung_fuer(const Textfenster_Eintrag& e, const QString& antwort, bool englisch);
 
 // A frame page of a key: `art` ("body_" or "header_") and the file name
 // without its last four characters, ".htm", in the "tabellen" folder of the

@@ -16,11 +16,11 @@ QString Kopf_fuer_neuen_Text(const QString& webautor, const QString& datum)
     return QStringLiteral("Position Taxon Autor\r\n \r\n\r\n") + Urheberzeile(webautor, datum, false);
 }
 
-std::optional<Umbenennung> Umbenennung_fuer(const Textfenster_Eintrag& e, const QString& antwort, bool englisch)
+std::optional<Textumbenennung> Umbenennung_fuer(const Textfenster_Eintrag& e, const QString& antwort, bool englisch)
 {
     if (antwort.isEmpty())
         return std::nullopt;
-    Umbenennung u;
+    Textumbenennung u;
     u.antwort = antwort;
     const QString ordner = e.Pfad.left(e.Pfad.size() - e.Dateiname.size());
     if (englisch) {

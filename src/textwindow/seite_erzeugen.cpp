@@ -82,9 +82,9 @@ void abbildungenUebernehmen(frmBook& fenster, const Seitenauftrag& auftrag, cons
     fenster.abba() = a.abbildungsliste;
     for (const Abbildungsumbenennung& u : a.abbildungen) {
         RichBox& roh = fenster.zieltext();
-        const QList<Textstelle> stellen =
+        const QList<Verweisersatz> stellen =
             Verweisstellen(roh.text(), u.alt, u.neu, auftrag.gruppenordner, auftrag.stammverzeichnis);
-        for (const Textstelle& t : stellen) {
+        for (const Verweisersatz& t : stellen) {
             roh.setSelStart(int(t.position));
             roh.setSelLength(int(t.laenge));
             roh.setSelText(t.neu);

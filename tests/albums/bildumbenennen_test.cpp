@@ -170,7 +170,7 @@ protected:
         t.fill(Qt::darkGreen);
         alben.bildSetzen(a, platz, b, t);
     }
-    Umbenennung umbenennen() { return Bild_umbenennen(alben, texte, editoren, album, 2); }
+    Bildumbenennung umbenennen() { return Bild_umbenennen(alben, texte, editoren, album, 2); }
     bool da(const QString& name) const { return QFileInfo::exists(bilder + name); }
 
     // Everything as it was before the rename.
@@ -246,7 +246,7 @@ TEST_F(BildUmbenennen, NamenDieNichtsAendernOderAbgelehntWerden)
 TEST_F(BildUmbenennen, DateiAlbumAlbumdateiEditorUndSchluessel)
 {
     dialog.antworten = {{QStringLiteral("Laufkaefer  "), Wahl::DateiUndAlbum}};
-    const Umbenennung u = umbenennen();
+    const Bildumbenennung u = umbenennen();
     ASSERT_TRUE(u.umbenannt);
 
     // The file under the name as typed, completed with the old extension.

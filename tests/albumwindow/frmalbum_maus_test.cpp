@@ -224,7 +224,7 @@ TEST_F(Albummaus_Test, PlatzhalterNimmtDasAblagebildOhneBildverweis)
     QGuiApplication::clipboard()->setImage(bild);
     QTest::mouseClick(f->pbfThumb(), Qt::LeftButton, {}, mitte(0));
     ASSERT_EQ(Bildfenstertabelle::programm().Bildfensteranzahl(), 1);
-    EXPECT_EQ(Bildfenstertabelle::programm().eintrag(1).Bilddaten.Pfad, Edition::aktuell().zwischenablage);
+    EXPECT_TRUE(Bildfenstertabelle::programm().eintrag(1).Geaendert);
     EXPECT_EQ(editoren.bild(1)->bild().convertToFormat(QImage::Format_RGB32), bild);
 }
 

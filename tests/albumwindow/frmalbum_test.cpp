@@ -20,7 +20,9 @@
 #include "support/skriptdialoge.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTemporaryDir>
@@ -223,13 +225,17 @@ TEST_F(Albumfenster_Test, LinkeTasteAufPlatzhalterUndFehlendeDatei)
     frmAlbum* f = schluesselalbum(2);
     alben().bildSetzen(f->nummer(), 1, eintrag(1, Edition::aktuell().zwischenablage),
                        flaeche(QSize(151, 151), Qt::yellow));
+    // A placeholder opens no picture file; its release takes in the
+    // clipboard's picture, and there is none.
+    QGuiApplication::clipboard()->clear();
+    SkriptDialoge d;
+    d.meldung(QStringLiteral("Zwischenablage enthält kein Bild"));
     QTest::mouseClick(f->pbfThumb(), Qt::LeftButton, {}, mitte(0, 0));
     EXPECT_EQ(Bildfenstertabelle::programm().Bildfensteranzahl(), 0);
 
-    SkriptDialoge d;
     d.meldung(QStringLiteral("Kann Originaldatei nicht finden."));
     QTest::mouseClick(f->pbfThumb(), Qt::LeftButton, {}, mitte(1, 0));
-    EXPECT_EQ(d.protokoll().value(0).titel, QStringLiteral("Fehler beim Laden eines Bildes"));
+    EXPECT_EQ(d.protokoll().value(1).titel, QStringLiteral("Fehler beim Laden eines Bildes"));
     EXPECT_EQ(Bildfenstertabelle::programm().Bildfensteranzahl(), 0);
     EXPECT_EQ(editoren.geschlossen, (QList<int>{1}));
     EXPECT_EQ(alben().Bildanzahl(f->nummer()), 2);

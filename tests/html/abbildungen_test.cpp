@@ -203,7 +203,7 @@ TEST_F(Abbildungen, UmbenennungTrifftNurDieAbbildung)
 {
     const QString roh = "[X.PCX] a [x.pcx] b [BOX.PCX] c X.PCX [X.PCX";
     QString neu = roh;
-    for (const Textstelle& t : Verweisstellen(roh, "X.PCX", "X.GIF", s.gruppenordner, s.stammverzeichnis))
+    for (const Verweisersatz& t : Verweisstellen(roh, "X.PCX", "X.GIF", s.gruppenordner, s.stammverzeichnis))
         neu.replace(t.position, t.laenge, t.neu);
     EXPECT_EQ(neu, "[X.GIF] a [X.GIF] b [BOX.PCX] c X.PCX [X.PCX");
 }

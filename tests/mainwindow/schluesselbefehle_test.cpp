@@ -175,6 +175,8 @@ TEST_F(Schluesselbefehle, VerweisSuchenUeberZwoelfDateien)
 
     frmBook* f = fenster(suchend);
     f->r_text().setText(QStringLiteral("#1 Groß Carabus  \r\n"));
+    // Shown, not edited: nothing waits to be carried into the raw text.
+    Texttabelle::programm()[suchend].Fixieren_offen = false;
     auswaehlen(f, QStringLiteral("Carabus  "));
     SkriptDialoge dialoge;
     // The tenth text brings the question; No ends without the last message.
