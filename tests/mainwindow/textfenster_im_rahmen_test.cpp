@@ -24,6 +24,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 #include <QTabBar>
@@ -349,7 +350,8 @@ TEST_F(TextfensterImRahmen, SchliessenGibtDasAlbumDesSchluesselsFrei)
     QMdiArea* bereich = mdi->mdiBereich();
     auto schliessen = [&](int n) {
         qobject_cast<QMdiSubWindow*>(fenster(n)->parentWidget())->close();
-        QCoreApplication::processEvents();
+        // What the event loop does after a close the user made.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     };
     for (int runde = 0; runde < 2; ++runde) {
         ASSERT_TRUE(Bestimmungstabelle_oeffnen(pfad, QStringLiteral("wald.rtf")));
@@ -358,7 +360,12 @@ TEST_F(TextfensterImRahmen, SchliessenGibtDasAlbumDesSchluesselsFrei)
         ASSERT_EQ(album, 1);
         EXPECT_EQ(alben.Bildanzahl(album), 2);
         EXPECT_EQ(bereich->subWindowList().size(), 2);   // the key and its album
+        QList<QPointer<QMdiSubWindow>> rahmen;
+        for (QMdiSubWindow* r : bereich->subWindowList())
+            rahmen.append(r);
         schliessen(1);
+        for (const QPointer<QMdiSubWindow>& r : rahmen)
+            EXPECT_TRUE(r.isNull()) << runde;
         EXPECT_EQ(Textanzahl(), 0);
         EXPECT_EQ(alben.Albumanzahl(), 0) << runde;
         EXPECT_TRUE(bereich->subWindowList().isEmpty()) << runde;
