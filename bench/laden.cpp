@@ -103,6 +103,8 @@ void schliessen()
 {
     g_mdi->mdiBereich()->closeAllSubWindows();
     QApplication::processEvents();
+    // Closed windows go as they do after a close in the event loop.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void pruefen(benchmark::State& state, int dialogeVorher)

@@ -113,6 +113,7 @@ public:
     int ganzesAlbum() const override;
     void ganzesAlbumSetzen(int wert) override;
     void veraltetesAlbumSchliessen(int album) override;
+    void textalbumSchliessen(int album) override;
     void rohtextSchalter(bool gedrueckt) override;
     void ddeStarten() override;
     bool ddeVerbunden() const override;

@@ -61,6 +61,8 @@ Ladeziel* frmMDI::textfensterErzeugen()
     // The busy pointer is the frame's own; a text window keeps its pointers.
     fenster->setCursor(Qt::ArrowCursor);
     QMdiSubWindow* rahmen = m_mdi->addSubWindow(fenster);
+    // A closed key window goes with its texts; the frame keeps none.
+    rahmen->setAttribute(Qt::WA_DeleteOnClose);
     connect(fenster, &frmBook::geschlossen, this, &frmMDI::textfensterGeschlossen);
     fenster->Form_Load();
     rahmen->show();

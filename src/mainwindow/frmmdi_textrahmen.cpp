@@ -24,6 +24,21 @@ frmBook* aktuellesTextfenster()
     return qobject_cast<frmBook*>(Textfenster(Aktueller_Text()));
 }
 
+// The caption lets the album window close without asking; the album's
+// changes are given up.
+void albumOhneFrageSchliessen(const Albumfensterliste* liste, int album, const QString& beschriftung)
+{
+    Albumtabelle& alben = Albumtabelle::programm();
+    if (album < 1 || !alben.vorhanden(album))
+        return;
+    alben.album(album).Geaendert = false;
+    if (frmAlbum* fenster = liste ? liste->fenster(album) : nullptr) {
+        fenster->setWindowTitle(beschriftung);
+        // Through its frame, which goes with it.
+        fenster->aussen()->close();
+    }
+}
+
 } // namespace
 
 QToolButton* frmMDI::schaltknopf(const QString& name, const QString& text, const QString& hinweis)
@@ -113,14 +128,12 @@ void frmMDI::ganzesAlbumSetzen(int wert)
 
 void frmMDI::veraltetesAlbumSchliessen(int album)
 {
-    Albumtabelle& alben = Albumtabelle::programm();
-    if (album < 1 || !alben.vorhanden(album))
-        return;
-    alben.album(album).Geaendert = false;
-    if (frmAlbum* fenster = m_albenliste ? m_albenliste->fenster(album) : nullptr) {
-        fenster->setWindowTitle(Wort_Geloescht());
-        fenster->close();
-    }
+    albumOhneFrageSchliessen(m_albenliste, album, Wort_Geloescht());
+}
+
+void frmMDI::textalbumSchliessen(int album)
+{
+    albumOhneFrageSchliessen(m_albenliste, album, Wort_Loeschen());
 }
 
 void frmMDI::rohtextSchalter(bool gedrueckt)

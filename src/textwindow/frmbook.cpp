@@ -305,6 +305,15 @@ void frmBook::Form_QueryUnload(bool& Cancel, int)
 void frmBook::Form_Unload()
 {
     Texttabelle& tabelle = Texttabelle::programm();
+    Textrahmen* rahmen = Textrahmen::programm();
+    if (const int album = Album_zum_Freigeben(tabelle, Albumtabelle::programm(), tabelle.indexVon(this));
+        album >= 1 && rahmen) {
+        // Its picture windows may ask before they close.
+        const QPointer<frmBook> selbst(this);
+        rahmen->textalbumSchliessen(album);
+        if (!selbst)
+            return;
+    }
     const int n = tabelle.indexVon(this);
     const Textschluss schluss =
         Text_schliessen(tabelle, Albumtabelle::programm(), n, Einstellungen.Bearbeiter);
@@ -312,7 +321,7 @@ void frmBook::Form_Unload()
         return;
     if (!schluss.gruppeGemerkt)
         Ini_Schreibfehler_melden();
-    if (Textrahmen* rahmen = Textrahmen::programm(); rahmen && schluss.letzter)
+    if (rahmen && schluss.letzter)
         rahmen->seitenknopfFaerben(QColor());
     emit geschlossen(n);
 

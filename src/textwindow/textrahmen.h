@@ -26,6 +26,9 @@ public:
     // Closes album n, which no longer follows its key's figure list: its
     // window is captioned "Gelöscht", its changes are given up and it closes.
     virtual void veraltetesAlbumSchliessen(int) {}
+    // Closes album n of a key text whose window closes: its window is
+    // captioned "Löschen", its changes are given up and it closes.
+    virtual void textalbumSchliessen(int) {}
 
     // The raw-text toggle (Check2): down while a window shows its raw text.
     virtual void rohtextSchalter(bool gedrueckt) = 0;

@@ -27,3 +27,17 @@ Textschluss Text_schliessen(Texttabelle& tabelle, const Albumtabelle& alben, int
         tabelle[v].Albumnummer = Album_des_Textes(alben, tabelle[v].Dateiname);
     return ergebnis;
 }
+
+int Album_zum_Freigeben(const Texttabelle& tabelle, const Albumtabelle& alben, int n)
+{
+    if (!tabelle.gueltig(n))
+        return 0;
+    const int album = tabelle[n].Albumnummer;
+    if (album < 1 || !alben.vorhanden(album))
+        return 0;
+    for (int v = 1; v <= tabelle.Textanzahl(); ++v) {
+        if (v != n && tabelle[v].Albumnummer == album)
+            return 0;
+    }
+    return album;
+}

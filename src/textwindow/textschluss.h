@@ -23,3 +23,7 @@ struct Textschluss
 // their new captions.
 Textschluss Text_schliessen(Texttabelle& tabelle, const Albumtabelle& alben, int n,
                             const QString& bearbeiter);
+
+// The album that goes with text `n` as its window closes: its own album,
+// unless another open text shows the same one; 0 for none.
+int Album_zum_Freigeben(const Texttabelle& tabelle, const Albumtabelle& alben, int n);

@@ -24,6 +24,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 #include <QTabBar>
@@ -329,4 +330,53 @@ TEST_F(TextfensterImRahmen, HilfeDesRahmensNachDemAktivenFenster)
     ASSERT_TRUE(Bestimmungstabelle_oeffnen(schluessel(QStringLiteral("heide.txt"), kText), QStringLiteral("heide.txt")));
     mdi->mnuHelpHilfe_Click();
     EXPECT_EQ(hilfe.seiten.size(), 1);
+}
+
+namespace {
+
+// A formatted key whose two figures have no picture files.
+const QByteArray kRtfMitAbbildungen("{\\rtf1\\ansi #1\\tab Kopf [kopf.jpg] ...2\\par "
+                                    "-\\tab Fl\\'fcgel [fluegel.jpg] ...Carabus\\par}");
+
+} // namespace
+
+// A key window takes its album with it as it closes, window and thumbnails:
+// opening and closing a key again and again leaves nothing behind. The
+// album of a copy still open stays.
+TEST_F(TextfensterImRahmen, SchliessenGibtDasAlbumDesSchluesselsFrei)
+{
+    const QString pfad = schluessel(QStringLiteral("wald.rtf"), kRtfMitAbbildungen);
+    Albumtabelle& alben = Albumtabelle::programm();
+    QMdiArea* bereich = mdi->mdiBereich();
+    auto schliessen = [&](int n) {
+        qobject_cast<QMdiSubWindow*>(fenster(n)->parentWidget())->close();
+        // What the event loop does after a close the user made.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    for (int runde = 0; runde < 2; ++runde) {
+        ASSERT_TRUE(Bestimmungstabelle_oeffnen(pfad, QStringLiteral("wald.rtf")));
+        const int album = Texttabelle::programm()[1].Albumnummer;
+        ASSERT_EQ(alben.Albumanzahl(), 1);
+        ASSERT_EQ(album, 1);
+        EXPECT_EQ(alben.Bildanzahl(album), 2);
+        EXPECT_EQ(bereich->subWindowList().size(), 2);   // the key and its album
+        QList<QPointer<QMdiSubWindow>> rahmen;
+        for (QMdiSubWindow* r : bereich->subWindowList())
+            rahmen.append(r);
+        schliessen(1);
+        for (const QPointer<QMdiSubWindow>& r : rahmen)
+            EXPECT_TRUE(r.isNull()) << runde;
+        EXPECT_EQ(Textanzahl(), 0);
+        EXPECT_EQ(alben.Albumanzahl(), 0) << runde;
+        EXPECT_TRUE(bereich->subWindowList().isEmpty()) << runde;
+    }
+
+    ASSERT_TRUE(Bestimmungstabelle_oeffnen(pfad, QStringLiteral("wald.rtf")));
+    ASSERT_TRUE(Bestimmungstabelle_oeffnen(pfad, QStringLiteral("wald.rtf")));
+    ASSERT_EQ(alben.Albumanzahl(), 2);
+    schliessen(1);
+    ASSERT_EQ(alben.Albumanzahl(), 1);
+    EXPECT_EQ(Texttabelle::programm()[1].Albumnummer, 1);
+    EXPECT_EQ(alben.Bildanzahl(1), 2);
+    EXPECT_EQ(bereich->subWindowList().size(), 2);
 }

@@ -74,3 +74,29 @@ TEST_F(Textschliessen, DerLetzteMerktSichDieGruppe)
     EXPECT_EQ(tabelle.Aktueller_Text(), 0);
     EXPECT_EQ(Ini_lesen(QStringLiteral("anna"), QStringLiteral("gruppe"), QString()), QStringLiteral("carab"));
 }
+
+// A closing text releases its own album, but not one another open text
+// still shows, nor one that is gone.
+TEST_F(Textschliessen, AlbumZumFreigeben)
+{
+    for (int i = 0; i < 3; ++i)
+        alben.albumAnlegen(false);
+    struct Fall
+    {
+        int alben[3];   // album numbers of the three texts
+        int text;
+        int erwartet;
+    };
+    const Fall faelle[] = {
+        {{1, 2, 3}, 2, 2},   // its own album
+        {{1, 2, 2}, 2, 0},   // shown by another text as well
+        {{0, 2, 3}, 1, 0},   // no album
+        {{1, 7, 3}, 2, 0},   // an album no longer open
+        {{1, 2, 3}, 4, 0},   // no such text
+    };
+    for (const Fall& f : faelle) {
+        for (int t = 1; t <= 3; ++t)
+            tabelle[t].Albumnummer = f.alben[t - 1];
+        EXPECT_EQ(Album_zum_Freigeben(tabelle, alben, f.text), f.erwartet) << f.alben[0] << f.alben[1] << f.alben[2];
+    }
+}
