@@ -180,12 +180,7 @@ void frmAddImages::aufbauen()
 
     knoepfeAnlegen();
 
-    auto* nameLabel = new QLabel(tr("Datei&name:"), this);
-    nameLabel->setBuddy(m_txtLoadList);
-    auto* maskeLabel = new QLabel(tr("Datei&maske:"), this);
-    maskeLabel->setBuddy(cboFileMask());
-    auto* ordnerLabel = new QLabel(tr("&Verzeichnisse:"), this);
-    ordnerLabel->setBuddy(dirLoadList());
+    const Ordnerbeschriftung beschriftung = m_ordner->beschriftungen(this, m_txtLoadList);
 
     auto* raster = new QGridLayout(this);
     raster->addWidget(m_pbfPreview, 0, 0, 3, 1, Qt::AlignTop);
@@ -197,12 +192,12 @@ void frmAddImages::aufbauen()
         knoepfe->addWidget(k);
     knoepfe->addStretch();
     raster->addLayout(knoepfe, 3, 1, 3, 1);
-    raster->addWidget(nameLabel, 0, 2);
+    raster->addWidget(beschriftung.name, 0, 2);
     raster->addWidget(m_txtLoadList, 1, 2);
     raster->addWidget(filLoadList(), 2, 2, 2, 1);
-    raster->addWidget(maskeLabel, 4, 2);
+    raster->addWidget(beschriftung.maske, 4, 2);
     raster->addWidget(cboFileMask(), 5, 2);
-    raster->addWidget(ordnerLabel, 0, 3);
+    raster->addWidget(beschriftung.ordner, 0, 3);
     raster->addWidget(dirLoadList(), 1, 3, 5, 1);
     raster->addWidget(groessen, 6, 0, 1, 4);
 

@@ -87,22 +87,17 @@ void frmOpenAlbum::aufbauen()
     m_vsbPreview->setEnabled(false);
     m_vsbPreview->setRange(0, 0);
 
-    auto* nameLabel = new QLabel(tr("Datei&name:"), this);
-    nameLabel->setBuddy(m_txtLoadList);
-    auto* maskeLabel = new QLabel(tr("Datei&maske:"), this);
-    maskeLabel->setBuddy(cboFileMask());
-    auto* ordnerLabel = new QLabel(tr("&Verzeichnisse:"), this);
-    ordnerLabel->setBuddy(dirLoadList());
+    const Ordnerbeschriftung beschriftung = m_ordner->beschriftungen(this, m_txtLoadList);
 
     auto* raster = new QGridLayout(this);
     raster->addWidget(m_streifen, 0, 0, 5, 1, Qt::AlignTop);
     raster->addWidget(m_vsbPreview, 0, 1, 5, 1);
-    raster->addWidget(nameLabel, 0, 2);
+    raster->addWidget(beschriftung.name, 0, 2);
     raster->addWidget(m_txtLoadList, 1, 2);
     raster->addWidget(filLoadList(), 2, 2);
-    raster->addWidget(maskeLabel, 3, 2);
+    raster->addWidget(beschriftung.maske, 3, 2);
     raster->addWidget(cboFileMask(), 4, 2);
-    raster->addWidget(ordnerLabel, 0, 3);
+    raster->addWidget(beschriftung.ordner, 0, 3);
     raster->addWidget(dirLoadList(), 1, 3, 4, 1);
     auto* knoepfe = new QVBoxLayout;
     knoepfe->addWidget(m_cmdOpenAlbum);

@@ -2320,18 +2320,6 @@ Remove their pictures from the album?</translation>
         <translation>root directory</translation>
     </message>
     <message>
-        <source>Datei&amp;name:</source>
-        <translation>File&amp;name:</translation>
-    </message>
-    <message>
-        <source>&amp;Verzeichnisse:</source>
-        <translation>&amp;Directories:</translation>
-    </message>
-    <message>
-        <source>Datei&amp;maske:</source>
-        <translation>File mask:</translation>
-    </message>
-    <message>
         <source>Lokaler Rechner oder Netzwerk</source>
         <translation>Local server or network</translation>
     </message>
@@ -2682,18 +2670,6 @@ Save the album again with 'Save as...'</translation>
         <translation>&amp;Cancel</translation>
     </message>
     <message>
-        <source>Datei&amp;name:</source>
-        <translation>File&amp;name:</translation>
-    </message>
-    <message>
-        <source>Datei&amp;maske:</source>
-        <translation>File mask:</translation>
-    </message>
-    <message>
-        <source>&amp;Verzeichnisse:</source>
-        <translation>&amp;Directories:</translation>
-    </message>
-    <message>
         <source>Anzahl der Bilder:</source>
         <translation>Number of pictures:</translation>
     </message>
@@ -2795,18 +2771,6 @@ Save the album again with 'Save as...'</translation>
         <translation>Colour depth:</translation>
     </message>
     <message>
-        <source>Datei&amp;name:</source>
-        <translation>File&amp;name:</translation>
-    </message>
-    <message>
-        <source>Datei&amp;maske:</source>
-        <translation>File mask:</translation>
-    </message>
-    <message>
-        <source>&amp;Verzeichnisse:</source>
-        <translation>&amp;Directories:</translation>
-    </message>
-    <message>
         <source>Auswahl &amp;zufügen</source>
         <translation>Add &amp;selection</translation>
     </message>
@@ -2868,6 +2832,21 @@ Save the album again with 'Save as...'</translation>
     <message>
         <source>von</source>
         <translation>from</translation>
+    </message>
+</context>
+<context>
+    <name>Ordnerbereich</name>
+    <message>
+        <source>Datei&amp;name:</source>
+        <translation>File&amp;name:</translation>
+    </message>
+    <message>
+        <source>Datei&amp;maske:</source>
+        <translation>File mask:</translation>
+    </message>
+    <message>
+        <source>&amp;Verzeichnisse:</source>
+        <translation>&amp;Directories:</translation>
     </message>
 </context>
 </TS>

@@ -98,18 +98,13 @@ void frmOpenBook::aufbauen()
     m_option2->setObjectName(QStringLiteral("Option2"));
 
     auto* raster = new QGridLayout(lokal);
-    auto* nameLabel = new QLabel(tr("Datei&name:"), lokal);
-    nameLabel->setBuddy(m_txtLoadList);
-    auto* ordnerLabel = new QLabel(tr("&Verzeichnisse:"), lokal);
-    ordnerLabel->setBuddy(dirLoadList());
-    auto* maskeLabel = new QLabel(tr("Datei&maske:"), lokal);
-    maskeLabel->setBuddy(cboFileMask());
-    raster->addWidget(nameLabel, 0, 0);
-    raster->addWidget(ordnerLabel, 0, 1);
+    const Ordnerbeschriftung beschriftung = m_ordner->beschriftungen(lokal, m_txtLoadList);
+    raster->addWidget(beschriftung.name, 0, 0);
+    raster->addWidget(beschriftung.ordner, 0, 1);
     raster->addWidget(m_txtLoadList, 1, 0);
     raster->addWidget(dateiliste(), 2, 0);
     raster->addWidget(dirLoadList(), 1, 1, 2, 1);
-    raster->addWidget(maskeLabel, 3, 0);
+    raster->addWidget(beschriftung.maske, 3, 0);
     raster->addWidget(cboFileMask(), 4, 0);
     auto* optionen = new QHBoxLayout;
     optionen->addWidget(m_option1);

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileSystemModel>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QListWidget>
 #include <QSignalBlocker>
 #include <QTreeView>
@@ -84,4 +85,14 @@ bool Ordnerbereich::eventFilter(QObject* objekt, QEvent* ereignis)
     const int position = m_cboFileMask->findText(m_cboFileMask->currentText());
     maskeAnwenden(position >= 0 ? m_maskeAn(position) : m_cboFileMask->currentText());
     return true;
+}
+
+Ordnerbeschriftung Ordnerbereich::beschriftungen(QWidget* seite, QWidget* namensfeld) const
+{
+    Ordnerbeschriftung b{new QLabel(tr("Datei&name:"), seite), new QLabel(tr("Datei&maske:"), seite),
+                         new QLabel(tr("&Verzeichnisse:"), seite)};
+    b.name->setBuddy(namensfeld);
+    b.maske->setBuddy(m_cboFileMask);
+    b.ordner->setBuddy(m_dirLoadList);
+    return b;
 }

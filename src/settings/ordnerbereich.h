@@ -7,9 +7,19 @@
 
 class QComboBox;
 class QFileSystemModel;
+class QLabel;
 class QListWidget;
 class QTreeView;
 class QWidget;
+
+// The captions over a file dialog's name box, mask box and folder tree, each
+// leading to its box.
+struct Ordnerbeschriftung
+{
+    QLabel* name;
+    QLabel* maske;
+    QLabel* ordner;
+};
 
 // The folder pane of the open dialogs: a folder tree, the files of the
 // chosen folder under a mask, and the mask box. The widgets are made on the
@@ -37,6 +47,8 @@ public:
     QTreeView* dirLoadList() const { return m_dirLoadList; }
     QListWidget* filLoadList() const { return m_filLoadList; }
     QComboBox* cboFileMask() const { return m_cboFileMask; }
+    // Captions on `seite` for the dialog's `namensfeld` and the pane's boxes.
+    Ordnerbeschriftung beschriftungen(QWidget* seite, QWidget* namensfeld) const;
 
 protected:
     // In the mask box Enter lists under the entry named or the mask typed;
