@@ -16,6 +16,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <optional>
+
 namespace {
 
 using Antwort = Dialoge::Antwort;
@@ -124,8 +126,8 @@ TEST_F(Veroeffentlichen, ExportbefehlBautDieSeiteNurWennSieFehltOderAelterIst)
         {"gleich alt", 0, false},
         {"neuer", 60, false},
     };
-    const QDateTime zeit = QDateTime::currentDateTime().addSecs(-3600).addMSecs(0);
-    const QDateTime aenderung = QDateTime::fromSecsSinceEpoch(zeit.toSecsSinceEpoch());
+    // Whole seconds, as file times compare.
+    const QDateTime aenderung = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch() - 3600);
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.was);
         RahmenAttrappe rahmen;
