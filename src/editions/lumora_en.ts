@@ -852,6 +852,10 @@
         <translation>Cancel</translation>
     </message>
     <message>
+        <source>Die Sicherungsdatei %1 konnte nicht geschrieben werden: %2</source>
+        <translation>The backup %1 could not be written: %2</translation>
+    </message>
+    <message>
         <source>Abbildung</source>
         <translation>Figure</translation>
     </message>

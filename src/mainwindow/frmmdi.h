@@ -120,6 +120,7 @@ public:
     void beenden() override;
     void textOeffnen() override;
     void uebergeben(const QString& datei) override;
+    void exportdialogZeigen() override;
 
     // ---- Wartehinweis: the red "bitte warten!" frame over the toolbar
     // (frmmdi_warten.cpp); while it shows, the tab strip takes no clicks.

@@ -78,6 +78,14 @@ void frmMDI::HTML_erzeugen_alle(const QStringList& relativpfade)
     }
 }
 
+void frmMDI::exportdialogZeigen()
+{
+    frmExport* dialog = frmExport::instanz();
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+}
+
 // A key that cannot be opened or whose pages cannot be written has been told
 // by then; its window closes all the same and the next key follows.
 void frmMDI::schluesselseitenErzeugen(const QString& relativpfad)

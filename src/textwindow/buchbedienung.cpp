@@ -263,9 +263,9 @@ Buchbedienung Bedienung_anlegen(QWidget& fenster, QLayout& aufbau)
     // Commands whose work is not there yet stay disabled, so that nothing
     // shown looks as if it did something.
     const QStringList ohneArbeit = {
-        QStringLiteral("mnuExport"), QStringLiteral("mnuExport_1"), QStringLiteral("mnuExport_2"),
+        QStringLiteral("mnuExport_1"), QStringLiteral("mnuExport_2"),
         QStringLiteral("mnuAlbumNeu"),
-        QStringLiteral("mnuAlbumOeffnen"), QStringLiteral("mnuTwainquelle"), QStringLiteral("mnuExport2"),
+        QStringLiteral("mnuAlbumOeffnen"), QStringLiteral("mnuTwainquelle"),
     };
     // Only those: a hidden item (a recent text not yet filled) reads as
     // disabled, and setting that would keep it disabled once it shows.

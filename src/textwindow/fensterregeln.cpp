@@ -67,6 +67,21 @@ QString Sicherungsdatei_Pfad(const QString& pfad)
     return pfad.left(pfad.size() - 3) + QLatin1String("tmp");
 }
 
+QString Sicherungsdatei_fuer(const Textfenster_Eintrag& eintrag, int n, const QString& stammverzeichnis,
+                             const QString& kurzform)
+{
+    const Edition& edition = Edition::aktuell();
+    QString pfad;
+    if (eintrag.Dateiname != edition.ohneNamen)
+        pfad = Sicherungsdatei_Pfad(eintrag.Pfad);
+    else if (!stammverzeichnis.isEmpty() && !kurzform.isEmpty())
+        pfad = Pfad::verbinden(Pfad::verbinden(Pfad::verbinden(stammverzeichnis, kurzform), edition.textordner),
+                               QString::number(n) + QLatin1String("_Ohne_Namen.txt"));
+    if (pfad.isEmpty())
+        return pfad;
+    return Pfad::aufloesen(pfad, stammverzeichnis, true).value_or(pfad);
+}
+
 QString Exportbeschriftung(const QString& entwurf, const QString& hostname)
 {
     const qsizetype ftp = entwurf.indexOf(QLatin1String("FTP"));

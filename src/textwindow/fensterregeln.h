@@ -40,6 +40,13 @@ QString Seitenpfad_fuer(const Textfenster_Eintrag& eintrag);
 // ("" for a path shorter than that).
 QString Sicherungsdatei_Pfad(const QString& pfad);
 
+// The backup "&HTML erzeugen" writes of text n, found on disk letter case
+// aside: a named text's Sicherungsdatei_Pfad; the unnamed text's
+// "<n>_Ohne_Namen.txt" in the text folder of group `kurzform` below the base
+// directory ("" when there is no place for it).
+QString Sicherungsdatei_fuer(const Textfenster_Eintrag& eintrag, int n, const QString& stammverzeichnis,
+                             const QString& kurzform);
+
 // An export menu's caption: the design caption up to its first "FTP", then
 // ": " and the server's host name ("&1 HTML exportieren : ftp.example.org").
 QString Exportbeschriftung(const QString& entwurf, const QString& hostname);

@@ -160,7 +160,9 @@ void frmBook::befehleVerbinden()
     connect(m_b.mnuPref, &QAction::triggered, this, &frmBook::mnuPref_Click);
     connect(m_b.mnuQuit, &QAction::triggered, this, &frmBook::mnuQuit_Click);
     connect(m_b.mnuFormat, &QAction::triggered, this, &frmBook::mnuFormat_Click);
-    connect(m_b.mnuHTML, &QAction::triggered, this, [this] { HTML_erzeugen_im_Fenster(*this); });
+    connect(m_b.mnuHTML, &QAction::triggered, this, &frmBook::mnuHTML_Click);
+    connect(findChild<QAction*>(QStringLiteral("mnuExport")), &QAction::triggered, this, &frmBook::mnuExport_Click);
+    connect(m_b.mnuExport2, &QAction::triggered, this, &frmBook::mnuExport_Click);
     connect(findChild<QAction*>(QStringLiteral("mnuStartseite")), &QAction::triggered, this,
             [this] { Startseite_verlinken_im_Fenster(*this); });
     // The menus do not tick themselves: each command sets both ticks.

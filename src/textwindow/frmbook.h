@@ -174,6 +174,18 @@ public:
     // "" or why it could not be deleted.
     QString pruefe(const QString& dateiname);
 
+    // ---- publishing (veroeffentlichen.cpp)
+    // "Text und Bilder e&xportieren" and the menu "&Exportieren": pending
+    // display edits settled, the page built when missing or older than the
+    // text's last change, each changed text offered for saving in table
+    // order, then the export dialog opens modeless for this window's text;
+    // the current text, its tab and the name check stay as they were.
+    void mnuExport_Click();
+    // "&HTML erzeugen": pending display edits settled, a changed text's
+    // backup written (it stays marked changed), the page built; a backup
+    // that cannot be written is told, the page is built all the same.
+    void mnuHTML_Click();
+
     // ---- file menu and help
     void mnuHelp_Click();
     void mnuPref_Click();

@@ -48,6 +48,9 @@ public:
     virtual void textOeffnen() = 0;
     virtual void uebergeben(const QString& datei) = 0;
 
+    // Shows the export dialog, modeless, for the current text.
+    virtual void exportdialogZeigen() {}
+
     // The frame the program's text windows use; null until one is installed.
     static Textrahmen* programm();
     static void setzen(Textrahmen* rahmen);   // does not take ownership

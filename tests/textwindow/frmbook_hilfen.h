@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -31,6 +32,12 @@ struct RahmenAttrappe : Textrahmen
     void beenden() override { ++beendet; }
     void textOeffnen() override { ++dialoge; }
     void uebergeben(const QString& datei) override { uebergaben << datei; }
+    void exportdialogZeigen() override
+    {
+        ++exportdialoge;
+        if (beimExportdialog)
+            beimExportdialog();
+    }
 
     QColor farbe;
     int album = 0;
@@ -39,6 +46,8 @@ struct RahmenAttrappe : Textrahmen
     int beendet = 0;
     int dialoge = 0;
     QStringList uebergaben;
+    int exportdialoge = 0;
+    std::function<void()> beimExportdialog;
 };
 
 // Key windows outside a frame, each in the table of open texts with its raw

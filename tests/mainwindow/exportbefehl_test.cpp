@@ -1,0 +1,42 @@
+// The key window's export command in a real frame window: the export dialog
+// opens beside the key windows, which stay usable.
+#include "mainwindow/verweise_hilfen.h"
+#include "publish/frmexport.h"
+
+#include <QAction>
+#include <QApplication>
+
+namespace {
+
+using ExportbefehlImRahmen = Verweise;
+
+} // namespace
+
+TEST_F(ExportbefehlImRahmen, MenueUndLeisteOeffnenDenDialogOhneModus)
+{
+    for (const char* eintrag : {"mnuExport", "mnuExport2"}) {
+        SCOPED_TRACE(eintrag);
+        const int n = oeffnen(datei(QStringLiteral("carab/ascii/heide.txt"), kHeide));
+        QPointer<frmBook> buch = fenster(n);
+        ASSERT_TRUE(buch);
+        auto* befehl = buch->findChild<QAction*>(QString::fromLatin1(eintrag));
+        ASSERT_TRUE(befehl);
+        ASSERT_TRUE(befehl->isEnabled());
+        SkriptDialoge dialoge;
+        befehl->trigger();
+        EXPECT_TRUE(dialoge.alleBeantwortet());
+        QPointer<frmExport> dialog = frmExport::vorhanden();
+        ASSERT_TRUE(dialog);
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(dialog->windowModality(), Qt::NonModal);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        // The page was missing: the command wrote it first.
+        EXPECT_TRUE(QFile::exists(gruppe("carab") + QLatin1String("texte/heide.htm")));
+        dialog->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(dialog);
+        QFile::remove(gruppe("carab") + QLatin1String("texte/heide.htm"));
+        buch->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
