@@ -5,6 +5,10 @@
 #include "albumwindow/albumfensterliste.h"
 #include "albumwindow/frmalbum.h"
 
+#include "shared/albumvorgaben.h"
+
+#include <QMdiSubWindow>
+#include <QScrollBar>
 #include <QToolButton>
 
 bool frmMDI::entwurf() const
@@ -23,4 +27,22 @@ void frmMDI::bild_zeigen(int album, int bild)
 {
     if (frmAlbum* fenster = m_albenliste ? m_albenliste->fenster(album) : nullptr)
         fenster->bild_zeigen(bild);
+}
+
+void frmMDI::albumEinzeilig(int album)
+{
+    frmAlbum* fenster = m_albenliste ? m_albenliste->fenster(album) : nullptr;
+    if (!fenster)
+        return;
+    fenster->zeigen();
+    const int zelle = Albumvorgaben.Zellgroesse;
+    if (auto* aussen = qobject_cast<QMdiSubWindow*>(fenster->parentWidget()))
+        aussen->resize(aussen->width(), aussen->height() - fenster->height() + zelle);
+    fenster->resize(fenster->width(), zelle);
+}
+
+int frmMDI::albumNutzbreite(int album) const
+{
+    const frmAlbum* fenster = m_albenliste ? m_albenliste->fenster(album) : nullptr;
+    return fenster ? fenster->width() - fenster->vsbAlbum()->width() : -1;
 }

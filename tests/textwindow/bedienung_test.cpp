@@ -115,8 +115,7 @@ TEST_F(Buchfenster, BefehleOhneArbeitSindAus)
     frmBook& f = fenster(kSchluessel, QStringLiteral("heide.txt"), m_ordner.filePath(QStringLiteral("heide.txt")));
     const QStringList aus = {
         QStringLiteral("mnuExport"), QStringLiteral("mnuExport_1"), QStringLiteral("mnuExport_2"),
-        QStringLiteral("mnuAlbumNeu"),
-        QStringLiteral("mnuAlbumOeffnen"), QStringLiteral("mnuTwainquelle"), QStringLiteral("mnuExport2"),
+        QStringLiteral("mnuTwainquelle"), QStringLiteral("mnuExport2"),
     };
     const QStringList an = {
         QStringLiteral("mnuTextNeu"), QStringLiteral("mnuTextOpen"), QStringLiteral("mnuZeiger"),
@@ -127,6 +126,7 @@ TEST_F(Buchfenster, BefehleOhneArbeitSindAus)
         QStringLiteral("mnuGroesser"), QStringLiteral("mnuKleiner"), QStringLiteral("mnuSchriftart"),
         QStringLiteral("mnuHelp"), QStringLiteral("mnuPref"), QStringLiteral("mnuHTML"), QStringLiteral("mnuStartseite"),
         QStringLiteral("mnuCut"), QStringLiteral("mnuCopy"), QStringLiteral("mnuPaste"),
+        QStringLiteral("mnuFileNew"), QStringLiteral("mnuFileOpen"),
     };
     const QStringList knoepfe = {
         QStringLiteral("Command6"), QStringLiteral("Command7"), QStringLiteral("Command11"),
