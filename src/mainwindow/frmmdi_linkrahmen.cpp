@@ -7,7 +7,6 @@
 
 #include "shared/albumvorgaben.h"
 
-#include <QMdiSubWindow>
 #include <QScrollBar>
 #include <QToolButton>
 
@@ -36,7 +35,7 @@ void frmMDI::albumEinzeilig(int album)
         return;
     fenster->zeigen();
     const int zelle = Albumvorgaben.Zellgroesse;
-    if (auto* aussen = qobject_cast<QMdiSubWindow*>(fenster->parentWidget()))
+    if (QWidget* aussen = fenster->aussen(); aussen != fenster)
         aussen->resize(aussen->width(), aussen->height() - fenster->height() + zelle);
     fenster->resize(fenster->width(), zelle);
 }
