@@ -1,6 +1,7 @@
 #include "albumwindow/thumbnailraster.h"
 
 #include "shared/albumtabelle.h"
+#include "shared/zieheintrag.h"
 
 #include <QCoreApplication>
 #include <QDropEvent>
@@ -55,7 +56,7 @@ void Thumbnailraster::paintEvent(QPaintEvent* ereignis)
 
 QString Thumbnailraster::ziehformat()
 {
-    return QStringLiteral("application/x-lumora-albumbild");
+    return Zieh_Format();
 }
 
 QPointF Thumbnailraster::imBild(int bild, QPointF ort) const

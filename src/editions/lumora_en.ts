@@ -2853,4 +2853,25 @@ Save the album again with 'Save as...'</translation>
         <translation>&amp;Directories:</translation>
     </message>
 </context>
+<context>
+    <name>Albumbefehle</name>
+    <message>
+        <source>Für diese Bestimmungstabelle existiert schon ein Album</source>
+        <translation>There is already an album for this identification key</translation>
+    </message>
+    <message>
+        <source>Album anlegen</source>
+        <translation>Create album</translation>
+    </message>
+    <message>
+        <source>DRAG &amp; DROP ist nur von dem verknüpften Album aus möglich
+Kopieren oder schieben Sie die Abbildung erst in Album </source>
+        <translation>Drag &amp; drop is only possible with the connected album
+copy ore drag the figure to album </translation>
+    </message>
+    <message>
+        <source>Abbildungshinweis einfügen</source>
+        <translation>Insert pointer to picture</translation>
+    </message>
+</context>
 </TS>

@@ -133,6 +133,8 @@ public:
     bool entwurf() const override;
     void albumVorholen(int album) override;
     void bild_zeigen(int album, int bild) override;
+    void albumEinzeilig(int album) override;
+    int albumNutzbreite(int album) const override;
 
     // ---- Verweisrahmen: following references (frmmdi_verweise.cpp)
     // "Auto": follow "+++" links as soon as a couplet shows one.

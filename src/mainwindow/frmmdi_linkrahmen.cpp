@@ -5,6 +5,9 @@
 #include "albumwindow/albumfensterliste.h"
 #include "albumwindow/frmalbum.h"
 
+#include "shared/albumvorgaben.h"
+
+#include <QScrollBar>
 #include <QToolButton>
 
 bool frmMDI::entwurf() const
@@ -23,4 +26,22 @@ void frmMDI::bild_zeigen(int album, int bild)
 {
     if (frmAlbum* fenster = m_albenliste ? m_albenliste->fenster(album) : nullptr)
         fenster->bild_zeigen(bild);
+}
+
+void frmMDI::albumEinzeilig(int album)
+{
+    frmAlbum* fenster = m_albenliste ? m_albenliste->fenster(album) : nullptr;
+    if (!fenster)
+        return;
+    fenster->zeigen();
+    const int zelle = Albumvorgaben.Zellgroesse;
+    if (QWidget* aussen = fenster->aussen(); aussen != fenster)
+        aussen->resize(aussen->width(), aussen->height() - fenster->height() + zelle);
+    fenster->resize(fenster->width(), zelle);
+}
+
+int frmMDI::albumNutzbreite(int album) const
+{
+    const frmAlbum* fenster = m_albenliste ? m_albenliste->fenster(album) : nullptr;
+    return fenster ? fenster->width() - fenster->vsbAlbum()->width() : -1;
 }

@@ -9,3 +9,8 @@ void Zieheintrag::albumEntfernt(int n)
     else if (Quellalbum > n)
         --Quellalbum;
 }
+
+QString Zieh_Format()
+{
+    return QStringLiteral("application/x-lumora-albumbild");
+}

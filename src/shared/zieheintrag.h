@@ -21,3 +21,6 @@ struct Zieheintrag
 };
 
 extern Zieheintrag Zieh_Eintrag;
+
+// The drag data a thumbnail carries, so that a drop target tells it apart.
+QString Zieh_Format();

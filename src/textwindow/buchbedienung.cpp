@@ -176,10 +176,10 @@ void menuesAnlegen(QWidget& fenster, QLayout& aufbau, Buchbedienung& b)
         b.mnuKill = menuepunkt(bearbeiten, QStringLiteral("mnuKill"), QStringLiteral("&Löschen"));
 
     QMenu* abbildungen = leiste->addMenu(Text::tr("Abb&ildungen"));
-    menuepunkt(abbildungen, QStringLiteral("mnuAlbumNeu"), Text::tr("&Neues Album..."))
-        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    menuepunkt(abbildungen, QStringLiteral("mnuAlbumOeffnen"), Text::tr("&Öffne Album"))
-        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    b.mnuFileNew = menuepunkt(abbildungen, QStringLiteral("mnuFileNew"), Text::tr("&Neues Album..."));
+    b.mnuFileNew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    b.mnuFileOpen = menuepunkt(abbildungen, QStringLiteral("mnuFileOpen"), Text::tr("&Öffne Album"));
+    b.mnuFileOpen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     menuepunkt(abbildungen, QStringLiteral("mnuTwainquelle"), Text::tr("&Twain Quelle"));
 
     QMenu* anzeige = leiste->addMenu(Text::tr("&Anzeige"));
@@ -247,8 +247,6 @@ void popupAnlegen(QWidget& fenster, Buchbedienung& b)
     m->addSeparator();
     b.popSuchen = menuepunkt(m, QStringLiteral("popSuchen"), Text::tr("Verweis suchen"));
     b.popTabsuchen = menuepunkt(m, QStringLiteral("popTabsuchen"), Text::tr("Tabelle suchen"));
-    // Figures have no work behind them yet.
-    b.popBild->setEnabled(false);
 }
 
 } // namespace
@@ -263,9 +261,7 @@ Buchbedienung Bedienung_anlegen(QWidget& fenster, QLayout& aufbau)
     // Commands whose work is not there yet stay disabled, so that nothing
     // shown looks as if it did something.
     const QStringList ohneArbeit = {
-        QStringLiteral("mnuExport_1"), QStringLiteral("mnuExport_2"),
-        QStringLiteral("mnuAlbumNeu"),
-        QStringLiteral("mnuAlbumOeffnen"), QStringLiteral("mnuTwainquelle"),
+        QStringLiteral("mnuExport_1"), QStringLiteral("mnuExport_2"), QStringLiteral("mnuTwainquelle"),
     };
     // Only those: a hidden item (a recent text not yet filled) reads as
     // disabled, and setting that would keep it disabled once it shows.

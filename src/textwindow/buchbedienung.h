@@ -50,6 +50,9 @@ struct Buchbedienung
     QAction* mnuHTML = nullptr;
     QAction* mnuRename = nullptr;
     QAction* mnuKill = nullptr;   // German program only
+    // "Abb&ildungen"
+    QAction* mnuFileNew = nullptr;
+    QAction* mnuFileOpen = nullptr;
     // "&Anzeige"
     QAction* mnuGraphik = nullptr;
     QAction* mnuText = nullptr;

@@ -103,6 +103,7 @@ frmBook::frmBook(QWidget* parent)
     connect(m_rTextEdit, &Textfeld::maus_gedrueckt, this, &frmBook::r_text_MouseDown);
     connect(m_rTextEdit, &Textfeld::maus_losgelassen, this, &frmBook::r_text_MouseUp);
     bearbeitungVerbinden();
+    albumbefehleVerbinden();
 
     // The name list lies over the text while it is called up.
     m_taxliste = new QListWidget(this);

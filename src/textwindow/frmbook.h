@@ -77,6 +77,9 @@ public:
     QAction* mnuFormat() const { return m_b.mnuFormat; }
     QAction* Wechsel() const { return m_b.Wechsel; }
     QAction* DDE() const { return m_b.DDE; }
+    QAction* mnuFileNew() const { return m_b.mnuFileNew; }
+    QAction* mnuFileOpen() const { return m_b.mnuFileOpen; }
+    QAction* popBild() const { return m_b.popBild; }
     const QList<QAction*>& mnuTextFiles() const { return m_b.mnuTextFiles; }
     QPushButton* Sichern() const { return m_b.Sichern; }
     QPushButton* Edit() const { return m_b.Edit; }
@@ -152,6 +155,20 @@ public:
     // "&Zeiger {...} löschen": after a question the database pointers leave
     // the raw text; the text is shown again either way.
     void mnuZeiger_Click();
+
+    // ---- the key's album and its figures (albumbefehle.cpp)
+    // "&Neues Album...": the key's album with the pictures the author adds;
+    // refused while the key has one.
+    void mnuFileNew_Click();
+    // "&Öffne Album": the key gets an empty album when it has none; then the
+    // open-album dialog (an album opened there stays an album of its own).
+    void mnuFileOpen_Click();
+    // "Abbildung": pictures for the selected name join the key's album, each
+    // with its reference behind the selection.
+    void popBild_Click();
+    // A thumbnail dropped on the display: its reference replaces the
+    // selection when it comes from the key's own album.
+    void r_text_DragDrop();
 
     // ---- searches from the display's selection (verweissuche.cpp)
     // "Verweis suchen": the open keys, then the group's key files, that name
@@ -295,6 +312,9 @@ protected:
 private:
     void befehleVerbinden();
     void bearbeitungVerbinden();
+    void albumbefehleVerbinden();
+    int Album_anlegen(const QString& herkunft);
+    void abbildungEinfuegen(int album, int nummer);
     bool anzeigeSichtbar() const;
     void popupOeffnen();
     void nachMarke();

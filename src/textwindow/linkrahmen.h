@@ -16,6 +16,12 @@ public:
     // Album `album`'s window opens its picture `bild` in a new image-editor
     // window (frmAlbum.bild_zeigen).
     virtual void bild_zeigen(int album, int bild) = 0;
+    // Album `album`'s window of a key made from its window: shown, one
+    // thumbnail cell (the cell size of new albums) high.
+    virtual void albumEinzeilig(int) {}
+    // The inner width in pixels of album `album`'s window less its scroll
+    // bar; -1 without that window.
+    virtual int albumNutzbreite(int) const { return -1; }
 
     // The frame the program's text windows use; null until one is installed.
     static Linkrahmen* programm();

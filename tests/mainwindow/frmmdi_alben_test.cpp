@@ -12,6 +12,7 @@
 #include "settings/dateiliste.h"
 #include "settings/ini.h"
 #include "shared/albumtabelle.h"
+#include "shared/albumvorgaben.h"
 #include "shared/texttabelle.h"
 #include "support/skriptdialoge.h"
 
@@ -23,6 +24,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
@@ -103,6 +105,27 @@ TEST(FrmMdiAlbenTest, GanzesAlbumAuchVomProgrammGesetzt)
     EXPECT_EQ(Texttabelle::programm()[1].Ganzes_Album, 0);
     EXPECT_EQ(Ini_lesen(QStringLiteral("illu"), QStringLiteral("Album"), QString()), QStringLiteral("0"));
     EXPECT_EQ(f->pbfThumb()->anordnung().zellen.size(), 1);
+}
+
+TEST(FrmMdiAlbenTest, TextalbumEinzeiligMitSeinerNutzbreite)
+{
+    Umgebung u;
+    frmMDI fenster;
+    fenster.show();
+    Texttabelle::programm().hinzufuegen(nullptr);
+    const int album = Album_neu(Albumtabelle::programm(), Edition::aktuell().leer, Edition::aktuell().leer);
+    frmAlbum* f = fenster.albumfenster().fenster(album);
+    ASSERT_TRUE(f);
+    EXPECT_FALSE(f->isVisible());
+
+    const int vorher = Albumvorgaben.Zellgroesse;
+    Albumvorgaben.Zellgroesse = 120;
+    fenster.albumEinzeilig(album);
+    EXPECT_TRUE(f->aussen()->isVisible());
+    EXPECT_EQ(f->height(), 120);
+    EXPECT_EQ(fenster.albumNutzbreite(album), f->width() - f->vsbAlbum()->width());
+    EXPECT_EQ(fenster.albumNutzbreite(album + 1), -1);
+    Albumvorgaben.Zellgroesse = vorher;
 }
 
 TEST(FrmMdiAlbenTest, OhneAktuellenTextNichts)

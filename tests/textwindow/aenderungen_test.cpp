@@ -373,7 +373,7 @@ TEST_F(Eingaben, PopupNurAufEinerAuswahl)
         if (!a->isSeparator())
             eintraege << a->text() + (a->isEnabled() ? QString() : QStringLiteral("(aus)"));
     }
-    EXPECT_EQ(eintraege.join(u'|'), QStringLiteral("Abbrechen|Abbildung(aus)|Fett Ein/Aus|Google|Ausschneiden|"
+    EXPECT_EQ(eintraege.join(u'|'), QStringLiteral("Abbrechen|Abbildung|Fett Ein/Aus|Google|Ausschneiden|"
                                                    "Kopieren|Verweis suchen|Tabelle suchen"));
     f.mnuPopup()->hide();
     QTest::mouseRelease(anzeige->viewport(), Qt::RightButton, {}, QPoint(5, 5));
