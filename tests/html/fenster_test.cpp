@@ -80,6 +80,8 @@ TEST_F(HtmlBefehl, VeroeffentlichtePrivatdateiErsetztDenVerweisImText)
                         + privat + QLatin1String("a\tb.jpg\"\r\n");
     frmBook& f = schluessel(roh);
     f.r_text().setText(QLatin1String("Kopf >>>") + privat + QLatin1String("foto.jpg. Weiter"));
+    // The display shows the couplet; nothing waits to be carried over yet.
+    Texttabelle::programm()[Texttabelle::programm().indexVon(&f)].Fixieren_offen = false;
     Einstellungen.Privat_Modus = 1;
     SkriptDialoge dialoge;
     dialoge.meldung(QStringLiteral("foto.jpg"), Dialoge::Antwort::Ja);
