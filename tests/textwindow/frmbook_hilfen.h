@@ -6,6 +6,7 @@
 #include "shared/albumtabelle.h"
 #include "shared/einstellungen.h"
 #include "shared/texttabelle.h"
+#include "shared/wartehinweis.h"
 #include "textwindow/frmbook.h"
 #include "textwindow/textrahmen.h"
 
@@ -16,6 +17,23 @@
 #include <functional>
 #include <memory>
 #include <vector>
+
+// A file's bytes, or "(fehlt)" when it cannot be read.
+inline QByteArray lesen(const QString& pfad)
+{
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(fehlt)");
+}
+
+// Records when the red waiting label is shown and hidden.
+struct Wartespion : Wartehinweis
+{
+    Wartespion() { Wartehinweis::setzen(this); }
+    ~Wartespion() override { Wartehinweis::setzen(nullptr); }
+    void anzeigen(const QString&) override { protokoll << QStringLiteral("zeigen"); }
+    void verbergen(const QString&) override { protokoll << QStringLiteral("verbergen"); }
+    QStringList protokoll;
+};
 
 // The frame's toolbar as a test sees it.
 struct RahmenAttrappe : Textrahmen

@@ -36,21 +36,6 @@ const QString kSchluessel = QStringLiteral(
 
 const QByteArray kAltRtf = "{\\rtf1 alt}";
 
-QByteArray lesen(const QString& pfad)
-{
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(fehlt)");
-}
-
-struct Wartespion : Wartehinweis
-{
-    Wartespion() { Wartehinweis::setzen(this); }
-    ~Wartespion() override { Wartehinweis::setzen(nullptr); }
-    void anzeigen(const QString&) override { protokoll << QStringLiteral("zeigen"); }
-    void verbergen(const QString&) override { protokoll << QStringLiteral("verbergen"); }
-    QStringList protokoll;
-};
-
 struct Exportspion : Textexport
 {
     Exportspion() { Textexport::setzen(this); }

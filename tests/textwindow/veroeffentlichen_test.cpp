@@ -28,21 +28,6 @@ const QString kSchluessel = QStringLiteral(
     "#2\tKopf gro\u00df ...Nebria \r\n"
     "-\tKopf klein ...Amara \r\n");
 
-QByteArray lesen(const QString& pfad)
-{
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(fehlt)");
-}
-
-struct Wartespion : Wartehinweis
-{
-    Wartespion() { Wartehinweis::setzen(this); }
-    ~Wartespion() override { Wartehinweis::setzen(nullptr); }
-    void anzeigen(const QString&) override { protokoll << QStringLiteral("zeigen"); }
-    void verbergen(const QString&) override { protokoll << QStringLiteral("verbergen"); }
-    QStringList protokoll;
-};
-
 // The frame's tab strip as the command selects it.
 struct Tabspion : Ladeumgebung
 {
