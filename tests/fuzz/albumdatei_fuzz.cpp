@@ -1,10 +1,12 @@
 // The album file reader on any bytes (files come from anywhere: copied
 // albums, downloads). It never crashes; a file it takes describes each of its
 // images once, with known types, pages 1..32767 and paths the tail can hold,
-// and the tail made again from what it read reads back the same.
+// and what it read, saved again as the program saves an album (its images as
+// a new TIFF, the tail made again), reads back the same.
 #include "fuzzumgebung.h"
 
 #include "albums/albumdatei.h"
+#include "platform/tiff.h"
 
 #include <QSet>
 
@@ -37,8 +39,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
     const auto schwanz = Albumschwanz(inhalt.zeilen, inhalt.Farbtiefe);
     if (!schwanz)
         Fuzzumgebung::verletzt("what was read can be written");
-    // The images are found by their offsets, so the new tail may follow the old.
-    const Albumdateiinhalt wieder = Albumdatei_lesen(bytes + *schwanz);
+    // Not behind the old bytes: a damaged image directory that runs into the
+    // old tail would read the new one differently.
+    const QByteArray bilder = Tiff::schreiben(inhalt.thumbnails);
+    if (bilder.isEmpty())
+        Fuzzumgebung::verletzt("what was read can be written");
+    const Albumdateiinhalt wieder = Albumdatei_lesen(bilder + *schwanz);
     if (wieder.meldung != 0 || wieder.zeilen.size() != n || wieder.Farbtiefe != inhalt.Farbtiefe)
         Fuzzumgebung::verletzt("the tail made again reads back", *schwanz);
     for (qsizetype i = 0; i < n; ++i) {
