@@ -85,11 +85,7 @@ int albumMachen(Albumtabelle& alben, Textfenster_Eintrag& e, int text, Abbildung
 {
     const Edition& edition = Edition::aktuell();
     const int n = Album_neu(alben, edition.leer, edition.leer);
-    e.Albumnummer = n;
-    alben.album(n).Tabellenname = e.Dateiname;
-    Albumfenster::instanz().beschriftet(n, QStringLiteral("Album ") + QString::number(n) + QLatin1String(": ")
-                                               + alben.album(n).Titel + QLatin1String(" : ")
-                                               + QString::number(text));
+    Textalbum_verknuepfen(alben, e, n, text);
     e.Ganzes_Album = 1;
     fenster.ganzesAlbumSetzen(ganzesAlbumVorgabe());
     return n;
@@ -270,4 +266,13 @@ void Abbildungen_laden(Albumtabelle& alben, Texttabelle& texte, int text, Abbild
         Albumfenster::instanz().anordnenGewuenscht(album);
     if (fenster.lebt())
         fenster.fokus();
+}
+
+void Textalbum_verknuepfen(Albumtabelle& alben, Textfenster_Eintrag& e, int album, int text)
+{
+    e.Albumnummer = album;
+    alben.album(album).Tabellenname = e.Dateiname;
+    Albumfenster::instanz().beschriftet(album, QStringLiteral("Album ") + QString::number(album)
+                                                   + QLatin1String(": ") + alben.album(album).Titel
+                                                   + QLatin1String(" : ") + QString::number(text));
 }

@@ -53,3 +53,7 @@ int Abbildung_im_Album(const Albumtabelle& alben, int album, const QStringList& 
 // as a white picture. Figures of another type are left out. The album is
 // laid out once at the end. A call while one runs does nothing.
 void Abbildungen_laden(Albumtabelle& alben, Texttabelle& texte, int text, Abbildungsfenster& fenster);
+
+// Links text `text` (its entry `e`) and album `album` both ways and captions
+// the album window "Album n: title : text".
+void Textalbum_verknuepfen(Albumtabelle& alben, Textfenster_Eintrag& e, int album, int text);

@@ -2,6 +2,7 @@
 // popup's "Abbildung" and thumbnails dropped on the display.
 #include "textwindow/frmbook.h"
 
+#include "albums/abbildungenladen.h"
 #include "albums/albumdienste.h"
 #include "albums/bilderzufuegen.h"
 #include "editions/edition.h"
@@ -97,11 +98,7 @@ int frmBook::Album_anlegen(const QString& herkunft)
     if (!selbst || n < 1 || !alben.vorhanden(n))
         return 0;
     Textfenster_Eintrag& e = eintrag();
-    e.Albumnummer = n;
-    alben.album(n).Tabellenname = e.Dateiname;
-    Albumfenster::instanz().beschriftet(n, QStringLiteral("Album ") + QString::number(n) + QLatin1String(": ")
-                                               + alben.album(n).Titel + QLatin1String(" : ")
-                                               + QString::number(text));
+    Textalbum_verknuepfen(alben, e, n, text);
     if (Linkrahmen* rahmen = Linkrahmen::programm())
         rahmen->albumEinzeilig(n);
     fokussieren();
