@@ -2,12 +2,13 @@
 #include "support/testumgebung.h"
 
 #include <QDir>
-
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
 
 namespace {
 
@@ -18,10 +19,32 @@ void schreiben(const QString& datei, const QByteArray& inhalt)
     ASSERT_EQ(f.write(inhalt), inhalt.size());
 }
 
+// SANE's dll backend unloads the test backend at every sane_exit. The test
+// backend's reader thread can still hold its 64 KiB buffer when a scan ends,
+// and once the library is gone LeakSanitizer shows that allocation with no
+// module to name, so the sanitizer suite could not tell it from a leak of
+// ours. Loaded once more here and never unloaded, the backend keeps its name
+// in such a report (and the suppression for it applies).
+void testbackendFesthalten()
+{
+    static const bool einmal = [] {
+        void* sane = dlopen("libsane.so.1", RTLD_LAZY);
+        void* init = sane ? dlsym(sane, "sane_init") : nullptr;
+        Dl_info herkunft{};
+        if (!init || !dladdr(init, &herkunft) || !herkunft.dli_fname)
+            return false;
+        const QString backend = QFileInfo(QString::fromLocal8Bit(herkunft.dli_fname)).absolutePath()
+            + QStringLiteral("/sane/libsane-test.so.1");
+        return dlopen(backend.toLocal8Bit().constData(), RTLD_LAZY | RTLD_NODELETE) != nullptr;
+    }();
+    EXPECT_TRUE(einmal) << "SANE's test backend could not be loaded";
+}
+
 } // namespace
 
 SaneTestgeraet::SaneTestgeraet(bool mitGeraet, const QMap<QString, QString>& aenderungen)
 {
+    testbackendFesthalten();
     m_ordner = Testumgebung::wurzel() + QStringLiteral("/sane");
     QDir().mkpath(m_ordner);
     QFile system(QStringLiteral("/etc/sane.d/test.conf"));
