@@ -51,6 +51,12 @@ QImage Albumtabelle::thumbnail(int album, int nummer) const
     return m_alben[album].bilder[nummer - 1].thumbnail.bild();
 }
 
+qint64 Albumtabelle::thumbnailSchluessel(int album, int nummer) const
+{
+    Q_ASSERT(nummer >= 1 && nummer <= Bildanzahl(album));
+    return m_alben[album].bilder[nummer - 1].thumbnail.schluessel();
+}
+
 QString Albumtabelle::Abbildungsmarke(int album, int nummer) const
 {
     if (nummer < 1 || nummer > Bildanzahl(album))

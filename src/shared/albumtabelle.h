@@ -62,8 +62,10 @@ public:
     int Bildanzahl(int album) const;
     // Picture `nummer` (1..Bildanzahl) of album n; asserted to exist.
     const Bild_Eintrag& bild(int album, int nummer) const;
-    // The thumbnail as it was put in (kept compactly, see Kompaktbild).
+    // The thumbnail as it was put in (kept compactly, see Kompaktbild), and
+    // the key that changes whenever the thumbnail does.
     QImage thumbnail(int album, int nummer) const;
+    qint64 thumbnailSchluessel(int album, int nummer) const;
 
     // The mark of thumbnail `nummer` of album n; "" when there is no such thumbnail.
     QString Abbildungsmarke(int album, int nummer) const;

@@ -16,6 +16,9 @@ public:
 
     // The picture as it was given: format, pixels and metadata.
     QImage bild() const;
+    // Tells this picture apart from every other one the program keeps (0 for
+    // none), so that a copy of bild() may be kept while it is on view.
+    qint64 schluessel() const { return m_bild.cacheKey(); }
 
 private:
     QImage m_bild;
