@@ -175,6 +175,20 @@ TEST_F(Albumfenster_Test, FehlendeAbbildungMitBeschriftungUndFragezeichen)
     EXPECT_EQ(zaehlen(QRect(75, 0, 76, 151 - 16), qRgb(255, 0, 0)), 0);
 }
 
+// A thumbnail that takes another's slot is painted at the next paint, the
+// one before it not again.
+TEST_F(Albumfenster_Test, NeuesThumbnailImPlatzWirdGemalt)
+{
+    frmAlbum* f = schluesselalbum(2);
+    EXPECT_EQ(f->pbfThumb()->grab().toImage().pixel(mitte(0, 0)), farbe(1).rgb());
+    alben().bildSetzen(f->nummer(), 1, eintrag(1), flaeche(QSize(151, 151), Qt::darkCyan));
+    const QImage bild = f->pbfThumb()->grab().toImage();
+    EXPECT_EQ(bild.pixel(mitte(0, 0)), QColor(Qt::darkCyan).rgb());
+    EXPECT_EQ(bild.pixel(mitte(1, 0)), farbe(2).rgb());
+    alben().bildSetzen(f->nummer(), 1, eintrag(1), QImage());
+    EXPECT_EQ(f->pbfThumb()->grab().toImage().pixel(mitte(0, 0)), f->pbfThumb()->palette().window().color().rgb());
+}
+
 TEST_F(Albumfenster_Test, VierzehnBilderMitRollbalken)
 {
     frmAlbum* f = schluesselalbum(14);
