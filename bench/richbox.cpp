@@ -144,6 +144,28 @@ void BM_SetTextBoden(benchmark::State& state)
     state.SetComplexityN(state.range(0));
 }
 
+// The floor's characters without its paragraphs: every line end made two
+// blanks, so that Qt builds one paragraph. Beside BM_SetTextBoden it shows
+// how much of QTextDocument's growth lies in its paragraphs (its piece table
+// and block map grow by one entry for each) rather than in the characters.
+void BM_SetTextBodenEinAbsatz(benchmark::State& state)
+{
+    QString text = Schluesselgenerator::erzeugen(int(state.range(0)));
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("  "));
+    QTextDocument dokument;
+    dokument.setUndoRedoEnabled(false);
+    for (auto _ : state) {
+        dokument.clear();
+        QTextCursor cursor(&dokument);
+        cursor.beginEditBlock();
+        cursor.insertText(text);
+        cursor.endEditBlock();
+        benchmark::DoNotOptimize(dokument.characterCount());
+    }
+    state.counters["MB"] = double(text.size()) / 1e6;
+    state.SetComplexityN(state.range(0));
+}
+
 // The key formatted as the formatter leaves it.
 void formatiert(RichBox& box, int paare)
 {
@@ -181,6 +203,7 @@ void BM_SetTextRTF(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_SetTextBoden)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->UseRealTime()->Complexity(benchmark::oN);
+BENCHMARK(BM_SetTextBodenEinAbsatz)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->UseRealTime()->Complexity(benchmark::oN);
 BENCHMARK(BM_SetText)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->UseRealTime()->Complexity(benchmark::oN);
 BENCHMARK(BM_TextRTF)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->UseRealTime()->Complexity(benchmark::oN);
 BENCHMARK(BM_SetTextRTF)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->UseRealTime()->Complexity(benchmark::oN);

@@ -45,13 +45,20 @@ void Thumbnailraster::paintEvent(QPaintEvent* ereignis)
     QPainter maler(this);
     maler.fillRect(ereignis->rect(), palette().window());
     const int anzahl = m_alben.Bildanzahl(m_album);
+    QHash<qint64, QImage> gemalt;
     for (const Anordnung::Zelle& z : m_anordnung.zellen) {
         if (z.bild > anzahl || !ereignis->region().intersects(QRect(z.ort, QSize(m_zelle, m_zelle))))
             continue;
-        const QImage& bild = m_alben.thumbnail(m_album, z.bild);
-        if (!bild.isNull())
-            maler.drawImage(z.ort, bild);
+        const qint64 schluessel = m_alben.thumbnailSchluessel(m_album, z.bild);
+        if (schluessel == 0)
+            continue;   // no picture
+        QImage bild = m_gemalt.value(schluessel);
+        if (bild.isNull())
+            bild = m_alben.thumbnail(m_album, z.bild);
+        maler.drawImage(z.ort, bild);
+        gemalt.insert(schluessel, bild);
     }
+    m_gemalt.swap(gemalt);
 }
 
 QString Thumbnailraster::ziehformat()

@@ -2,6 +2,8 @@
 
 #include "shared/anordnung.h"
 
+#include <QHash>
+#include <QImage>
 #include <QWidget>
 
 class Albumtabelle;
@@ -48,6 +50,9 @@ private:
     QPointF imBild(int bild, QPointF ort) const;
 
     const Albumtabelle& m_alben;
+    // The thumbnails painted last, by their keys in the table: a thumbnail
+    // kept compactly is unpacked once while it stays on view.
+    QHash<qint64, QImage> m_gemalt;
     int m_gedrueckt = 0;   // the picture the held button was pressed on
     int m_album = 0;
     int m_zelle = 1;

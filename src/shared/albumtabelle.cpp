@@ -45,10 +45,16 @@ const Bild_Eintrag& Albumtabelle::bild(int album, int nummer) const
     return m_alben[album].bilder[nummer - 1].eintrag;
 }
 
-const QImage& Albumtabelle::thumbnail(int album, int nummer) const
+QImage Albumtabelle::thumbnail(int album, int nummer) const
 {
     Q_ASSERT(nummer >= 1 && nummer <= Bildanzahl(album));
-    return m_alben[album].bilder[nummer - 1].thumbnail;
+    return m_alben[album].bilder[nummer - 1].thumbnail.bild();
+}
+
+qint64 Albumtabelle::thumbnailSchluessel(int album, int nummer) const
+{
+    Q_ASSERT(nummer >= 1 && nummer <= Bildanzahl(album));
+    return m_alben[album].bilder[nummer - 1].thumbnail.schluessel();
 }
 
 QString Albumtabelle::Abbildungsmarke(int album, int nummer) const
@@ -96,7 +102,7 @@ void Albumtabelle::bildSetzen(int album, int platz, const Bild_Eintrag& eintrag,
         a.bilder.append(Bild());
     Bild& b = a.bilder[platz - 1];
     b.eintrag = eintrag;
-    b.thumbnail = thumbnail;
+    b.thumbnail = Kompaktbild(thumbnail);
     b.marke = QStringLiteral("1");
     if (neu)
         fenster().bildEingetragen(album, platz);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shared/anordnung.h"
+#include "shared/kompaktbild.h"
 
 #include <QImage>
 #include <QList>
@@ -61,7 +62,10 @@ public:
     int Bildanzahl(int album) const;
     // Picture `nummer` (1..Bildanzahl) of album n; asserted to exist.
     const Bild_Eintrag& bild(int album, int nummer) const;
-    const QImage& thumbnail(int album, int nummer) const;
+    // The thumbnail as it was put in (kept compactly, see Kompaktbild), and
+    // the key that changes whenever the thumbnail does.
+    QImage thumbnail(int album, int nummer) const;
+    qint64 thumbnailSchluessel(int album, int nummer) const;
 
     // The mark of thumbnail `nummer` of album n; "" when there is no such thumbnail.
     QString Abbildungsmarke(int album, int nummer) const;
@@ -121,7 +125,7 @@ private:
     struct Bild
     {
         Bild_Eintrag eintrag;
-        QImage thumbnail;
+        Kompaktbild thumbnail;
         QString marke;
     };
     struct Album

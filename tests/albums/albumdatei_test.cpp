@@ -3,6 +3,7 @@
 #include "support/albumbeobachter_attrappe.h"
 #include "albums/albumdatei.h"
 #include "albums/albumspeicher.h"
+#include "albums/thumbnail.h"
 #include "editions/edition.h"
 #include "platform/picbuf.h"
 #include "platform/tiff.h"
@@ -15,6 +16,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -117,6 +119,49 @@ TEST_F(Albumdatei, DreiBilderMit256FarbenByteFuerByte)
     }
     EXPECT_FALSE(alben.album(a).Geaendert);
     EXPECT_EQ(Dateiliste_lesen(QStringLiteral("Album Files")).value(0), ziel);
+}
+
+// A key text's album of 24 bits keeps the thumbnail of a missing figure in
+// fewer bytes than one of many colours; its file holds each thumbnail
+// exactly as it was made.
+TEST_F(Albumdatei, ThumbnailsWerdenGeschriebenWieSieGemachtWurden)
+{
+    const Edition& e = Edition::aktuell();
+    const int a = Album_neu(alben, e.leer, e.leer);
+    ASSERT_EQ(alben.album(a).Farbtiefe, 24);
+    Picbuf weiss;
+    weiss.Neu_anlegen(80, 80, qRgb(255, 255, 255));
+    QImage verlauf(60, 60, QImage::Format_RGB32);
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 60; ++x)
+            verlauf.setPixel(x, y, qRgb(4 * x, 4 * y, (x * y) % 256));
+    const QString bunt = pfad(QStringLiteral("bunt.jpg"));
+    ASSERT_TRUE(verlauf.save(bunt, "JPG"));
+    Picbuf quelleBunt;
+    quelleBunt.Bildinhalt(verlauf);
+    const struct
+    {
+        const Picbuf& quelle;
+        QString pfad;
+        bool fehlt;
+    } bilder[] = {{weiss, pfad(QStringLiteral("bilder/fehlt.jpg")), true}, {quelleBunt, bunt, false}};
+    QList<QImage> gemacht;
+    QList<Albumzeile> zeilen;
+    for (const auto& b : bilder) {
+        int platz = -1;
+        QString p = b.pfad;
+        int typ = 0;
+        const QString name = QFileInfo(b.pfad).fileName();
+        Bild_hinzufuegen(alben, b.quelle, a, platz, p, name, typ, 1);
+        gemacht.append(Thumbnail_machen(b.quelle.bild(), b.quelle.Originalgroesse(), 80, 24,
+                                        Beschriftung(true, platz, name), b.fehlt));
+        zeilen.append({platz, b.pfad, typ, 1});
+    }
+
+    const auto bytes = Albumdatei_bytes(alben, a);
+    const auto schwanz = Albumschwanz(zeilen, 24);
+    ASSERT_TRUE(bytes && schwanz);
+    EXPECT_EQ(*bytes, Tiff::schreiben(gemacht) + *schwanz);
 }
 
 TEST_F(Albumdatei, WirdAlsNeuesAlbumZurueckgelesen)

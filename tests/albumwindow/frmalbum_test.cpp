@@ -5,6 +5,7 @@
 #include "albumwindow/thumbnailraster.h"
 
 #include "albums/albumspeicher.h"
+#include "albums/thumbnail.h"
 #include "imageeditor/bildansicht.h"
 #include "imageeditor/bildeditor.h"
 #include "imageeditor/frmip.h"
@@ -116,6 +117,76 @@ TEST_F(Albumfenster_Test, SiebenBilder)
             EXPECT_EQ(bild.pixel(p), f->pbfThumb()->palette().window().color().rgb());
         }
     }
+}
+
+// A figure whose file is missing, entered as the figure loader enters it,
+// beside a picture of many colours: the window paints each thumbnail pixel
+// for pixel as it was made, the missing one with its caption and its "?".
+TEST_F(Albumfenster_Test, FehlendeAbbildungMitBeschriftungUndFragezeichen)
+{
+    const Edition& e = Edition::aktuell();
+    const int n = Album_neu(alben(), e.leer, e.leer);
+    Picbuf weiss;
+    weiss.Neu_anlegen(151, 151, qRgb(255, 255, 255));
+    QImage verlauf(151, 151, QImage::Format_RGB32);
+    for (int y = 0; y < 151; ++y)
+        for (int x = 0; x < 151; ++x)
+            verlauf.setPixel(x, y, qRgb(x, y, (x * y) % 256));
+    const QString datei = ordner.filePath(QStringLiteral("b2.png"));
+    ASSERT_TRUE(verlauf.save(datei));
+    Picbuf bunt;
+    bunt.Bildinhalt(verlauf);
+    const struct
+    {
+        Picbuf& quelle;
+        QString pfad;
+        QString name;
+        bool fehlt;
+    } bilder[] = {{weiss, ordner.filePath(QStringLiteral("bilder/fehlt.jpg")), QStringLiteral("Fehlt.JPG"), true},
+                  {bunt, datei, QStringLiteral("b2.png"), false}};
+    for (const auto& b : bilder) {
+        int platz = -1;
+        QString pfad = b.pfad;
+        int typ = Bildtyp::NachEndung;
+        Bild_hinzufuegen(alben(), b.quelle, n, platz, pfad, b.name, typ, 1);
+    }
+    frmAlbum* f = liste.fenster(n);
+    ASSERT_TRUE(f);
+    const QImage gezeigt = f->pbfThumb()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (int k = 1; k <= 2; ++k) {
+        SCOPED_TRACE(k);
+        const auto& b = bilder[k - 1];
+        const QImage gemacht = Thumbnail_machen(b.quelle.bild(), b.quelle.Originalgroesse(), 151, 24,
+                                                Beschriftung(true, k, b.name), b.fehlt);
+        EXPECT_EQ(gezeigt.copy((k - 1) * 151, 0, 151, 151), gemacht);
+    }
+
+    // The missing figure's caption in black in its band, its "?" in red in
+    // the top-left quarter.
+    const auto zaehlen = [&gezeigt](QRect bereich, QRgb farbe) {
+        int anzahl = 0;
+        for (int y = bereich.top(); y <= bereich.bottom(); ++y)
+            for (int x = bereich.left(); x <= bereich.right(); ++x)
+                anzahl += gezeigt.pixel(x, y) == farbe ? 1 : 0;
+        return anzahl;
+    };
+    EXPECT_GT(zaehlen(QRect(0, 151 - 16, 151, 16), qRgb(0, 0, 0)), 20);
+    EXPECT_GT(zaehlen(QRect(0, 0, 75, 75), qRgb(255, 0, 0)), 20);
+    EXPECT_EQ(zaehlen(QRect(75, 0, 76, 151 - 16), qRgb(255, 0, 0)), 0);
+}
+
+// A thumbnail that takes another's slot is painted at the next paint, the
+// one before it not again.
+TEST_F(Albumfenster_Test, NeuesThumbnailImPlatzWirdGemalt)
+{
+    frmAlbum* f = schluesselalbum(2);
+    EXPECT_EQ(f->pbfThumb()->grab().toImage().pixel(mitte(0, 0)), farbe(1).rgb());
+    alben().bildSetzen(f->nummer(), 1, eintrag(1), flaeche(QSize(151, 151), Qt::darkCyan));
+    const QImage bild = f->pbfThumb()->grab().toImage();
+    EXPECT_EQ(bild.pixel(mitte(0, 0)), QColor(Qt::darkCyan).rgb());
+    EXPECT_EQ(bild.pixel(mitte(1, 0)), farbe(2).rgb());
+    alben().bildSetzen(f->nummer(), 1, eintrag(1), QImage());
+    EXPECT_EQ(f->pbfThumb()->grab().toImage().pixel(mitte(0, 0)), f->pbfThumb()->palette().window().color().rgb());
 }
 
 TEST_F(Albumfenster_Test, VierzehnBilderMitRollbalken)
