@@ -15,6 +15,18 @@ Spaetbibliothek::Spaetbibliothek(const QString& name, int version)
     : m_bibliothek(name, version)
     , m_anzeigename(QStringLiteral("lib%1.so.%2").arg(name).arg(version))
 {
+    laden();
+}
+
+Spaetbibliothek::Spaetbibliothek(const QString& datei)
+    : m_bibliothek(datei)
+    , m_anzeigename(datei)
+{
+    laden();
+}
+
+void Spaetbibliothek::laden()
+{
     // A library stays loaded for the program's life: QLibrary does not
     // unload it when it goes.
     if (!m_bibliothek.load())
@@ -31,4 +43,9 @@ QFunctionPointer Spaetbibliothek::aufloesen(const char* symbol)
         m_fehler = Text::tr("Der Bibliothek %1 fehlt die Funktion %2.")
                        .arg(m_anzeigename, QString::fromLatin1(symbol));
     return funktion;
+}
+
+QString Modulpfad(const QString& datei)
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/../lib/lumora/") + datei;
 }

@@ -13,6 +13,8 @@ public:
     // `name` as the linker knows it ("tiff"), `version` the major version of
     // its shared object.
     Spaetbibliothek(const QString& name, int version);
+    // A module of the program's own, by its full path (Modulpfad()).
+    explicit Spaetbibliothek(const QString& datei);
 
     // Resolves `symbol` into `zeiger`. A missing library or function leaves
     // it null and sets fehler().
@@ -27,9 +29,14 @@ public:
     const QString& fehler() const { return m_fehler; }
 
 private:
+    void laden();
     QFunctionPointer aufloesen(const char* symbol);
 
     QLibrary m_bibliothek;
     QString m_anzeigename;
     QString m_fehler;
 };
+
+// Where the program's own modules lie: lib/lumora beside the programs'
+// folders, in a build tree and in an installation (bin/ and lib/lumora/).
+QString Modulpfad(const QString& datei);
