@@ -65,8 +65,8 @@ public:
     DdeVerbindung(const QString& dienst, const QString& thema, QObject* parent = nullptr);
     ~DdeVerbindung() override;
 
-    // Connects when not connected, waiting at most `ms` with the event loop
-    // running. True when connected.
+    // Connects when not connected, waiting at most `ms` while the service's
+    // queue is full. True when connected.
     bool verbinden(int ms);
     bool verbunden() const;
     void trennen();
