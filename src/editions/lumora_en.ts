@@ -2885,4 +2885,11 @@ copy ore drag the figure to album </translation>
         <translation>The library %1 lacks the function %2.</translation>
     </message>
 </context>
+<context>
+    <name>frmIP</name>
+    <message>
+        <source>Das Drucken ist nicht verfügbar:</source>
+        <translation>Printing is not available:</translation>
+    </message>
+</context>
 </TS>
