@@ -62,6 +62,9 @@ Lokalsocket::Lokalsocket(QObject* parent)
 
 Lokalsocket::~Lokalsocket()
 {
+    // The notifiers go before the socket they watch.
+    delete m_lesen;
+    delete m_schreiben;
     if (m_fd >= 0)
         ::close(m_fd);
 }
@@ -242,10 +245,12 @@ void Lokalsocket::beenden()
 {
     if (m_fd < 0)
         return;
-    delete m_lesen;
-    delete m_schreiben;
-    m_lesen = nullptr;
-    m_schreiben = nullptr;
+    // This may run inside a notifier's own signal: they go later, but watch
+    // nothing from now on.
+    for (QSocketNotifier* melder : {std::exchange(m_lesen, nullptr), std::exchange(m_schreiben, nullptr)}) {
+        melder->setEnabled(false);
+        melder->deleteLater();
+    }
     ::close(m_fd);
     m_fd = -1;
     m_trennenNachSenden = false;
@@ -263,6 +268,7 @@ Lokalserver::~Lokalserver()
 {
     if (m_fd < 0)
         return;
+    delete m_melder;
     ::close(m_fd);
     QFile::remove(m_pfad);
 }
