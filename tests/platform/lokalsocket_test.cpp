@@ -65,7 +65,7 @@ TEST_F(LokalsocketTest, ZeilenHinUndZurueckMitDemNutzerDerGegenstelle)
     client.schreiben("eins\nzw");
     client.schreiben("ei\n");
     ASSERT_TRUE(client.warteBisGeschrieben(1000));
-    ASSERT_TRUE(bisZu([&] { return gegenueber->vorhanden() == 9; }));
+    ASSERT_TRUE(bisZu([&] { return gegenueber->vorhanden() == 10; }));
     EXPECT_EQ(gegenueber->zeileLesen(100), "eins\n");
     EXPECT_EQ(gegenueber->zeileLesen(100), "zwei\n");
     EXPECT_FALSE(gegenueber->zeileDa());
