@@ -12,7 +12,6 @@
 #include <QSet>
 #include <QStyleFactory>
 
-#include <iterator>
 #include <utility>
 
 namespace {
@@ -23,8 +22,14 @@ namespace {
 class Stilbild : public QIconEngine
 {
 public:
-    explicit Stilbild(QString name)
-        : m_name(std::move(name))
+    struct Dateien
+    {
+        QString name;          // of the files, without the size
+        QList<int> groessen;   // ascending
+    };
+
+    explicit Stilbild(Dateien dateien)
+        : m_dateien(std::move(dateien))
     {
     }
 
@@ -52,7 +57,7 @@ public:
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
     {
         QList<QSize> groessen;
-        for (int g : kGroessen)
+        for (int g : m_dateien.groessen)
             groessen.append(QSize(g, g));
         return groessen;
     }
@@ -61,14 +66,12 @@ public:
     QString key() const override { return QStringLiteral("Stilbild"); }
 
 private:
-    static constexpr int kGroessen[] = {16, 32, 128};
-
     // The icon holding at least the size Qt would draw `gewuenscht` from: the
     // smallest not smaller than it, or the largest.
     const QIcon& fuer(const QSize& gewuenscht)
     {
-        int groesse = kGroessen[std::size(kGroessen) - 1];
-        for (int g : kGroessen) {
+        int groesse = m_dateien.groessen.constLast();
+        for (int g : m_dateien.groessen) {
             if (g >= gewuenscht.width() && g >= gewuenscht.height()) {
                 groesse = g;
                 break;
@@ -77,7 +80,7 @@ private:
         if (!m_gelesen.contains(groesse)) {
             m_gelesen.insert(groesse);
             QImageReader leser(QStringLiteral(":/qt-project.org/styles/commonstyle/images/%1-%2.png")
-                                   .arg(m_name)
+                                   .arg(m_dateien.name)
                                    .arg(groesse),
                                "png");
             leser.setAutoDetectImageFormat(false);
@@ -88,7 +91,7 @@ private:
         return m_bild;
     }
 
-    QString m_name;
+    Dateien m_dateien;
     QSet<int> m_gelesen;
     QIcon m_bild;
 };
@@ -116,17 +119,18 @@ private:
     // when a theme supplies the pictures.
     static QIcon eingebautesBild(StandardPixmap art)
     {
-        static const QHash<int, QString> namen = {
-            {SP_MediaSkipBackward, QStringLiteral("media-skip-backward")},
-            {SP_FileDialogContentsView, QStringLiteral("filecontents")},
-            {SP_ComputerIcon, QStringLiteral("computer")},
-            {SP_DriveNetIcon, QStringLiteral("networkdrive")},
-            {SP_DirLinkIcon, QStringLiteral("dirlink")},
-            {SP_DriveCDIcon, QStringLiteral("cdr")},
-            {SP_FileIcon, QStringLiteral("file")},
+        // The files and the sizes Qt's style gives each picture in.
+        static const QHash<int, Stilbild::Dateien> dateien = {
+            {SP_MediaSkipBackward, {QStringLiteral("media-skip-backward"), {16, 32}}},
+            {SP_FileDialogContentsView, {QStringLiteral("filecontents"), {16, 32, 128}}},
+            {SP_ComputerIcon, {QStringLiteral("computer"), {16}}},
+            {SP_DriveNetIcon, {QStringLiteral("networkdrive"), {16}}},
+            {SP_DirLinkIcon, {QStringLiteral("dirlink"), {16}}},
+            {SP_DriveCDIcon, {QStringLiteral("cdr"), {16, 32, 128}}},
+            {SP_FileIcon, {QStringLiteral("file"), {16, 32, 128}}},
         };
-        const auto name = namen.constFind(art);
-        if (name == namen.constEnd() || !QIcon::themeName().isEmpty())
+        const auto name = dateien.constFind(art);
+        if (name == dateien.constEnd() || !QIcon::themeName().isEmpty())
             return QIcon();
         return QIcon(new Stilbild(*name));
     }
