@@ -3,9 +3,6 @@
 // in pairs run one after the other (the order alternating). The program may
 // take at most 1.3 times as long. Beside the wall-clock ratio the ratio of the
 // processor time both spend is given, which a busy machine disturbs less.
-// For comparison only, the same ratios are given against the bare program
-// with a one-item menu bar (start/leer_menue.cpp): showing any text starts
-// the font system, which the frame window's menus and toolbar must do too.
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -86,28 +83,22 @@ void BM_StartGegenLeeresFenster(benchmark::State& state)
     QFile::setPermissions(ort.filePath(QStringLiteral("runtime")),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     const QString leer = QStringLiteral(LUMORA_START_LEER);
-    const QString leerMenue = QStringLiteral(LUMORA_START_LEER_MENUE);
     const QString lumora = QStringLiteral(LUMORA_START_PROGRAMM);
-    // Once each untimed, so all start from warm file caches.
+    // Once each untimed, so both start from warm file caches.
     starten(leer, ort.path());
-    starten(leerMenue, ort.path());
     starten(lumora, ort.path());
 
     std::vector<double> verhaeltnisse;
     std::vector<double> prozessorVerhaeltnisse;
-    std::vector<double> menueVerhaeltnisse;
-    std::vector<double> menueProzessorVerhaeltnisse;
     double summeLeer = 0;
     double summeLumora = 0;
     bool vorn = true;
     for (auto _ : state) {
-        // Each measure runs before the program in one pair, after it in the next.
-        const Startzeit a = vorn ? starten(leer, ort.path()) : starten(leerMenue, ort.path());
+        const Startzeit a = vorn ? starten(leer, ort.path()) : Startzeit{};
         const Startzeit b = starten(lumora, ort.path());
         const Startzeit c = vorn ? a : starten(leer, ort.path());
-        const Startzeit m = vorn ? starten(leerMenue, ort.path()) : a;
         vorn = !vorn;
-        if (b.wand < 0 || c.wand < 0 || m.wand < 0) {
+        if (b.wand < 0 || c.wand < 0) {
             state.SkipWithError("a start-up failed");
             return;
         }
@@ -115,16 +106,12 @@ void BM_StartGegenLeeresFenster(benchmark::State& state)
         summeLumora += b.wand;
         verhaeltnisse.push_back(b.wand / c.wand);
         prozessorVerhaeltnisse.push_back(b.prozessor / c.prozessor);
-        menueVerhaeltnisse.push_back(b.wand / m.wand);
-        menueProzessorVerhaeltnisse.push_back(b.prozessor / m.prozessor);
     }
     const auto n = double(verhaeltnisse.size());
     state.counters["ms_leer"] = summeLeer / n;
     state.counters["ms_Lumora"] = summeLumora / n;
     state.counters["Verhaeltnis_Median"] = median(verhaeltnisse);
     state.counters["Prozessorzeit_Verhaeltnis_Median"] = median(prozessorVerhaeltnisse);
-    state.counters["Mit_Menue_Verhaeltnis_Median"] = median(menueVerhaeltnisse);
-    state.counters["Mit_Menue_Prozessorzeit_Verhaeltnis_Median"] = median(menueProzessorVerhaeltnisse);
 }
 
 } // namespace
