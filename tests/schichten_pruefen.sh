@@ -5,7 +5,7 @@ set -euo pipefail
 quelle=$1/src
 declare -A schicht=(
   [platform]=0 [editions]=0
-  [browser]=1
+  [browser]=1 [netz]=1 [druck]=1
   [shared]=1
   [settings]=2
   [formatter]=3

@@ -2874,4 +2874,22 @@ copy ore drag the figure to album </translation>
         <translation>Insert pointer to picture</translation>
     </message>
 </context>
+<context>
+    <name>Spaetbibliothek</name>
+    <message>
+        <source>Die Bibliothek %1 kann nicht geladen werden: %2</source>
+        <translation>The library %1 cannot be loaded: %2</translation>
+    </message>
+    <message>
+        <source>Der Bibliothek %1 fehlt die Funktion %2.</source>
+        <translation>The library %1 lacks the function %2.</translation>
+    </message>
+</context>
+<context>
+    <name>frmIP</name>
+    <message>
+        <source>Das Drucken ist nicht verfügbar:</source>
+        <translation>Printing is not available:</translation>
+    </message>
+</context>
 </TS>

@@ -1,5 +1,7 @@
 #include "imageeditor/bilddrucken.h"
 
+#include "platform/druckmodul.h"
+
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -17,10 +19,11 @@ bool Bild_drucken(QPrinter& drucker, const QImage& bild, const QString& dateinam
 {
     QPainter maler;
     if (!maler.begin(&drucker)) {
-        if (fehler)
+        if (fehler) {
+            Druckmodul* modul = Druckmodul::laden();
             *fehler = QCoreApplication::translate("frmIP", "Der Drucker kann nicht beginnen: %1")
-                          .arg(drucker.outputFileName().isEmpty() ? drucker.printerName()
-                                                                   : drucker.outputFileName());
+                          .arg(modul ? modul->name(drucker) : QString());
+        }
         return false;
     }
     // The size stays the printer's own; only the face is chosen.

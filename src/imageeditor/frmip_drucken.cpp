@@ -6,6 +6,7 @@
 #include "imageeditor/bildansicht.h"
 #include "imageeditor/bilddrucken.h"
 #include "platform/dialoge.h"
+#include "platform/druckmodul.h"
 #include "platform/hilfe.h"
 #include "shared/albumanlage.h"
 #include "shared/albumbeobachter.h"
@@ -65,8 +66,10 @@ void frmIP::mnuFileOpenAlbum_Click()
     Albumdatei_Dienst::instanz().dialogZeigen();
 }
 
-Druckmasse frmIP::druckmasse(const QPrinter& drucker) const
+Druckmasse frmIP::druckmasse(const QPrinter& printer) const
 {
+    // Only what every paint device has: Qt's print support is not linked.
+    const QPaintDevice& drucker = printer;
     // The window's own font, bold, gives the room above the picture.
     QFont schrift = font();
     schrift.setBold(true);
@@ -83,12 +86,19 @@ Druckmasse frmIP::druckmasse(const QPrinter& drucker) const
 
 void frmIP::mnuFilePrint_Click()
 {
-    QPrinter drucker(QPrinter::HighResolution);
+    QString fehler;
+    Druckmodul* modul = Druckmodul::laden(&fehler);
+    if (!modul) {
+        Dialoge::instanz().meldung(tr("Das Drucken ist nicht verfügbar:") + QLatin1Char('\n') + fehler,
+                                   tr("Drucken"), Dialoge::Knoepfe::Ok, Dialoge::Symbol::Fehler);
+        return;
+    }
+    const Druckerzeiger zeiger(modul->neuerDrucker(), [modul](QPrinter* d) { modul->loeschen(d); });
+    QPrinter& drucker = *zeiger;
     if (!Dialoge::instanz().druckerWaehlen(drucker))
         return;
     const Picbuf& puffer = m_pbfIP->puffer();
     const QRectF rechteck = Druckrechteck(puffer.bild().size(), druckmasse(drucker));
-    QString fehler;
     if (!Bild_drucken(drucker, puffer.bild(), puffer.Dateiname, rechteck, &fehler))
         Dialoge::instanz().meldung(fehler, tr("Drucken"), Dialoge::Knoepfe::Ok, Dialoge::Symbol::Fehler);
 }

@@ -1,5 +1,7 @@
 #include "platform/browser.h"
 
+#include "platform/spaetbibliothek.h"
+
 #include <QCoreApplication>
 #include <QPluginLoader>
 
@@ -18,14 +20,6 @@ void ohneSpaetladewarnung(QtMsgType art, const QMessageLogContext& ort, const QS
     vorigeAusgabe(art, ort, text);
 }
 
-// Beside the program in a build tree (lib/lumora next to the folders of the
-// programs) and in an installation (bin/ and lib/lumora/).
-QString modulpfad()
-{
-    return QCoreApplication::applicationDirPath()
-           + QStringLiteral("/../lib/lumora/liblumora_browser.so");
-}
-
 } // namespace
 
 std::unique_ptr<Browser> Browser::anlegen(QWidget* eltern, Ereignisse ereignisse, QString* fehler)
@@ -33,7 +27,7 @@ std::unique_ptr<Browser> Browser::anlegen(QWidget* eltern, Ereignisse ereignisse
     // Loaded once; a plugin stays loaded for the program's life.
     static Browserfabrik* fabrik = nullptr;
     if (!fabrik) {
-        QPluginLoader lader(modulpfad());
+        QPluginLoader lader(Modulpfad(QStringLiteral("liblumora_browser.so")));
         vorigeAusgabe = qInstallMessageHandler(ohneSpaetladewarnung);
         fabrik = qobject_cast<Browserfabrik*>(lader.instance());
         qInstallMessageHandler(vorigeAusgabe);

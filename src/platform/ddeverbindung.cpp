@@ -1,13 +1,12 @@
 #include "platform/ddeverbindung.h"
 
+#include "platform/lokalsocket.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
-#include <QLocalServer>
-#include <QLocalSocket>
-#include <QPointer>
 #include <QStringDecoder>
 #include <QTimer>
 
@@ -149,7 +148,7 @@ DdeVerbindung::~DdeVerbindung()
 
 bool DdeVerbindung::verbunden() const
 {
-    return m_socket && m_socket->state() == QLocalSocket::ConnectedState;
+    return m_socket && m_socket->verbunden();
 }
 
 bool DdeVerbindung::verbinden(int ms)
@@ -161,32 +160,19 @@ bool DdeVerbindung::verbinden(int ms)
     if (pfad.isEmpty())
         return false;
 
-    QPointer<QLocalSocket> socket = new QLocalSocket(this);
+    auto* socket = new Lokalsocket(this);
+    if (!socket->verbinden(pfad, ms)) {
+        delete socket;
+        return false;
+    }
     m_socket = socket;
-    connect(socket, &QLocalSocket::readyRead, this, &DdeVerbindung::lesen);
-    connect(socket, &QLocalSocket::disconnected, this, [this, socket] {
+    connect(socket, &Lokalsocket::lesbar, this, &DdeVerbindung::lesen);
+    connect(socket, &Lokalsocket::getrennt, this, [this, socket] {
         if (socket != m_socket)
             return;
         emit antwortEingetroffen();
         emit getrennt();
     });
-
-    QEventLoop schleife;
-    QTimer uhr;
-    uhr.setSingleShot(true);
-    connect(&uhr, &QTimer::timeout, &schleife, &QEventLoop::quit);
-    connect(socket, &QLocalSocket::connected, &schleife, &QEventLoop::quit);
-    connect(socket, &QLocalSocket::errorOccurred, &schleife, &QEventLoop::quit);
-    socket->connectToServer(pfad);
-    if (socket && socket->state() == QLocalSocket::ConnectingState) {
-        uhr.start(ms);
-        schleife.exec();
-    }
-    if (!socket || socket->state() != QLocalSocket::ConnectedState) {
-        if (socket == m_socket)
-            trennen();
-        return false;
-    }
     return true;
 }
 
@@ -194,10 +180,10 @@ void DdeVerbindung::trennen()
 {
     if (!m_socket)
         return;
-    QLocalSocket* socket = m_socket;
+    Lokalsocket* socket = m_socket;
     m_socket = nullptr;
     socket->disconnect(this);
-    socket->abort();
+    socket->abbrechen();
     socket->deleteLater();
     m_puffer.clear();
     // Steps still waiting see the connection gone.
@@ -229,7 +215,7 @@ DdeVerbindung::Ergebnis DdeVerbindung::schritt(const QStringList& felder)
     if (!verbunden())
         return {false, Text::tr("Keine Verbindung mit dem DDE-Server")};
     const quint64 id = m_naechsteId++;
-    m_socket->write(Dde::zeile(QStringList{QString::number(id)} + felder));
+    m_socket->schreiben(Dde::zeile(QStringList{QString::number(id)} + felder));
 
     // The step waits in a loop of its own, so the window stays responsive; a
     // step started meanwhile waits for its own reply inside this one.
@@ -261,7 +247,7 @@ void DdeVerbindung::lesen()
 {
     if (!m_socket)
         return;
-    m_puffer += m_socket->readAll();
+    m_puffer += m_socket->allesLesen();
     QList<QByteArray> zeilen;
     if (!zeilenNehmen(m_puffer, zeilen)) {
         trennen();
@@ -305,7 +291,7 @@ void DdeServer::themaAnmelden(const QString& thema, Thema behandlung)
 
 bool DdeServer::laeuft() const
 {
-    return m_server && m_server->isListening();
+    return m_server && m_server->lauscht();
 }
 
 bool DdeServer::starten(const QString& dienst)
@@ -317,48 +303,45 @@ bool DdeServer::starten(const QString& dienst)
         return false;
     // A socket another running program answers on stays its own; one nobody
     // answers on was left by a program that ended.
-    QLocalSocket probe;
-    probe.connectToServer(pfad);
-    if (probe.waitForConnected(500))
+    Lokalsocket probe;
+    if (probe.verbinden(pfad, 500))
         return false;
-    QLocalServer::removeServer(pfad);
-    auto* server = new QLocalServer(this);
-    server->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!server->listen(pfad)) {
+    Lokalserver::entfernen(pfad);
+    auto* server = new Lokalserver(this);
+    if (server->lauschen(pfad) != Lokalserver::Ergebnis::Ok) {
         delete server;
         return false;
     }
-    connect(server, &QLocalServer::newConnection, this, &DdeServer::annehmen);
+    connect(server, &Lokalserver::neueVerbindung, this, &DdeServer::annehmen);
     m_server = server;
     return true;
 }
 
 void DdeServer::annehmen()
 {
-    while (QLocalSocket* socket = m_server->nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+    while (Lokalsocket* socket = m_server->naechsteVerbindung()) {
+        connect(socket, &Lokalsocket::getrennt, socket, &QObject::deleteLater);
         auto puffer = std::make_shared<QByteArray>();
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket, puffer] {
-            *puffer += socket->readAll();
+        connect(socket, &Lokalsocket::lesbar, this, [this, socket, puffer] {
+            *puffer += socket->allesLesen();
             QList<QByteArray> zeilen;
             const bool ok = zeilenNehmen(*puffer, zeilen);
             for (const QByteArray& z : zeilen)
                 bearbeiten(socket, Dde::felder(z));
             if (!ok)
-                socket->abort();
+                socket->abbrechen();
         });
     }
 }
 
-void DdeServer::bearbeiten(QLocalSocket* socket, const QStringList& f)
+void DdeServer::bearbeiten(Lokalsocket* socket, const QStringList& f)
 {
     const QString id = f.value(0);
     auto antworten = [&](bool ok, const QString& text = QString()) {
         QStringList zeile{id, ok ? QStringLiteral("ok") : QStringLiteral("fehler")};
         if (!text.isEmpty())
             zeile << text;
-        socket->write(Dde::zeile(zeile));
-        socket->flush();
+        socket->schreiben(Dde::zeile(zeile));
     };
     const QString schritt = f.value(1);
     const auto thema = m_themen.constFind(f.value(2).toLower());

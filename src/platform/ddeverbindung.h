@@ -7,8 +7,8 @@
 
 #include <functional>
 
-class QLocalServer;
-class QLocalSocket;
+class Lokalserver;
+class Lokalsocket;
 
 // Dynamic data exchange between two programs of the same user, over a local
 // socket in the session's runtime folder. A program that serves a service
@@ -65,8 +65,8 @@ public:
     DdeVerbindung(const QString& dienst, const QString& thema, QObject* parent = nullptr);
     ~DdeVerbindung() override;
 
-    // Connects when not connected, waiting at most `ms` with the event loop
-    // running. True when connected.
+    // Connects when not connected, waiting at most `ms` while the service's
+    // queue is full. True when connected.
     bool verbinden(int ms);
     bool verbunden() const;
     void trennen();
@@ -98,7 +98,7 @@ private:
 
     QString m_dienst;
     QString m_thema;
-    QLocalSocket* m_socket = nullptr;
+    Lokalsocket* m_socket = nullptr;
     QByteArray m_puffer;
     quint64 m_naechsteId = 1;
     QHash<quint64, Ergebnis> m_antworten;
@@ -139,8 +139,8 @@ public:
 
 private:
     void annehmen();
-    void bearbeiten(QLocalSocket* socket, const QStringList& felder);
+    void bearbeiten(Lokalsocket* socket, const QStringList& felder);
 
-    QLocalServer* m_server = nullptr;
+    Lokalserver* m_server = nullptr;
     QHash<QString, Thema> m_themen;   // by lower-case name
 };

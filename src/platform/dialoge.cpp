@@ -1,5 +1,7 @@
 #include "platform/dialoge.h"
 
+#include "platform/druckmodul.h"
+
 #include "platform/dienstplatz.h"
 
 #include <QApplication>
@@ -9,8 +11,6 @@
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPointer>
-#include <QPrintDialog>
-#include <QPrinter>
 
 #include <algorithm>
 
@@ -117,10 +117,9 @@ bool Dialoge::druckerWaehlen(QPrinter&)
 
 bool QtDialoge::druckerWaehlen(QPrinter& drucker)
 {
-    QPrintDialog dialog(&drucker, hauptfenster());
-    // No page range: a picture is one page.
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    return dialog.exec() == QDialog::Accepted;
+    // The printer came from the print module, which is loaded therefore.
+    Druckmodul* modul = Druckmodul::laden();
+    return modul && modul->waehlen(drucker, hauptfenster());
 }
 
 std::optional<int> Dialoge::auswahl(const QString&, const QString&, const QStringList&, int)

@@ -1,5 +1,7 @@
 #include "platform/scanner.h"
 
+#include "platform/spaetbibliothek.h"
+
 #include <QCoreApplication>
 #include <QMutex>
 #include <QMutexLocker>
@@ -19,38 +21,86 @@ struct Text
 // SANE keeps global state: one caller at a time.
 QMutex g_sperre;
 
+// SANE and the libraries it pulls in are loaded at the first scanner
+// call, not at start-up.
+struct Libsane
+{
+    decltype(&::sane_cancel) cancel = nullptr;
+    decltype(&::sane_close) close = nullptr;
+    decltype(&::sane_exit) exit = nullptr;
+    decltype(&::sane_get_devices) get_devices = nullptr;
+    decltype(&::sane_get_parameters) get_parameters = nullptr;
+    decltype(&::sane_init) init = nullptr;
+    decltype(&::sane_open) open = nullptr;
+    decltype(&::sane_read) read = nullptr;
+    decltype(&::sane_start) start = nullptr;
+    decltype(&::sane_strstatus) strstatus = nullptr;
+    QString fehler;   // set when the library cannot be had
+};
+
+const Libsane& libsane()
+{
+    static const Libsane geladen = [] {
+        Spaetbibliothek b(QStringLiteral("sane"), 1);
+        Libsane f;
+        b.holen(f.cancel, "sane_cancel");
+        b.holen(f.close, "sane_close");
+        b.holen(f.exit, "sane_exit");
+        b.holen(f.get_devices, "sane_get_devices");
+        b.holen(f.get_parameters, "sane_get_parameters");
+        b.holen(f.init, "sane_init");
+        b.holen(f.open, "sane_open");
+        b.holen(f.read, "sane_read");
+        b.holen(f.start, "sane_start");
+        b.holen(f.strstatus, "sane_strstatus");
+        f.fehler = b.fehler();
+        return f;
+    }();
+    return geladen;
+}
+
 QString saneText(SANE_Status status)
 {
-    return QString::fromLocal8Bit(sane_strstatus(status));
+    return QString::fromLocal8Bit(libsane().strstatus(status));
 }
 
 // sane_init on construction, sane_exit when it goes.
 class Sitzung
 {
 public:
-    Sitzung() { m_status = sane_init(nullptr, nullptr); }
+    Sitzung()
+    {
+        m_fehler = libsane().fehler;
+        if (m_fehler.isEmpty()) {
+            m_status = libsane().init(nullptr, nullptr);
+            if (m_status != SANE_STATUS_GOOD)
+                m_fehler = saneText(m_status);
+        }
+    }
     ~Sitzung()
     {
         if (m_status == SANE_STATUS_GOOD)
-            sane_exit();
+            libsane().exit();
     }
     Sitzung(const Sitzung&) = delete;
     Sitzung& operator=(const Sitzung&) = delete;
-    SANE_Status status() const { return m_status; }
+    // Empty when SANE is ready.
+    const QString& fehler() const { return m_fehler; }
 
 private:
-    SANE_Status m_status;
+    SANE_Status m_status = SANE_STATUS_UNSUPPORTED;
+    QString m_fehler;
 };
 
 class Geoeffnet
 {
 public:
-    explicit Geoeffnet(const QByteArray& name) { m_status = sane_open(name.constData(), &m_handle); }
+    explicit Geoeffnet(const QByteArray& name) { m_status = libsane().open(name.constData(), &m_handle); }
     ~Geoeffnet()
     {
         if (m_status == SANE_STATUS_GOOD) {
-            sane_cancel(m_handle);
-            sane_close(m_handle);
+            libsane().cancel(m_handle);
+            libsane().close(m_handle);
         }
     }
     Geoeffnet(const Geoeffnet&) = delete;
@@ -136,7 +186,7 @@ QImage zusammensetzen(const QList<Rahmen>& rahmen)
 // Reads one frame that sane_start has begun.
 SANE_Status rahmenLesen(SANE_Handle h, Rahmen& r)
 {
-    SANE_Status status = sane_get_parameters(h, &r.p);
+    SANE_Status status = libsane().get_parameters(h, &r.p);
     if (status != SANE_STATUS_GOOD)
         return status;
     if (r.p.lines > 0 && r.p.bytes_per_line > 0)
@@ -144,7 +194,7 @@ SANE_Status rahmenLesen(SANE_Handle h, Rahmen& r)
     SANE_Byte puffer[32 * 1024];
     for (;;) {
         SANE_Int gelesen = 0;
-        status = sane_read(h, puffer, sizeof puffer, &gelesen);
+        status = libsane().read(h, puffer, sizeof puffer, &gelesen);
         if (status == SANE_STATUS_EOF)
             return SANE_STATUS_GOOD;
         if (status != SANE_STATUS_GOOD)
@@ -162,12 +212,12 @@ Liste geraete()
     const QMutexLocker sperre(&g_sperre);
     Liste liste;
     const Sitzung sitzung;
-    if (sitzung.status() != SANE_STATUS_GOOD) {
-        liste.fehler = saneText(sitzung.status());
+    if (!sitzung.fehler().isEmpty()) {
+        liste.fehler = sitzung.fehler();
         return liste;
     }
     const SANE_Device** geraete = nullptr;
-    const SANE_Status status = sane_get_devices(&geraete, SANE_FALSE);
+    const SANE_Status status = libsane().get_devices(&geraete, SANE_FALSE);
     if (status != SANE_STATUS_GOOD) {
         liste.fehler = saneText(status);
         return liste;
@@ -187,14 +237,14 @@ Bild erfassen(const QString& geraet)
     const QMutexLocker sperre(&g_sperre);
     Bild ergebnis;
     const Sitzung sitzung;
-    if (sitzung.status() != SANE_STATUS_GOOD) {
-        ergebnis.fehler = saneText(sitzung.status());
+    if (!sitzung.fehler().isEmpty()) {
+        ergebnis.fehler = sitzung.fehler();
         return ergebnis;
     }
     QByteArray name = geraet.toLocal8Bit();
     if (name.isEmpty()) {
         const SANE_Device** geraete = nullptr;
-        if (sane_get_devices(&geraete, SANE_FALSE) != SANE_STATUS_GOOD || !geraete || !geraete[0]) {
+        if (libsane().get_devices(&geraete, SANE_FALSE) != SANE_STATUS_GOOD || !geraete || !geraete[0]) {
             ergebnis.fehler = Text::tr("Es wurde kein Scanner gefunden.");
             return ergebnis;
         }
@@ -208,7 +258,7 @@ Bild erfassen(const QString& geraet)
     }
     QList<Rahmen> rahmen;
     for (;;) {
-        SANE_Status status = sane_start(offen.handle());
+        SANE_Status status = libsane().start(offen.handle());
         Rahmen r;
         if (status == SANE_STATUS_GOOD)
             status = rahmenLesen(offen.handle(), r);

@@ -1,5 +1,7 @@
 #include "platform/tiff.h"
 
+#include "platform/spaetbibliothek.h"
+
 #include <QCoreApplication>
 
 #include <tiffio.h>
@@ -16,6 +18,58 @@ struct Text
 {
     Q_DECLARE_TR_FUNCTIONS(Tiff)
 };
+
+// libtiff is loaded at the first TIFF read or written, not at start-up.
+struct Libtiff
+{
+    decltype(&::TIFFClientOpen) ClientOpen = nullptr;
+    decltype(&::TIFFClose) Close = nullptr;
+    decltype(&::TIFFDefaultStripSize) DefaultStripSize = nullptr;
+    decltype(&::TIFFGetField) GetField = nullptr;
+    decltype(&::TIFFGetFieldDefaulted) GetFieldDefaulted = nullptr;
+    decltype(&::TIFFNumberOfDirectories) NumberOfDirectories = nullptr;
+    decltype(&::TIFFReadDirectory) ReadDirectory = nullptr;
+    decltype(&::TIFFReadRGBAImageOriented) ReadRGBAImageOriented = nullptr;
+    decltype(&::TIFFScanlineSize) ScanlineSize = nullptr;
+    decltype(&::TIFFSetDirectory) SetDirectory = nullptr;
+    decltype(&::TIFFSetErrorHandler) SetErrorHandler = nullptr;
+    decltype(&::TIFFSetField) SetField = nullptr;
+    decltype(&::TIFFSetWarningHandler) SetWarningHandler = nullptr;
+    decltype(&::TIFFWriteDirectory) WriteDirectory = nullptr;
+    decltype(&::TIFFWriteScanline) WriteScanline = nullptr;
+    QString fehler;   // set when the library cannot be had
+};
+
+const Libtiff& libtiff()
+{
+    static const Libtiff geladen = [] {
+        Spaetbibliothek b(QStringLiteral("tiff"), 6);
+        Libtiff f;
+        b.holen(f.ClientOpen, "TIFFClientOpen");
+        b.holen(f.Close, "TIFFClose");
+        b.holen(f.DefaultStripSize, "TIFFDefaultStripSize");
+        b.holen(f.GetField, "TIFFGetField");
+        b.holen(f.GetFieldDefaulted, "TIFFGetFieldDefaulted");
+        b.holen(f.NumberOfDirectories, "TIFFNumberOfDirectories");
+        b.holen(f.ReadDirectory, "TIFFReadDirectory");
+        b.holen(f.ReadRGBAImageOriented, "TIFFReadRGBAImageOriented");
+        b.holen(f.ScanlineSize, "TIFFScanlineSize");
+        b.holen(f.SetDirectory, "TIFFSetDirectory");
+        b.holen(f.SetErrorHandler, "TIFFSetErrorHandler");
+        b.holen(f.SetField, "TIFFSetField");
+        b.holen(f.SetWarningHandler, "TIFFSetWarningHandler");
+        b.holen(f.WriteDirectory, "TIFFWriteDirectory");
+        b.holen(f.WriteScanline, "TIFFWriteScanline");
+        f.fehler = b.fehler();
+        // libtiff's messages would go to the terminal; its results are checked.
+        if (f.fehler.isEmpty()) {
+            f.SetErrorHandler(nullptr);
+            f.SetWarningHandler(nullptr);
+        }
+        return f;
+    }();
+    return geladen;
+}
 
 // Pictures beyond this many pixels are refused rather than allocated.
 constexpr qint64 kHoechstePixel = qint64(1) << 28;
@@ -87,23 +141,18 @@ void freigeben(thandle_t, void*, toff_t)
 
 struct Schliesser
 {
-    void operator()(TIFF* t) const { TIFFClose(t); }
+    void operator()(TIFF* t) const { libtiff().Close(t); }
 };
 using TiffZeiger = std::unique_ptr<TIFF, Schliesser>;
 
 TiffZeiger oeffnen(Speicher& s, const char* modus)
 {
-    // libtiff's messages would go to the terminal; its results are checked.
-    static const bool still = [] {
-        TIFFSetErrorHandler(nullptr);
-        TIFFSetWarningHandler(nullptr);
-        return true;
-    }();
-    Q_UNUSED(still);
+    if (!libtiff().fehler.isEmpty())
+        return nullptr;
     // "m": no memory mapping, reads go through lesenAus.
     const QByteArray m = QByteArray(modus) + 'm';
-    return TiffZeiger(TIFFClientOpen("Lumora", m.constData(), &s, lesenAus, schreibenIn, suchen,
-                                     schliessen, groesse, abbilden, freigeben));
+    return TiffZeiger(libtiff().ClientOpen("Lumora", m.constData(), &s, lesenAus, schreibenIn, suchen,
+                                           schliessen, groesse, abbilden, freigeben));
 }
 
 QImage pixelLesen(TIFF* t, int breite, int hoehe)
@@ -115,7 +164,7 @@ QImage pixelLesen(TIFF* t, int breite, int hoehe)
     // RGBA8888.
     static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN);
     if (bild.bytesPerLine() != breite * 4
-        || !TIFFReadRGBAImageOriented(t, breite, hoehe, reinterpret_cast<uint32_t*>(bild.bits()),
+        || !libtiff().ReadRGBAImageOriented(t, breite, hoehe, reinterpret_cast<uint32_t*>(bild.bits()),
                                       ORIENTATION_TOPLEFT, 0))
         return QImage();
     return bild.convertToFormat(QImage::Format_RGB32);
@@ -138,7 +187,7 @@ bool farbkarte(TIFF* t, const QImage& bild, int bits)
         gruen[i] = static_cast<uint16_t>(qGreen(tabelle[i]) * 257);
         blau[i] = static_cast<uint16_t>(qBlue(tabelle[i]) * 257);
     }
-    return TIFFSetField(t, TIFFTAG_COLORMAP, rot.data(), gruen.data(), blau.data());
+    return libtiff().SetField(t, TIFFTAG_COLORMAP, rot.data(), gruen.data(), blau.data());
 }
 
 void zeileFuellen(const QImage& bild, int y, int bits, std::vector<uchar>& zeile)
@@ -165,21 +214,21 @@ bool bildSchreiben(TIFF* t, const QImage& original)
     const int bits = tiefe(original);
     const QImage bild = bits == 24 ? original.convertToFormat(QImage::Format_RGB32) : original;
     const bool palette = bits != 24;
-    bool gut = TIFFSetField(t, TIFFTAG_IMAGEWIDTH, bild.width())
-        && TIFFSetField(t, TIFFTAG_IMAGELENGTH, bild.height())
-        && TIFFSetField(t, TIFFTAG_BITSPERSAMPLE, palette ? bits : 8)
-        && TIFFSetField(t, TIFFTAG_SAMPLESPERPIXEL, palette ? 1 : 3)
-        && TIFFSetField(t, TIFFTAG_PHOTOMETRIC, palette ? PHOTOMETRIC_PALETTE : PHOTOMETRIC_RGB)
-        && TIFFSetField(t, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG)
-        && TIFFSetField(t, TIFFTAG_COMPRESSION, COMPRESSION_LZW)
-        && TIFFSetField(t, TIFFTAG_ROWSPERSTRIP, TIFFDefaultStripSize(t, 0))
+    bool gut = libtiff().SetField(t, TIFFTAG_IMAGEWIDTH, bild.width())
+        && libtiff().SetField(t, TIFFTAG_IMAGELENGTH, bild.height())
+        && libtiff().SetField(t, TIFFTAG_BITSPERSAMPLE, palette ? bits : 8)
+        && libtiff().SetField(t, TIFFTAG_SAMPLESPERPIXEL, palette ? 1 : 3)
+        && libtiff().SetField(t, TIFFTAG_PHOTOMETRIC, palette ? PHOTOMETRIC_PALETTE : PHOTOMETRIC_RGB)
+        && libtiff().SetField(t, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG)
+        && libtiff().SetField(t, TIFFTAG_COMPRESSION, COMPRESSION_LZW)
+        && libtiff().SetField(t, TIFFTAG_ROWSPERSTRIP, libtiff().DefaultStripSize(t, 0))
         && (!palette || farbkarte(t, bild, bits));
-    std::vector<uchar> zeile(static_cast<size_t>(TIFFScanlineSize(t)) + 1);
+    std::vector<uchar> zeile(static_cast<size_t>(libtiff().ScanlineSize(t)) + 1);
     for (int y = 0; gut && y < bild.height(); ++y) {
         zeileFuellen(bild, y, bits, zeile);
-        gut = TIFFWriteScanline(t, zeile.data(), static_cast<uint32_t>(y), 0) == 1;
+        gut = libtiff().WriteScanline(t, zeile.data(), static_cast<uint32_t>(y), 0) == 1;
     }
-    return gut && TIFFWriteDirectory(t);
+    return gut && libtiff().WriteDirectory(t);
 }
 
 // The current image's size and depth into `s`; false when it has none.
@@ -189,12 +238,12 @@ bool kopfLesen(TIFF* t, Tiff::Seite& s)
     uint32_t hoehe = 0;
     uint16_t bitsProProbe = 1;
     uint16_t proben = 1;
-    if (!TIFFGetField(t, TIFFTAG_IMAGEWIDTH, &breite) || !TIFFGetField(t, TIFFTAG_IMAGELENGTH, &hoehe)
+    if (!libtiff().GetField(t, TIFFTAG_IMAGEWIDTH, &breite) || !libtiff().GetField(t, TIFFTAG_IMAGELENGTH, &hoehe)
         || breite < 1 || hoehe < 1 || breite > INT_MAX || hoehe > INT_MAX
         || qint64(breite) * hoehe > kHoechstePixel)
         return false;
-    TIFFGetFieldDefaulted(t, TIFFTAG_BITSPERSAMPLE, &bitsProProbe);
-    TIFFGetFieldDefaulted(t, TIFFTAG_SAMPLESPERPIXEL, &proben);
+    libtiff().GetFieldDefaulted(t, TIFFTAG_BITSPERSAMPLE, &bitsProProbe);
+    libtiff().GetFieldDefaulted(t, TIFFTAG_SAMPLESPERPIXEL, &proben);
     s.groesse = QSize(static_cast<int>(breite), static_cast<int>(hoehe));
     s.bits = bitsProProbe * proben;
     return true;
@@ -220,7 +269,7 @@ QList<Seite> alleLesen(const QByteArray& daten)
         seiten.append(s);
         if (s.bild.isNull())
             break;
-    } while (TIFFReadDirectory(t.get()));
+    } while (libtiff().ReadDirectory(t.get()));
     for (Seite& s : seiten)
         s.seiten = static_cast<int>(seiten.size());
     return seiten;
@@ -232,11 +281,12 @@ Seite lesen(const QByteArray& daten, int index, bool mitPixeln)
     Speicher quelle{daten, 0};
     const TiffZeiger t = oeffnen(quelle, "r");
     if (!t) {
-        s.fehler = Text::tr("Kein TIFF-Bild, das gelesen werden kann.");
+        s.fehler = libtiff().fehler.isEmpty() ? Text::tr("Kein TIFF-Bild, das gelesen werden kann.")
+                                              : libtiff().fehler;
         return s;
     }
-    s.seiten = TIFFNumberOfDirectories(t.get());
-    if (index < 0 || index >= s.seiten || !TIFFSetDirectory(t.get(), static_cast<tdir_t>(index))
+    s.seiten = libtiff().NumberOfDirectories(t.get());
+    if (index < 0 || index >= s.seiten || !libtiff().SetDirectory(t.get(), static_cast<tdir_t>(index))
         || !kopfLesen(t.get(), s)) {
         s.fehler = Text::tr("Das TIFF-Bild %1 fehlt oder ist beschädigt.").arg(index + 1);
         return s;

@@ -1,12 +1,12 @@
 #include "settings/einzelinstanz.h"
 
+#include "platform/lokalsocket.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QPointer>
 #include <QThread>
 #include <QTimer>
@@ -15,7 +15,6 @@
 #include <fcntl.h>
 #include <optional>
 #include <sys/file.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -73,20 +72,9 @@ QString nutzerkennung()
     return QString::number(::getuid());
 }
 
-// The user the process at the other end of a local socket runs as.
-std::optional<uid_t> gegenstelle(const QLocalSocket& socket)
+bool gleicherNutzer(const Lokalsocket& socket)
 {
-    ucred kennung{};
-    socklen_t laenge = sizeof kennung;
-    const auto fd = static_cast<int>(socket.socketDescriptor());
-    if (fd < 0 || ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &kennung, &laenge) != 0)
-        return std::nullopt;
-    return kennung.uid;
-}
-
-bool gleicherNutzer(const QLocalSocket& socket)
-{
-    return gegenstelle(socket) == ::getuid();
+    return socket.gegenstelle() == ::getuid();
 }
 
 QByteArray bitte(const QString& uebergabe)
@@ -179,73 +167,67 @@ bool Einzelinstanz::aktivieren(const QString& uebergabe)
 
 Einzelinstanz::Antwort Einzelinstanz::anfragen(const QString& uebergabe) const
 {
-    QLocalSocket socket;
-    socket.connectToServer(m_name);
-    if (!socket.waitForConnected(kVerbindenMs))
+    Lokalsocket socket;
+    if (!socket.verbinden(m_name, kVerbindenMs))
         return Antwort::Keiner;
     // The key file is for the user's own copy alone.
     if (!gleicherNutzer(socket))
         return Antwort::Fremder;
-    socket.write(bitte(uebergabe));
-    while (socket.bytesToWrite() > 0) {
-        if (!socket.waitForBytesWritten(kVerbindenMs))
+    socket.schreiben(bitte(uebergabe));
+    if (!socket.warteBisGeschrieben(kVerbindenMs))
+        return Antwort::Fremder;
+    while (!socket.zeileDa()) {
+        if (socket.vorhanden() > kHoechstlaenge || !socket.warteAufDaten(kAntwortMs))
             return Antwort::Fremder;
     }
-    while (!socket.canReadLine()) {
-        if (socket.bytesAvailable() > kHoechstlaenge || !socket.waitForReadyRead(kAntwortMs))
-            return Antwort::Fremder;
-    }
-    return socket.readLine(kHoechstlaenge) == kAntwort ? Antwort::Kopie : Antwort::Fremder;
+    return socket.zeileLesen(kHoechstlaenge) == kAntwort ? Antwort::Kopie : Antwort::Fremder;
 }
 
 bool Einzelinstanz::lauschen()
 {
-    auto* server = new QLocalServer(this);
-    server->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!server->listen(m_name)) {
-        // Nobody answered, so a socket left there belongs to a copy that ended
-        // without removing it.
-        if (server->serverError() != QAbstractSocket::AddressInUseError
-            || !QLocalServer::removeServer(m_name) || !server->listen(m_name)) {
-            delete server;
-            return false;
-        }
+    auto* server = new Lokalserver(this);
+    Lokalserver::Ergebnis ergebnis = server->lauschen(m_name);
+    // Nobody answered, so a socket left there belongs to a copy that ended
+    // without removing it.
+    if (ergebnis == Lokalserver::Ergebnis::Belegt && Lokalserver::entfernen(m_name))
+        ergebnis = server->lauschen(m_name);
+    if (ergebnis != Lokalserver::Ergebnis::Ok) {
+        delete server;
+        return false;
     }
-    connect(server, &QLocalServer::newConnection, this, &Einzelinstanz::verbindungAnnehmen);
+    connect(server, &Lokalserver::neueVerbindung, this, &Einzelinstanz::verbindungAnnehmen);
     m_server = server;
     return true;
 }
 
 void Einzelinstanz::verbindungAnnehmen()
 {
-    while (QLocalSocket* socket = m_server->nextPendingConnection()) {
+    while (Lokalsocket* socket = m_server->naechsteVerbindung()) {
         if (!gleicherNutzer(*socket)) {
-            socket->abort();
+            socket->abbrechen();
             socket->deleteLater();
             continue;
         }
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        connect(socket, &Lokalsocket::getrennt, socket, &QObject::deleteLater);
         // A request is one short line: a longer one is not read into memory,
         // and a peer that sends nothing does not hold the connection.
-        socket->setReadBufferSize(kHoechstlaenge + 1);
-        QTimer::singleShot(m_leerlaufMs, socket, [socket] { socket->abort(); });
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { anfrageLesen(socket); });
+        socket->setzeLesegrenze(kHoechstlaenge + 1);
+        QTimer::singleShot(m_leerlaufMs, socket, [socket] { socket->abbrechen(); });
+        connect(socket, &Lokalsocket::lesbar, this, [this, socket] { anfrageLesen(socket); });
     }
 }
 
-void Einzelinstanz::anfrageLesen(QLocalSocket* socket)
+void Einzelinstanz::anfrageLesen(Lokalsocket* socket)
 {
-    if (!socket->canReadLine()) {
-        if (socket->bytesAvailable() > kHoechstlaenge)
-            socket->abort();
+    if (!socket->zeileDa()) {
+        if (socket->vorhanden() > kHoechstlaenge)
+            socket->abbrechen();
         return;
     }
-    const std::optional<QString> datei = uebergabeAus(socket->readLine(kHoechstlaenge + 1));
-    if (datei) {
-        socket->write(kAntwort);
-        socket->flush();
-    }
-    socket->disconnectFromServer();
+    const std::optional<QString> datei = uebergabeAus(socket->zeileLesen(kHoechstlaenge + 1));
+    if (datei)
+        socket->schreiben(kAntwort);
+    socket->trennen();
     if (datei)
         emit nachVorne(*datei);
 }

@@ -3,8 +3,8 @@
 #include <QObject>
 #include <QString>
 
-class QLocalServer;
-class QLocalSocket;
+class Lokalserver;
+class Lokalsocket;
 
 // Only one copy of the program runs per user, whichever edition is started:
 // the first copy listens on a local socket named after the product and the
@@ -69,10 +69,10 @@ private:
     Antwort anfragen(const QString& uebergabe) const;
     bool lauschen();
     void verbindungAnnehmen();
-    void anfrageLesen(QLocalSocket* socket);
+    void anfrageLesen(Lokalsocket* socket);
 
     QString m_name;
-    QLocalServer* m_server = nullptr;
+    Lokalserver* m_server = nullptr;
     int m_leerlaufMs = 5000;
 };
 

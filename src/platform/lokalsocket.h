@@ -1,0 +1,111 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <optional>
+#include <sys/types.h>
+
+class QSocketNotifier;
+
+// A connection over a Unix-domain stream socket, with the few operations the
+// single-instance check and the companion link need. Qt's local sockets
+// would do the same, but they live in Qt's network library, which with its
+// own dependencies would be loaded at every start-up for the check alone.
+class Lokalsocket : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit Lokalsocket(QObject* parent = nullptr);
+    ~Lokalsocket() override;
+
+    // Connects to the socket at `pfad`; a full queue on the other side is
+    // waited for at most `ms`. False when nobody listens there.
+    bool verbinden(const QString& pfad, int ms);
+    bool verbunden() const { return m_fd >= 0; }
+
+    // The user the process at the other end runs as; none when unknown.
+    std::optional<uid_t> gegenstelle() const;
+
+    // Queues `daten`; what the socket does not take at once is sent from the
+    // event loop (or by warteBisGeschrieben()).
+    void schreiben(const QByteArray& daten);
+    qint64 zuSchreiben() const { return m_ausgang.size(); }
+
+    qint64 vorhanden() const { return m_eingang.size(); }
+    bool zeileDa() const { return m_eingang.contains('\n'); }
+    // The next line with its line end, or as much as `hoechstens` allows.
+    QByteArray zeileLesen(qint64 hoechstens);
+    QByteArray allesLesen();
+    // At most this many bytes are held unread; the socket is not read further
+    // until some are taken. 0: no limit.
+    void setzeLesegrenze(qint64 bytes);
+
+    // For callers without an event loop: waits for bytes to arrive or for
+    // everything queued to be sent. False on timeout or a closed connection.
+    bool warteAufDaten(int ms);
+    bool warteBisGeschrieben(int ms);
+
+    // Ends the connection at once; unsent bytes are dropped.
+    void abbrechen();
+    // Ends the connection once everything queued has been sent.
+    void trennen();
+
+signals:
+    void lesbar();
+    // The connection ended, from either side.
+    void getrennt();
+
+private:
+    friend class Lokalserver;
+    void uebernehmen(int fd);
+    void einlesen();
+    bool ausgebenSoweitMoeglich();
+    void beenden();
+
+    int m_fd = -1;
+    QSocketNotifier* m_lesen = nullptr;
+    QSocketNotifier* m_schreiben = nullptr;
+    QByteArray m_eingang;
+    QByteArray m_ausgang;
+    qint64 m_lesegrenze = 0;
+    bool m_trennenNachSenden = false;
+};
+
+// The listening side: a socket file only its user may connect to.
+class Lokalserver : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class Ergebnis { Ok, Belegt, Fehler };
+
+    explicit Lokalserver(QObject* parent = nullptr);
+    // Stops listening and removes the socket file.
+    ~Lokalserver() override;
+
+    // Listens at `pfad`. Belegt when a socket file is there already.
+    Ergebnis lauschen(const QString& pfad);
+    bool lauscht() const { return m_fd >= 0; }
+
+    // A connection that arrived, owned by this server until the caller gives
+    // it another parent; null when none waits.
+    Lokalsocket* naechsteVerbindung();
+
+    // Removes a socket file left at `pfad`; true when none is there now.
+    static bool entfernen(const QString& pfad);
+
+signals:
+    void neueVerbindung();
+
+private:
+    void annehmen();
+
+    int m_fd = -1;
+    QString m_pfad;
+    QSocketNotifier* m_melder = nullptr;
+    QList<Lokalsocket*> m_wartend;
+};
