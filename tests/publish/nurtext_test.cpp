@@ -27,6 +27,9 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
 namespace {
 
 const QDateTime kAlt = QDateTime(QDate(2024, 3, 1), QTime(10, 0, 0), Qt::UTC);
@@ -74,9 +77,15 @@ struct Wartenamen : Wartehinweis
 {
     Wartenamen() { Wartehinweis::setzen(this); }
     ~Wartenamen() override { Wartehinweis::setzen(nullptr); }
-    void anzeigen(const QString& text) override { namen << text; }
+    void anzeigen(const QString& text) override
+    {
+        namen << text;
+        if (beimNamen)
+            beimNamen(text);
+    }
     void verbergen(const QString&) override {}
     QStringList namen;
+    std::function<void(const QString&)> beimNamen;
 };
 
 const QStringList kAllesGesendet{
@@ -123,8 +132,8 @@ protected:
         text.HTML_Pfad = g + "texte/Key.htm";
         text.Gruppenordner = g;
         Texttabelle::programm().leeren();
-        Texttabelle::programm().hinzufuegen(&m_fenster, text);
-        m_menue = new QAction(QStringLiteral("&Exportieren"), &m_fenster);
+        Texttabelle::programm().hinzufuegen(m_fenster.get(), text);
+        m_menue = new QAction(QStringLiteral("&Exportieren"), m_fenster.get());
         m_menue->setObjectName(QStringLiteral("mnuExport2"));
 
         ASSERT_TRUE(m_server.laeuft());
@@ -155,14 +164,17 @@ protected:
                + mehr + "</BODY></HTML>\r\n";
     }
 
-    Textexport::Ausgang hochladen(int ziel) { return Nurtextlauf::programm().Seite_hochladen(&m_fenster, ziel); }
+    Textexport::Ausgang hochladen(int ziel)
+    {
+        return Nurtextlauf::programm().Seite_hochladen(m_fenster.get(), ziel);
+    }
 
     const Dateieintrag* gelistet() const { return Gruppentabelle::programm().aktuell().Webliste.suchen("key.htm"); }
 
     OhneSchluesselbund m_bund;
     QTemporaryDir m_stamm;
-    QWidget m_fenster;
-    QAction* m_menue = nullptr;
+    std::unique_ptr<QWidget> m_fenster = std::make_unique<QWidget>();
+    QAction* m_menue = nullptr;   // the window's export menu (mnuExport2)
     FtpServer m_server{QStringLiteral("autor"), "pw"};
 };
 
@@ -186,7 +198,8 @@ TEST_F(Nurtext, MainServerGetsThePageAndWhatItShowsAndMarksIt)
     EXPECT_EQ(lesen(aufServer("basis/carab/googl/k1.kml")),
               QByteArray("<img src=\"http://example.org/bt/fundorte/ort1.jpg\">"));
     EXPECT_TRUE(lesen(g + "googl/k1.kml").contains(stamm().toUtf8()));
-    EXPECT_TRUE(warten.namen.contains("abb1.jpg"));
+    // Each file is named while it goes; a figure linked twice goes once.
+    EXPECT_EQ(warten.namen.count("abb1.jpg"), 1);
     EXPECT_TRUE(warten.namen.contains("key.htm"));
 
     // Marked and listed under the lower-case name; the record keeps its case.
@@ -258,6 +271,31 @@ TEST_F(Nurtext, AFileThatFailsIsReportedAndNothingIsMarked)
     EXPECT_EQ(lesen(aufServer("basis/carab/texte/key.htm")), lesen(stamm() + "carab/texte/key.htm"));
     EXPECT_EQ(m_menue->text(), QStringLiteral("&Exportieren"));
     EXPECT_EQ(gelistet(), nullptr);
+}
+
+TEST_F(Nurtext, AKeyWindowThatClosesEndsTheRunAfterTheFileAtHand)
+{
+    Wartenamen warten;
+    warten.beimNamen = [&](const QString& name) {
+        if (name == "key.htm")
+            m_fenster.reset();
+    };
+    SkriptDialoge dialoge;
+    EXPECT_EQ(hochladen(1), Textexport::Ausgang::Gelaufen);
+    EXPECT_TRUE(dialoge.protokoll().isEmpty());
+    EXPECT_EQ(baum(aufServer("basis")), QStringList{"carab/texte/key.htm"});
+    EXPECT_EQ(gelistet(), nullptr);
+}
+
+TEST_F(Nurtext, ARefusedLoginIsToldAndSendsNothing)
+{
+    Server_speichern("1", 0, Serverprofil{m_server.host(), "basis", "autor"}, "falsch");
+    SkriptDialoge dialoge;
+    dialoge.meldung(QStringLiteral("Fehler beim Verbindungsaufbau"));
+    EXPECT_EQ(hochladen(1), Textexport::Ausgang::Gelaufen);
+    EXPECT_TRUE(dialoge.alleBeantwortet());
+    EXPECT_TRUE(baum(m_server.wurzel()).isEmpty());
+    EXPECT_EQ(m_menue->text(), QStringLiteral("&Exportieren"));
 }
 
 TEST_F(Nurtext, AnIncompleteProfileConnectsNowhere)
