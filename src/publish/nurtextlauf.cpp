@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -62,6 +63,15 @@ Laufmeldung meldungFuer(const Nurtextplan& plan, int pauseMs, const QPointer<QOb
 } // namespace
 
 Textexport::Ausgang Nurtextlauf::Seite_hochladen(QObject* fenster, int ziel)
+{
+    // The run waits in event loops, where the menu can be used again.
+    if (m_laeuft)
+        return Ausgang::Gelaufen;
+    const QScopedValueRollback<bool> laeuft(m_laeuft, true);
+    return laufen(fenster, ziel);
+}
+
+Textexport::Ausgang Nurtextlauf::laufen(QObject* fenster, int ziel)
 {
     const Texttabelle& tabelle = Texttabelle::programm();
     const int index = tabelle.indexVon(fenster);

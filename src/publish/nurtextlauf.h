@@ -12,7 +12,8 @@
 // file went is the page marked "Aktuell im Internet" and entered in the
 // group's server listing; the test server gets every file and nothing is
 // recorded or marked. What failed is listed in one message at the end. A
-// key window that closes during the run ends it after the file at hand.
+// key window that closes during the run ends it after the file at hand; an
+// upload asked for while one runs is not started.
 class Nurtextlauf : public Textexport
 {
 public:
@@ -20,4 +21,9 @@ public:
 
     // The one instance the frame window installs.
     static Nurtextlauf& programm();
+
+private:
+    Ausgang laufen(QObject* fenster, int ziel);
+
+    bool m_laeuft = false;
 };

@@ -287,6 +287,22 @@ TEST_F(Nurtext, AKeyWindowThatClosesEndsTheRunAfterTheFileAtHand)
     EXPECT_EQ(gelistet(), nullptr);
 }
 
+TEST_F(Nurtext, AnUploadAskedForDuringARunIsNotStarted)
+{
+    Wartenamen warten;
+    std::optional<Textexport::Ausgang> zweites;
+    warten.beimNamen = [&](const QString& name) {
+        if (name == "key.htm" && !zweites)
+            zweites = hochladen(2);
+    };
+    SkriptDialoge dialoge;
+    hochladen(1);
+    EXPECT_EQ(zweites, Textexport::Ausgang::Gelaufen);
+    EXPECT_FALSE(QDir(aufServer("test")).exists());
+    EXPECT_EQ(baum(aufServer("basis")), kAllesGesendet);
+    EXPECT_TRUE(dialoge.protokoll().isEmpty());
+}
+
 TEST_F(Nurtext, ARefusedLoginIsToldAndSendsNothing)
 {
     Server_speichern("1", 0, Serverprofil{m_server.host(), "basis", "autor"}, "falsch");
