@@ -499,6 +499,18 @@
         <source>%1: Fundortbild %2 fehlt</source>
         <translation>%1: locality picture %2 is missing</translation>
     </message>
+    <message>
+        <source>%1: abgewiesen, kein Dateiname in seinem Ordner</source>
+        <translation>%1: refused, not a file name inside its folder</translation>
+    </message>
+    <message>
+        <source>%1: Datei fehlt</source>
+        <translation>%1: file is missing</translation>
+    </message>
+    <message>
+        <source>%1: konnte nicht gelöscht werden</source>
+        <translation>%1: could not be deleted</translation>
+    </message>
 </context>
 <context>
     <name>frmExport</name>

@@ -3,6 +3,7 @@
 #include "settings/einzelinstanz.h"
 #include "settings/dateiliste.h"
 #include "settings/mauszeiger.h"
+#include "publish/nurtextlauf.h"
 #include "shared/begleiter.h"
 
 #include <QAction>
@@ -72,6 +73,8 @@ frmMDI::~frmMDI()
         Wartehinweis::setzen(nullptr);
     if (&Seitenbau::instanz() == this)
         Seitenbau::setzen(nullptr);
+    if (Textexport::programm() == &Nurtextlauf::programm())
+        Textexport::setzen(nullptr);
     // The companion link goes with this window: no one may reach it after.
     if (m_begleiter && &Begleiter::instanz() == m_begleiter)
         Begleiter::setzen(nullptr);

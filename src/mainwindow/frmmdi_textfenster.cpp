@@ -5,6 +5,7 @@
 
 #include "htmlview/veroeffentlichung.h"
 #include "platform/pfad.h"
+#include "publish/nurtextlauf.h"
 #include "shared/einstellungen.h"
 #include "shared/gruppentabelle.h"
 #include "shared/texttabelle.h"
@@ -53,6 +54,8 @@ void frmMDI::textleisteAnlegen()
     Verweisrahmen::setzen(this);
     Linkrahmen::setzen(this);
     Seitenbau::setzen(this);
+    // Before the first key window: its upload entries look for it.
+    Textexport::setzen(&Nurtextlauf::programm());
 }
 
 Ladeziel* frmMDI::textfensterErzeugen()

@@ -33,24 +33,6 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-namespace {
-
-// The key windows of a page's key text ("key.htm" for "KEY.TXT").
-QList<QObject*> fensterDerSeite(const QString& seite)
-{
-    QList<QObject*> fenster;
-    const Texttabelle& tabelle = Texttabelle::programm();
-    const QString stamm = seite.left(seite.size() - 4);
-    for (int n = 1; n <= tabelle.Textanzahl(); ++n) {
-        const QString name = tabelle.eintrag(n).Dateiname;
-        if (tabelle.Textfenster(n) && name.size() > 4 && name.left(name.size() - 4).compare(stamm, Qt::CaseInsensitive) == 0)
-            fenster.append(tabelle.Textfenster(n));
-    }
-    return fenster;
-}
-
-} // namespace
-
 void frmExport::laufknoepfeSetzen()
 {
     const bool bereit = !m_laeuft && (sstab1->currentIndex() == 0 || m_sitzung.verbunden());
@@ -203,15 +185,8 @@ bool frmExport::hochladen(const Exportauftrag& a)
 
 void frmExport::seitenMarkieren(const QStringList& seiten, const Exportauftrag& a)
 {
-    for (const QString& seite : seiten) {
-        const QFileInfo lokal(a.quellordner + QLatin1String("texte/") + seite);
-        Aktueller_Gruppeneintrag().Webliste.eintragen(
-            Dateieintrag{seite, lokal.size(), lokal.lastModified().toUTC(), false});
-        for (QObject* fenster : fensterDerSeite(seite)) {
-            if (auto* menue = fenster->findChild<QAction*>(QStringLiteral("mnuExport2")))
-                menue->setText(QStringLiteral("Aktuell im Internet"));
-        }
-    }
+    for (const QString& seite : seiten)
+        Seite_veroeffentlicht(Aktueller_Gruppeneintrag(), seite, a.quellordner + QLatin1String("texte/") + seite);
 }
 
 void frmExport::HTMLTransfer_Click()

@@ -2,8 +2,11 @@
 
 #include "platform/dialoge.h"
 #include "shared/einstellungen.h"
+#include "shared/texttabelle.h"
 
+#include <QAction>
 #include <QCoreApplication>
+#include <QFileInfo>
 
 namespace {
 
@@ -14,7 +17,31 @@ struct Text
 
 FtpSitzung* g_offen = nullptr;
 
+// The key windows of a page's key text ("key.htm" for "KEY.TXT").
+QList<QObject*> fensterDerSeite(const QString& seite)
+{
+    QList<QObject*> fenster;
+    const Texttabelle& tabelle = Texttabelle::programm();
+    const QString stamm = seite.left(seite.size() - 4);
+    for (int n = 1; n <= tabelle.Textanzahl(); ++n) {
+        const QString name = tabelle.eintrag(n).Dateiname;
+        if (tabelle.Textfenster(n) && name.size() > 4 && name.left(name.size() - 4).compare(stamm, Qt::CaseInsensitive) == 0)
+            fenster.append(tabelle.Textfenster(n));
+    }
+    return fenster;
+}
+
 } // namespace
+
+void Seite_veroeffentlicht(Gruppen_Eintrag& gruppe, const QString& seite, const QString& lokal)
+{
+    const QFileInfo datei(lokal);
+    gruppe.Webliste.eintragen(Dateieintrag{seite, datei.size(), datei.lastModified().toUTC(), false});
+    for (QObject* fenster : fensterDerSeite(seite)) {
+        if (auto* menue = fenster->findChild<QAction*>(QStringLiteral("mnuExport2")))
+            menue->setText(QStringLiteral("Aktuell im Internet"));
+    }
+}
 
 QStringList Ordnernamen(const QString& basis)
 {

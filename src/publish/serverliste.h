@@ -23,6 +23,12 @@ Webverzeichnis Webliste_aus(const QList<FtpEintrag>& gelesen);
 Webverzeichnis Webliste_lesen(FtpSitzung& sitzung, const QString& basis, const QString& kurzform,
                               bool* ordnerFehlt = nullptr);
 
+// A page the main server now holds (lower-case name `seite`): its entry in
+// the group's listing, with the size and time of last change (UTC) of the
+// local page `lokal`, and "Aktuell im Internet" on the export menu of every
+// key window of its key.
+void Seite_veroeffentlicht(Gruppen_Eintrag& gruppe, const QString& seite, const QString& lokal);
+
 // The program's reading of a group's server listing (Hole_Liste) with the
 // selected server of the active editor profile; kind 1 opens its own session
 // and closes it, kind 0 reads on the session the export dialog holds open.

@@ -227,6 +227,15 @@ QString HTML_Pfad_fuer(const QString& pfad, const QString& htmlName)
     return Pfad::verbinden(Pfad::ordner(pfad), seite);
 }
 
+QString Seitenpfad_fuer(const Textfenster_Eintrag& eintrag)
+{
+    if (!Edition::aktuell().englisch())
+        return eintrag.HTML_Pfad;
+    if (eintrag.Pfad.size() < 3)
+        return QString();
+    return eintrag.Pfad.left(eintrag.Pfad.size() - 3) + QLatin1String("htm");
+}
+
 Textfenster_Eintrag Eintrag_fuer(const QString& pfad, const QString& name, const QDateTime& zeit,
                                  const QString& stammverzeichnis, const QString& kurzform)
 {

@@ -148,6 +148,11 @@ bool Ist_Gruppenordner(const QString& gruppenordner, const QString& stammverzeic
 QString HTML_Name_fuer(const QString& dateiname);
 QString HTML_Pfad_fuer(const QString& pfad, const QString& htmlName);
 
+// The page of an open text as the program looks for it: the record's page
+// path; in the English program the file beside the text, its path with "htm"
+// for its last three characters.
+QString Seitenpfad_fuer(const Textfenster_Eintrag& eintrag);
+
 // The record of a text being opened, with every member the loader sets from
 // its arguments. For a file, Gruppenordner and Gruppe follow the group-folder
 // rule; whether the group becomes current is the loader's step.

@@ -6,6 +6,7 @@
 #include "settings/dateiliste.h"
 #include "settings/laden.h"
 #include "shared/fenstertag.h"
+#include "shared/textexport.h"
 #include "shared/texttabelle.h"
 
 #include <QAction>
@@ -260,9 +261,7 @@ Buchbedienung Bedienung_anlegen(QWidget& fenster, QLayout& aufbau)
 
     // Commands whose work is not there yet stay disabled, so that nothing
     // shown looks as if it did something.
-    const QStringList ohneArbeit = {
-        QStringLiteral("mnuExport_1"), QStringLiteral("mnuExport_2"), QStringLiteral("mnuTwainquelle"),
-    };
+    const QStringList ohneArbeit = {QStringLiteral("mnuTwainquelle")};
     // Only those: a hidden item (a recent text not yet filled) reads as
     // disabled, and setting that would keep it disabled once it shows.
     for (QAction* a : fenster.findChildren<QAction*>()) {
@@ -272,5 +271,8 @@ Buchbedienung Bedienung_anlegen(QWidget& fenster, QLayout& aufbau)
     // The formatted save belongs to the running text; a new window shows
     // the couplet view.
     b.mnuRichTextSave->setEnabled(false);
+    // The uploads need publishing installed.
+    b.mnuExport_1->setEnabled(Textexport::programm() != nullptr);
+    b.mnuExport_2->setEnabled(Textexport::programm() != nullptr);
     return b;
 }

@@ -51,15 +51,6 @@ Seitenstand Seitenstand_fuer(const QString& seitenpfad, const QDateTime& aenderu
                                                              : Seitenstand::Aktuell;
 }
 
-QString Seitenpfad_fuer(const Textfenster_Eintrag& eintrag)
-{
-    if (!Edition::aktuell().englisch())
-        return eintrag.HTML_Pfad;
-    if (eintrag.Pfad.size() < 3)
-        return QString();
-    return eintrag.Pfad.left(eintrag.Pfad.size() - 3) + QLatin1String("htm");
-}
-
 QString Sicherungsdatei_Pfad(const QString& pfad)
 {
     if (pfad.size() < 3)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/laden.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -30,11 +32,6 @@ enum class Seitenstand {
 };
 Seitenstand Seitenstand_fuer(const QString& seitenpfad, const QDateTime& aenderungszeit,
                              const QString& stammverzeichnis);
-
-// The page the activation looks at: the record's page path; in the English
-// program the file beside the text, its path with "htm" for its last three
-// characters.
-QString Seitenpfad_fuer(const Textfenster_Eintrag& eintrag);
 
 // The backup beside a text: its path with "tmp" for its last three characters
 // ("" for a path shorter than that).

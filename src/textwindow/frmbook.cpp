@@ -164,6 +164,8 @@ void frmBook::befehleVerbinden()
     connect(m_b.mnuHTML, &QAction::triggered, this, &frmBook::mnuHTML_Click);
     connect(findChild<QAction*>(QStringLiteral("mnuExport")), &QAction::triggered, this, &frmBook::mnuExport_Click);
     connect(m_b.mnuExport2, &QAction::triggered, this, &frmBook::mnuExport_Click);
+    connect(m_b.mnuExport_1, &QAction::triggered, this, [this] { Export_NurText(1); });
+    connect(m_b.mnuExport_2, &QAction::triggered, this, [this] { Export_NurText(2); });
     connect(findChild<QAction*>(QStringLiteral("mnuStartseite")), &QAction::triggered, this,
             [this] { Startseite_verlinken_im_Fenster(*this); });
     // The menus do not tick themselves: each command sets both ticks.

@@ -202,6 +202,13 @@ public:
     // backup written (it stays marked changed), the page built; a backup
     // that cannot be written is told, the page is built all the same.
     void mnuHTML_Click();
+    // "&1 HTML exportieren FTP1" and "&2 ... FTP2" (`ziel` 1 the main
+    // server, 2 the test server): pending display edits settled, the page
+    // built when missing or older than the text's last change, then the page
+    // and what it shows uploaded (Textexport) while the waiting frame shows;
+    // a server profile without host, user or password opens the export
+    // dialog instead. Nothing happens while no upload is installed.
+    void Export_NurText(int ziel) override;
 
     // ---- file menu and help
     void mnuHelp_Click();

@@ -380,11 +380,10 @@ void Speichern::auchAlsHtml()
     if (!lebt(fenster))
         return;
 
-    Textexport* hochladen = Textexport::programm();
-    if (!hochladen || !m_fenster.veroeffentlichungsstand().contains(QLatin1String("Internet"), Qt::CaseInsensitive))
+    if (!Textexport::programm() || !m_fenster.veroeffentlichungsstand().contains(QLatin1String("Internet"), Qt::CaseInsensitive))
         return;
     antwort = dialoge.meldung(Text::tr("Soll der Text (ohne Abbildungen!) auch in FTP1 exportiert werden?"),
                               Text::tr("Text speichern"), Dialoge::Knoepfe::JaNein, Dialoge::Symbol::Frage);
     if (lebt(fenster) && antwort == Dialoge::Antwort::Ja)
-        hochladen->Export_NurText(fenster, 1);
+        m_fenster.Export_NurText(1);
 }

@@ -19,6 +19,8 @@ public:
     // Builds the key's page or pages from its raw text (&HTML erzeugen).
     // True when they were written.
     virtual bool seiteErzeugen() = 0;
+    // Uploads the key's page to the main server (1) or the test server (2).
+    virtual void Export_NurText(int ziel) = 0;
 };
 
 // Saving a key window's text, free of any widget: the save dispatch, the

@@ -5,6 +5,7 @@
 #include "settings/laden.h"
 #include "shared/einstellungen.h"
 #include "shared/gruppentabelle.h"
+#include "shared/textexport.h"
 #include "shared/texttabelle.h"
 #include "shared/wartehinweis.h"
 #include "textwindow/buchbedienung.h"
@@ -130,4 +131,45 @@ void frmBook::mnuHTML_Click()
     QCoreApplication::processEvents();
     if (selbst && tabelle.indexVon(this) != 0)
         HTML_erzeugen_im_Fenster(*this);
+}
+
+void frmBook::Export_NurText(int ziel)
+{
+    Texttabelle& tabelle = Texttabelle::programm();
+    const QPointer<frmBook> selbst(this);
+    const auto lebt = [&] { return selbst && tabelle.indexVon(this) != 0; };
+    if (!Textexport::programm() || !lebt())
+        return;
+    QCoreApplication::processEvents();
+    if (!lebt())
+        return;
+    if (eintrag().Fixieren_offen) {
+        test_edit(tabelle.indexVon(this));
+        if (!lebt())
+            return;
+    }
+    // The page build shows the waiting frame itself.
+    if (Seitenstand_fuer(Seitenpfad_fuer(eintrag()), eintrag().Aenderungszeit, Einstellungen.Stammverzeichnis)
+        != Seitenstand::Aktuell) {
+        HTML_erzeugen_im_Fenster(*this);
+        if (!lebt())
+            return;
+    }
+    Textexport::Ausgang ausgang = Textexport::Ausgang::Gelaufen;
+    {
+        Wartehinweis::instanz().anzeigen(Wartehinweis::Standardtext());
+        struct Verbergen
+        {
+            ~Verbergen() { Wartehinweis::instanz().verbergen(Wartehinweis::Standardtext()); }
+        } verbergen;
+        QCoreApplication::processEvents();
+        Textexport* hochladen = Textexport::programm();
+        if (!lebt() || !hochladen)
+            return;
+        ausgang = hochladen->Seite_hochladen(this, ziel);
+    }
+    // Without a complete server profile the export dialog is the place to
+    // enter it.
+    if (ausgang == Textexport::Ausgang::Profil_unvollstaendig && lebt())
+        mnuExport_Click();
 }

@@ -2,9 +2,12 @@
 // opens beside the key windows, which stay usable.
 #include "mainwindow/verweise_hilfen.h"
 #include "publish/frmexport.h"
+#include "publish/nurtextlauf.h"
+#include "shared/textexport.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QFrame>
 
 namespace {
 
@@ -39,4 +42,29 @@ TEST_F(ExportbefehlImRahmen, MenueUndLeisteOeffnenDenDialogOhneModus)
         buch->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// The frame installs the program's upload for its key windows; without a
+// server profile the upload entry builds the page and opens the export
+// dialog instead, the waiting frame gone again.
+TEST_F(ExportbefehlImRahmen, HochladenOhneServerprofilOeffnetDenDialog)
+{
+    EXPECT_EQ(Textexport::programm(), &Nurtextlauf::programm());
+    const int n = oeffnen(datei(QStringLiteral("carab/ascii/heide.txt"), kHeide));
+    QPointer<frmBook> buch = fenster(n);
+    ASSERT_TRUE(buch);
+    ASSERT_TRUE(buch->mnuExport_1()->isEnabled());
+    SkriptDialoge dialoge;
+    buch->mnuExport_1()->trigger();
+    EXPECT_TRUE(dialoge.alleBeantwortet());
+    EXPECT_TRUE(QFile::exists(gruppe("carab") + QLatin1String("texte/heide.htm")));
+    QPointer<frmExport> dialog = frmExport::vorhanden();
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_FALSE(mdi->warten()->isVisible());
+    dialog->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    spion.reset();
+    mdi.reset();
+    EXPECT_EQ(Textexport::programm(), nullptr);
 }

@@ -40,7 +40,11 @@ struct Exportspion : Textexport
 {
     Exportspion() { Textexport::setzen(this); }
     ~Exportspion() override { Textexport::setzen(nullptr); }
-    void Export_NurText(QObject* fenster, int ziel) override { aufrufe << qMakePair(fenster, ziel); }
+    Ausgang Seite_hochladen(QObject* fenster, int ziel) override
+    {
+        aufrufe << qMakePair(fenster, ziel);
+        return Ausgang::Gelaufen;
+    }
     QList<QPair<QObject*, int>> aufrufe;
 };
 

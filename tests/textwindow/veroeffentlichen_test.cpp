@@ -9,6 +9,7 @@
 #include "settings/ini.h"
 #include "settings/laden.h"
 #include "shared/gruppentabelle.h"
+#include "shared/textexport.h"
 #include "shared/wartehinweis.h"
 #include "support/skriptdialoge.h"
 
@@ -41,6 +42,23 @@ struct Tabspion : Ladeumgebung
     bool fliesstextVorgewaehlt() const override { return false; }
     void export_test(int) override {}
     QList<int> gewaehlt;
+};
+
+// The upload as the key window hands over to it.
+struct Hochladespion : Textexport
+{
+    Hochladespion() { Textexport::setzen(this); }
+    ~Hochladespion() override { Textexport::setzen(nullptr); }
+    Ausgang Seite_hochladen(QObject* fenster, int ziel) override
+    {
+        aufrufe << qMakePair(fenster, ziel);
+        if (beimHochladen)
+            beimHochladen();
+        return ausgang;
+    }
+    QList<QPair<QObject*, int>> aufrufe;
+    Ausgang ausgang = Ausgang::Gelaufen;
+    std::function<void()> beimHochladen;
 };
 
 class Veroeffentlichen : public Buchfenster
@@ -334,3 +352,128 @@ TEST_F(Veroeffentlichen, StartseitenbefehlMeldetFehlendeStartseite)
 }
 
 } // namespace
+
+TEST_F(Veroeffentlichen, HochladeeintraegeBrauchenDasHochladenUndNennenIhrenServer)
+{
+    {
+        frmBook& ohne = schluessel(QStringLiteral("heide.txt"));
+        EXPECT_FALSE(ohne.mnuExport_1()->isEnabled());
+        EXPECT_FALSE(ohne.mnuExport_2()->isEnabled());
+        Texttabelle::programm().leeren();
+    }
+    Hochladespion hochladen;
+    SkriptDialoge dialoge;
+    frmBook& f = schluessel(QStringLiteral("heide.txt"));
+    ASSERT_TRUE(f.mnuExport_1()->isEnabled());
+    ASSERT_TRUE(f.mnuExport_2()->isEnabled());
+    f.mnuExport_1()->trigger();
+    f.mnuExport_2()->trigger();
+    EXPECT_EQ(hochladen.aufrufe, (QList<QPair<QObject*, int>>{{&f, 1}, {&f, 2}}));
+    EXPECT_TRUE(dialoge.alleBeantwortet());
+}
+
+TEST_F(Veroeffentlichen, HochladenBautDieSeiteVorherNurWennSieFehltOderAelterIst)
+{
+    struct Fall
+    {
+        const char* was;
+        std::optional<int> seiteVorSekunden;   // page's time against the text's last change
+        bool gebaut;
+    };
+    const QList<Fall> faelle = {
+        {"fehlt", std::nullopt, true},
+        {"älter", -60, true},
+        {"gleich alt", 0, false},
+        {"neuer", 60, false},
+    };
+    const QDateTime aenderung = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch() - 3600);
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        Hochladespion hochladen;
+        Wartespion warten;
+        QFile::remove(seite);
+        if (fall.seiteVorSekunden) {
+            schreiben(seite, "alt");
+            QFile datei(seite);
+            ASSERT_TRUE(datei.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(datei.setFileTime(aenderung.addSecs(*fall.seiteVorSekunden),
+                                          QFileDevice::FileModificationTime));
+        }
+        frmBook& f = schluessel(QStringLiteral("heide.txt"), aenderung);
+        // What the upload finds when it is handed the key.
+        QByteArray beimHochladen;
+        QStringList wartenBeimHochladen;
+        hochladen.beimHochladen = [&] {
+            beimHochladen = lesen(seite);
+            wartenBeimHochladen = warten.protokoll;
+        };
+        SkriptDialoge dialoge;
+        f.Export_NurText(2);
+        EXPECT_TRUE(dialoge.alleBeantwortet());
+        EXPECT_EQ(hochladen.aufrufe, (QList<QPair<QObject*, int>>{{&f, 2}}));
+        EXPECT_EQ(beimHochladen != "alt" && beimHochladen.contains("Nebria"), fall.gebaut)
+            << beimHochladen.left(80).constData();
+        // The waiting frame shows during the upload and is gone after it.
+        ASSERT_FALSE(wartenBeimHochladen.isEmpty());
+        EXPECT_EQ(wartenBeimHochladen.last(), QStringLiteral("zeigen"));
+        EXPECT_EQ(warten.protokoll.count(QStringLiteral("zeigen")), warten.protokoll.count(QStringLiteral("verbergen")));
+        EXPECT_EQ(warten.protokoll.last(), QStringLiteral("verbergen"));
+        Texttabelle::programm().leeren();
+    }
+}
+
+TEST_F(Veroeffentlichen, HochladenUebertraegtOffeneAnzeigeVorDerSeite)
+{
+    Hochladespion hochladen;
+    const QDateTime aenderung = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch() - 3600);
+    frmBook& f = schluessel(QStringLiteral("heide.txt"), aenderung);
+    schreiben(seite, "alt");
+    f.Ziel_zeigen(QStringLiteral("#1"));
+    f.r_text().setSelStart(f.r_text().find(QStringLiteral("rot"), 0));
+    f.r_text().setSelLength(3);
+    f.r_text().setSelText(QStringLiteral("gr\u00fcn"));
+    f.eintrag().Fixieren_offen = true;
+    QByteArray beimHochladen;
+    hochladen.beimHochladen = [&] { beimHochladen = lesen(seite); };
+    SkriptDialoge dialoge;
+    dialoge.meldung(QStringLiteral("in den Rohtext übertragen"), Antwort::Ja);
+    f.Export_NurText(1);
+    EXPECT_TRUE(dialoge.alleBeantwortet());
+    EXPECT_TRUE(f.zieltext().text().contains(QStringLiteral("Fl\u00fcgel gr\u00fcn")));
+    EXPECT_TRUE(beimHochladen.contains("Fl\xfcgel gr\xfcn")) << beimHochladen.left(80).constData();
+}
+
+TEST_F(Veroeffentlichen, UnvollstaendigesProfilOeffnetDenExportdialogNachDemWarten)
+{
+    Hochladespion hochladen;
+    hochladen.ausgang = Textexport::Ausgang::Profil_unvollstaendig;
+    RahmenAttrappe rahmen;
+    Wartespion warten;
+    QStringList wartenBeimDialog;
+    rahmen.beimExportdialog = [&] { wartenBeimDialog = warten.protokoll; };
+    frmBook& f = schluessel(QStringLiteral("heide.txt"));
+    schreiben(seite, "aktuell");
+    SkriptDialoge dialoge;
+    f.Export_NurText(1);
+    EXPECT_TRUE(dialoge.alleBeantwortet());
+    EXPECT_EQ(rahmen.exportdialoge, 1);
+    EXPECT_EQ(wartenBeimDialog, (QStringList{QStringLiteral("zeigen"), QStringLiteral("verbergen")}));
+    EXPECT_EQ(warten.protokoll, wartenBeimDialog);
+}
+
+TEST_F(Veroeffentlichen, EinFensterDasWaehrendDesHochladensSchliesstEndetSauber)
+{
+    Hochladespion hochladen;
+    hochladen.ausgang = Textexport::Ausgang::Profil_unvollstaendig;
+    RahmenAttrappe rahmen;
+    Wartespion warten;
+    frmBook& f = schluessel(QStringLiteral("heide.txt"));
+    schreiben(seite, "aktuell");
+    hochladen.beimHochladen = [&] { EXPECT_TRUE(f.close()); };
+    SkriptDialoge dialoge;
+    f.Export_NurText(1);
+    EXPECT_TRUE(dialoge.alleBeantwortet());
+    EXPECT_EQ(Texttabelle::programm().indexVon(&f), 0);
+    EXPECT_EQ(rahmen.exportdialoge, 0);
+    EXPECT_EQ(warten.protokoll.last(), QStringLiteral("verbergen"));
+}

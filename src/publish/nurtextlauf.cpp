@@ -1,0 +1,138 @@
+#include "publish/nurtextlauf.h"
+
+#include "editions/edition.h"
+#include "platform/dialoge.h"
+#include "platform/ftpsitzung.h"
+#include "publish/nurtext.h"
+#include "publish/serverliste.h"
+#include "settings/laden.h"
+#include "settings/serverprofil.h"
+#include "shared/einstellungen.h"
+#include "shared/gruppentabelle.h"
+#include "shared/texttabelle.h"
+#include "shared/wartehinweis.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QPointer>
+#include <QScopedValueRollback>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <optional>
+
+namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(frmExport)
+};
+
+Nurtextauftrag auftragFuer(const Textfenster_Eintrag& e)
+{
+    Nurtextauftrag a;
+    a.englisch = Edition::aktuell().englisch();
+    a.seite = Seitenpfad_fuer(e);
+    // Only the server's name is lower case: the record keeps the author's.
+    a.seitenname = (a.englisch ? HTML_Name_fuer(e.Dateiname) : e.HTML_Name).toLower();
+    a.gruppenordner = e.Gruppenordner;
+    a.kurzform = Aktueller_Gruppeneintrag().Kurzform;
+    a.stammverzeichnis = Einstellungen.Stammverzeichnis;
+    a.webpfad = Einstellungen.Webpfad;
+    a.frames = Einstellungen.Frames_ein;
+    return a;
+}
+
+// The waiting frame names each file; a picture before it first gets the
+// server its pause, without holding the user-interface thread.
+Laufmeldung meldungFuer(const Nurtextplan& plan, int pauseMs, const QPointer<QObject>& fenster)
+{
+    Laufmeldung m;
+    m.fortschritt = [&plan, pauseMs](int datei, int, qint64, qint64, const QString& name) {
+        if (datei > 1 && pauseMs > 0 && Pause_nach(plan.dateien[datei - 2])) {
+            QEventLoop warten;
+            QTimer::singleShot(pauseMs, &warten, &QEventLoop::quit);
+            warten.exec();
+        }
+        Wartehinweis::instanz().anzeigen(name);
+    };
+    m.abbrechen = [fenster] { return fenster.isNull(); };
+    return m;
+}
+
+} // namespace
+
+Textexport::Ausgang Nurtextlauf::Seite_hochladen(QObject* fenster, int ziel)
+{
+    // The run waits in event loops, where the menu can be used again.
+    if (m_laeuft)
+        return Ausgang::Gelaufen;
+    const QScopedValueRollback<bool> laeuft(m_laeuft, true);
+    return laufen(fenster, ziel);
+}
+
+Textexport::Ausgang Nurtextlauf::laufen(QObject* fenster, int ziel)
+{
+    const Texttabelle& tabelle = Texttabelle::programm();
+    const int index = tabelle.indexVon(fenster);
+    if (index == 0 || (ziel != 1 && ziel != 2))
+        return Ausgang::Gelaufen;
+    const int server = ziel - 1;
+    const QString bearbeiter = Einstellungen.Bearbeiter;
+    // The keyring is asked only for a server that has a host and a user.
+    FtpProfile profile = Ftp_Profile_laden(bearbeiter, Programmordner(), false);
+    const Serverprofil profil = profile.server[server];
+    if (profil.Host.isEmpty() || profil.Nutzer.isEmpty())
+        return Ausgang::Profil_unvollstaendig;
+    Ftp_Passwoerter_laden(profile, bearbeiter, Programmordner());
+    const QByteArray passwort = profile.passwort[server].value_or(QByteArray());
+    if (passwort.isEmpty())
+        return Ausgang::Profil_unvollstaendig;
+
+    // The run waits in event loops: the group may change and the text table
+    // renumber meanwhile, so what it needs of them is taken now.
+    const Nurtextauftrag a = auftragFuer(tabelle.eintrag(index));
+    const int gruppe = Aktuelle_Gruppe();
+    const QPointer<QObject> buch(fenster);
+    const Ftp_Uebertragungswerte werte = Ftp_Uebertragung_lesen(bearbeiter);
+    QTemporaryDir arbeitsordner;
+    const Nurtextplan plan = Nurtext_planen(a, arbeitsordner.path());
+
+    Wartehinweis::instanz().anzeigen(profil.Host);
+    FtpSitzung sitzung;
+    if (!sitzung.verbinden(FtpZugang{profil.Host, profil.Nutzer, passwort, werte.passiv, QString()})) {
+        Dialoge::instanz().meldung(Text::tr("Fehler beim Verbindungsaufbau") + QLatin1Char('\n') + sitzung.Antwort(),
+                                   QStringLiteral("FTP"), Dialoge::Knoepfe::Ok, Dialoge::Symbol::Fehler);
+        return Ausgang::Gelaufen;
+    }
+    std::optional<Uploadprotokoll> protokoll;
+    if (server == 0)
+        protokoll.emplace(profil.Host, profil.Basis, profil.Nutzer);
+    const Laufergebnis ergebnis =
+        Nurtext_hochladen(sitzung, Ordnernamen(profil.Basis), plan, a, protokoll ? &*protokoll : nullptr,
+                          !werte.binaer, arbeitsordner.path(), meldungFuer(plan, Pause_ms(werte.pause), buch));
+    sitzung.trennen();
+
+    QStringList fehler = ergebnis.fehler;
+    QString grund;
+    if (protokoll && ergebnis.gesendet > 0 && !protokoll->speichern(&grund))
+        fehler.append(grund);
+    Gruppentabelle& gruppen = Gruppentabelle::programm();
+    if (protokoll && ergebnis.ende == Laufergebnis::Ende::Fertig && fehler.isEmpty()
+        && ergebnis.seiten.contains(a.seitenname) && gruppen.gueltig(gruppe)) {
+        for (const Exportdatei& d : plan.dateien) {
+            if (d.seite == a.seitenname)
+                Seite_veroeffentlicht(gruppen.eintrag(gruppe), a.seitenname, d.quelle);
+        }
+    }
+    if (!fehler.isEmpty())
+        Dialoge::instanz().meldung(Text::tr("Übertragungsfehler") + QLatin1Char('\n') + fehler.join(QLatin1Char('\n')),
+                                   QStringLiteral("FTP"), Dialoge::Knoepfe::Ok, Dialoge::Symbol::Fehler);
+    return Ausgang::Gelaufen;
+}
+
+Nurtextlauf& Nurtextlauf::programm()
+{
+    static Nurtextlauf lauf;
+    return lauf;
+}
