@@ -1,6 +1,7 @@
 #include "publish/exportlauf.h"
 
 #include "platform/ftpsitzung.h"
+#include "publish/exporthilfen.h"
 #include "support/ftpserver.h"
 #include "support/vollerdatentraeger.h"
 
@@ -12,36 +13,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-const QDateTime kAlt = QDateTime(QDate(2024, 3, 1), QTime(10, 0, 0), Qt::UTC);
-
-void schreiben(const QString& pfad, const QByteArray& inhalt, const QDateTime& zeit = kAlt)
-{
-    ASSERT_TRUE(QDir().mkpath(QFileInfo(pfad).absolutePath()));
-    QFile datei(pfad);
-    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
-    ASSERT_EQ(datei.write(inhalt), inhalt.size());
-    // Written out first: a later flush would give the file the time of now.
-    ASSERT_TRUE(datei.flush());
-    ASSERT_TRUE(datei.setFileTime(zeit, QFileDevice::FileModificationTime));
-}
-
-QByteArray lesen(const QString& pfad)
-{
-    QFile datei(pfad);
-    return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray("<fehlt>");
-}
-
-// Every file below a folder, relative and sorted.
-QStringList baum(const QString& ordner)
-{
-    QStringList dateien;
-    QDirIterator it(ordner, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        dateien.append(QDir(ordner).relativeFilePath(it.next()));
-    dateien.sort();
-    return dateien;
-}
 
 QStringList ziele(const QList<Exportdatei>& plan)
 {

@@ -1,7 +1,7 @@
 #include "publish/frmexport.h"
 
-#include "platform/passwortspeicher.h"
 #include "publish/exportdialog.h"
+#include "publish/exporthilfen.h"
 #include "publish/serverliste.h"
 #include "settings/ini.h"
 #include "settings/listenabruf.h"
@@ -30,18 +30,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// No keyring: the profile is set in memory by the test.
-class OhneSchluesselbund : public Passwortspeicher
-{
-public:
-    OhneSchluesselbund() { Passwortspeicher::setzen(this); }
-    ~OhneSchluesselbund() override { Passwortspeicher::setzen(nullptr); }
-    bool verfuegbar() override { return false; }
-    std::optional<QByteArray> lesen(const QString&, int) override { return std::nullopt; }
-    bool speichern(const QString&, int, const QByteArray&) override { return false; }
-    bool loeschen(const QString&, int) override { return false; }
-};
 
 class ExportDialog : public ::testing::Test
 {

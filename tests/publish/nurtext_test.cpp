@@ -6,7 +6,7 @@
 #include "publish/nurtextlauf.h"
 
 #include "editions/edition.h"
-#include "platform/passwortspeicher.h"
+#include "publish/exporthilfen.h"
 #include "settings/ini.h"
 #include "settings/serverprofil.h"
 #include "shared/einstellungen.h"
@@ -31,46 +31,6 @@
 #include <memory>
 
 namespace {
-
-const QDateTime kAlt = QDateTime(QDate(2024, 3, 1), QTime(10, 0, 0), Qt::UTC);
-
-void schreiben(const QString& pfad, const QByteArray& inhalt, const QDateTime& zeit = kAlt)
-{
-    ASSERT_TRUE(QDir().mkpath(QFileInfo(pfad).absolutePath()));
-    QFile datei(pfad);
-    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
-    ASSERT_EQ(datei.write(inhalt), inhalt.size());
-    ASSERT_TRUE(datei.flush());
-    ASSERT_TRUE(datei.setFileTime(zeit, QFileDevice::FileModificationTime));
-}
-
-QByteArray lesen(const QString& pfad)
-{
-    QFile datei(pfad);
-    return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray("<fehlt>");
-}
-
-// Every file below a folder, relative and sorted.
-QStringList baum(const QString& ordner)
-{
-    QStringList dateien;
-    QDirIterator it(ordner, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        dateien.append(QDir(ordner).relativeFilePath(it.next()));
-    dateien.sort();
-    return dateien;
-}
-
-class OhneSchluesselbund : public Passwortspeicher
-{
-public:
-    OhneSchluesselbund() { Passwortspeicher::setzen(this); }
-    ~OhneSchluesselbund() override { Passwortspeicher::setzen(nullptr); }
-    bool verfuegbar() override { return false; }
-    std::optional<QByteArray> lesen(const QString&, int) override { return std::nullopt; }
-    bool speichern(const QString&, int, const QByteArray&) override { return false; }
-    bool loeschen(const QString&, int) override { return false; }
-};
 
 // The names the waiting frame showed.
 struct Wartenamen : Wartehinweis
