@@ -29,6 +29,21 @@ const QString kSchluessel = QStringLiteral(
     "#2\tKopf gro\u00df ...Nebria \r\n"
     "-\tKopf klein ...Amara \r\n");
 
+// A page missing, older, as old as or newer than the text's last change:
+// built only in the first two cases.
+struct Seitenalter
+{
+    const char* was;
+    std::optional<int> seiteVorSekunden;   // page's time against the text's last change
+    bool gebaut;
+};
+const QList<Seitenalter> kSeitenalter = {
+    {"fehlt", std::nullopt, true},
+    {"älter", -60, true},
+    {"gleich alt", 0, false},
+    {"neuer", 60, false},
+};
+
 // The frame's tab strip as the command selects it.
 struct Tabspion : Ladeumgebung
 {
@@ -102,6 +117,29 @@ protected:
         return f;
     }
 
+    // The page as an old one, `sekunden` away from `aenderung`; none without.
+    void seiteAnlegen(std::optional<int> sekunden, const QDateTime& aenderung)
+    {
+        QFile::remove(seite);
+        if (!sekunden)
+            return;
+        schreiben(seite, "alt");
+        QFile datei(seite);
+        ASSERT_TRUE(datei.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(datei.setFileTime(aenderung.addSecs(*sekunden), QFileDevice::FileModificationTime));
+    }
+
+    // An edit of the display the raw text does not have yet: "rot" becomes
+    // "grün" in the first couplet.
+    static void anzeigeBearbeiten(frmBook& f)
+    {
+        f.Ziel_zeigen(QStringLiteral("#1"));
+        f.r_text().setSelStart(f.r_text().find(QStringLiteral("rot"), 0));
+        f.r_text().setSelLength(3);
+        f.r_text().setSelText(QStringLiteral("gr\u00fcn"));
+        f.eintrag().Fixieren_offen = true;
+    }
+
     static void geaendert(frmBook& f)
     {
         f.zieltext().setText(kSchluessel + QStringLiteral("#3\tneu ...Pterostichus \r\n"));
@@ -117,31 +155,12 @@ protected:
 
 TEST_F(Veroeffentlichen, ExportbefehlBautDieSeiteNurWennSieFehltOderAelterIst)
 {
-    struct Fall
-    {
-        const char* was;
-        std::optional<int> seiteVorSekunden;   // page's time against the text's last change
-        bool gebaut;
-    };
-    const QList<Fall> faelle = {
-        {"fehlt", std::nullopt, true},
-        {"älter", -60, true},
-        {"gleich alt", 0, false},
-        {"neuer", 60, false},
-    };
     // Whole seconds, as file times compare.
     const QDateTime aenderung = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch() - 3600);
-    for (const Fall& fall : faelle) {
+    for (const Seitenalter& fall : kSeitenalter) {
         SCOPED_TRACE(fall.was);
         RahmenAttrappe rahmen;
-        QFile::remove(seite);
-        if (fall.seiteVorSekunden) {
-            schreiben(seite, "alt");
-            QFile datei(seite);
-            ASSERT_TRUE(datei.open(QIODevice::ReadWrite));
-            ASSERT_TRUE(datei.setFileTime(aenderung.addSecs(*fall.seiteVorSekunden),
-                                          QFileDevice::FileModificationTime));
-        }
+        seiteAnlegen(fall.seiteVorSekunden, aenderung);
         frmBook& f = schluessel(QStringLiteral("heide.txt"), aenderung);
         SkriptDialoge dialoge;
         f.mnuExport_Click();
@@ -160,11 +179,7 @@ TEST_F(Veroeffentlichen, ExportbefehlUebertraegtOffeneAnzeigeVorDerSeite)
     frmBook& f = schluessel(QStringLiteral("heide.txt"), aenderung);
     // The page is current for the raw text; the display holds an edit.
     schreiben(seite, "alt");
-    f.Ziel_zeigen(QStringLiteral("#1"));
-    f.r_text().setSelStart(f.r_text().find(QStringLiteral("rot"), 0));
-    f.r_text().setSelLength(3);
-    f.r_text().setSelText(QStringLiteral("gr\u00fcn"));
-    f.eintrag().Fixieren_offen = true;
+    anzeigeBearbeiten(f);
     SkriptDialoge dialoge;
     dialoge.meldung(QStringLiteral("in den Rohtext übertragen"), Antwort::Ja)
         .meldung(QStringLiteral("Änderungen des textes speichern in heide.txt?"), Antwort::Nein);
@@ -374,31 +389,12 @@ TEST_F(Veroeffentlichen, HochladeeintraegeBrauchenDasHochladenUndNennenIhrenServ
 
 TEST_F(Veroeffentlichen, HochladenBautDieSeiteVorherNurWennSieFehltOderAelterIst)
 {
-    struct Fall
-    {
-        const char* was;
-        std::optional<int> seiteVorSekunden;   // page's time against the text's last change
-        bool gebaut;
-    };
-    const QList<Fall> faelle = {
-        {"fehlt", std::nullopt, true},
-        {"älter", -60, true},
-        {"gleich alt", 0, false},
-        {"neuer", 60, false},
-    };
     const QDateTime aenderung = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch() - 3600);
-    for (const Fall& fall : faelle) {
+    for (const Seitenalter& fall : kSeitenalter) {
         SCOPED_TRACE(fall.was);
         Hochladespion hochladen;
         Wartespion warten;
-        QFile::remove(seite);
-        if (fall.seiteVorSekunden) {
-            schreiben(seite, "alt");
-            QFile datei(seite);
-            ASSERT_TRUE(datei.open(QIODevice::ReadWrite));
-            ASSERT_TRUE(datei.setFileTime(aenderung.addSecs(*fall.seiteVorSekunden),
-                                          QFileDevice::FileModificationTime));
-        }
+        seiteAnlegen(fall.seiteVorSekunden, aenderung);
         frmBook& f = schluessel(QStringLiteral("heide.txt"), aenderung);
         // What the upload finds when it is handed the key.
         QByteArray beimHochladen;
@@ -428,11 +424,7 @@ TEST_F(Veroeffentlichen, HochladenUebertraegtOffeneAnzeigeVorDerSeite)
     const QDateTime aenderung = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch() - 3600);
     frmBook& f = schluessel(QStringLiteral("heide.txt"), aenderung);
     schreiben(seite, "alt");
-    f.Ziel_zeigen(QStringLiteral("#1"));
-    f.r_text().setSelStart(f.r_text().find(QStringLiteral("rot"), 0));
-    f.r_text().setSelLength(3);
-    f.r_text().setSelText(QStringLiteral("gr\u00fcn"));
-    f.eintrag().Fixieren_offen = true;
+    anzeigeBearbeiten(f);
     QByteArray beimHochladen;
     hochladen.beimHochladen = [&] { beimHochladen = lesen(seite); };
     SkriptDialoge dialoge;
