@@ -124,12 +124,10 @@ void BM_SetText(benchmark::State& state)
     state.SetComplexityN(state.range(0));
 }
 
-// The floor of BM_SetText: Qt building the same text into an emptied
-// document in one edit, a paragraph for each line. QTextDocument's own
-// growth for ten times the text is the least BM_SetText can show.
-void BM_SetTextBoden(benchmark::State& state)
+// Qt building `text` into an emptied document in one edit, a paragraph for
+// each line: the floor the box's own setText is measured against.
+void inEinDokument(benchmark::State& state, const QString& text)
 {
-    const QString text = Schluesselgenerator::erzeugen(int(state.range(0)));
     QTextDocument dokument;
     dokument.setUndoRedoEnabled(false);
     for (auto _ : state) {
@@ -144,6 +142,13 @@ void BM_SetTextBoden(benchmark::State& state)
     state.SetComplexityN(state.range(0));
 }
 
+// The floor of BM_SetText: QTextDocument's own growth for ten times the text
+// is the least BM_SetText can show.
+void BM_SetTextBoden(benchmark::State& state)
+{
+    inEinDokument(state, Schluesselgenerator::erzeugen(int(state.range(0))));
+}
+
 // The floor's characters without its paragraphs: every line end made two
 // blanks, so that Qt builds one paragraph. Beside BM_SetTextBoden it shows
 // how much of QTextDocument's growth lies in its paragraphs (its piece table
@@ -152,18 +157,7 @@ void BM_SetTextBodenEinAbsatz(benchmark::State& state)
 {
     QString text = Schluesselgenerator::erzeugen(int(state.range(0)));
     text.replace(QStringLiteral("\r\n"), QStringLiteral("  "));
-    QTextDocument dokument;
-    dokument.setUndoRedoEnabled(false);
-    for (auto _ : state) {
-        dokument.clear();
-        QTextCursor cursor(&dokument);
-        cursor.beginEditBlock();
-        cursor.insertText(text);
-        cursor.endEditBlock();
-        benchmark::DoNotOptimize(dokument.characterCount());
-    }
-    state.counters["MB"] = double(text.size()) / 1e6;
-    state.SetComplexityN(state.range(0));
+    inEinDokument(state, text);
 }
 
 // The key formatted as the formatter leaves it.
