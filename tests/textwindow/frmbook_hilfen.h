@@ -5,6 +5,7 @@
 #include "settings/ini.h"
 #include "shared/albumtabelle.h"
 #include "shared/einstellungen.h"
+#include "shared/textexport.h"
 #include "shared/texttabelle.h"
 #include "shared/wartehinweis.h"
 #include "textwindow/frmbook.h"
@@ -33,6 +34,23 @@ struct Wartespion : Wartehinweis
     void anzeigen(const QString&) override { protokoll << QStringLiteral("zeigen"); }
     void verbergen(const QString&) override { protokoll << QStringLiteral("verbergen"); }
     QStringList protokoll;
+};
+
+// The upload as the key window hands over to it.
+struct Hochladespion : Textexport
+{
+    Hochladespion() { Textexport::setzen(this); }
+    ~Hochladespion() override { Textexport::setzen(nullptr); }
+    Ausgang Seite_hochladen(QObject* fenster, int ziel) override
+    {
+        aufrufe << qMakePair(fenster, ziel);
+        if (beimHochladen)
+            beimHochladen();
+        return ausgang;
+    }
+    QList<QPair<QObject*, int>> aufrufe;
+    Ausgang ausgang = Ausgang::Gelaufen;
+    std::function<void()> beimHochladen;
 };
 
 // The frame's toolbar as a test sees it.

@@ -10,7 +10,6 @@
 #include "settings/ini.h"
 #include "settings/laden.h"
 #include "shared/gruppentabelle.h"
-#include "shared/textexport.h"
 #include "shared/wartehinweis.h"
 #include "support/skriptdialoge.h"
 #include "support/vollerdatentraeger.h"
@@ -35,18 +34,6 @@ const QString kSchluessel = QStringLiteral(
     "-\tKopf klein ...Amara \r\n");
 
 const QByteArray kAltRtf = "{\\rtf1 alt}";
-
-struct Exportspion : Textexport
-{
-    Exportspion() { Textexport::setzen(this); }
-    ~Exportspion() override { Textexport::setzen(nullptr); }
-    Ausgang Seite_hochladen(QObject* fenster, int ziel) override
-    {
-        aufrufe << qMakePair(fenster, ziel);
-        return Ausgang::Gelaufen;
-    }
-    QList<QPair<QObject*, int>> aufrufe;
-};
 
 class Speichern_im_Fenster : public Buchfenster
 {
@@ -450,7 +437,7 @@ TEST_F(Speichern_im_Fenster, AngeboteNachDemFormatiertenSpeichern)
         SCOPED_TRACE(fall.was);
         RahmenAttrappe rahmen;
         Wartespion warten;
-        std::optional<Exportspion> hochladen;
+        std::optional<Hochladespion> hochladen;
         if (fall.mitExport)
             hochladen.emplace();
         frmBook& f = schluessel(QStringLiteral("heide.rtf"));
@@ -487,7 +474,7 @@ TEST_F(Speichern_im_Fenster, SeiteNichtGeschriebenEndetDieAngebote)
 {
     RahmenAttrappe rahmen;
     Wartespion warten;
-    Exportspion hochladen;
+    Hochladespion hochladen;
     // The group's page folder is a file: the page cannot be written.
     const QString texte = stamm + QStringLiteral("carab/texte");
     ASSERT_TRUE(QDir(texte).removeRecursively());

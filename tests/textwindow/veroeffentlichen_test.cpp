@@ -9,7 +9,6 @@
 #include "settings/ini.h"
 #include "settings/laden.h"
 #include "shared/gruppentabelle.h"
-#include "shared/textexport.h"
 #include "shared/wartehinweis.h"
 #include "support/skriptdialoge.h"
 
@@ -57,23 +56,6 @@ struct Tabspion : Ladeumgebung
     bool fliesstextVorgewaehlt() const override { return false; }
     void export_test(int) override {}
     QList<int> gewaehlt;
-};
-
-// The upload as the key window hands over to it.
-struct Hochladespion : Textexport
-{
-    Hochladespion() { Textexport::setzen(this); }
-    ~Hochladespion() override { Textexport::setzen(nullptr); }
-    Ausgang Seite_hochladen(QObject* fenster, int ziel) override
-    {
-        aufrufe << qMakePair(fenster, ziel);
-        if (beimHochladen)
-            beimHochladen();
-        return ausgang;
-    }
-    QList<QPair<QObject*, int>> aufrufe;
-    Ausgang ausgang = Ausgang::Gelaufen;
-    std::function<void()> beimHochladen;
 };
 
 class Veroeffentlichen : public Buchfenster
