@@ -1,8 +1,10 @@
 // Start-up to the first painted frame of the frame window against a bare Qt
-// program showing one main window, both offscreen with settings of their own,
-// in pairs run one after the other (the order alternating). The program may
+// program showing one main window, all offscreen with settings of their own,
+// in rounds run one after the other (the order changing). The program may
 // take at most 1.3 times as long. Beside the wall-clock ratio the ratio of the
-// processor time both spend is given, which a busy machine disturbs less.
+// processor time both spend is given, which a busy machine disturbs less. A
+// third program, the bare window with one word in it, shows what the font
+// system and the first text cost any window that shows text.
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -74,6 +76,29 @@ double median(std::vector<double> werte)
     return werte[werte.size() / 2];
 }
 
+// The three programs of one round, started in the given order.
+struct Runde
+{
+    Startzeit leer;
+    Startzeit text;
+    Startzeit lumora;
+};
+
+Runde runde(const QString& ort, int reihenfolge)
+{
+    const QString programme[3] = {QStringLiteral(LUMORA_START_LEER), QStringLiteral(LUMORA_START_TEXTFENSTER),
+                                  QStringLiteral(LUMORA_START_PROGRAMM)};
+    Startzeit zeiten[3];
+    // Each round starts with another program and runs the others the other
+    // way round every second time, so none always follows the same one.
+    for (int i = 0; i < 3; ++i) {
+        const int schritt = reihenfolge % 2 == 0 ? i : 2 - i;
+        const int welches = (schritt + reihenfolge / 2) % 3;
+        zeiten[welches] = starten(programme[welches], ort);
+    }
+    return {zeiten[0], zeiten[1], zeiten[2]};
+}
+
 void BM_StartGegenLeeresFenster(benchmark::State& state)
 {
     QTemporaryDir ort;
@@ -82,41 +107,47 @@ void BM_StartGegenLeeresFenster(benchmark::State& state)
         QDir().mkpath(ort.filePath(QString::fromLatin1(ordner)));
     QFile::setPermissions(ort.filePath(QStringLiteral("runtime")),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    const QString leer = QStringLiteral(LUMORA_START_LEER);
-    const QString lumora = QStringLiteral(LUMORA_START_PROGRAMM);
-    // Once each untimed, so both start from warm file caches.
-    starten(leer, ort.path());
-    starten(lumora, ort.path());
+    // Once each untimed, so all start from warm file caches.
+    runde(ort.path(), 0);
 
     std::vector<double> verhaeltnisse;
     std::vector<double> prozessorVerhaeltnisse;
+    std::vector<double> textfensterVerhaeltnisse;
+    std::vector<double> ueberTextfenster;
     double summeLeer = 0;
+    double summeText = 0;
     double summeLumora = 0;
-    bool vorn = true;
+    int reihenfolge = 0;
     for (auto _ : state) {
-        const Startzeit a = vorn ? starten(leer, ort.path()) : Startzeit{};
-        const Startzeit b = starten(lumora, ort.path());
-        const Startzeit c = vorn ? a : starten(leer, ort.path());
-        vorn = !vorn;
-        if (b.wand < 0 || c.wand < 0) {
+        const Runde r = runde(ort.path(), reihenfolge++);
+        if (r.leer.wand < 0 || r.text.wand < 0 || r.lumora.wand < 0) {
             state.SkipWithError("a start-up failed");
             return;
         }
-        summeLeer += c.wand;
-        summeLumora += b.wand;
-        verhaeltnisse.push_back(b.wand / c.wand);
-        prozessorVerhaeltnisse.push_back(b.prozessor / c.prozessor);
+        summeLeer += r.leer.wand;
+        summeText += r.text.wand;
+        summeLumora += r.lumora.wand;
+        verhaeltnisse.push_back(r.lumora.wand / r.leer.wand);
+        prozessorVerhaeltnisse.push_back(r.lumora.prozessor / r.leer.prozessor);
+        textfensterVerhaeltnisse.push_back(r.text.wand / r.leer.wand);
+        ueberTextfenster.push_back(r.lumora.wand / r.text.wand);
     }
     const auto n = double(verhaeltnisse.size());
     state.counters["ms_leer"] = summeLeer / n;
+    state.counters["ms_Textfenster"] = summeText / n;
     state.counters["ms_Lumora"] = summeLumora / n;
     state.counters["Verhaeltnis_Median"] = median(verhaeltnisse);
     state.counters["Prozessorzeit_Verhaeltnis_Median"] = median(prozessorVerhaeltnisse);
+    // What any window with one word of text costs against the bare window,
+    // and the program against that window.
+    state.counters["Textfenster_Verhaeltnis_Median"] = median(textfensterVerhaeltnisse);
+    state.counters["Verhaeltnis_zum_Textfenster_Median"] = median(ueberTextfenster);
 }
 
 } // namespace
 
-BENCHMARK(BM_StartGegenLeeresFenster)->Iterations(20)->Unit(benchmark::kMillisecond);
+// Four times each of the six orders of a round.
+BENCHMARK(BM_StartGegenLeeresFenster)->Iterations(24)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
