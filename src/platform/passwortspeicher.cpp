@@ -5,11 +5,9 @@
 #include "platform/passwortspeicher.h"
 
 #include "platform/dienstplatz.h"
-
-#include <QLibrary>
+#include "platform/spaetbibliothek.h"
 
 #include <mutex>
-#include <type_traits>
 
 namespace {
 
@@ -31,18 +29,13 @@ const Secret* secretLaden()
     static Secret s;
     static std::once_flag einmal;
     std::call_once(einmal, [] {
-        QLibrary secret(QStringLiteral("secret-1"), 0);
-        QLibrary glib(QStringLiteral("glib-2.0"), 0);
-        if (!secret.load() || !glib.load())
-            return;
-        const auto holen = [](QLibrary& bibliothek, auto& zeiger, const char* name) {
-            zeiger = reinterpret_cast<std::remove_reference_t<decltype(zeiger)>>(bibliothek.resolve(name));
-        };
-        holen(secret, s.store, "secret_password_store_sync");
-        holen(secret, s.lookup, "secret_password_lookup_sync");
-        holen(secret, s.clear, "secret_password_clear_sync");
-        holen(secret, s.free, "secret_password_free");
-        holen(glib, s.error_free, "g_error_free");
+        Spaetbibliothek secret(QStringLiteral("secret-1"), 0);
+        Spaetbibliothek glib(QStringLiteral("glib-2.0"), 0);
+        secret.holen(s.store, "secret_password_store_sync");
+        secret.holen(s.lookup, "secret_password_lookup_sync");
+        secret.holen(s.clear, "secret_password_clear_sync");
+        secret.holen(s.free, "secret_password_free");
+        glib.holen(s.error_free, "g_error_free");
         if (!s.da())
             s = Secret();
     });
