@@ -23,3 +23,14 @@ public:
     static Wartehinweis& instanz();
     static void setzen(Wartehinweis* hinweis);   // does not take ownership; null restores the default
 };
+
+// Shows the waiting frame with its usual text for as long as it lives. The
+// frame is hidden through whichever instance is installed by then: the frame
+// window may have closed meanwhile.
+class Wartezeit
+{
+public:
+    Wartezeit() { Wartehinweis::instanz().anzeigen(Wartehinweis::Standardtext()); }
+    ~Wartezeit() { Wartehinweis::instanz().verbergen(Wartehinweis::Standardtext()); }
+    Q_DISABLE_COPY_MOVE(Wartezeit)
+};

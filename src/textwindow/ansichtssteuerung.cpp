@@ -154,13 +154,7 @@ void Ansichtssteuerung::fliesstext()
     if (f.fliesstext())
         return;
     QPointer<QObject> selbst(f.fenster());
-    Wartehinweis& warten = Wartehinweis::instanz();
-    warten.anzeigen(Wartehinweis::Standardtext());
-    struct Ende
-    {
-        Wartehinweis& w;
-        ~Ende() { w.verbergen(Wartehinweis::Standardtext()); }
-    } ende{warten};
+    const Wartezeit warten;
     QCoreApplication::processEvents();
     if (!selbst)
         return;

@@ -362,11 +362,7 @@ void Speichern::auchAlsHtml()
     if (!lebt(fenster) || antwort != Dialoge::Antwort::Ja)
         return;
 
-    Wartehinweis::instanz().anzeigen(Wartehinweis::Standardtext());
-    struct Verbergen
-    {
-        ~Verbergen() { Wartehinweis::instanz().verbergen(Wartehinweis::Standardtext()); }
-    } verbergen;
+    const Wartezeit warten;
     const bool geschrieben = m_fenster.seiteErzeugen();
     if (!lebt(fenster) || !geschrieben)
         return;

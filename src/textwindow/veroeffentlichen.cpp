@@ -123,11 +123,7 @@ void frmBook::mnuHTML_Click()
                 return;
         }
     }
-    Wartehinweis::instanz().anzeigen(Wartehinweis::Standardtext());
-    struct Verbergen
-    {
-        ~Verbergen() { Wartehinweis::instanz().verbergen(Wartehinweis::Standardtext()); }
-    } verbergen;
+    const Wartezeit warten;
     QCoreApplication::processEvents();
     if (selbst && tabelle.indexVon(this) != 0)
         HTML_erzeugen_im_Fenster(*this);
@@ -157,11 +153,7 @@ void frmBook::Export_NurText(int ziel)
     }
     Textexport::Ausgang ausgang = Textexport::Ausgang::Gelaufen;
     {
-        Wartehinweis::instanz().anzeigen(Wartehinweis::Standardtext());
-        struct Verbergen
-        {
-            ~Verbergen() { Wartehinweis::instanz().verbergen(Wartehinweis::Standardtext()); }
-        } verbergen;
+        const Wartezeit warten;
         QCoreApplication::processEvents();
         Textexport* hochladen = Textexport::programm();
         if (!lebt() || !hochladen)
