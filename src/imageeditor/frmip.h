@@ -17,7 +17,6 @@ class Bildeditor;
 class QAction;
 class QMenu;
 class QMenuBar;
-class QPrinter;
 struct Druckmasse;
 
 // True from the opening of an image-editor window until the close of any of
@@ -157,7 +156,8 @@ private:
     void druckmenueAnlegen(QMenu* menue);
     QAction* rahmenbefehl(QMenu* menue, const char* name, const QString& text, Rahmenbefehle::Befehl befehl);
     void hilfemenueAnlegen();
-    Druckmasse druckmasse(const QPrinter& drucker) const;
+    // Only what every paint device has: Qt's print support is not linked.
+    Druckmasse druckmasse(const QPaintDevice& drucker) const;
     void editorEintragen(const QString& programm);
     QAction* eintrag(QMenu* menue, const char* name, const QString& text, void (frmIP::*slot)());
     void zoomWaehlen(QAction* eintrag, Zoom zoom);

@@ -66,10 +66,8 @@ void frmIP::mnuFileOpenAlbum_Click()
     Albumdatei_Dienst::instanz().dialogZeigen();
 }
 
-Druckmasse frmIP::druckmasse(const QPrinter& printer) const
+Druckmasse frmIP::druckmasse(const QPaintDevice& drucker) const
 {
-    // Only what every paint device has: Qt's print support is not linked.
-    const QPaintDevice& drucker = printer;
     // The window's own font, bold, gives the room above the picture.
     QFont schrift = font();
     schrift.setBold(true);

@@ -1,8 +1,7 @@
 #include "platform/dialoge.h"
 
-#include "platform/druckmodul.h"
-
 #include "platform/dienstplatz.h"
+#include "platform/druckmodul.h"
 
 #include <QApplication>
 #include <QFileDialog>
