@@ -1,7 +1,5 @@
 #pragma once
 
-#include "settings/laden.h"
-
 #include <QDateTime>
 #include <QString>
 

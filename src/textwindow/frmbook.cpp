@@ -12,6 +12,7 @@
 #include "settings/dateiliste.h"
 #include "settings/einstellungsdialog.h"
 #include "settings/ini.h"
+#include "settings/laden.h"
 #include "shared/albumtabelle.h"
 #include "shared/albumvorgaben.h"
 #include "shared/einstellungen.h"

@@ -4,6 +4,7 @@
 #include "editions/edition.h"
 #include "platform/richbox.h"
 #include "settings/ini.h"
+#include "settings/laden.h"
 #include "shared/albumtabelle.h"
 #include "shared/texttabelle.h"
 #include "support/englische_ausgabe.h"
