@@ -3,10 +3,14 @@
 #include "textwindow/ansichtssteuerung.h"
 
 #include "shared/albumtabelle.h"
+#include "shared/wartehinweis.h"
 #include "support/skriptdialoge.h"
 #include "textwindow/ansichtsattrappe.h"
 
+#include <QTimer>
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -86,4 +90,40 @@ TEST_F(Ansichten, FliesstextUndZurueckZumTrennungspunkt)
     EXPECT_FALSE(f.text);
     EXPECT_TRUE(f.Anzeige.text().startsWith(QStringLiteral("#2\t")));
     EXPECT_EQ(f.Roh.text(), kSchluessel);
+}
+
+// The waiting frame's owner may go while the switch lets events run (the
+// frame window closing and another taking its place): the frame is hidden
+// through whichever stands there then, never through the one that went.
+TEST_F(Ansichten, FliesstextVerbirgtDenWartehinweisDerAmEndeGilt)
+{
+    struct Hinweis : Wartehinweis
+    {
+        Hinweis(QStringList& protokoll, const QString& name) : protokoll(protokoll), name(name)
+        {
+            Wartehinweis::setzen(this);
+        }
+        ~Hinweis() override
+        {
+            if (&Wartehinweis::instanz() == this)
+                Wartehinweis::setzen(nullptr);
+        }
+        void anzeigen(const QString&) override { protokoll << name + QStringLiteral(" zeigen"); }
+        void verbergen(const QString&) override { protokoll << name + QStringLiteral(" verbergen"); }
+        QStringList& protokoll;
+        const QString name;
+    };
+    QStringList protokoll;
+    auto alt = std::make_unique<Hinweis>(protokoll, QStringLiteral("alt"));
+    std::unique_ptr<Hinweis> neu;
+    Ansichtsattrappe f(kSchluessel);
+    f.steuerung.zielZeigen(QStringLiteral("#2"));
+    protokoll.clear();
+    QTimer::singleShot(0, [&] {
+        neu = std::make_unique<Hinweis>(protokoll, QStringLiteral("neu"));
+        alt.reset();
+    });
+    f.steuerung.fliesstext();
+    EXPECT_TRUE(f.text);
+    EXPECT_EQ(protokoll, (QStringList{QStringLiteral("alt zeigen"), QStringLiteral("neu verbergen")}));
 }
