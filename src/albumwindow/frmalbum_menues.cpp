@@ -7,6 +7,7 @@
 #include "albumwindow/bildaufnahme.h"
 #include "albumwindow/bildneuladen.h"
 #include "platform/hilfe.h"
+#include "settings/fensterliste.h"
 #include "settings/dateiliste.h"
 #include "settings/ini.h"
 #include "shared/albumtabelle.h"
@@ -103,6 +104,7 @@ void frmAlbum::menuesAnlegen()
         m_mnuWindowSize[static_cast<size_t>(i - 1)] = a;
     }
     groessenpunkteHaken();
+    Fensterliste_anlegen(*fenster, *this);
 
     auto* hilfe = new QMenu(tr("&?"), this);
     connect(punkt(hilfe, QStringLiteral("mnuHelp"), tr("&Hilfe")), &QAction::triggered, this,

@@ -305,7 +305,15 @@
     </message>
     <message>
         <source>HTML Seite</source>
-        <translation>HTML page</translation>
+        <translation>HTML view</translation>
+    </message>
+    <message>
+        <source>&amp;Neues Album...</source>
+        <translation>New &amp;album...</translation>
+    </message>
+    <message>
+        <source>Wechseln auf HTML-Seite</source>
+        <translation>Change to HTML view</translation>
     </message>
 </context>
 <context>

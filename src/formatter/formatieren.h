@@ -35,6 +35,11 @@ void Formatieren_in(Formatierziel& ziel, RichBox& puffer, const QString& text);
 // True while a run is going.
 bool Formatieren_laeuft();
 
+// Whether the first line of a key's header is its web address (it holds
+// "http://" in any case); the title, the name line and the credit line then
+// follow one line lower.
+bool Kopf_mit_Adresszeile(QStringView ersteZeile);
+
 // The base directory and the current group's short form for a run.
 struct Gruppenangaben
 {

@@ -1,5 +1,7 @@
 #include "formatter/formatierlauf.h"
 
+#include "formatter/formatieren.h"
+
 #include "editions/edition.h"
 #include "platform/farben.h"
 #include "platform/pfad.h"
@@ -170,6 +172,11 @@ void kreditzeile(Formatierlauf& lauf, const QString& text, const Zeile& zeile, i
 
 } // namespace
 
+bool Kopf_mit_Adresszeile(QStringView ersteZeile)
+{
+    return ersteZeile.contains(QLatin1String("http://"), Qt::CaseInsensitive);
+}
+
 void Kopfblock_formatieren(Formatierlauf& lauf)
 {
     RichBox& box = lauf.puffer;
@@ -183,8 +190,7 @@ void Kopfblock_formatieren(Formatierlauf& lauf)
     const qreal groesse = anzeigegroesse(box, text);
     int i = 0;
 
-    if (text.mid(zeilen[0].anfang, zeilen[0].laenge)
-            .contains(QLatin1String("http://"), Qt::CaseInsensitive)) {
+    if (Kopf_mit_Adresszeile(QStringView(text).mid(zeilen[0].anfang, zeilen[0].laenge))) {
         auswaehlen(box, zeilen[0].anfang, zeilen[0].laenge);
         box.setSelBold(false);
         box.setSelFontSize(groesse - 1);

@@ -183,25 +183,9 @@ QString Zeiger_loeschen(const QString& text, Zeigermodus modus)
         const qsizetype auf = text.indexOf(u'{', p);
         if (auf < 0)
             break;
-        qsizetype zu = -1;
-        if (modus == Zeigermodus::Seite) {
-            zu = text.indexOf(u'}', auf + 1);
-            if (zu < 0)
-                break;   // an unclosed brace and all behind it stay
-        } else {
-            qsizetype z = auf + 1;
-            while (z < text.size() && text.at(z).isDigit() && text.at(z).unicode() < 128)
-                ++z;
-            if (z > auf + 1 && z < text.size() && text.at(z) == u'*')
-                ++z;
-            if (z > auf + 1 && z < text.size() && text.at(z) == u'}')
-                zu = z;
-        }
-        if (zu < 0) {
-            aus += QStringView(text).mid(p, auf + 1 - p);
-            p = auf + 1;
-            continue;
-        }
+        const qsizetype zu = text.indexOf(u'}', auf + 1);
+        if (zu < 0)
+            break;   // an unclosed brace and all behind it stay
         aus += QStringView(text).mid(p, auf - p);
         p = zu + 1;
     }

@@ -49,9 +49,9 @@ Nummernlauf Neu_numerieren(const QString& text, int start);
 
 // Where database pointers are taken out.
 enum class Zeigermodus {
-    // The key window's command: from the first "#" on (from the start in a
-    // text without one), only pointers "{" digits "}" and "{" digits "*}";
-    // the header's braces (title, date) stay.
+    // The key window's command: every closed "{...}" from the first "#" on
+    // (from the start in a text without one); the header's braces (title,
+    // date) stay.
     Schluesselfenster,
     // A part of a page: every closed "{...}" from the start.
     Seite

@@ -121,7 +121,11 @@ void frmHTTP::toolbarAnlegen(QVBoxLayout* spalte)
     QFont fett = m_combo->font();
     fett.setBold(true);
     m_combo->setFont(fett);
-    m_combo->lineEdit()->installEventFilter(this);
+    // Combo1_KeyPress: Enter is the go button. The combo box hands its keys
+    // to its line edit directly, so only the line edit's own signal sees it;
+    // and what goes is what was typed, never a completion from the history.
+    m_combo->setCompleter(nullptr);
+    connect(m_combo->lineEdit(), &QLineEdit::returnPressed, this, [this] { Tools_ButtonClick(8); });
 
     for (const auto& k : knoepfe) {
         if (k.nummer == 5)
@@ -282,19 +286,6 @@ void frmHTTP::Form_Load()
     m_geladen = true;
     HTMLView();
     m_lblStatus->clear();
-}
-
-bool frmHTTP::eventFilter(QObject* objekt, QEvent* ereignis)
-{
-    // Combo1_KeyPress: Enter is the go button and nothing else.
-    if (objekt == m_combo->lineEdit() && ereignis->type() == QEvent::KeyPress) {
-        const int taste = static_cast<QKeyEvent*>(ereignis)->key();
-        if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
-            Tools_ButtonClick(8);
-            return true;
-        }
-    }
-    return QWidget::eventFilter(objekt, ereignis);
 }
 
 void frmHTTP::Tools_ButtonClick(int Button)

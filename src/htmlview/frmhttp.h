@@ -41,6 +41,12 @@ public:
     // Carries out toolbar button `Button` (1 Internet, 2 Intranet, 3 Offline,
     // 5 back, 6 forward, 8 go, 9 stop, 10 reload, 11 connect); others do nothing.
     void Tools_ButtonClick(int Button);
+    // The look of internet mode (button 1 down, its menu check, its status
+    // picture) without running the mode: a web address a key window opens
+    // here is shown in internet mode.
+    void internetAnzeigen();
+    // Shows mode button `nummer` (1 to 3) down and the other two up.
+    void knopfZeigen(int nummer);
     // A pause of `Laenge` seconds with the busy cursor, ended by the next tick
     // of the icon timer; 0 or less ends it.
     void sleep(int Laenge);
@@ -124,7 +130,6 @@ signals:
 
 protected:
     void showEvent(QShowEvent* ereignis) override;
-    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
     void toolbarAnlegen(QVBoxLayout* spalte);

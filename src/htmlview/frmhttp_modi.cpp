@@ -109,6 +109,19 @@ void frmHTTP::intranet()
     }
 }
 
+void frmHTTP::knopfZeigen(int nummer)
+{
+    for (int k = 1; k <= 3; ++k)
+        druecken(k, k == nummer);
+}
+
+void frmHTTP::internetAnzeigen()
+{
+    knopfZeigen(1);
+    emit modusGewaehlt(1);
+    Statusbild_setzen(2);
+}
+
 bool frmHTTP::offlineZeigen()
 {
     druecken(3, true);

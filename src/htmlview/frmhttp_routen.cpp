@@ -131,7 +131,7 @@ void frmHTTP::serverseiteZeigen(const QString& adresse)
         vorhanden = adresse.toUpper().contains(tail(m_combo->itemText(i)).toUpper());
     if (!vorhanden)
         m_combo->addItem(adresse);
-    m_combo->setEditText(adresse.toLower());
+    m_combo->setEditText(Klein_bis_zum_Anker(adresse));
     Dateiliste_eintragen(adresse, QStringLiteral("Text Files"));
     if (Browser* b = browser())
         b->laden(QUrl(adresse));

@@ -47,7 +47,7 @@ QString Seite_unter(const QString& gruppenbasis, const QString& rest)
     const QChar trenner = !gruppenbasis.isEmpty() && istTrenner(gruppenbasis.back())
                               ? gruppenbasis.back()
                               : QLatin1Char('/');
-    return gruppenbasis + QStringLiteral("texte") + trenner + rest.toLower();
+    return gruppenbasis + QStringLiteral("texte") + trenner + Klein_bis_zum_Anker(rest);
 }
 
 std::optional<QUrl> Gehe_Adresse(const QString& text, const QString& stammverzeichnis)
@@ -114,7 +114,15 @@ bool Im_Verlauf(const QStringList& eintraege, const QString& adresse)
 QString Adressfeldtext(const QUrl& adresse)
 {
     const QString text = adresse.toString();
-    return adresse.isLocalFile() ? text : text.toLower();
+    return adresse.isLocalFile() ? text : Klein_bis_zum_Anker(text);
+}
+
+QString Klein_bis_zum_Anker(const QString& adresse)
+{
+    const qsizetype raute = adresse.indexOf(QLatin1Char('#'));
+    if (raute < 0)
+        return adresse.toLower();
+    return adresse.left(raute).toLower() + adresse.mid(raute);
 }
 
 QString Onlinezeit_Text(qint64 millisekunden)

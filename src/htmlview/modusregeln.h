@@ -23,7 +23,8 @@ QString Gruppenbasis(const QString& basis, const QString& kurzform);
 std::optional<QString> Seitenrest(const QString& adresse);
 
 // The same page under another group base: the base, "texte", the base's
-// separator and the rest with its name in lower case (the base keeps its case).
+// separator and the rest with its name in lower case (the base and the
+// anchor keep their case).
 QString Seite_unter(const QString& gruppenbasis, const QString& rest);
 
 // What the go button navigates to for the text of the address box (blanks
@@ -48,7 +49,12 @@ bool Im_Verlauf(const QStringList& eintraege, const QString& adresse);
 
 // The address box's text for a loaded page: a web address in lower case; the
 // address of a local file keeps its case, since file names here have one.
+// An anchor always keeps its case: it names a lead ("#anKer5") that the way
+// back to the key text reads.
 QString Adressfeldtext(const QUrl& adresse);
+
+// `adresse` in lower case up to its anchor; the anchor as it was.
+QString Klein_bis_zum_Anker(const QString& adresse);
 
 // The online time of status panel 5: hours (not wrapped at a day), minutes
 // and seconds, "h:mm:ss".

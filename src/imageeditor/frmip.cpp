@@ -12,6 +12,7 @@
 #include "settings/mauszeiger.h"
 #include "shared/bildfenstertabelle.h"
 #include "shared/einstellungen.h"
+#include "shared/fenstertasten.h"
 
 #include <QCloseEvent>
 #include <QMdiArea>
@@ -89,9 +90,7 @@ QAction* frmIP::eintrag(QMenu* menue, const char* name, const QString& text, voi
 {
     QAction* a = menue->addAction(text);
     a->setObjectName(QString::fromLatin1(name));
-    // Shortcuts belong to this window, not to the whole frame.
-    a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    addAction(a);
+    Fenstertaste(*this, a);
     if (slot)
         connect(a, &QAction::triggered, this, slot);
     return a;

@@ -7,7 +7,7 @@
 #include "shared/begleiter.h"
 
 #include <QAction>
-#include <QCoreApplication>
+#include <QApplication>
 #include <QMdiArea>
 #include <QMenuBar>
 
@@ -57,6 +57,7 @@ frmMDI::frmMDI(QWidget* parent)
     menuesAnlegen();
     nurWasGehtFreigeben();
     Mauszeiger_anmelden(this);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* jetzt) { tastenVerteilen(jetzt); });
 }
 
 frmMDI::~frmMDI()
@@ -78,8 +79,10 @@ frmMDI::~frmMDI()
     // The companion link goes with this window: no one may reach it after.
     if (m_begleiter && &Begleiter::instanz() == m_begleiter)
         Begleiter::setzen(nullptr);
-    // The child windows go after this object has stopped being a frame.
+    // The child windows go after this object has stopped being a frame; the
+    // focus moves while the window closes, after its members are gone.
     disconnect(m_mdi, nullptr, this, nullptr);
+    disconnect(qApp, nullptr, this, nullptr);
     albenAbbauen();
     oeffnenAbbauen();
 }

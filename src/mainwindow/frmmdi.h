@@ -9,6 +9,7 @@
 #include "textwindow/verweisrahmen.h"
 #include "textwindow/linkrahmen.h"
 
+#include <QKeySequence>
 #include <QList>
 #include <QPointer>
 #include <QMainWindow>
@@ -147,6 +148,7 @@ public:
     void navigieren(const QString& adresse, const QString& rahmen = QString()) override;
     void adresseEintragen(const QString& adresse) override;
     void Tools_ButtonClick(int knopf) override;
+    void internetAnzeigen() override;
     bool knopfGedrueckt(int knopf) const override;
     bool aufServer(const QString& seite) override;
     // Builds the current key's page and shows it; does nothing yet.
@@ -213,6 +215,13 @@ public slots:
     // "&Hilfe": the page of the frame ("index.html") with no child window
     // active, of the HTML view ("webseiten.html") with that one active.
     void mnuHelpHilfe_Click();
+    // The HTML view's modes from the "&Datei" menu: internet and intranet
+    // show the view first; offline presses the view's button 3 only.
+    void mnuInternet_Click();
+    void mnuIntranet_Click();
+    void mnuOffline_Click();
+    // The help page of the active child window.
+    QString hilfeseite() const;
     // "Text neu": a new, unnamed key text on the text side.
     void mnuTextNeu_Click();
     // "Text öffnen": the open-key dialog, modal.
@@ -347,4 +356,22 @@ private:
     QPushButton* m_loeschen = nullptr;
     frmAbout* m_about = nullptr;
     QPointer<suche> m_suche;
+
+    // The frame's own shortcuts give way to a child window in focus that
+    // claims the same key for itself.
+    void rahmentaste(QAction* aktion, const QKeySequence& taste);
+    void tastenVerteilen(const QWidget* fokus);
+    struct Rahmentaste
+    {
+        QPointer<QAction> aktion;
+        QKeySequence taste;
+    };
+    QList<Rahmentaste> m_rahmentasten;
+
+    // The check marks of the mode menus: the view's mode `modus` (1 to 3).
+    void modusHaken(int modus);
+    QAction* m_mnuInternet = nullptr;
+    QAction* m_mnuIntranet = nullptr;
+    QAction* m_mnuOffline = nullptr;
+    int m_modus = 3;   // offline is checked before any mode ran
 };

@@ -80,9 +80,16 @@ void frmMDI::albenEinrichten()
     connect(m_mdi, &QMdiArea::subWindowActivated, this, &frmMDI::albumAktiviert);
 
     QAction* erster = m_mnuRecentFile.value(0);
+    // A new album needs a key text or a picture: the key window and the
+    // image editor offer it; here it stays disabled.
+    QAction* neu = new QAction(tr("&Neues Album..."), m_mnuAbbildungen);
+    neu->setObjectName(QStringLiteral("mnuNewAlbum"));
+    rahmentaste(neu, QKeySequence(Qt::CTRL | Qt::Key_N));
+    neu->setEnabled(false);
+    m_mnuAbbildungen->insertAction(erster, neu);
     QAction* oeffnen = new QAction(tr("&Öffne Album..."), m_mnuAbbildungen);
     oeffnen->setObjectName(QStringLiteral("mnuOpenAlbum"));
-    oeffnen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    rahmentaste(oeffnen, QKeySequence(Qt::CTRL | Qt::Key_O));
     oeffnen->setEnabled(Albumdatei_Dienst::instanz().vorhanden());
     connect(oeffnen, &QAction::triggered, this, [] { Albumdatei_Dienst::instanz().dialogZeigen(); });
     m_mnuAbbildungen->insertAction(erster, oeffnen);

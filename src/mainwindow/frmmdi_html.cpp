@@ -38,6 +38,10 @@ frmHTTP* frmMDI::HTTP()
         Text_aus_Ansicht(pfad, name, gruppenordner);
     };
     m_http->Name_melden = [this](const QString& name) { Name_aus_Ansicht(name); };
+    connect(m_http, &frmHTTP::modusGewaehlt, this, [this](int modus) {
+        m_modus = modus;
+        modusHaken(modus);
+    });
     // No control box: the view stays until the program ends.
     m_httpRahmen = m_mdi->addSubWindow(m_http, Qt::FramelessWindowHint);
     m_httpRahmen->hide();

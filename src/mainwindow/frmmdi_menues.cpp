@@ -4,10 +4,13 @@
 
 #include "albumwindow/bildaufnahme.h"
 #include "editions/edition.h"
+#include "htmlview/frmhttp.h"
+#include "imageeditor/frmip.h"
 #include "platform/dialoge.h"
 #include "platform/hilfe.h"
 #include "platform/richbox.h"
 #include "settings/laden.h"
+#include "shared/fenstertasten.h"
 #include "shared/texttabelle.h"
 #include "textwindow/frmbook.h"
 #include "textwindow/suche.h"
@@ -15,6 +18,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -57,12 +61,16 @@ void frmMDI::menuesAnlegen()
     QAction* optionen = eintrag(m_mnuDatei, beenden, QStringLiteral("mnuOptions"), tr("&Einstellungen"), true);
     connect(optionen, &QAction::triggered, this, &frmMDI::mnuOptions_Click);
     m_mnuDatei->insertSeparator(beenden);
-    // The view modes come with the HTML view's menu commands.
-    eintrag(m_mnuDatei, beenden, QStringLiteral("mnuInternet"), tr("&Internet"), false);
-    eintrag(m_mnuDatei, beenden, QStringLiteral("mnuIntranet"), tr("Intr&anet"), false);
-    QAction* offline = eintrag(m_mnuDatei, beenden, QStringLiteral("mnuOffline"), tr("O&ffline"), false);
-    offline->setCheckable(true);
-    offline->setChecked(true);
+    // The HTML view's modes; the check marks follow its buttons 1 to 3.
+    m_mnuInternet = eintrag(m_mnuDatei, beenden, QStringLiteral("mnuInternet"), tr("&Internet"), true);
+    connect(m_mnuInternet, &QAction::triggered, this, &frmMDI::mnuInternet_Click);
+    m_mnuIntranet = eintrag(m_mnuDatei, beenden, QStringLiteral("mnuIntranet"), tr("Intr&anet"), true);
+    connect(m_mnuIntranet, &QAction::triggered, this, &frmMDI::mnuIntranet_Click);
+    m_mnuOffline = eintrag(m_mnuDatei, beenden, QStringLiteral("mnuOffline"), tr("O&ffline"), true);
+    connect(m_mnuOffline, &QAction::triggered, this, &frmMDI::mnuOffline_Click);
+    for (QAction* modus : {m_mnuInternet, m_mnuIntranet, m_mnuOffline})
+        modus->setCheckable(true);
+    modusHaken(3);
 
     QMenu* hilfe = menuBar()->addMenu(QStringLiteral("&?"));
     hilfe->setObjectName(QStringLiteral("mnuHelp"));
@@ -151,16 +159,72 @@ void frmMDI::Anfang_Click()
     roh.find(QStringLiteral("#1"));
 }
 
+void frmMDI::modusHaken(int modus)
+{
+    m_mnuInternet->setChecked(modus == 1);
+    m_mnuIntranet->setChecked(modus == 2);
+    m_mnuOffline->setChecked(modus == 3);
+}
+
+void frmMDI::mnuInternet_Click()
+{
+    // A click checks a checkable item itself; the view's mode decides.
+    modusHaken(m_modus);
+    Ansicht_umschalten(QStringLiteral("HTML"));
+    HTTP()->knopfZeigen(1);
+    QCoreApplication::processEvents();
+    HTTP()->Tools_ButtonClick(1);
+}
+
+void frmMDI::mnuIntranet_Click()
+{
+    modusHaken(m_modus);
+    Ansicht_umschalten(QStringLiteral("HTML"));
+    HTTP()->Tools_ButtonClick(2);
+}
+
+void frmMDI::mnuOffline_Click()
+{
+    modusHaken(m_modus);
+    HTTP()->Tools_ButtonClick(3);
+}
+
+void frmMDI::rahmentaste(QAction* aktion, const QKeySequence& taste)
+{
+    aktion->setShortcut(taste);
+    m_rahmentasten.append({aktion, taste});
+}
+
+void frmMDI::tastenVerteilen(const QWidget* fokus)
+{
+    // Two enabled shortcuts of one key in one window are ambiguous to Qt,
+    // and then neither runs.
+    const QList<QKeySequence> vergeben = Fenstertasten_bei(fokus);
+    for (const Rahmentaste& r : std::as_const(m_rahmentasten)) {
+        if (r.aktion)
+            r.aktion->setShortcut(vergeben.contains(r.taste) ? QKeySequence() : r.taste);
+    }
+}
+
+QString frmMDI::hilfeseite() const
+{
+    // The page of the window the author works in: the frame's menu stays in
+    // view beside every child window.
+    const QMdiSubWindow* aktiv = m_mdi->activeSubWindow();
+    if (!aktiv)
+        return QStringLiteral("index.html");
+    if (aktiv == m_httpRahmen)
+        return QStringLiteral("webseiten.html");
+    if (qobject_cast<const frmBook*>(aktiv->widget()))
+        return QStringLiteral("textseiten.html");
+    if (qobject_cast<const frmIP*>(aktiv))
+        return QStringLiteral("bilder.html");
+    return QStringLiteral("index.html");
+}
+
 void frmMDI::mnuHelpHilfe_Click()
 {
-    QMdiSubWindow* aktiv = m_mdi->activeSubWindow();
-    QString seite;
-    if (!aktiv)
-        seite = QStringLiteral("index.html");
-    else if (aktiv == m_httpRahmen)
-        seite = QStringLiteral("webseiten.html");
-    if (seite.isEmpty())
-        return;
+    const QString seite = hilfeseite();
     if (!Hilfe::instanz().zeigen(seite))
         Dialoge::instanz().meldung(tr("Die Hilfeseite „%1“ konnte nicht angezeigt werden.").arg(seite), QString(),
                                    Dialoge::Knoepfe::Ok, Dialoge::Symbol::Warnung);

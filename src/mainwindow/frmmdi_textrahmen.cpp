@@ -64,6 +64,7 @@ void frmMDI::textknoepfeAnlegen()
 
     m_command9 = new QPushButton(tr("HTML Seite"), m_picture1);
     m_command9->setObjectName(QStringLiteral("Command9"));
+    m_command9->setToolTip(tr("Wechseln auf HTML-Seite"));
     m_command9->setAutoFillBackground(true);
     m_picture1->addWidget(m_command9);
     // It needs no current text: the view shows the group's pages.

@@ -77,6 +77,11 @@ void frmMDI::Tools_ButtonClick(int knopf)
     HTTP()->Tools_ButtonClick(knopf);
 }
 
+void frmMDI::internetAnzeigen()
+{
+    HTTP()->internetAnzeigen();
+}
+
 bool frmMDI::knopfGedrueckt(int knopf) const
 {
     return m_http && m_http->gedrueckt(knopf);

@@ -4,8 +4,10 @@
 #include "platform/cp1252.h"
 #include "platform/farben.h"
 #include "settings/dateiliste.h"
+#include "settings/fensterliste.h"
 #include "settings/laden.h"
 #include "shared/fenstertag.h"
+#include "shared/fenstertasten.h"
 #include "shared/textexport.h"
 #include "shared/texttabelle.h"
 
@@ -158,10 +160,13 @@ void menuesAnlegen(QWidget& fenster, QLayout& aufbau, Buchbedienung& b)
     QMenu* bearbeiten = leiste->addMenu(Text::tr("&Bearbeiten"));
     b.mnuCut = menuepunkt(bearbeiten, QStringLiteral("mnuCut"), Text::tr("&Ausschneiden"));
     b.mnuCut->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+    Fenstertaste(fenster, b.mnuCut);
     b.mnuCopy = menuepunkt(bearbeiten, QStringLiteral("mnuCopy"), Text::tr("&Kopieren"));
     b.mnuCopy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    Fenstertaste(fenster, b.mnuCopy);
     b.mnuPaste = menuepunkt(bearbeiten, QStringLiteral("mnuPaste"), Text::tr("&Einfügen"));
     b.mnuPaste->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
+    Fenstertaste(fenster, b.mnuPaste);
     bearbeiten->addSeparator();
     b.mnuZeiger = menuepunkt(bearbeiten, QStringLiteral("mnuZeiger"), Text::tr("&Zeiger {...} löschen"));
     // The same caption, leading "§" included, in both programs.
@@ -179,8 +184,10 @@ void menuesAnlegen(QWidget& fenster, QLayout& aufbau, Buchbedienung& b)
     QMenu* abbildungen = leiste->addMenu(Text::tr("Abb&ildungen"));
     b.mnuFileNew = menuepunkt(abbildungen, QStringLiteral("mnuFileNew"), Text::tr("&Neues Album..."));
     b.mnuFileNew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    Fenstertaste(fenster, b.mnuFileNew);
     b.mnuFileOpen = menuepunkt(abbildungen, QStringLiteral("mnuFileOpen"), Text::tr("&Öffne Album"));
     b.mnuFileOpen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    Fenstertaste(fenster, b.mnuFileOpen);
     menuepunkt(abbildungen, QStringLiteral("mnuTwainquelle"), Text::tr("&Twain Quelle"));
 
     QMenu* anzeige = leiste->addMenu(Text::tr("&Anzeige"));
@@ -200,22 +207,7 @@ void menuesAnlegen(QWidget& fenster, QLayout& aufbau, Buchbedienung& b)
     // The open windows, to switch between them.
     QMenu* fensterliste = leiste->addMenu(Text::tr("&Fenster"));
     fensterliste->setObjectName(QStringLiteral("mnuFenster"));
-    QObject::connect(fensterliste, &QMenu::aboutToShow, fensterliste, [fensterliste] {
-        fensterliste->clear();
-        const Texttabelle& tabelle = Texttabelle::programm();
-        for (int i = 1; i <= tabelle.Textanzahl(); ++i) {
-            QPointer<QWidget> buch = qobject_cast<QWidget*>(tabelle.Textfenster(i));
-            if (!buch || !dynamic_cast<Ladeziel*>(buch.data()))
-                continue;
-            QAction* a = fensterliste->addAction(buch->windowTitle());
-            a->setCheckable(true);
-            a->setChecked(i == tabelle.Aktueller_Text());
-            QObject::connect(a, &QAction::triggered, buch, [buch] {
-                if (auto* ziel = buch ? dynamic_cast<Ladeziel*>(buch.data()) : nullptr)
-                    ziel->zeigen();
-            });
-        }
-    });
+    Fensterliste_anlegen(*fensterliste, fenster);
 
     b.mnuTaxliste = leiste->addAction(Text::tr("&Namensliste"));
     b.mnuTaxliste->setObjectName(QStringLiteral("mnuTaxliste"));

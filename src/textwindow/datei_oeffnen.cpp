@@ -59,7 +59,8 @@ void seiteAnzeigen(const QString& ort, const QString& anker)
     rahmen->navigieren(adresse);
     const QString stamm = Einstellungen.Stammverzeichnis;
     if (stamm.isEmpty() || adresse.contains(stamm, Qt::CaseInsensitive)) {
-        rahmen->adresseEintragen(dateiteilKlein(ort) + anker.toLower());
+        // The anchor names a lead ("#anKer5"): its case is what the way back reads.
+        rahmen->adresseEintragen(dateiteilKlein(ort) + anker);
         rahmen->Tools_ButtonClick(3);
     }
     QApplication::restoreOverrideCursor();

@@ -88,8 +88,12 @@ frmBook::frmBook(QWidget* parent)
     // Raw text and display share one place; the view decides which shows.
     m_zieltextEdit = new Textfeld(QStringLiteral("zieltext"), this);
     m_rTextEdit = new Textfeld(QStringLiteral("r_text"), this);
-    // The display's right button opens the window's own popup menu.
+    // The display's right button opens the window's own popup menu; its
+    // clipboard keys are the menu's commands.
     m_rTextEdit->setContextMenuPolicy(Qt::NoContextMenu);
+    m_rTextEdit->menuetasteGeben(QKeySequence::Copy, m_b.mnuCopy);
+    m_rTextEdit->menuetasteGeben(QKeySequence::Cut, m_b.mnuCut);
+    m_rTextEdit->menuetasteGeben(QKeySequence::Paste, m_b.mnuPaste);
     aufbau->addWidget(m_zieltextEdit, 1);
     aufbau->addWidget(m_rTextEdit, 1);
     m_zieltext = new RichBox(m_zieltextEdit);

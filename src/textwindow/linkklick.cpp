@@ -22,6 +22,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPointer>
 
@@ -121,6 +122,9 @@ public:
         if (Verweisrahmen* rahmen = Verweisrahmen::programm()) {
             rahmen->adresseEintragen(adresse);
             rahmen->Tools_ButtonClick(8);
+            QCoreApplication::processEvents();
+            if (Verweisrahmen* danach = Verweisrahmen::programm())
+                danach->internetAnzeigen();
         }
     }
 

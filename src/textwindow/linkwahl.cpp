@@ -1,5 +1,6 @@
 #include "textwindow/linkwahl.h"
 
+#include "formatter/formatieren.h"
 #include "shared/abbildungsnummer.h"
 
 #include <algorithm>
@@ -135,9 +136,12 @@ QString Rueckverweis_Lead(const QString& dateiname)
 Klickfolge Klickfolge_fuer(const QString& anzeige, int wahlanfang, const QString& verweistext,
                            int loslassen, int maustaste, const QString& praefix)
 {
-    // String positions of the second line's end and the first lead after
-    // the first line end, compared with the 0-based start as they stand.
-    const qsizetype p1 = anzeige.indexOf(u'\n') + 1;
+    // String positions of the name line's start and end (the second line,
+    // the third behind an address line) and of the first lead after its
+    // start, compared with the 0-based start as they stand.
+    qsizetype p1 = anzeige.indexOf(u'\n') + 1;
+    if (p1 > 0 && Kopf_mit_Adresszeile(QStringView(anzeige).left(p1)))
+        p1 = anzeige.indexOf(u'\n', p1) + 1;
     if (p1 > 0) {
         const qsizetype p2 = anzeige.indexOf(u'\n', p1) + 1;
         const qsizetype h = anzeige.indexOf(u'#', p1) + 1;

@@ -7,6 +7,7 @@
 #include "platform/farben.h"
 #include "platform/hilfe.h"
 #include "settings/laden.h"
+#include "shared/bildschirm.h"
 #include "shared/hauptfensterzustand.h"
 #include "shared/rahmenbefehle.h"
 #include "shared/texttabelle.h"
@@ -234,6 +235,9 @@ void suche::platzieren()
 {
     const QScreen* schirm = parentWidget() ? parentWidget()->screen() : QApplication::primaryScreen();
     const int schirmbreite = schirm ? schirm->availableGeometry().width() : 1024;
+    // The layout's minimum size holds from here on, not only once shown: the
+    // place is worked out from the width the window will really have.
+    layout()->activate();
     resize(Masse::twipsZuPixel(4575), Masse::twipsZuPixel(4545));
     hoeheSetzen();
     const QWidget* text = m_fenster ? m_fenster->window() : nullptr;
@@ -245,6 +249,9 @@ void suche::platzieren()
         links = width() + rahmen->width() > schirmbreite ? schirmbreite - width() : rahmen->width() + Masse::twipsZuPixel(100);
     }
     move(links, Masse::twipsZuPixel(1785));
+    // Its controls need more room than the old window's measures give, so
+    // the rules above may put it partly off a small screen.
+    Im_Bildschirm_halten(*this);
 }
 
 void suche::hoeheSetzen()
@@ -255,6 +262,8 @@ void suche::hoeheSetzen()
     if (m_check2->isChecked())
         twips = 8895;
     resize(width(), std::max(Masse::twipsZuPixel(twips), sizeHint().height()));
+    if (isVisible())
+        Im_Bildschirm_halten(*this);
 }
 
 void suche::Check1_Click()
@@ -281,7 +290,12 @@ bool suche::event(QEvent* ereignis)
 {
     if (ereignis->type() == QEvent::WindowActivate)
         Form_Activate();
-    return QWidget::event(ereignis);
+    const bool erledigt = QWidget::event(ereignis);
+    // Shown, the window has the size its controls need, which may move its
+    // edge past the screen's.
+    if (ereignis->type() == QEvent::Show)
+        Im_Bildschirm_halten(*this);
+    return erledigt;
 }
 
 bool suche::eventFilter(QObject* objekt, QEvent* ereignis)

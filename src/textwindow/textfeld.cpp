@@ -1,5 +1,6 @@
 #include "textwindow/textfeld.h"
 
+#include <QAction>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
@@ -28,8 +29,38 @@ void Textfeld::alsEingabe(Handlung handlung)
         emit bearbeitet();
 }
 
+void Textfeld::menuetasteGeben(QKeySequence::StandardKey taste, QAction* befehl)
+{
+    m_menuetasten.append({taste, befehl});
+}
+
+QAction* Textfeld::menuebefehl(const QKeyEvent* ereignis) const
+{
+    for (const Menuetaste& m : m_menuetasten) {
+        if (m.befehl && ereignis->matches(m.taste))
+            return m.befehl;
+    }
+    return nullptr;
+}
+
+bool Textfeld::event(QEvent* ereignis)
+{
+    // The box would claim its clipboard keys before any shortcut; taken here
+    // as a key press, they run the menu command whatever else owns the key.
+    if (ereignis->type() == QEvent::ShortcutOverride && menuebefehl(static_cast<QKeyEvent*>(ereignis))) {
+        ereignis->accept();
+        return true;
+    }
+    return QTextEdit::event(ereignis);
+}
+
 void Textfeld::keyPressEvent(QKeyEvent* ereignis)
 {
+    if (QAction* befehl = menuebefehl(ereignis)) {
+        if (befehl->isEnabled())
+            befehl->trigger();
+        return;
+    }
     alsEingabe([&] { QTextEdit::keyPressEvent(ereignis); });
 }
 

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <QKeySequence>
+#include <QList>
+#include <QPointer>
 #include <QTextEdit>
+
+class QAction;
 
 // A rich-text box of the key window that tells the author's own edits apart
 // from the program's: the formatter, the loader and the views write into the
@@ -16,6 +21,11 @@ class Textfeld : public QTextEdit
 public:
     explicit Textfeld(const QString& name, QWidget* eltern = nullptr);
 
+    // The box leaves the keys of `taste` to the window's menu command
+    // `befehl`: in the display the clipboard keys must copy the stored form
+    // of a figure reference, as the menu does, not the text shown.
+    void menuetasteGeben(QKeySequence::StandardKey taste, QAction* befehl);
+
 signals:
     void bearbeitet();
     // A mouse button went down, and one came up after the box handled it
@@ -24,6 +34,7 @@ signals:
     void maus_losgelassen(Qt::KeyboardModifiers umschalt);
 
 protected:
+    bool event(QEvent* ereignis) override;
     void keyPressEvent(QKeyEvent* ereignis) override;
     void inputMethodEvent(QInputMethodEvent* ereignis) override;
     void mousePressEvent(QMouseEvent* ereignis) override;
@@ -33,10 +44,19 @@ protected:
     void insertFromMimeData(const QMimeData* daten) override;
 
 private:
+    struct Menuetaste
+    {
+        QKeySequence::StandardKey taste;
+        QPointer<QAction> befehl;
+    };
+    // The menu command that takes this key in the box, if any.
+    QAction* menuebefehl(const QKeyEvent* ereignis) const;
+
     // Runs the box's own handling and reports when it changed the content.
     template <typename Handlung>
     void alsEingabe(Handlung handlung);
 
+    QList<Menuetaste> m_menuetasten;
     int m_aenderungen = 0;   // content changes seen so far
     int m_eingaben = 0;      // author's actions under way (one inside another: a paste by key)
 };

@@ -36,6 +36,8 @@ public:
     // (3 is "Offline arbeiten").
     virtual void Tools_ButtonClick(int knopf) = 0;
     virtual bool knopfGedrueckt(int knopf) const = 0;
+    // The view and the frame's mode menus show internet mode, which is not run.
+    virtual void internetAnzeigen() = 0;
     // The server's listing of the current group's pages names `seite`.
     virtual bool aufServer(const QString& seite) = 0;
 

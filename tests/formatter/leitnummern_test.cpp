@@ -115,9 +115,9 @@ TEST(ZeigerLoeschen, BeideArten)
         {"Titel {Kopf}\r\nVon A {Erstellt am: 1.1.2020}\r\n#1 Carabus {123} x",
          "Titel {Kopf}\r\nVon A {Erstellt am: 1.1.2020}\r\n#1 Carabus  x", "Titel \r\nVon A \r\n#1 Carabus  x"},
         // a voucher mark, two pointers side by side, an empty pair
-        {"#1 a {12*}{7} b {}", "#1 a  b {}", "#1 a  b "},
-        // braces that are no pointer stay in the key window
-        {"#1 a {Text} {1a}", "#1 a {Text} {1a}", "#1 a  "},
+        {"#1 a {12*}{7} b {}", "#1 a  b ", "#1 a  b "},
+        // every closed pair of braces behind the first lead goes
+        {"#1 a {Text} {1a}", "#1 a  ", "#1 a  "},
         // an unclosed brace and all behind it stay
         {"#1 a {12} b {34 c", "#1 a  b {34 c", "#1 a  b {34 c"},
         // without "#" the key window looks at the whole text

@@ -104,10 +104,23 @@ TEST_F(FrmHttpTest, GeheFuelltDieAdresslisteUndLaedt)
     EXPECT_EQ(adresseVon(w), adresse);
     EXPECT_EQ(w.Combo1()->count(), 1);
 
-    // Enter in the address box is the go button; duplicates stay in the list.
+    // Typed into the box, the text stays as typed: no completion from the
+    // history puts "a.htm" behind "/a".
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    w.activateWindow();
+    w.Combo1()->setFocus();
+    QApplication::processEvents();
+    QWidget* fokus = QApplication::focusWidget();
+    ASSERT_NE(fokus, nullptr);
+    w.Combo1()->setEditText(QString());
+    QTest::keyClicks(fokus, server.adresse("/a"));
+    EXPECT_EQ(w.Combo1()->currentText(), server.adresse("/a"));
+
+    // Enter where the focus is, is the go button, once; duplicates stay in the list.
     w.Combo1()->setEditText(adresse);
     QSignalSpy geladen(w.HTMLView(), kGeladen);
-    QTest::keyClick(w.Combo1()->lineEdit(), Qt::Key_Return);
+    QTest::keyClick(fokus, Qt::Key_Return);
     ASSERT_TRUE(geladen.wait(20000));
     EXPECT_EQ(w.Combo1()->count(), 2);
 
@@ -205,7 +218,7 @@ TEST_F(FrmHttpTest, InternetZeigtStartseiteUndDieGemerkteSeite)
     w.Combo1()->setEditText("C:\\bt\\carab\\Texte\\Carabus.HTM#anKer2");
     QSignalSpy geladen(w.HTMLView(), kGeladen);
     w.Tools_ButtonClick(1);
-    const QString gemerkt = server.adresse("/bt/carab/texte/carabus.htm#anker2");
+    const QString gemerkt = server.adresse("/bt/carab/texte/carabus.htm#anKer2");
     EXPECT_EQ(w.Combo1()->currentText(), gemerkt);
     EXPECT_EQ(w.Combo1()->itemText(0), server.adresse("/bt/"));
     EXPECT_EQ(Einstellungen.Gruppenverzeichnis, server.adresse("/bt/carab/"));

@@ -35,8 +35,9 @@ TEST(Modusregeln, SeitenrestHinterDemOrdnerTexte)
 
 TEST(Modusregeln, SeiteUnterNeuerBasisNurDerNameKlein)
 {
+    // The anchor names the lead the way back to the key reads: its case stays.
     EXPECT_EQ(Seite_unter("http://Host/BT/carab/", "Carabus.HTM#anKer5"),
-              "http://Host/BT/carab/texte/carabus.htm#anker5");
+              "http://Host/BT/carab/texte/carabus.htm#anKer5");
     EXPECT_EQ(Seite_unter("\\\\srv\\BT\\carab\\", "X.htm"), "\\\\srv\\BT\\carab\\texte\\x.htm");
 }
 
@@ -114,7 +115,9 @@ TEST(Modusregeln, VerlaufBehaeltDieErsteAdresseJeOrdner)
 
 TEST(Modusregeln, AdressfeldZeigtWebadressenKlein)
 {
-    EXPECT_EQ(Adressfeldtext(QUrl("http://H.de/BT/Carab/texte/X.htm#anKer3")), "http://h.de/bt/carab/texte/x.htm#anker3");
+    EXPECT_EQ(Adressfeldtext(QUrl("http://H.de/BT/Carab/texte/X.htm#anKer3")), "http://h.de/bt/carab/texte/x.htm#anKer3");
+    EXPECT_EQ(Klein_bis_zum_Anker("HTTP://H.de/X.htm#anKer3#B"), "http://h.de/x.htm#anKer3#B");
+    EXPECT_EQ(Klein_bis_zum_Anker("HTTP://H.de/X.htm"), "http://h.de/x.htm");
     // A local file's name keeps its case: the folder may be written so.
     EXPECT_EQ(Adressfeldtext(QUrl::fromLocalFile("/home/U/Bt/carab/texte/X.htm")), "file:///home/U/Bt/carab/texte/X.htm");
 }

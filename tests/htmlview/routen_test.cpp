@@ -440,8 +440,9 @@ TEST_F(RoutenTest, VerlaufBehaeltDieErsteSeiteJeOrdner)
     struct Schritt { const char* pfad; QStringList liste; const char* feld; };
     const Schritt schritte[] = {
         {"/bt/carab/texte/A.htm", {"/bt/carab/texte/A.htm"}, "/bt/carab/texte/a.htm"},
-        // A later page of the same folder is not added; the box shows it in lower case.
-        {"/bt/carab/texte/B.htm#anKer2", {"/bt/carab/texte/A.htm"}, "/bt/carab/texte/b.htm#anker2"},
+        // A later page of the same folder is not added; the box shows it in lower
+        // case up to its anchor.
+        {"/bt/carab/texte/B.htm#anKer2", {"/bt/carab/texte/A.htm"}, "/bt/carab/texte/b.htm#anKer2"},
         {"/bt/andere/texte/C.htm", {"/bt/carab/texte/A.htm", "/bt/andere/texte/C.htm"}, "/bt/andere/texte/c.htm"},
     };
     for (const Schritt& s : schritte) {

@@ -41,7 +41,7 @@ TEST_F(DateiOeffnen, SeitenGehenInDieHtmlAnsicht)
         {QStringLiteral("neu.html"), gruppe("carab") + QStringLiteral("texte/neu.html"),
          gruppe("carab") + QStringLiteral("texte/neu.html")},
         {QStringLiteral("carabus.htm#anKer2"), seite + QStringLiteral("#anKer2"),
-         gruppe("carab") + QStringLiteral("texte/carabus.htm#anker2")},
+         gruppe("carab") + QStringLiteral("texte/carabus.htm#anKer2")},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name.toStdString());

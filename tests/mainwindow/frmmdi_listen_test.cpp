@@ -94,8 +94,10 @@ TEST(FrmMdiListenTest, FreigegebenIstNurWasArbeitet)
     fenster.resize(1600, 700);
     fenster.show();
     QStringList arbeiten = {
-        // Datei: new and open a key, the settings dialog, the end.
+        // Datei: new and open a key, the settings dialog, the HTML view's
+        // modes, the end.
         QStringLiteral("mnuTextNeu"), QStringLiteral("mnuTextOpen"), QStringLiteral("mnuOptions"),
+        QStringLiteral("mnuInternet"), QStringLiteral("mnuIntranet"), QStringLiteral("mnuOffline"),
         QStringLiteral("mnuExit"),
         // ?: the help page, the about dialog and the product notice.
         QStringLiteral("mnuHelpHilfe"), QStringLiteral("mnuHelpAbout"), QStringLiteral("mnuHelpInfo"),

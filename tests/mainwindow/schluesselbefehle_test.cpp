@@ -132,9 +132,10 @@ TEST_F(Schluesselbefehle, NeuNumerierenMitStartnummer)
 TEST_F(Schluesselbefehle, ZeigerLoeschenInBeidenProgrammen)
 {
     const QString text = QStringLiteral("Titel {Kopf}\r\nVon A {Erstellt am: 1.1.2020}\r\n"
-                                        "#1 Carabus {12} nemoralis {7*} x {34\r\n");
+                                        "#1 Carabus {12} nemoralis {7*} x {} y {34\r\n");
+    // The braces of every pointer go, an emptied one's too; an unclosed one stays.
     const QString ohne = QStringLiteral("Titel {Kopf}\r\nVon A {Erstellt am: 1.1.2020}\r\n"
-                                        "#1 Carabus  nemoralis  x {34\r\n");
+                                        "#1 Carabus  nemoralis  x  y {34\r\n");
     for (const bool englisch : {false, true}) {
         std::unique_ptr<EnglischeAusgabe> ausgabe;
         if (englisch)

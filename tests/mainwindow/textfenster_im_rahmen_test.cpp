@@ -18,6 +18,7 @@
 #include "shared/wartehinweis.h"
 #include "textwindow/textrahmen.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
@@ -324,12 +325,13 @@ TEST_F(TextfensterImRahmen, WaehrendDerWarterahmenStehtNimmtDerTabstreifenKeineK
 TEST_F(TextfensterImRahmen, HilfeDesRahmensNachDemAktivenFenster)
 {
     Hilfeattrappe hilfe;
-    mdi->mnuHelpHilfe_Click();
+    QAction* seite = mdi->findChild<QAction*>(QStringLiteral("mnuHelpHilfe"));
+    seite->trigger();
     EXPECT_EQ(hilfe.seiten, QStringList{QStringLiteral("index.html")});
-    // A text window active: its own help menu serves it, the frame's shows nothing.
+    // A text window active: the frame's menu stays in view beside it and shows its page.
     ASSERT_TRUE(Bestimmungstabelle_oeffnen(schluessel(QStringLiteral("heide.txt"), kText), QStringLiteral("heide.txt")));
-    mdi->mnuHelpHilfe_Click();
-    EXPECT_EQ(hilfe.seiten.size(), 1);
+    seite->trigger();
+    EXPECT_EQ(hilfe.seiten, (QStringList{QStringLiteral("index.html"), QStringLiteral("textseiten.html")}));
 }
 
 namespace {

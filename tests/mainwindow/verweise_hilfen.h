@@ -92,6 +92,8 @@ struct HtmlSpion : Verweisrahmen
             offline = true;
     }
     bool knopfGedrueckt(int knopf) const override { return knopf == 3 && offline; }
+    void internetAnzeigen() override { internetGezeigt = true; }
+    bool internetGezeigt = false;
     bool aufServer(const QString& seite) override { return serverseiten.contains(seite); }
     // Server files come from `serverdateien` into the cache; local ones are
     // found as the real routine finds them.

@@ -145,7 +145,13 @@ TEST_F(Eingaben, EinfuegenMarktBeideBoxen)
 {
     QApplication::clipboard()->setText(QStringLiteral("Eingefügt"));
     frmBook& f = offen(QStringLiteral("#3"));
-    QTest::keyClick(box(f, "r_text"), Qt::Key_V, Qt::ControlModifier);
+    // Ctrl+V in the display is the menu's paste: it goes where the last
+    // click left the caret.
+    QTextEdit* anzeige = box(f, "r_text");
+    QTextCursor stelle(anzeige->document());
+    stelle.setPosition(f.r_text().find(QStringLiteral("lang"), 0, RichBox::FindOption::NoHighlight) + 2);
+    QTest::mouseClick(anzeige->viewport(), Qt::LeftButton, {}, anzeige->cursorRect(stelle).center());
+    QTest::keyClick(anzeige, Qt::Key_V, Qt::ControlModifier);
     EXPECT_TRUE(f.r_text().text().contains(QStringLiteral("Eingefügt")));
     EXPECT_TRUE(f.eintrag().Fixieren_offen);
 

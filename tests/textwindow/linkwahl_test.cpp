@@ -148,6 +148,16 @@ TEST(Linkwahl, Klickfolge)
     // Without a lead after it the second line leads nowhere back.
     EXPECT_EQ(Klickfolge_fuer(QStringLiteral("A\r\nB\r\n"), 3, QStringLiteral("B"), 0, 0, abb),
               Klickfolge::Ausfuehren);
+
+    // Behind a web-address line the names stand on the third line.
+    const QString mitAdresse =
+        QStringLiteral("HTTP://host/bt/carab/texte/carabus.htm\r\nCarabus\r\nsiehe Cychrus\r\n#1\tFlügel ...2\r\n");
+    const auto klick = [&](const char* wort) {
+        const int anfang = int(mitAdresse.indexOf(QString::fromUtf8(wort)));
+        return Klickfolge_fuer(mitAdresse, anfang, QString::fromUtf8(wort), 0, 0, abb);
+    };
+    EXPECT_EQ(klick("Cychrus"), Klickfolge::Rueckverweis);
+    EXPECT_EQ(klick("Carabus"), Klickfolge::Ausfuehren);
 }
 
 TEST(Linkwahl, AbbildungenDesLeads)
