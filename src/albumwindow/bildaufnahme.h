@@ -19,6 +19,3 @@ void Ablage_einlesen(Aufnahmeort ort);
 // none either, and from an album window `album` gets the focus back.
 void Scanner_einlesen(Aufnahmeort ort, QWidget* album = nullptr);
 
-// Lists the scanners SANE finds and keeps the one chosen in [scanner]
-// "geraet".
-void Scannerquelle_waehlen();

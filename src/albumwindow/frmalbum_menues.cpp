@@ -8,6 +8,7 @@
 #include "albumwindow/bildneuladen.h"
 #include "platform/hilfe.h"
 #include "settings/fensterliste.h"
+#include "settings/scannerquelle.h"
 #include "settings/dateiliste.h"
 #include "settings/ini.h"
 #include "shared/albumtabelle.h"

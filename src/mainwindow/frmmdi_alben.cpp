@@ -10,6 +10,7 @@
 #include "albumwindow/frmalbum.h"
 #include "settings/dateiliste.h"
 #include "settings/ini.h"
+#include "settings/scannerquelle.h"
 #include "shared/texttabelle.h"
 
 #include <QAction>

@@ -6,6 +6,7 @@
 #include "settings/dateiliste.h"
 #include "settings/fensterliste.h"
 #include "settings/laden.h"
+#include "settings/scannerquelle.h"
 #include "shared/fenstertag.h"
 #include "shared/fenstertasten.h"
 #include "shared/textexport.h"
@@ -188,7 +189,8 @@ void menuesAnlegen(QWidget& fenster, QLayout& aufbau, Buchbedienung& b)
     b.mnuFileOpen = menuepunkt(abbildungen, QStringLiteral("mnuFileOpen"), Text::tr("&Öffne Album"));
     b.mnuFileOpen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     Fenstertaste(fenster, b.mnuFileOpen);
-    menuepunkt(abbildungen, QStringLiteral("mnuTwainquelle"), Text::tr("&Twain Quelle"));
+    QAction* twain = menuepunkt(abbildungen, QStringLiteral("mnuTwainquelle"), Text::tr("&Twain Quelle"));
+    QObject::connect(twain, &QAction::triggered, twain, [] { Scannerquelle_waehlen(); });
 
     QMenu* anzeige = leiste->addMenu(Text::tr("&Anzeige"));
     b.mnuGraphik = menuepunkt(anzeige, QStringLiteral("mnuGraphik"), Text::tr("nach &Trennungspunkten"), true);
@@ -251,15 +253,6 @@ Buchbedienung Bedienung_anlegen(QWidget& fenster, QLayout& aufbau)
     toolbarAnlegen(fenster, b);
     popupAnlegen(fenster, b);
 
-    // Commands whose work is not there yet stay disabled, so that nothing
-    // shown looks as if it did something.
-    const QStringList ohneArbeit = {QStringLiteral("mnuTwainquelle")};
-    // Only those: a hidden item (a recent text not yet filled) reads as
-    // disabled, and setting that would keep it disabled once it shows.
-    for (QAction* a : fenster.findChildren<QAction*>()) {
-        if (ohneArbeit.contains(a->objectName()))
-            a->setEnabled(false);
-    }
     // The formatted save belongs to the running text; a new window shows
     // the couplet view.
     b.mnuRichTextSave->setEnabled(false);

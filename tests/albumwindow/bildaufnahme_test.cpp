@@ -7,6 +7,7 @@
 #include "albums/albumspeicher.h"
 #include "editions/edition.h"
 #include "settings/ini.h"
+#include "settings/scannerquelle.h"
 #include "shared/albumtabelle.h"
 #include "shared/bildfenstertabelle.h"
 #include "shared/einstellungen.h"

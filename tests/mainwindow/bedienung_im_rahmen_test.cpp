@@ -12,6 +12,7 @@
 #include "shared/einstellungen.h"
 #include "shared/gruppentabelle.h"
 #include "shared/texttabelle.h"
+#include "support/sanetestgeraet.h"
 #include "support/skriptdialoge.h"
 #include "textwindow/frmbook.h"
 #include "textwindow/suche.h"
@@ -249,4 +250,16 @@ TEST_F(BedienungImRahmen, FensterlisteWechseltDenText)
         zaehler += a->isSeparator() ? 0 : 1;
     EXPECT_EQ(zaehler, 3);
     moor->eintrag().Geaendert = false;
+}
+
+TEST_F(BedienungImRahmen, TwainQuelleDesSchluesselfensters)
+{
+    const SaneTestgeraet geraet;
+    QAction* twain = buch->findChild<QAction*>(QStringLiteral("mnuTwainquelle"));
+    ASSERT_TRUE(twain->isEnabled());
+    SkriptDialoge dialoge;
+    dialoge.auswahl(QStringLiteral("Scanner"), QStringLiteral("Noname frontend-tester (virtual device) - test:1"));
+    twain->trigger();
+    EXPECT_TRUE(dialoge.alleBeantwortet());
+    EXPECT_EQ(Ini_lesen(QStringLiteral("scanner"), QStringLiteral("geraet"), QString()), QStringLiteral("test:1"));
 }

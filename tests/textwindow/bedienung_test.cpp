@@ -114,7 +114,7 @@ TEST_F(Buchfenster, BefehleOhneArbeitSindAus)
 {
     frmBook& f = fenster(kSchluessel, QStringLiteral("heide.txt"), m_ordner.filePath(QStringLiteral("heide.txt")));
     const QStringList aus = {
-        QStringLiteral("mnuExport_1"), QStringLiteral("mnuExport_2"), QStringLiteral("mnuTwainquelle"),
+        QStringLiteral("mnuExport_1"), QStringLiteral("mnuExport_2"),
     };
     const QStringList an = {
         QStringLiteral("mnuTextNeu"), QStringLiteral("mnuTextOpen"), QStringLiteral("mnuZeiger"),
@@ -125,7 +125,7 @@ TEST_F(Buchfenster, BefehleOhneArbeitSindAus)
         QStringLiteral("mnuGroesser"), QStringLiteral("mnuKleiner"), QStringLiteral("mnuSchriftart"),
         QStringLiteral("mnuHelp"), QStringLiteral("mnuPref"), QStringLiteral("mnuHTML"), QStringLiteral("mnuStartseite"),
         QStringLiteral("mnuExport"), QStringLiteral("mnuExport2"), QStringLiteral("mnuCut"), QStringLiteral("mnuCopy"), QStringLiteral("mnuPaste"),
-        QStringLiteral("mnuFileNew"), QStringLiteral("mnuFileOpen"),
+        QStringLiteral("mnuFileNew"), QStringLiteral("mnuFileOpen"), QStringLiteral("mnuTwainquelle"),
     };
     const QStringList knoepfe = {
         QStringLiteral("Command6"), QStringLiteral("Command7"), QStringLiteral("Command11"),
