@@ -398,6 +398,10 @@
         <source>Die Datei %1 ist von einem anderen Programm gesperrt.</source>
         <translation>The file %1 is locked by another program.</translation>
     </message>
+    <message>
+        <source>Die alten Fassungen liegen in: %1</source>
+        <translation>The old versions are in: %1</translation>
+    </message>
 </context>
 <context>
     <name>RichBox</name>

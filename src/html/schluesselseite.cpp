@@ -184,8 +184,8 @@ Seitenergebnis HTML_erzeugen(const Seitenauftrag& a)
 
 bool Seiten_schreiben(const Seitenergebnis& ergebnis, QString* fehler)
 {
+    QList<Dateiinhalt> dateien;
     for (const Seitendatei& datei : ergebnis.dateien)
-        if (!dateiSchreiben(datei.pfad, datei.inhalt, fehler))
-            return false;
-    return true;
+        dateien.append({datei.pfad, datei.inhalt});
+    return dateienSchreiben(dateien, fehler);
 }

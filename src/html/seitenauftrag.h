@@ -143,9 +143,8 @@ struct Seitenaenderungen
 
 struct Seitenergebnis
 {
-    // In the order they are to be written: with frames the header and body
-    // pages first and the frameset page last, so a frameset never points at
-    // frame pages that could not be written.
+    // With frames the header and body pages, then the frameset page; they
+    // are written all or nothing (Seiten_schreiben).
     QList<Seitendatei> dateien;
     Seitenaenderungen aenderungen;
     QList<Tabellenzeile> zeilen;   // the lead table, rows from index 0 (row 1)
