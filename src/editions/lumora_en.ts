@@ -802,6 +802,10 @@
         <translation>%1 is saved; %2 is not a picture source record and stays as it is.</translation>
     </message>
     <message>
+        <source>%1 ist gespeichert; %2 ist die Bildquelle von %3 und bleibt, wie sie ist.</source>
+        <translation>%1 is saved; %2 is the source record of %3 and stays as it is.</translation>
+    </message>
+    <message>
         <source>Zeitlimit des Formatierlaufs überschritten: %1</source>
         <translation>Time limit of the formatting run exceeded: %1</translation>
     </message>
