@@ -125,6 +125,14 @@ struct Abbildungsumbenennung
     QString neu;
 };
 
+// The source of a web copy, to be moved into the "Originale" folder beside
+// it once the pages are written.
+struct Originalablage
+{
+    QString quelle;
+    QString ziel;
+};
+
 struct Seitenaenderungen
 {
     QStringList meldungen;         // messages to show, in order
@@ -139,6 +147,9 @@ struct Seitenaenderungen
     QList<Albumbild> album;
     QList<int> umbenannteBilder;   // picture numbers from 1
     QStringList marken;
+    // Sources of web copies made by the build; nothing is moved before the
+    // pages are written (Originale_ablegen).
+    QList<Originalablage> originale;
 };
 
 struct Seitenergebnis

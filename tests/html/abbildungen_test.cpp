@@ -255,6 +255,14 @@ TEST_F(Abbildungen, WebkopienAusEchtenDateien)
         EXPECT_EQ(Webkopie_anlegen(n, s), Webkopie::Fertig) << n;
     EXPECT_TRUE(m_aenderungen.meldungen.isEmpty()) << m_aenderungen.meldungen.join("|").toStdString();
 
+    // The sources stay until the pages are written.
+    EXPECT_TRUE(QFileInfo::exists(bilder("X.PCX")));
+    EXPECT_FALSE(QFileInfo::exists(bilder("Originale")));
+    ASSERT_EQ(m_aenderungen.originale.size(), 3);
+    EXPECT_EQ(m_aenderungen.originale[0].quelle, bilder("X.PCX"));
+    EXPECT_EQ(m_aenderungen.originale[0].ziel, bilder("Originale/X.PCX"));
+    EXPECT_TRUE(Originale_ablegen(m_aenderungen.originale).isEmpty());
+
     EXPECT_TRUE(lesen(bilder("X.GIF")).startsWith("GIF"));
     EXPECT_TRUE(QFileInfo::exists(bilder("Originale/X.PCX")));
     EXPECT_FALSE(QFileInfo::exists(bilder("X.PCX")));
@@ -283,6 +291,34 @@ TEST_F(Abbildungen, WebkopieAusDerAblageOderUebersprungen)
     EXPECT_EQ(Webkopie_anlegen(2, s), Webkopie::Uebersprungen);
     EXPECT_EQ(s.liste[1], "W.TIF");
     EXPECT_EQ(s.bilder[1].Pfad, bilder("W.TIF"));
+}
+
+// A label typed into the raw text ("[Abb.2]" in place of "[B.TIF]") names a
+// picture the album still holds, but the rebuilt figure list has no entry
+// for it: it is not listed, and its picture is neither converted nor moved.
+TEST_F(Abbildungen, LabelOhneListeneintragWirdNichtGelistet)
+{
+    tifSchreiben(bilder("B.TIF"), farbig(8, 8));
+    s.liste = {"A.JPG"};
+    s.bilder = {bild("A.JPG", 8, 8), bild("B.TIF", 8, 8)};
+    s.marken = {"1", ""};
+    s.hatAlbum = true;
+    QList<Tabellenzeile> zeilen(1);
+    zeilen[0].Textzelle.Inhalt = "Kopf [Abb.1] [Abb.2]";
+    QList<int> gereicht;
+    Bildspalte_erzeugen(zeilen, 0, s, 452, [&](int n) {
+        gereicht << n;
+        return Webkopie_anlegen(n, s);
+    });
+    EXPECT_EQ(gereicht, QList<int>{1});
+    EXPECT_TRUE(zeilen[0].Bildzelle.Inhalt.contains("bIld1"));
+    EXPECT_FALSE(zeilen[0].Bildzelle.Inhalt.contains("bIld2"));
+    EXPECT_EQ(Webkopie_anlegen(2, s), Webkopie::Fertig);
+    EXPECT_EQ(Webkopie_anlegen(0, s), Webkopie::Fertig);
+    EXPECT_TRUE(QFileInfo::exists(bilder("B.TIF")));
+    EXPECT_FALSE(QFileInfo::exists(bilder("B.JPG")));
+    EXPECT_TRUE(m_aenderungen.originale.isEmpty());
+    EXPECT_EQ(s.liste, QStringList{"A.JPG"});
 }
 
 // A figure outside the base directory is not converted or moved.
