@@ -1732,6 +1732,10 @@
         <source>Die Abbildung %1 kann nicht gelesen werden.</source>
         <translation>The figure %1 cannot be read.</translation>
     </message>
+    <message>
+        <source>Die Datei %1 ist kein Bild und wird nicht kopiert.</source>
+        <translation>The file %1 is no picture and is not copied.</translation>
+    </message>
 </context>
 <context>
     <name>Webkopie_anlegen</name>

@@ -98,6 +98,7 @@ Seitenergebnis HTML_erzeugen(const Seitenauftrag& a)
     abb.kurzform = a.kurzform;
     abb.stammverzeichnis = a.stammverzeichnis;
     abb.englisch = englisch;
+    abb.privatModus = a.einstellungen.Privat_Modus;
     abb.liste = a.abbildungsliste;
     abb.hatAlbum = a.hatAlbum;
     if (a.hatAlbum)
