@@ -406,6 +406,10 @@
         <source>Die Datei %1 ist von einem anderen Programm gesperrt.</source>
         <translation>The file %1 is locked by another program.</translation>
     </message>
+    <message>
+        <source>Die alten Fassungen liegen in: %1</source>
+        <translation>The old versions are in: %1</translation>
+    </message>
 </context>
 <context>
     <name>RichBox</name>
@@ -804,6 +808,10 @@
     <message>
         <source>%1 ist gespeichert; %2 ist keine Bildquelle und bleibt, wie sie ist.</source>
         <translation>%1 is saved; %2 is not a picture source record and stays as it is.</translation>
+    </message>
+    <message>
+        <source>%1 ist gespeichert; %2 ist die Bildquelle von %3 und bleibt, wie sie ist.</source>
+        <translation>%1 is saved; %2 is the source record of %3 and stays as it is.</translation>
     </message>
     <message>
         <source>Zeitlimit des Formatierlaufs überschritten: %1</source>
@@ -1731,6 +1739,10 @@
     <message>
         <source>Die Abbildung %1 kann nicht gelesen werden.</source>
         <translation>The figure %1 cannot be read.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist kein Bild und wird nicht kopiert.</source>
+        <translation>The file %1 is no picture and is not copied.</translation>
     </message>
 </context>
 <context>

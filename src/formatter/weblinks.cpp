@@ -304,13 +304,23 @@ Bild beschaffen(const QString& adresse, const QString& ordner, const QDeadlineTi
     const QString quelle = bildquelle(name);
     if (quelle.compare(name, Qt::CaseInsensitive) == 0)
         return bild;
-    // Beside the picture may lie another picture's record or the user's
-    // notes: only a record is replaced.
+    // Beside the picture may lie the user's notes or the record of another
+    // picture of the same stem (carabus.txt of carabus.gif beside a new
+    // carabus.jpg): only a record of this very picture is replaced.
     const std::optional<QString> vorhanden = Pfad::eintrag(ordner, quelle);
-    if (vorhanden && !istBildquelle(vorhandenerInhalt(*vorhanden))) {
-        bild.hinweis = Text::tr("%1 ist gespeichert; %2 ist keine Bildquelle und bleibt, wie sie ist.")
-                           .arg(name, Pfad::dateiname(*vorhanden));
-        return bild;
+    if (vorhanden) {
+        const QByteArray inhalt = vorhandenerInhalt(*vorhanden);
+        if (!istBildquelle(inhalt)) {
+            bild.hinweis = Text::tr("%1 ist gespeichert; %2 ist keine Bildquelle und bleibt, wie sie ist.")
+                               .arg(name, Pfad::dateiname(*vorhanden));
+            return bild;
+        }
+        const QString anderes = dateiname(cp1252::dekodieren(inhalt).trimmed());
+        if (anderes.compare(name, Qt::CaseInsensitive) != 0) {
+            bild.hinweis = Text::tr("%1 ist gespeichert; %2 ist die Bildquelle von %3 und bleibt, wie sie ist.")
+                               .arg(name, Pfad::dateiname(*vorhanden), anderes);
+            return bild;
+        }
     }
     // The picture counts even without its source record; the reason goes with it.
     static_cast<void>(dateiSchreiben(vorhanden.value_or(Pfad::verbinden(ordner, quelle)),

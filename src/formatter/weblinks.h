@@ -54,8 +54,8 @@ struct Bild
 };
 
 // A source record: one line holding an http or https address and nothing
-// else (a line end after it allowed). Only such a file is ever replaced by
-// the source record of a downloaded picture.
+// else (a line end after it allowed). Only such a file, naming the same
+// picture, is ever replaced by the source record of a downloaded picture.
 bool istBildquelle(const QByteArray& inhalt);
 
 // Makes the picture at `adresse` available in `ordner` (an existing folder,
@@ -64,8 +64,9 @@ bool istBildquelle(const QByteArray& inhalt);
 // (not at all once it has passed) and must be an image (an error page, a
 // page or anything else the image readers do not know is refused), is
 // written under its name and its address into its source file. A file of the
-// source file's name (letter case ignored) that is no source record stays as
-// it is: the picture is kept and `hinweis` says so.
+// source file's name (letter case ignored) that is no source record, or the
+// record of another picture (carabus.txt of carabus.gif beside a new
+// carabus.jpg), stays as it is: the picture is kept and `hinweis` says so.
 Bild beschaffen(const QString& adresse, const QString& ordner, const QDeadlineTimer& frist);
 
 enum class Seitenbild {

@@ -5,10 +5,13 @@
 #include "html/seitenhilfen.h"
 #include "platform/cp1252.h"
 #include "platform/pfad.h"
+#include "platform/picbuf.h"
 #include "platform/sicherespeichern.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
 
 #include <algorithm>
 
@@ -53,20 +56,80 @@ std::optional<QByteArray> lesen(const QString& pfad)
     return inhalt;
 }
 
+// The kinds of picture a figure may be, as their first bytes show them. TGA
+// has no signature to tell it by.
+int bildtypDesInhalts(QIODevice& datei)
+{
+    const QByteArray format = QImageReader::imageFormat(&datei);
+    if (format == "jpeg")
+        return Bildtyp::JPG;
+    if (format == "gif")
+        return Bildtyp::GIF;
+    if (format == "bmp")
+        return Bildtyp::BMP;
+    if (format == "tiff")
+        return Bildtyp::TIF;
+    if (format == "png")
+        return Bildtyp::NachEndung;
+    // ZSoft's mark and a version PCX knows.
+    const QByteArray kopf = datei.peek(3);
+    if (kopf.size() == 3 && kopf[0] == '\x0a' && QByteArray("\x00\x02\x03\x04\x05", 5).contains(kopf[1])
+        && kopf[2] == '\x01')
+        return Bildtyp::PCX;
+    return Bildtyp::Unbekannt;
+}
+
+// Whether the file is a picture: its content names a kind of picture and the
+// picture reader reads it as one. Its name alone makes nothing a picture.
+bool istBilddatei(const QString& pfad)
+{
+    QFile datei(pfad);
+    if (!QFileInfo(pfad).isFile() || !datei.open(QIODevice::ReadOnly))
+        return false;
+    const int typ = bildtypDesInhalts(datei);
+    if (typ == Bildtyp::Unbekannt)
+        return false;
+    Picbuf pb;
+    pb.Dateiname = pfad;
+    pb.Dateityp = typ;
+    try {
+        pb.Laden(QSize(64, 64));
+    } catch (const PicbufFehler&) {
+        return false;
+    }
+    return !pb.bild().isNull();
+}
+
 // A figure named by a full path outside the base directory goes into the
 // shared figure folder under its own file name; a file of that name there is
-// never replaced. The key names the copy from then on. False when nothing was
-// copied (the file is missing, the name is taken, the copy failed).
+// never replaced. Keys come from other authors and from servers: only a
+// picture is copied, and only when the author's setting or answer publishes
+// it, as for the private files a key links. The key names the copy from then
+// on. False when nothing was copied (the file is missing or no picture, the
+// name is taken, the author said no, the copy failed).
 bool insGemeinsameVerzeichnis(Abbildungsstand& s, int nummer)
 {
     const QString eintrag = s.liste[nummer - 1];
     const auto quelle = Pfad::aufloesen(eintrag);
     const auto ordner = Pfad::imOrdner(s.stammverzeichnis, QStringLiteral("diver/bilder"));
-    if (s.stammverzeichnis.isEmpty() || !quelle || !ordner)
+    if (s.stammverzeichnis.isEmpty() || !quelle || !ordner || !QFileInfo(*quelle).isFile()
+        || s.nichtKopiert.contains(eintrag))
         return false;
     const QString name = Pfad::dateiname(*quelle);
     if (!Pfad::gueltigerDateiname(name) || Pfad::eintrag(*ordner, name))
         return false;
+    // Each further reference to a refused figure is neither told nor asked again.
+    if (!istBilddatei(*quelle)) {
+        s.nichtKopiert << eintrag;
+        s.aenderungen->meldungen << QCoreApplication::translate("Abbildungen_verlinken",
+                                                                "Die Datei %1 ist kein Bild und wird nicht kopiert.")
+                                        .arg(*quelle);
+        return false;
+    }
+    if (!Seitenhilfen::Veroeffentlichen(*quelle, s.privatModus)) {
+        s.nichtKopiert << eintrag;
+        return false;
+    }
     const std::optional<QByteArray> inhalt = lesen(*quelle);
     QString fehler;
     const QString ziel = Pfad::verbinden(*ordner, name);

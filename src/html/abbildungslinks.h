@@ -17,10 +17,12 @@ struct Abbildungsstand
     QString kurzform;
     QString stammverzeichnis;
     bool englisch = false;
+    int privatModus = 0;            // figures outside the base directory: 0 never copied, 2 always, else asked
     QStringList liste;              // entry N-1 names figure N
     bool hatAlbum = false;
     QList<Albumbild> bilder;        // picture N at index N-1
     QStringList marken;             // one per picture
+    QStringList nichtKopiert;       // figures outside the base directory refused in this build
     Seitenaenderungen* aenderungen = nullptr;
 
     // A figure took a new name: its list entry, the references of the raw
@@ -36,7 +38,9 @@ struct Abbildungsstand
 // appended. The thumbnails of the referred figures are marked "1". A figure
 // named by a full path outside the base directory is first copied into the
 // shared folder "diver/bilder" (never over a file there) and named by the copy
-// from then on. The address is the content of the figure's link file (its
+// from then on; only a picture is copied (its content decides, not its name),
+// and only when `privatModus` or the author's answer publishes it, as for the
+// private files a key links. The address is the content of the figure's link file (its
 // name less the extension, ".txt") when there is one, else the figure's path
 // relative to the page. A reference that cannot be linked becomes
 // "(Abbildung nicht definiert!)"; an unclosed "[" stays text, a label

@@ -47,7 +47,9 @@ QList<Gelistet> auflisten(const QList<Tabellenzeile>& zeilen, int k, Abbildungss
     for (qsizetype a = text.indexOf(u'['); a >= 0; a = text.indexOf(u'[', a + 1)) {
         qsizetype ende = a;
         const int n = labelNummer(text, a, ende);
-        if (n < 1 || n > s.bilder.size())
+        // A label typed into the raw text may name a number the figure list
+        // does not hold, while the album still has a picture there.
+        if (n < 1 || n > s.bilder.size() || n > s.liste.size())
             continue;
         a = ende;
         const auto schonDa = [&] {

@@ -23,8 +23,9 @@ Bildmass Bildmass_berechnen(int hoehe, int breite, int spalte, bool eineAbbildun
 enum class Webkopie { Fertig, Uebersprungen };
 
 // Fills the figure cell of row `k` (from 0) of `zeilen` (Bildspalte_erzeugen)
-// with the figures its lead text links as "[Abb." N "]" (N a figure with a
-// picture in the album): sized images in lines that fit the column, each
+// with the figures its lead text links as "[Abb." N "]" (N a figure with both
+// an entry in the figure list and a picture in the album): sized images in
+// lines that fit the column, each
 // with the anchor "bIld" N and its caption. A figure listed in an earlier row
 // is listed again only when neither of the two rows above links it. Each
 // listed figure first passes `webkopie`; a skipped one is shown 0 by 0. A row

@@ -3,7 +3,6 @@
 
 #include "html/seitenhilfen.h"
 #include "html/verweislaeufe.h"
-#include "platform/dialoge.h"
 #include "platform/pfad.h"
 #include "platform/sicherespeichern.h"
 
@@ -25,17 +24,6 @@ QString unveroeffentlicht(const QString& name)
                                                    : QLatin1String("File:///") + name.toLower();
     return QLatin1String("<A HREF=\"") + Attribut(adresse) + QLatin1String("\" TARGET=\"_parent\"><B>Private Datei: ")
            + name + QLatin1String("</B></A>");
-}
-
-bool veroeffentlichen(const QString& name, int modus)
-{
-    if (modus == 0 || modus == 2)
-        return modus == 2;
-    const QString frage =
-        QCoreApplication::translate("Verweise_HTML", "Soll die Datei %1 veröffentlicht werden?").arg(name);
-    const QString titel = QCoreApplication::translate("Verweise_HTML", "Private Datei");
-    return Dialoge::instanz().meldung(frage, titel, Dialoge::Knoepfe::JaNein, Dialoge::Symbol::Frage)
-           == Dialoge::Antwort::Ja;
 }
 
 // The group folder a published file goes into, by its ending.
@@ -98,7 +86,7 @@ std::optional<QString> Privatdatei(const QString& spanne, const QString& linknam
 {
     const bool gequotet = linkname.size() >= 2 && linkname.startsWith(u'"') && linkname.endsWith(u'"');
     const QString name = gequotet ? linkname.mid(1, linkname.size() - 2) : linkname;
-    if (!veroeffentlichen(name, k.privatModus))
+    if (!Veroeffentlichen(name, k.privatModus))
         return unveroeffentlicht(name);
     const std::optional<QString> quelle = Pfad::aufloesen(name, k.stammverzeichnis);
     if (!quelle || !QFileInfo(*quelle).isFile())

@@ -98,6 +98,7 @@ Seitenergebnis HTML_erzeugen(const Seitenauftrag& a)
     abb.kurzform = a.kurzform;
     abb.stammverzeichnis = a.stammverzeichnis;
     abb.englisch = englisch;
+    abb.privatModus = a.einstellungen.Privat_Modus;
     abb.liste = a.abbildungsliste;
     abb.hatAlbum = a.hatAlbum;
     if (a.hatAlbum)
@@ -184,8 +185,8 @@ Seitenergebnis HTML_erzeugen(const Seitenauftrag& a)
 
 bool Seiten_schreiben(const Seitenergebnis& ergebnis, QString* fehler)
 {
+    QList<Dateiinhalt> dateien;
     for (const Seitendatei& datei : ergebnis.dateien)
-        if (!dateiSchreiben(datei.pfad, datei.inhalt, fehler))
-            return false;
-    return true;
+        dateien.append({datei.pfad, datei.inhalt});
+    return dateienSchreiben(dateien, fehler);
 }

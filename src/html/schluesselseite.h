@@ -19,8 +19,8 @@
 // bare line feeds and tabs count as CR LF and blanks.
 Seitenergebnis HTML_erzeugen(const Seitenauftrag& auftrag);
 
-// Writes the files of a build in their order, each whole through the checked
-// save (temporary file, then renamed into place). Stops at the first failure
-// and gives false with its reason in `fehler`; the files written before it
-// are whole, the failing one and those after it keep their old content.
+// Writes the files of a build all or nothing: the frameset, header and body
+// pages are each written whole under a temporary name, and only when all of
+// them are on disk do they take their places. False with the reason in
+// `fehler` when any of them failed; every page then keeps its old content.
 [[nodiscard]] bool Seiten_schreiben(const Seitenergebnis& ergebnis, QString* fehler = nullptr);

@@ -125,6 +125,14 @@ struct Abbildungsumbenennung
     QString neu;
 };
 
+// The source of a web copy, to be moved into the "Originale" folder beside
+// it once the pages are written.
+struct Originalablage
+{
+    QString quelle;
+    QString ziel;
+};
+
 struct Seitenaenderungen
 {
     QStringList meldungen;         // messages to show, in order
@@ -139,13 +147,15 @@ struct Seitenaenderungen
     QList<Albumbild> album;
     QList<int> umbenannteBilder;   // picture numbers from 1
     QStringList marken;
+    // Sources of web copies made by the build; nothing is moved before the
+    // pages are written (Originale_ablegen).
+    QList<Originalablage> originale;
 };
 
 struct Seitenergebnis
 {
-    // In the order they are to be written: with frames the header and body
-    // pages first and the frameset page last, so a frameset never points at
-    // frame pages that could not be written.
+    // With frames the header and body pages, then the frameset page; they
+    // are written all or nothing (Seiten_schreiben).
     QList<Seitendatei> dateien;
     Seitenaenderungen aenderungen;
     QList<Tabellenzeile> zeilen;   // the lead table, rows from index 0 (row 1)

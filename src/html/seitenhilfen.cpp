@@ -1,8 +1,10 @@
 #include "html/seitenhilfen.h"
 
 #include "platform/cp1252.h"
+#include "platform/dialoge.h"
 #include "platform/pfad.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -156,6 +158,17 @@ QString Ankername(const QString& name)
 {
     const qsizetype p = name.indexOf(u'_');
     return p < 0 ? name : name.mid(p + 1);
+}
+
+bool Veroeffentlichen(const QString& name, int modus)
+{
+    if (modus == 0 || modus == 2)
+        return modus == 2;
+    const QString frage =
+        QCoreApplication::translate("Verweise_HTML", "Soll die Datei %1 veröffentlicht werden?").arg(name);
+    const QString titel = QCoreApplication::translate("Verweise_HTML", "Private Datei");
+    return Dialoge::instanz().meldung(frage, titel, Dialoge::Knoepfe::JaNein, Dialoge::Symbol::Frage)
+           == Dialoge::Antwort::Ja;
 }
 
 bool Gruppendatei_vorhanden(const QString& stammverzeichnis, const QString& kurzform,

@@ -52,6 +52,11 @@ QString Ankername(const QString& name);
 bool Gruppendatei_vorhanden(const QString& stammverzeichnis, const QString& kurzform,
                             const QString& ordner, const QString& name, bool nichtLeer = false);
 
+// Whether a file from the author's disk goes into the published tree (a
+// private file a key links, a figure outside the base directory): `modus` 2
+// always, 0 never, any other value asks the author through Dialoge.
+bool Veroeffentlichen(const QString& name, int modus);
+
 // The bytes of a page: Windows-1252, each character it cannot hold written
 // as a numeric character reference. A page given in pieces is converted as
 // their concatenation, without joining them first.

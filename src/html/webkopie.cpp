@@ -49,6 +49,25 @@ QImage vierBit(const QImage& bild)
 
 } // namespace
 
+QStringList Originale_ablegen(const QList<Originalablage>& ablagen)
+{
+    QStringList meldungen;
+    for (const Originalablage& a : ablagen) {
+        const QString ordner = Pfad::ordner(a.ziel);
+        QString fehler;
+        if (!QDir().mkpath(ordner)) {
+            meldungen << melden(
+                QCoreApplication::translate("Webkopie_anlegen", "Der Ordner %1 kann nicht angelegt werden.").arg(ordner));
+        } else if (!kopieren(a.quelle, a.ziel, &fehler)) {
+            meldungen << melden(fehler);
+        } else if (!QFile::remove(a.quelle)) {
+            meldungen << melden(
+                QCoreApplication::translate("Webkopie_anlegen", "Die Datei %1 kann nicht gelöscht werden.").arg(a.quelle));
+        }
+    }
+    return meldungen;
+}
+
 int Farbtiefe_der_Datei(const QByteArray& daten, const QString& dateiname)
 {
     if (dateiname.endsWith(QLatin1String(".PCX"), Qt::CaseInsensitive))
@@ -58,6 +77,9 @@ int Farbtiefe_der_Datei(const QByteArray& daten, const QString& dateiname)
 
 Webkopie Webkopie_anlegen(int nummer, Abbildungsstand& s)
 {
+    // Only a figure with both a list entry and a picture has names to take.
+    if (nummer < 1 || nummer > s.bilder.size() || nummer > s.liste.size())
+        return Webkopie::Fertig;
     Albumbild bild = s.bilder[nummer - 1];
     const QString endung = bild.Pfad.right(4).toUpper();
     if (endung != QLatin1String(".PCX") && endung != QLatin1String(".TIF"))
@@ -114,18 +136,11 @@ Webkopie Webkopie_anlegen(int nummer, Abbildungsstand& s)
         return Webkopie::Fertig;
     }
 
+    // The source moves only once the pages are written: a build that fails
+    // after this point leaves it where the key and its album find it.
     if (vonDatei) {
         const QString ablage = originale ? *originale : Pfad::verbinden(*ordner, QStringLiteral("Originale"));
-        QString fehler;
-        if (!QDir().mkpath(ablage)) {
-            s.aenderungen->meldungen << melden(
-                QCoreApplication::translate("Webkopie_anlegen", "Der Ordner %1 kann nicht angelegt werden.").arg(ablage));
-        } else if (!kopieren(*datei, kopie ? *kopie : Pfad::verbinden(ablage, dateiname), &fehler)) {
-            s.aenderungen->meldungen << melden(fehler);
-        } else if (!QFile::remove(*datei)) {
-            s.aenderungen->meldungen << melden(
-                QCoreApplication::translate("Webkopie_anlegen", "Die Datei %1 kann nicht gelöscht werden.").arg(*datei));
-        }
+        s.aenderungen->originale.append({*datei, kopie ? *kopie : Pfad::verbinden(ablage, dateiname)});
     }
 
     const QString alterEintrag = s.liste[nummer - 1];

@@ -9,13 +9,21 @@
 // a JPEG (24 bits per pixel or more in its file) or a GIF (fewer; below 4
 // bits as a 16-colour GIF) beside it, named by the figure less its extension
 // and ".JPG"/".GIF", or with a counter 1, 2, ... before the extension when
-// that name is taken. The copy is written first; then the source moves into
-// the folder "Originale" beside it (made when missing) and the figure takes
-// the copy's name in the figure list, the picture record and every reference
-// of the raw text. A figure whose file is gone is loaded from its kept source
-// in "Originale". Uebersprungen when neither is there. A failed load, save or
-// move is reported in the build's messages and leaves the figure as it was.
+// that name is taken. The copy is written first; then the figure takes the
+// copy's name in the figure list, the picture record and every reference of
+// the raw text, and its source is noted to move into the folder "Originale"
+// beside it once the pages are written (Originale_ablegen). A figure whose
+// file is gone is loaded from its kept source in "Originale". Uebersprungen
+// when neither is there. A failed load or save is reported in the build's
+// messages and leaves the figure as it was. A number without both a list
+// entry and a picture has nothing to convert.
 Webkopie Webkopie_anlegen(int nummer, Abbildungsstand& stand);
+
+// Moves the sources of a build's web copies into their "Originale" folders
+// (made when missing): each is copied through the checked save and then
+// removed. Called once the pages are written. The messages of what could
+// not be moved; such a source stays where it was.
+QStringList Originale_ablegen(const QList<Originalablage>& ablagen);
 
 // The bits per pixel a picture file stores (PCX and TIFF); 0 when the file
 // does not say.

@@ -1,6 +1,11 @@
 #include "platform/sicherespeichern.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QStringList>
 
 #include <cerrno>
 #include <unistd.h>
@@ -120,4 +125,155 @@ bool sperreNehmen(QLockFile& sperre, const QString& pfad, QString* fehler)
     if (fehler)
         *fehler = text;
     return false;
+}
+
+// ---- Sets of files, all or nothing.
+
+namespace {
+
+// One file of a set on its way: its target, its new content under a hidden
+// name, and the old file's second name while the set is put in place.
+struct Satzdatei
+{
+    QString ziel;
+    QString neu;
+    QString alt;                 // the old file's second name; empty when there is none
+    bool altWeggenommen = false; // the old file left the target (no hard link was possible)
+    bool eingesetzt = false;     // the new file is the target now
+};
+
+QByteArray nativ(const QString& pfad)
+{
+    return QFile::encodeName(pfad);
+}
+
+bool liegtDa(const QString& pfad)
+{
+    const QFileInfo info(pfad);
+    return info.exists() || info.isSymLink();
+}
+
+// Where a write of `pfad` lands: a symbolic link is followed to its target.
+QString zielDerDatei(const QString& pfad)
+{
+    QFileInfo info(pfad);
+    for (int tiefe = 0; tiefe < 40 && info.isSymLink(); ++tiefe)
+        info.setFile(info.symLinkTarget());
+    return info.isSymLink() ? pfad : info.filePath();
+}
+
+// A free hidden name beside `ziel` for the work of a set.
+QString nebenname(const QString& ziel, QLatin1String art)
+{
+    const QFileInfo info(ziel);
+    const QString stamm = info.fileName().left(80);
+    for (;;) {
+        const QString name = QStringLiteral(".%1.%2-%3")
+                                 .arg(stamm, art, QString::number(QRandomGenerator::global()->generate64(), 36));
+        const QString pfad = info.dir().filePath(name);
+        if (!liegtDa(pfad))
+            return pfad;
+    }
+}
+
+QString schreibfehler(const QString& pfad, int nummer)
+{
+    return Text::tr("Die Datei %1 kann nicht geschrieben werden: %2").arg(pfad, qt_error_string(nummer));
+}
+
+// Every file of the set under its hidden name. The reason of the first
+// failure, "" when all are there.
+QString neuSchreiben(const QList<Dateiinhalt>& dateien, QList<Satzdatei>& satz)
+{
+    for (const Dateiinhalt& d : dateien) {
+        Satzdatei s;
+        s.ziel = zielDerDatei(d.pfad);
+        const QFileInfo info(s.ziel);
+        if (info.isDir())
+            return schreibfehler(d.pfad, EISDIR);
+        // As SichereDatei does, a file that may not be written is not replaced.
+        if (info.exists() && !info.isWritable())
+            return schreibfehler(d.pfad, EACCES);
+        s.neu = nebenname(s.ziel, QLatin1String("neu"));
+        QString grund;
+        if (!dateiSchreiben(s.neu, d.daten, &grund))
+            return grund.replace(s.neu, d.pfad);
+        if (info.exists())
+            QFile::setPermissions(s.neu, info.permissions());
+        satz.append(s);
+    }
+    return QString();
+}
+
+// Puts the new files in place, one after the other. A target's old file
+// keeps a second name until the whole set is in place, so that a failed
+// rename can give every target replaced before it its old file back. The
+// reason of a failure, "" when the set is in place.
+QString einsetzen(QList<Satzdatei>& satz)
+{
+    QString grund;
+    for (Satzdatei& s : satz) {
+        if (liegtDa(s.ziel)) {
+            s.alt = nebenname(s.ziel, QLatin1String("alt"));
+            // A hard link keeps the target whole meanwhile; a file system
+            // without them (a FAT stick) gets the old file moved aside.
+            if (::link(nativ(s.ziel).constData(), nativ(s.alt).constData()) != 0) {
+                if (::rename(nativ(s.ziel).constData(), nativ(s.alt).constData()) != 0) {
+                    grund = schreibfehler(s.ziel, errno);
+                    s.alt.clear();
+                    break;
+                }
+                s.altWeggenommen = true;
+            }
+        }
+        if (::rename(nativ(s.neu).constData(), nativ(s.ziel).constData()) != 0) {
+            grund = schreibfehler(s.ziel, errno);
+            break;
+        }
+        s.eingesetzt = true;
+    }
+    return grund;
+}
+
+// After a failed rename: every target gets back what it held before the set.
+// What cannot be put back is named, so nothing is lost unseen.
+QString zuruecknehmen(QList<Satzdatei>& satz)
+{
+    QStringList liegenGeblieben;
+    for (Satzdatei& s : satz) {
+        if (!s.eingesetzt && !s.altWeggenommen)
+            continue;
+        if (s.alt.isEmpty()) {
+            QFile::remove(s.ziel);
+        } else if (::rename(nativ(s.alt).constData(), nativ(s.ziel).constData()) == 0) {
+            s.alt.clear();
+        } else {
+            liegenGeblieben << s.alt;
+            s.alt.clear();
+        }
+        s.eingesetzt = false;
+    }
+    if (liegenGeblieben.isEmpty())
+        return QString();
+    return u'\n' + Text::tr("Die alten Fassungen liegen in: %1").arg(liegenGeblieben.join(QLatin1String(", ")));
+}
+
+} // namespace
+
+bool dateienSchreiben(const QList<Dateiinhalt>& dateien, QString* fehler)
+{
+    QList<Satzdatei> satz;
+    QString grund = neuSchreiben(dateien, satz);
+    if (grund.isEmpty()) {
+        grund = einsetzen(satz);
+        if (!grund.isEmpty())
+            grund += zuruecknehmen(satz);
+    }
+    for (const Satzdatei& s : satz) {
+        if (!s.eingesetzt)
+            QFile::remove(s.neu);
+        if (!s.alt.isEmpty())
+            QFile::remove(s.alt);
+    }
+    return ohneFehler(grund, fehler);
 }

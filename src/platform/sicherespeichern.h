@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QList>
 #include <QLockFile>
 #include <QSaveFile>
 #include <QString>
@@ -82,3 +83,24 @@ private:
 // `fehler`: the other program holds it, or the lock file itself cannot be
 // made (a full disk, a folder without write permission).
 [[nodiscard]] bool sperreNehmen(QLockFile& sperre, const QString& pfad, QString* fehler = nullptr);
+
+// ---- Sets of files that belong together (the pages of one key: a frameset
+// page with its header and body pages). A reader must never find some of
+// them new and the others old.
+
+// One file of a set: where it goes and its whole content.
+struct Dateiinhalt
+{
+    QString pfad;
+    QByteArray daten;
+};
+
+// Writes a set of files all or nothing. Each is first written whole, through
+// SichereDatei, under a hidden name beside its target; only when every one
+// of them is on disk are they renamed into place, one after the other. Should
+// a rename fail, the targets replaced before it get their old files back.
+// False, with the reason in `fehler` (naming the target, as SichereDatei
+// does), when anything failed; every target is then as it was and no hidden
+// file is left behind. A target that is a symbolic link is written where the
+// link points, as SichereDatei does.
+[[nodiscard]] bool dateienSchreiben(const QList<Dateiinhalt>& dateien, QString* fehler = nullptr);

@@ -5,6 +5,7 @@
 #include "html/schluesselseite.h"
 #include "html/seitenauftrag_anlegen.h"
 #include "html/startseite.h"
+#include "html/webkopie.h"
 #include "platform/dialoge.h"
 #include "platform/farben.h"
 #include "platform/richbox.h"
@@ -146,13 +147,16 @@ bool HTML_erzeugen_im_Fenster(frmBook& fenster)
     const Seitenergebnis ergebnis = HTML_erzeugen(auftrag);
     QString fehler;
     const bool geschrieben = Seiten_schreiben(ergebnis, &fehler);
+    QStringList meldungen = ergebnis.aenderungen.meldungen;
+    if (geschrieben)
+        meldungen << Originale_ablegen(ergebnis.aenderungen.originale);
     if (bleibt) {
         rohtextUmschreiben(fenster, ergebnis.aenderungen.rohtext);
         abbildungenUebernehmen(fenster, auftrag, ergebnis.aenderungen);
     }
     // The window is not touched after this point: a message box runs an
     // event loop in which it may close.
-    for (const QString& meldung : ergebnis.aenderungen.meldungen)
+    for (const QString& meldung : meldungen)
         Dialoge::instanz().meldung(meldung);
     if (!geschrieben)
         Fehler_melden(fehler, QStringLiteral("HTML_erzeugen"));

@@ -7,7 +7,9 @@ class frmBook;
 // them into the group's folders. Messages of the build and a failure to
 // write are shown through Dialoge. A private file the build published is
 // named by its copy in the raw text (and in the display, when it shows the
-// reference) from then on. True when the pages were written.
+// reference) from then on. The sources of the build's web copies move into
+// "Originale" only once the pages are written. True when the pages were
+// written.
 bool HTML_erzeugen_im_Fenster(frmBook& fenster);
 
 // The key window's "&Startseite neu": links the key pages of the window's

@@ -174,7 +174,7 @@ TEST_F(WeblinksTest, NurEineBildquelleWirdErsetzt)
     struct Fall { const char* name; QString datei; QByteArray inhalt; bool ersetzt; };
     const Fall faelle[] = {
         {"alte Quelle", "carabus.txt", "http://alt.example/carabus.jpg", true},
-        {"Quelle mit Zeilenende, andere Schreibung", "Carabus.TXT", "HTTPS://alt.example/c.jpg\r\n", true},
+        {"Quelle mit Zeilenende, andere Schreibung", "Carabus.TXT", "HTTPS://alt.example/Carabus.JPG\r\n", true},
         {"Notizen", "carabus.txt", "Fundort: Harz\r\nhttp://alt.example/c.jpg", false},
         {"Adresse mit Text", "carabus.txt", "http://alt.example/c.jpg gesehen", false},
         {"leer", "carabus.txt", "", false},
@@ -220,6 +220,53 @@ TEST_F(WeblinksTest, NurEineBildquelleWirdErsetzt)
             }
         }
     }
+}
+
+// carabus.txt beside carabus.gif is that picture's record. Fetching
+// carabus.jpg, by a web link or by a figure reference, keeps it byte for
+// byte and says so; the new picture is there all the same.
+TEST_F(WeblinksTest, BildquelleEinesAnderenBildesBleibt)
+{
+    const QByteArray daten = jpeg();
+    bild("/neu/carabus.jpg", daten);
+    const QString adresse = server.adresse("/neu/carabus.jpg");
+    const QByteArray gifQuelle = cp1252::kodieren(server.adresse("/alt/carabus.gif"));
+    struct Fall
+    {
+        const char* name;
+        void (*pass)(Formatierlauf&);
+        QString text;
+        QString ergebnis;
+    };
+    const Fall faelle[] = {
+        {"Weblink", Weblinks_formatieren, "<" + adresse + ">", "[" + adresse + "]"},
+        {"Abbildungsverweis", Abbildungen_formatieren, "[" + adresse + "]", "[Abb.1]"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        QDir(lauf.Bilderordner).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(lauf.Bilderordner));
+        ziel.abba.clear();
+        {
+            QFile gif(bilddatei("carabus.gif"));
+            ASSERT_TRUE(gif.open(QIODevice::WriteOnly));
+            gif.write(webbildtest::gif());
+            QFile quelle(bilddatei("carabus.txt"));
+            ASSERT_TRUE(quelle.open(QIODevice::WriteOnly));
+            quelle.write(gifQuelle);
+        }
+        text(f.text);
+
+        const QString meldung = laufen(f.pass);
+        EXPECT_EQ(ergebnis(), f.ergebnis);
+        EXPECT_EQ(lesen(bilddatei("carabus.jpg")), daten);
+        EXPECT_EQ(lesen(bilddatei("carabus.txt")), gifQuelle);
+        EXPECT_EQ(bilderordner(), QStringList({"carabus.gif", "carabus.jpg", "carabus.txt"}));
+        EXPECT_TRUE(meldung.contains("carabus.jpg ist gespeichert; carabus.txt ist die Bildquelle von carabus.gif"))
+            << meldung.toStdString();
+        EXPECT_FALSE(meldung.contains("nicht geladen")) << meldung.toStdString();
+    }
+    EXPECT_EQ(server.anfragen("/neu/carabus.jpg"), 2);
 }
 
 TEST_F(WeblinksTest, DerLaufHatEinGemeinsamesZeitlimit)

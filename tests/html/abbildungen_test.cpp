@@ -5,14 +5,19 @@
 #include "html/bildspalte.h"
 #include "html/webkopie.h"
 
+#include "platform/gif.h"
 #include "platform/pcx.h"
 #include "platform/tiff.h"
+#include "support/skriptdialoge.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -29,6 +34,29 @@ void schreiben(const QString& pfad, const QByteArray& inhalt)
 
 QByteArray lesen(const QString& pfad)
 {
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QByteArray jpegDaten(const QImage& bild)
+{
+    QByteArray daten;
+    QBuffer puffer(&daten);
+    puffer.open(QIODevice::WriteOnly);
+    bild.save(&puffer, "JPG");
+    return daten;
+}
+
+// A picture made by ImageMagick; empty when it is not installed.
+QByteArray vonImageMagick(const QString& pfad)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("convert")).isEmpty())
+        return QByteArray();
+    QProcess convert;
+    convert.start(QStringLiteral("convert"), {QStringLiteral("-size"), QStringLiteral("12x9"),
+                                             QStringLiteral("plasma:fractal"), QStringLiteral("tiff:") + pfad});
+    if (!convert.waitForFinished(60000) || convert.exitCode() != 0)
+        return QByteArray();
     QFile f(pfad);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
@@ -179,15 +207,19 @@ TEST_F(Abbildungen, LinksNachEintragsform)
 TEST_F(Abbildungen, AusserhalbDesStammverzeichnisses)
 {
     QTemporaryDir aussen;
-    schreiben(aussen.filePath("Fremd.jpg"), "neu");
-    schreiben(aussen.filePath("da.jpg"), "neu");
+    QImage klein(3, 2, QImage::Format_RGB32);
+    klein.fill(Qt::darkRed);
+    const QByteArray neu = jpegDaten(klein);
+    schreiben(aussen.filePath("Fremd.jpg"), neu);
+    schreiben(aussen.filePath("da.jpg"), neu);
+    s.privatModus = 2;
     schreiben(m_ordner.filePath("diver/bilder/da.jpg"), "alt");
     const QString fremd = aussen.filePath("Fremd.jpg");
     s.bilder = {{"Fremd.jpg", fremd.toUpper(), 30, 20}};
     s.hatAlbum = true;
     QString text = "[" + fremd + "] [" + aussen.filePath("da.jpg") + "]";
     Abbildungen_verlinken(text, s);
-    EXPECT_EQ(lesen(m_ordner.filePath("diver/bilder/Fremd.jpg")), "neu");
+    EXPECT_EQ(lesen(m_ordner.filePath("diver/bilder/Fremd.jpg")), neu);
     EXPECT_EQ(lesen(m_ordner.filePath("diver/bilder/da.jpg")), "alt");
     EXPECT_EQ(s.liste.value(0), "DIVER\\BILDER\\FREMD.JPG");
     EXPECT_TRUE(text.contains("launch('../../diver/bilder/fremd.jpg', 'Abb1',30,20)")) << text.toStdString();
@@ -234,6 +266,87 @@ int gifFarben(const QByteArray& gif)
 
 } // namespace
 
+// Keys come from other authors and from servers. A figure named by a path
+// outside the base directory is copied into the shared figure folder only
+// when its content is a picture the picture reader reads (its name says
+// nothing), and only when the setting or the author's answer publishes it,
+// as for the private files a key links, once per figure. What is not copied
+// keeps its entry.
+TEST_F(Abbildungen, NurBilderUndNurNachFrageInDenGemeinsamenOrdner)
+{
+    using Antwort = Dialoge::Antwort;
+    QTemporaryDir aussen;
+    const auto datei = [&](const QString& name, const QByteArray& inhalt) {
+        schreiben(aussen.filePath(name), inhalt);
+        return aussen.filePath(name);
+    };
+    QImage palette = farbig(12, 9).convertToFormat(QImage::Format_Indexed8);
+    const QString passwd = datei("etc/passwd", "root:x:0:0:root:/root:/bin/bash\n");
+    const QString hostname = datei("etc/HOSTNAME", "rechner\n");
+    const QString falsch = datei("Falsch.jpg", "kein Bild, nur ein Name");
+    const QString foto = datei("Foto.jpg", jpegDaten(farbig(12, 9)));
+    const QString ohneEndung = datei("ohne_endung", jpegDaten(farbig(12, 9)));
+    const QString gif = datei("Palette.gif", Gif::schreiben(palette));
+    const QString pcx = datei("Scan.pcx", Pcx::schreiben(palette));
+    const QString magick = aussen.filePath("Magick.tif");
+    const bool mitImageMagick = !vonImageMagick(magick).isEmpty();
+
+    struct Fall
+    {
+        QString verweis;      // as the key names the file
+        QString quelle;
+        int modus;
+        std::optional<Antwort> antwort;   // the question, when one is asked
+        bool kopiert;
+        bool keinBild;
+    };
+    QList<Fall> faelle = {
+        {passwd, passwd, 2, {}, false, true},
+        {hostname.toUpper(), hostname, 1, {}, false, true},
+        {falsch, falsch, 2, {}, false, true},
+        {foto, foto, 2, {}, true, false},
+        {ohneEndung.toUpper(), ohneEndung, 2, {}, true, false},
+        {gif, gif, 1, Antwort::Ja, true, false},
+        {pcx, pcx, 1, Antwort::Nein, false, false},
+        {foto, foto, 0, {}, false, false},
+    };
+    if (QFileInfo(QStringLiteral("/etc/passwd")).isFile())
+        faelle.append({QStringLiteral("/etc/passwd"), QStringLiteral("/etc/passwd"), 2, {}, false, true});
+    if (mitImageMagick)
+        faelle.append({magick, magick, 1, Antwort::Ja, true, false});
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.verweis.toStdString() + " Modus " + std::to_string(f.modus));
+        ASSERT_TRUE(QDir(m_ordner.filePath("diver/bilder")).removeRecursively());
+        ASSERT_TRUE(QDir().mkpath(m_ordner.filePath("diver/bilder")));
+        m_aenderungen = Seitenaenderungen();
+        s.liste.clear();
+        s.bilder.clear();
+        s.privatModus = f.modus;
+        SkriptDialoge dialoge;
+        if (f.antwort)
+            dialoge.meldung(QLatin1String("Soll die Datei ") + f.quelle, *f.antwort);
+        s.nichtKopiert.clear();
+        // Named twice: asked and told once.
+        QString text = "[" + f.verweis + "] und [" + f.verweis + "]";
+        Abbildungen_verlinken(text, s);
+
+        EXPECT_TRUE(dialoge.alleBeantwortet());
+        const QString name = QFileInfo(f.quelle).fileName();
+        const QStringList geteilt = QDir(m_ordner.filePath("diver/bilder")).entryList(QDir::Files);
+        if (f.kopiert) {
+            EXPECT_EQ(geteilt, QStringList{name});
+            EXPECT_EQ(lesen(m_ordner.filePath("diver/bilder/" + name)), lesen(f.quelle));
+            EXPECT_EQ(s.liste.value(0), ("DIVER\\BILDER\\" + name).toUpper());
+        } else {
+            EXPECT_TRUE(geteilt.isEmpty()) << geteilt.join(",").toStdString();
+            EXPECT_EQ(s.liste, QStringList{f.verweis.toUpper()});
+        }
+        const QStringList meldungen =
+            f.keinBild ? QStringList{"Die Datei " + f.quelle + " ist kein Bild und wird nicht kopiert."} : QStringList();
+        EXPECT_EQ(m_aenderungen.meldungen, meldungen) << m_aenderungen.meldungen.join("|").toStdString();
+    }
+}
+
 TEST_F(Abbildungen, WebkopienAusEchtenDateien)
 {
     QImage acht = farbig(20, 10).convertToFormat(QImage::Format_Indexed8);
@@ -254,6 +367,14 @@ TEST_F(Abbildungen, WebkopienAusEchtenDateien)
     for (int n = 1; n <= 4; ++n)
         EXPECT_EQ(Webkopie_anlegen(n, s), Webkopie::Fertig) << n;
     EXPECT_TRUE(m_aenderungen.meldungen.isEmpty()) << m_aenderungen.meldungen.join("|").toStdString();
+
+    // The sources stay until the pages are written.
+    EXPECT_TRUE(QFileInfo::exists(bilder("X.PCX")));
+    EXPECT_FALSE(QFileInfo::exists(bilder("Originale")));
+    ASSERT_EQ(m_aenderungen.originale.size(), 3);
+    EXPECT_EQ(m_aenderungen.originale[0].quelle, bilder("X.PCX"));
+    EXPECT_EQ(m_aenderungen.originale[0].ziel, bilder("Originale/X.PCX"));
+    EXPECT_TRUE(Originale_ablegen(m_aenderungen.originale).isEmpty());
 
     EXPECT_TRUE(lesen(bilder("X.GIF")).startsWith("GIF"));
     EXPECT_TRUE(QFileInfo::exists(bilder("Originale/X.PCX")));
@@ -283,6 +404,34 @@ TEST_F(Abbildungen, WebkopieAusDerAblageOderUebersprungen)
     EXPECT_EQ(Webkopie_anlegen(2, s), Webkopie::Uebersprungen);
     EXPECT_EQ(s.liste[1], "W.TIF");
     EXPECT_EQ(s.bilder[1].Pfad, bilder("W.TIF"));
+}
+
+// A label typed into the raw text ("[Abb.2]" in place of "[B.TIF]") names a
+// picture the album still holds, but the rebuilt figure list has no entry
+// for it: it is not listed, and its picture is neither converted nor moved.
+TEST_F(Abbildungen, LabelOhneListeneintragWirdNichtGelistet)
+{
+    tifSchreiben(bilder("B.TIF"), farbig(8, 8));
+    s.liste = {"A.JPG"};
+    s.bilder = {bild("A.JPG", 8, 8), bild("B.TIF", 8, 8)};
+    s.marken = {"1", ""};
+    s.hatAlbum = true;
+    QList<Tabellenzeile> zeilen(1);
+    zeilen[0].Textzelle.Inhalt = "Kopf [Abb.1] [Abb.2]";
+    QList<int> gereicht;
+    Bildspalte_erzeugen(zeilen, 0, s, 452, [&](int n) {
+        gereicht << n;
+        return Webkopie_anlegen(n, s);
+    });
+    EXPECT_EQ(gereicht, QList<int>{1});
+    EXPECT_TRUE(zeilen[0].Bildzelle.Inhalt.contains("bIld1"));
+    EXPECT_FALSE(zeilen[0].Bildzelle.Inhalt.contains("bIld2"));
+    EXPECT_EQ(Webkopie_anlegen(2, s), Webkopie::Fertig);
+    EXPECT_EQ(Webkopie_anlegen(0, s), Webkopie::Fertig);
+    EXPECT_TRUE(QFileInfo::exists(bilder("B.TIF")));
+    EXPECT_FALSE(QFileInfo::exists(bilder("B.JPG")));
+    EXPECT_TRUE(m_aenderungen.originale.isEmpty());
+    EXPECT_EQ(s.liste, QStringList{"A.JPG"});
 }
 
 // A figure outside the base directory is not converted or moved.

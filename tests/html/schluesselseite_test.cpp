@@ -280,3 +280,126 @@ TEST_F(Schluesselseite, VollerDatentraegerLaesstDieAlteSeiteGanz)
     ASSERT_TRUE(alt.open(QIODevice::ReadOnly));
     EXPECT_EQ(alt.readAll(), QByteArray("alt"));
 }
+
+namespace {
+
+const QByteArray kAlterKopf("alte Kopfseite");
+const QByteArray kAlterRumpf("alte Rumpfseite");
+const QByteArray kAlterRahmen("alte Rahmenseite");
+
+void seiteAnlegen(const QString& pfad, const QByteArray& inhalt)
+{
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << pfad.toStdString();
+    f.write(inhalt);
+}
+
+QByteArray seiteLesen(const QString& pfad)
+{
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<fehlt>");
+}
+
+// The files a folder holds, hidden ones too: nothing may be left behind.
+QStringList ordnerinhalt(const QString& ordner)
+{
+    return QDir(ordner).entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// Whole pages of 4096 bytes, as a tmpfs gives them.
+qint64 seiten(const QByteArray& daten)
+{
+    return (daten.size() + 4095) / 4096 * 4096;
+}
+
+} // namespace
+
+// A frameset page with its header and body pages is replaced all or nothing:
+// a full disk at the second or the third page leaves all three old pages
+// byte for byte as they were, and no temporary file beside them.
+TEST_F(Schluesselseite, VollerDatentraegerLaesstAlleRahmenseitenAlt)
+{
+    struct Fall
+    {
+        const char* name;
+        int scheitert;   // the page that finds no room: 1 the body page, 2 the frameset page
+    };
+    for (const Fall& f : {Fall{"Rumpfseite", 1}, Fall{"Rahmenseite", 2}}) {
+        SCOPED_TRACE(f.name);
+        VollerDatentraeger platte(512);
+        if (!platte.bereit())
+            GTEST_SKIP() << platte.grund().toStdString();
+        ASSERT_TRUE(QDir(platte.pfad()).mkpath(QStringLiteral("carab/texte")));
+        ASSERT_TRUE(QDir(platte.pfad()).mkpath(QStringLiteral("carab/tabellen")));
+        const QString kopf = platte.pfad(QStringLiteral("carab/tabellen/header_carabus.htm"));
+        const QString rumpf = platte.pfad(QStringLiteral("carab/tabellen/body_carabus.htm"));
+        const QString rahmen = platte.pfad(QStringLiteral("carab/texte/carabus.htm"));
+        seiteAnlegen(kopf, kAlterKopf);
+        seiteAnlegen(rumpf, kAlterRumpf);
+        seiteAnlegen(rahmen, kAlterRahmen);
+
+        Seitenauftrag a = beispiel(true);
+        a.gruppenordner = platte.pfad(QStringLiteral("carab/"));
+        const Seitenergebnis e = HTML_erzeugen(a);
+        ASSERT_EQ(e.dateien.size(), 3);
+        ASSERT_EQ(e.dateien[0].pfad, kopf);
+        ASSERT_EQ(e.dateien[1].pfad, rumpf);
+        ASSERT_GT(e.dateien[1].inhalt.size(), 4096);
+        // Room for the pages before the one that fails, not for that one.
+        qint64 frei = 0;
+        for (int i = 0; i < f.scheitert; ++i)
+            frei += seiten(e.dateien[i].inhalt);
+        ASSERT_TRUE(platte.fuellen(frei));
+
+        QString fehler;
+        EXPECT_FALSE(Seiten_schreiben(e, &fehler));
+        EXPECT_TRUE(fehler.contains(QLatin1String("No space left on device"))) << fehler.toStdString();
+        EXPECT_TRUE(fehler.contains(e.dateien[f.scheitert].pfad)) << fehler.toStdString();
+        EXPECT_EQ(seiteLesen(kopf), kAlterKopf);
+        EXPECT_EQ(seiteLesen(rumpf), kAlterRumpf);
+        EXPECT_EQ(seiteLesen(rahmen), kAlterRahmen);
+        EXPECT_EQ(ordnerinhalt(platte.pfad(QStringLiteral("carab/tabellen"))),
+                  (QStringList{"body_carabus.htm", "header_carabus.htm"}));
+        EXPECT_EQ(ordnerinhalt(platte.pfad(QStringLiteral("carab/texte"))), QStringList{"carabus.htm"});
+    }
+}
+
+// A page that cannot take its place (a folder holds its name) stops the
+// whole set: the pages before and after it keep their old content.
+TEST_F(Schluesselseite, EineBesetzteRahmenseiteLaesstAlleAlt)
+{
+    const QString kopf = gruppe.gruppe() + QLatin1String("tabellen/header_carabus.htm");
+    const QString rumpf = gruppe.gruppe() + QLatin1String("tabellen/body_carabus.htm");
+    const QString rahmen = gruppe.gruppe() + QLatin1String("texte/carabus.htm");
+    for (const QString& besetzt : {rumpf, rahmen}) {
+        SCOPED_TRACE(besetzt.toStdString());
+        for (const QString& pfad : {kopf, rumpf, rahmen}) {
+            if (QFileInfo(pfad).isDir()) {
+                ASSERT_TRUE(QDir(pfad).removeRecursively());
+            }
+            QFile::remove(pfad);
+        }
+        ASSERT_TRUE(QDir().mkpath(besetzt));
+        if (besetzt != rumpf) {
+            seiteAnlegen(rumpf, kAlterRumpf);
+        }
+        if (besetzt != rahmen) {
+            seiteAnlegen(rahmen, kAlterRahmen);
+        }
+        seiteAnlegen(kopf, kAlterKopf);
+
+        QString fehler;
+        EXPECT_FALSE(Seiten_schreiben(HTML_erzeugen(beispiel(true)), &fehler));
+        EXPECT_TRUE(fehler.contains(besetzt)) << fehler.toStdString();
+        EXPECT_EQ(seiteLesen(kopf), kAlterKopf);
+        EXPECT_TRUE(QFileInfo(besetzt).isDir());
+        if (besetzt != rumpf) {
+            EXPECT_EQ(seiteLesen(rumpf), kAlterRumpf);
+        }
+        if (besetzt != rahmen) {
+            EXPECT_EQ(seiteLesen(rahmen), kAlterRahmen);
+        }
+        EXPECT_EQ(ordnerinhalt(gruppe.gruppe() + QLatin1String("tabellen")),
+                  (QStringList{"body_carabus.htm", "header_carabus.htm"}));
+    }
+}

@@ -120,3 +120,90 @@ TEST(SichereDatei, VolleFestplatteLaesstDieAlteDateiGanz)
     EXPECT_EQ(fehler, datei.fehlertext());
     EXPECT_EQ(lesen(ziel), kAlt);
 }
+
+// A set of files is replaced all or nothing. Written whole, every target
+// holds its new content, keeps its permissions, and nothing else is left.
+TEST(Dateisatz, ErsetztAlleDateienUndLaesstNichtsZurueck)
+{
+    QTemporaryDir ordner;
+    anlegen(ordner.filePath("a.htm"), "alt a");
+    anlegen(ordner.filePath("b.htm"), "alt b");
+    ASSERT_TRUE(QFile::setPermissions(ordner.filePath("b.htm"), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+    QString fehler;
+    ASSERT_TRUE(dateienSchreiben({{ordner.filePath("a.htm"), "neu a"},
+                                  {ordner.filePath("b.htm"), QByteArray(50000, 'b')},
+                                  {ordner.filePath("c.htm"), "neu c"}},
+                                 &fehler))
+        << fehler.toStdString();
+    EXPECT_EQ(lesen(ordner.filePath("a.htm")), QByteArray("neu a"));
+    EXPECT_EQ(lesen(ordner.filePath("b.htm")), QByteArray(50000, 'b'));
+    EXPECT_EQ(lesen(ordner.filePath("c.htm")), QByteArray("neu c"));
+    EXPECT_EQ(QFile::permissions(ordner.filePath("b.htm")),
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser | QFile::ReadGroup);
+    EXPECT_EQ(dateien(ordner.path()), (QStringList{"a.htm", "b.htm", "c.htm"}));
+    EXPECT_TRUE(dateienSchreiben({}));
+}
+
+// A link is written where it points, as a single file is.
+TEST(Dateisatz, VerknuepfungWirdAnIhremZielGeschrieben)
+{
+    QTemporaryDir ordner;
+    anlegen(ordner.filePath("echt.htm"), "alt");
+    ASSERT_TRUE(QFile::link(ordner.filePath("echt.htm"), ordner.filePath("link.htm")));
+    ASSERT_TRUE(dateienSchreiben({{ordner.filePath("link.htm"), "neu"}}));
+    EXPECT_TRUE(QFileInfo(ordner.filePath("link.htm")).isSymLink());
+    EXPECT_EQ(lesen(ordner.filePath("echt.htm")), QByteArray("neu"));
+}
+
+// A file of the set that cannot be written, whether the first, a middle or
+// the last one, leaves every target as it was: old files whole, new ones not
+// made, no temporary file behind.
+TEST(Dateisatz, EinFehlerLaesstAlleDateienWieSieWaren)
+{
+    for (int besetzt = 0; besetzt < 3; ++besetzt) {
+        SCOPED_TRACE(besetzt);
+        QTemporaryDir ordner;
+        const QStringList namen = {"a.htm", "b.htm", "c.htm"};
+        anlegen(ordner.filePath("a.htm"), "alt a");
+        anlegen(ordner.filePath("c.htm"), "alt c");
+        // A folder holds the name of file `besetzt`.
+        QFile::remove(ordner.filePath(namen[besetzt]));
+        ASSERT_TRUE(QDir(ordner.path()).mkdir(namen[besetzt]));
+        QString fehler;
+        EXPECT_FALSE(dateienSchreiben({{ordner.filePath("a.htm"), "neu a"},
+                                       {ordner.filePath("b.htm"), "neu b"},
+                                       {ordner.filePath("c.htm"), "neu c"}},
+                                      &fehler));
+        EXPECT_TRUE(fehler.contains(ordner.filePath(namen[besetzt]))) << fehler.toStdString();
+        QStringList erwartet = {"a.htm", "c.htm"};
+        erwartet.removeAll(namen[besetzt]);
+        EXPECT_EQ(dateien(ordner.path()), erwartet);
+        if (besetzt != 0) {
+            EXPECT_EQ(lesen(ordner.filePath("a.htm")), QByteArray("alt a"));
+        }
+        if (besetzt != 2) {
+            EXPECT_EQ(lesen(ordner.filePath("c.htm")), QByteArray("alt c"));
+        }
+    }
+}
+
+// On a full disk the set fails at the file that finds no room, and the files
+// before it, already written under their temporary names, go again.
+TEST(Dateisatz, VolleFestplatteLaesstAlleDateienAlt)
+{
+    VollerDatentraeger platte(256);
+    if (!platte.bereit())
+        GTEST_SKIP() << platte.grund().toStdString();
+    anlegen(platte.pfad("a.htm"), "alt a");
+    anlegen(platte.pfad("b.htm"), "alt b");
+    // Room for the new "a.htm", not for "b.htm".
+    ASSERT_TRUE(platte.fuellen(4096));
+    QString fehler;
+    EXPECT_FALSE(dateienSchreiben({{platte.pfad("a.htm"), "neu a"}, {platte.pfad("b.htm"), QByteArray(20000, 'b')}},
+                                  &fehler));
+    EXPECT_TRUE(fehler.contains(platte.pfad("b.htm"))) << fehler.toStdString();
+    EXPECT_TRUE(fehler.contains("No space left on device")) << fehler.toStdString();
+    EXPECT_EQ(lesen(platte.pfad("a.htm")), QByteArray("alt a"));
+    EXPECT_EQ(lesen(platte.pfad("b.htm")), QByteArray("alt b"));
+    EXPECT_EQ(dateien(platte.pfad()), (QStringList{".fuellung", "a.htm", "b.htm"}));
+}
