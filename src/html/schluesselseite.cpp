@@ -11,6 +11,10 @@
 #include "html/zellen.h"
 #include "platform/pfad.h"
 #include "platform/sicherespeichern.h"
+#include "shared/seitenbeigaben.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 using namespace Seitenhilfen;
 
@@ -187,5 +191,16 @@ bool Seiten_schreiben(const Seitenergebnis& ergebnis, QString* fehler)
     for (const Seitendatei& datei : ergebnis.dateien)
         if (!dateiSchreiben(datei.pfad, datei.inhalt, fehler))
             return false;
-    return true;
+    if (ergebnis.dateien.isEmpty())
+        return true;
+    // What the pages link goes where their links lead from the pages'
+    // folder: "../../assets/" and "../html/".
+    QDir gruppe = QFileInfo(ergebnis.dateien.last().pfad).dir();
+    QDir stamm = gruppe;
+    if (!gruppe.cdUp() || !stamm.cdUp() || !stamm.cdUp() || gruppe.dirName().isEmpty())
+        return true;
+    const Beigabenstand beigaben = Seitenbeigaben_anlegen(stamm.path() + u'/', gruppe.dirName());
+    if (!beigaben.ok() && fehler)
+        *fehler = beigaben.fehler;
+    return beigaben.ok();
 }

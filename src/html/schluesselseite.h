@@ -23,4 +23,7 @@ Seitenergebnis HTML_erzeugen(const Seitenauftrag& auftrag);
 // save (temporary file, then renamed into place). Stops at the first failure
 // and gives false with its reason in `fehler`; the files written before it
 // are whole, the failing one and those after it keep their old content.
+// Then puts the files the pages link (Seitenbeigaben_anlegen) in place where
+// they are missing, two folders above the pages' folder and in the group's
+// "html" folder; a failure there, too, gives false with its reason.
 [[nodiscard]] bool Seiten_schreiben(const Seitenergebnis& ergebnis, QString* fehler = nullptr);
