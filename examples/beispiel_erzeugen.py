@@ -284,18 +284,23 @@ def bilder_schreiben(ordner):
         bild.ppm(pfad)
         return pfad
 
-    convert(ppm("habitus", kaefer((45, 35, 30), rippen_farbe=(20, 15, 10))), "-strip", "-quality", "85",
+    # Drawn small, written at the size of a photograph in a key: larger than
+    # a page's figure column, so the page shows a thumbnail and the figure on
+    # demand.
+    gross = ("-resize", "300%")
+
+    convert(ppm("habitus", kaefer((45, 35, 30), rippen_farbe=(20, 15, 10))), *gross, "-strip", "-quality", "85",
             os.path.join(bilder, "carabidae_habitus.jpg"))
-    convert(ppm("auratus", kaefer((60, 170, 60))), "-strip", "-quality", "85",
+    convert(ppm("auratus", kaefer((60, 170, 60))), *gross, "-strip", "-quality", "85",
             os.path.join(bilder, "carabus_auratus.jpg"))
-    convert(ppm("auronitens", kaefer((120, 170, 40), rippen_farbe=(15, 15, 15))), "-strip", "-quality", "85",
+    convert(ppm("auronitens", kaefer((120, 170, 40), rippen_farbe=(15, 15, 15))), *gross, "-strip", "-quality", "85",
             os.path.join(bilder, "auronitens.jpg"))
-    convert(ppm("cychrus", kaefer((30, 30, 40), kopf_schmal=True)), "-strip",
+    convert(ppm("cychrus", kaefer((30, 30, 40), kopf_schmal=True)), *gross, "-colors", "32", "-strip",
             os.path.join(bilder, "cychrus_kopf.gif"))
     # Two pages: the beetle and a piece of its elytron.
     convert(ppm("kette1", kaefer((110, 70, 40), kette=True)), ppm("kette2", kettenstreifen()),
-            "-strip", "-compress", "lzw", os.path.join(bilder, "carabus_kette.tif"))
-    convert(ppm("fundort", fundort()), "-strip", "-quality", "85",
+            *gross, "-strip", "-compress", "lzw", os.path.join(bilder, "carabus_kette.tif"))
+    convert(ppm("fundort", fundort()), "-resize", "200%", "-strip", "-quality", "85",
             os.path.join(STAMM, "fundorte", "auratus_fundort.jpg"))
 
 
