@@ -393,6 +393,21 @@
     </message>
 </context>
 <context>
+    <name>Seitenbeigaben</name>
+    <message>
+        <source>Die Seitendateien haben keinen Ort: kein Stammverzeichnis oder keine Gruppe.</source>
+        <translation>The page files have no place: no base directory or no group.</translation>
+    </message>
+    <message>
+        <source>Verzeichnis %1 konnte nicht erstellt werden.</source>
+        <translation>Directory %1 could not be created.</translation>
+    </message>
+    <message>
+        <source>Die Seitendatei %1 fehlt im Programm.</source>
+        <translation>The page file %1 is missing from the program.</translation>
+    </message>
+</context>
+<context>
     <name>SichereDatei</name>
     <message>
         <source>Die Datei %1 kann nicht geschrieben werden: %2</source>

@@ -21,8 +21,10 @@ std::optional<QString> ersatz(const QString& spanne)
         return QLatin1String("<A HREF=") + ungequotet(ziel.toLower())
                + QLatin1String(" TARGET=\"_blank\"><B>&nbsp;hier</B></A>");
     }
+    // A key page lies in "texte"; a framed body page in "tabellen" reaches it
+    // only through the group folder, so "./" would lead nowhere there.
     if (!ziel.contains(u'.'))
-        return QLatin1String("<A HREF=\"./") + Attribut(ziel.toLower())
+        return QLatin1String("<A HREF=\"../texte/") + Attribut(ziel.toLower())
                + QLatin1String(".htm\" TARGET=\"_parent\"><B>&nbsp;&nbsp;&nbsp;") + spanne
                + QLatin1String("</B></A>");
     const QString endung = ziel.right(4).toUpper();

@@ -11,6 +11,10 @@
 #include "html/zellen.h"
 #include "platform/pfad.h"
 #include "platform/sicherespeichern.h"
+#include "shared/seitenbeigaben.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 using namespace Seitenhilfen;
 
@@ -188,5 +192,18 @@ bool Seiten_schreiben(const Seitenergebnis& ergebnis, QString* fehler)
     QList<Dateiinhalt> dateien;
     for (const Seitendatei& datei : ergebnis.dateien)
         dateien.append({datei.pfad, datei.inhalt});
-    return dateienSchreiben(dateien, fehler);
+    if (!dateienSchreiben(dateien, fehler))
+        return false;
+    if (ergebnis.dateien.isEmpty())
+        return true;
+    // What the pages link goes where their links lead from the pages'
+    // folder: "../../assets/" and "../html/".
+    QDir gruppe = QFileInfo(ergebnis.dateien.last().pfad).dir();
+    QDir stamm = gruppe;
+    if (!gruppe.cdUp() || !stamm.cdUp() || !stamm.cdUp() || gruppe.dirName().isEmpty())
+        return true;
+    const Beigabenstand beigaben = Seitenbeigaben_anlegen(stamm.path() + u'/', gruppe.dirName());
+    if (!beigaben.ok() && fehler)
+        *fehler = beigaben.fehler;
+    return beigaben.ok();
 }

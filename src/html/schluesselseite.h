@@ -23,4 +23,7 @@ Seitenergebnis HTML_erzeugen(const Seitenauftrag& auftrag);
 // pages are each written whole under a temporary name, and only when all of
 // them are on disk do they take their places. False with the reason in
 // `fehler` when any of them failed; every page then keeps its old content.
+// Then puts the files the pages link (Seitenbeigaben_anlegen) in place where
+// they are missing, two folders above the pages' folder and in the group's
+// "html" folder; a failure there, too, gives false with its reason.
 [[nodiscard]] bool Seiten_schreiben(const Seitenergebnis& ergebnis, QString* fehler = nullptr);

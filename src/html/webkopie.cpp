@@ -19,6 +19,14 @@ bool innerhalb(const QString& pfad, const QString& stammverzeichnis)
     return !stamm.isEmpty() && echt.startsWith(stamm + u'/');
 }
 
+// `endung` (with its digits) in lower case when `name` ends in a lower-case
+// extension, else in upper case.
+QString endungWie(const QString& name, const QString& endung)
+{
+    const QString alt = name.right(3);
+    return alt == alt.toLower() && alt != alt.toUpper() ? endung.toLower() : endung.toUpper();
+}
+
 QString melden(const QString& text)
 {
     return text + QLatin1String("\r\nRoutine Webkopie_anlegen");
@@ -116,7 +124,9 @@ Webkopie Webkopie_anlegen(int nummer, Abbildungsstand& s)
     if (tiefe == 0)
         tiefe = pb.bild().depth();
     const bool jpeg = tiefe >= 24;
-    const QString art = jpeg ? QStringLiteral(".JPG") : QStringLiteral(".GIF");
+    // The copy's file ending has the letter case of its source's: pages link
+    // a figure by its name in lower case, and a lower-case file keeps it.
+    const QString art = endungWie(dateiname, jpeg ? QStringLiteral(".JPG") : QStringLiteral(".GIF"));
     if (!jpeg && tiefe < 4)
         pb.Bildinhalt(vierBit(pb.bild()));
 
@@ -146,6 +156,6 @@ Webkopie Webkopie_anlegen(int nummer, Abbildungsstand& s)
     const QString alterEintrag = s.liste[nummer - 1];
     bild.Dateiname = bild.Dateiname.left(bild.Dateiname.size() - 4) + x;
     bild.Pfad = bild.Pfad.left(bild.Pfad.size() - 4) + x;
-    s.umbenennen(nummer, alterEintrag.left(alterEintrag.size() - 4) + x, nummer, bild);
+    s.umbenennen(nummer, alterEintrag.left(alterEintrag.size() - 4) + endungWie(alterEintrag, x), nummer, bild);
     return Webkopie::Fertig;
 }

@@ -9,6 +9,7 @@
 #include "settings/listenabruf.h"
 #include "shared/einstellungen.h"
 #include "shared/gruppentabelle.h"
+#include "shared/seitenbeigaben.h"
 #include "shared/wartehinweis.h"
 
 #include <QCoreApplication>
@@ -109,7 +110,9 @@ void Rechtehinweis_aktualisieren(const QString& abschnitt)
 // Makes each missing folder of the group (MakeSureDirectoryPathExists made
 // the whole path, base directory included). An existing folder is used in
 // whatever letter case it has; a new one gets the name the program gives it.
-// Stops at the first folder that cannot be made.
+// Stops at the first folder that cannot be made. The files the group's
+// pages link (script, style sheet, images, start page) are put in place
+// once the folders are there; the author's own are kept.
 void Ordner_anlegen(const QString& kurzform)
 {
     const QString gruppenordner = Gruppenordner(kurzform);
@@ -122,6 +125,9 @@ void Ordner_anlegen(const QString& kurzform)
             return;
         }
     }
+    const Beigabenstand beigaben = Seitenbeigaben_anlegen(Einstellungen.Stammverzeichnis, kurzform);
+    if (!beigaben.ok())
+        Dialoge::instanz().meldung(beigaben.fehler, QString(), Dialoge::Knoepfe::Ok, Dialoge::Symbol::Fehler);
     QCoreApplication::processEvents();
 }
 

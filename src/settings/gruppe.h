@@ -15,8 +15,9 @@
 // says "Mit Server verbinden"; sends a group whose section lacks "kurzform" to
 // the settings dialog (Einstellungsdialog) first; then loads the group's web
 // texts into Einstellungen, sets Gruppenverzeichnis, brings the year of the
-// copyright line up to date (and writes it back) and creates the group's
-// folders that are missing.
+// copyright line up to date (and writes it back), creates the group's
+// folders that are missing and puts the files its pages link in place where
+// they are missing (Seitenbeigaben_anlegen; a failure is reported).
 //
 // The current group's short form does nothing. An empty `kurzform` stands for
 // the current group, whose settings are read again and whose missing folders

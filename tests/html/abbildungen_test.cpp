@@ -381,12 +381,12 @@ TEST_F(Abbildungen, WebkopienAusEchtenDateien)
     EXPECT_FALSE(QFileInfo::exists(bilder("X.PCX")));
     EXPECT_FALSE(QImage(bilder("Y2.JPG")).isNull());
     EXPECT_EQ(lesen(bilder("Y.JPG")), "besetzt");
-    EXPECT_EQ(gifFarben(lesen(bilder("z.GIF"))), 16);
+    EXPECT_EQ(gifFarben(lesen(bilder("z.gif"))), 16);
     EXPECT_TRUE(QFileInfo::exists(bilder("Originale/z.tif")));
     EXPECT_EQ(s.liste, QStringList({"X.GIF", "Y2.JPG", "Z.GIF", "B.BMP"}));
     EXPECT_EQ(s.bilder[1].Dateiname, "Y2.JPG");
     EXPECT_EQ(s.bilder[1].Pfad, bilder("Y2.JPG"));
-    EXPECT_EQ(s.bilder[2].Pfad, bilder("z.GIF"));
+    EXPECT_EQ(s.bilder[2].Pfad, bilder("z.gif"));
     EXPECT_EQ(m_aenderungen.umbenannteBilder, QList<int>({1, 2, 3}));
 }
 

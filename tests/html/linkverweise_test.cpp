@@ -173,7 +173,7 @@ TEST_F(Linkverweise, EnglischeFormen)
          anker(QStringLiteral("Nebria"), seite(QStringLiteral("nebria"), QStringLiteral("Nebria."), false, stil))},
         {"DokumentMitPunktOhneVerweis", QStringLiteral(">>>a.pdf."), QStringLiteral(">>>a.pdf.")},
         {"Dokument", QStringLiteral(">>>a.pdf"), datei(QStringLiteral("../scans/a.pdf"), QStringLiteral("a.pdf"))},
-        {"PlusLink", QStringLiteral("+++Nebria"), plus(QStringLiteral("./nebria.htm"), QStringLiteral("+++Nebria"))},
+        {"PlusLink", QStringLiteral("+++Nebria"), plus(QStringLiteral("../texte/nebria.htm"), QStringLiteral("+++Nebria"))},
     };
     pruefen(faelle, kontext(true));
 }
@@ -183,15 +183,15 @@ TEST_F(Linkverweise, Pluslinks)
 {
     const QList<Fall> faelle = {
         {"Schluesselseite", QStringLiteral("auch +++Nebria"),
-         QStringLiteral("auch ") + plus(QStringLiteral("./nebria.htm"), QStringLiteral("+++Nebria"))},
-        {"VorhandeneSeiteOhneAnker", QStringLiteral("+++Cychrus"), plus(QStringLiteral("./cychrus.htm"), QStringLiteral("+++Cychrus"))},
+         QStringLiteral("auch ") + plus(QStringLiteral("../texte/nebria.htm"), QStringLiteral("+++Nebria"))},
+        {"VorhandeneSeiteOhneAnker", QStringLiteral("+++Cychrus"), plus(QStringLiteral("../texte/cychrus.htm"), QStringLiteral("+++Cychrus"))},
         {"AnfuehrungszeichenSindZeichen", QStringLiteral("+++\"Nebria neu\""),
-         plus(QStringLiteral("./&quot;nebria.htm"), QStringLiteral("+++\"Nebria")) + QLatin1String(" neu\"")},
+         plus(QStringLiteral("../texte/&quot;nebria.htm"), QStringLiteral("+++\"Nebria")) + QLatin1String(" neu\"")},
         {"BlankNachDemZeichen", QStringLiteral("+++ Nebria"), QStringLiteral("+++ Nebria")},
         {"Leitziffer", QStringLiteral("+++12"), QStringLiteral("+++12")},
         {"EinZeichen", QStringLiteral("+++x"), QStringLiteral("+++x")},
         {"Leer", QStringLiteral("+++"), QStringLiteral("+++")},
-        {"KlammerAmEnde", QStringLiteral("(+++Nebria)"), u'(' + plus(QStringLiteral("./nebria.htm"), QStringLiteral("+++Nebria")) + u')'},
+        {"KlammerAmEnde", QStringLiteral("(+++Nebria)"), u'(' + plus(QStringLiteral("../texte/nebria.htm"), QStringLiteral("+++Nebria")) + u')'},
         {"PunktBleibtImZiel", QStringLiteral("+++bericht.pdf."), QStringLiteral("+++bericht.pdf.")},
         {"Pdf", QStringLiteral("+++Bericht.PDF"), plus(QStringLiteral("../scans/bericht.pdf"), QStringLiteral("->Bericht.PDF"))},
         {"TifUndDoc", QStringLiteral("+++a.tif +++b.doc"),
@@ -207,7 +207,7 @@ TEST_F(Linkverweise, Pluslinks)
         {"SkriptBleibtText", QStringLiteral("+++javascript://x"), QStringLiteral("+++javascript://x")},
         {"ZweiEinBlankAuseinander", QStringLiteral("+++a.jpg +++Nebria"),
          plus(QStringLiteral("../bilder/a.jpg"), QStringLiteral("->a.jpg")) + u' '
-             + plus(QStringLiteral("./nebria.htm"), QStringLiteral("+++Nebria"))},
+             + plus(QStringLiteral("../texte/nebria.htm"), QStringLiteral("+++Nebria"))},
     };
     pruefen(faelle, kontext());
 }

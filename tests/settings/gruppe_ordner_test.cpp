@@ -119,7 +119,7 @@ TEST_F(GruppeTest, VorhandeneOrdnerWerdenInIhrerSchreibweiseGenutzt)
     ASSERT_TRUE(QDir(stamm).mkpath(QStringLiteral("Carab/ASCII")));
 
     ASSERT_TRUE(Gruppe_einstellen(QStringLiteral("carab")));
-    EXPECT_EQ(eintraegeImStamm(), QStringList{QStringLiteral("Carab")});
+    EXPECT_EQ(eintraegeImStamm(), (QStringList{QStringLiteral("Carab"), QStringLiteral("assets")}));
     EXPECT_EQ(Einstellungen.Gruppenverzeichnis, stamm + QStringLiteral("Carab/"));
     EXPECT_EQ(unterordner(QStringLiteral("Carab")),
               (QStringList{QStringLiteral("ASCII"), QStringLiteral("Bilder"), QStringLiteral("googl"),
@@ -178,4 +178,44 @@ TEST_F(GruppeTest, DerErneuerteRechtehinweisWirdGespeichert)
     EXPECT_EQ(Einstellungen.Rechtehinweis, QStringLiteral("(c) 2012 M. Muster"));
     EXPECT_EQ(Ini_lesen(QStringLiteral("lepid1"), QStringLiteral("copyr"), QString()),
               QStringLiteral("(c) 2012 M. Muster"));
+}
+
+// The files the group's pages link are put in place with its folders: the
+// shared ones beside the groups, the start page and font help in its "html"
+// folder. A file the author has there, in any letter case, stays as it is.
+TEST_F(GruppeTest, DieSeitendateienKommenMitDenOrdnern)
+{
+    eingerichtet(QStringLiteral("carab"));
+    ASSERT_TRUE(QDir(stamm).mkpath(QStringLiteral("Assets")));
+    QFile eigene(stamm + QStringLiteral("Assets/Styles.css"));
+    ASSERT_TRUE(eigene.open(QIODevice::WriteOnly));
+    eigene.write("body { color: red; }");
+    eigene.close();
+
+    ASSERT_TRUE(Gruppe_einstellen(QStringLiteral("carab")));
+    EXPECT_EQ(QDir(stamm + QStringLiteral("Assets")).entryList(QDir::Files, QDir::Name),
+              (QStringList{QStringLiteral("Styles.css"), QStringLiteral("google_earth_link.gif"),
+                           QStringLiteral("lupe.gif"), QStringLiteral("pc_karte.htm"), QStringLiteral("spalte.gif"),
+                           QStringLiteral("tools.js")}));
+    ASSERT_TRUE(eigene.open(QIODevice::ReadOnly));
+    EXPECT_EQ(eigene.readAll(), QByteArray("body { color: red; }"));
+    EXPECT_EQ(QDir(stamm + QStringLiteral("carab/html")).entryList(QDir::Files, QDir::Name),
+              (QStringList{QStringLiteral("Fonthilfe.htm"), QStringLiteral("body_start.htm"),
+                           QStringLiteral("start.htm")}));
+}
+
+// A place the files cannot go is reported; the group is set all the same.
+TEST_F(GruppeTest, SeitendateienOhneOrtWerdenGemeldet)
+{
+    eingerichtet(QStringLiteral("carab"), {{QStringLiteral("webautor"), QStringLiteral("Carab")}});
+    QFile stoert(stamm + QStringLiteral("assets"));
+    ASSERT_TRUE(stoert.open(QIODevice::WriteOnly));
+    stoert.close();
+
+    SkriptDialoge dialoge;
+    dialoge.meldung(QStringLiteral("Verzeichnis ") + stamm + QStringLiteral("assets/ konnte nicht erstellt werden."));
+    EXPECT_TRUE(Gruppe_einstellen(QStringLiteral("carab")));
+    EXPECT_TRUE(dialoge.alleBeantwortet());
+    EXPECT_EQ(Aktueller_Gruppeneintrag().Kurzform, QStringLiteral("carab"));
+    EXPECT_EQ(Einstellungen.Webautor, QStringLiteral("Carab"));
 }

@@ -69,8 +69,10 @@ TEST_F(GruppeTest, WechselZuEinerAnderenGruppeUndZurueck)
     // Each listing was read once, when its group first became current.
     EXPECT_EQ(server.aufrufe, 2);
     EXPECT_TRUE(dialog.aufrufe.isEmpty());
-    // The base directory was neither lower-cased nor given a second folder.
-    EXPECT_EQ(eintraegeImStamm(), (QStringList{QStringLiteral("carab"), QStringLiteral("lepid")}));
+    // The base directory was neither lower-cased nor given a second folder;
+    // beside the groups lie the files their pages share.
+    EXPECT_EQ(eintraegeImStamm(),
+              (QStringList{QStringLiteral("assets"), QStringLiteral("carab"), QStringLiteral("lepid")}));
 }
 
 TEST_F(GruppeTest, DieAktuelleGruppeNochmalTutNichtsOhneKurzformWirdNeuGelesen)
@@ -194,7 +196,7 @@ TEST_F(GruppeTest, WaehltDerDialogEineAndereGruppeBleibtDieseAktuell)
     EXPECT_EQ(Aktueller_Gruppeneintrag().Kurzform, QStringLiteral("carab"));
     EXPECT_EQ(Einstellungen.Webautor, QStringLiteral("Carab"));
     EXPECT_EQ(Einstellungen.Gruppenverzeichnis, stamm + QStringLiteral("carab/"));
-    EXPECT_EQ(eintraegeImStamm(), QStringList{QStringLiteral("carab")});
+    EXPECT_EQ(eintraegeImStamm(), (QStringList{QStringLiteral("assets"), QStringLiteral("carab")}));
 }
 
 TEST_F(GruppeTest, UngueltigeKurzformenWerdenAbgelehnt)

@@ -340,6 +340,8 @@ TEST_F(Veroeffentlichen, StartseitenbefehlVerlinktStillUndEinZweiterLaufAendertN
 
 TEST_F(Veroeffentlichen, StartseitenbefehlMeldetFehlendeStartseite)
 {
+    // Setting the group up put a start page in place; the author removed it.
+    ASSERT_TRUE(QFile::remove(stamm + QStringLiteral("carab/html/body_start.htm")));
     frmBook& f = schluessel(QStringLiteral("heide.txt"));
     SkriptDialoge dialoge;
     dialoge.meldung(QStringLiteral("Startseite_verlinken"));
