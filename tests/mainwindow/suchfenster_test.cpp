@@ -267,9 +267,9 @@ TEST_F(Suchfenster, SchliessenSchaltetNurZurueckWasDieAktivierungUmschaltete)
     EXPECT_TRUE(dialoge.alleBeantwortet());
 }
 
-// Opened and closed without input, the window changes no key: the raw text
-// stays as read, byte for byte, nothing is marked, the couplet shows again,
-// and the plain save writes the file as it was.
+// Opened and closed without input, the window changes no key: each raw text
+// it showed stays as read, byte for byte, nothing is marked, the couplet
+// shows again, and the plain save writes the file as it was.
 TEST_F(Suchfenster, OhneEingabeGeschlossenBleibtDerSchluesselWieGelesen)
 {
     const QString pfad = schluessel(QStringLiteral("heide.txt"), kHeide);
@@ -295,13 +295,35 @@ TEST_F(Suchfenster, OhneEingabeGeschlossenBleibtDerSchluesselWieGelesen)
         EXPECT_FALSE(Texttabelle::programm()[1].Geaendert) << mal;
         EXPECT_FALSE(Texttabelle::programm()[1].Fixieren_offen) << mal;
     }
+
+    // The window worked on two keys in turn: closing it leaves both as read.
+    const QString moorPfad = schluessel(QStringLiteral("moor.txt"), kHeide);
+    frmBook* moor = oeffnen(QStringLiteral("moor.txt"));
+    anfangZeigen();
+    suche* s = sucheOeffnen();
+    aktivieren(f);
+    s->Form_Activate();
+    ASSERT_EQ(f->wechselTag(), kRoh);
+    ASSERT_EQ(moor->wechselTag(), kRoh);
+    klick(s->Ende());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (frmBook* b : {f, moor}) {
+        const int n = Texttabelle::programm().indexVon(b);
+        EXPECT_EQ(b->wechselTag(), kAnzeige) << n;
+        EXPECT_EQ(b->zieltext().text().toStdString(), roh.toStdString()) << n;
+        EXPECT_FALSE(Texttabelle::programm()[n].Geaendert) << n;
+        EXPECT_FALSE(Texttabelle::programm()[n].Fixieren_offen) << n;
+    }
+
     f->mnuTextSave()->trigger();
     EXPECT_EQ(lesen(pfad).toStdString(), kHeide.toStdString());
-    // Closing the key asks nothing and writes nothing.
-    qobject_cast<QMdiSubWindow*>(f->parentWidget())->close();
+    // Closing the keys asks nothing and writes nothing.
+    for (frmBook* b : {f, moor})
+        qobject_cast<QMdiSubWindow*>(b->parentWidget())->close();
     QCoreApplication::processEvents();
     EXPECT_EQ(Textanzahl(), 0);
     EXPECT_EQ(lesen(pfad).toStdString(), kHeide.toStdString());
+    EXPECT_EQ(lesen(moorPfad).toStdString(), kHeide.toStdString());
     EXPECT_TRUE(dialoge.alleBeantwortet());
 }
 
