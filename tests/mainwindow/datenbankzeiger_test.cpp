@@ -3,7 +3,6 @@
 // raw text with "Fixieren", keeps one pointer per line.
 #include "editions/edition.h"
 #include "mainwindow/frmmdi.h"
-#include "platform/cp1252.h"
 #include "platform/richbox.h"
 #include "settings/ini.h"
 #include "settings/laden.h"
