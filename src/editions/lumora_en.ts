@@ -891,6 +891,22 @@
 <context>
     <name>frmBook</name>
     <message>
+        <source>Die Datei %1 wurde geändert, nachdem sie hier geöffnet oder zuletzt gespeichert wurde (von einer anderen Kopie des Programms, einem anderen Benutzer oder einem anderen Programm).
+
+Ja: die Datei überschreiben; die Änderungen dort gehen verloren
+Nein: unter einem anderen Namen speichern
+Abbrechen: nicht speichern</source>
+        <translation>The file %1 was changed after it was opened or last saved here (by another copy of the program, another user or another program).
+
+Yes: overwrite the file; the changes made there are lost
+No: save under another name
+Cancel: do not save</translation>
+    </message>
+    <message>
+        <source>Datei wurde geändert</source>
+        <translation>File was changed</translation>
+    </message>
+    <message>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
     </message>

@@ -13,6 +13,8 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace {
 
 struct Text
@@ -434,6 +436,23 @@ void Umbenennen_lassen(Formatierlauf& lauf, Ergebniswerte& w, Variante v)
     dde.Zeigen_Click(befehl);
 }
 
+// The line of the work buffer that holds position `stelle` carries a
+// database pointer already: a record number, with or without its "*", in
+// braces.
+bool Zeile_hat_Zeiger(const QString& text, int stelle)
+{
+    static const QRegularExpression zeiger(QStringLiteral("\\{[0-9]+\\*?\\}"));
+    // (A search back from -1 would start at the end of the text.)
+    const qsizetype anfang = stelle <= 0 ? 0
+                                         : std::max(text.lastIndexOf(QLatin1Char('\n'), stelle - 1),
+                                                    text.lastIndexOf(QLatin1Char('\r'), stelle - 1))
+                                               + 1;
+    qsizetype ende = text.indexOf(QLatin1Char('\r'), stelle);
+    if (ende < 0)
+        ende = text.size();
+    return zeiger.match(text.mid(anfang, ende - anfang)).hasMatch();
+}
+
 void Namen_aendern(Formatierlauf& lauf, Ergebniswerte& w)
 {
     Variante v;
@@ -492,6 +511,10 @@ void Namen_pruefen(Formatierlauf& lauf, Ergebniswerte& w)
     Antwort_vorbereiten(lauf, w);
     if (!w.Antwortkennung.isEmpty())
         Namen_aendern(lauf, w);
+    // The companion answers a known name with its record number each time it
+    // is asked; a line that has its pointer gets no second one.
+    if (!w.Zeigerwert.isEmpty() && Zeile_hat_Zeiger(lauf.puffer.text(), w.Ergebnisanfang))
+        w.Zeigerwert.clear();
 }
 
 void Namenspruefung_beenden(Formatierlauf& lauf)

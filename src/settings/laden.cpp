@@ -135,7 +135,10 @@ bool Ladeinhalt_lesen(const QString& pfad, const QString& name, const QString& s
         fehler = Text::tr("Die Datei %1 wurde nicht gefunden.").arg(pfad);
         return false;
     }
+    // Taken before the bytes are read: a change in between is a change
+    // after loading.
     inhalt.zeit = QFileInfo(*datei).lastModified();
+    inhalt.groesse = QFileInfo(*datei).size();
     if (inhalt.art == Ladeart::Sonstige)
         return true;
 
@@ -406,6 +409,8 @@ bool Bestimmungstabelle_oeffnen(Ladeumgebung& umgebung, const QString& pfad, con
 
     const QString kurzform = Aktueller_Gruppeneintrag().Kurzform;
     Textfenster_Eintrag eintrag = Eintrag_fuer(pfad, name, inhalt.zeit, stammverzeichnis, kurzform);
+    if (inhalt.groesse >= 0)
+        eintrag.Eigener_Stand = {inhalt.zeit, inhalt.groesse};
     if (inhalt.art != Ladeart::Neu && eintrag.Gruppe != kurzform) {
         // A text in another group's folder makes that group current.
         if (!Ist_Gruppenordner(eintrag.Gruppenordner, stammverzeichnis)

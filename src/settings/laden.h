@@ -112,6 +112,7 @@ struct Ladeinhalt
     QByteArray rtf;       // Rtf from a file: the stored rich text
     QString anzeige;      // Rtf without a file: the text the display shows
     QDateTime zeit;       // the file's last change; the time of opening without a file
+    qint64 groesse = -1;  // the file's size; -1 without a file
 };
 
 // Reads the file for a load. A name-only load (`pfad` empty) gets the

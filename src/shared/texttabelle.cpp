@@ -2,6 +2,16 @@
 
 #include "shared/fenstertag.h"
 
+#include <QFileInfo>
+
+Dateistand Dateistand_von(const QString& pfad)
+{
+    const QFileInfo datei(pfad);
+    if (pfad.isEmpty() || !datei.isFile())
+        return {};
+    return {datei.lastModified(), datei.size()};
+}
+
 Texttabelle& Texttabelle::programm()
 {
     static Texttabelle tabelle;

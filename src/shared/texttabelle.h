@@ -5,6 +5,20 @@
 #include <QPointer>
 #include <QString>
 
+// A file's time of last change and size as found on disk; an invalid time
+// when there was no file.
+struct Dateistand
+{
+    QDateTime zeit;
+    qint64 groesse = -1;
+
+    bool bekannt() const { return zeit.isValid(); }
+    bool operator==(const Dateistand& anderer) const = default;
+};
+
+// The state of the file at `pfad` now; unknown when there is none.
+Dateistand Dateistand_von(const QString& pfad);
+
 // One open key text. The record with index n describes the text shown in
 // text window n. A new record is empty, 0 or false throughout.
 struct Textfenster_Eintrag
@@ -28,6 +42,9 @@ struct Textfenster_Eintrag
     QDateTime Aenderungszeit;     // file's last change when loaded; later the last change carried in
     bool Namen_geprueft = false;  // taxon names checked with the companion database
     int Schreibmarke = 0;         // caret position in the display at the last mouse-up
+    // The file at `Pfad` as this program last read or wrote it: a save that
+    // finds it otherwise knows that someone else changed it meanwhile.
+    Dateistand Eigener_Stand;
 };
 
 // The open key texts and their windows, both indexed from 1 to Textanzahl()

@@ -23,12 +23,14 @@ struct Textumbenennung
     QString seite;      // German program: the new page path, in the old page's folder
 };
 
-// The new names for the text `e` and the answer. German program: an answer
-// holding ".txt" (any case) is cut before its first "."; the file name is
-// the answer in lower case and ".txt", the page the same with ".htm".
-// English program: ".txt" is added unless the answer ends in it; the case
-// stays as typed, and the page is not renamed. No value for an empty answer
-// or one that is no valid file name.
+// The new names for the text `e` and the answer. The file keeps its kind's
+// extension: ".rtf" for a formatted key, ".txt" for any other. German
+// program: an answer holding ".txt" or that extension (any case) is cut
+// before its first "."; the file name is the answer in lower case and the
+// extension, the page the answer with ".htm". English program: the
+// extension is added unless the answer ends in it; the case stays as typed,
+// and the page is not renamed. No value for an empty answer or one that is
+// no valid file name.
 std::optional<Textumbenennung> Umbenennung_fuer(const Textfenster_Eintrag& e, const QString& antwort, bool englisch);
 
 // A frame page of a key: `art` ("body_" or "header_") and the file name

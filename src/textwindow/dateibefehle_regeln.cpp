@@ -2,6 +2,7 @@
 
 #include "platform/pfad.h"
 #include "shared/texttabelle.h"
+#include "textwindow/schluesseldatei.h"
 #include "textwindow/verweise.h"
 
 #include <QFile>
@@ -23,16 +24,20 @@ std::optional<Textumbenennung> Umbenennung_fuer(const Textfenster_Eintrag& e, co
     Textumbenennung u;
     u.antwort = antwort;
     const QString ordner = e.Pfad.left(e.Pfad.size() - e.Dateiname.size());
+    // The name keeps saying what the file holds: a formatted key stays ".rtf".
+    const QString endung = Dateiart_fuer(e.Dateiname) == Dateiart::Rtf ? QStringLiteral(".rtf")
+                                                                         : QStringLiteral(".txt");
     if (englisch) {
-        u.name = antwort.right(4).toLower() == QLatin1String(".txt") ? antwort : antwort + QLatin1String(".txt");
+        u.name = antwort.right(4).toLower() == endung ? antwort : antwort + endung;
         u.htmlName = e.HTML_Name;
         u.seite = e.HTML_Pfad;
     } else {
-        if (u.antwort.toLower().contains(QLatin1String(".txt")))
+        const QString klein = u.antwort.toLower();
+        if (klein.contains(QLatin1String(".txt")) || klein.contains(endung))
             u.antwort.truncate(u.antwort.indexOf(u'.'));
         if (u.antwort.isEmpty())
             return std::nullopt;
-        u.name = u.antwort.toLower() + QLatin1String(".txt");
+        u.name = u.antwort.toLower() + endung;
         u.htmlName = u.antwort + QLatin1String(".htm");
         u.seite = e.HTML_Pfad.left(e.HTML_Pfad.size() - e.HTML_Name.size()) + u.antwort.toLower()
                   + QLatin1String(".htm");

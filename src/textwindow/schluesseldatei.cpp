@@ -97,6 +97,11 @@ Speicherweg Speicherweg_fuer(const QString& dateiname, bool durchgestrichen)
     return art == Dateiart::Text ? Speicherweg::NurText : Speicherweg::Unbekannt;
 }
 
+bool Fremd_geaendert(const Dateistand& eigener, const Dateistand& jetzt)
+{
+    return eigener.bekannt() && jetzt.bekannt() && !(eigener == jetzt);
+}
+
 QString Mit_Endung(const QString& name, const QString& endung)
 {
     return name.left(std::max<qsizetype>(0, name.size() - 4)) + endung;

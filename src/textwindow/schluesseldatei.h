@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/texttabelle.h"
+
 #include <QString>
 
 // Key-text files as the program writes them, and the rules that choose how a
@@ -33,6 +35,12 @@ enum class Speicherweg {
     Unbekannt         // anything else: "Unbekanntes Dateiformat", then Save As
 };
 Speicherweg Speicherweg_fuer(const QString& dateiname, bool durchgestrichen);
+
+// Whether someone else changed a text's file since this program last read or
+// wrote it (`eigener`), by its state on disk now (`jetzt`): time or size
+// differ. A file that is gone, or whose state was never known, holds nothing
+// a save could overwrite.
+bool Fremd_geaendert(const Dateistand& eigener, const Dateistand& jetzt);
 
 // `name` with its last four characters replaced by `endung` (".txt", ".rtf").
 QString Mit_Endung(const QString& name, const QString& endung);

@@ -175,7 +175,11 @@ bool Speichern::nurText(Ziel ziel)
     }
     if (m_fenster.eintrag().Fixieren_offen)
         Sichern(Fensternummer(fenster));
-    if (!lebt(fenster) || !rohtextSchreiben(ziel, kNurText))
+    if (!lebt(fenster))
+        return false;
+    if (const auto ausgang = fremdeAenderungKlaeren(ziel))
+        return *ausgang;
+    if (!rohtextSchreiben(ziel, kNurText))
         return false;
     return abschliessen(ziel, kNurText);
 }
@@ -199,15 +203,23 @@ bool Speichern::formatiert(Ziel ziel)
             return false;
         // Without struck-through text the plain file is brought up to date
         // first, so both files hold the text.
-        if (!durchgestrichen && !rohtextSchreiben(ziel, kFormatiert))
-            return false;
+        if (!durchgestrichen) {
+            if (const auto ausgang = fremdeAenderungKlaeren(ziel))
+                return *ausgang;
+            if (!rohtextSchreiben(ziel, kFormatiert))
+                return false;
+        }
         ziel.Dateiname = Mit_Endung(ziel.Dateiname, QStringLiteral(".rtf"));
         ziel.Pfad = Mit_Endung(ziel.Pfad, QStringLiteral(".rtf"));
         ziel.umgewandelt = true;
     }
     if (m_fenster.eintrag().Fixieren_offen)
         test_edit(Fensternummer(fenster));
-    if (!lebt(fenster) || !rtfSchreiben(ziel) || !abschliessen(ziel, kFormatiert))
+    if (!lebt(fenster))
+        return false;
+    if (const auto ausgang = fremdeAenderungKlaeren(ziel))
+        return *ausgang;
+    if (!rtfSchreiben(ziel) || !abschliessen(ziel, kFormatiert))
         return false;
     auchAlsHtml();
     return true;
@@ -265,11 +277,51 @@ QString Speichern::zielpfad(const QString& pfad) const
     return Pfad::aufloesen(pfad, Einstellungen.Stammverzeichnis, true).value_or(pfad);
 }
 
+bool Speichern::eigeneDatei(const QString& pfad) const
+{
+    const QString eigene = m_fenster.eintrag().Pfad;
+    return QFileInfo(zielpfad(pfad)).absoluteFilePath() == QFileInfo(zielpfad(eigene)).absoluteFilePath();
+}
+
+std::optional<bool> Speichern::fremdeAenderungKlaeren(const Ziel& ziel)
+{
+    if (!eigeneDatei(ziel.Pfad)
+        || !Fremd_geaendert(m_fenster.eintrag().Eigener_Stand, Dateistand_von(zielpfad(ziel.Pfad))))
+        return std::nullopt;
+    const QPointer<QObject> fenster(m_fenster.fenster());
+    const auto antwort = Dialoge::instanz().meldung(
+        Text::tr("Die Datei %1 wurde geändert, nachdem sie hier geöffnet oder zuletzt gespeichert wurde "
+                 "(von einer anderen Kopie des Programms, einem anderen Benutzer oder einem anderen Programm)."
+                 "\n\nJa: die Datei überschreiben; die Änderungen dort gehen verloren"
+                 "\nNein: unter einem anderen Namen speichern"
+                 "\nAbbrechen: nicht speichern")
+            .arg(ziel.Pfad),
+        Text::tr("Datei wurde geändert"), Dialoge::Knoepfe::JaNeinAbbrechen, Dialoge::Symbol::Warnung);
+    if (!lebt(fenster))
+        return false;
+    switch (antwort) {
+    case Dialoge::Antwort::Ja:
+        return std::nullopt;
+    case Dialoge::Antwort::Nein:
+        return speichernUnter();
+    default:
+        return false;
+    }
+}
+
+void Speichern::standMerken(const QString& pfad)
+{
+    if (eigeneDatei(pfad))
+        m_fenster.eintrag().Eigener_Stand = Dateistand_von(zielpfad(pfad));
+}
+
 bool Speichern::rohtextSchreiben(const Ziel& ziel, const QString& routine)
 {
     QString fehler;
-    if (Bestimmungstext_schreiben(zielpfad(ziel.Pfad), m_fenster.rohtext().text(), &fehler))
+    if (Bestimmungstext_schreiben(zielpfad(ziel.Pfad), m_fenster.rohtext().text(), &fehler)) {
+        standMerken(ziel.Pfad);
         return true;
+    }
     fehlerZeigen(fehler, routine);
     return false;
 }
@@ -284,8 +336,10 @@ bool Speichern::rtfSchreiben(const Ziel& ziel)
         return false;
     Abbildungen_speichern(puffer, m_fenster.abbildungsliste(), m_fenster.eintrag().Albumnummer);
     QString fehler;
-    if (dateiSchreiben(zielpfad(ziel.Pfad), puffer.textRTF(), &fehler))
+    if (dateiSchreiben(zielpfad(ziel.Pfad), puffer.textRTF(), &fehler)) {
+        standMerken(ziel.Pfad);
         return true;
+    }
     fehlerZeigen(fehler, kFormatiert);
     return false;
 }
@@ -317,6 +371,7 @@ void Speichern::eintragen(const Ziel& ziel)
     Textfenster_Eintrag& e = m_fenster.eintrag();
     e.Dateiname = ziel.Dateiname;
     e.Pfad = ziel.Pfad;
+    e.Eigener_Stand = Dateistand_von(zielpfad(e.Pfad));
     Albumtabelle& alben = Albumtabelle::programm();
     if (e.Albumnummer > 0 && e.Albumnummer <= alben.Albumanzahl())
         alben.album(e.Albumnummer).Tabellenname = e.Dateiname;

@@ -28,6 +28,12 @@ public:
 // a formatted save. Every question goes through Dialoge; the window may close
 // while one is open, and the save then ends without touching it again.
 //
+// Before it writes over the file the text was read from, a save compares
+// that file with the state this program last read or wrote: when someone
+// else changed it meanwhile (another copy of the program, another user of a
+// shared folder, an editor), it asks whether to overwrite it, save under
+// another name, or not save.
+//
 // A save writes first and records afterwards: a write that fails or is
 // refused leaves the old file whole, the text marked changed, and its name,
 // path, captions and album as they were. The formatted save formats the whole
@@ -68,6 +74,14 @@ private:
     Ziel bisheriges() const;
     bool nurText(Ziel ziel);
     bool formatiert(Ziel ziel);
+    // Asked before `ziel` is written. No value: write on; otherwise the
+    // outcome of the save (false when cancelled, Save As's when the author
+    // chose another name).
+    std::optional<bool> fremdeAenderungKlaeren(const Ziel& ziel);
+    // The file at `pfad` is the one the text's record names.
+    bool eigeneDatei(const QString& pfad) const;
+    // After a write to `pfad`: the text's own file is as written.
+    void standMerken(const QString& pfad);
     bool rohtextSchreiben(const Ziel& ziel, const QString& routine);
     bool rtfSchreiben(const Ziel& ziel);
     // Records the written file and finishes the save; false when the window

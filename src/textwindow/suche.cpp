@@ -380,8 +380,10 @@ void suche::closeEvent(QCloseEvent* ereignis)
         if (!buch || Texttabelle::programm().indexVon(buch) < 1
             || buch->wechselTag() != Edition::aktuell().ansichtFormatiert)
             continue;
+        // The display still holds the couplet of before the switch; the raw
+        // text may have changed since. It is rebuilt from the raw text, never
+        // carried into it: a write into the display would count as an edit.
         buch->eintrag().Fixieren_offen = false;
-        buch->r_text().setText(QString());
         buch->wechsel_Click();
     }
     Hauptfensterzustand.Suchfenster_offen = false;

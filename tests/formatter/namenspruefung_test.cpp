@@ -203,8 +203,39 @@ INSTANTIATE_TEST_SUITE_P(
              {"poke genus Carabus", "poke spec auratus", "request spec", "request Meldung"},
              {"'#1' 9 fett", "'...Carabus auratus' 3 fett"}, kLeer},
         Fall{"LeitzifferFragtNichts", kLeer, QStringLiteral("#1\tx ...12"), {}, {},
-             {"'#1' 9 fett", "'...12' 9 fett"}, kLeer}),
+             {"'#1' 9 fett", "'...12' 9 fett"}, kLeer},
+        // The companion answers a known name with its record number every
+        // time it is asked: the first answer writes the pointer, later ones
+        // find it on the line and write none (species and genus checks).
+        Fall{"ArtBekommtDenZeigerDerAntwort", kLeer, QStringLiteral("#1\tx ...Carabus auratus"),
+             {regel(QStringLiteral("Carabus"), QStringLiteral("auratus"), QStringLiteral("1021|bereit"))},
+             {"poke genus Carabus", "poke spec auratus", "request spec", "request Meldung"},
+             {"'#1' 9 fett", "'...Carabus auratus' 3 fett"}, QStringLiteral("#1\tx ...Carabus auratus {1021}")},
+        Fall{"ArtMitZeigerBekommtKeinenZweiten", kLeer, QStringLiteral("#1\tx ...Carabus auratus {1021}"),
+             {regel(QString(), QStringLiteral("1021"), QStringLiteral("1021|bereit"), QString(),
+                    QStringLiteral("auratus"))},
+             {"poke spec 1021", "request Meldung", "request spec"},
+             {"'#1' 9 fett", "'...Carabus auratus' 3 fett"}, kLeer},
+        Fall{"GattungMitZeigerBekommtKeinenZweiten", kLeer, QStringLiteral("#1\tx ...Carabus {1021}\r\n#2\ty"),
+             {regel(QStringLiteral("Carabus"), QString(), QStringLiteral("1021|1021|bereit"),
+                    QStringLiteral("Carabus"))},
+             {"poke genus Carabus", "poke spec ", "request Meldung", "request genus"},
+             {"'#1' 9 fett", "'...Carabus' 3 fett", "'#2' 9 fett"}, kLeer}),
     Zeilenname());
+
+TEST_F(Namenspruefung, WiederholtFormatiertBleibtEsBeiEinemZeiger)
+{
+    verbinden(QJsonArray{regel(QStringLiteral("Carabus"), QStringLiteral("auratus"), QStringLiteral("1021|bereit")),
+                         regel(QString(), QStringLiteral("1021"), QStringLiteral("1021|bereit"), QString(),
+                               QStringLiteral("auratus"))});
+    const QString einmal = formatieren(QStringLiteral("#1\tx ...Carabus auratus\r\n-\ty ...2"));
+    ASSERT_EQ(einmal, QStringLiteral("#1\tx ...Carabus auratus {1021}\r\n-\ty ...2"));
+    for (int mal = 2; mal <= 3; ++mal) {
+        ziel.satz.Fixieren_offen = false;
+        EXPECT_EQ(formatieren(einmal), einmal) << mal;
+        EXPECT_FALSE(ziel.satz.Fixieren_offen) << mal;
+    }
+}
 
 TEST_F(Namenspruefung, GepruefteNamenNutzenDenZeigerOhneAustausch)
 {
@@ -347,7 +378,20 @@ INSTANTIATE_TEST_SUITE_P(
         Aenderung{"GattungInDerDatenbank", QStringLiteral("#1\tx ...Bembidion"), kGattung,
                   {Antwort::Nein, Antwort::Ja}, QStringLiteral("Ocydromus"),
                   QStringLiteral("#1\tx ...Bembidion {77}"),
-                  {"poke Meldung 77", "poke zeigname Bembidion", "execute G"}, {}}),
+                  {"poke Meldung 77", "poke zeigname Bembidion", "execute G"}, {}},
+        // The reply's record number after both questions: a line that has
+        // its pointer gets no second one, in the species and the genus case.
+        Aenderung{"ArtMitZeigerAbgelehnt", QStringLiteral("#1\tx ...Carabus aurata {1234}"), kArt,
+                  {Antwort::Nein, Antwort::Nein}, QStringLiteral("Carabus aurata"),
+                  QStringLiteral("#1\tx ...Carabus aurata {1234}"), {},
+                  {"'#1' 9 fett", "'...Carabus aurata' 3 fett"}},
+        Aenderung{"ArtMitZeigerInDerDatenbank", QStringLiteral("#1\tx ...Carabus aurata {1234}"), kArt,
+                  {Antwort::Nein, Antwort::Ja}, QStringLiteral("Carabus aurata"),
+                  QStringLiteral("#1\tx ...Carabus aurata {1234}"),
+                  {"poke Meldung 1234", "poke zeigname Carabus aurata", "execute S"}, {}},
+        Aenderung{"GattungMitZeigerAbgelehnt", QStringLiteral("#1\tx ...Bembidion {77}"), kGattung,
+                  {Antwort::Nein, Antwort::Nein}, QStringLiteral("Ocydromus"),
+                  QStringLiteral("#1\tx ...Bembidion {77}"), {}, {"'#1' 9 fett", "'...Bembidion' 3 fett"}}),
     Zeilenname());
 
 } // namespace

@@ -307,6 +307,64 @@ TEST_F(Schluesselbefehle, UmbenennenMitAllenKopien)
     }
 }
 
+// A key stored as rich text, renamed in either program, is still a
+// formatted key: its new name ends in ".rtf", and opened again it shows the
+// key, not its rich-text code.
+TEST_F(Schluesselbefehle, UmbenanntBleibtEinFormatierterSchluesselRtf)
+{
+    RichBox box;
+    box.setText(kHeide);
+    const QByteArray rtf = box.textRTF();
+    ASSERT_TRUE(rtf.startsWith("{\\rtf1"));
+    for (const bool englisch : {false, true}) {
+        std::unique_ptr<EnglischeAusgabe> ausgabe;
+        if (englisch)
+            ausgabe = std::make_unique<EnglischeAusgabe>();
+        const QString alt = stamm + (englisch ? QStringLiteral("carab/ascii/heath.rtf")
+                                              : QStringLiteral("carab/ascii/heide.rtf"));
+        {
+            QFile f(alt);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(rtf);
+        }
+        const int n = oeffnen(alt);
+        frmBook* f = fenster(n);
+        {
+            SkriptDialoge dialoge;
+            dialoge.eingabe(englisch ? QStringLiteral("rename to:") : QStringLiteral("umbenennen in:"),
+                            englisch ? QStringLiteral("Fen") : QStringLiteral("Moor"));
+            // The German program renames the key's page too; it has none.
+            if (!englisch)
+                dialoge.meldung(QStringLiteral("heide.htm konnte nicht gefunden werden"));
+            punkt(f, "mnuRename")->trigger();
+            EXPECT_TRUE(dialoge.alleBeantwortet()) << englisch;
+        }
+        const QString neu = stamm + (englisch ? QStringLiteral("carab/ascii/Fen.rtf")
+                                              : QStringLiteral("carab/ascii/moor.rtf"));
+        EXPECT_FALSE(QFileInfo::exists(alt)) << englisch;
+        EXPECT_EQ(QDir(stamm + QStringLiteral("carab/ascii")).entryList({QStringLiteral("*.txt")}, QDir::Files),
+                  QStringList())
+            << englisch;
+        QFile gelesen(neu);
+        ASSERT_TRUE(gelesen.open(QIODevice::ReadOnly)) << englisch;
+        EXPECT_EQ(gelesen.readAll(), rtf) << englisch;
+        EXPECT_EQ(Texttabelle::programm()[n].Pfad, neu) << englisch;
+        Texttabelle::programm()[n].Geaendert = false;
+        Texttabelle::programm()[n].Fixieren_offen = false;
+        f->close();
+        QCoreApplication::processEvents();
+
+        const int wieder = oeffnen(neu);
+        frmBook* w = fenster(wieder);
+        EXPECT_FALSE(w->r_text().text().contains(QLatin1String("rtf1"))) << englisch;
+        EXPECT_TRUE(w->r_text().text().contains(QStringLiteral("Laufkäfer der Heide"))) << englisch;
+        Texttabelle::programm()[wieder].Geaendert = false;
+        Texttabelle::programm()[wieder].Fixieren_offen = false;
+        w->close();
+        QCoreApplication::processEvents();
+    }
+}
+
 TEST_F(Schluesselbefehle, LoeschenFragtUndLaesstDenTextGeaendert)
 {
     Einstellungen.Frames_ein = true;

@@ -93,11 +93,26 @@ protected:
 
     static frmBook* fenster(int n) { return qobject_cast<frmBook*>(Textfenster(n)); }
 
+    static QByteArray lesen(const QString& pfad)
+    {
+        QFile f(pfad);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(fehlt)");
+    }
+
     static void aktivieren(frmBook* f)
     {
         f->zeigen();
         QCoreApplication::processEvents();
         ASSERT_EQ(Aktueller_Text(), Texttabelle::programm().indexVon(f));
+    }
+
+    // The frame's button that shows couplet #1 of the current key.
+    void anfangZeigen()
+    {
+        auto* knopf = mdi->findChild<QToolButton*>(QStringLiteral("Anfang"));
+        ASSERT_TRUE(knopf && knopf->isEnabled());
+        QTest::mouseClick(knopf, Qt::LeftButton);
+        QCoreApplication::processEvents();
     }
 
     // The frame's search button, clicked; the window's first activation has run.
@@ -249,6 +264,98 @@ TEST_F(Suchfenster, SchliessenSchaltetNurZurueckWasDieAktivierungUmschaltete)
     EXPECT_EQ(feld->wechselTag(), kAnzeige);
     EXPECT_EQ(feld->r_text().text(), feldAnzeige);
     EXPECT_TRUE(Texttabelle::programm()[4].Fixieren_offen);
+    EXPECT_TRUE(dialoge.alleBeantwortet());
+}
+
+// Opened and closed without input, the window changes no key: each raw text
+// it showed stays as read, byte for byte, nothing is marked, the couplet
+// shows again, and the plain save writes the file as it was.
+TEST_F(Suchfenster, OhneEingabeGeschlossenBleibtDerSchluesselWieGelesen)
+{
+    const QString pfad = schluessel(QStringLiteral("heide.txt"), kHeide);
+    frmBook* f = oeffnen(QStringLiteral("heide.txt"));
+    anfangZeigen();
+    ASSERT_EQ(f->wechselTag(), kAnzeige);
+    const QString roh = f->zieltext().text();
+    const QString paar = f->r_text().text();
+    ASSERT_TRUE(paar.contains(QLatin1String("blau")));
+    ASSERT_FALSE(paar.contains(QLatin1String("#2")));
+    // Every question would fail the test: there is nothing to ask about.
+    SkriptDialoge dialoge;
+    for (int mal = 1; mal <= 2; ++mal) {
+        suche* s = sucheOeffnen();
+        ASSERT_NE(s, nullptr);
+        ASSERT_EQ(f->wechselTag(), kRoh) << mal;
+        klick(s->Ende());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_EQ(mdi->Suchfenster(), nullptr);
+        EXPECT_EQ(f->wechselTag(), kAnzeige) << mal;
+        EXPECT_EQ(f->zieltext().text().toStdString(), roh.toStdString()) << mal;
+        EXPECT_EQ(f->r_text().text().toStdString(), paar.toStdString()) << mal;
+        EXPECT_FALSE(Texttabelle::programm()[1].Geaendert) << mal;
+        EXPECT_FALSE(Texttabelle::programm()[1].Fixieren_offen) << mal;
+    }
+
+    // The window worked on two keys in turn: closing it leaves both as read.
+    const QString moorPfad = schluessel(QStringLiteral("moor.txt"), kHeide);
+    frmBook* moor = oeffnen(QStringLiteral("moor.txt"));
+    anfangZeigen();
+    suche* s = sucheOeffnen();
+    aktivieren(f);
+    s->Form_Activate();
+    ASSERT_EQ(f->wechselTag(), kRoh);
+    ASSERT_EQ(moor->wechselTag(), kRoh);
+    klick(s->Ende());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (frmBook* b : {f, moor}) {
+        const int n = Texttabelle::programm().indexVon(b);
+        EXPECT_EQ(b->wechselTag(), kAnzeige) << n;
+        EXPECT_EQ(b->zieltext().text().toStdString(), roh.toStdString()) << n;
+        EXPECT_FALSE(Texttabelle::programm()[n].Geaendert) << n;
+        EXPECT_FALSE(Texttabelle::programm()[n].Fixieren_offen) << n;
+    }
+
+    f->mnuTextSave()->trigger();
+    EXPECT_EQ(lesen(pfad).toStdString(), kHeide.toStdString());
+    // Closing the keys asks nothing and writes nothing.
+    for (frmBook* b : {f, moor})
+        qobject_cast<QMdiSubWindow*>(b->parentWidget())->close();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Textanzahl(), 0);
+    EXPECT_EQ(lesen(pfad).toStdString(), kHeide.toStdString());
+    EXPECT_EQ(lesen(moorPfad).toStdString(), kHeide.toStdString());
+    EXPECT_TRUE(dialoge.alleBeantwortet());
+}
+
+// The author typed a letter into the raw text and took it back: the key is
+// marked, and "Ja" to the closing question writes the very bytes it was read
+// from, also after the window was opened and closed.
+TEST_F(Suchfenster, JaBeimSchliessenSchreibtDenSchluesselWieGelesen)
+{
+    const QString pfad = schluessel(QStringLiteral("heide.txt"), kHeide);
+    frmBook* f = oeffnen(QStringLiteral("heide.txt"));
+    anfangZeigen();
+    suche* s = sucheOeffnen();
+    ASSERT_EQ(f->wechselTag(), kRoh);
+    // The author goes to the key's raw text and types.
+    mdi->activateWindow();
+    f->zieltext().setSelStart(0);
+    f->findChild<QWidget*>(QStringLiteral("zieltext"))->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), f->findChild<QWidget*>(QStringLiteral("zieltext")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_X);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    ASSERT_TRUE(Texttabelle::programm()[1].Geaendert);
+    klick(s->Ende());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(Texttabelle::programm()[1].Fixieren_offen);
+
+    SkriptDialoge dialoge;
+    dialoge.meldung(QStringLiteral("Änderungen des textes speichern in heide.txt?"), Dialoge::Antwort::Ja);
+    qobject_cast<QMdiSubWindow*>(f->parentWidget())->close();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Textanzahl(), 0);
+    EXPECT_EQ(lesen(pfad).toStdString(), kHeide.toStdString());
     EXPECT_TRUE(dialoge.alleBeantwortet());
 }
 

@@ -87,6 +87,40 @@ TEST(Umbenennung, NamenAusDerAntwort)
     }
 }
 
+// A formatted key keeps its extension: the file holds rich text whatever
+// the author types.
+TEST(Umbenennung, FormatierterSchluesselBleibtRtf)
+{
+    Textfenster_Eintrag e;
+    e.Dateiname = QStringLiteral("carabus.rtf");
+    e.Pfad = QStringLiteral("/bt/carab/ascii/carabus.rtf");
+    e.HTML_Name = QStringLiteral("carabus.htm");
+    e.HTML_Pfad = QStringLiteral("/bt/carab/texte/carabus.htm");
+    struct Fall
+    {
+        const char* antwort;
+        bool englisch;
+        const char* name;
+        const char* seite;
+    };
+    const Fall faelle[] = {
+        {"Carabidae", false, "carabidae.rtf", "/bt/carab/texte/carabidae.htm"},
+        {"Carabidae.RTF", false, "carabidae.rtf", "/bt/carab/texte/carabidae.htm"},
+        {"neu.txt", false, "neu.rtf", "/bt/carab/texte/neu.htm"},
+        {"neu.name", false, "neu.name.rtf", "/bt/carab/texte/neu.name.htm"},
+        {"Carabidae", true, "Carabidae.rtf", "/bt/carab/texte/carabus.htm"},
+        {"Carabidae.RTF", true, "Carabidae.RTF", "/bt/carab/texte/carabus.htm"},
+        {"neu.txt", true, "neu.txt.rtf", "/bt/carab/texte/carabus.htm"},
+    };
+    for (const Fall& f : faelle) {
+        const auto u = Umbenennung_fuer(e, QString::fromUtf8(f.antwort), f.englisch);
+        ASSERT_TRUE(u.has_value()) << f.antwort;
+        EXPECT_EQ(u->name, QString::fromUtf8(f.name)) << f.antwort << f.englisch;
+        EXPECT_EQ(u->neu, QStringLiteral("/bt/carab/ascii/") + QString::fromUtf8(f.name)) << f.antwort;
+        EXPECT_EQ(u->seite, QString::fromUtf8(f.seite)) << f.antwort;
+    }
+}
+
 TEST(Umbenennung, KopfEinesNeuenTextes)
 {
     EXPECT_EQ(Kopf_fuer_neuen_Text(QStringLiteral("Prof. Dr. Anna Berg"), QStringLiteral("14.12.26")),

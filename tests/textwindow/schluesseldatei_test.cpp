@@ -156,3 +156,31 @@ TEST(Speicherort, EnglischeAusgabeOhneSeitennamen)
     EXPECT_TRUE(ort.HTML_Pfad.isEmpty());
     EXPECT_EQ(ort.Gruppe, QStringLiteral("silph"));
 }
+
+// Someone else changed the file when its time or its size is no longer what
+// this program read or wrote; a file that is gone, or that never was read,
+// holds nothing to lose.
+TEST(Fremd_geaendert, NachZeitUndGroesse)
+{
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("heide.txt"));
+    schreiben(pfad, "#1 ...2\r\n");
+    const Dateistand gelesen = Dateistand_von(pfad);
+    ASSERT_TRUE(gelesen.bekannt());
+    EXPECT_EQ(gelesen.groesse, 9);
+    EXPECT_FALSE(Fremd_geaendert(gelesen, Dateistand_von(pfad)));
+
+    schreiben(pfad, "#1 ...3\r\n");   // the same size, written later
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(gelesen.zeit.addSecs(2), QFileDevice::FileModificationTime));
+    f.close();
+    EXPECT_TRUE(Fremd_geaendert(gelesen, Dateistand_von(pfad)));
+    EXPECT_TRUE(Fremd_geaendert({gelesen.zeit, 8}, {gelesen.zeit, 9}));
+
+    EXPECT_FALSE(Fremd_geaendert({}, Dateistand_von(pfad)));
+    ASSERT_TRUE(QFile::remove(pfad));
+    EXPECT_FALSE(Dateistand_von(pfad).bekannt());
+    EXPECT_FALSE(Fremd_geaendert(gelesen, Dateistand_von(pfad)));
+    EXPECT_FALSE(Dateistand_von(QString()).bekannt());
+}
