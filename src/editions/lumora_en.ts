@@ -1702,6 +1702,14 @@
         <source>Der Cache-Ordner für %1 kann nicht angelegt werden.</source>
         <translation>The cache folder for %1 cannot be made.</translation>
     </message>
+    <message>
+        <source>Der Server hat statt der Seite %1 etwas anderes geschickt (etwa die Anmeldeseite eines Netzes).</source>
+        <translation>Instead of the page %1 the server sent something else (a network&apos;s sign-in page, say).</translation>
+    </message>
+    <message>
+        <source>Die zuvor geholte Kopie bleibt und wird gezeigt.</source>
+        <translation>The copy fetched before stays and is shown.</translation>
+    </message>
 </context>
 <context>
     <name>Hyperdet</name>
