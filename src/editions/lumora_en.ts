@@ -232,6 +232,10 @@
 <context>
     <name>frmMDI</name>
     <message>
+        <source>Während die Meldung offen war, kamen %1 weitere Meldungen des DDE-Dienstes.</source>
+        <translation>While the message was open, %1 more messages of the DDE service came.</translation>
+    </message>
+    <message>
         <source>Online-Zeit</source>
         <translation>Online connection time</translation>
     </message>
