@@ -2916,4 +2916,25 @@ copy ore drag the figure to album </translation>
         <translation>Printing is not available:</translation>
     </message>
 </context>
+<context>
+    <name>Einzelinstanz</name>
+    <message>
+        <source>Es lässt sich nicht prüfen, ob %1 schon läuft: %2
+Ein weiterer Start öffnet ein zweites Programm.</source>
+        <translation>Whether %1 is running already cannot be checked: %2
+Another start opens a second program.</translation>
+    </message>
+    <message>
+        <source>%1 kann nicht angelegt werden.</source>
+        <translation>%1 cannot be made.</translation>
+    </message>
+    <message>
+        <source>Unter %1 antwortet ein anderes Programm.</source>
+        <translation>Another program answers at %1.</translation>
+    </message>
+    <message>
+        <source>Es gibt keinen Ordner, den nur Sie betreten dürfen.</source>
+        <translation>There is no folder that only you may enter.</translation>
+    </message>
+</context>
 </TS>
