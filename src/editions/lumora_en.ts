@@ -2937,4 +2937,19 @@ Another start opens a second program.</translation>
         <translation>There is no folder that only you may enter.</translation>
     </message>
 </context>
+<context>
+    <name>Browser</name>
+    <message>
+        <source>Die HTML-Ansicht zeigt ihre Seiten darum ohne die Sandbox des Browsers.</source>
+        <translation>So the HTML view shows its pages without the browser&apos;s sandbox.</translation>
+    </message>
+    <message>
+        <source>Dieses System erlaubt keine Benutzer-Namensräume.</source>
+        <translation>This system allows no user namespaces.</translation>
+    </message>
+    <message>
+        <source>Lumora läuft als Administrator (root).</source>
+        <translation>Lumora runs as administrator (root).</translation>
+    </message>
+</context>
 </TS>
