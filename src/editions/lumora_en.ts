@@ -232,6 +232,10 @@
 <context>
     <name>frmMDI</name>
     <message>
+        <source>Während die Meldung offen war, kamen %1 weitere Meldungen des DDE-Dienstes.</source>
+        <translation>While the message was open, %1 more messages of the DDE service came.</translation>
+    </message>
+    <message>
         <source>Online-Zeit</source>
         <translation>Online connection time</translation>
     </message>
@@ -1749,6 +1753,14 @@ Cancel: do not save</translation>
         <source>Der Cache-Ordner für %1 kann nicht angelegt werden.</source>
         <translation>The cache folder for %1 cannot be made.</translation>
     </message>
+    <message>
+        <source>Der Server hat statt der Seite %1 etwas anderes geschickt (etwa die Anmeldeseite eines Netzes).</source>
+        <translation>Instead of the page %1 the server sent something else (a network&apos;s sign-in page, say).</translation>
+    </message>
+    <message>
+        <source>Die zuvor geholte Kopie bleibt und wird gezeigt.</source>
+        <translation>The copy fetched before stays and is shown.</translation>
+    </message>
 </context>
 <context>
     <name>Hyperdet</name>
@@ -2953,6 +2965,42 @@ copy ore drag the figure to album </translation>
     <message>
         <source>Das Drucken ist nicht verfügbar:</source>
         <translation>Printing is not available:</translation>
+    </message>
+</context>
+<context>
+    <name>Einzelinstanz</name>
+    <message>
+        <source>Es lässt sich nicht prüfen, ob %1 schon läuft: %2
+Ein weiterer Start öffnet ein zweites Programm.</source>
+        <translation>Whether %1 is running already cannot be checked: %2
+Another start opens a second program.</translation>
+    </message>
+    <message>
+        <source>%1 kann nicht angelegt werden.</source>
+        <translation>%1 cannot be made.</translation>
+    </message>
+    <message>
+        <source>Unter %1 antwortet ein anderes Programm.</source>
+        <translation>Another program answers at %1.</translation>
+    </message>
+    <message>
+        <source>Es gibt keinen Ordner, den nur Sie betreten dürfen.</source>
+        <translation>There is no folder that only you may enter.</translation>
+    </message>
+</context>
+<context>
+    <name>Browser</name>
+    <message>
+        <source>Die HTML-Ansicht zeigt ihre Seiten darum ohne die Sandbox des Browsers.</source>
+        <translation>So the HTML view shows its pages without the browser&apos;s sandbox.</translation>
+    </message>
+    <message>
+        <source>Dieses System erlaubt keine Benutzer-Namensräume.</source>
+        <translation>This system allows no user namespaces.</translation>
+    </message>
+    <message>
+        <source>Lumora läuft als Administrator (root).</source>
+        <translation>Lumora runs as administrator (root).</translation>
     </message>
 </context>
 </TS>

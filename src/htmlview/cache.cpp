@@ -266,6 +266,20 @@ bool vomServerGelistet(const QString& url, const QString& name, const Cachekonte
     return !liste || In_Liste(*liste, name);
 }
 
+// The server sent no page of ours for `url`: nothing is written, the cached
+// copy at `ziel` stays and is used when there is one.
+QString fremdeSeiteMelden(const QString& url, const QString& ziel)
+{
+    const bool kopie = QFileInfo(ziel).isFile();
+    QString text = Text::tr("Der Server hat statt der Seite %1 etwas anderes geschickt "
+                            "(etwa die Anmeldeseite eines Netzes).")
+                       .arg(QUrl(url).toDisplayString(QUrl::RemovePassword));
+    if (kopie)
+        text += QLatin1Char('\n') + Text::tr("Die zuvor geholte Kopie bleibt und wird gezeigt.");
+    Fehler_melden(text, QStringLiteral("Datei_holen"));
+    return kopie ? ziel : QString();
+}
+
 // Fetches `url` into `ziel`; the local path, or "" when nothing usable came.
 QString abholen(const QString& url, const QString& ziel, bool ohnetest,
                 const Cachekontext& kontext, const std::function<void(int)>& zustand)
@@ -283,9 +297,9 @@ QString abholen(const QString& url, const QString& ziel, bool ohnetest,
 
     if (!ohnetest && ziel.contains(QStringLiteral(".htm"), Qt::CaseInsensitive)
         && !Seite_von_uns(ergebnis.daten)) {
-        // The server answered with a page of its own: the stale copy goes too.
-        QFile::remove(ziel);
-        return QString();
+        // Something answered in the server's place (a network's sign-in page,
+        // a server's error page): the copy fetched before is worth more than it.
+        return fremdeSeiteMelden(url, ziel);
     }
     if (!ordnerImCache(ziel, kontext.cache)) {
         Fehler_melden(Text::tr("Der Cache-Ordner für %1 kann nicht angelegt werden.").arg(ziel),

@@ -85,8 +85,9 @@ void leeren();
 // given address after its last separator. A page of the group's "texte"
 // folder is fetched online only when the server's listing names it; a fetched
 // page that is no page of ours (the error-page test, skipped by `ohnetest`)
-// is not kept; a fetched ".txt" or ".TXT" key text gets its source line in
-// front. A failed transfer or write is reported through Dialoge. `zustand`
+// is reported and not written, and the copy fetched before, when there is
+// one, stays and is handed on; a fetched ".txt" or ".TXT" key text gets its
+// source line in front. A failed transfer or write is reported through Dialoge. `zustand`
 // hears the transfer states of panel 2 (5 requesting, 11 error, 12 completed).
 void Datei_holen(QString& URL, QString& FileName, bool ohnetest, const Cachekontext& kontext,
                  const std::function<void(int)>& zustand = {});

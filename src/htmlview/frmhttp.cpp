@@ -20,6 +20,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -244,14 +245,25 @@ Browser* frmHTTP::browser()
         rahmenSeiteSenden();
     };
     QString fehler;
-    m_browser = Browser::anlegen(this, std::move(ereignisse), &fehler);
+    QString hinweis;
+    m_browser = Browser::anlegen(this, std::move(ereignisse), &fehler, &hinweis);
     if (!m_browser) {
+        // The view says it where the pages would be; every window stays open.
         m_browserFehlte = true;
-        Dialoge::instanz().meldung(tr("Der Browser kann nicht geladen werden:") + QLatin1Char('\n') + fehler);
-        return nullptr;
+        auto* grund = new QLabel(tr("Der Browser kann nicht geladen werden:") + QLatin1Char('\n') + fehler, this);
+        grund->setObjectName(QStringLiteral("Browserfehler"));
+        grund->setAlignment(Qt::AlignCenter);
+        grund->setWordWrap(true);
+        m_spalte->insertWidget(m_spalte->count() - 1, grund, 100);
+    } else {
+        m_spalte->insertWidget(m_spalte->count() - 1, m_browser->widget(), 100);
     }
-    m_spalte->insertWidget(m_spalte->count() - 1, m_browser->widget(), 100);
     m_spalte->setStretch(m_spalte->count() - 1, 0);
+    // Said once the caller's work is done, which a box waiting here would hold up.
+    if (!hinweis.isEmpty())
+        QTimer::singleShot(0, this, [hinweis] {
+            Dialoge::instanz().meldung(hinweis, QString(), Dialoge::Knoepfe::Ok, Dialoge::Symbol::Information);
+        });
     return m_browser.get();
 }
 

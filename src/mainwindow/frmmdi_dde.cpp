@@ -20,6 +20,9 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 
+#include <memory>
+#include <utility>
+
 namespace {
 
 frmBook* textfenster(int n)
@@ -44,6 +47,36 @@ QString Gattungswort(const QString& genus)
     }
     return genus;
 }
+
+// The service's messages come when another program says so, as fast as it
+// likes, and a box waits in a loop of its own, where the next message would
+// open the next box inside it until the stack runs out. So one box is shown
+// at a time; what comes while it is open is counted and said in one box when
+// it closes.
+class Dienstmeldungen
+{
+public:
+    void melden(const QString& text)
+    {
+        if (m_offen) {
+            ++m_weitere;
+            return;
+        }
+        m_offen = true;
+        Dialoge::instanz().meldung(text);
+        while (m_weitere > 0) {
+            const int weitere = std::exchange(m_weitere, 0);
+            Dialoge::instanz().meldung(
+                frmMDI::tr("Während die Meldung offen war, kamen %1 weitere Meldungen des DDE-Dienstes.")
+                    .arg(weitere));
+        }
+        m_offen = false;
+    }
+
+private:
+    bool m_offen = false;
+    int m_weitere = 0;
+};
 
 } // namespace
 
@@ -83,11 +116,12 @@ bool frmMDI::ddeServerStarten()
 {
     if (!m_ddeServer) {
         m_ddeServer = new DdeServer(this);
+        auto meldungen = std::make_shared<Dienstmeldungen>();
         DdeServer::Thema about;
-        about.geoeffnet = [] { Dialoge::instanz().meldung(QStringLiteral("Hallo, ich bin da!")); };
+        about.geoeffnet = [meldungen] { meldungen->melden(QStringLiteral("Hallo, ich bin da!")); };
         about.ausfuehren = [](const QString&) {};
-        about.fehler = [](int nummer) {
-            Dialoge::instanz().meldung(QStringLiteral("DDE-Fehler") + QString::number(nummer));
+        about.fehler = [meldungen](int nummer) {
+            meldungen->melden(QStringLiteral("DDE-Fehler") + QString::number(nummer));
         };
         m_ddeServer->themaAnmelden(QStringLiteral("About"), about);
         m_ddeServer->themaAnmelden(QStringLiteral("frmMDI"), {});

@@ -3,9 +3,20 @@
 #include "platform/spaetbibliothek.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QPluginLoader>
 
+#include <cerrno>
+#include <sched.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(Browser)
+};
 
 QtMessageHandler vorigeAusgabe = nullptr;
 
@@ -20,22 +31,62 @@ void ohneSpaetladewarnung(QtMsgType art, const QMessageLogContext& ort, const QS
     vorigeAusgabe(art, ort, text);
 }
 
+// Whether a process of this user may make a user namespace, which the
+// engine's sandbox is built on. Tried in a child, so this process stays as it is.
+bool namensraumMoeglich()
+{
+    const pid_t kind = ::fork();
+    if (kind < 0)
+        return false;
+    if (kind == 0)
+        ::_exit(::unshare(CLONE_NEWUSER) == 0 ? 0 : 1);
+    int status = 0;
+    while (::waitpid(kind, &status, 0) < 0) {
+        if (errno != EINTR)
+            return false;
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// The engine reads its switch when it starts; a user who set it has decided.
+QString ohneSandboxWennNoetig()
+{
+    constexpr char schalter[] = "QTWEBENGINE_DISABLE_SANDBOX";
+    if (qEnvironmentVariableIsSet(schalter))
+        return QString();
+    QString grund;
+    if (::geteuid() == 0)
+        grund = Text::tr("Lumora läuft als Administrator (root).");
+    else if (!namensraumMoeglich())
+        grund = Text::tr("Dieses System erlaubt keine Benutzer-Namensräume.");
+    else
+        return QString();
+    qputenv(schalter, "1");
+    return grund + QLatin1Char(' ')
+           + Text::tr("Die HTML-Ansicht zeigt ihre Seiten darum ohne die Sandbox des Browsers.");
+}
+
 } // namespace
 
-std::unique_ptr<Browser> Browser::anlegen(QWidget* eltern, Ereignisse ereignisse, QString* fehler)
+std::unique_ptr<Browser> Browser::anlegen(QWidget* eltern, Ereignisse ereignisse, QString* fehler,
+                                          QString* hinweis)
 {
     // Loaded once; a plugin stays loaded for the program's life.
     static Browserfabrik* fabrik = nullptr;
     if (!fabrik) {
-        QPluginLoader lader(Modulpfad(QStringLiteral("liblumora_browser.so")));
+        const QString ohneSandbox = ohneSandboxWennNoetig();
+        const QString modul = Modulpfad(QStringLiteral("liblumora_browser.so"));
+        QPluginLoader lader(modul);
         vorigeAusgabe = qInstallMessageHandler(ohneSpaetladewarnung);
         fabrik = qobject_cast<Browserfabrik*>(lader.instance());
         qInstallMessageHandler(vorigeAusgabe);
         if (!fabrik) {
             if (fehler)
-                *fehler = lader.errorString();
+                *fehler = QDir::cleanPath(modul) + QStringLiteral(": ") + lader.errorString();
             return nullptr;
         }
+        if (hinweis)
+            *hinweis = ohneSandbox;
     }
     return fabrik->anlegen(eltern, std::move(ereignisse));
 }

@@ -47,9 +47,12 @@ public:
 
     // A browser whose widget is a child of `eltern`, its pages from a profile
     // of its own that keeps no HTTP cache. Null when the module cannot be
-    // loaded; `fehler` (when given) then says why.
+    // loaded; `fehler` (when given) then says why. The engine's sandbox cannot
+    // run for root, nor without user namespaces, and the engine then ends the
+    // whole process as it starts: before it loads, its sandbox is turned off,
+    // and `hinweis` (when given) says so, once per run; "" otherwise.
     static std::unique_ptr<Browser> anlegen(QWidget* eltern, Ereignisse ereignisse,
-                                            QString* fehler = nullptr);
+                                            QString* fehler = nullptr, QString* hinweis = nullptr);
 
     virtual QWidget* widget() const = 0;
     virtual void laden(const QUrl& adresse) = 0;

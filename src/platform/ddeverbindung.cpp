@@ -6,12 +6,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFileInfo>
 #include <QStringDecoder>
 #include <QTimer>
-
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -85,21 +81,9 @@ bool zeilenNehmen(QByteArray& puffer, QList<QByteArray>& zeilen)
 
 namespace Dde {
 
-QString laufzeitordner()
-{
-    const QString ordner = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (ordner.isEmpty())
-        return {};
-    struct stat info{};
-    if (::stat(QFile::encodeName(ordner).constData(), &info) != 0 || !S_ISDIR(info.st_mode)
-        || info.st_uid != ::getuid() || (info.st_mode & (S_IRWXG | S_IRWXO)) != 0)
-        return {};
-    return ordner;
-}
-
 QString socketpfad(const QString& dienst)
 {
-    const QString ordner = laufzeitordner();
+    const QString ordner = Socketordner::laufzeitordner();
     if (ordner.isEmpty() || dienst.isEmpty())
         return {};
     return QDir(ordner).filePath(dienst.toLower());
@@ -160,8 +144,9 @@ bool DdeVerbindung::verbinden(int ms)
     if (pfad.isEmpty())
         return false;
 
+    // Replies go into the key texts: only a service of the same user speaks.
     auto* socket = new Lokalsocket(this);
-    if (!socket->verbinden(pfad, ms)) {
+    if (!socket->verbinden(pfad, ms) || !socket->gleicherNutzer()) {
         delete socket;
         return false;
     }
@@ -320,6 +305,11 @@ bool DdeServer::starten(const QString& dienst)
 void DdeServer::annehmen()
 {
     while (Lokalsocket* socket = m_server->naechsteVerbindung()) {
+        if (!socket->gleicherNutzer()) {
+            socket->abbrechen();
+            socket->deleteLater();
+            continue;
+        }
         connect(socket, &Lokalsocket::getrennt, socket, &QObject::deleteLater);
         auto puffer = std::make_shared<QByteArray>();
         connect(socket, &Lokalsocket::lesbar, this, [this, socket, puffer] {

@@ -30,11 +30,10 @@ class Lokalsocket;
 // reply with its own id.
 namespace Dde {
 
-// The runtime folder ($XDG_RUNTIME_DIR), when it is a folder of this user that
-// nobody else may enter; "" otherwise, and then no link is made or served.
-QString laufzeitordner();
-
-// The socket of a service in the runtime folder ("" without one).
+// The socket of a service in the session's runtime folder ($XDG_RUNTIME_DIR),
+// when that is a folder of this user that nobody else may enter
+// (Socketordner::laufzeitordner()); "" otherwise, and then no link is made or
+// served.
 QString socketpfad(const QString& dienst);
 
 // One line of fields, and back. A line that is too long or not UTF-8 gives
@@ -107,7 +106,8 @@ private:
 };
 
 // The server side: the program's own service with its topics. A client that
-// links an item of a topic opens that topic.
+// links an item of a topic opens that topic. Only programs of the same user
+// are served; a connection from anyone else is closed unanswered.
 class DdeServer : public QObject
 {
     Q_OBJECT

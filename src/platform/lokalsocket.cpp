@@ -1,7 +1,9 @@
 #include "platform/lokalsocket.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPointer>
 #include <QSocketNotifier>
 #include <QThread>
@@ -109,6 +111,11 @@ std::optional<uid_t> Lokalsocket::gegenstelle() const
     if (m_fd < 0 || ::getsockopt(m_fd, SOL_SOCKET, SO_PEERCRED, &kennung, &laenge) != 0)
         return std::nullopt;
     return kennung.uid;
+}
+
+bool Lokalsocket::gleicherNutzer() const
+{
+    return gegenstelle() == ::getuid();
 }
 
 void Lokalsocket::schreiben(const QByteArray& daten)
@@ -329,3 +336,41 @@ bool Lokalserver::entfernen(const QString& pfad)
 {
     return !QFile::exists(pfad) || QFile::remove(pfad);
 }
+
+// ---------------------------------------------------------------- folders
+
+namespace Socketordner {
+
+bool privat(const QString& ordner)
+{
+    struct stat info{};
+    return !ordner.isEmpty() && ::lstat(QFile::encodeName(ordner).constData(), &info) == 0
+           && S_ISDIR(info.st_mode) && info.st_uid == ::getuid() && (info.st_mode & (S_IRWXG | S_IRWXO)) == 0;
+}
+
+QString laufzeitordner()
+{
+    const QString angegeben = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    const QString ordner = angegeben.isEmpty() ? QString() : QFileInfo(angegeben).canonicalFilePath();
+    return privat(ordner) ? ordner : QString();
+}
+
+QString eigenerOrdner(const QString& basis, const QString& name)
+{
+    if (basis.isEmpty() || name.isEmpty())
+        return QString();
+    const QString ordner = QDir(basis).filePath(name);
+    const QByteArray pfad = QFile::encodeName(ordner);
+    if (::mkdir(pfad.constData(), S_IRWXU) != 0 && errno != EEXIST)
+        return QString();
+    // Someone else may have made the name first, as a folder or as a link to
+    // one: only a real folder of this user's own will do.
+    struct stat info{};
+    if (::lstat(pfad.constData(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::getuid())
+        return QString();
+    if ((info.st_mode & (S_IRWXG | S_IRWXO)) != 0 && ::chmod(pfad.constData(), S_IRWXU) != 0)
+        return QString();
+    return privat(ordner) ? ordner : QString();
+}
+
+} // namespace Socketordner

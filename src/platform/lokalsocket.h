@@ -29,6 +29,8 @@ public:
 
     // The user the process at the other end runs as; none when unknown.
     std::optional<uid_t> gegenstelle() const;
+    // True when the process at the other end runs as this process's user.
+    bool gleicherNutzer() const;
 
     // Queues `daten`; what the socket does not take at once is sent from the
     // event loop (or by warteBisGeschrieben()).
@@ -109,3 +111,23 @@ private:
     QSocketNotifier* m_melder = nullptr;
     QList<Lokalsocket*> m_wartend;
 };
+
+// Where a socket of this user may lie: a folder nobody else can enter, so
+// nobody else can take a socket's name, hold its lock or connect to it.
+namespace Socketordner {
+
+// True when `ordner` is a real folder (not a link) of this process's user
+// that nobody else may enter or list.
+bool privat(const QString& ordner);
+
+// The session's runtime folder ($XDG_RUNTIME_DIR, links resolved) when it is
+// private; "" otherwise.
+QString laufzeitordner();
+
+// The folder `name` below `basis`, made for the user alone when it is
+// missing. One that is there must be a real folder of the user's own; access
+// others had to it is taken away. "" when no such folder can be had, for
+// example when someone else made one of that name first.
+QString eigenerOrdner(const QString& basis, const QString& name);
+
+} // namespace Socketordner

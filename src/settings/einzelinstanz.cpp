@@ -1,13 +1,14 @@
 #include "settings/einzelinstanz.h"
 
+#include "platform/dialoge.h"
 #include "platform/lokalsocket.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFileInfo>
 #include <QPointer>
+#include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
 
@@ -15,7 +16,6 @@
 #include <fcntl.h>
 #include <optional>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
@@ -72,11 +72,6 @@ QString nutzerkennung()
     return QString::number(::getuid());
 }
 
-bool gleicherNutzer(const Lokalsocket& socket)
-{
-    return socket.gegenstelle() == ::getuid();
-}
-
 QByteArray bitte(const QString& uebergabe)
 {
     QByteArray zeile(kBitte);
@@ -112,42 +107,37 @@ Einzelinstanz::~Einzelinstanz() = default;
 
 QString Einzelinstanz::privaterOrdner(const QString& basis)
 {
-    if (basis.isEmpty())
-        return QString();
-    const QString ordner = QDir(basis).filePath(QStringLiteral("lumora-") + nutzerkennung());
-    const QByteArray pfad = QFile::encodeName(ordner);
-    if (::mkdir(pfad.constData(), 0700) != 0 && errno != EEXIST)
-        return QString();
-    // Someone else may have made the name first, as a folder or as a link to
-    // one: only a folder of this user's own will do.
-    struct stat info{};
-    if (::lstat(pfad.constData(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::getuid())
-        return QString();
-    if ((info.st_mode & 077) != 0 && ::chmod(pfad.constData(), 0700) != 0)
-        return QString();
-    return ordner;
+    if (!basis.isEmpty())
+        QDir().mkpath(basis);
+    return Socketordner::eigenerOrdner(basis, QStringLiteral("lumora-") + nutzerkennung());
 }
 
-QString Einzelinstanz::name(const QString& titel, const QString& laufzeitordner, const QString& tempordner)
+QString Einzelinstanz::name(const QString& titel, const QString& laufzeitordner, const QStringList& ausweichorte)
 {
-    const QString einfach = titel + QLatin1Char('-') + nutzerkennung();
-    QString ordner = laufzeitordner;
-    if (ordner.isEmpty() || !QFileInfo(ordner).isDir())
-        ordner = privaterOrdner(tempordner);
+    QString ordner = Socketordner::privat(laufzeitordner) ? laufzeitordner : QString();
+    for (qsizetype i = 0; ordner.isEmpty() && i < ausweichorte.size(); ++i)
+        ordner = privaterOrdner(ausweichorte[i]);
     if (ordner.isEmpty())
         return QString();
-    return QDir(ordner).filePath(einfach);
+    return QDir(ordner).filePath(titel + QLatin1Char('-') + nutzerkennung());
 }
 
 QString Einzelinstanz::name(const QString& titel)
 {
-    return name(titel, qEnvironmentVariable("XDG_RUNTIME_DIR"), QDir::tempPath());
+    // Without a runtime folder of its own the session may still have a safe
+    // temporary folder; failing that, the user's own cache folder is one.
+    return name(titel, Socketordner::laufzeitordner(),
+                {QDir::tempPath(), QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)});
 }
 
 bool Einzelinstanz::aktivieren(const QString& uebergabe)
 {
-    if (m_server || m_name.isEmpty())
+    if (m_server)
         return true;
+    if (m_name.isEmpty()) {
+        m_grund = tr("Es gibt keinen Ordner, den nur Sie betreten dürfen.");
+        return true;
+    }
 
     // Two copies started together must not both take the name or remove each
     // other's socket: the check runs under a lock beside the socket.
@@ -157,11 +147,12 @@ bool Einzelinstanz::aktivieren(const QString& uebergabe)
     case Antwort::Kopie:
         return false;
     case Antwort::Fremder:
+        m_grund = tr("Unter %1 antwortet ein anderes Programm.").arg(m_name);
         return true;
     case Antwort::Keiner:
         break;
     }
-    lauschen();
+    m_grund = lauschen() ? QString() : tr("%1 kann nicht angelegt werden.").arg(m_name);
     return true;
 }
 
@@ -171,7 +162,7 @@ Einzelinstanz::Antwort Einzelinstanz::anfragen(const QString& uebergabe) const
     if (!socket.verbinden(m_name, kVerbindenMs))
         return Antwort::Keiner;
     // The key file is for the user's own copy alone.
-    if (!gleicherNutzer(socket))
+    if (!socket.gleicherNutzer())
         return Antwort::Fremder;
     socket.schreiben(bitte(uebergabe));
     if (!socket.warteBisGeschrieben(kVerbindenMs))
@@ -203,7 +194,7 @@ bool Einzelinstanz::lauschen()
 void Einzelinstanz::verbindungAnnehmen()
 {
     while (Lokalsocket* socket = m_server->naechsteVerbindung()) {
-        if (!gleicherNutzer(*socket)) {
+        if (!socket->gleicherNutzer()) {
             socket->abbrechen();
             socket->deleteLater();
             continue;
@@ -244,6 +235,11 @@ bool Vorinstanz_aktivieren(const QString& titel, const QString& uebergabe)
         return false;
     }
     g_programm = instanz;
+    if (!instanz->grund().isEmpty())
+        Dialoge::instanz().meldung(Einzelinstanz::tr("Es lässt sich nicht prüfen, ob %1 schon läuft: %2\n"
+                                                     "Ein weiterer Start öffnet ein zweites Programm.")
+                                       .arg(titel, instanz->grund()),
+                                   titel, Dialoge::Knoepfe::Ok, Dialoge::Symbol::Warnung);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class Lokalserver;
 class Lokalsocket;
@@ -29,18 +30,19 @@ public:
     ~Einzelinstanz() override;
 
     // The socket for `titel` of this user: "<titel>-<uid>" inside
-    // `laufzeitordner` when that is a folder, otherwise inside the user's
-    // private folder below `tempordner` (privaterOrdner()). Empty when there
-    // is no safe place for it.
-    static QString name(const QString& titel, const QString& laufzeitordner, const QString& tempordner);
-    // The same with the session's runtime folder ($XDG_RUNTIME_DIR) and the
-    // system's temporary folder.
+    // `laufzeitordner` when that is a folder of the user's that nobody else
+    // may enter (Socketordner::privat()), otherwise inside the user's private
+    // folder below the first of `ausweichorte` that gives one
+    // (privaterOrdner()). Empty when there is no safe place for it.
+    static QString name(const QString& titel, const QString& laufzeitordner, const QStringList& ausweichorte);
+    // The same with the session's runtime folder ($XDG_RUNTIME_DIR), then the
+    // system's temporary folder and the user's cache folder.
     static QString name(const QString& titel);
 
-    // The folder "lumora-<uid>" below `basis`, made with access for the user
-    // alone. An existing one must be a real folder (not a link) owned by the
-    // user; its access is narrowed to the user. Empty when that cannot be had,
-    // for example when someone else made the folder first.
+    // The folder "lumora-<uid>" below `basis` (which is made when missing),
+    // with access for the user alone (Socketordner::eigenerOrdner()). Empty
+    // when that cannot be had, for example when someone else made the folder
+    // first.
     static QString privaterOrdner(const QString& basis);
 
     // True when no other copy answers on the name: this copy now holds it and
@@ -53,6 +55,9 @@ public:
 
     bool haeltInstanz() const { return m_server != nullptr; }
     QString servername() const { return m_name; }
+    // Why the last aktivieren() that went on does not hold the instance, so
+    // later starts will not find this copy; "" when it holds it.
+    QString grund() const { return m_grund; }
 
     // How long a connection may stay silent before it is dropped.
     int leerlaufMs() const { return m_leerlaufMs; }
@@ -72,6 +77,7 @@ private:
     void anfrageLesen(Lokalsocket* socket);
 
     QString m_name;
+    QString m_grund;
     Lokalserver* m_server = nullptr;
     int m_leerlaufMs = 5000;
 };
@@ -79,8 +85,9 @@ private:
 // The check at start-up. With the product name as `titel`: true when start-up
 // goes on (this copy now answers later starts), false when a running copy
 // took `uebergabe` (the start's key file) and was brought to the front; this
-// start ends. An empty title finds nothing and gives true. The program's
-// instance stays for the rest of the run.
+// start ends. When the check cannot run, the user is told why through
+// Dialoge and start-up goes on. An empty title finds nothing and gives true.
+// The program's instance stays for the rest of the run.
 bool Vorinstanz_aktivieren(const QString& titel, const QString& uebergabe = QString());
 
 // The program's instance after Vorinstanz_aktivieren() gave true, so the main

@@ -160,14 +160,41 @@ TEST_F(CacheTest, FehlerseitenUndHerkunftszeile)
     };
     for (const Fall& f : faelle) {
         server.route(f.pfad, antwort(f.koerper));
+        SkriptDialoge dialoge;
+        if (f.erwartet.isEmpty())
+            dialoge.meldung("etwas anderes geschickt");
         const auto e = holen(f.pfad, f.ohnetest);
         if (f.erwartet.isEmpty()) {
             EXPECT_EQ(e.url, "") << f.pfad;
         } else {
             EXPECT_EQ(lesen(e.url), f.erwartet) << f.pfad;
         }
+        EXPECT_TRUE(dialoge.alleBeantwortet()) << f.pfad;
     }
     EXPECT_FALSE(QFileInfo::exists(imCache("carab", "texte", "a256.htm")));
+}
+
+// A network that answers every address with its own sign-in page, with 200:
+// the page fetched before stays whole and is shown, and the reader is told
+// that the server sent something else.
+TEST_F(CacheTest, FremdeSeiteLaesstDieGespeicherteKopieStehen)
+{
+    k.neuladen = 2;
+    const QString ziel = imCache("carab", "texte", "carabus.htm");
+    schreibenMitZeit(ziel, seite(10), k.jetzt.addDays(-1));
+    server.route("/bt/carab/texte/carabus.htm",
+                 antwort("<html><body>Bitte melden Sie sich am WLAN an</body></html>"));
+    SkriptDialoge dialoge;
+    dialoge.meldung("Die zuvor geholte Kopie bleibt");
+
+    const auto e = holen("/bt/carab/texte/carabus.htm");
+
+    EXPECT_EQ(server.anfragen("/bt/carab/texte/carabus.htm"), 1);
+    EXPECT_EQ(e.url, ziel);
+    EXPECT_EQ(lesen(ziel), seite(10));
+    ASSERT_EQ(dialoge.protokoll().size(), 1);
+    EXPECT_TRUE(dialoge.protokoll()[0].text.contains(server.adresse("/bt/carab/texte/carabus.htm")));
+    EXPECT_TRUE(dialoge.alleBeantwortet());
 }
 
 TEST_F(CacheTest, FehlgeschlageneUebertragungWirdGemeldet)

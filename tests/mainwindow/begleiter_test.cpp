@@ -18,13 +18,17 @@
 #include "textwindow/frmbook.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QJsonObject>
+#include <QLocalSocket>
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -348,6 +352,74 @@ TEST_F(BegleiterImRahmen, DasEigeneThemaAboutGruesst)
     DdeVerbindung rahmen(QStringLiteral("lumora"), QStringLiteral("frmMDI"));
     ASSERT_TRUE(rahmen.verbinden(1000));
     EXPECT_TRUE(rahmen.verknuepfen(QStringLiteral("x"), DdeVerbindung::Art::Manuell).ok);
+}
+
+// Answers the message boxes as a person does: a box waits in a loop of its
+// own, in which the program's events run, until the flood of steps has been
+// answered. How deep the boxes nest is counted; a box opened inside another
+// is answered at once, so a fault shows as a number, not as a stack overflow.
+class ModaleMeldungen : public SkriptDialoge
+{
+public:
+    explicit ModaleMeldungen(std::function<bool()> fertig)
+        : m_fertig(std::move(fertig))
+    {
+    }
+
+    Antwort meldung(const QString& text, const QString&, Knoepfe, Symbol) override
+    {
+        texte << text;
+        ++m_tiefe;
+        tiefste = std::max(tiefste, m_tiefe);
+        if (m_tiefe == 1) {
+            QDeadlineTimer frist(30000);
+            while (!m_fertig() && !frist.hasExpired())
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+            // Steps handled together with the last replies still come in.
+            QDeadlineTimer nachlauf(200);
+            while (!nachlauf.hasExpired())
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
+        --m_tiefe;
+        return Antwort::Ok;
+    }
+
+    QStringList texte;
+    int tiefste = 0;
+
+private:
+    std::function<bool()> m_fertig;
+    int m_tiefe = 0;
+};
+
+// Thousands of failing steps on the program's own service, sent as fast as
+// the socket takes them: one box shows the error and, once closed, one more
+// how many came while it was open; boxes never open inside each other.
+TEST_F(BegleiterImRahmen, EineFlutFehlschlagenderSchritteZeigtEineMeldungZurZeit)
+{
+    ASSERT_TRUE(mdi->ddeServerStarten());
+    constexpr int kSchritte = 7000;
+    QLocalSocket flut;
+    flut.connectToServer(Dde::socketpfad(QStringLiteral("Lumora")));
+    ASSERT_TRUE(flut.waitForConnected(5000));
+    int antworten = 0;
+    QObject::connect(&flut, &QLocalSocket::readyRead, [&] { antworten += int(flut.readAll().count('\n')); });
+    ModaleMeldungen dialoge([&] { return antworten >= kSchritte; });
+
+    QByteArray schritte;
+    for (int i = 1; i <= kSchritte; ++i)
+        schritte += QByteArray::number(i) + "\trequest\tAbout\tx\n";
+    flut.write(schritte);
+    const QDeadlineTimer frist(60000);
+    while ((antworten < kSchritte || dialoge.texte.size() < 2) && !frist.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+
+    EXPECT_EQ(antworten, kSchritte);
+    EXPECT_EQ(dialoge.tiefste, 1);
+    ASSERT_EQ(dialoge.texte.size(), 2);
+    EXPECT_EQ(dialoge.texte[0].toStdString(), "DDE-Fehler2");
+    EXPECT_EQ(dialoge.texte[1].toStdString(),
+              "Während die Meldung offen war, kamen 6999 weitere Meldungen des DDE-Dienstes.");
 }
 
 } // namespace

@@ -4,12 +4,15 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -151,4 +154,54 @@ TEST_F(LokalsocketTest, DasEndeDerGegenstelleMeldetGetrenntNachDenLetztenDaten)
     // Writing into a closed connection neither crashes nor blocks.
     gegenueber->schreiben("niemand\n");
     EXPECT_FALSE(gegenueber->warteBisGeschrieben(100));
+}
+
+// The folders a socket may lie in: the user's own, closed to everyone else.
+TEST_F(LokalsocketTest, NurEinOrdnerDesNutzersAllein)
+{
+    struct Fall
+    {
+        const char* name;
+        mode_t modus;
+        bool privat;
+    };
+    const Fall faelle[] = {
+        {"eigen", 0700, true}, {"lesbar", 0750, false}, {"offen", 0777, false}, {"betretbar", 0701, false}};
+    for (const Fall& f : faelle) {
+        const QString o = ordner.filePath(QString::fromLatin1(f.name));
+        ASSERT_TRUE(QDir().mkdir(o));
+        ASSERT_EQ(::chmod(QFile::encodeName(o).constData(), f.modus), 0);
+        EXPECT_EQ(Socketordner::privat(o), f.privat) << f.name;
+    }
+    const QString eigen = ordner.filePath(QStringLiteral("eigen"));
+    const QString verweis = ordner.filePath(QStringLiteral("verweis"));
+    ASSERT_TRUE(QFile::link(eigen, verweis));
+    EXPECT_FALSE(Socketordner::privat(verweis));
+    EXPECT_FALSE(Socketordner::privat(ordner.filePath(QStringLiteral("fehlt"))));
+    EXPECT_FALSE(Socketordner::privat(QString()));
+
+    // The session's runtime folder may be named through a link: the folder
+    // it leads to is checked and used.
+    const QByteArray vorher = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(verweis));
+    EXPECT_EQ(Socketordner::laufzeitordner(), QFileInfo(eigen).canonicalFilePath());
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(ordner.filePath(QStringLiteral("offen"))));
+    EXPECT_EQ(Socketordner::laufzeitordner(), QString());
+    qputenv("XDG_RUNTIME_DIR", vorher);
+
+    // A private folder of one's own is made, or taken and closed when it was open.
+    const QString neu = Socketordner::eigenerOrdner(ordner.path(), QStringLiteral("neu"));
+    EXPECT_EQ(neu, ordner.filePath(QStringLiteral("neu")));
+    EXPECT_TRUE(Socketordner::privat(neu));
+    EXPECT_EQ(Socketordner::eigenerOrdner(ordner.path(), QStringLiteral("offen")), ordner.filePath(QStringLiteral("offen")));
+    EXPECT_TRUE(Socketordner::privat(ordner.filePath(QStringLiteral("offen"))));
+    EXPECT_EQ(Socketordner::eigenerOrdner(ordner.path(), QStringLiteral("verweis")), QString());
+    if (::getuid() == 0) {
+        const QString fremd = ordner.filePath(QStringLiteral("fremd"));
+        ASSERT_TRUE(QDir().mkdir(fremd));
+        ASSERT_EQ(::chown(QFile::encodeName(fremd).constData(), 65534, 65534), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(fremd).constData(), 0700), 0);
+        EXPECT_FALSE(Socketordner::privat(fremd));
+        EXPECT_EQ(Socketordner::eigenerOrdner(ordner.path(), QStringLiteral("fremd")), QString());
+    }
 }

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -60,17 +61,24 @@ protected:
     void SetUp() override { ASSERT_TRUE(laufzeit.isValid()); }
 
     // The socket name every copy started in this runtime folder uses.
-    QString name() const { return Einzelinstanz::name(QStringLiteral("Lumora"), laufzeit.path(), QString()); }
+    QString name() const { return Einzelinstanz::name(QStringLiteral("Lumora"), laufzeit.path(), {}); }
+
+    // The socket's name inside `ordner`, whatever the check thinks of it.
+    static QString nameIn(const QString& ordner)
+    {
+        return QDir(ordner).filePath(QStringLiteral("Lumora-") + QString::number(::getuid()));
+    }
 
     // A process of the helper or the program. By default it runs in the
-    // test's runtime folder; `ohneLaufzeitordner` leaves $XDG_RUNTIME_DIR
-    // unset and points the temporary folder at `temp`; `fremd` runs it as
-    // another user.
+    // test's runtime folder; an empty `laufzeitordner` leaves $XDG_RUNTIME_DIR
+    // unset; `temp` and `cache` point the temporary and the cache folder
+    // elsewhere; `fremd` runs it as another user.
     struct Start
     {
         QString laufzeitordner;
         QString temp;
         bool fremd = false;
+        QString cache = {};
     };
     Start start() const { return Start{laufzeit.path(), QString(), false}; }
 
@@ -83,6 +91,8 @@ protected:
             umgebung.insert(QStringLiteral("XDG_RUNTIME_DIR"), wie.laufzeitordner);
         if (!wie.temp.isEmpty())
             umgebung.insert(QStringLiteral("TMPDIR"), wie.temp);
+        if (!wie.cache.isEmpty())
+            umgebung.insert(QStringLiteral("XDG_CACHE_HOME"), wie.cache);
         umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         p.setProcessEnvironment(umgebung);
         p.setProgram(wie.fremd ? fuerAlleAusfuehrbar(programm, wie.laufzeitordner) : programm);
@@ -308,7 +318,7 @@ TEST_F(EinzelinstanzTest, OhneLaufzeitordnerLiegtDerSocketInEinemEigenenOrdner)
     const QString uid = QString::number(::getuid());
     const QString eigener = temp.filePath(QStringLiteral("lumora-") + uid);
     for (const QString& laufzeitordner : {QString(), temp.filePath(QStringLiteral("fehlt"))}) {
-        EXPECT_EQ(Einzelinstanz::name(QStringLiteral("Lumora"), laufzeitordner, temp.path()),
+        EXPECT_EQ(Einzelinstanz::name(QStringLiteral("Lumora"), laufzeitordner, {temp.path()}),
                   eigener + QStringLiteral("/Lumora-") + uid);
         EXPECT_TRUE(S_ISDIR(modus(eigener)));
         EXPECT_EQ(modus(eigener) & 0777, 0700u);
@@ -344,11 +354,12 @@ TEST_F(EinzelinstanzTest, EigenerOrdnerNurWennErDemNutzerAlleinGehoert)
         ASSERT_EQ(::chown(QFile::encodeName(eigener).constData(), kFremderNutzer, kFremderNutzer), 0);
         EXPECT_TRUE(Einzelinstanz::privaterOrdner(temp.path()).isEmpty()) << "another user's folder";
     }
-    // With no safe place there is no instance, and the start goes on.
-    EXPECT_TRUE(Einzelinstanz::name(QStringLiteral("Lumora"), QString(), temp.path()).isEmpty());
+    // With no safe place there is no instance, the start goes on and says why.
+    EXPECT_TRUE(Einzelinstanz::name(QStringLiteral("Lumora"), QString(), {temp.path()}).isEmpty());
     Einzelinstanz ohne{QString()};
     EXPECT_TRUE(ohne.aktivieren());
     EXPECT_FALSE(ohne.haeltInstanz());
+    EXPECT_FALSE(ohne.grund().isEmpty());
 }
 
 TEST_F(EinzelinstanzTest, OhneLaufzeitordnerNimmtKeinerDenGemeinsamenNamenInBesitz)
@@ -387,7 +398,7 @@ TEST_F(EinzelinstanzTest, EinAndererNutzerUnterDemNamenBekommtNichts)
     // Another user listens on this user's name, in a folder both can reach,
     // and answers as a copy would.
     const QString offen = offenerOrdner();
-    const QString n = Einzelinstanz::name(QStringLiteral("Lumora"), offen, QString());
+    const QString n = nameIn(offen);
     QProcess fremder;
     vorbereiten(fremder, QStringLiteral(LUMORA_INSTANZHELFER), {QStringLiteral("lauschen"), n},
                 Start{offen, QString(), true});
@@ -409,7 +420,7 @@ TEST_F(EinzelinstanzTest, AnfragenAndererNutzerWerdenNichtBeantwortet)
     if (::getuid() != 0)
         GTEST_SKIP() << "only root can start a process as another user";
     const QString offen = offenerOrdner();
-    const QString n = Einzelinstanz::name(QStringLiteral("Lumora"), offen, QString());
+    const QString n = nameIn(offen);
     Einzelinstanz erste(n);
     ASSERT_TRUE(erste.aktivieren());
     Bitten bitte(erste);
@@ -447,4 +458,157 @@ TEST_F(EinzelinstanzTest, ZuLangeOderStummeVerbindungenWerdenGetrennt)
     // The copy still answers a proper start.
     EXPECT_EQ(zweitenStarten(), 0);
     EXPECT_EQ(bitte.anzahl, 1);
+}
+
+namespace {
+
+// Makes `ordner` belong to another user.
+bool fremdMachen(const QString& ordner)
+{
+    return ::chown(QFile::encodeName(ordner).constData(), kFremderNutzer, kFremderNutzer) == 0;
+}
+
+} // namespace
+
+// A runtime folder that others may enter, or that is not the user's, could
+// hold anybody's socket or lock under the user's name: it is not taken, and
+// the socket goes into the user's own folder instead.
+TEST_F(EinzelinstanzTest, FremderOderOffenerLaufzeitordnerWirdNichtGenommen)
+{
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    const QString eigener = Einzelinstanz::privaterOrdner(temp.path());
+    ASSERT_FALSE(eigener.isEmpty());
+    QTemporaryDir privat;
+    ASSERT_TRUE(privat.isValid());
+
+    struct Fall
+    {
+        const char* was;
+        mode_t modus;
+        bool fremd;
+    };
+    const Fall faelle[] = {
+        {"open to all", 0777, false},
+        {"others may enter", 0711, false},
+        {"group may write", 0770, false},
+        {"another user's", 0700, true},
+    };
+    for (const Fall& f : faelle) {
+        const QString ordner = laufzeit.filePath(QString::fromLatin1(f.was));
+        ASSERT_TRUE(QDir().mkpath(ordner));
+        ASSERT_EQ(::chmod(QFile::encodeName(ordner).constData(), f.modus), 0);
+        if (f.fremd && (::getuid() != 0 || !fremdMachen(ordner)))
+            continue;
+        EXPECT_EQ(Einzelinstanz::name(QStringLiteral("Lumora"), ordner, {temp.path()}), nameIn(eigener)) << f.was;
+    }
+    // A link is no folder of the user's own, even to one.
+    const QString verweis = laufzeit.filePath(QStringLiteral("verweis"));
+    ASSERT_TRUE(QFile::link(privat.path(), verweis));
+    EXPECT_EQ(Einzelinstanz::name(QStringLiteral("Lumora"), verweis, {temp.path()}), nameIn(eigener));
+    // The user's own private folder is taken as it is.
+    EXPECT_EQ(Einzelinstanz::name(QStringLiteral("Lumora"), privat.path(), {temp.path()}), nameIn(privat.path()));
+}
+
+// Another user holds the lock and listens under this user's name in an open
+// runtime folder. Starts are neither held up by the lock nor turned away:
+// the first copy holds the instance in its own folder, where the next finds it.
+TEST_F(EinzelinstanzTest, FremdeSperreImOffenenLaufzeitordnerHaeltDenStartNichtAuf)
+{
+    if (::getuid() != 0)
+        GTEST_SKIP() << "only root can start a process as another user";
+    const QString offen = offenerOrdner();
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+
+    QProcess fremder;
+    fremder.setProgram(QStringLiteral("/usr/bin/python3"));
+    fremder.setArguments({QStringLiteral("-c"), QStringLiteral(R"(
+import fcntl, os, socket, sys, time
+sperre = open(sys.argv[1] + ".lock", "w")
+fcntl.flock(sperre, fcntl.LOCK_EX)
+s = socket.socket(socket.AF_UNIX)
+s.bind(sys.argv[1])
+os.chmod(sys.argv[1], 0o777)
+s.listen(5)
+print("bereit", flush=True)
+s.settimeout(60)
+while True:
+    c, _ = s.accept()
+    print(c.recv(1000), flush=True)
+    c.sendall(b"Lumora: ok\n")
+    c.close()
+)"),
+                          nameIn(offen)});
+    fremder.setChildProcessModifier([] {
+        if (::setgid(kFremderNutzer) != 0 || ::setuid(kFremderNutzer) != 0)
+            ::_exit(97);
+    });
+    fremder.start();
+    ASSERT_TRUE(fremder.waitForStarted(kWarteMs));
+    ASSERT_EQ(zeileLesen(fremder), QByteArray("bereit")) << fremder.readAllStandardError().toStdString();
+
+    const Start dort{offen, temp.path(), false};
+    QElapsedTimer uhr;
+    uhr.start();
+    QProcess halter;
+    halterStarten(halter, 1, dort);
+    EXPECT_TRUE(QFileInfo::exists(nameIn(Einzelinstanz::privaterOrdner(temp.path()))));
+    EXPECT_EQ(zweitenStarten({QStringLiteral("/bt/a.txt")}, dort), 0);
+    EXPECT_EQ(zeileLesen(halter), QByteArray("nach vorne /bt/a.txt"));
+    EXPECT_LT(uhr.elapsed(), 8000) << "the starts waited for the stranger's lock";
+    EXPECT_TRUE(halter.state() == QProcess::NotRunning || halter.waitForFinished(kWarteMs));
+
+    // The stranger heard nothing, not even the key.
+    EXPECT_FALSE(fremder.waitForReadyRead(200));
+    EXPECT_TRUE(fremder.readAllStandardOutput().isEmpty());
+    fremder.kill();
+    fremder.waitForFinished();
+}
+
+// Without a runtime folder, when someone else took the private folder's name
+// in the temporary folder, the user's cache folder holds the socket, and the
+// check still finds the running copy.
+TEST_F(EinzelinstanzTest, FremderAusweichordnerSchaltetDiePruefungNichtAb)
+{
+    if (::getuid() != 0)
+        GTEST_SKIP() << "only root can give a folder to another user";
+    QTemporaryDir temp;
+    QTemporaryDir cache;
+    ASSERT_TRUE(temp.isValid() && cache.isValid());
+    const QString besetzt = temp.filePath(QStringLiteral("lumora-") + QString::number(::getuid()));
+    ASSERT_TRUE(QDir().mkdir(besetzt));
+    ASSERT_TRUE(fremdMachen(besetzt));
+
+    Start ohneLaufzeitordner{QString(), temp.path(), false, cache.path()};
+    QProcess halter;
+    halterStarten(halter, 1, ohneLaufzeitordner);
+    EXPECT_EQ(zweitenStarten({QStringLiteral("/bt/b.txt")}, ohneLaufzeitordner), 0);
+    EXPECT_EQ(zeileLesen(halter), QByteArray("nach vorne /bt/b.txt"));
+    EXPECT_TRUE(halter.state() == QProcess::NotRunning || halter.waitForFinished(kWarteMs));
+    EXPECT_TRUE(QDir(besetzt).isEmpty());
+}
+
+// With no folder of the user's own anywhere, the start goes on and says that
+// the check cannot run.
+TEST_F(EinzelinstanzTest, OhneSicherenOrtSagtDerStartDassDiePruefungNichtLaeuft)
+{
+    if (::getuid() != 0)
+        GTEST_SKIP() << "only root can give a folder to another user";
+    QTemporaryDir temp;
+    QTemporaryDir cache;
+    ASSERT_TRUE(temp.isValid() && cache.isValid());
+    for (const QTemporaryDir* basis : {&temp, &cache}) {
+        const QString besetzt = basis->filePath(QStringLiteral("lumora-") + QString::number(::getuid()));
+        ASSERT_TRUE(QDir().mkdir(besetzt));
+        ASSERT_TRUE(fremdMachen(besetzt));
+    }
+    QProcess zweite;
+    vorbereiten(zweite, QStringLiteral(LUMORA_INSTANZHELFER), {QStringLiteral("starten")},
+                Start{QString(), temp.path(), false, cache.path()});
+    EXPECT_EQ(endeAbwarten(zweite), 1);
+    const QString gesagt = QString::fromUtf8(zweite.readAllStandardError());
+    EXPECT_TRUE(gesagt.contains(QStringLiteral("Meldung: Es lässt sich nicht prüfen, ob Lumora schon läuft")))
+        << gesagt.toStdString();
+    EXPECT_TRUE(gesagt.contains(QStringLiteral("keinen Ordner"))) << gesagt.toStdString();
 }

@@ -1,6 +1,6 @@
 // A second, real process for the single-instance tests. It runs the same
 // check as the program at start-up, with the socket name taken from
-// $XDG_RUNTIME_DIR (or the private folder below the temporary folder) as the
+// $XDG_RUNTIME_DIR (or a private folder of the user's own) as the
 // program takes it.
 //
 //   instanzhelfer starten [datei] ends with 0 when a running copy took `datei`
@@ -18,7 +18,11 @@
 //                                 listens on the socket as a stranger that
 //                                 answers like a copy: prints "bereit", then
 //                                 every line it receives
+//
+// What the check tells the user goes to the standard error output
+// (support/ausgabedialoge.h).
 #include "settings/einzelinstanz.h"
+#include "support/ausgabedialoge.h"
 
 #include <QCoreApplication>
 #include <QLocalServer>
@@ -69,6 +73,7 @@ int lauschen(QCoreApplication& app, const QString& name, QTextStream& aus)
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
+    Ausgabedialoge dialoge;
     const QStringList argumente = app.arguments();
     const QString modus = argumente.value(1);
     QTextStream aus(stdout);
