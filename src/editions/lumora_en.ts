@@ -473,6 +473,14 @@
         <translation>No connection</translation>
     </message>
     <message>
+        <source>Abgebrochen</source>
+        <translation>Cancelled</translation>
+    </message>
+    <message>
+        <source>Der Server ist noch mit einer Anfrage beschäftigt</source>
+        <translation>The server is still busy with a request</translation>
+    </message>
+    <message>
         <source>Übertragung nicht möglich: %1</source>
         <translation>Transfer not possible: %1</translation>
     </message>
