@@ -527,6 +527,10 @@
         <translation>Export key</translation>
     </message>
     <message>
+        <source>Das Zielverzeichnis %1 ist das Basisverzeichnis %2, liegt darin oder enthält es: der Export würde die Bestimmungstabellen selbst überschreiben. Bitte ein Verzeichnis außerhalb des Basisverzeichnisses wählen.</source>
+        <translation>The target directory %1 is the base directory %2, lies inside it or contains it: the export would overwrite the keys themselves. Please choose a directory outside the base directory.</translation>
+    </message>
+    <message>
         <source>Lokal</source>
         <translation>Local</translation>
     </message>
