@@ -504,6 +504,14 @@
         <translation>No connection</translation>
     </message>
     <message>
+        <source>Abgebrochen</source>
+        <translation>Cancelled</translation>
+    </message>
+    <message>
+        <source>Der Server ist noch mit einer Anfrage beschäftigt</source>
+        <translation>The server is still busy with a request</translation>
+    </message>
+    <message>
         <source>Übertragung nicht möglich: %1</source>
         <translation>Transfer not possible: %1</translation>
     </message>
@@ -548,6 +556,10 @@
     <message>
         <source>Bestimmungstabelle exportieren</source>
         <translation>Export key</translation>
+    </message>
+    <message>
+        <source>Das Zielverzeichnis %1 ist das Basisverzeichnis %2, liegt darin oder enthält es: der Export würde die Bestimmungstabellen selbst überschreiben. Bitte ein Verzeichnis außerhalb des Basisverzeichnisses wählen.</source>
+        <translation>The target directory %1 is the base directory %2, lies inside it or contains it: the export would overwrite the keys themselves. Please choose a directory outside the base directory.</translation>
     </message>
     <message>
         <source>Lokal</source>

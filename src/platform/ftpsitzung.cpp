@@ -8,6 +8,11 @@
 #include <QRegularExpression>
 #include <QUrl>
 
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <utility>
+
 namespace {
 
 struct Text
@@ -60,8 +65,20 @@ QDateTime mlsdZeit(const QByteArray& wert)
 
 } // namespace
 
+// The state of a session. The public calls hold it through a shared pointer
+// of their own while they wait: whatever an event does during the wait, even
+// destroy the FtpSitzung, the call still finds it when the wait ends.
 struct FtpSitzung::Daten
 {
+    // One call's work on the worker thread, shared with it.
+    struct Arbeit
+    {
+        std::mutex sperre;
+        std::condition_variable erledigt;
+        bool fertig = false;
+        CURLcode code = CURLE_OK;
+    };
+
     const Curl* c = nullptr;
     CURL* handle = nullptr;
     QByteArray basis;        // "ftp://host:port"
@@ -71,6 +88,12 @@ struct FtpSitzung::Daten
     char fehlerpuffer[CURL_ERROR_SIZE] = {};
     bool mlsd = true;        // the server has not refused MLSD yet
 
+    std::shared_ptr<Arbeit> arbeit;     // the call that waits now
+    std::atomic<bool> abbruch{false};   // read by the worker: end the call
+    bool beschaeftigt = false;
+    bool abgebrochen = false;           // the session was ended under a call
+    std::function<void()> beobachter;
+
     static size_t antwortzeile(char* daten, size_t groesse, size_t anzahl, void* nutzer)
     {
         auto* d = static_cast<Daten*>(nutzer);
@@ -78,6 +101,13 @@ struct FtpSitzung::Daten
         if (!zeile.isEmpty())
             d->letzteZeile = zeile;
         return groesse * anzahl;
+    }
+
+    // libcurl asks this while it waits, for a server's reply as well (about
+    // once a second at the least), so a cancelled call ends soon.
+    static int fortschritt(void* nutzer, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+    {
+        return static_cast<Daten*>(nutzer)->abbruch.load() ? 1 : 0;
     }
 
     QByteArray ordnerAdresse(const QStringList& ordner) const
@@ -104,10 +134,29 @@ struct FtpSitzung::Daten
         return text;
     }
 
+    void beschaeftigtSetzen(bool wert)
+    {
+        beschaeftigt = wert;
+        if (beobachter)
+            beobachter();
+    }
+
+    // A call made while another waits (from an event handled during the
+    // wait) would drive the one connection from two threads.
+    bool frei()
+    {
+        if (!beschaeftigt)
+            return true;
+        antwort = Text::tr("Der Server ist noch mit einer Anfrage beschäftigt");
+        return false;
+    }
+
     bool ausfuehren(const Auftrag& auftrag)
     {
+        if (!frei())
+            return false;
         if (!handle) {
-            antwort = Text::tr("Keine Verbindung");
+            antwort = abgebrochen ? Text::tr("Abgebrochen") : Text::tr("Keine Verbindung");
             return false;
         }
         curl_slist* befehle = nullptr;
@@ -129,14 +178,37 @@ struct FtpSitzung::Daten
 
         letzteZeile.clear();
         fehlerpuffer[0] = 0;
-        CURLcode code = CURLE_OK;
-        Uebertragung::imHintergrund([&] { code = c->easy_perform(handle); });
-        c->easy_setopt(handle, CURLOPT_QUOTE, nullptr);
+        abbruch = false;
+        arbeit = std::make_shared<Arbeit>();
+        beschaeftigtSetzen(true);
+        Uebertragung::imHintergrund([a = arbeit, c = c, h = handle] {
+            const CURLcode code = c->easy_perform(h);
+            const std::lock_guard<std::mutex> halten(a->sperre);
+            a->code = code;
+            a->fertig = true;
+            a->erledigt.notify_all();
+        });
+        const CURLcode code = arbeit->code;
+        arbeit.reset();
+        // The session may have been ended during the wait; its connection
+        // is gone then.
+        if (handle)
+            c->easy_setopt(handle, CURLOPT_QUOTE, nullptr);
         c->slist_free_all(befehle);
+        antwortSetzen(code);
+        beschaeftigtSetzen(false);
+        return code == CURLE_OK && handle;
+    }
 
+    void antwortSetzen(CURLcode code)
+    {
+        if (!handle) {
+            antwort = Text::tr("Abgebrochen");
+            return;
+        }
         if (code == CURLE_OK) {
             antwort = QStringLiteral("Ok");
-            return true;
+            return;
         }
         long status = 0;
         c->easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
@@ -146,7 +218,6 @@ struct FtpSitzung::Daten
             antwort = ohnePasswort(QString::number(code) + QLatin1Char(' ')
                                    + (fehlerpuffer[0] ? QString::fromLocal8Bit(fehlerpuffer)
                                                       : QString::fromUtf8(c->easy_strerror(code))));
-        return false;
     }
 
     bool befehl(const QList<QByteArray>& befehle)
@@ -156,13 +227,18 @@ struct FtpSitzung::Daten
         auftrag.befehle = befehle;
         return ausfuehren(auftrag);
     }
+
+    bool verbinden(const FtpZugang& zugang);
+    void trennen();
+    bool pfadSetzen(const QStringList& ordner);
 };
 
-FtpSitzung::FtpSitzung() : d(std::make_unique<Daten>()) {}
+FtpSitzung::FtpSitzung() : m_d(std::make_shared<Daten>()) {}
 
 FtpSitzung::~FtpSitzung()
 {
-    trennen();
+    m_d->beobachter = nullptr;
+    m_d->trennen();
 }
 
 bool FtpSitzung::nameErlaubt(const QString& name)
@@ -184,13 +260,16 @@ bool namenErlaubt(const QStringList& namen)
 
 } // namespace
 
-bool FtpSitzung::verbinden(const FtpZugang& zugang)
+bool FtpSitzung::Daten::verbinden(const FtpZugang& zugang)
 {
+    if (!frei())
+        return false;
     trennen();
-    d->c = curlLaden();
-    d->handle = d->c ? d->c->easy_init() : nullptr;
-    if (!d->handle) {
-        d->antwort = Text::tr("Übertragung nicht möglich: %1").arg(zugang.host);
+    abgebrochen = false;
+    c = curlLaden();
+    handle = c ? c->easy_init() : nullptr;
+    if (!handle) {
+        antwort = Text::tr("Übertragung nicht möglich: %1").arg(zugang.host);
         return false;
     }
     QUrl adresse;
@@ -202,16 +281,15 @@ bool FtpSitzung::verbinden(const FtpZugang& zugang)
     if (mitPort)
         adresse.setPort(port);
     if (!adresse.isValid() || adresse.host().isEmpty()) {
-        d->antwort = Text::tr("Ungültiger Host-Name: %1").arg(zugang.host);
+        antwort = Text::tr("Ungültiger Host-Name: %1").arg(zugang.host);
         trennen();
         return false;
     }
-    d->basis = adresse.toEncoded();
-    d->passwort = zugang.passwort;
-    d->mlsd = true;
+    basis = adresse.toEncoded();
+    passwort = zugang.passwort;
+    mlsd = true;
 
-    const Curl* c = d->c;
-    CURL* h = d->handle;
+    CURL* h = handle;
     c->easy_setopt(h, CURLOPT_PROTOCOLS_STR, "ftp");
     c->easy_setopt(h, CURLOPT_USERNAME, zugang.nutzer.toUtf8().constData());
     c->easy_setopt(h, CURLOPT_PASSWORD, zugang.passwort.constData());
@@ -226,55 +304,112 @@ bool FtpSitzung::verbinden(const FtpZugang& zugang)
     c->easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
     c->easy_setopt(h, CURLOPT_LOW_SPEED_TIME, 60L);
     c->easy_setopt(h, CURLOPT_HEADERFUNCTION, &Daten::antwortzeile);
-    c->easy_setopt(h, CURLOPT_HEADERDATA, d.get());
-    c->easy_setopt(h, CURLOPT_ERRORBUFFER, d->fehlerpuffer);
+    c->easy_setopt(h, CURLOPT_HEADERDATA, this);
+    c->easy_setopt(h, CURLOPT_XFERINFOFUNCTION, &Daten::fortschritt);
+    c->easy_setopt(h, CURLOPT_XFERINFODATA, this);
+    c->easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
+    c->easy_setopt(h, CURLOPT_ERRORBUFFER, fehlerpuffer);
     c->easy_setopt(h, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_MULTICWD));
 
-    if (!Pfad_setzen({})) {
-        const QString antwort = d->antwort;
+    if (!pfadSetzen({})) {
+        const QString grund = antwort;
         trennen();
-        d->antwort = antwort;
+        antwort = grund;
         return false;
     }
     return true;
 }
 
+void FtpSitzung::Daten::trennen()
+{
+    // A call waits for its worker: it is cancelled, and the connection is
+    // let go only once the worker has let go of it. The call then fails as
+    // cancelled.
+    if (arbeit) {
+        abbruch = true;
+        abgebrochen = true;
+        std::unique_lock<std::mutex> warten(arbeit->sperre);
+        arbeit->erledigt.wait(warten, [a = arbeit.get()] { return a->fertig; });
+    }
+    CURL* h = std::exchange(handle, nullptr);
+    passwort.fill(0);
+    passwort.clear();
+    if (!h)
+        return;
+    if (abgebrochen) {
+        // A cancelled transfer has closed its connection: nothing waits for the server.
+        c->easy_cleanup(h);
+        return;
+    }
+    // Logging off waits for the server's reply.
+    const bool schonBeschaeftigt = beschaeftigt;
+    if (!schonBeschaeftigt)
+        beschaeftigtSetzen(true);
+    Uebertragung::imHintergrund([c = c, h] { c->easy_cleanup(h); });
+    if (!schonBeschaeftigt)
+        beschaeftigtSetzen(false);
+}
+
+bool FtpSitzung::Daten::pfadSetzen(const QStringList& ordner)
+{
+    if (!namenErlaubt(ordner)) {
+        antwort = Text::tr("Unzulässiger Name");
+        return false;
+    }
+    Auftrag auftrag;
+    auftrag.adresse = ordnerAdresse(ordner);
+    return ausfuehren(auftrag);
+}
+
+// Every call below holds the session's state for as long as it runs (see Daten).
+
+bool FtpSitzung::verbinden(const FtpZugang& zugang)
+{
+    const std::shared_ptr<Daten> d = m_d;
+    return d->verbinden(zugang);
+}
+
 void FtpSitzung::trennen()
 {
-    if (d->handle) {
-        CURL* h = d->handle;
-        const Curl* c = d->c;
-        Uebertragung::imHintergrund([&] { c->easy_cleanup(h); });
-    }
-    d->handle = nullptr;
-    d->passwort.fill(0);
-    d->passwort.clear();
+    const std::shared_ptr<Daten> d = m_d;
+    d->trennen();
 }
 
 bool FtpSitzung::verbunden() const
 {
-    return d->handle != nullptr;
+    return m_d->handle != nullptr;
+}
+
+bool FtpSitzung::beschaeftigt() const
+{
+    return m_d->beschaeftigt;
+}
+
+bool FtpSitzung::abgebrochen() const
+{
+    return m_d->abgebrochen;
+}
+
+void FtpSitzung::beobachten(std::function<void()> beobachter)
+{
+    m_d->beobachter = std::move(beobachter);
 }
 
 QString FtpSitzung::Antwort() const
 {
-    return d->antwort;
+    return m_d->antwort;
 }
 
 bool FtpSitzung::Pfad_setzen(const QStringList& ordner)
 {
-    if (!namenErlaubt(ordner)) {
-        d->antwort = Text::tr("Unzulässiger Name");
-        return false;
-    }
-    Auftrag auftrag;
-    auftrag.adresse = d->ordnerAdresse(ordner);
-    return d->ausfuehren(auftrag);
+    const std::shared_ptr<Daten> d = m_d;
+    return d->pfadSetzen(ordner);
 }
 
 std::optional<QList<FtpEintrag>> FtpSitzung::lesen(const QStringList& ordner)
 {
-    if (!Pfad_setzen(ordner))
+    const std::shared_ptr<Daten> d = m_d;
+    if (!d->pfadSetzen(ordner))
         return std::nullopt;
     QByteArray daten;
     Auftrag auftrag;
@@ -284,6 +419,8 @@ std::optional<QList<FtpEintrag>> FtpSitzung::lesen(const QStringList& ordner)
         auftrag.anfrage = "MLSD";
         if (d->ausfuehren(auftrag))
             return mlsdAntwort(daten);
+        if (!d->handle)
+            return std::nullopt;
         d->mlsd = false;
         daten.clear();
         auftrag.anfrage.clear();
@@ -302,6 +439,8 @@ std::optional<QList<FtpEintrag>> FtpSitzung::lesen(const QStringList& ordner)
         if (d->ausfuehren(zeit) && d->c->easy_getinfo(d->handle, CURLINFO_FILETIME_T, &sekunden) == CURLE_OK
             && sekunden >= 0)
             e.Aenderungszeit = QDateTime::fromSecsSinceEpoch(sekunden, Qt::UTC);
+        if (!d->handle)
+            return std::nullopt;
     }
     d->antwort = QStringLiteral("Ok");
     return eintraege;
@@ -329,6 +468,7 @@ QList<FtpEintrag> FtpSitzung::listenantwort(const QByteArray& antwort, const QDa
 
 bool FtpSitzung::Datei_loeschen(const QStringList& ordner, const QString& name)
 {
+    const std::shared_ptr<Daten> d = m_d;
     if (!namenErlaubt(ordner + QStringList{name})) {
         d->antwort = Text::tr("Unzulässiger Name");
         return false;
@@ -338,6 +478,7 @@ bool FtpSitzung::Datei_loeschen(const QStringList& ordner, const QString& name)
 
 bool FtpSitzung::Verzeichnis_loeschen(const QStringList& ordner, const QString& name)
 {
+    const std::shared_ptr<Daten> d = m_d;
     if (!namenErlaubt(ordner + QStringList{name})) {
         d->antwort = Text::tr("Unzulässiger Name");
         return false;
@@ -347,6 +488,7 @@ bool FtpSitzung::Verzeichnis_loeschen(const QStringList& ordner, const QString& 
 
 bool FtpSitzung::umbenennen(const QStringList& ordner, const QString& alt, const QString& neu)
 {
+    const std::shared_ptr<Daten> d = m_d;
     if (!namenErlaubt(ordner + QStringList{alt, neu})) {
         d->antwort = Text::tr("Unzulässiger Name");
         return false;
@@ -357,6 +499,7 @@ bool FtpSitzung::umbenennen(const QStringList& ordner, const QString& alt, const
 
 bool FtpSitzung::Verzeichnis_erstellen(const QStringList& ordner, const QString& name)
 {
+    const std::shared_ptr<Daten> d = m_d;
     if (!namenErlaubt(ordner + QStringList{name})) {
         d->antwort = Text::tr("Unzulässiger Name");
         return false;
@@ -366,12 +509,13 @@ bool FtpSitzung::Verzeichnis_erstellen(const QStringList& ordner, const QString&
     const QByteArray pfad = Daten::ordnerPfad(ordner) + name.toUtf8();
     if (!d->befehl({"*MKD " + pfad}))
         return false;
-    return Pfad_setzen(ordner + QStringList{name});
+    return d->pfadSetzen(ordner + QStringList{name});
 }
 
 bool FtpSitzung::hochladen(const QStringList& ordner, const QString& lokalerPfad, const QString& name,
                            bool text)
 {
+    const std::shared_ptr<Daten> d = m_d;
     if (!namenErlaubt(ordner + QStringList{name})) {
         d->antwort = Text::tr("Unzulässiger Name");
         return false;
@@ -390,6 +534,7 @@ bool FtpSitzung::hochladen(const QStringList& ordner, const QString& lokalerPfad
 
 std::optional<QByteArray> FtpSitzung::holen(const QStringList& ordner, const QString& name, bool text)
 {
+    const std::shared_ptr<Daten> d = m_d;
     if (!namenErlaubt(ordner + QStringList{name})) {
         d->antwort = Text::tr("Unzulässiger Name");
         return std::nullopt;

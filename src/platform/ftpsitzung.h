@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -13,6 +14,15 @@
 // on Uebertragung's worker thread while the caller waits in a local event
 // loop. A session keeps one libcurl handle, so the login is done once and
 // the connection is reused while the server keeps it.
+//
+// A call waits in a local event loop, so events run meanwhile; what they may
+// do to the session is fixed here. A call made while another waits is
+// refused (it fails at once, beschaeftigt() tells). trennen() while a call
+// waits cancels that call and returns once the worker has let go of the
+// connection; the call then fails as cancelled (abgebrochen()). The
+// destructor does the same, so a session is never torn down under its
+// worker, and a call whose session was destroyed during the wait returns
+// without touching it.
 //
 // The user name and password go to libcurl as options, never into an
 // address, and no text this class gives back holds the password. Folders are
@@ -53,6 +63,14 @@ public:
     bool verbinden(const FtpZugang& zugang);
     void trennen();
     bool verbunden() const;
+
+    // True while a call waits for the server, or the session logs off.
+    bool beschaeftigt() const;
+    // The session was ended while a call waited: that call and every later
+    // one until the next verbinden() fail as cancelled, not by the server.
+    bool abgebrochen() const;
+    // Told each time beschaeftigt() changes (on the thread of the calls).
+    void beobachten(std::function<void()> beobachter);
 
     // Enters a folder; false when it does not exist.
     bool Pfad_setzen(const QStringList& ordner);
@@ -95,5 +113,5 @@ public:
 
 private:
     struct Daten;
-    std::unique_ptr<Daten> d;
+    std::shared_ptr<Daten> m_d;
 };

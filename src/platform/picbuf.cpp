@@ -222,8 +222,10 @@ int Picbuf::seitenLesen(const QString& datei, int typ)
 void Picbuf::tiffSchreiben(const QString& datei, const QList<QImage>& bilder)
 {
     const QByteArray daten = Tiff::schreiben(bilder);
-    if (daten.isEmpty() || !dateiSchreiben(datei, daten)) {
+    QString grund;
+    if (daten.isEmpty() || !dateiSchreiben(datei, daten, &grund)) {
         throw PicbufFehler(PicbufFehler::Schreibfehler,
-                           Text::tr("Die Bilddatei %1 kann nicht geschrieben werden.").arg(datei));
+                           grund.isEmpty() ? Text::tr("Die Bilddatei %1 kann nicht geschrieben werden.").arg(datei)
+                                           : grund);
     }
 }

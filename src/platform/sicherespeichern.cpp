@@ -39,18 +39,38 @@ SichereDatei::~SichereDatei()
     verwerfen();
 }
 
-bool SichereDatei::scheitern(const QString& grund)
+bool SichereDatei::scheitern(const QString& grund, int nummer)
 {
-    if (m_fehler.isEmpty())
+    if (m_fehler.isEmpty()) {
         m_fehler = Text::tr("Die Datei %1 kann nicht geschrieben werden: %2").arg(m_pfad, grund);
+        m_nummer = nummer;
+    }
     return false;
+}
+
+bool SichereDatei::systemfehler(int nummer)
+{
+    return scheitern(qt_error_string(nummer), nummer);
+}
+
+bool SichereDatei::qtFehler(int nummer)
+{
+    return nummer != 0 ? systemfehler(nummer) : scheitern(m_datei.errorString());
+}
+
+bool SichereDatei::datentraegerVoll() const
+{
+    return m_nummer == ENOSPC || m_nummer == EDQUOT;
 }
 
 bool SichereDatei::oeffnen(QString* fehler)
 {
     m_fehler.clear();
+    m_nummer = 0;
+    errno = 0;
+    // errno then still holds why the temporary file could not be made.
     if (!m_datei.open(QIODevice::WriteOnly))
-        scheitern(m_datei.errorString());
+        qtFehler(errno);
     return ohneFehler(m_fehler, fehler);
 }
 
@@ -60,8 +80,21 @@ bool SichereDatei::schreiben(const char* daten, qint64 laenge)
         return false;
     if (!m_datei.isOpen())
         return scheitern(Text::tr("Die Datei ist nicht geöffnet."));
-    if (m_datei.write(daten, laenge) != laenge)
-        return scheitern(m_datei.errorString());
+    // Straight to the descriptor: a write that gets only part of its bytes
+    // onto a filling disk is retried for the rest, and the retry's error
+    // number is the cause.
+    const int fd = m_datei.handle();
+    while (laenge > 0) {
+        const ssize_t n = ::write(fd, daten, static_cast<size_t>(laenge));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return systemfehler(errno);
+        if (n == 0)
+            return systemfehler(EIO);
+        daten += n;
+        laenge -= n;
+    }
     return true;
 }
 
@@ -74,22 +107,22 @@ bool SichereDatei::abschliessen(QString* fehler)
 {
     if (m_fehler.isEmpty() && !m_datei.isOpen())
         scheitern(Text::tr("Die Datei ist nicht geöffnet."));
-    // The buffer's last bytes reach the file here, where a failure is seen,
-    // not inside commit(), which would rename the short file regardless.
-    if (m_fehler.isEmpty() && !m_datei.flush())
-        scheitern(m_datei.errorString());
     // Some file systems (network ones, quotas) report a lack of room only
     // when the data goes to disk.
     if (m_fehler.isEmpty() && ::fsync(m_datei.handle()) != 0)
-        scheitern(qt_error_string(errno));
-    if (m_fehler.isEmpty() && m_zeit.isValid() && !m_datei.setFileTime(m_zeit, QFileDevice::FileModificationTime))
-        scheitern(m_datei.errorString());
+        systemfehler(errno);
+    if (m_fehler.isEmpty() && m_zeit.isValid()) {
+        errno = 0;
+        if (!m_datei.setFileTime(m_zeit, QFileDevice::FileModificationTime))
+            qtFehler(errno);
+    }
     if (!m_fehler.isEmpty()) {
         verwerfen();
         return ohneFehler(m_fehler, fehler);
     }
+    errno = 0;
     if (!m_datei.commit())
-        scheitern(m_datei.errorString());
+        qtFehler(errno);
     return ohneFehler(m_fehler, fehler);
 }
 

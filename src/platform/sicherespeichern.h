@@ -11,13 +11,17 @@
 // temporary file beside the target; only when every byte is on disk does the
 // temporary file replace the target, so a failed write (a full disk, a lost
 // folder, a read-only file system) leaves the old file whole and is reported
-// with the system's own cause ("No space left on device").
+// with the system's own cause ("No space left on device"), whose number is
+// kept as well: a caller tells a full disk by that number, never by the text.
 //
 // Why not QSaveFile alone: in Qt 6.4 its commit() does not look at the final
 // flush of its write buffer, so on a full disk a small file (under 16 KB,
 // still in that buffer) is renamed over the old one short or empty, and the
-// commit reports success. Here the buffer is flushed and synced, and each
-// step checked, before the rename.
+// commit reports success; and a write that gets only part of its bytes onto
+// a filling disk fails there with no cause at all ("Unknown error"). Here the
+// bytes go straight to the temporary file's descriptor, each write checked
+// with the system's own error number, and the file is synced before the
+// rename.
 //
 //     SichereDatei datei(pfad);
 //     if (!datei.oeffnen(&fehler)) ...
@@ -63,12 +67,25 @@ public:
     // <pfad> kann nicht geschrieben werden: <cause>".
     QString fehlertext() const { return m_fehler; }
 
+    // The system's error number (errno) of the first failure; 0 while there
+    // is none, or when the failure had no cause in the system.
+    int fehlernummer() const { return m_nummer; }
+
+    // The first failure was a lack of room: the disk is full (ENOSPC) or the
+    // user's quota is used up (EDQUOT).
+    bool datentraegerVoll() const;
+
 private:
-    bool scheitern(const QString& grund);
+    bool scheitern(const QString& grund, int nummer = 0);
+    bool systemfehler(int nummer);
+    // After a Qt call failed: the error number it left, or Qt's own words
+    // when it left none.
+    bool qtFehler(int nummer);
 
     QString m_pfad;
     QSaveFile m_datei;
     QString m_fehler;
+    int m_nummer = 0;
     QDateTime m_zeit;
 };
 

@@ -15,7 +15,8 @@
 #include <QStandardPaths>
 #include <QStorageInfo>
 
-#include <cerrno>
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -197,7 +198,7 @@ Kopierfehler kopieren(const Exportdatei& d, const QString& ziel)
     SichereDatei kopie(ziel);
     QString fehler;
     if (!kopie.oeffnen(&fehler))
-        return {fehler, errno == ENOSPC};
+        return {fehler, kopie.datentraegerVoll()};
     kopie.aenderungszeitSetzen(zeit);
     if (d.art == Exportdatei::Art::OhneKlammern) {
         kopie.schreiben(Klammern_entfernen(quelle.readAll()));
@@ -215,8 +216,7 @@ Kopierfehler kopieren(const Exportdatei& d, const QString& ziel)
     }
     if (kopie.abschliessen(&fehler))
         return {};
-    // The checked save ends its reason with the system's own cause.
-    return {fehler, fehler.endsWith(qt_error_string(ENOSPC))};
+    return {fehler, kopie.datentraegerVoll()};
 }
 
 QStringList ordnerteile(const QString& zielpfad)
@@ -278,6 +278,61 @@ std::optional<QString> Zielordner_berichtigen(const QString& ziel, const QString
             return QStringList(teile.mid(0, i)).join(QLatin1Char('/')) + QLatin1Char('/');
     }
     return std::nullopt;
+}
+
+namespace {
+
+// `pfad` as the file system resolves it: its longest existing part with every
+// link resolved, and the rest, which cannot hold a link, joined on.
+QString aufgeloest(const QString& pfad)
+{
+    const QString absolut = QDir::isAbsolutePath(pfad) ? pfad : QDir::current().absoluteFilePath(pfad);
+    const QStringList teile = absolut.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (qsizetype n = teile.size(); n >= 0; --n) {
+        const QFileInfo vorhanden(QLatin1Char('/') + QStringList(teile.mid(0, n)).join(QLatin1Char('/')));
+        if (!vorhanden.exists())
+            continue;
+        const QString rest = QStringList(teile.mid(n)).join(QLatin1Char('/'));
+        return QDir::cleanPath(vorhanden.canonicalFilePath() + QLatin1Char('/') + rest);
+    }
+    return QDir::cleanPath(absolut);
+}
+
+// The same folder, also under two names: by its identity on disk where both exist.
+bool derselbeOrdner(const QString& a, const QString& b)
+{
+    if (a == b)
+        return true;
+    std::error_code fehler;
+    return std::filesystem::equivalent(std::filesystem::path(QFile::encodeName(a).toStdString()),
+                                       std::filesystem::path(QFile::encodeName(b).toStdString()), fehler);
+}
+
+// `innen` (resolved) is `aussen` or lies below it.
+bool liegtIn(const QString& innen, const QString& aussen)
+{
+    for (QString ordner = innen;; ordner = QFileInfo(ordner).path()) {
+        if (derselbeOrdner(ordner, aussen))
+            return true;
+        if (ordner == QLatin1String("/") || ordner.isEmpty())
+            return false;
+    }
+}
+
+} // namespace
+
+QString Exportordner_Vorgabe()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QLatin1String("/Lumora/export/");
+}
+
+bool Ziel_im_Stammverzeichnis(const QString& ziel, const QString& stammverzeichnis)
+{
+    if (ziel.trimmed().isEmpty() || stammverzeichnis.trimmed().isEmpty())
+        return false;
+    const QString z = aufgeloest(Pfad::nativ(ziel));
+    const QString s = aufgeloest(Pfad::nativ(stammverzeichnis));
+    return liegtIn(z, s) || liegtIn(s, z);
 }
 
 std::optional<QString> Zielbaum_anlegen(const QString& ziel, const Exportauftrag& a)

@@ -63,6 +63,18 @@ QByteArray Klammern_entfernen(const QByteArray& text);
 // when it needs no correction.
 std::optional<QString> Zielordner_berichtigen(const QString& ziel, const QString& kurzform);
 
+// The program's own export folder, the local target a user starts with.
+QString Exportordner_Vorgabe();
+
+// True when a local export into `ziel` would write into the base directory:
+// `ziel` is the base directory, lies inside it or holds it. A run writes a
+// group's tree below its target, so such a target lets it overwrite the keys
+// themselves. Both are compared as the file system sees them: links
+// resolved, "." and ".." and trailing "/" taken out, and a folder found under
+// another name (a file system that ignores letter case, a second mount) is
+// the same folder. False when either is empty.
+bool Ziel_im_Stammverzeichnis(const QString& ziel, const QString& stammverzeichnis);
+
 // What a run tells and asks on the way.
 struct Laufmeldung
 {

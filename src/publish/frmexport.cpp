@@ -32,9 +32,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QStorageInfo>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -97,12 +98,17 @@ frmExport::frmExport() : QWidget(Dialoge::hauptfenster(), Qt::Tool)
     layout->addWidget(rechteSeite(), 1);
 
     // Loading: the lists start empty; the target folder comes from the
-    // settings once, here.
+    // settings once, here. A stored target in the base directory (the group
+    // folder was the old default) gives way to the program's own folder.
     m_listen = Exportlisten{};
     if (const Textfenster_Eintrag* text = aktuellerText())
         m_quellordner = text->Gruppenordner;
-    const QString vorgabe = gruppenordner();
-    zielSetzen(Ini_lesen(QStringLiteral("export"), QStringLiteral("ziel"), vorgabe));
+    const QString vorgabe = Exportordner_Vorgabe();
+    const QString gespeichert = Ini_lesen(QStringLiteral("export"), QStringLiteral("ziel"), vorgabe);
+    zielSetzen(gespeichert.trimmed().isEmpty() || Ziel_im_Stammverzeichnis(gespeichert, Einstellungen.Stammverzeichnis)
+                   ? vorgabe
+                   : gespeichert);
+    m_sitzung.beobachten([this] { sitzungGeaendert(); });
     Schalter_getrennt();
     laufknoepfeSetzen();
     connect(sstab1, &QTabWidget::currentChanged, this, [this](int tab) { sstab1_Click(tab); });
@@ -111,6 +117,7 @@ frmExport::frmExport() : QWidget(Dialoge::hauptfenster(), Qt::Tool)
 
 frmExport::~frmExport()
 {
+    m_sitzung.beobachten(nullptr);
     Webliste_Abruf::offeneSitzung(nullptr);
 }
 
@@ -218,6 +225,7 @@ QWidget* frmExport::rechteSeite()
     const QString artTexte[3] = {tr("Nur HTML"), tr("Nur Text"), tr("HTML und Text")};
     for (int i = 0; i < 3; ++i) {
         option2[i] = new QRadioButton(artTexte[i], art);
+        option2[i]->setObjectName(QStringLiteral("option2_%1").arg(i));
         artLayout->addWidget(option2[i]);
     }
     option2[0]->setChecked(true);
@@ -245,6 +253,11 @@ QWidget* frmExport::rechteSeite()
 
 void frmExport::showEvent(QShowEvent* ereignis)
 {
+    // Shown again before the call it was closed under had returned: it stays.
+    if (m_loeschenNachAufruf) {
+        m_loeschenNachAufruf = false;
+        setAttribute(Qt::WA_DeleteOnClose);
+    }
     QWidget::showEvent(ereignis);
     Form_Activate();
 }
@@ -386,10 +399,23 @@ void frmExport::zielWaehlen_Click()
 {
     const std::optional<QString> gewaehlt =
         Dialoge::instanz().ordnerWaehlen(tr("Zielverzeichnis"), zielordner());
-    if (gewaehlt) {
+    if (gewaehlt && zielErlaubt(*gewaehlt)) {
         zielSetzen(*gewaehlt);
         platz_zeigen();
     }
+}
+
+bool frmExport::zielErlaubt(const QString& ordner)
+{
+    if (!Ziel_im_Stammverzeichnis(ordner, Einstellungen.Stammverzeichnis))
+        return true;
+    Dialoge::instanz().meldung(
+        tr("Das Zielverzeichnis %1 ist das Basisverzeichnis %2, liegt darin oder enthält es: der Export würde "
+           "die Bestimmungstabellen selbst überschreiben. Bitte ein Verzeichnis außerhalb des "
+           "Basisverzeichnisses wählen.")
+            .arg(ordner, Einstellungen.Stammverzeichnis),
+        QString(), Dialoge::Knoepfe::Ok, Dialoge::Symbol::Fehler);
+    return false;
 }
 
 void frmExport::neuVerz_Click()
@@ -399,6 +425,8 @@ void frmExport::neuVerz_Click()
     if (!antwort || QString(*antwort).remove(QLatin1Char(' ')).isEmpty())
         return;
     const QString pfad = zielordner() + *antwort + QLatin1Char('/');
+    if (!zielErlaubt(pfad))
+        return;
     if (!Pfad::bleibtInnerhalb(*antwort) || !QDir().mkpath(pfad)) {
         Dialoge::instanz().meldung(tr("Verzeichnis %1 konnte nicht erstellt werden.").arg(pfad), QString(),
                                    Dialoge::Knoepfe::Ok, Dialoge::Symbol::Fehler);
@@ -410,10 +438,10 @@ void frmExport::neuVerz_Click()
 
 void frmExport::Speicher_frei()
 {
-    const QStorageInfo speicher(zielordner());
-    const qint64 freiBytes = speicher.isValid() && speicher.isReady() ? speicher.bytesAvailable() : 0;
-    frei->setText(speicher.isValid() && speicher.isReady() ? bytesText(freiBytes) : QString());
-    const QColor farbe = m_seitenlaenge > freiBytes ? Farben::palette(12) : Farben::palette(9);
+    // A target not made yet is measured on the drive that will hold it.
+    const qint64 freiBytes = Freier_Speicher(zielordner());
+    frei->setText(freiBytes >= 0 ? bytesText(freiBytes) : QString());
+    const QColor farbe = m_seitenlaenge > std::max<qint64>(freiBytes, 0) ? Farben::palette(12) : Farben::palette(9);
     bedarf->setStyleSheet(QStringLiteral("color: %1").arg(farbe.name()));
 }
 
@@ -428,6 +456,13 @@ void frmExport::closeEvent(QCloseEvent* ereignis)
     if (m_laeuft) {
         ereignis->ignore();
         return;
+    }
+    // A call that waits for the server is cancelled with the session below.
+    // The code that made the call still runs under this event and returns
+    // through the dialog when the wait ends, so the dialog goes only then.
+    if (m_sitzung.beschaeftigt()) {
+        m_loeschenNachAufruf = true;
+        setAttribute(Qt::WA_DeleteOnClose, false);
     }
     if (m_sitzung.verbunden())
         m_sitzung.trennen();

@@ -90,11 +90,18 @@ private:
     QWidget* rechteSeite();
     void Form_Activate();
     void Speicher_frei();
+    // False, after saying why, for a target a local export must not write to.
+    bool zielErlaubt(const QString& ordner);
     Sammelauftrag auftrag() const;
     void status(const QString& text);
     void antwortZeigen();
     void Schalter_verbunden();
     void Schalter_getrennt();
+    // The remote buttons for the session's state and for a call that waits.
+    void schalterSetzen();
+    void sitzungGeaendert();
+    // A server's failure, unless the user ended the session under the call.
+    void serverFehler(const QString& text, const QString& titel = QString());
     const FtpEintrag* ausgewaehlt() const;
     Exportauftrag laufauftrag() const;
     Laufmeldung laufmeldung(Warteanzeige* anzeige, bool* abgebrochen, int pauseMs);
@@ -108,6 +115,8 @@ private:
     QString m_quellordner;
     qint64 m_seitenlaenge = 0;
     bool m_laeuft = false;           // an export run or page update is under way
+    bool m_mitSitzung = false;       // the remote buttons show an open session
+    bool m_loeschenNachAufruf = false;   // closed while a call waited: deleted when it returns
 
     FtpSitzung m_sitzung;
     QStringList m_ordner;            // the remote folder the list shows

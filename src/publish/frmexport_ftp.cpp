@@ -138,8 +138,7 @@ void frmExport::profilZeigen()
     const Ftp_Auswahl& auswahl = Ftp_Auswahl::programm();
     FTP_Click();
     schluesselbundHinweis->setVisible(!auswahl.profile.schluesselbund);
-    if (!m_sitzung.verbunden())
-        verbinden->setEnabled(!host_name->text().isEmpty());
+    schalterSetzen();
 }
 
 void frmExport::FTP_Click()
@@ -202,20 +201,45 @@ void frmExport::antwortZeigen()
 
 void frmExport::Schalter_verbunden()
 {
-    for (QPushButton* knopf : Command3)
-        knopf->setEnabled(true);
-    trennen->setEnabled(true);
-    verbinden->setEnabled(false);
-    Check2->setEnabled(false);    laufknoepfeSetzen();
+    m_mitSitzung = true;
+    schalterSetzen();
 }
 
 void frmExport::Schalter_getrennt()
 {
+    m_mitSitzung = false;
+    schalterSetzen();
+}
+
+void frmExport::schalterSetzen()
+{
+    // While a call waits nothing may start another on the same connection;
+    // "Trennen" stays at hand and cancels the call.
+    const bool wartet = m_sitzung.beschaeftigt();
     for (QPushButton* knopf : Command3)
-        knopf->setEnabled(false);
-    trennen->setEnabled(false);
-    verbinden->setEnabled(!host_name->text().isEmpty());
-    Check2->setEnabled(true);    laufknoepfeSetzen();
+        knopf->setEnabled(m_mitSitzung && !wartet);
+    List1->setEnabled(!wartet);
+    trennen->setEnabled(m_mitSitzung || (wartet && m_sitzung.verbunden()));
+    verbinden->setEnabled(!m_mitSitzung && !wartet && !host_name->text().isEmpty());
+    Check2->setEnabled(!m_mitSitzung && !wartet);
+    laufknoepfeSetzen();
+}
+
+void frmExport::sitzungGeaendert()
+{
+    schalterSetzen();
+    // Closed while the call waited: that call has now returned to the code
+    // that made it, and the deletion waits until that code has returned too.
+    if (m_loeschenNachAufruf && !m_sitzung.beschaeftigt()) {
+        m_loeschenNachAufruf = false;
+        deleteLater();
+    }
+}
+
+void frmExport::serverFehler(const QString& text, const QString& titel)
+{
+    if (!m_sitzung.abgebrochen())
+        Dialoge::instanz().meldung(text, titel);
 }
 
 void frmExport::Verbinden_Click()
@@ -241,6 +265,8 @@ void frmExport::Verbinden_Click()
     m_ordner = basis;
     lbPfad->setText(Pfadanzeige(host_name->text(), m_ordner));
     Verzeichnis_lesen(m_ordner);
+    if (!m_sitzung.verbunden())
+        return;   // ended while it read
     Verzeichnis_anzeigen();
     Schalter_verbunden();
     antwortZeigen();
@@ -269,8 +295,8 @@ bool frmExport::Pfad_setzen(const QStringList& ordner)
     const bool ok = m_sitzung.Pfad_setzen(ordner);
     antwortZeigen();
     if (!ok)
-        Dialoge::instanz().meldung(tr("Verzeichnis %1 nicht vorhanden!").arg(QLatin1Char('/') + ordner.join('/')),
-                                   QStringLiteral("FTP Change Directory"));
+        serverFehler(tr("Verzeichnis %1 nicht vorhanden!").arg(QLatin1Char('/') + ordner.join('/')),
+                     QStringLiteral("FTP Change Directory"));
     return ok;
 }
 
@@ -323,6 +349,8 @@ void frmExport::List1_DblClick()
     }
     if (Verzeichnis_lesen(neu))
         m_ordner = neu;
+    if (!m_sitzung.verbunden())
+        return;   // ended while it read
     lbPfad->setText(Pfadanzeige(host_name->text(), m_ordner));
     Verzeichnis_anzeigen();
 }
@@ -376,7 +404,7 @@ void frmExport::Datei_loeschen()
         antwortZeigen();
     }
     if (!ok) {
-        Dialoge::instanz().meldung(tr("Datei kann nicht gelöscht werden!"));
+        serverFehler(tr("Datei kann nicht gelöscht werden!"));
         return;
     }
     Verzeichnis_lesen(m_ordner);
@@ -403,7 +431,7 @@ void frmExport::Datei_umbenennen()
         antwortZeigen();
     }
     if (!ok) {
-        Dialoge::instanz().meldung(tr("Umbenennen nicht möglich"));
+        serverFehler(tr("Umbenennen nicht möglich"));
         return;
     }
     Verzeichnis_lesen(m_ordner);
@@ -427,7 +455,7 @@ void frmExport::Verzeichnis_erstellen(QString name)
         antwortZeigen();
     }
     if (!ok) {
-        Dialoge::instanz().meldung(tr("Verzeichnis kann nicht erstellt werden!"));
+        serverFehler(tr("Verzeichnis kann nicht erstellt werden!"));
         return;
     }
     Verzeichnis_lesen(m_ordner);
@@ -460,6 +488,6 @@ bool frmExport::Datei_uebertragen(const QString& lokalerPfad, int& zaehler, int 
             return false;
     }
     if (!ok)
-        Dialoge::instanz().meldung(tr("Übertragungsfehler"));
+        serverFehler(tr("Übertragungsfehler"));
     return ok;
 }

@@ -35,9 +35,11 @@
 
 void frmExport::laufknoepfeSetzen()
 {
-    const bool bereit = !m_laeuft && (sstab1->currentIndex() == 0 || m_sitzung.verbunden());
-    cmdExport->setEnabled(bereit);
-    HTMLTransfer->setEnabled(!m_laeuft && Seitenbau::instanz().verfuegbar());
+    const bool frei = !m_laeuft && !m_sitzung.beschaeftigt();
+    cmdExport->setEnabled(frei && (sstab1->currentIndex() == 0 || m_sitzung.verbunden()));
+    HTMLTransfer->setEnabled(frei && Seitenbau::instanz().verfuegbar());
+    // A run cannot be closed under; it ends by its own Cancel.
+    cmdCancel->setEnabled(!m_laeuft);
 }
 
 void frmExport::cmdExport_Click()
@@ -114,10 +116,15 @@ void frmExport::export2()
 
 bool frmExport::lokalExportieren(const Exportauftrag& a)
 {
+    // The run would write the group's tree over the keys themselves.
+    if (!zielErlaubt(zielordner()))
+        return false;
     if (const std::optional<QString> berichtigt = Zielordner_berichtigen(zielordner(), a.kurzform)) {
         zielSetzen(*berichtigt);
         Dialoge::instanz().meldung(tr("Bitte immer das Basisverzeichnis wählen, nicht das Gruppenverzeichnis; "
                                       "Einstellung wurde korrigiert."));
+        if (!zielErlaubt(zielordner()))
+            return false;
     }
     const QString ziel = zielordner();
     const QList<Exportdatei> plan = Exportplan(m_listen, a, false);
@@ -163,10 +170,14 @@ bool frmExport::hochladen(const Exportauftrag& a)
     const std::unique_ptr<Warteanzeige> anzeige =
         Dialoge::instanz().warten(tr("Übertrage Datei..."), [&abgebrochen] { abgebrochen = true; });
     QPointer<frmExport> selbst(this);
-    const Laufergebnis ergebnis =
-        Hochladen(m_sitzung, Ordnernamen(Basis->text()), Exportplan(m_listen, a, true), a,
-                  protokoll ? &*protokoll : nullptr, Option1[0]->isChecked(), arbeitsordner.path(),
-                  laufmeldung(anzeige.get(), &abgebrochen, Wartezeit->value()));
+    Laufmeldung meldung = laufmeldung(anzeige.get(), &abgebrochen, Wartezeit->value());
+    // "Trennen" during the run ends it: nothing more can go.
+    meldung.abbrechen = [abbrechen = meldung.abbrechen, sitzung = &m_sitzung] {
+        return abbrechen() || !sitzung->verbunden();
+    };
+    const Laufergebnis ergebnis = Hochladen(m_sitzung, Ordnernamen(Basis->text()), Exportplan(m_listen, a, true), a,
+                                            protokoll ? &*protokoll : nullptr, Option1[0]->isChecked(),
+                                            arbeitsordner.path(), meldung);
     if (!selbst)
         return false;
     QString fehler;
@@ -175,7 +186,7 @@ bool frmExport::hochladen(const Exportauftrag& a)
     const bool fertig = ergebnis.ende == Laufergebnis::Ende::Fertig;
     if (fertig && !testserver)
         seitenMarkieren(ergebnis.seiten, a);
-    if (!ergebnis.fehler.isEmpty())
+    if (!ergebnis.fehler.isEmpty() && !m_sitzung.abgebrochen())
         Dialoge::instanz().meldung(tr("Übertragungsfehler") + QLatin1Char('\n') + ergebnis.fehler.join(QLatin1Char('\n')),
                                    QString(), Dialoge::Knoepfe::Ok, Dialoge::Symbol::Fehler);
     // What the server holds now, whatever went.
@@ -247,8 +258,14 @@ void frmExport::startseiteServer(const Exportauftrag& a)
     if (!selbst)
         return;
     antwortZeigen();
-    if (!seite || Hauptfensterzustand.Cache_Verzeichnis.isEmpty() || !dateiSchreiben(kopie, *seite)) {
-        Dialoge::instanz().meldung(QStringLiteral("Lesefehler"), QStringLiteral("Startseite aktualisieren"));
+    if (!seite || Hauptfensterzustand.Cache_Verzeichnis.isEmpty()) {
+        serverFehler(QStringLiteral("Lesefehler"), QStringLiteral("Startseite aktualisieren"));
+        return;
+    }
+    QString fehler;
+    if (!dateiSchreiben(kopie, *seite, &fehler)) {
+        Dialoge::instanz().meldung(fehler, QStringLiteral("Startseite aktualisieren"), Dialoge::Knoepfe::Ok,
+                                   Dialoge::Symbol::Fehler);
         return;
     }
     const Startseite::Verlinkung v = Startseite::verlinkeDatei(kopie, seiten, Startseite::Herkunft::Serverliste);
@@ -266,5 +283,5 @@ void frmExport::startseiteServer(const Exportauftrag& a)
     const Laufergebnis ergebnis = Hochladen(m_sitzung, Ordnernamen(Basis->text()), {datei}, a, nullptr,
                                             Option1[0]->isChecked(), QString(), {});
     if (selbst && ergebnis.gesendet != 1)
-        Dialoge::instanz().meldung(tr("Übertragungsfehler"), QStringLiteral("Startseite aktualisieren"));
+        serverFehler(tr("Übertragungsfehler"), QStringLiteral("Startseite aktualisieren"));
 }

@@ -87,10 +87,15 @@ void Webliste_Abruf::Hole_Liste(int typ)
     const QString pfad = QLatin1Char('/') + (Ordnernamen(server.Basis) + QStringList{kurzform, "texte"}).join('/');
 
     if (typ == 0) {
-        if (!g_offen || !g_offen->verbunden())
+        // The session may be ended during the read; its owner keeps it until then.
+        FtpSitzung* sitzung = g_offen;
+        if (!sitzung || !sitzung->verbunden())
             return;
         bool fehlt = false;
-        Webverzeichnis liste = Webliste_lesen(*g_offen, server.Basis, kurzform, &fehlt);
+        Webverzeichnis liste = Webliste_lesen(*sitzung, server.Basis, kurzform, &fehlt);
+        // A read the user ended tells nothing about the server.
+        if (sitzung->abgebrochen())
+            return;
         Aktueller_Gruppeneintrag().Webliste = std::move(liste);
         if (fehlt)
             ordnerFehlt(pfad);

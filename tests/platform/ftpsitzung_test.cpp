@@ -3,9 +3,13 @@
 #include "support/ftpserver.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -236,6 +240,97 @@ TEST(FtpTls, LoginOnlyOverAVerifiedEncryptedLine)
     // A certificate that does not verify ends the attempt: no login in the clear.
     FtpSitzung ungeprueft;
     EXPECT_FALSE(ungeprueft.verbinden(FtpZugang{server.host(), QStringLiteral("autor"), "pw", true, QString()}));
+}
+
+// A server that never answers a change into a folder "langsam": a call there
+// waits until the session ends it. What the test does meanwhile runs from
+// inside that wait, as an event would.
+class HaengenderServer : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_server.laeuft());
+        ASSERT_TRUE(QDir(m_server.wurzel()).mkpath(QStringLiteral("basis/langsam")));
+        m_takt.setInterval(20);
+        QObject::connect(&m_takt, &QTimer::timeout, [this] {
+            if (!m_server.haengt())
+                return;
+            m_takt.stop();
+            m_waehrend();
+        });
+    }
+
+    FtpZugang zugang() const { return FtpZugang{m_server.host(), QStringLiteral("autor"), "pw", true, QString()}; }
+
+    void sobaldEsHaengt(std::function<void()> waehrend)
+    {
+        m_waehrend = std::move(waehrend);
+        m_takt.start();
+    }
+
+    FtpServer m_server{QStringLiteral("autor"), "pw", QString(), false, QStringLiteral("langsam")};
+    QTimer m_takt;
+    std::function<void()> m_waehrend;
+};
+
+// Ending the session while a call waits cancels the call and lets go of the
+// connection only after the worker has; no second call runs on it meanwhile,
+// and the calls that follow fail at once, as cancelled, until a new login.
+TEST_F(HaengenderServer, TrennenCancelsTheWaitingCallAndWaitsForItsWorker)
+{
+    FtpSitzung s;
+    QList<bool> gemeldet;
+    s.beobachten([&] { gemeldet.append(s.beschaeftigt()); });
+    ASSERT_TRUE(s.verbinden(zugang())) << s.Antwort().toStdString();
+    gemeldet.clear();
+    bool getrennt = false;
+    sobaldEsHaengt([&] {
+        EXPECT_TRUE(s.beschaeftigt());
+        EXPECT_FALSE(s.Pfad_setzen({QStringLiteral("basis")}));
+        EXPECT_TRUE(s.Antwort().contains(QStringLiteral("beschäftigt"))) << s.Antwort().toStdString();
+        EXPECT_FALSE(s.verbinden(zugang()));
+        EXPECT_TRUE(s.verbunden());
+        s.trennen();
+        getrennt = !s.verbunden();
+    });
+    QElapsedTimer uhr;
+    uhr.start();
+    EXPECT_FALSE(s.lesen({QStringLiteral("basis"), QStringLiteral("langsam")}).has_value());
+    EXPECT_LT(uhr.elapsed(), 10000);
+    EXPECT_TRUE(getrennt);
+    EXPECT_TRUE(s.abgebrochen());
+    EXPECT_EQ(s.Antwort(), QStringLiteral("Abgebrochen"));
+    EXPECT_FALSE(s.beschaeftigt());
+    EXPECT_EQ(gemeldet, (QList<bool>{true, false}));
+    EXPECT_FALSE(s.Pfad_setzen({QStringLiteral("basis")}));
+    EXPECT_EQ(s.Antwort(), QStringLiteral("Abgebrochen"));
+
+    ASSERT_TRUE(s.verbinden(zugang())) << s.Antwort().toStdString();
+    EXPECT_FALSE(s.abgebrochen());
+    const auto liste = s.lesen({QStringLiteral("basis")});
+    ASSERT_TRUE(liste);
+    ASSERT_EQ(liste->size(), 1);
+    EXPECT_EQ(liste->first().Name, QStringLiteral("langsam"));
+}
+
+// A session destroyed while its call waits cancels the call and waits for
+// the worker; the call returns without touching what is gone.
+TEST_F(HaengenderServer, DestroyedWhileACallWaitsTheCallStillReturns)
+{
+    auto* s = new FtpSitzung;
+    ASSERT_TRUE(s->verbinden(zugang())) << s->Antwort().toStdString();
+    s->beobachten([] {});
+    FtpSitzung* zerstoert = s;
+    sobaldEsHaengt([&] {
+        delete s;
+        s = nullptr;
+    });
+    QElapsedTimer uhr;
+    uhr.start();
+    EXPECT_FALSE(zerstoert->lesen({QStringLiteral("basis"), QStringLiteral("langsam")}).has_value());
+    EXPECT_LT(uhr.elapsed(), 10000);
+    EXPECT_EQ(s, nullptr);
 }
 
 } // namespace

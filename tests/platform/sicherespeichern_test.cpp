@@ -1,10 +1,20 @@
 #include "platform/sicherespeichern.h"
+
+#include "platform/inidatei.h"
+#include "platform/picbuf.h"
+#include "platform/richbox.h"
 #include "support/vollerdatentraeger.h"
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <functional>
 
 namespace {
 
@@ -28,6 +38,24 @@ QStringList dateien(const QString& ordner)
 }
 
 const QByteArray kAlt = "[aktiv]\r\nBearbeiter=1\r\n";
+
+// The system's words for a full disk, as a message must carry them.
+QString vollText()
+{
+    return QString::fromLocal8Bit(std::strerror(ENOSPC));
+}
+
+// A picture of noise, which no compression makes small.
+QImage rauschen(int breite, int hoehe)
+{
+    QImage bild(breite, hoehe, QImage::Format_RGB32);
+    QRandomGenerator zufall(7);
+    for (int y = 0; y < hoehe; ++y) {
+        for (int x = 0; x < breite; ++x)
+            bild.setPixel(x, y, zufall.generate() | 0xff000000u);
+    }
+    return bild;
+}
 
 } // namespace
 
@@ -102,7 +130,12 @@ TEST(SichereDatei, VolleFestplatteLaesstDieAlteDateiGanz)
 
     for (const qsizetype groesse : {qsizetype(1), qsizetype(100), qsizetype(15000), qsizetype(200 * 1024)}) {
         QString fehler;
-        EXPECT_FALSE(dateiSchreiben(ziel, QByteArray(groesse, 'n'), &fehler)) << groesse;
+        SichereDatei datei(ziel);
+        ASSERT_TRUE(datei.oeffnen());
+        datei.schreiben(QByteArray(groesse, 'n'));
+        EXPECT_FALSE(datei.abschliessen(&fehler)) << groesse;
+        EXPECT_EQ(datei.fehlernummer(), ENOSPC) << groesse;
+        EXPECT_TRUE(datei.datentraegerVoll()) << groesse;
         EXPECT_TRUE(fehler.contains(ziel)) << fehler.toStdString();
         EXPECT_TRUE(fehler.contains("No space left on device")) << fehler.toStdString();
         EXPECT_EQ(lesen(ziel), kAlt) << groesse;
@@ -206,4 +239,134 @@ TEST(Dateisatz, VolleFestplatteLaesstAlleDateienAlt)
     EXPECT_EQ(lesen(platte.pfad("a.htm")), QByteArray("alt a"));
     EXPECT_EQ(lesen(platte.pfad("b.htm")), QByteArray("alt b"));
     EXPECT_EQ(dateien(platte.pfad()), (QStringList{".fuellung", "a.htm", "b.htm"}));
+}
+
+// A disk that fills in the middle of a file: part of the bytes reach the disk
+// before the system says no. That is reported with the system's cause and
+// its number, whether the bytes come in one piece, in small pieces or in
+// pieces larger than any buffer; the old file stays whole.
+TEST(SichereDatei, EineMittendrinVolleFestplatteNenntDenGrundUndSeineNummer)
+{
+    VollerDatentraeger platte;
+    if (!platte.bereit())
+        GTEST_SKIP() << platte.grund().toStdString();
+    const QString ziel = platte.pfad("carabus.txt");
+    anlegen(ziel, kAlt);
+    ASSERT_TRUE(platte.fuellen(8192));
+
+    struct Fall
+    {
+        qsizetype stueck;
+        int stuecke;
+    };
+    for (const Fall& fall : {Fall{20000, 1}, Fall{3000, 5}, Fall{40 * 1024, 2}}) {
+        SichereDatei datei(ziel);
+        ASSERT_TRUE(datei.oeffnen());
+        for (int i = 0; i < fall.stuecke; ++i)
+            datei.schreiben(QByteArray(fall.stueck, 'm'));
+        QString fehler;
+        EXPECT_FALSE(datei.abschliessen(&fehler)) << fall.stueck;
+        EXPECT_TRUE(fehler.contains(ziel)) << fehler.toStdString();
+        EXPECT_TRUE(fehler.contains(vollText())) << fehler.toStdString();
+        EXPECT_FALSE(fehler.contains("Unknown error")) << fehler.toStdString();
+        EXPECT_EQ(datei.fehlernummer(), ENOSPC) << fall.stueck;
+        EXPECT_TRUE(datei.datentraegerVoll()) << fall.stueck;
+        EXPECT_EQ(lesen(ziel), kAlt) << fall.stueck;
+        EXPECT_EQ(dateien(platte.pfad()), (QStringList{".fuellung", "carabus.txt"})) << fall.stueck;
+    }
+}
+
+// A failure that is no lack of room keeps its own number and is not taken
+// for a full disk.
+TEST(SichereDatei, AndereFehlerSindKeinVollerDatentraeger)
+{
+    QTemporaryDir ordner;
+    SichereDatei fehlt(ordner.filePath("fehlt/x.txt"));
+    EXPECT_FALSE(fehlt.oeffnen());
+    EXPECT_EQ(fehlt.fehlernummer(), ENOENT);
+    EXPECT_FALSE(fehlt.datentraegerVoll());
+    EXPECT_TRUE(fehlt.fehlertext().contains(QString::fromLocal8Bit(std::strerror(ENOENT))))
+        << fehlt.fehlertext().toStdString();
+
+    SichereDatei gut(ordner.filePath("gut.txt"));
+    ASSERT_TRUE(gut.oeffnen());
+    gut.schreiben("gut");
+    EXPECT_TRUE(gut.abschliessen());
+    EXPECT_EQ(gut.fehlernummer(), 0);
+    EXPECT_FALSE(gut.datentraegerVoll());
+}
+
+// Every writer of this layer that reports a failed save shows the cause of a
+// disk that fills in the middle of its file, not "Unknown error".
+TEST(SichereDatei, JederSchreiberNenntDenGrundEinerMittendrinVollenFestplatte)
+{
+    VollerDatentraeger platte(256);
+    if (!platte.bereit())
+        GTEST_SKIP() << platte.grund().toStdString();
+    // The settings file is large; its lock file takes one page of the room.
+    QByteArray ini = "[aktiv]\r\n";
+    for (int i = 0; ini.size() < 30000; ++i)
+        ini += "Schluessel" + QByteArray::number(i) + "=" + QByteArray(60, 'w') + "\r\n";
+    const QImage bild = rauschen(120, 120);
+
+    struct Schreiber
+    {
+        const char* datei;
+        QByteArray alt;
+        std::function<QString(const QString&)> schreiben;   // the reason it reports
+    };
+    const QList<Schreiber> schreiber = {
+        {"daten.bin", "alt",
+         [](const QString& pfad) {
+             QString fehler;
+             EXPECT_FALSE(dateiSchreiben(pfad, QByteArray(30000, 'd'), &fehler));
+             return fehler;
+         }},
+        {"Lumora.ini", ini,
+         [](const QString& pfad) {
+             QString fehler;
+             EXPECT_FALSE(IniDatei(pfad).schreiben("aktiv", "neu", "1", &fehler));
+             return fehler;
+         }},
+        {"carabus.txt", "#1 alt\r\n",
+         [](const QString& pfad) {
+             RichBox box;
+             box.setText(QString(30000, QLatin1Char('t')));
+             QString fehler;
+             EXPECT_FALSE(box.saveFile(pfad, RichBox::Format::Text, &fehler));
+             return fehler;
+         }},
+        {"bild.bmp", "alt",
+         [&bild](const QString& pfad) {
+             Picbuf p;
+             p.Bildinhalt(bild);
+             p.Dateiname = pfad;
+             try {
+                 p.Speichern();
+             } catch (const PicbufFehler& f) {
+                 return f.text();
+             }
+             ADD_FAILURE() << "saved";
+             return QString();
+         }},
+        {"album.tif", "alt",
+         [&bild](const QString& pfad) {
+             try {
+                 Picbuf::tiffSchreiben(pfad, {bild});
+             } catch (const PicbufFehler& f) {
+                 return f.text();
+             }
+             ADD_FAILURE() << "saved";
+             return QString();
+         }},
+    };
+    for (const Schreiber& s : schreiber)
+        anlegen(platte.pfad(s.datei), s.alt);
+    ASSERT_TRUE(platte.fuellen(3 * 4096));
+    for (const Schreiber& s : schreiber) {
+        const QString fehler = s.schreiben(platte.pfad(s.datei));
+        EXPECT_TRUE(fehler.contains(vollText())) << s.datei << ": " << fehler.toStdString();
+        EXPECT_FALSE(fehler.contains("Unknown error")) << s.datei << ": " << fehler.toStdString();
+        EXPECT_EQ(lesen(platte.pfad(s.datei)), s.alt) << s.datei;
+    }
 }

@@ -185,6 +185,57 @@ TEST(Zielordner, TheGroupFolderIsCutByItsComponent)
     EXPECT_FALSE(Zielordner_berichtigen("/D/xabcde/", "abcde").has_value());
 }
 
+// The base directory is found under every name a target may give it; a
+// target that holds it counts as well, one beside it does not.
+TEST(Zielordner, TheBaseDirectoryIsFoundUnderEveryName)
+{
+    QTemporaryDir ordner;
+    const QString o = ordner.path();
+    const QString stamm = o + QLatin1String("/bt");
+    for (const char* pfad : {"bt/carab/ascii", "export", "bt2"})
+        ASSERT_TRUE(QDir(o).mkpath(QString::fromLatin1(pfad)));
+    ASSERT_TRUE(QFile::link(stamm, o + QLatin1String("/zumstamm")));
+    ASSERT_TRUE(QFile::link(stamm + QLatin1String("/carab"), o + QLatin1String("/export/zurgruppe")));
+    ASSERT_TRUE(QFile::link(o, o + QLatin1String("/export/hinauf")));
+
+    struct Fall
+    {
+        QString ziel;
+        bool drin;
+    };
+    const QList<Fall> faelle = {
+        {stamm, true},
+        {stamm + QLatin1String("//"), true},
+        {stamm + QLatin1String("/carab/ascii"), true},
+        {stamm + QLatin1String("/neu/noch/tiefer/"), true},
+        {stamm + QLatin1String("/carab/../carab"), true},
+        {stamm + QLatin1String("\\carab\\"), true},
+        {o + QLatin1String("/zumstamm"), true},
+        {o + QLatin1String("/zumstamm/carab/ascii"), true},
+        {o + QLatin1String("/export/zurgruppe/neu"), true},
+        {o + QLatin1String("/export/neu/../../bt"), true},
+        // It holds the base directory.
+        {o, true},
+        {o + QLatin1String("/export/hinauf/"), true},
+        {QStringLiteral("/"), true},
+        // Beside it.
+        {o + QLatin1String("/export"), false},
+        {o + QLatin1String("/export/neu/tiefer"), false},
+        {o + QLatin1String("/bt2"), false},
+        {o + QLatin1String("/btneu"), false},
+        {stamm + QLatin1String("/../export"), false},
+        {o + QLatin1String("/export/hinauf/export"), false},
+        {QString(), false},
+    };
+    for (const Fall& fall : faelle) {
+        EXPECT_EQ(Ziel_im_Stammverzeichnis(fall.ziel, stamm + QLatin1Char('/')), fall.drin) << fall.ziel.toStdString();
+        // The base directory named through a link is the same folder.
+        EXPECT_EQ(Ziel_im_Stammverzeichnis(fall.ziel, o + QLatin1String("/zumstamm")), fall.drin)
+            << fall.ziel.toStdString();
+    }
+    EXPECT_FALSE(Ziel_im_Stammverzeichnis(o + QLatin1String("/export"), QString()));
+}
+
 TEST_F(Exportlauf, CancelBetweenFilesLeavesNoTemporaryFile)
 {
     int dateien = 0;

@@ -12,8 +12,11 @@
 #include "shared/texttabelle.h"
 #include "support/ftpserver.h"
 #include "support/skriptdialoge.h"
+#include "support/vollerdatentraeger.h"
 
 #include <QAbstractButton>
+#include <QDirIterator>
+#include <QMap>
 #include <QAction>
 #include <QCheckBox>
 #include <QTabWidget>
@@ -26,7 +29,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTabBar>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace {
@@ -37,17 +43,18 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_stamm.isValid());
+        ASSERT_TRUE(m_ziel.isValid());
         Einstellungen = {};
         Einstellungsdatei_festlegen();
         QFile::remove(Einstellungen.Ini_Datei);
         Einstellungen.Stammverzeichnis = m_stamm.path() + QLatin1Char('/');
         Einstellungen.Bearbeiter = QStringLiteral("1");
-        for (const char* ordner : {"carab/ascii", "carab/bilder", "carab/texte", "ziel"})
+        for (const char* ordner : {"carab/ascii", "carab/bilder", "carab/texte"})
             ASSERT_TRUE(QDir(m_stamm.path()).mkpath(QString::fromLatin1(ordner)));
         schreiben(QStringLiteral("carab/ascii/key.txt"), "#1 [Abb1.jpg] +++Nebria\r\n");
         schreiben(QStringLiteral("carab/ascii/nebria.txt"), "#1");
         schreiben(QStringLiteral("carab/bilder/abb1.jpg"), QByteArray(1000, 'j'));
-        ASSERT_TRUE(Ini_schreiben(QStringLiteral("export"), QStringLiteral("ziel"), m_stamm.filePath("ziel")));
+        ASSERT_TRUE(Ini_schreiben(QStringLiteral("export"), QStringLiteral("ziel"), m_ziel.path()));
 
         Gruppentabelle& gruppen = Gruppentabelle::programm();
         gruppen.anlegen();
@@ -71,9 +78,10 @@ protected:
         Einstellungen = {};
     }
 
+    // A file below the base directory, or at an absolute path.
     void schreiben(const QString& relativ, const QByteArray& inhalt) const
     {
-        QFile datei(m_stamm.filePath(relativ));
+        QFile datei(QDir(m_stamm.path()).filePath(relativ));
         ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
         ASSERT_EQ(datei.write(inhalt), inhalt.size());
     }
@@ -113,6 +121,7 @@ protected:
 
     OhneSchluesselbund m_bund;
     QTemporaryDir m_stamm;
+    QTemporaryDir m_ziel;   // the export target, outside the base directory
     QWidget m_fenster;
 };
 
@@ -121,7 +130,7 @@ TEST_F(ExportDialog, ShowsWhatTheCurrentKeyNeedsAndItsBytes)
     SkriptDialoge dialoge;
     frmExport* dialog = frmExport::instanz();
     dialog->show();
-    EXPECT_EQ(kind<QLineEdit>(QStringLiteral("ziel"))->text(), m_stamm.filePath("ziel") + QLatin1Char('/'));
+    EXPECT_EQ(kind<QLineEdit>(QStringLiteral("ziel"))->text(), m_ziel.path() + QLatin1Char('/'));
     EXPECT_EQ(zeilen(kind<QListWidget>(QStringLiteral("Texta"))), (QStringList{"KEY.TXT", "NEBRIA.TXT"}));
     EXPECT_EQ(zeilen(kind<QListWidget>(QStringLiteral("abba"))), QStringList{"ABB1.JPG"});
     EXPECT_EQ(kind<QLabel>(QStringLiteral("bedarf"))->property("bytes").toLongLong(), 25 + 2 + 1000);
@@ -132,8 +141,8 @@ TEST_F(ExportDialog, ShowsWhatTheCurrentKeyNeedsAndItsBytes)
     EXPECT_EQ(zeilen(kind<QListWidget>(QStringLiteral("abba"))), QStringList{"ABB1.JPG"});
 
     // A copy in the target that is not older than its source is up to date.
-    ASSERT_TRUE(QDir(m_stamm.path()).mkpath(QStringLiteral("ziel/bilder")));
-    schreiben(QStringLiteral("ziel/bilder/abb1.jpg"), "kopie");
+    ASSERT_TRUE(QDir(m_ziel.path()).mkpath(QStringLiteral("bilder")));
+    schreiben(m_ziel.filePath(QStringLiteral("bilder/abb1.jpg")), "kopie");
     dialog->platz_zeigen();
     EXPECT_TRUE(zeilen(kind<QListWidget>(QStringLiteral("abba"))).isEmpty());
 
@@ -144,11 +153,11 @@ TEST_F(ExportDialog, ShowsWhatTheCurrentKeyNeedsAndItsBytes)
     EXPECT_TRUE(kind<QPushButton>(QStringLiteral("cmdExport"))->isEnabled());
 
     // Closing stores the target folder.
-    dialog->zielSetzen(m_stamm.filePath(QStringLiteral("carab")));
+    dialog->zielSetzen(m_ziel.filePath(QStringLiteral("anders")));
     dialog->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(Ini_lesen(QStringLiteral("export"), QStringLiteral("ziel"), QString()),
-              m_stamm.filePath(QStringLiteral("carab")) + QLatin1Char('/'));
+              m_ziel.filePath(QStringLiteral("anders")) + QLatin1Char('/'));
     EXPECT_EQ(frmExport::vorhanden(), nullptr);
 }
 
@@ -245,6 +254,90 @@ TEST_F(ExportDialog, BrowsesTheServerAndUploadsOneFile)
     EXPECT_TRUE(dialoge.alleBeantwortet());
 }
 
+// While a call waits for a server that does not answer, ending the session
+// from the dialog cancels the call and waits for its worker: "Trennen" and
+// the tab "Lokal" leave the dialog open without a session, "Schließen" and
+// closing the window close it once the call has returned. Nothing crashes,
+// nothing else starts a call meanwhile, and no message blames the server.
+TEST_F(ExportDialog, EndingTheSessionWhileACallWaitsCancelsItFirst)
+{
+    enum class Weg { Trennen, Lokal, Schliessen, Fenster };
+    for (const Weg weg : {Weg::Trennen, Weg::Lokal, Weg::Schliessen, Weg::Fenster}) {
+        SCOPED_TRACE(static_cast<int>(weg));
+        FtpServer server(QStringLiteral("autor"), "pw", QString(), false, QStringLiteral("langsam"));
+        ASSERT_TRUE(server.laeuft());
+        ASSERT_TRUE(QDir(server.wurzel()).mkpath(QStringLiteral("basis/langsam")));
+        ASSERT_TRUE(Ini_schreiben(QStringLiteral("ftp1"), QStringLiteral("hostname"), server.host()));
+        ASSERT_TRUE(Ini_schreiben(QStringLiteral("ftp1"), QStringLiteral("basisverzeichnis"), QStringLiteral("basis")));
+        ASSERT_TRUE(Ini_schreiben(QStringLiteral("ftp1"), QStringLiteral("username"), QStringLiteral("autor")));
+
+        SkriptDialoge dialoge;
+        QPointer<frmExport> dialog(frmExport::instanz());
+        dialog->show();
+        kind<QLineEdit>(QStringLiteral("passwort"))->setText(QStringLiteral("pw"));
+        dialoge.meldung(QStringLiteral("Kein Schlüsselbund"));
+        QTest::mouseClick(kind<QPushButton>(QStringLiteral("savepw")), Qt::LeftButton);
+        QTabWidget* tabs = kind<QTabWidget>(QStringLiteral("sstab1"));
+        tabs->setCurrentIndex(1);
+        QTest::mouseClick(kind<QPushButton>(QStringLiteral("verbinden")), Qt::LeftButton);
+        ASSERT_TRUE(dialog->sitzung().verbunden());
+        QPushButton* trennen = kind<QPushButton>(QStringLiteral("trennen"));
+        QPushButton* neuLesen = kind<QPushButton>(QStringLiteral("Command3_1"));
+        QPushButton* exportieren = kind<QPushButton>(QStringLiteral("cmdExport"));
+
+        bool gesperrt = false;
+        QTimer takt;
+        takt.setInterval(20);
+        QObject::connect(&takt, &QTimer::timeout, [&] {
+            if (!server.haengt())
+                return;
+            takt.stop();
+            // Only what ends the session is at hand while the call waits.
+            gesperrt = dialog->sitzung().beschaeftigt() && trennen->isEnabled() && !neuLesen->isEnabled()
+                       && !exportieren->isEnabled() && !kind<QListWidget>(QStringLiteral("List1"))->isEnabled();
+            switch (weg) {
+            case Weg::Trennen:
+                QTest::mouseClick(trennen, Qt::LeftButton);
+                break;
+            case Weg::Lokal:
+                QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(0).center());
+                break;
+            case Weg::Schliessen:
+                QTest::mouseClick(kind<QPushButton>(QStringLiteral("cmdCancel")), Qt::LeftButton);
+                break;
+            case Weg::Fenster:
+                dialog->windowHandle()->close();
+                break;
+            }
+        });
+        takt.start();
+        doppelklick(QStringLiteral("LANGSAM"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        EXPECT_TRUE(gesperrt);
+        EXPECT_TRUE(dialoge.alleBeantwortet());
+        if (weg == Weg::Schliessen || weg == Weg::Fenster) {
+            EXPECT_TRUE(dialog.isNull());
+            EXPECT_EQ(Ini_lesen(QStringLiteral("export"), QStringLiteral("ziel"), QString()),
+                      m_ziel.path() + QLatin1Char('/'));
+            continue;
+        }
+        ASSERT_FALSE(dialog.isNull());
+        EXPECT_FALSE(dialog->sitzung().verbunden());
+        EXPECT_FALSE(dialog->sitzung().beschaeftigt());
+        EXPECT_FALSE(trennen->isEnabled());
+        EXPECT_EQ(kind<QListWidget>(QStringLiteral("List1"))->count(), 0);
+        EXPECT_TRUE(kind<QLabel>(QStringLiteral("lbPfad"))->text().isEmpty());
+        EXPECT_EQ(tabs->currentIndex(), weg == Weg::Lokal ? 0 : 1);
+        // The next connection works as the first did.
+        tabs->setCurrentIndex(1);
+        QTest::mouseClick(kind<QPushButton>(QStringLiteral("verbinden")), Qt::LeftButton);
+        EXPECT_TRUE(dialog->sitzung().verbunden());
+        EXPECT_EQ(zeilen(kind<QListWidget>(QStringLiteral("List1"))), (QStringList{".", "..", "LANGSAM"}));
+        delete dialog;
+    }
+}
+
 TEST_F(ExportDialog, TheGroupListingNeedsNoDialog)
 {
     FtpServer server(QStringLiteral("autor"), "pw");
@@ -303,9 +396,9 @@ TEST_F(ExportDialog, LocalRunCorrectsAGroupTargetCopiesTheTreeAndCloses)
     dialog->show();
     // Without a page builder the page update is not offered.
     EXPECT_FALSE(kind<QPushButton>(QStringLiteral("HTMLTransfer"))->isEnabled());
-    dialog->zielSetzen(m_stamm.filePath(QStringLiteral("ziel/Carab/texte")));
-    ASSERT_TRUE(QDir(m_stamm.path()).mkpath(QStringLiteral("ziel/carab/html")));
-    schreiben(QStringLiteral("ziel/carab/html/body_start.htm"), "<HEAD>Key </HEAD><BODY>Key und mehr");
+    dialog->zielSetzen(m_ziel.filePath(QStringLiteral("Carab/texte")));
+    ASSERT_TRUE(QDir(m_ziel.path()).mkpath(QStringLiteral("carab/html")));
+    schreiben(m_ziel.filePath(QStringLiteral("carab/html/body_start.htm")), "<HEAD>Key </HEAD><BODY>Key und mehr");
     ankreuzen(kind<QCheckBox>(QStringLiteral("HTMLStart")));
     dialoge.meldung(QStringLiteral("Bitte immer das Basisverzeichnis wählen, nicht das Gruppenverzeichnis"));
     QPointer<frmExport> offen(dialog);
@@ -313,14 +406,164 @@ TEST_F(ExportDialog, LocalRunCorrectsAGroupTargetCopiesTheTreeAndCloses)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(offen.isNull());
     EXPECT_TRUE(dialoge.alleBeantwortet());
-    EXPECT_TRUE(QFile::exists(m_stamm.filePath(QStringLiteral("ziel/carab/texte/key.htm"))));
-    EXPECT_TRUE(QFile::exists(m_stamm.filePath(QStringLiteral("ziel/carab/bilder/abb1.jpg"))));
-    EXPECT_FALSE(QFile::exists(m_stamm.filePath(QStringLiteral("ziel/carab/ascii/key.txt"))));
-    QFile startseite(m_stamm.filePath(QStringLiteral("ziel/carab/html/body_start.htm")));
+    EXPECT_TRUE(QFile::exists(m_ziel.filePath(QStringLiteral("carab/texte/key.htm"))));
+    EXPECT_TRUE(QFile::exists(m_ziel.filePath(QStringLiteral("carab/bilder/abb1.jpg"))));
+    EXPECT_FALSE(QFile::exists(m_ziel.filePath(QStringLiteral("carab/ascii/key.txt"))));
+    QFile startseite(m_ziel.filePath(QStringLiteral("carab/html/body_start.htm")));
     ASSERT_TRUE(startseite.open(QIODevice::ReadOnly));
     EXPECT_EQ(startseite.readAll(), QByteArray("<HEAD>Key </HEAD><BODY><A HREF=\"../texte/key.htm\">Key</A> und mehr"));
-    EXPECT_EQ(Ini_lesen(QStringLiteral("export"), QStringLiteral("ziel"), QString()),
-              m_stamm.filePath(QStringLiteral("ziel")) + QLatin1Char('/'));
+    EXPECT_EQ(Ini_lesen(QStringLiteral("export"), QStringLiteral("ziel"), QString()), m_ziel.path() + QLatin1Char('/'));
+}
+
+// Every file and folder below a folder, each file with its content and time
+// of last change: equal before and after means nothing there was touched.
+QMap<QString, QPair<QByteArray, qint64>> abbild(const QString& ordner)
+{
+    QMap<QString, QPair<QByteArray, qint64>> inhalt;
+    QDirIterator it(ordner, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo info(it.next());
+        inhalt.insert(QDir(ordner).relativeFilePath(info.filePath()),
+                      {info.isFile() ? lesen(info.filePath()) : QByteArray(), info.lastModified().toMSecsSinceEpoch()});
+    }
+    return inhalt;
+}
+
+// A local export never writes into the base directory, which holds the keys
+// themselves: a target that is it or lies inside it, under whatever name it
+// is given (a trailing "/", "..", a link to it or into it), is refused with a
+// message before anything is written, and so is choosing one.
+TEST_F(ExportDialog, ALocalExportNeverWritesIntoTheBaseDirectory)
+{
+    schreiben(QStringLiteral("carab/texte/key.htm"), "<html>");
+    const QString stamm = m_stamm.path();
+    QTemporaryDir verweise;
+    ASSERT_TRUE(QFile::link(stamm, verweise.filePath(QStringLiteral("stamm"))));
+    ASSERT_TRUE(QFile::link(stamm + QLatin1String("/carab"), verweise.filePath(QStringLiteral("gruppe"))));
+    const auto vorher = abbild(stamm);
+
+    SkriptDialoge dialoge;
+    frmExport* dialog = frmExport::instanz();
+    dialog->show();
+    // Key texts without their braces, pages too, whatever the copies' times.
+    ankreuzen(kind<QRadioButton>(QStringLiteral("option2_2")));
+    ankreuzen(kind<QCheckBox>(QStringLiteral("juengere")));
+    ASSERT_FALSE(kind<QCheckBox>(QStringLiteral("juengere"))->isChecked());
+
+    const QStringList ziele = {stamm,
+                               stamm + QLatin1Char('/'),
+                               stamm + QLatin1String("/carab"),
+                               stamm + QLatin1String("/carab/ascii/"),
+                               stamm + QLatin1String("/neu/tiefer"),
+                               stamm + QLatin1String("/carab/../carab/"),
+                               verweise.filePath(QStringLiteral("stamm")),
+                               verweise.filePath(QStringLiteral("stamm/carab")),
+                               verweise.filePath(QStringLiteral("gruppe"))};
+    for (const QString& ziel : ziele) {
+        dialog->zielSetzen(ziel);
+        dialoge.meldung(QStringLiteral("außerhalb des Basisverzeichnisses"));
+        QTest::mouseClick(kind<QPushButton>(QStringLiteral("cmdExport")), Qt::LeftButton);
+        EXPECT_TRUE(dialoge.alleBeantwortet()) << ziel.toStdString();
+        ASSERT_EQ(frmExport::vorhanden(), dialog) << ziel.toStdString();
+        EXPECT_EQ(abbild(stamm), vorher) << ziel.toStdString();
+    }
+
+    // Chosen in the folder dialog: refused, the target stays as it was.
+    dialog->zielSetzen(m_ziel.path());
+    dialoge.ordner(verweise.filePath(QStringLiteral("gruppe"))).meldung(QStringLiteral("außerhalb des Basisverzeichnisses"));
+    QTest::mouseClick(kind<QPushButton>(QStringLiteral("zielWaehlen")), Qt::LeftButton);
+    EXPECT_EQ(kind<QLineEdit>(QStringLiteral("ziel"))->text(), m_ziel.path() + QLatin1Char('/'));
+    EXPECT_TRUE(dialoge.alleBeantwortet());
+    EXPECT_EQ(abbild(stamm), vorher);
+}
+
+// Without a stored target, and with one stored in the base directory (the
+// group folder was once the default), the dialog starts on the program's own
+// export folder; a run there copies the key and leaves its source alone.
+TEST_F(ExportDialog, TheDefaultTargetIsTheProgramsOwnExportFolder)
+{
+    schreiben(QStringLiteral("carab/texte/key.htm"), "<html>");
+    const auto vorher = abbild(m_stamm.path());
+    const QString vorgabe = Exportordner_Vorgabe();
+    ASSERT_FALSE(vorgabe.isEmpty());
+    for (const QString& gespeichert : {QString(), m_stamm.path() + QLatin1String("/carab/")}) {
+        ASSERT_TRUE(Ini_schreiben(QStringLiteral("export"), QStringLiteral("ziel"), gespeichert));
+        frmExport::instanz()->show();
+        EXPECT_EQ(kind<QLineEdit>(QStringLiteral("ziel"))->text(), vorgabe) << gespeichert.toStdString();
+        delete frmExport::vorhanden();
+    }
+
+    SkriptDialoge dialoge;
+    frmExport* dialog = frmExport::instanz();
+    dialog->show();
+    ankreuzen(kind<QRadioButton>(QStringLiteral("option2_2")));
+    QPointer<frmExport> offen(dialog);
+    QTest::mouseClick(kind<QPushButton>(QStringLiteral("cmdExport")), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(offen.isNull());
+    EXPECT_TRUE(dialoge.alleBeantwortet());
+    EXPECT_EQ(lesen(vorgabe + QLatin1String("carab/ascii/key.txt")), QByteArray("#1 [Abb1.jpg] +++Nebria\r\n"));
+    EXPECT_EQ(lesen(vorgabe + QLatin1String("carab/texte/key.htm")), QByteArray("<html>"));
+    EXPECT_EQ(abbild(m_stamm.path()), vorher);
+    EXPECT_TRUE(QDir(vorgabe).removeRecursively());
+}
+
+// Answers from the script, and makes room on the disk before it answers the
+// question for room, as the user would.
+class PlatzMachen : public SkriptDialoge
+{
+public:
+    explicit PlatzMachen(const QString& fuellung) : m_fuellung(fuellung) {}
+    using SkriptDialoge::meldung;
+    Antwort meldung(const QString& text, const QString& titel, Knoepfe knoepfe, Symbol symbol) override
+    {
+        if (m_machen && text.contains(QStringLiteral("neuen Datenträger")))
+            QFile::remove(m_fuellung);
+        return SkriptDialoge::meldung(text, titel, knoepfe, symbol);
+    }
+    bool m_machen = true;
+
+private:
+    QString m_fuellung;
+};
+
+// A target disk that fills in the middle of a file is a full disk, told by
+// the system's error number: the run asks for room. OK retries the file and
+// the run completes; Cancel ends it with the dialog open and no part of the
+// file left behind.
+TEST_F(ExportDialog, ADiskThatFillsInTheMiddleOfAFileAsksForRoom)
+{
+    schreiben(QStringLiteral("carab/texte/key.htm"), QByteArray(100, 'h'));
+    schreiben(QStringLiteral("carab/bilder/abb1.jpg"), QByteArray(7000, 'j'));
+    for (const bool platzGemacht : {true, false}) {
+        VollerDatentraeger platte(64);
+        if (!platte.bereit())
+            GTEST_SKIP() << platte.grund().toStdString();
+        // Room for the 7100 bytes, but not for the three pages the two files take.
+        ASSERT_TRUE(platte.fuellen(8192));
+        PlatzMachen dialoge(platte.pfad(QStringLiteral(".fuellung")));
+        dialoge.m_machen = platzGemacht;
+        frmExport* dialog = frmExport::instanz();
+        dialog->show();
+        dialog->zielSetzen(platte.pfad());
+        dialoge.meldung(QStringLiteral("Bitte einen neuen Datenträger einlegen"),
+                        platzGemacht ? Dialoge::Antwort::Ok : Dialoge::Antwort::Abbrechen);
+        QPointer<frmExport> offen(dialog);
+        QTest::mouseClick(kind<QPushButton>(QStringLiteral("cmdExport")), Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(dialoge.alleBeantwortet()) << platzGemacht;
+        ASSERT_FALSE(dialoge.protokoll().isEmpty());
+        EXPECT_EQ(dialoge.protokoll().first().titel, QStringLiteral("Datenträger voll"));
+        if (platzGemacht) {
+            EXPECT_TRUE(offen.isNull());
+            EXPECT_EQ(lesen(platte.pfad(QStringLiteral("carab/bilder/abb1.jpg"))), QByteArray(7000, 'j'));
+            EXPECT_EQ(baum(platte.pfad()), (QStringList{"carab/bilder/abb1.jpg", "carab/texte/key.htm"}));
+        } else {
+            EXPECT_EQ(frmExport::vorhanden(), dialog);
+            EXPECT_EQ(baum(platte.pfad()), (QStringList{".fuellung", "carab/texte/key.htm"}));
+            delete frmExport::vorhanden();
+        }
+    }
 }
 
 TEST_F(ExportDialog, PageUpdateHandsTheKeyListToThePageBuilder)

@@ -2,18 +2,22 @@
 
 #include <QFile>
 
-FtpServer::FtpServer(const QString& nutzer, const QByteArray& passwort, const QString& zertifikat, bool ohneMlsd)
+FtpServer::FtpServer(const QString& nutzer, const QByteArray& passwort, const QString& zertifikat, bool ohneMlsd,
+                     const QString& haengtBei)
 {
     QStringList argumente{QStringLiteral(LUMORA_QUELLBAUM "/tests/support/ftpserver.py"), m_ordner.path(), nutzer};
     if (!zertifikat.isEmpty())
         argumente.append(zertifikat);
     // Another python3 may come first on PATH; pyftpdlib belongs to the system's.
     m_prozess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    if (ohneMlsd) {
-        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    if (ohneMlsd)
         umgebung.insert(QStringLiteral("LUMORA_FTP_OHNE_MLSD"), QStringLiteral("1"));
-        m_prozess.setProcessEnvironment(umgebung);
+    if (!haengtBei.isEmpty()) {
+        umgebung.insert(QStringLiteral("LUMORA_FTP_HAENGT"), haengtBei);
+        umgebung.insert(QStringLiteral("LUMORA_FTP_MARKE"), m_marken.filePath(QStringLiteral("haengt")));
     }
+    m_prozess.setProcessEnvironment(umgebung);
     m_prozess.start(QStringLiteral("/usr/bin/python3"), argumente);
     if (!m_prozess.waitForStarted(10000))
         return;
@@ -31,6 +35,11 @@ FtpServer::~FtpServer()
         m_prozess.kill();
         m_prozess.waitForFinished(5000);
     }
+}
+
+bool FtpServer::haengt() const
+{
+    return QFile::exists(m_marken.filePath(QStringLiteral("haengt")));
 }
 
 QString FtpServer::host() const

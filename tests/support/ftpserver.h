@@ -12,9 +12,10 @@
 class FtpServer
 {
 public:
-    // `ohneMlsd`: a server that lists folders only with LIST.
+    // `ohneMlsd`: a server that lists folders only with LIST. `haengtBei`: a
+    // server that never answers a change into a folder of that name.
     FtpServer(const QString& nutzer, const QByteArray& passwort, const QString& zertifikat = QString(),
-              bool ohneMlsd = false);
+              bool ohneMlsd = false, const QString& haengtBei = QString());
     ~FtpServer();
 
     bool laeuft() const { return m_port != 0; }
@@ -23,6 +24,9 @@ public:
     // The folder the server shows as its root.
     QString wurzel() const { return m_ordner.path(); }
 
+    // True once a client waits for the answer the server does not give.
+    bool haengt() const;
+
     // A throw-away certificate for "127.0.0.1" and "localhost": the file
     // holding key and certificate for the server, and the certificate alone
     // for the client. False when openssl failed.
@@ -30,6 +34,7 @@ public:
 
 private:
     QTemporaryDir m_ordner;
+    QTemporaryDir m_marken;
     QProcess m_prozess;
     int m_port = 0;
 };
