@@ -64,7 +64,6 @@ Bildersetzung Bild_in_Datei_ersetzen(const QImage& bild, const QString& ziel, in
     Picbuf puffer;
     puffer.Bildinhalt(bild);
     puffer.Dateiname = ziel;
-    puffer.Dateityp = Speichertyp(ziel);
     puffer.Bildindex = index;
     try {
         puffer.Bild_ersetzen();

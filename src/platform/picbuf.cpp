@@ -277,21 +277,21 @@ void Picbuf::Speichern() const
 
 void Picbuf::Bild_ersetzen() const
 {
-    const int typ = Dateityp == Bildtyp::NachEndung ? typAusEndung(Dateiname) : Dateityp;
+    QFile datei(Dateiname);
+    if (!datei.open(QIODevice::ReadOnly))
+        throw PicbufFehler(PicbufFehler::Unersetzbar, Text::tr("Die Bilddatei %1 fehlt.").arg(Dateiname));
+    const QByteArray alt = datei.readAll();
     QString grund;
     QByteArray daten;
-    if (m_bild.isNull()) {
+    // The file's own kind counts here, not its name's: its images are kept.
+    if (m_bild.isNull())
         grund = Text::tr("Es gibt kein Bild, das eingesetzt werden kann.");
-    } else if (typ == Bildtyp::TIF || typ == Bildtyp::GIF) {
-        QFile datei(Dateiname);
-        if (!datei.open(QIODevice::ReadOnly))
-            throw PicbufFehler(PicbufFehler::Unersetzbar, Text::tr("Die Bilddatei %1 fehlt.").arg(Dateiname));
-        const QByteArray alt = datei.readAll();
-        daten = typ == Bildtyp::TIF ? Tiff::ersetzen(alt, Bildindex, m_bild, &grund)
-                                    : Gif::ersetzen(alt, Bildindex, m_bild, &grund);
-    } else {
+    else if (istTiff(alt.left(4)))
+        daten = Tiff::ersetzen(alt, Bildindex, m_bild, &grund);
+    else if (alt.startsWith("GIF8"))
+        daten = Gif::ersetzen(alt, Bildindex, m_bild, &grund);
+    else
         grund = Text::tr("Nur in TIFF- und GIF-Dateien kann ein Bild unter mehreren ersetzt werden.");
-    }
     if (daten.isEmpty()) {
         throw PicbufFehler(PicbufFehler::Unersetzbar,
                            Text::tr("Die anderen Bilder der Datei %1 können nicht erhalten werden.").arg(Dateiname)

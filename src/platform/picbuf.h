@@ -86,8 +86,8 @@ public:
     // Writes the picture to Dateiname as Dateityp, replacing the file.
     void Speichern() const;
     // Writes the picture in place of image Bildindex of the file Dateiname,
-    // a TIFF or GIF of several images; every other image stays as it is
-    // stored. Throws PicbufFehler: Unersetzbar when the others cannot be
+    // a TIFF or GIF of several images (by its content); every other image
+    // stays as it is stored. Throws PicbufFehler: Unersetzbar when the others cannot be
     // kept (another kind of file, blocks that cannot be followed, an image
     // that cannot be copied), Schreibfehler when the file cannot be written;
     // the file is then as it was.

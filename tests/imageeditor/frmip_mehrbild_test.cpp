@@ -6,6 +6,7 @@
 #include "platform/picbuf.h"
 #include "platform/tiff.h"
 #include "support/mehrbilddateien.h"
+#include "support/vollerdatentraeger.h"
 
 #include <QFile>
 #include <QPainter>
@@ -240,4 +241,26 @@ TEST_F(Mehrbild, UnkopierbaresBildFragtUndGehtZuSpeichernUnter)
     f->mnuFileSaveImage->trigger();
     EXPECT_EQ(Picbuf::seitenLesen(kopie), 1);
     EXPECT_EQ(seiteLesen(kopie, 1), neu.convertToFormat(QImage::Format_RGB32));
+}
+
+TEST_F(Mehrbild, VollePlatteLaesstDieDateiGanz)
+{
+    VollerDatentraeger platte;
+    if (!platte.bereit())
+        GTEST_SKIP() << platte.grund().toStdString();
+    const QString datei = platte.pfad("drei.tif");
+    Picbuf::tiffSchreiben(datei, {seitenbild(1, false), seitenbild(2, false), seitenbild(3, false)});
+    const QByteArray vorher = lesen(datei);
+    frmIP* f = u.dateiOeffnen(datei, 2);
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(platte.fuellen(0));
+    QImage neu = f->pbfIP()->bild();
+    QPainter(&neu).fillRect(0, 0, 8, 8, Qt::white);
+    f->pbfIP()->bildErsetzen(neu);
+    u.geaendertSetzen(f->Tag());
+    u.dialoge.meldung(QStringLiteral("No space left on device"));
+    EXPECT_EQ(f->mnuFileSaveImage_Click(), Bildspeicherung::Ergebnis::Fehlgeschlagen);
+    EXPECT_EQ(lesen(datei), vorher);
+    EXPECT_TRUE(u.geaendert(f->Tag()));
+    EXPECT_TRUE(u.dialoge.alleBeantwortet());
 }
