@@ -39,7 +39,7 @@ constexpr int kHoechstens16 = 32767;
 
 // ---------------------------------------------------------------- messages
 
-void meldungZeigen(int nummer)
+void meldungZeigen(int nummer, const QString& grund = QString())
 {
     QString text;
     QString titel;
@@ -55,6 +55,10 @@ void meldungZeigen(int nummer)
     case 3:
         text = Text::tr("Das ist kein ImageKnifeAlbum (3)");
         titel = Text::tr("Falsche Farbtiefe");
+        break;
+    case 5:
+        text = Text::tr("Die Bilder dieses Albums sind zu groß, um gelesen zu werden.") + QLatin1Char('\n') + grund;
+        titel = Text::tr("Album zu groß");
         break;
     default:
         text = Text::tr("Das ist ein altes ImageKnife-Album\nSpeichern Sie das Album neu mit 'Speichern als...'");
@@ -289,10 +293,16 @@ std::optional<QByteArray> Albumschwanz(const QList<Albumzeile>& zeilen, int farb
 Albumdateiinhalt Albumdatei_lesen(const QByteArray& daten)
 {
     Albumdateiinhalt inhalt;
-    const QList<Tiff::Seite> seiten = Tiff::alleLesen(daten);
-    const bool lesbar = !seiten.isEmpty() && seiten.size() <= kHoechstens16
-        && std::all_of(seiten.begin(), seiten.end(), [](const Tiff::Seite& s) {
-               return !s.bild.isNull() && s.groesse.width() <= kHoechstens16 && s.groesse.height() <= kHoechstens16;
+    const QList<Tiff::Seite> koepfe = Tiff::alleLesen(daten, false);
+    if (!koepfe.isEmpty() && koepfe.constLast().zuGross) {
+        inhalt.meldung = 5;
+        inhalt.grund = koepfe.constLast().fehler;
+        return inhalt;
+    }
+    const bool lesbar = !koepfe.isEmpty() && koepfe.size() <= kHoechstens16
+        && std::all_of(koepfe.begin(), koepfe.end(), [](const Tiff::Seite& s) {
+               return s.fehler.isEmpty() && s.groesse.width() <= kHoechstens16
+                   && s.groesse.height() <= kHoechstens16;
            });
     if (!lesbar) {
         inhalt.meldung = 1;
@@ -310,11 +320,18 @@ Albumdateiinhalt Albumdatei_lesen(const QByteArray& daten)
         inhalt.meldung = 3;
         return inhalt;
     }
-    if (!zeilenLesen(r, static_cast<int>(seiten.size()), inhalt)) {
+    if (!zeilenLesen(r, static_cast<int>(koepfe.size()), inhalt)) {
         inhalt.meldung = 2;
         inhalt.zeilen.clear();
         inhalt.alt = false;
         return inhalt;
+    }
+    // Only now, every size and the tail in order, are the images decoded.
+    const QList<Tiff::Seite> seiten = Tiff::alleLesen(daten);
+    if (seiten.size() != koepfe.size() || !seiten.constLast().fehler.isEmpty()) {
+        Albumdateiinhalt abgelehnt;
+        abgelehnt.meldung = 1;
+        return abgelehnt;
     }
     for (const Tiff::Seite& s : seiten)
         inhalt.thumbnails.append(s.bild);
@@ -416,13 +433,18 @@ Albumpruefung Album_pruefen(const QString& pfad)
 {
     Albumpruefung pruefung;
     const auto daten = dateiLesen(pfad);
-    const Tiff::Seite erste = daten ? Tiff::lesen(*daten, 0, false) : Tiff::Seite();
-    if (!endungImk(pfad) || !erste.fehler.isEmpty() || erste.seiten < 1) {
+    const QList<Tiff::Seite> koepfe = daten ? Tiff::alleLesen(*daten, false) : QList<Tiff::Seite>();
+    if (endungImk(pfad) && !koepfe.isEmpty() && koepfe.constLast().zuGross) {
+        meldungZeigen(5, koepfe.constLast().fehler);
+        return pruefung;
+    }
+    if (!endungImk(pfad) || koepfe.isEmpty() || !koepfe.constLast().fehler.isEmpty()) {
         meldungZeigen(1);
         return pruefung;
     }
-    pruefung.Bilderzahl = erste.seiten;
-    pruefung.bits = erste.bits;
+    pruefung.Bilderzahl = static_cast<int>(koepfe.size());
+    pruefung.bits = koepfe.constFirst().bits;
+    pruefung.daten = *daten;
     return pruefung;
 }
 
@@ -445,13 +467,16 @@ int Album_oeffnen(Albumtabelle& alben, const QString& pfad)
             inhalt.meldung = 2;
     }
     if (inhalt.meldung != 0) {
-        meldungZeigen(inhalt.meldung);
+        meldungZeigen(inhalt.meldung, inhalt.grund);
         return -1;
     }
     if (inhalt.alt)
         meldungZeigen(4);
 
-    Albumvorgaben.Zellgroesse = inhalt.thumbnails.constFirst().width();
+    // The first thumbnail's width, which any file may set: every album made
+    // later takes it as its cell, so it stays within the window's sizes.
+    Albumvorgaben.Zellgroesse =
+        std::clamp(inhalt.thumbnails.constFirst().width(), kZellgroessen.front(), kZellgroessen.back());
     Albumvorgaben.Spalten_Vorgabe = 3;
     if (const QScreen* schirm = QGuiApplication::primaryScreen())
         Albumvorgaben.Zeilen_Vorgabe = schirm->size().height() / std::max(1, Albumvorgaben.Zellgroesse);
@@ -477,17 +502,9 @@ int Album_oeffnen(Albumtabelle& alben, const QString& pfad)
     return n;
 }
 
-QList<QImage> Albumvorschaubilder(const QString& pfad)
+QImage Albumvorschaubild(const QByteArray& daten, int i)
 {
-    QList<QImage> bilder;
-    const auto daten = dateiLesen(pfad);
-    if (!daten)
-        return bilder;
-    for (const Tiff::Seite& seite : Tiff::alleLesen(*daten)) {
-        if (!seite.bild.isNull())
-            bilder.append(seite.bild);
-    }
-    return bilder;
+    return Tiff::lesen(daten, i - 1).bild;
 }
 
 int Album_uebernehmen(Albumtabelle& alben)

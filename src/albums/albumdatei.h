@@ -41,8 +41,10 @@ struct Albumdateiinhalt
 {
     // 0: an album; otherwise the number of the message that refuses it:
     // 1 not an album (no readable TIFF images), 2 a tail that does not
-    // describe the images, 3 an unknown depth code.
+    // describe the images, 3 an unknown depth code, 5 images larger than
+    // the program reads (`grund` says how large).
     int meldung = 0;
+    QString grund;
     bool alt = false;                  // a tail without "#" (message 4, then read)
     int Farbtiefe = 24;
     QList<Albumzeile> zeilen;          // in the file's order
@@ -53,7 +55,9 @@ struct Albumdateiinhalt
 // tail is parsed backwards from the end, so the TIFF part is never read as
 // text. Each number 1..n must occur once, types must be known codes, pages
 // 1..32767, paths without NUL, images readable and at most 32767 pixels on
-// a side; anything else refuses the file.
+// a side; anything else refuses the file. The images' sizes and the tail are
+// checked before any image is decoded, the sizes against the limits of one
+// file (platform/picbufgrenzen.h).
 Albumdateiinhalt Albumdatei_lesen(const QByteArray& daten);
 
 // The bytes of album `album` as its file: its thumbnails and tail, the
@@ -81,23 +85,26 @@ bool Album_speichern_Befehl(Albumtabelle& alben, const Texttabelle& texte, int a
 bool Album_speichern_unter(Albumtabelle& alben, const Texttabelle& texte, int album);
 
 // The checker: the image count of the file and the bits per pixel of its
-// first image. 0 images after message 1 (a name whose extension after its
-// last dot is not "IMK", or no TIFF images that can be read).
+// first image, from the images' directories alone. 0 images after message 1
+// (a name whose extension after its last dot is not "IMK", or no TIFF images
+// that can be read) or message 5 (images larger than the program reads).
 struct Albumpruefung
 {
     int Bilderzahl = 0;
     int bits = 0;
+    QByteArray daten;   // the bytes checked, for the preview
 };
 Albumpruefung Album_pruefen(const QString& pfad);
 
 // Opens the album file `pfad` as a new album and shows it; its number, or -1
 // when the file was refused (after its message). Nothing of a refused file
-// is made. The opened album's cell size becomes the one for new albums.
+// is made. The opened album's cell size, within the sizes an album window
+// offers, becomes the one for new albums.
 int Album_oeffnen(Albumtabelle& alben, const QString& pfad);
 
-// The thumbnails of the album file at `pfad`, for the dialog's preview;
-// empty when none can be read.
-QList<QImage> Albumvorschaubilder(const QString& pfad);
+// Thumbnail `i` (from 1) of an album file's bytes, for the dialog's preview,
+// which decodes only the cells it shows; null when it cannot be read.
+QImage Albumvorschaubild(const QByteArray& daten, int i);
 
 // Opens the album file that `Uebergabe_Datei` names (a recent-album entry)
 // and empties it, whatever comes of it. A file that is not there is told

@@ -1,17 +1,14 @@
 #pragma once
 
+#include "shared/albumvorgaben.h"
+
 #include <QSize>
 #include <QString>
 
-#include <array>
 #include <optional>
 
 // How an album window sizes its grid of square thumbnail cells. Free of any
 // window, so the rules run headless.
-
-// The five cell sizes of the "&Fenster" menu's size items 1 to 5, in pixels.
-// Their captions ("&100 x100") do not state the sizes.
-inline constexpr std::array<int, 5> kZellgroessen{80, 96, 121, 151, 201};
 
 // The size item (1 to 5) whose cell size is `zelle`; 0 for any other size
 // (a hand-written [illu] "Format"), which is used unchanged.

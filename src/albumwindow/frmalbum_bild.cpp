@@ -41,6 +41,9 @@ void ladefehlerMelden(const PicbufFehler& fehler)
         Dialoge::instanz().meldung(QCoreApplication::translate("Albumfenster", "Fehler beim Lesen der JPG.Datei."),
                                    titel, Dialoge::Knoepfe::Ok, Dialoge::Symbol::Warnung);
         break;
+    case PicbufFehler::ZuGross:
+        Dialoge::instanz().meldung(fehler.text(), titel, Dialoge::Knoepfe::Ok, Dialoge::Symbol::Warnung);
+        break;
     default:
         // Any other failure: the window simply does not appear.
         break;

@@ -163,6 +163,8 @@ void frmOpenAlbum::txtLoadList_Change()
 {
     qDeleteAll(m_zellen);
     m_zellen.clear();
+    m_gefuellt.clear();
+    m_vorschaudaten.clear();
     m_bilderzahl = 0;
     m_vsbPreview->setRange(0, 0);
     m_vsbPreview->setEnabled(false);
@@ -183,35 +185,46 @@ void frmOpenAlbum::zaehlerZeigen(int bilder, int bits)
 void frmOpenAlbum::cmdPreviewAlbum_Click()
 {
     const QString pfad = gewaehlt();
-    const Albumpruefung pruefung = Album_pruefen(pfad);
+    Albumpruefung pruefung = Album_pruefen(pfad);
     zaehlerZeigen(pruefung.Bilderzahl, pruefung.bits);
     if (pruefung.Bilderzahl <= 0)
         return;
-    const QList<QImage> bilder = Albumvorschaubilder(pfad);
     txtLoadList_Change();
     m_cmdPreviewAlbum->setEnabled(false);
-    for (const QImage& bild : bilder) {
+    m_vorschaudaten = std::move(pruefung.daten);
+    for (int i = 0; i < pruefung.Bilderzahl; ++i) {
         auto* zelle = new QLabel(m_streifen);
         zelle->setFixedSize(Albumvorschau::Zelle, Albumvorschau::Zelle);
-        zelle->setPixmap(QPixmap::fromImage(bild.scaled(zelle->size(), Qt::IgnoreAspectRatio,
-                                                              Qt::SmoothTransformation)));
+        zelle->hide();
         m_zellen.append(zelle);
+        m_gefuellt.append(false);
     }
-    m_bilderzahl = static_cast<int>(m_zellen.size());
+    m_bilderzahl = pruefung.Bilderzahl;
     const int hoechster = Albumvorschau::maximum(m_bilderzahl);
     m_vsbPreview->setRange(0, hoechster);
     m_vsbPreview->setEnabled(hoechster > 0);
     vsbPreview_Change(m_vsbPreview->value());
 }
 
+// Only the cells shown are decoded, each once: an album's thumbnails are
+// read as the strip reaches them.
 void frmOpenAlbum::vsbPreview_Change(int wert)
 {
     for (int i = 1; i <= m_zellen.size(); ++i) {
         QLabel* zelle = m_zellen[i - 1];
         const auto platz = Albumvorschau::platz(i, static_cast<int>(m_zellen.size()), wert);
         zelle->setVisible(platz.has_value());
-        if (platz)
-            zelle->move(1 + platz->x() * Albumvorschau::Zelle, 1 + platz->y() * Albumvorschau::Zelle);
+        if (!platz)
+            continue;
+        zelle->move(1 + platz->x() * Albumvorschau::Zelle, 1 + platz->y() * Albumvorschau::Zelle);
+        if (m_gefuellt[i - 1])
+            continue;
+        m_gefuellt[i - 1] = true;
+        const QImage bild = Albumvorschaubild(m_vorschaudaten, i);
+        if (!bild.isNull()) {
+            zelle->setPixmap(
+                QPixmap::fromImage(bild.scaled(zelle->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+        }
     }
 }
 

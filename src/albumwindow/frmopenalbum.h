@@ -2,6 +2,7 @@
 
 #include "settings/ordnerbereich.h"
 
+#include <QByteArray>
 #include <QDialog>
 #include <QList>
 
@@ -48,7 +49,8 @@ public:
     QScrollBar* vsbPreview() const { return m_vsbPreview; }
     QLabel* lblImageCount() const { return m_lblImageCount; }
     QLabel* lblBitDepth() const { return m_lblBitDepth; }
-    // Preview cell i (from 1); null beyond the images previewed.
+    // Preview cell i (from 1); null beyond the images previewed. A cell
+    // gets its picture when it is first shown.
     QLabel* pbfPreview(int i) const { return m_zellen.value(i - 1); }
     int Bilderzahl() const { return m_bilderzahl; }
 
@@ -78,4 +80,6 @@ private:
     QWidget* m_streifen = nullptr;
     QScrollBar* m_vsbPreview = nullptr;
     QList<QLabel*> m_zellen;
+    QList<bool> m_gefuellt;        // per cell: its picture was decoded
+    QByteArray m_vorschaudaten;    // the album file the preview shows
 };

@@ -1852,6 +1852,26 @@ Cancel: do not save</translation>
         <source>Die Bilddatei %1 kann nicht geschrieben werden.</source>
         <translation>The picture file %1 cannot be written.</translation>
     </message>
+    <message>
+        <source>Die Bilddatei %1 ist zu groß.</source>
+        <translation>The picture file %1 is too large.</translation>
+    </message>
+    <message>
+        <source>Es hat %1 × %2 Bildpunkte; gelesen werden Bilder bis %3 Millionen Bildpunkte.</source>
+        <translation>It has %1 × %2 pixels; pictures of up to %3 million pixels are read.</translation>
+    </message>
+    <message>
+        <source>Es gibt kein Bild, das eingesetzt werden kann.</source>
+        <translation>There is no picture to put in.</translation>
+    </message>
+    <message>
+        <source>Nur in TIFF- und GIF-Dateien kann ein Bild unter mehreren ersetzt werden.</source>
+        <translation>Only in TIFF and GIF files can one picture among several be replaced.</translation>
+    </message>
+    <message>
+        <source>Die anderen Bilder der Datei %1 können nicht erhalten werden.</source>
+        <translation>The other pictures of the file %1 cannot be kept.</translation>
+    </message>
 </context>
 <context>
     <name>Pcx</name>
@@ -1863,6 +1883,10 @@ Cancel: do not save</translation>
         <source>Das PCX-Bild ist beschädigt.</source>
         <translation>The PCX picture is damaged.</translation>
     </message>
+    <message>
+        <source>Das PCX-Bild hat %1 × %2 Bildpunkte; gelesen werden Bilder bis %3 Millionen Bildpunkte.</source>
+        <translation>The PCX picture has %1 × %2 pixels; pictures of up to %3 million pixels are read.</translation>
+    </message>
 </context>
 <context>
     <name>Tiff</name>
@@ -1873,6 +1897,22 @@ Cancel: do not save</translation>
     <message>
         <source>Das TIFF-Bild %1 fehlt oder ist beschädigt.</source>
         <translation>TIFF picture %1 is missing or damaged.</translation>
+    </message>
+    <message>
+        <source>Das TIFF-Bild %1 hat %2 × %3 Bildpunkte; gelesen werden Bilder bis %4 Millionen Bildpunkte.</source>
+        <translation>TIFF picture %1 has %2 × %3 pixels; pictures of up to %4 million pixels are read.</translation>
+    </message>
+    <message>
+        <source>Die Bilder der TIFF-Datei haben zusammen mehr als %1 Millionen Bildpunkte; so viele werden aus einer Datei nicht gelesen.</source>
+        <translation>The pictures of the TIFF file have more than %1 million pixels together; that many are not read from one file.</translation>
+    </message>
+    <message>
+        <source>Die TIFF-Datei kann nicht geschrieben werden.</source>
+        <translation>The TIFF file cannot be written.</translation>
+    </message>
+    <message>
+        <source>Das TIFF-Bild %1 kann nicht unverändert übernommen werden.</source>
+        <translation>TIFF picture %1 cannot be carried over unchanged.</translation>
     </message>
 </context>
 <context>
@@ -2084,6 +2124,10 @@ Cancel: do not save</translation>
     <message>
         <source>Notiz</source>
         <translation>Remark</translation>
+    </message>
+    <message>
+        <source>Das Bild unter einem anderen Namen speichern?</source>
+        <translation>Save the picture under another name?</translation>
     </message>
 </context>
 <context>
@@ -2741,6 +2785,14 @@ Save the album again with 'Save as...'</translation>
         <source>Album laden</source>
         <translation>Load album</translation>
     </message>
+    <message>
+        <source>Die Bilder dieses Albums sind zu groß, um gelesen zu werden.</source>
+        <translation>The pictures of this album are too large to be read.</translation>
+    </message>
+    <message>
+        <source>Album zu groß</source>
+        <translation>Album too large</translation>
+    </message>
 </context>
 <context>
     <name>frmOpenAlbum</name>
@@ -3013,6 +3065,21 @@ Another start opens a second program.</translation>
     <message>
         <source>Lumora läuft als Administrator (root).</source>
         <translation>Lumora runs as administrator (root).</translation>
+    </message>
+</context>
+<context>
+    <name>Gif</name>
+    <message>
+        <source>Die Blöcke der GIF-Datei können nicht verfolgt werden.</source>
+        <translation>The blocks of the GIF file cannot be followed.</translation>
+    </message>
+    <message>
+        <source>Das GIF-Bild %1 fehlt.</source>
+        <translation>GIF picture %1 is missing.</translation>
+    </message>
+    <message>
+        <source>Das GIF-Bild kann nicht geschrieben werden.</source>
+        <translation>The GIF picture cannot be written.</translation>
     </message>
 </context>
 </TS>

@@ -50,6 +50,31 @@ std::optional<QString> Bilddatei_schreiben(const QImage& bild, const QString& zi
     return std::nullopt;
 }
 
+int Bilder_in_Datei(const QString& datei)
+{
+    try {
+        return Picbuf::seitenLesen(datei);
+    } catch (const PicbufFehler&) {
+        return 1;
+    }
+}
+
+Bildersetzung Bild_in_Datei_ersetzen(const QImage& bild, const QString& ziel, int index)
+{
+    Picbuf puffer;
+    puffer.Bildinhalt(bild);
+    puffer.Dateiname = ziel;
+    puffer.Bildindex = index;
+    try {
+        puffer.Bild_ersetzen();
+    } catch (const PicbufFehler& fehler) {
+        const auto ergebnis = fehler.nummer() == PicbufFehler::Unersetzbar ? Bildersetzung::Ergebnis::Unersetzbar
+                                                                           : Bildersetzung::Ergebnis::Fehlgeschlagen;
+        return {ergebnis, fehler.text()};
+    }
+    return {};
+}
+
 bool gleicheDatei(const QString& a, const QString& b)
 {
     const auto kanonisch = [](const QString& pfad) {

@@ -26,6 +26,25 @@ QImage Speicherbild(const QImage& bild, int typ);
 // it fails. The reason of the failure, or nothing.
 std::optional<QString> Bilddatei_schreiben(const QImage& bild, const QString& ziel, int qualitaet);
 
+// The number of images the file `datei` holds now; 1 for a file that holds
+// one, or that cannot be read.
+int Bilder_in_Datei(const QString& datei);
+
+// What became of writing one image of a file of several.
+struct Bildersetzung
+{
+    enum class Ergebnis { Gespeichert, Unersetzbar, Fehlgeschlagen };
+    Ergebnis ergebnis = Ergebnis::Gespeichert;
+    QString grund;
+};
+
+// Writes `bild` (already prepared) in place of image `index` (from 0) of the
+// file `ziel`, a TIFF or GIF of several images, through the checked save:
+// every other image stays as it is stored. Unersetzbar, writing nothing,
+// when the others cannot be kept; Fehlgeschlagen when the file could not be
+// written, which is then as it was.
+Bildersetzung Bild_in_Datei_ersetzen(const QImage& bild, const QString& ziel, int index);
+
 // Whether two names denote the same file, links and "." or ".." resolved.
 bool gleicheDatei(const QString& a, const QString& b);
 

@@ -192,6 +192,10 @@ private:
     // Prepares by the target's extension (the JPEG quality asked), then saves.
     Bildspeicherung::Ergebnis optionen(const Speicherauftrag& auftrag);
     Bildspeicherung::Ergebnis Bild_speichern(const Speicherauftrag& auftrag, const QImage& bild, int stufe);
+    // Writes the file; nothing when it was written, else how the save ended
+    // (after its message, or the Save As it asked for).
+    std::optional<Bildspeicherung::Ergebnis> datei_schreiben(const Speicherauftrag& auftrag, const QImage& bild,
+                                                             int stufe);
     bool inAlbumAufnehmen(const Speicherauftrag& auftrag, const QImage& bild);
     bool istPlatzhalterbild() const;
 

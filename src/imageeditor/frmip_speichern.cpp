@@ -126,12 +126,36 @@ Ergebnis frmIP::optionen(const Speicherauftrag& auftrag)
     return Bild_speichern(auftrag, Speicherbild(auftrag.bild, typ), stufe);
 }
 
-Ergebnis frmIP::Bild_speichern(const Speicherauftrag& auftrag, const QImage& bild, int stufe)
+std::optional<Ergebnis> frmIP::datei_schreiben(const Speicherauftrag& auftrag, const QImage& bild, int stufe)
 {
-    if (const std::optional<QString> fehler = Bilddatei_schreiben(bild, auftrag.ziel, stufe)) {
+    const Picbuf& quelle = m_pbfIP->puffer();
+    std::optional<QString> fehler;
+    // The file the window's picture came from, holding several images: only
+    // the window's image is written, in its place; the others stay.
+    if (gleicheDatei(auftrag.ziel, quelle.Dateiname) && Bilder_in_Datei(auftrag.ziel) > 1) {
+        const Bildersetzung ersetzt = Bild_in_Datei_ersetzen(bild, auftrag.ziel, quelle.Bildindex);
+        if (ersetzt.ergebnis == Bildersetzung::Ergebnis::Unersetzbar) {
+            const Dialoge::Antwort antwort = Dialoge::instanz().meldung(
+                ersetzt.grund + QStringLiteral("\n\n") + tr("Das Bild unter einem anderen Namen speichern?"),
+                tr("Bild speichern"), Dialoge::Knoepfe::JaNein, Dialoge::Symbol::Frage);
+            return antwort == Dialoge::Antwort::Ja ? mnuFileSaveImageAs_Click() : Ergebnis::Abgebrochen;
+        }
+        if (ersetzt.ergebnis == Bildersetzung::Ergebnis::Fehlgeschlagen)
+            fehler = ersetzt.grund;
+    } else {
+        fehler = Bilddatei_schreiben(bild, auftrag.ziel, stufe);
+    }
+    if (fehler) {
         Dialoge::instanz().meldung(*fehler, QString(), Dialoge::Knoepfe::Ok, Dialoge::Symbol::Fehler);
         return Ergebnis::Fehlgeschlagen;
     }
+    return std::nullopt;
+}
+
+Ergebnis frmIP::Bild_speichern(const Speicherauftrag& auftrag, const QImage& bild, int stufe)
+{
+    if (const std::optional<Ergebnis> anders = datei_schreiben(auftrag, bild, stufe))
+        return *anders;
     Bildfenstertabelle& tabelle = Bildfenstertabelle::programm();
     if (!tabelle.vorhanden(m_tag))
         return Ergebnis::Gespeichert;
@@ -141,6 +165,7 @@ Ergebnis frmIP::Bild_speichern(const Speicherauftrag& auftrag, const QImage& bil
             // The window shows the picture as it was written (reduced colours).
             m_pbfIP->bildErsetzen(bild);
             m_pbfIP->puffer().Dateiname = auftrag.ziel;
+            m_pbfIP->puffer().Bildindex = 0;
         }
         if (!inAlbumAufnehmen(auftrag, bild))
             return Ergebnis::Fehlgeschlagen;

@@ -2,11 +2,19 @@
 
 #include "platform/spaetbibliothek.h"
 
+#include <QCoreApplication>
+
 #include <gif_lib.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
+
+struct Text
+{
+    Q_DECLARE_TR_FUNCTIONS(Gif)
+};
 
 // giflib is loaded at the first GIF written, not at start-up.
 struct Giflib
@@ -54,7 +62,9 @@ int kartengroesse(qsizetype farben)
     return groesse;
 }
 
-bool bildSchreiben(GifFileType* gif, const QImage& bild)
+// One image as a whole file: its palette in the screen descriptor, or with
+// `lokal` in the image's own descriptor.
+bool bildSchreiben(GifFileType* gif, const QImage& bild, bool lokal)
 {
     const QList<QRgb> tabelle = bild.colorTable();
     const int groesse = kartengroesse(tabelle.size());
@@ -67,8 +77,9 @@ bool bildSchreiben(GifFileType* gif, const QImage& bild)
                                         static_cast<GifByteType>(qGreen(farbe)),
                                         static_cast<GifByteType>(qBlue(farbe))};
     }
-    bool gut = giflib().EGifPutScreenDesc(gif, bild.width(), bild.height(), 8, 0, karte) == GIF_OK
-        && giflib().EGifPutImageDesc(gif, 0, 0, bild.width(), bild.height(), false, nullptr) == GIF_OK;
+    bool gut = giflib().EGifPutScreenDesc(gif, bild.width(), bild.height(), 8, 0, lokal ? nullptr : karte) == GIF_OK
+        && giflib().EGifPutImageDesc(gif, 0, 0, bild.width(), bild.height(), false, lokal ? karte : nullptr)
+            == GIF_OK;
     QByteArray zeile(bild.width(), '\0');
     for (int y = 0; gut && y < bild.height(); ++y) {
         std::copy_n(bild.constScanLine(y), bild.width(), zeile.data());
@@ -78,25 +89,137 @@ bool bildSchreiben(GifFileType* gif, const QImage& bild)
     return gut;
 }
 
+QImage indiziert(const QImage& bild)
+{
+    return bild.format() == QImage::Format_Indexed8
+        ? bild
+        : bild.convertToFormat(QImage::Format_RGB32).convertToFormat(QImage::Format_Indexed8);
+}
+
+QByteArray dateiAus(const QImage& bild, bool lokal)
+{
+    // A GIF's sizes have 16 bits.
+    if (!giflib().da || bild.width() > 0xFFFF || bild.height() > 0xFFFF)
+        return QByteArray();
+    const QImage quelle = indiziert(bild);
+    QByteArray aus;
+    int fehler = 0;
+    GifFileType* gif = giflib().EGifOpen(&aus, anhaengen, &fehler);
+    if (!gif)
+        return QByteArray();
+    const bool gut = bildSchreiben(gif, quelle, lokal);
+    const bool geschlossen = giflib().EGifCloseFile(gif, &fehler) == GIF_OK;
+    return gut && geschlossen ? aus : QByteArray();
+}
+
+// ---------------------------------------------------------------- a file's blocks
+
+constexpr int kKopf = 13;                 // signature and screen descriptor
+constexpr char kBild = 0x2C;
+constexpr char kErweiterung = 0x21;
+constexpr char kEnde = 0x3B;
+constexpr uchar kSteuerung = 0xF9;        // graphic control extension
+
+// Where the blocks of a file lie: every image block from its descriptor to
+// the end of its data, and the graphic control extension just before it.
+struct Bildblock
+{
+    qsizetype anfang = 0;
+    qsizetype ende = 0;
+    qsizetype steuerung = -1;   // start of its control extension, if it has one
+};
+
+int farbtabelle(uchar gepackt)
+{
+    return (gepackt & 0x80) ? 3 * (2 << (gepackt & 0x07)) : 0;
+}
+
+// The end of the data sub-blocks starting at `stelle`; none when the file
+// ends first.
+std::optional<qsizetype> unterbloecke(const QByteArray& d, qsizetype stelle)
+{
+    while (stelle < d.size()) {
+        const int laenge = static_cast<uchar>(d[stelle]);
+        ++stelle;
+        if (laenge == 0)
+            return stelle;
+        stelle += laenge;
+    }
+    return std::nullopt;
+}
+
+std::optional<QList<Bildblock>> bloecke(const QByteArray& d)
+{
+    if (d.size() < kKopf || !d.startsWith("GIF"))
+        return std::nullopt;
+    QList<Bildblock> bilder;
+    qsizetype stelle = kKopf + farbtabelle(static_cast<uchar>(d[10]));
+    qsizetype steuerung = -1;
+    while (stelle < d.size() && d[stelle] != kEnde) {
+        std::optional<qsizetype> weiter;
+        if (d[stelle] == kErweiterung && stelle + 1 < d.size()) {
+            if (static_cast<uchar>(d[stelle + 1]) == kSteuerung)
+                steuerung = stelle;
+            weiter = unterbloecke(d, stelle + 2);
+        } else if (d[stelle] == kBild && stelle + 10 < d.size()) {
+            // Descriptor, its palette, the code size byte, then the data.
+            weiter = unterbloecke(d, stelle + 10 + farbtabelle(static_cast<uchar>(d[stelle + 9])) + 1);
+            if (weiter)
+                bilder.append({stelle, *weiter, steuerung});
+            steuerung = -1;
+        }
+        if (!weiter || *weiter > d.size())
+            return std::nullopt;
+        stelle = *weiter;
+    }
+    return bilder;
+}
+
+void wortSetzen(QByteArray& d, qsizetype stelle, int wert)
+{
+    d[stelle] = static_cast<char>(wert & 0xFF);
+    d[stelle + 1] = static_cast<char>((wert >> 8) & 0xFF);
+}
+
+int wort(const QByteArray& d, qsizetype stelle)
+{
+    return static_cast<uchar>(d[stelle]) | (static_cast<uchar>(d[stelle + 1]) << 8);
+}
+
 } // namespace
 
 namespace Gif {
 
 QByteArray schreiben(const QImage& bild)
 {
-    const QImage indiziert = bild.format() == QImage::Format_Indexed8
-        ? bild
-        : bild.convertToFormat(QImage::Format_RGB32).convertToFormat(QImage::Format_Indexed8);
-    if (!giflib().da)
+    return dateiAus(bild, false);
+}
+
+QByteArray ersetzen(const QByteArray& daten, int index, const QImage& bild, QString* fehler)
+{
+    const auto scheitern = [fehler](const QString& grund) {
+        if (fehler)
+            *fehler = grund;
         return QByteArray();
-    QByteArray aus;
-    int fehler = 0;
-    GifFileType* gif = giflib().EGifOpen(&aus, anhaengen, &fehler);
-    if (!gif)
-        return QByteArray();
-    const bool gut = bildSchreiben(gif, indiziert);
-    const bool geschlossen = giflib().EGifCloseFile(gif, &fehler) == GIF_OK;
-    return gut && geschlossen ? aus : QByteArray();
+    };
+    const auto gefunden = bloecke(daten);
+    if (!gefunden)
+        return scheitern(Text::tr("Die Blöcke der GIF-Datei können nicht verfolgt werden."));
+    if (index < 0 || index >= gefunden->size())
+        return scheitern(Text::tr("Das GIF-Bild %1 fehlt.").arg(index + 1));
+    const QByteArray einzeln = dateiAus(bild, true);
+    // giflib's file: signature, screen descriptor without palette, the one
+    // image block, the trailer.
+    if (einzeln.size() < kKopf + 2 || einzeln[kKopf] != kBild || !einzeln.endsWith(kEnde))
+        return scheitern(Text::tr("Das GIF-Bild kann nicht geschrieben werden."));
+    const Bildblock& alt = gefunden->at(index);
+    QByteArray aus = daten.left(alt.anfang) + einzeln.mid(kKopf, einzeln.size() - kKopf - 1) + daten.mid(alt.ende);
+    if (alt.steuerung >= 0 && alt.steuerung + 3 < alt.anfang)
+        aus[alt.steuerung + 3] = static_cast<char>(aus[alt.steuerung + 3] & ~0x01);
+    // The screen grows to hold a larger frame; no frame is cut.
+    wortSetzen(aus, 6, std::max(wort(aus, 6), bild.width()));
+    wortSetzen(aus, 8, std::max(wort(aus, 8), bild.height()));
+    return aus;
 }
 
 } // namespace Gif

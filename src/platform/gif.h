@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QString>
 
 // GIF written with giflib (Qt reads GIF but cannot write it). A picture of
 // more than 256 colours is reduced by Qt first.
@@ -9,5 +10,13 @@ namespace Gif {
 
 // Empty when giflib fails.
 QByteArray schreiben(const QImage& bild);
+
+// The file `daten` with its image `index` (from 0) replaced by `bild`, as a
+// whole frame at the top left with its own palette; every other image and
+// every extension stay byte for byte as they are. The replaced frame keeps
+// its timing, but no longer a transparent colour, which would now mean one
+// of the new palette's. Empty, with the reason in `fehler`, when the file's
+// blocks cannot be followed to that image.
+QByteArray ersetzen(const QByteArray& daten, int index, const QImage& bild, QString* fehler = nullptr);
 
 } // namespace Gif

@@ -1,5 +1,7 @@
 #include "platform/pcx.h"
 
+#include "platform/picbufgrenzen.h"
+
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -172,7 +174,7 @@ void wortSetzen(QByteArray& d, int stelle, int wert)
 
 namespace Pcx {
 
-QImage lesen(const QByteArray& daten, QString* fehler)
+QImage lesen(const QByteArray& daten, QString* fehler, bool* zuGross)
 {
     const auto k = kopfLesen(daten);
     if (!k)
@@ -185,6 +187,15 @@ QImage lesen(const QByteArray& daten, QString* fehler)
     // anything is allocated for it.
     if (soll > (ende - kKopf) * (k->verdichtet ? kHoechsteVerdichtung : 1))
         return fehlschlag(fehler, Text::tr("Das PCX-Bild ist beschädigt."));
+    if (qint64(k->breite) * k->hoehe > Bildgrenzen::PixelJeBild) {
+        if (zuGross)
+            *zuGross = true;
+        return fehlschlag(fehler, Text::tr("Das PCX-Bild hat %1 × %2 Bildpunkte; gelesen werden Bilder bis %3 "
+                                           "Millionen Bildpunkte.")
+                                      .arg(k->breite)
+                                      .arg(k->hoehe)
+                                      .arg(Bildgrenzen::PixelJeBild / 1'000'000));
+    }
     QByteArray pixel(soll, Qt::Uninitialized);
     if (!entpacken(daten, ende, k->verdichtet, pixel))
         return fehlschlag(fehler, Text::tr("Das PCX-Bild ist beschädigt."));

@@ -11,8 +11,9 @@
 namespace Pcx {
 
 // The picture, or a null image with `fehler` set for a damaged or unsupported
-// file.
-QImage lesen(const QByteArray& daten, QString* fehler = nullptr);
+// file, or one larger than a picture may be (picbufgrenzen.h; then
+// `zuGross` is set).
+QImage lesen(const QByteArray& daten, QString* fehler = nullptr, bool* zuGross = nullptr);
 
 // Indexed pictures are written with 8 bits and their palette, everything
 // else with 24 bits.

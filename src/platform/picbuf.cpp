@@ -2,6 +2,7 @@
 
 #include "platform/gif.h"
 #include "platform/pcx.h"
+#include "platform/picbufgrenzen.h"
 #include "platform/sicherespeichern.h"
 #include "platform/tga.h"
 #include "platform/tiff.h"
@@ -13,6 +14,9 @@
 #include <QHash>
 #include <QImageReader>
 #include <QImageWriter>
+
+#include <climits>
+#include <cstdlib>
 
 namespace {
 
@@ -37,21 +41,74 @@ int typDesInhalts(int typ, const QString& datei, const QByteArray& kopf)
 
 [[noreturn]] void unlesbar(int typ, const QString& datei, const QString& grund = QString())
 {
-    if (typ == Bildtyp::JPG)
-        throw PicbufFehler(PicbufFehler::JpegUnlesbar, Text::tr("Die JPG-Datei %1 kann nicht gelesen werden.").arg(datei));
-    QString text = Text::tr("Die Bilddatei %1 ist beschädigt oder hat ein Format, das nicht gelesen werden kann.").arg(datei);
+    const bool jpeg = typ == Bildtyp::JPG;
+    QString text = jpeg ? Text::tr("Die JPG-Datei %1 kann nicht gelesen werden.").arg(datei)
+                        : Text::tr("Die Bilddatei %1 ist beschädigt oder hat ein Format, das nicht gelesen werden "
+                                   "kann.")
+                              .arg(datei);
     if (!grund.isEmpty())
         text += QLatin1Char('\n') + grund;
-    throw PicbufFehler(PicbufFehler::Unlesbar, text);
+    throw PicbufFehler(jpeg ? PicbufFehler::JpegUnlesbar : PicbufFehler::Unlesbar, text);
 }
 
-// The whole file, or a PicbufFehler.
-QByteArray dateiLesen(const QString& datei, int typ)
+[[noreturn]] void zuGross(const QString& datei, const QString& grund)
+{
+    throw PicbufFehler(PicbufFehler::ZuGross,
+                       Text::tr("Die Bilddatei %1 ist zu groß.").arg(datei) + QLatin1Char('\n') + grund);
+}
+
+quint32 wortLE(const QByteArray& d, qsizetype stelle, int bytes)
+{
+    quint32 wert = 0;
+    for (int i = bytes - 1; i >= 0; --i)
+        wert = (wert << 8) | static_cast<uchar>(d[stelle + i]);
+    return wert;
+}
+
+// The size the header of a GIF, BMP or TGA file claims, which Qt's readers
+// allocate: for a GIF its screen, where Qt reports the size of a frame. Qt
+// refuses some such files as unreadable without saying why. Invalid for
+// other kinds and short headers.
+QSize behaupteteGroesse(int typ, const QByteArray& d)
+{
+    if (typ == Bildtyp::GIF && d.startsWith("GIF") && d.size() >= 10)
+        return QSize(static_cast<int>(wortLE(d, 6, 2)), static_cast<int>(wortLE(d, 8, 2)));
+    if ((typ == Bildtyp::BMP || typ == Bildtyp::DIB) && d.startsWith("BM") && d.size() >= 26) {
+        if (wortLE(d, 14, 4) == 12)   // the old OS/2 header of 16-bit sizes
+            return QSize(static_cast<int>(wortLE(d, 18, 2)), static_cast<int>(wortLE(d, 20, 2)));
+        const auto breite = static_cast<qint32>(wortLE(d, 18, 4));
+        const auto hoehe = static_cast<qint32>(wortLE(d, 22, 4));   // negative: top row first
+        if (breite > 0 && hoehe != 0 && hoehe != INT_MIN)
+            return QSize(breite, std::abs(hoehe));
+    }
+    if (typ == Bildtyp::TGA && d.size() >= 18)
+        return QSize(static_cast<int>(wortLE(d, 12, 2)), static_cast<int>(wortLE(d, 14, 2)));
+    return QSize();
+}
+
+// Qt's readers allocate what a file's header claims: they may take no more
+// than one picture may.
+void qtGrenzeSetzen()
+{
+    static const bool gesetzt = [] {
+        QImageReader::setAllocationLimit(static_cast<int>((Bildgrenzen::BytesJeBild >> 20) + 1));
+        return true;
+    }();
+    Q_UNUSED(gesetzt);
+}
+
+void fifAblehnen(int typ)
 {
     if (typ == Bildtyp::FIF) {
         throw PicbufFehler(PicbufFehler::FifFehlt,
                            Text::tr("Fraktal komprimierte Bilder (FIF) können nicht entpackt werden."));
     }
+}
+
+// The whole file, or a PicbufFehler.
+QByteArray dateiLesen(const QString& datei, int typ)
+{
+    fifAblehnen(typ);
     QFile f(datei);
     if (!QFileInfo(datei).isFile() || !f.open(QIODevice::ReadOnly))
         throw PicbufFehler(PicbufFehler::DateiFehlt, Text::tr("Die Bilddatei %1 fehlt.").arg(datei));
@@ -138,10 +195,18 @@ int Picbuf::typAusEndung(const QString& dateiname)
 void Picbuf::Laden(QSize hoechstens)
 {
     const int angegeben = Dateityp == Bildtyp::NachEndung ? typAusEndung(Dateiname) : Dateityp;
-    const QByteArray daten = dateiLesen(Dateiname, angegeben);
+    Laden_aus(dateiLesen(Dateiname, angegeben), hoechstens);
+}
+
+void Picbuf::Laden_aus(const QByteArray& daten, QSize hoechstens)
+{
+    const int angegeben = Dateityp == Bildtyp::NachEndung ? typAusEndung(Dateiname) : Dateityp;
+    fifAblehnen(angegeben);
     const int typ = typDesInhalts(angegeben, Dateiname, daten.left(4));
     if (typ == Bildtyp::TIF) {
         const Tiff::Seite seite = Tiff::lesen(daten, Bildindex);
+        if (seite.zuGross)
+            zuGross(Dateiname, seite.fehler);
         if (seite.bild.isNull())
             unlesbar(typ, Dateiname, seite.fehler);
         m_bild = verkleinert(seite.bild, hoechstens);
@@ -151,7 +216,10 @@ void Picbuf::Laden(QSize hoechstens)
     }
     if (typ == Bildtyp::PCX) {
         QString fehler;
-        const QImage bild = Pcx::lesen(daten, &fehler);
+        bool zuviel = false;
+        const QImage bild = Pcx::lesen(daten, &fehler, &zuviel);
+        if (zuviel)
+            zuGross(Dateiname, fehler);
         if (bild.isNull())
             unlesbar(typ, Dateiname, fehler);
         m_bild = verkleinert(bild, hoechstens);
@@ -159,6 +227,7 @@ void Picbuf::Laden(QSize hoechstens)
         m_bildanzahl = 1;
         return;
     }
+    qtGrenzeSetzen();
     QBuffer puffer;
     puffer.setData(daten);
     puffer.open(QIODevice::ReadOnly);
@@ -167,6 +236,15 @@ void Picbuf::Laden(QSize hoechstens)
     if (typ == Bildtyp::TGA)
         leser.setFormat("tga");
     const QSize groesse = leser.size();
+    QSize behauptet = behaupteteGroesse(typ, daten);
+    if (!behauptet.isValid())
+        behauptet = groesse;
+    if (behauptet.isValid() && qint64(behauptet.width()) * behauptet.height() > Bildgrenzen::PixelJeBild) {
+        zuGross(Dateiname, Text::tr("Es hat %1 × %2 Bildpunkte; gelesen werden Bilder bis %3 Millionen Bildpunkte.")
+                               .arg(behauptet.width())
+                               .arg(behauptet.height())
+                               .arg(Bildgrenzen::PixelJeBild / 1'000'000));
+    }
     if (Bildindex > 0 && !leser.jumpToImage(Bildindex)) {
         // Qt's GIF reader cannot jump: the images before are read past.
         for (int i = 0; i < Bildindex; ++i) {
@@ -195,6 +273,32 @@ void Picbuf::Speichern() const
                            grund.isEmpty() ? Text::tr("Die Bilddatei %1 kann nicht geschrieben werden.").arg(Dateiname)
                                            : grund);
     }
+}
+
+void Picbuf::Bild_ersetzen() const
+{
+    QFile datei(Dateiname);
+    if (!datei.open(QIODevice::ReadOnly))
+        throw PicbufFehler(PicbufFehler::Unersetzbar, Text::tr("Die Bilddatei %1 fehlt.").arg(Dateiname));
+    const QByteArray alt = datei.readAll();
+    QString grund;
+    QByteArray daten;
+    // The file's own kind counts here, not its name's: its images are kept.
+    if (m_bild.isNull())
+        grund = Text::tr("Es gibt kein Bild, das eingesetzt werden kann.");
+    else if (istTiff(alt.left(4)))
+        daten = Tiff::ersetzen(alt, Bildindex, m_bild, &grund);
+    else if (alt.startsWith("GIF8"))
+        daten = Gif::ersetzen(alt, Bildindex, m_bild, &grund);
+    else
+        grund = Text::tr("Nur in TIFF- und GIF-Dateien kann ein Bild unter mehreren ersetzt werden.");
+    if (daten.isEmpty()) {
+        throw PicbufFehler(PicbufFehler::Unersetzbar,
+                           Text::tr("Die anderen Bilder der Datei %1 können nicht erhalten werden.").arg(Dateiname)
+                               + QLatin1Char('\n') + grund);
+    }
+    if (!dateiSchreiben(Dateiname, daten, &grund))
+        throw PicbufFehler(PicbufFehler::Schreibfehler, grund);
 }
 
 int Picbuf::seitenLesen(const QString& datei, int typ)

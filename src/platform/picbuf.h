@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QList>
 #include <QSize>
@@ -35,6 +36,8 @@ public:
     static constexpr int FifFehlt = 20161;       // fractal pictures cannot be decoded here
     static constexpr int JpegUnlesbar = 20183;
     static constexpr int Schreibfehler = 20102;  // the file could not be written
+    static constexpr int ZuGross = 20104;        // larger than a picture may be (picbufgrenzen.h)
+    static constexpr int Unersetzbar = 20105;    // a file whose other images cannot be kept
 
     PicbufFehler(int nummer, const QString& text);
     int nummer() const { return m_nummer; }
@@ -73,10 +76,22 @@ public:
 
     // Loads image Bildindex of Dateiname as Dateityp. With a size, the
     // picture is decoded no larger than needed to fit it (aspect kept),
-    // which is much faster for large JPEG files. Throws PicbufFehler.
+    // which is much faster for large JPEG files. A picture whose file claims
+    // more pixels than picbufgrenzen.h allows is refused before it is
+    // decoded. Throws PicbufFehler.
     void Laden(QSize hoechstens = QSize());
+    // The same for the bytes of a file: `daten` is read as the file
+    // Dateiname would be (its name gives the type and appears in messages).
+    void Laden_aus(const QByteArray& daten, QSize hoechstens = QSize());
     // Writes the picture to Dateiname as Dateityp, replacing the file.
     void Speichern() const;
+    // Writes the picture in place of image Bildindex of the file Dateiname,
+    // a TIFF or GIF of several images (by its content); every other image
+    // stays as it is stored. Throws PicbufFehler: Unersetzbar when the others cannot be
+    // kept (another kind of file, blocks that cannot be followed, an image
+    // that cannot be copied), Schreibfehler when the file cannot be written;
+    // the file is then as it was.
+    void Bild_ersetzen() const;
 
     // A new true-colour picture filled with `farbe`.
     void Neu_anlegen(int breite, int hoehe, QRgb farbe);

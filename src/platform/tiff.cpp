@@ -1,5 +1,6 @@
 #include "platform/tiff.h"
 
+#include "platform/picbufgrenzen.h"
 #include "platform/spaetbibliothek.h"
 
 #include <QCoreApplication>
@@ -22,13 +23,24 @@ struct Text
 // libtiff is loaded at the first TIFF read or written, not at start-up.
 struct Libtiff
 {
-    decltype(&::TIFFClientOpen) ClientOpen = nullptr;
+    decltype(&::TIFFClientOpenExt) ClientOpenExt = nullptr;
     decltype(&::TIFFClose) Close = nullptr;
     decltype(&::TIFFDefaultStripSize) DefaultStripSize = nullptr;
     decltype(&::TIFFGetField) GetField = nullptr;
     decltype(&::TIFFGetFieldDefaulted) GetFieldDefaulted = nullptr;
+    decltype(&::TIFFGetStrileByteCount) GetStrileByteCount = nullptr;
+    decltype(&::TIFFIsBigEndian) IsBigEndian = nullptr;
+    decltype(&::TIFFIsBigTIFF) IsBigTIFF = nullptr;
+    decltype(&::TIFFIsTiled) IsTiled = nullptr;
     decltype(&::TIFFNumberOfDirectories) NumberOfDirectories = nullptr;
+    decltype(&::TIFFNumberOfStrips) NumberOfStrips = nullptr;
+    decltype(&::TIFFNumberOfTiles) NumberOfTiles = nullptr;
+    decltype(&::TIFFOpenOptionsAlloc) OpenOptionsAlloc = nullptr;
+    decltype(&::TIFFOpenOptionsFree) OpenOptionsFree = nullptr;
+    decltype(&::TIFFOpenOptionsSetMaxSingleMemAlloc) OpenOptionsSetMaxSingleMemAlloc = nullptr;
     decltype(&::TIFFReadDirectory) ReadDirectory = nullptr;
+    decltype(&::TIFFReadRawStrip) ReadRawStrip = nullptr;
+    decltype(&::TIFFReadRawTile) ReadRawTile = nullptr;
     decltype(&::TIFFReadRGBAImageOriented) ReadRGBAImageOriented = nullptr;
     decltype(&::TIFFScanlineSize) ScanlineSize = nullptr;
     decltype(&::TIFFSetDirectory) SetDirectory = nullptr;
@@ -36,6 +48,8 @@ struct Libtiff
     decltype(&::TIFFSetField) SetField = nullptr;
     decltype(&::TIFFSetWarningHandler) SetWarningHandler = nullptr;
     decltype(&::TIFFWriteDirectory) WriteDirectory = nullptr;
+    decltype(&::TIFFWriteRawStrip) WriteRawStrip = nullptr;
+    decltype(&::TIFFWriteRawTile) WriteRawTile = nullptr;
     decltype(&::TIFFWriteScanline) WriteScanline = nullptr;
     QString fehler;   // set when the library cannot be had
 };
@@ -45,13 +59,24 @@ const Libtiff& libtiff()
     static const Libtiff geladen = [] {
         Spaetbibliothek b(QStringLiteral("tiff"), 6);
         Libtiff f;
-        b.holen(f.ClientOpen, "TIFFClientOpen");
+        b.holen(f.ClientOpenExt, "TIFFClientOpenExt");
         b.holen(f.Close, "TIFFClose");
         b.holen(f.DefaultStripSize, "TIFFDefaultStripSize");
         b.holen(f.GetField, "TIFFGetField");
         b.holen(f.GetFieldDefaulted, "TIFFGetFieldDefaulted");
+        b.holen(f.GetStrileByteCount, "TIFFGetStrileByteCount");
+        b.holen(f.IsBigEndian, "TIFFIsBigEndian");
+        b.holen(f.IsBigTIFF, "TIFFIsBigTIFF");
+        b.holen(f.IsTiled, "TIFFIsTiled");
         b.holen(f.NumberOfDirectories, "TIFFNumberOfDirectories");
+        b.holen(f.NumberOfStrips, "TIFFNumberOfStrips");
+        b.holen(f.NumberOfTiles, "TIFFNumberOfTiles");
+        b.holen(f.OpenOptionsAlloc, "TIFFOpenOptionsAlloc");
+        b.holen(f.OpenOptionsFree, "TIFFOpenOptionsFree");
+        b.holen(f.OpenOptionsSetMaxSingleMemAlloc, "TIFFOpenOptionsSetMaxSingleMemAlloc");
         b.holen(f.ReadDirectory, "TIFFReadDirectory");
+        b.holen(f.ReadRawStrip, "TIFFReadRawStrip");
+        b.holen(f.ReadRawTile, "TIFFReadRawTile");
         b.holen(f.ReadRGBAImageOriented, "TIFFReadRGBAImageOriented");
         b.holen(f.ScanlineSize, "TIFFScanlineSize");
         b.holen(f.SetDirectory, "TIFFSetDirectory");
@@ -59,6 +84,8 @@ const Libtiff& libtiff()
         b.holen(f.SetField, "TIFFSetField");
         b.holen(f.SetWarningHandler, "TIFFSetWarningHandler");
         b.holen(f.WriteDirectory, "TIFFWriteDirectory");
+        b.holen(f.WriteRawStrip, "TIFFWriteRawStrip");
+        b.holen(f.WriteRawTile, "TIFFWriteRawTile");
         b.holen(f.WriteScanline, "TIFFWriteScanline");
         f.fehler = b.fehler();
         // libtiff's messages would go to the terminal; its results are checked.
@@ -70,9 +97,6 @@ const Libtiff& libtiff()
     }();
     return geladen;
 }
-
-// Pictures beyond this many pixels are refused rather than allocated.
-constexpr qint64 kHoechstePixel = qint64(1) << 28;
 
 // libtiff reads from and writes into this buffer.
 struct Speicher
@@ -147,27 +171,37 @@ using TiffZeiger = std::unique_ptr<TIFF, Schliesser>;
 
 TiffZeiger oeffnen(Speicher& s, const char* modus)
 {
-    if (!libtiff().fehler.isEmpty())
+    const Libtiff& f = libtiff();
+    if (!f.fehler.isEmpty())
         return nullptr;
+    // A file's tables (strip offsets, a strip's buffer) may claim any size:
+    // libtiff allocates no more at once than one picture may take.
+    TIFFOpenOptions* optionen = f.OpenOptionsAlloc();
+    if (!optionen)
+        return nullptr;
+    f.OpenOptionsSetMaxSingleMemAlloc(optionen, static_cast<tmsize_t>(Bildgrenzen::BytesJeBild));
     // "m": no memory mapping, reads go through lesenAus.
     const QByteArray m = QByteArray(modus) + 'm';
-    return TiffZeiger(libtiff().ClientOpen("Lumora", m.constData(), &s, lesenAus, schreibenIn, suchen,
-                                           schliessen, groesse, abbilden, freigeben));
+    TiffZeiger t(f.ClientOpenExt("Lumora", m.constData(), &s, lesenAus, schreibenIn, suchen, schliessen, groesse,
+                                 abbilden, freigeben, optionen));
+    f.OpenOptionsFree(optionen);
+    return t;
 }
 
 QImage pixelLesen(TIFF* t, int breite, int hoehe)
 {
-    QImage bild(breite, hoehe, QImage::Format_RGBA8888);
-    if (bild.isNull())
+    QImage bild(breite, hoehe, QImage::Format_RGB32);
+    if (bild.isNull() || bild.bytesPerLine() != breite * 4)
         return QImage();
-    // libtiff packs each pixel as R, G, B, A bytes in memory order, which is
-    // RGBA8888.
-    static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN);
-    if (bild.bytesPerLine() != breite * 4
-        || !libtiff().ReadRGBAImageOriented(t, breite, hoehe, reinterpret_cast<uint32_t*>(bild.bits()),
-                                      ORIENTATION_TOPLEFT, 0))
+    auto* pixel = reinterpret_cast<uint32_t*>(bild.bits());
+    if (!libtiff().ReadRGBAImageOriented(t, breite, hoehe, pixel, ORIENTATION_TOPLEFT, 0))
         return QImage();
-    return bild.convertToFormat(QImage::Format_RGB32);
+    // libtiff packs red in the low byte; turned into Qt's order in place, so
+    // the picture is never held twice.
+    const qint64 anzahl = qint64(breite) * hoehe;
+    for (qint64 i = 0; i < anzahl; ++i)
+        pixel[i] = qRgb(TIFFGetR(pixel[i]), TIFFGetG(pixel[i]), TIFFGetB(pixel[i]));
+    return bild;
 }
 
 int tiefe(const QImage& bild)
@@ -231,17 +265,35 @@ bool bildSchreiben(TIFF* t, const QImage& original)
     return gut && libtiff().WriteDirectory(t);
 }
 
-// The current image's size and depth into `s`; false when it has none.
-bool kopfLesen(TIFF* t, Tiff::Seite& s)
+QString beschaedigt(int nummer)
+{
+    return Text::tr("Das TIFF-Bild %1 fehlt oder ist beschädigt.").arg(nummer);
+}
+
+// The current image's size and depth into `s`, for image `nummer` (from 1).
+// False when it has none, or when it is larger than a picture may be: then
+// `s.fehler` says why.
+bool kopfLesen(TIFF* t, int nummer, Tiff::Seite& s)
 {
     uint32_t breite = 0;
     uint32_t hoehe = 0;
     uint16_t bitsProProbe = 1;
     uint16_t proben = 1;
     if (!libtiff().GetField(t, TIFFTAG_IMAGEWIDTH, &breite) || !libtiff().GetField(t, TIFFTAG_IMAGELENGTH, &hoehe)
-        || breite < 1 || hoehe < 1 || breite > INT_MAX || hoehe > INT_MAX
-        || qint64(breite) * hoehe > kHoechstePixel)
+        || breite < 1 || hoehe < 1) {
+        s.fehler = beschaedigt(nummer);
         return false;
+    }
+    if (breite > INT_MAX || hoehe > INT_MAX || qint64(breite) * hoehe > Bildgrenzen::PixelJeBild) {
+        s.fehler = Text::tr("Das TIFF-Bild %1 hat %2 × %3 Bildpunkte; gelesen werden Bilder bis %4 Millionen "
+                            "Bildpunkte.")
+                       .arg(nummer)
+                       .arg(breite)
+                       .arg(hoehe)
+                       .arg(Bildgrenzen::PixelJeBild / 1'000'000);
+        s.zuGross = true;
+        return false;
+    }
     libtiff().GetFieldDefaulted(t, TIFFTAG_BITSPERSAMPLE, &bitsProProbe);
     libtiff().GetFieldDefaulted(t, TIFFTAG_SAMPLESPERPIXEL, &proben);
     s.groesse = QSize(static_cast<int>(breite), static_cast<int>(hoehe));
@@ -249,29 +301,167 @@ bool kopfLesen(TIFF* t, Tiff::Seite& s)
     return true;
 }
 
+// The sizes of every image from the current one on, each checked and their
+// sum within the budget of one file; the last entry carries a failure.
+QList<Tiff::Seite> koepfeLesen(TIFF* t)
+{
+    QList<Tiff::Seite> seiten;
+    qint64 summe = 0;
+    do {
+        Tiff::Seite s;
+        bool gut = kopfLesen(t, static_cast<int>(seiten.size()) + 1, s);
+        summe += qint64(s.groesse.width()) * s.groesse.height();
+        if (gut && summe > Bildgrenzen::PixelJeDatei) {
+            s.fehler = Text::tr("Die Bilder der TIFF-Datei haben zusammen mehr als %1 Millionen Bildpunkte; so "
+                                "viele werden aus einer Datei nicht gelesen.")
+                           .arg(Bildgrenzen::PixelJeDatei / 1'000'000);
+            s.zuGross = true;
+            gut = false;
+        }
+        seiten.append(s);
+        if (!gut)
+            break;
+    } while (libtiff().ReadDirectory(t));
+    return seiten;
+}
+
+// ---------------------------------------------------------------- copying an image as stored
+
+template <typename T>
+void feldKopieren(TIFF* ein, TIFF* aus, uint32_t tag)
+{
+    T wert{};
+    if (libtiff().GetField(ein, tag, &wert))
+        libtiff().SetField(aus, tag, wert);
+}
+
+template <typename A, typename B>
+void feldpaarKopieren(TIFF* ein, TIFF* aus, uint32_t tag)
+{
+    A a{};
+    B b{};
+    if (libtiff().GetField(ein, tag, &a, &b))
+        libtiff().SetField(aus, tag, a, b);
+}
+
+// The tags that say how the stored data is to be read, and those that
+// describe the page (resolution, page number, names), as image tools copy
+// them. The compression comes before the tags of its codec.
+void tagsKopieren(TIFF* ein, TIFF* aus)
+{
+    for (const uint32_t tag : {TIFFTAG_SUBFILETYPE, TIFFTAG_TILEWIDTH, TIFFTAG_TILELENGTH, TIFFTAG_IMAGEWIDTH,
+                               TIFFTAG_IMAGELENGTH, TIFFTAG_ROWSPERSTRIP, TIFFTAG_IMAGEDEPTH, TIFFTAG_TILEDEPTH,
+                               TIFFTAG_GROUP3OPTIONS, TIFFTAG_GROUP4OPTIONS})
+        feldKopieren<uint32_t>(ein, aus, tag);
+    for (const uint32_t tag : {TIFFTAG_BITSPERSAMPLE, TIFFTAG_SAMPLESPERPIXEL, TIFFTAG_COMPRESSION})
+        feldKopieren<uint16_t>(ein, aus, tag);
+    uint16_t kompression = COMPRESSION_NONE;
+    libtiff().GetField(ein, TIFFTAG_COMPRESSION, &kompression);
+    if (kompression == COMPRESSION_JPEG)
+        feldpaarKopieren<uint32_t, void*>(ein, aus, TIFFTAG_JPEGTABLES);
+    for (const uint32_t tag : {TIFFTAG_PHOTOMETRIC, TIFFTAG_PREDICTOR, TIFFTAG_THRESHHOLDING, TIFFTAG_FILLORDER,
+                               TIFFTAG_ORIENTATION, TIFFTAG_MINSAMPLEVALUE, TIFFTAG_MAXSAMPLEVALUE,
+                               TIFFTAG_RESOLUTIONUNIT, TIFFTAG_PLANARCONFIG, TIFFTAG_SAMPLEFORMAT,
+                               TIFFTAG_YCBCRPOSITIONING, TIFFTAG_INKSET})
+        feldKopieren<uint16_t>(ein, aus, tag);
+    for (const uint32_t tag : {TIFFTAG_XRESOLUTION, TIFFTAG_YRESOLUTION, TIFFTAG_XPOSITION, TIFFTAG_YPOSITION})
+        feldKopieren<float>(ein, aus, tag);
+    for (const uint32_t tag : {TIFFTAG_REFERENCEBLACKWHITE, TIFFTAG_YCBCRCOEFFICIENTS, TIFFTAG_WHITEPOINT,
+                               TIFFTAG_PRIMARYCHROMATICITIES})
+        feldKopieren<float*>(ein, aus, tag);
+    feldpaarKopieren<uint16_t, uint16_t*>(ein, aus, TIFFTAG_EXTRASAMPLES);
+    feldpaarKopieren<uint16_t, uint16_t>(ein, aus, TIFFTAG_YCBCRSUBSAMPLING);
+    feldpaarKopieren<uint16_t, uint16_t>(ein, aus, TIFFTAG_PAGENUMBER);
+    feldpaarKopieren<uint32_t, void*>(ein, aus, TIFFTAG_ICCPROFILE);
+    uint16_t* rot = nullptr;
+    uint16_t* gruen = nullptr;
+    uint16_t* blau = nullptr;
+    if (libtiff().GetField(ein, TIFFTAG_COLORMAP, &rot, &gruen, &blau))
+        libtiff().SetField(aus, TIFFTAG_COLORMAP, rot, gruen, blau);
+    for (const uint32_t tag : {TIFFTAG_ARTIST, TIFFTAG_IMAGEDESCRIPTION, TIFFTAG_MAKE, TIFFTAG_MODEL,
+                               TIFFTAG_SOFTWARE, TIFFTAG_DATETIME, TIFFTAG_HOSTCOMPUTER, TIFFTAG_PAGENAME,
+                               TIFFTAG_DOCUMENTNAME, TIFFTAG_COPYRIGHT})
+        feldKopieren<char*>(ein, aus, tag);
+}
+
+// The compressed strips or tiles of the current image, byte for byte. The
+// bytes copied from one file never exceed its size (`rest`): a file whose
+// strips claim more overlap or point past its end.
+bool datenKopieren(TIFF* ein, TIFF* aus, qint64& rest)
+{
+    const Libtiff& f = libtiff();
+    const bool kacheln = f.IsTiled(ein);
+    const uint32_t anzahl = kacheln ? f.NumberOfTiles(ein) : f.NumberOfStrips(ein);
+    QByteArray puffer;
+    for (uint32_t i = 0; i < anzahl; ++i) {
+        const uint64_t laenge = f.GetStrileByteCount(ein, i);
+        if (laenge == 0)
+            continue;
+        if (laenge > static_cast<uint64_t>(rest))
+            return false;
+        rest -= static_cast<qint64>(laenge);
+        puffer.resize(static_cast<qsizetype>(laenge));
+        const auto n = static_cast<tmsize_t>(laenge);
+        const tmsize_t gelesen = kacheln ? f.ReadRawTile(ein, i, puffer.data(), n) : f.ReadRawStrip(ein, i, puffer.data(), n);
+        if (gelesen != n)
+            return false;
+        const tmsize_t geschrieben =
+            kacheln ? f.WriteRawTile(aus, i, puffer.data(), n) : f.WriteRawStrip(aus, i, puffer.data(), n);
+        if (geschrieben != n)
+            return false;
+    }
+    return true;
+}
+
+bool bildKopieren(TIFF* ein, TIFF* aus, qint64& rest)
+{
+    uint16_t kompression = COMPRESSION_NONE;
+    libtiff().GetField(ein, TIFFTAG_COMPRESSION, &kompression);
+    // Old-style JPEG keeps its tables outside the strips; libtiff cannot write it.
+    if (kompression == COMPRESSION_OJPEG)
+        return false;
+    tagsKopieren(ein, aus);
+    return datenKopieren(ein, aus, rest) && libtiff().WriteDirectory(aus);
+}
+
+// The new picture in place of the current image; it keeps the page's number
+// and resolution.
+bool bildEinsetzen(TIFF* ein, TIFF* aus, const QImage& bild)
+{
+    feldKopieren<uint32_t>(ein, aus, TIFFTAG_SUBFILETYPE);
+    feldpaarKopieren<uint16_t, uint16_t>(ein, aus, TIFFTAG_PAGENUMBER);
+    feldKopieren<uint16_t>(ein, aus, TIFFTAG_RESOLUTIONUNIT);
+    feldKopieren<float>(ein, aus, TIFFTAG_XRESOLUTION);
+    feldKopieren<float>(ein, aus, TIFFTAG_YRESOLUTION);
+    return bildSchreiben(aus, bild);
+}
+
 } // namespace
 
 namespace Tiff {
 
-QList<Seite> alleLesen(const QByteArray& daten)
+QList<Seite> alleLesen(const QByteArray& daten, bool mitPixeln)
 {
-    QList<Seite> seiten;
     Speicher quelle{daten, 0};
     const TiffZeiger t = oeffnen(quelle, "r");
     if (!t)
-        return seiten;
-    do {
-        Seite s;
-        if (kopfLesen(t.get(), s))
-            s.bild = pixelLesen(t.get(), s.groesse.width(), s.groesse.height());
-        if (s.bild.isNull())
-            s.fehler = Text::tr("Das TIFF-Bild %1 fehlt oder ist beschädigt.").arg(seiten.size() + 1);
-        seiten.append(s);
-        if (s.bild.isNull())
-            break;
-    } while (libtiff().ReadDirectory(t.get()));
+        return {};
+    QList<Seite> seiten = koepfeLesen(t.get());
     for (Seite& s : seiten)
         s.seiten = static_cast<int>(seiten.size());
+    if (!mitPixeln || !seiten.constLast().fehler.isEmpty())
+        return seiten;
+    for (int i = 0; i < seiten.size(); ++i) {
+        Seite& s = seiten[i];
+        const bool da = i == 0 ? libtiff().SetDirectory(t.get(), 0) : libtiff().ReadDirectory(t.get());
+        if (da)
+            s.bild = pixelLesen(t.get(), s.groesse.width(), s.groesse.height());
+        if (s.bild.isNull()) {
+            s.fehler = beschaedigt(i + 1);
+            seiten.resize(i + 1);
+            break;
+        }
+    }
     return seiten;
 }
 
@@ -286,16 +476,15 @@ Seite lesen(const QByteArray& daten, int index, bool mitPixeln)
         return s;
     }
     s.seiten = libtiff().NumberOfDirectories(t.get());
-    if (index < 0 || index >= s.seiten || !libtiff().SetDirectory(t.get(), static_cast<tdir_t>(index))
-        || !kopfLesen(t.get(), s)) {
-        s.fehler = Text::tr("Das TIFF-Bild %1 fehlt oder ist beschädigt.").arg(index + 1);
+    if (index < 0 || index >= s.seiten || !libtiff().SetDirectory(t.get(), static_cast<tdir_t>(index))) {
+        s.fehler = beschaedigt(index + 1);
         return s;
     }
-    if (!mitPixeln)
+    if (!kopfLesen(t.get(), index + 1, s) || !mitPixeln)
         return s;
     s.bild = pixelLesen(t.get(), s.groesse.width(), s.groesse.height());
     if (s.bild.isNull())
-        s.fehler = Text::tr("Das TIFF-Bild %1 fehlt oder ist beschädigt.").arg(index + 1);
+        s.fehler = beschaedigt(index + 1);
     return s;
 }
 
@@ -311,6 +500,48 @@ QByteArray schreiben(const QList<QImage>& bilder)
                 return QByteArray();
         }
     }
+    return ziel.daten;
+}
+
+QByteArray ersetzen(const QByteArray& daten, int index, const QImage& bild, QString* fehler)
+{
+    const auto scheitern = [fehler](const QString& grund) {
+        if (fehler)
+            *fehler = grund;
+        return QByteArray();
+    };
+    Speicher quelle{daten, 0};
+    const TiffZeiger ein = oeffnen(quelle, "r");
+    if (!ein)
+        return scheitern(Text::tr("Kein TIFF-Bild, das gelesen werden kann."));
+    // The copy keeps the file's byte order and kind, so data stored in it
+    // (16-bit samples) needs no turning.
+    QByteArray modus = libtiff().IsBigEndian(ein.get()) ? "wb" : "wl";
+    if (libtiff().IsBigTIFF(ein.get()))
+        modus += '8';
+    Speicher ziel;
+    qint64 rest = daten.size();
+    int nummer = 0;
+    {
+        const TiffZeiger aus = oeffnen(ziel, modus.constData());
+        if (!aus)
+            return scheitern(Text::tr("Die TIFF-Datei kann nicht geschrieben werden."));
+        do {
+            if (nummer == index && !bildEinsetzen(ein.get(), aus.get(), bild))
+                return scheitern(Text::tr("Die TIFF-Datei kann nicht geschrieben werden."));
+            if (nummer != index && !bildKopieren(ein.get(), aus.get(), rest)) {
+                return scheitern(Text::tr("Das TIFF-Bild %1 kann nicht unverändert übernommen werden.")
+                                     .arg(nummer + 1));
+            }
+            ++nummer;
+        } while (libtiff().ReadDirectory(ein.get()));
+    }
+    if (index < 0 || index >= nummer)
+        return scheitern(beschaedigt(index + 1));
+    Speicher probe{ziel.daten, 0};
+    const TiffZeiger zurueck = oeffnen(probe, "r");
+    if (!zurueck || libtiff().NumberOfDirectories(zurueck.get()) != static_cast<tdir_t>(nummer))
+        return scheitern(Text::tr("Die TIFF-Datei kann nicht geschrieben werden."));
     return ziel.daten;
 }
 

@@ -11,6 +11,7 @@
 #include "shared/albumtabelle.h"
 #include "shared/albumvorgaben.h"
 #include "shared/texttabelle.h"
+#include "support/riesendateien.h"
 #include "support/skriptdialoge.h"
 #include "support/vollerdatentraeger.h"
 
@@ -279,6 +280,60 @@ TEST_F(Albumdatei, SchlechteDateienWerdenAbgewiesen)
     dialoge.meldung(QStringLiteral("(1)"));
     EXPECT_EQ(Album_oeffnen(alben, doppelt), -1);
     EXPECT_EQ(alben.Albumanzahl(), 0);
+}
+
+TEST_F(Albumdatei, WinzigeDateiMitRiesigenBildernWirdVorDemDekodierenAbgelehnt)
+{
+    struct Fall
+    {
+        const char* name;
+        QList<QSize> groessen;
+        QString nennt;   // what the message says of the sizes
+    };
+    const QList<Fall> faelle = {
+        // Four images each beyond what one picture may have: a file of some 700 bytes.
+        {"riesige Bilder", QList<QSize>(4, QSize(41474, 3792)), QStringLiteral("41474 × 3792")},
+        // Four images each within it, together beyond what one file may hold.
+        {"zusammen zu viel", QList<QSize>(4, QSize(6000, 6000)), QStringLiteral("zusammen")},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const QString datei = pfad(QStringLiteral("riese.imk"));
+        schreiben(datei, Riesendateien::tiff(fall.groessen) + "#" + zeilen(4) + "\"167\"\r\n");
+        EXPECT_LT(lesen(datei).size(), 1000);
+        const int vorher = alben.Albumanzahl();
+        const qint64 speicher = Riesendateien::spitzenspeicherMB();
+        SkriptDialoge dialoge;
+        dialoge.meldung(QStringLiteral("zu groß")).meldung(QStringLiteral("zu groß"));
+        EXPECT_EQ(Album_pruefen(datei).Bilderzahl, 0);
+        EXPECT_EQ(Album_oeffnen(alben, datei), -1);
+        EXPECT_LT(Riesendateien::spitzenspeicherMB() - speicher, 64) << "nothing of the claimed gigabytes is taken";
+        EXPECT_EQ(alben.Albumanzahl(), vorher);
+        ASSERT_EQ(dialoge.protokoll().size(), 2);
+        for (const SkriptDialoge::Aufruf& aufruf : dialoge.protokoll())
+            EXPECT_TRUE(aufruf.text.contains(fall.nennt)) << aufruf.text.toStdString();
+        EXPECT_TRUE(dialoge.alleBeantwortet());
+    }
+}
+
+TEST_F(Albumdatei, ZellgroesseBleibtInDenGroessenDesAlbumfensters)
+{
+    struct Fall
+    {
+        int breite;   // of the first thumbnail
+        int zelle;    // the cell size for albums made afterwards
+    };
+    for (const Fall& fall : {Fall{8000, 201}, Fall{49, 80}, Fall{121, 121}, Fall{130, 130}}) {
+        SCOPED_TRACE(fall.breite);
+        QImage erstes(fall.breite, 10, QImage::Format_RGB32);
+        erstes.fill(Qt::blue);
+        const QString datei = pfad(QStringLiteral("zelle.imk"));
+        schreiben(datei, Tiff::schreiben({erstes, farbbild(2)}) + "#" + zeilen(2) + "\"167\"\r\n");
+        ASSERT_GE(Album_oeffnen(alben, datei), 1);
+        EXPECT_EQ(Albumvorgaben.Zellgroesse, fall.zelle);
+        const int spaeter = Album_neu(alben, QString(), Edition::aktuell().leer);
+        EXPECT_EQ(alben.album(spaeter).Zellgroesse, fall.zelle);
+    }
 }
 
 TEST_F(Albumdatei, PlatzhalterBleibenDraussen)

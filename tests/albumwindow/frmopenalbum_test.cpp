@@ -9,6 +9,7 @@
 #include "shared/albumtabelle.h"
 #include "shared/albumvorgaben.h"
 #include "shared/hauptfensterzustand.h"
+#include "support/riesendateien.h"
 #include "support/skriptdialoge.h"
 
 #include <QDir>
@@ -24,17 +25,28 @@
 
 namespace {
 
+QColor farbe(int i)
+{
+    return QColor::fromHsv((i * 37) % 360, 200, 200);
+}
+
+QByteArray schwanz(int n)
+{
+    QByteArray s("#");
+    for (int i = 1; i <= n; ++i)
+        s += QByteArray::number(i) + ",\"/fehlt/b" + QByteArray::number(i) + ".jpg\",7,1\r\n";
+    return s + "\"167\"\r\n";
+}
+
 QByteArray album(int n)
 {
     QList<QImage> bilder;
-    QByteArray schwanz("#");
     for (int i = 1; i <= n; ++i) {
         QImage b(30, 30, QImage::Format_RGB32);
-        b.fill(QColor::fromHsv((i * 37) % 360, 200, 200));
+        b.fill(farbe(i));
         bilder.append(b);
-        schwanz += QByteArray::number(i) + ",\"/fehlt/b" + QByteArray::number(i) + ".jpg\",7,1\r\n";
     }
-    return Tiff::schreiben(bilder) + schwanz + "\"167\"\r\n";
+    return Tiff::schreiben(bilder) + schwanz(n);
 }
 
 struct OeffneAlbum : ::testing::Test
@@ -131,6 +143,58 @@ TEST_F(OeffneAlbum, VorschauVon5_9Und10Bildern)
     QTest::keyClicks(dialog.txtLoadList(), QStringLiteral("x"));
     EXPECT_TRUE(gezeigt(dialog).isEmpty());
     EXPECT_EQ(dialog.Bilderzahl(), 0);
+}
+
+TEST_F(OeffneAlbum, VorschauDekodiertNurWasSieZeigt)
+{
+    datei(QStringLiteral("a20.imk"), album(20));
+    frmOpenAlbum dialog;
+    dialog.ordnerZeigen(ordner.path());
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    QTest::mouseClick(dialog.cmdPreviewAlbum(), Qt::LeftButton);
+    ASSERT_EQ(dialog.Bilderzahl(), 20);
+    const auto dekodiert = [&dialog] {
+        QList<int> zellen;
+        for (int i = 1; i <= dialog.Bilderzahl(); ++i) {
+            if (!dialog.pbfPreview(i)->pixmap().isNull())
+                zellen << i;
+        }
+        return zellen;
+    };
+    EXPECT_EQ(dekodiert(), (QList<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+    dialog.vsbPreview()->setValue(1);
+    EXPECT_EQ(dekodiert(), (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    // Each cell shows its own picture.
+    for (int i : {1, 10}) {
+        const QImage zelle = dialog.pbfPreview(i)->pixmap().toImage();
+        EXPECT_EQ(zelle.pixel(zelle.width() / 2, zelle.height() / 2), farbe(i).rgb()) << i;
+    }
+}
+
+TEST_F(OeffneAlbum, RiesigeBilderWerdenInVorschauUndBeimOeffnenAbgelehnt)
+{
+    datei(QStringLiteral("riese.imk"), Riesendateien::tiff(QList<QSize>(4, QSize(41474, 3792))) + schwanz(4));
+    SkriptDialoge dialoge;
+    frmOpenAlbum dialog;
+    dialog.ordnerZeigen(ordner.path());
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    ASSERT_EQ(dialog.txtLoadList()->text(), QStringLiteral("riese.imk"));
+    const qint64 speicher = Riesendateien::spitzenspeicherMB();
+
+    dialoge.meldung(QStringLiteral("41474 × 3792"));
+    QTest::mouseClick(dialog.cmdPreviewAlbum(), Qt::LeftButton);
+    EXPECT_EQ(dialog.lblImageCount()->text(), QStringLiteral("0"));
+    EXPECT_EQ(dialog.lblBitDepth()->text(), QStringLiteral("--"));
+    EXPECT_EQ(dialog.pbfPreview(1), nullptr);
+
+    dialoge.meldung(QStringLiteral("41474 × 3792"));
+    QTest::mouseClick(dialog.cmdOpenAlbum(), Qt::LeftButton);
+    EXPECT_TRUE(dialog.abgewiesen());
+    EXPECT_EQ(Albumtabelle::programm().Albumanzahl(), 0);
+    EXPECT_LT(Riesendateien::spitzenspeicherMB() - speicher, 64);
+    EXPECT_TRUE(dialoge.alleBeantwortet());
 }
 
 TEST_F(OeffneAlbum, OeffnenUndAbweisen)

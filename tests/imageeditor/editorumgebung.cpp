@@ -1,8 +1,10 @@
 #include "editorumgebung.h"
 
 #include "editions/edition.h"
+#include "platform/picbuf.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -59,6 +61,34 @@ frmIP* Editorumgebung::oeffnen(const QImage& bild, int k)
     if (n == 0)
         return nullptr;
     editor.bild(n)->Bildinhalt(bild);
+    editor.bildGeladen(n);
+    frmIP* f = editor.ipFenster(n);
+    f->move(0, 0);
+    editor.anpassen(n);
+    return f;
+}
+
+frmIP* Editorumgebung::dateiOeffnen(const QString& datei, int seite, int k)
+{
+    Bild_Eintrag b = Albumtabelle::programm().bild(album, k);
+    b.Pfad = datei;
+    b.Dateiname = QFileInfo(datei).fileName();
+    b.Seite = seite;
+    Albumtabelle::programm().bildSetzen(album, k, b, QImage());
+    const int n = AddIPForm(album, k);
+    if (n == 0)
+        return nullptr;
+    Picbuf* puffer = editor.bild(n);
+    puffer->Dateiname = datei;
+    puffer->Dateityp = Bildtyp::NachEndung;
+    puffer->Bildindex = seite - 1;
+    try {
+        puffer->Laden();
+    } catch (const PicbufFehler& fehler) {
+        ADD_FAILURE() << fehler.text().toStdString();
+        editor.schliessen(n);
+        return nullptr;
+    }
     editor.bildGeladen(n);
     frmIP* f = editor.ipFenster(n);
     f->move(0, 0);

@@ -60,6 +60,10 @@ public:
     // Opens picture `k` of the album in a new window holding `bild`, sized
     // and shown as the album window does it.
     frmIP* oeffnen(const QImage& bild, int k = 1);
+    // Opens picture `k` of the album as the album window does: its record
+    // names image `seite` (from 1) of `datei`, which the window's picture
+    // control loads.
+    frmIP* dateiOeffnen(const QString& datei, int seite, int k = 1);
     // Opens a window on the clipboard placeholder, shows it and puts `bild`
     // in, as the clipboard intake does, and lets the window take it up.
     frmIP* ausAblage(const QImage& bild);

@@ -186,7 +186,7 @@ TEST_F(PicbufTest, BeschaedigteDateienGebenIhreFehlernummer)
     const Fall faelle[] = {
         {"kurz.tif", lesen(tif).left(200), PicbufFehler::Unlesbar},
         {"kopf.tif", lesen(tif).left(6), PicbufFehler::Unlesbar},
-        {"luegt.tif", tiffMitGroesse(lesen(tif), 60000, 60000), PicbufFehler::Unlesbar},
+        {"luegt.tif", tiffMitGroesse(lesen(tif), 60000, 60000), PicbufFehler::ZuGross},
         {"kurz.jpg", lesen(jpg).left(300), PicbufFehler::JpegUnlesbar},
         {"kurz.pcx", lesen(pcx).left(200), PicbufFehler::Unlesbar},
         {"luegt.pcx", luegt, PicbufFehler::Unlesbar},

@@ -1,0 +1,202 @@
+// Tiny picture files that claim huge sizes: every reader refuses them before
+// it allocates what they claim, with a message that names the size.
+#include "platform/pcx.h"
+#include "platform/picbuf.h"
+#include "platform/tga.h"
+#include "platform/tiff.h"
+
+#include "support/riesendateien.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gif_lib.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+// More than reading any of these files may add to the process's memory;
+// each claims at least a gigabyte.
+constexpr qint64 kZuwachsMB = 64;
+
+void wortLE(QByteArray& d, qsizetype stelle, quint32 wert, int bytes)
+{
+    for (int b = 0; b < bytes; ++b)
+        d[stelle + b] = static_cast<char>((wert >> (8 * b)) & 0xFF);
+}
+
+void wortBE(QByteArray& d, qsizetype stelle, quint16 wert)
+{
+    d[stelle] = static_cast<char>(wert >> 8);
+    d[stelle + 1] = static_cast<char>(wert & 0xFF);
+}
+
+QImage klein()
+{
+    QImage bild(4, 4, QImage::Format_RGB32);
+    bild.fill(Qt::darkGreen);
+    return bild;
+}
+
+QByteArray mitQt(const char* format)
+{
+    QByteArray daten;
+    QBuffer puffer(&daten);
+    puffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(klein().save(&puffer, format));
+    return daten;
+}
+
+// A GIF written with giflib: a screen of `schirm`, one image of `bild` whose
+// data ends at once (a clear code and the end code).
+QByteArray gif(QSize schirm, QSize bild, const QString& pfad)
+{
+    int fehler = 0;
+    GifFileType* g = EGifOpenFileName(pfad.toLocal8Bit().constData(), false, &fehler);
+    if (!g) {
+        ADD_FAILURE() << "giflib cannot write";
+        return QByteArray();
+    }
+    ColorMapObject* karte = GifMakeMapObject(256, nullptr);
+    EXPECT_EQ(EGifPutScreenDesc(g, schirm.width(), schirm.height(), 8, 0, karte), GIF_OK);
+    EXPECT_EQ(EGifPutImageDesc(g, 0, 0, bild.width(), bild.height(), false, nullptr), GIF_OK);
+    const GifByteType kode[] = {3, 0x00, 0x03, 0x02};
+    EXPECT_EQ(EGifPutCode(g, 8, kode), GIF_OK);
+    EXPECT_EQ(EGifPutCodeNext(g, nullptr), GIF_OK);
+    GifFreeMapObject(karte);
+    EXPECT_EQ(EGifCloseFile(g, &fehler), GIF_OK);
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The JPEG's frame header (SOF0) set to `breite` x `hoehe`.
+QByteArray jpegMitGroesse(QByteArray jpeg, quint16 breite, quint16 hoehe)
+{
+    const qsizetype sof = jpeg.indexOf(QByteArray("\xFF\xC0", 2));
+    EXPECT_GT(sof, 0);
+    wortBE(jpeg, sof + 5, hoehe);
+    wortBE(jpeg, sof + 7, breite);
+    return jpeg;
+}
+
+// An 8-bit PCX of 11000 x 10000 pixels whose runs really fill it: its header
+// agrees with its data, and only the size is too much.
+QByteArray riesenPcx()
+{
+    QByteArray pcx = Pcx::schreiben(QImage(2, 2, QImage::Format_Indexed8)).left(128);
+    const int breite = 11000;
+    const int hoehe = 10000;
+    wortLE(pcx, 8, breite - 1, 2);
+    wortLE(pcx, 10, hoehe - 1, 2);
+    wortLE(pcx, 66, breite, 2);
+    const qint64 laeufe = (qint64(breite) * hoehe + 62) / 63;
+    QByteArray lauf("\xFF\x07", 2);
+    pcx.append(lauf.repeated(laeufe));
+    return pcx;
+}
+
+struct Ergebnis
+{
+    int nummer = 0;
+    QString text;
+    qint64 zuwachsMB = 0;
+};
+
+Ergebnis laden(const QString& datei)
+{
+    Ergebnis e;
+    const qint64 vorher = Riesendateien::spitzenspeicherMB();
+    Picbuf p;
+    p.Dateiname = datei;
+    try {
+        p.Laden();
+    } catch (const PicbufFehler& f) {
+        e.nummer = f.nummer();
+        e.text = f.text();
+    }
+    e.zuwachsMB = Riesendateien::spitzenspeicherMB() - vorher;
+    return e;
+}
+
+} // namespace
+
+TEST(Bildgrenzen, WinzigeDateienMitRiesigerGroesseWerdenVorDemDekodierenAbgelehnt)
+{
+    QTemporaryDir ordner;
+    QByteArray tga = Tga::schreiben(klein());
+    wortLE(tga, 12, 40000, 2);
+    wortLE(tga, 14, 40000, 2);
+    QByteArray bmp = mitQt("bmp");
+    wortLE(bmp, 18, 30000, 4);
+    wortLE(bmp, 22, 30000, 4);
+
+    struct Fall
+    {
+        const char* name;
+        QByteArray inhalt;
+        const char* groesse;   // as the message names it
+    };
+    const Fall faelle[] = {
+        {"riese.tif", Riesendateien::tiff({QSize(41474, 3792)}), "41474 × 3792"},
+        {"riese.gif", gif(QSize(65535, 65535), QSize(1, 1), ordner.filePath("g1")), "65535 × 65535"},
+        {"riese.jpg", jpegMitGroesse(mitQt("jpg"), 65000, 65000), "65000 × 65000"},
+        {"riese.bmp", bmp, "30000 × 30000"},
+        {"riese.tga", tga, "40000 × 40000"},
+        {"riese.pcx", riesenPcx(), "11000 × 10000"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const QString datei = ordner.filePath(QString::fromUtf8(f.name));
+        QFile aus(datei);
+        ASSERT_TRUE(aus.open(QIODevice::WriteOnly));
+        aus.write(f.inhalt);
+        aus.close();
+        const Ergebnis e = laden(datei);
+        EXPECT_EQ(e.nummer, PicbufFehler::ZuGross) << e.text.toStdString();
+        EXPECT_TRUE(e.text.contains(QString::fromUtf8(f.groesse))) << e.text.toStdString();
+        EXPECT_TRUE(e.text.contains(QLatin1String("100 Millionen"))) << e.text.toStdString();
+        EXPECT_LT(e.zuwachsMB, kZuwachsMB);
+    }
+    EXPECT_LT(faelle[0].inhalt.size(), 200) << "the lead's 162-byte TIFF";
+}
+
+TEST(Bildgrenzen, GifBildGroesserAlsSeinSchirmNimmtNichtMehrAlsErlaubt)
+{
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath("schirm.gif");
+    gif(QSize(2, 2), QSize(65535, 65535), datei);
+    const Ergebnis e = laden(datei);
+    EXPECT_LT(e.zuwachsMB, kZuwachsMB) << e.text.toStdString();
+}
+
+TEST(Bildgrenzen, TiffGrenzeJeBildUndJeDatei)
+{
+    // At the limit the size is taken; one row more is refused, from the
+    // image's directory alone.
+    const Tiff::Seite genau = Tiff::lesen(Riesendateien::tiff({QSize(10000, 10000)}), 0, false);
+    EXPECT_TRUE(genau.fehler.isEmpty()) << genau.fehler.toStdString();
+    EXPECT_EQ(genau.groesse, QSize(10000, 10000));
+    const Tiff::Seite darueber = Tiff::lesen(Riesendateien::tiff({QSize(10000, 10001)}), 0, false);
+    EXPECT_TRUE(darueber.zuGross);
+
+    // Four images each within the limit, together beyond what one file may
+    // hold: refused before any is decoded.
+    const QByteArray vier = Riesendateien::tiff(QList<QSize>(4, QSize(6000, 6000)));
+    const qint64 vorher = Riesendateien::spitzenspeicherMB();
+    const QList<Tiff::Seite> seiten = Tiff::alleLesen(vier);
+    EXPECT_LT(Riesendateien::spitzenspeicherMB() - vorher, kZuwachsMB);
+    ASSERT_EQ(seiten.size(), 3);
+    EXPECT_TRUE(seiten.constLast().zuGross);
+    EXPECT_TRUE(seiten.constLast().fehler.contains(QLatin1String("zusammen"))) << seiten.constLast().fehler.toStdString();
+    for (const Tiff::Seite& s : seiten)
+        EXPECT_TRUE(s.bild.isNull());
+
+    // A real file of several images still reads whole.
+    QImage bild(300, 200, QImage::Format_RGB32);
+    bild.fill(Qt::red);
+    const QList<Tiff::Seite> echt = Tiff::alleLesen(Tiff::schreiben({bild, bild, bild}));
+    ASSERT_EQ(echt.size(), 3);
+    for (const Tiff::Seite& s : echt)
+        EXPECT_EQ(s.bild, bild);
+}
