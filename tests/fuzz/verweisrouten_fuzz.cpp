@@ -85,7 +85,9 @@ void pruefen(const QString& adresse, const Routenkontext& k, const QByteArray& e
             verletzt("a raw key text is shown as its page that is there, in the cache or the group's folder");
         break;
     case Route::Art::ServerSeite:
-        if (!server || !Unter_Basis(r.ziel, k.gruppenverzeichnis) || !r.ziel.endsWith(QLatin1String(".htm")))
+        if (!server || !Unter_Basis(r.ziel, k.gruppenverzeichnis)
+            || !(r.ziel.endsWith(QLatin1String(".htm"), Qt::CaseInsensitive)
+                 || r.ziel.endsWith(QLatin1String(".html"), Qt::CaseInsensitive)))
             verletzt("a missing cached page is fetched from the group's server tree");
         break;
     case Route::Art::TextOeffnen:
