@@ -11,12 +11,11 @@
 #include "platform/lokalsocket.h"
 #include "settings/einzelinstanz.h"
 
-#include <QFile>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QTimer>
 
-#include <atomic>
 #include <mutex>
 #include <thread>
 
@@ -44,7 +43,6 @@ struct Gespraech
 {
     QByteArray erhalten;
     bool beendet = false;
-    qint64 dauer = 0;
 };
 
 // Sends `bytes` as a later start would and waits until the copy hangs up.
@@ -58,12 +56,9 @@ Gespraech senden(const QString& name, const QByteArray& bytes)
     QObject::connect(&socket, &Lokalsocket::lesbar, [&] { g.erhalten += socket.allesLesen(); });
     QObject::connect(&socket, &Lokalsocket::getrennt, &schleife, &QEventLoop::quit);
     QTimer::singleShot(kWartezeitMs, &schleife, &QEventLoop::quit);
-    QElapsedTimer uhr;
-    uhr.start();
     socket.schreiben(bytes);
     if (socket.verbunden())
         schleife.exec();
-    g.dauer = uhr.elapsed();
     g.beendet = !socket.verbunden();
     return g;
 }
@@ -91,6 +86,8 @@ void alsKopie(const QByteArray& bytes)
         Fuzzumgebung::verletzt("the copy comes to the front once exactly when it answers", bytes);
     if (!vorne.isEmpty() && !ersteZeile(bytes).startsWith("Lumora: nach vorne"))
         Fuzzumgebung::verletzt("only the program's request brings the copy to the front", bytes);
+    if (ersteZeile(bytes) == "Lumora: nach vorne\n" && vorne != QStringList{QString()})
+        Fuzzumgebung::verletzt("the program's request without a key brings the copy to the front", bytes);
 
     const Gespraech naechster = senden(kopie->servername(), "Lumora: nach vorne\n");
     if (naechster.erhalten != kAntwort)
