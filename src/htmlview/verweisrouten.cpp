@@ -180,8 +180,9 @@ QString Sprungmarke_aus(const QString& adresse)
     return anker < 0 ? QString() : QLatin1Char('#') + adresse.mid(anker + ankerwort.size());
 }
 
-bool Eigene_Adresse(const QString& adresse, const Routenkontext& k)
+bool Eigene_Adresse(const QString& gegeben, const Routenkontext& k)
 {
+    const QString adresse = gegeben.trimmed();
     const auto lokal = lokalerPfad(adresse);
     return unter(adresse, lokal, k.gruppenverzeichnis, Qt::CaseInsensitive)
            || unter(adresse, lokal, k.webpfad, Qt::CaseInsensitive)
@@ -189,8 +190,12 @@ bool Eigene_Adresse(const QString& adresse, const Routenkontext& k)
            || unter(adresse, lokal, k.lanGruppenbasis, Qt::CaseSensitive);
 }
 
-Route Verweis_routen(const QString& adresse, const Routenkontext& k)
+Route Verweis_routen(const QString& gegeben, const Routenkontext& k)
 {
+    // A link's text may carry blanks or a line end around the address: the
+    // decision and what it leads to are made from the address without them,
+    // as the check of the program's own bases reads it.
+    const QString adresse = gegeben.trimmed();
     Route route;
     // The blank page and the engine's error pages pass and keep the anchor.
     if (adresse == QLatin1String("about:blank")

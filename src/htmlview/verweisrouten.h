@@ -49,11 +49,11 @@ struct Route
 // empty when it holds none.
 QString Sprungmarke_aus(const QString& adresse);
 
-// True when the address lies under one of the program's own bases: the group
-// base (any letter case), the internet base, the cache folder or the
-// intranet group base. An empty base holds nothing.
+// True when the address (blanks around it do not count) lies under one of the
+// program's own bases: the group base (any letter case), the internet base,
+// the cache folder or the intranet group base. An empty base holds nothing.
 bool Eigene_Adresse(const QString& adresse, const Routenkontext& kontext);
 
 // The decision for a navigation to `adresse` (a web address or a file
-// address, its anchor included).
+// address, its anchor included; blanks around it do not count).
 Route Verweis_routen(const QString& adresse, const Routenkontext& kontext);

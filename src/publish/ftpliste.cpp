@@ -4,6 +4,16 @@
 
 #include <algorithm>
 
+namespace {
+
+// Folders in upper case, files in lower case: the kind shows in the text.
+QString angezeigt(const FtpEintrag& e)
+{
+    return e.Verzeichnis ? e.Name.toUpper() : e.Name.toLower();
+}
+
+} // namespace
+
 QList<FtpEintrag> FTP_Liste_bilden(const QList<FtpEintrag>& gelesen, const QString& maske)
 {
     QList<FtpEintrag> liste{FtpEintrag{QStringLiteral("."), true, 0, {}},
@@ -23,16 +33,18 @@ QStringList Verzeichnis_anzeigen(const QList<FtpEintrag>& liste)
 {
     QStringList ordner, dateien;
     for (const FtpEintrag& e : liste)
-        (e.Verzeichnis ? ordner : dateien).append(e.Verzeichnis ? e.Name.toUpper() : e.Name.toLower());
+        (e.Verzeichnis ? ordner : dateien).append(angezeigt(e));
     std::sort(dateien.begin(), dateien.end());
     return ordner + dateien;
 }
 
 int BinaereSuche(const QList<FtpEintrag>& liste, const QString& text)
 {
-    const QString gesucht = text.toLower();
+    // Compared as shown, not in lower case: a folder "Daten" and a file
+    // "daten" are two rows, and upper case may change a name's letters
+    // ("straße" shows as "STRASSE").
     for (int i = 0; i < liste.size(); ++i) {
-        if (liste[i].Name.toLower() == gesucht)
+        if (angezeigt(liste[i]) == text)
             return i;
     }
     return -1;

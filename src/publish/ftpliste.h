@@ -17,7 +17,7 @@ QList<FtpEintrag> FTP_Liste_bilden(const QList<FtpEintrag>& gelesen, const QStri
 // files in lower case, sorted.
 QStringList Verzeichnis_anzeigen(const QList<FtpEintrag>& liste);
 
-// The entry a shown text stands for (compared in lower case), or -1.
+// The first entry shown as `text` (so of the kind the text shows), or -1.
 int BinaereSuche(const QList<FtpEintrag>& liste, const QString& text);
 
 // The path label: the host, "/", and each folder followed by "/".

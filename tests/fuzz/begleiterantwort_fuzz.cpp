@@ -17,7 +17,9 @@
 
 namespace {
 
-constexpr int kWartezeitMs = 5000;
+// Well below the limit per input, so a wait that runs out is reported as
+// the property it breaks.
+constexpr int kWartezeitMs = 2000;
 
 // Answers the first line of each connection with `antwort` and hangs up.
 class Begleiterattrappe : public QObject

@@ -1,50 +1,43 @@
 #include "fuzzumgebung.h"
 
-#include "platform/dialoge.h"
 #include "support/testumgebung.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace Fuzzumgebung {
 namespace {
 
-// Every question takes its first choice; nothing is chosen or typed.
-class AntwortendeDialoge : public Dialoge
+// libFuzzer reads its flags after LLVMFuzzerInitialize, the later of two
+// equal flags counting: the limits go in right behind the program's name.
+void grenzenVorstellen(int* argc, char*** argv)
 {
-public:
-    Antwort meldung(const QString&, const QString&, Knoepfe knoepfe, Symbol) override
-    {
-        switch (knoepfe) {
-        case Knoepfe::JaNein:
-        case Knoepfe::JaNeinAbbrechen:
-            return Antwort::Ja;
-        case Knoepfe::WiederholenAbbrechen:
-            return Antwort::Abbrechen;   // retrying would loop for ever
-        default:
-            return Antwort::Ok;
-        }
-    }
-    std::optional<QString> eingabe(const QString&, const QString&, const QString&) override
-    {
-        return std::nullopt;
-    }
-    std::optional<QString> dateiOeffnen(const Dateiauswahl&) override { return std::nullopt; }
-    std::optional<QStringList> dateienOeffnen(const Dateiauswahl&) override { return std::nullopt; }
-    std::optional<QString> dateiSpeichern(const Dateiauswahl&) override { return std::nullopt; }
-    std::optional<QString> ordnerWaehlen(const QString&, const QString&) override
-    {
-        return std::nullopt;
-    }
-    std::optional<QFont> schriftWaehlen(const QFont&) override { return std::nullopt; }
-};
+    static std::vector<std::string> grenzen = {
+        "-malloc_limit_mb=" + std::to_string(kHoechstMbJeAllokation),
+        "-rss_limit_mb=" + std::to_string(kHoechstMbGesamt),
+        "-timeout=" + std::to_string(kHoechstSekundenJeEingabe)};
+    static std::vector<char*> neu;
+    neu.push_back((*argv)[0]);
+    for (std::string& g : grenzen)
+        neu.push_back(g.data());
+    neu.insert(neu.end(), *argv + 1, *argv + *argc);
+    neu.push_back(nullptr);
+    *argc = int(neu.size()) - 1;
+    *argv = neu.data();
+}
 
 } // namespace
 
 void einrichten(int* argc, char*** argv)
 {
+    grenzenVorstellen(argc, argv);
     Testumgebung::vorbereiten();
     std::atexit(Testumgebung::aufraeumen);
     // Addresses in fuzzed texts must not reach the network: every transfer
@@ -58,14 +51,42 @@ void einrichten(int* argc, char*** argv)
 
     // Kept to the end of the process; nothing waits on their destruction.
     static QApplication* app = new QApplication(*argc, *argv);
-    static AntwortendeDialoge* dialoge = new AntwortendeDialoge;
+    static Dialoge* dialoge = new AntwortendeDialoge;
     Q_UNUSED(app);
     Dialoge::setzen(dialoge);
 }
 
+QString arbeitsordner()
+{
+    static const QTemporaryDir ordner(
+        QDir(QStringLiteral("/dev/shm")).exists()
+            ? QStringLiteral("/dev/shm/lumora-fuzz-XXXXXX")
+            : QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+                  + QStringLiteral("/fuzz-XXXXXX"));
+    if (!ordner.isValid())
+        verletzt("the work folder can be made");
+    return ordner.path();
+}
+
+Dialoge::Antwort AntwortendeDialoge::meldung(const QString&, const QString&, Knoepfe knoepfe, Symbol)
+{
+    switch (knoepfe) {
+    case Knoepfe::JaNein:
+    case Knoepfe::JaNeinAbbrechen:
+        return Antwort::Ja;
+    case Knoepfe::WiederholenAbbrechen:
+        return Antwort::Abbrechen;   // retrying would loop for ever
+    default:
+        return Antwort::Ok;
+    }
+}
+
 void verletzt(const char* eigenschaft, const QByteArray& einzelheiten)
 {
-    std::fprintf(stderr, "\n*** Property broken: %s\n%s\n", eigenschaft, einzelheiten.constData());
+    // Written whole: the details may hold NUL bytes of the input.
+    std::fprintf(stderr, "\n*** Property broken: %s\n", eigenschaft);
+    std::fwrite(einzelheiten.constData(), 1, size_t(einzelheiten.size()), stderr);
+    std::fputc('\n', stderr);
     std::fflush(stderr);
     std::abort();
 }

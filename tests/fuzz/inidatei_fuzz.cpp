@@ -8,9 +8,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <QStandardPaths>
 #include <QStringList>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -67,14 +65,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
 {
-    // Every write syncs the file to disk: on a memory file system, when there
-    // is one, that costs nothing.
-    static const QTemporaryDir ordner(
-        QDir(QStringLiteral("/dev/shm")).exists()
-            ? QStringLiteral("/dev/shm/lumora-fuzz-XXXXXX")
-            : QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-                  + QStringLiteral("/fuzz-XXXXXX"));
-    static const QString pfad = ordner.filePath(QStringLiteral("Lumora.ini"));
+    // Every write syncs the file to disk.
+    static const QString pfad = QDir(Fuzzumgebung::arbeitsordner()).filePath(QStringLiteral("Lumora.ini"));
     const QByteArray bytes = Fuzzumgebung::bytes(daten, groesse);
     {
         QFile f(pfad);

@@ -156,3 +156,21 @@ TEST(Verweisrouten, SprungmarkeNachDemErstenAnker)
     EXPECT_EQ(Sprungmarke_aus("x.htm#anKer1#anKer2"), "#1#anKer2");
     EXPECT_EQ(Sprungmarke_aus("x.htm"), "");
 }
+
+TEST(Verweisrouten, BlankZeichenUmDieAdresseAendernNichts)
+{
+    // A link's text may carry a line end or blanks around the address: the
+    // decision that it is the program's own and what it leads to are both
+    // made from the address without them.
+    for (const Fall& f : faelle) {
+        if (f.art == Art::Laden)
+            continue;
+        SCOPED_TRACE(f.adresse);
+        const Routenkontext k = kontext(f.basis, f.englisch);
+        const QString adresse = QStringLiteral("\n ") + QString::fromUtf8(f.adresse) + QStringLiteral(" ");
+        EXPECT_TRUE(Eigene_Adresse(adresse, k));
+        const Route r = Verweis_routen(adresse, k);
+        EXPECT_EQ(r.art, f.art);
+        EXPECT_EQ(r.ziel, QString::fromUtf8(f.ziel));
+    }
+}

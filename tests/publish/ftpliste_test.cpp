@@ -18,6 +18,26 @@ TEST(FtpListe, FoldersFirstInUpperCaseAndTheMaskApplies)
     EXPECT_EQ(Verzeichnis_anzeigen(htm), (QStringList{".", "..", "zeta.htm"}));
 }
 
+TEST(FtpListe, EachRowLeadsToTheEntryItShows)
+{
+    // A folder and a file whose names differ only in case, as a server
+    // lists them; and a folder whose upper case is longer than its name.
+    const QList<FtpEintrag> liste = FTP_Liste_bilden({{QStringLiteral("Daten"), true, 0, {}},
+                                                      {QStringLiteral("daten"), false, 2, {}},
+                                                      {QStringLiteral("straße"), true, 0, {}}},
+                                                     QStringLiteral("*.*"));
+    const QStringList zeilen = Verzeichnis_anzeigen(liste);
+    ASSERT_EQ(zeilen, (QStringList{".", "..", "DATEN", "STRASSE", "daten"}));
+    const QList<std::pair<QString, bool>> erwartet = {
+        {".", true}, {"..", true}, {"Daten", true}, {"straße", true}, {"daten", false}};
+    for (qsizetype z = 0; z < zeilen.size(); ++z) {
+        const int i = BinaereSuche(liste, zeilen[z]);
+        ASSERT_GE(i, 0) << zeilen[z].toStdString();
+        EXPECT_EQ(liste[i].Name, erwartet[z].first);
+        EXPECT_EQ(liste[i].Verzeichnis, erwartet[z].second);
+    }
+}
+
 TEST(FtpListe, OnlyTextsFollowTheTransferType)
 {
     for (const char* text : {"a.htm", "B.KML", "c.txt", "s.css", "t.js"}) {
