@@ -261,9 +261,9 @@ TEST_F(RoutenTest, StatustextEinesRahmensErreichtFeld4UndDenBegleiterEinmal)
     body.inhaltstyp = "text/html; charset=utf-8";
     server.route("/bt/carab/tabellen/body_b.htm", body);
     w.navigieren(QUrl(server.adresse("/bt/carab/texte/b.htm")));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return panel4.contains("Ende"); }, 20000));
+    // The page's script and the end of loading race each other: both come.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return panel4.contains("Ende") && panel4.contains("Fertig"); }, 20000));
     EXPECT_TRUE(panel4.contains(QString::fromUtf8("\xc2\xa7" "Carabus auratus")));
-    EXPECT_TRUE(panel4.contains("Fertig"));
     EXPECT_EQ(gemeldet, QStringList{"Carabus auratus"});
     EXPECT_EQ(w.Letzter_Statustext(), QString::fromUtf8("\xc2\xa7<b>x</b>"));
 }
