@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextEdit>
@@ -331,8 +332,24 @@ QWidget* Programmlauf::fokus()
 void Programmlauf::tippen(const QString& text)
 {
     if (QWidget* w = fokus())
-        QTest::keyClicks(w, text);
+        tippenIn(w, text);
     ereignisse();
+}
+
+void Programmlauf::tippenIn(QWidget* ziel, const QString& text)
+{
+    const QPointer<QWidget> w = ziel;
+    for (const QChar zeichen : text) {
+        if (!w)
+            return;
+        if (zeichen.unicode() < 128) {
+            QTest::keyClick(w, zeichen.toLatin1());
+        } else {
+            const QChar gross = zeichen.toUpper();
+            const auto taste = gross.unicode() < 256 ? static_cast<Qt::Key>(gross.unicode()) : Qt::Key_unknown;
+            QTest::sendKeyEvent(QTest::Click, w, taste, QString(zeichen), Qt::NoModifier);
+        }
+    }
 }
 
 void Programmlauf::taste(int taste, Qt::KeyboardModifiers umschalt)

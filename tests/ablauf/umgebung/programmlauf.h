@@ -2,6 +2,7 @@
 
 #include "editions/edition.h"
 #include "platform/programmstart.h"
+#include "support/sanetestgeraet.h"
 
 #include <QByteArray>
 #include <gtest/gtest.h>
@@ -66,7 +67,9 @@ private:
 // The assembled program on a fresh copy of the sample group, as a user starts
 // it with "scripts/run --demo": a temporary folder holds the copy (bt/), the
 // program's private settings, cache and runtime folders, and the folder it is
-// started in. The window system is offscreen.
+// started in. The window system is offscreen; the scanner is SANE's test
+// device; the desktop that would open documents and start programs records
+// what it is asked (Schreibtisch).
 class Programmlauf
 {
 public:
@@ -121,6 +124,9 @@ public:
     // The widget that has the keyboard focus (fails the test when none has).
     static QWidget* fokus();
     static void tippen(const QString& text);
+    // Types `text` into `ziel` key by key; letters beyond ASCII (ä, ß) as
+    // the keyboard sends them, with their text.
+    static void tippenIn(QWidget* ziel, const QString& text);
     static void taste(int taste, Qt::KeyboardModifiers umschalt = Qt::NoModifier);
     static void klicken(QWidget* ziel, QPoint stelle = QPoint(), Qt::MouseButton knopf = Qt::LeftButton,
                         Qt::KeyboardModifiers umschalt = Qt::NoModifier);
@@ -144,6 +150,9 @@ public:
 
 private:
     QTemporaryDir m_ort;
+    // The scanner: SANE's test backend, and no other that would probe the
+    // machine.
+    SaneTestgeraet m_scanner;
     Edition::Sprache m_sprache;
     QString m_vorherigerOrdner;
     Schreibtisch m_schreibtisch;
