@@ -359,11 +359,36 @@ void Programmlauf::taste(int taste, Qt::KeyboardModifiers umschalt)
     ereignisse();
 }
 
+void Programmlauf::aktivieren(QWidget* ziel)
+{
+    QWidget* fenster = ziel ? ziel->window() : nullptr;
+    if (!fenster || fenster->windowType() == Qt::Popup || fenster == QApplication::activeWindow())
+        return;
+    fenster->activateWindow();
+    const QPointer<QWidget> w = fenster;
+    warten([w] { return !w || w == QApplication::activeWindow(); }, 2000);
+}
+
 void Programmlauf::klicken(QWidget* ziel, QPoint stelle, Qt::MouseButton knopf, Qt::KeyboardModifiers umschalt)
 {
     ASSERT_NE(ziel, nullptr);
     ASSERT_TRUE(ziel->isVisible()) << ziel->objectName().toStdString() << " is not visible";
-    QTest::mouseClick(ziel, knopf, umschalt, stelle);
+    const QPointer<QWidget> w = ziel;
+    aktivieren(ziel);
+    if (!w)
+        return;
+    QTest::mouseClick(w, knopf, umschalt, stelle);
+    ereignisse();
+}
+
+void Programmlauf::doppelklicken(QWidget* ziel, QPoint stelle)
+{
+    ASSERT_NE(ziel, nullptr);
+    const QPointer<QWidget> w = ziel;
+    aktivieren(ziel);
+    if (!w)
+        return;
+    QTest::mouseDClick(w, Qt::LeftButton, {}, stelle);
     ereignisse();
 }
 

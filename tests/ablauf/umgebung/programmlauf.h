@@ -128,8 +128,12 @@ public:
     // the keyboard sends them, with their text.
     static void tippenIn(QWidget* ziel, const QString& text);
     static void taste(int taste, Qt::KeyboardModifiers umschalt = Qt::NoModifier);
+    // A click on `ziel` at `stelle` (its middle when null). As on a desktop,
+    // a click into a window that is not the active one activates it first.
     static void klicken(QWidget* ziel, QPoint stelle = QPoint(), Qt::MouseButton knopf = Qt::LeftButton,
                         Qt::KeyboardModifiers umschalt = Qt::NoModifier);
+    static void doppelklicken(QWidget* ziel, QPoint stelle);
+    static void aktivieren(QWidget* ziel);
     static void klicken(QAbstractButton* knopf);
     // A click into the display of `buch` inside the first (or `n`-th) run of
     // `lauf`, `zeichen` characters after its start; scrolled into view first.

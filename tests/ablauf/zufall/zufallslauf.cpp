@@ -83,6 +83,23 @@ bool zeigt(const QWidget* w, const QWidget& fenster)
            && !w->objectName().startsWith(QLatin1String("qt_"));
 }
 
+// A click as on a desktop: the window clicked into becomes the active one
+// (the activation arrives with the next events; the click itself is
+// delivered now). No events are run here: the driver's next step must not
+// start inside this one but in a loop a dialog opens.
+void klick(QWidget* ziel, QPoint stelle, Qt::MouseButton knopf = Qt::LeftButton, bool doppelt = false)
+{
+    if (!ziel)
+        return;
+    QWidget* fenster = ziel->window();
+    if (fenster->windowType() != Qt::Popup && fenster != QApplication::activeWindow())
+        fenster->activateWindow();
+    if (doppelt)
+        QTest::mouseDClick(ziel, knopf, {}, stelle);
+    else
+        QTest::mouseClick(ziel, knopf, {}, stelle);
+}
+
 void klickAufStelle(QTextEdit* box, int stelle, Qt::MouseButton knopf, bool doppelt = false)
 {
     QTextCursor cursor(box->document());
@@ -93,11 +110,7 @@ void klickAufStelle(QTextEdit* box, int stelle, Qt::MouseButton knopf, bool dopp
         leiste->setValue(leiste->value() + ort.center().y() - box->viewport()->height() / 2);
         ort = box->cursorRect(cursor);
     }
-    const QPoint punkt(ort.x(), ort.center().y());
-    if (doppelt)
-        QTest::mouseDClick(box->viewport(), knopf, {}, punkt);
-    else
-        QTest::mouseClick(box->viewport(), knopf, {}, punkt);
+    klick(box->viewport(), QPoint(ort.x(), ort.center().y()), knopf, doppelt);
 }
 
 // The close button in the title bar of an MDI child.
@@ -416,7 +429,7 @@ void Zufallslauf::fensterHandlungen(QWidget& fenster, std::vector<Handlung>& h)
                               QStringLiteral("[%1] Menüleiste \"%2\"").arg(ortVon(leiste), ohneKuerzel(a->text())),
                               [l, aktion] {
                                   if (l && aktion)
-                                      QTest::mouseClick(l, Qt::LeftButton, {}, l->actionGeometry(aktion).center());
+                                      klick(l, l->actionGeometry(aktion).center());
                               }};
             handlung.speichert = !a->menu() && speichernd(a->objectName(), a->text());
             h.push_back(std::move(handlung));
@@ -430,7 +443,7 @@ void Zufallslauf::fensterHandlungen(QWidget& fenster, std::vector<Handlung>& h)
                           QStringLiteral("[%1] Knopf %2 \"%3\"").arg(ortVon(knopf), knopf->objectName(), ohneKuerzel(knopf->text())),
                           [k] {
                               if (k)
-                                  QTest::mouseClick(k, Qt::LeftButton, {}, QPoint(std::min(6, k->width() / 2), k->height() / 2));
+                                  klick(k, QPoint(std::min(6, k->width() / 2), k->height() / 2));
                           }};
         handlung.speichert = speichernd(knopf->objectName(), knopf->text());
         h.push_back(std::move(handlung));
@@ -451,10 +464,7 @@ void Zufallslauf::fensterHandlungen(QWidget& fenster, std::vector<Handlung>& h)
                          [r, i, doppelt] {
                              if (!r || i >= r->count())
                                  return;
-                             if (doppelt)
-                                 QTest::mouseDClick(r, Qt::LeftButton, {}, r->tabRect(i).center());
-                             else
-                                 QTest::mouseClick(r, Qt::LeftButton, {}, r->tabRect(i).center());
+                             klick(r, r->tabRect(i).center(), Qt::LeftButton, doppelt);
                          }});
         }
     }
@@ -474,7 +484,7 @@ void Zufallslauf::fensterHandlungen(QWidget& fenster, std::vector<Handlung>& h)
                          [b, adresse] {
                              if (!b || !b->lineEdit())
                                  return;
-                             QTest::mouseClick(b->lineEdit(), Qt::LeftButton);
+                             klick(b->lineEdit(), b->lineEdit()->rect().center());
                              if (!b)
                                  return;
                              b->lineEdit()->selectAll();
@@ -486,7 +496,7 @@ void Zufallslauf::fensterHandlungen(QWidget& fenster, std::vector<Handlung>& h)
             h.push_back({QStringLiteral("auswahl"), QStringLiteral("[%1] Klappliste %2 öffnen").arg(ortVon(box), box->objectName()),
                          [b] {
                              if (b)
-                                 QTest::mouseClick(b, Qt::LeftButton);
+                                 klick(b, b->rect().center());
                          }});
         }
     }
@@ -504,10 +514,7 @@ void Zufallslauf::fensterHandlungen(QWidget& fenster, std::vector<Handlung>& h)
                          const QModelIndex index = l->model()->index(zeile, 0, l->rootIndex());
                          l->scrollTo(index);
                          const QPoint punkt = l->visualRect(index).center();
-                         if (doppelt)
-                             QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, punkt);
-                         else
-                             QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, punkt);
+                         klick(l->viewport(), punkt, Qt::LeftButton, doppelt);
                      }});
     }
     for (QLineEdit* feld : fenster.findChildren<QLineEdit*>()) {
@@ -523,7 +530,7 @@ void Zufallslauf::fensterHandlungen(QWidget& fenster, std::vector<Handlung>& h)
                      [f, text, eingabe] {
                          if (!f)
                              return;
-                         QTest::mouseClick(f, Qt::LeftButton);
+                         klick(f, f->rect().center());
                          Programmlauf::tippenIn(f, text);
                          if (f && eingabe)
                              QTest::keyClick(f, Qt::Key_Return);
@@ -546,10 +553,8 @@ void Zufallslauf::fensterHandlungen(QWidget& fenster, std::vector<Handlung>& h)
                          if (!f)
                              return;
                          const QPoint punkt(qRound(f->width() * x), qRound(f->height() * y));
-                         if (wie == 2)
-                             QTest::mouseDClick(f, Qt::LeftButton, {}, punkt);
-                         else
-                             QTest::mouseClick(f, wie == 1 ? Qt::RightButton : wie == 3 ? Qt::MiddleButton : Qt::LeftButton, {}, punkt);
+                         klick(f, punkt, wie == 1 ? Qt::RightButton : wie == 3 ? Qt::MiddleButton : Qt::LeftButton,
+                               wie == 2);
                      }});
     }
     if (auto* mdi = qobject_cast<frmMDI*>(&fenster)) {
@@ -559,13 +564,17 @@ void Zufallslauf::fensterHandlungen(QWidget& fenster, std::vector<Handlung>& h)
             QPointer<QMdiSubWindow> r = rahmen;
             h.push_back({QStringLiteral("unterfenster"), QStringLiteral("Schließknopf von %1").arg(name(rahmen->widget() ? rahmen->widget() : rahmen)),
                          [r] {
-                             if (r)
-                                 QTest::mouseClick(r, Qt::LeftButton, {}, schliessknopf(r));
+                             if (!r)
+                                 return;
+                             // The frame knows the button under the pointer
+                             // once the pointer moved there.
+                             QTest::mouseMove(r, schliessknopf(r));
+                             klick(r, schliessknopf(r));
                          }});
             h.push_back({QStringLiteral("unterfenster"), QStringLiteral("Klick auf die Titelleiste von %1").arg(name(rahmen->widget() ? rahmen->widget() : rahmen)),
                          [r] {
                              if (r)
-                                 QTest::mouseClick(r, Qt::LeftButton, {}, QPoint(r->width() / 3, 8));
+                                 klick(r, QPoint(r->width() / 3, 8));
                          }});
         }
     } else {
