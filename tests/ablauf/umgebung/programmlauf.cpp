@@ -467,8 +467,9 @@ void Programmlauf::popupWaehlen(const QString& eintrag)
 void Programmlauf::sobaldModal(std::function<void(QWidget*)> handlung)
 {
     auto* takt = new QTimer(qApp);
-    QWidget* vorher = QApplication::activeModalWidget();
-    QWidget* vorherPopup = QApplication::activePopupWidget();
+    // Guarded: a window made later may take the address of one gone.
+    const QPointer<QWidget> vorher = QApplication::activeModalWidget();
+    const QPointer<QWidget> vorherPopup = QApplication::activePopupWidget();
     QObject::connect(takt, &QTimer::timeout, takt, [takt, vorher, vorherPopup, handlung = std::move(handlung)] {
         QWidget* modal = QApplication::activePopupWidget();
         if (!modal || modal == vorherPopup)
