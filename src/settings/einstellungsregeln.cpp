@@ -138,10 +138,20 @@ QString LAN_Pfad_Regel(const QString& adresse)
 
 bool Gruppe_anlegen(const QString& kurzform)
 {
-    const auto ordner = Pfad::imOrdner(Einstellungen.Stammverzeichnis, kurzform, true);
+    // A relative base directory would put the group's folder wherever the
+    // program was started.
+    const QString& stamm = Einstellungen.Stammverzeichnis;
+    if (!Pfad::istAbsolut(stamm) || Pfad::hatLaufwerk(stamm)) {
+        Dialoge::instanz().meldung(
+            QCoreApplication::translate("Arbeitsgruppe", "Die Gruppe „%1“ kann nicht eingestellt werden, weil kein "
+                                                         "gültiges Stammverzeichnis angegeben ist („%2“).")
+                .arg(kurzform, stamm),
+            QString(), Dialoge::Knoepfe::Ok, Dialoge::Symbol::Fehler);
+        return false;
+    }
+    const auto ordner = Pfad::imOrdner(stamm, kurzform, true);
     if (!ordner || !QDir().mkpath(*ordner)) {
-        const QString gezeigt =
-            ordner.value_or(Einstellungen.Stammverzeichnis + kurzform) + QLatin1Char('/');
+        const QString gezeigt = ordner.value_or(stamm + kurzform) + QLatin1Char('/');
         Dialoge::instanz().meldung(
             QCoreApplication::translate("Arbeitsgruppe", "Verzeichnis %1 konnte nicht erstellt werden.")
                 .arg(gezeigt),

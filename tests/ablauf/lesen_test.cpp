@@ -1,0 +1,123 @@
+// Task 1: reading a key. The program starts on the sample key; the reader
+// clicks lead numbers, results and references into the other key and back,
+// and picks a name from the name list. Reading writes nothing in the group
+// but what start-up and opening a key always write: the group's standard
+// folders and a backup copy of each key opened.
+#include "ablauf/ablauf.h"
+
+#include "mainwindow/frmmdi.h"
+#include "platform/richbox.h"
+#include "shared/texttabelle.h"
+#include "textwindow/frmbook.h"
+
+#include <QListWidget>
+#include <QTabBar>
+
+namespace {
+
+class Lesen : public Aufgabe
+{
+protected:
+    // What start-up and opening `schluessel` through the open dialog write into
+    // the group.
+    QStringList startspuren(const QStringList& schluessel) const
+    {
+        QStringList spuren{QStringLiteral("+ carab/googl/")};
+        if (englisch())
+            spuren << QStringLiteral("+ carab/tabellen/");
+        for (const QString& name : schluessel)
+            spuren << QStringLiteral("+ ") + baumpfad(name + QStringLiteral(".tmp"));
+        std::sort(spuren.begin(), spuren.end(), [](const QString& a, const QString& b) { return a.mid(2) < b.mid(2); });
+        return spuren;
+    }
+
+    static QString angezeigt(int text) { return Programmlauf::angezeigt(*Programmlauf::buch(text)); }
+};
+
+} // namespace
+
+TEST_P(Lesen, StartZeigtDasErstePaarUndLegtNurDieSicherungAn)
+{
+    const Baum vorher = lauf->baum();
+    ASSERT_TRUE(lauf->starten());
+    ASSERT_EQ(Textanzahl(), 1);
+    const QString text = angezeigt(1);
+    EXPECT_TRUE(text.contains(QStringLiteral("#1\tOberseite lebhaft metallisch"))) << text;
+    EXPECT_TRUE(text.contains(QStringLiteral("-\tOberseite schwarz"))) << text;
+    EXPECT_FALSE(text.contains(QStringLiteral("#2"))) << text;
+    const Baum nachher = lauf->baum();
+    EXPECT_EQ(Unterschiede(vorher, nachher), startspuren({QStringLiteral("carabus")}));
+    // The backup holds the key as it is on disk.
+    EXPECT_PRED_FORMAT2(GleicheBytes, nachher.at(baumpfad(QStringLiteral("carabus.tmp"))),
+                        vorher.at(baumpfad(QStringLiteral("carabus.txt"))));
+    EXPECT_TRUE(lauf->umgebung().empty()) << Pfade(lauf->umgebung());
+}
+
+TEST_P(Lesen, LeitzahlenErgebnisseUndVerweiseFuehrenDurchBeideSchluessel)
+{
+    const Baum vorher = lauf->baum();
+    ASSERT_TRUE(lauf->starten());
+    frmBook& carabus = *Programmlauf::buch(1);
+
+    // A numeric result leads to its couplet, a lead number back to the
+    // couplet that leads there.
+    Programmlauf::klickeInText(carabus, QStringLiteral("...2"));
+    EXPECT_TRUE(angezeigt(1).startsWith(QStringLiteral("#2\tJede Flügeldecke"))) << angezeigt(1);
+    Programmlauf::klickeInText(carabus, QStringLiteral("#2"));
+    EXPECT_TRUE(angezeigt(1).contains(QStringLiteral("#1\tOberseite lebhaft"))) << angezeigt(1);
+
+    // Down to couplet 5 and across into the other key.
+    Programmlauf::klickeInText(carabus, QStringLiteral("...4"));
+    Programmlauf::klickeInText(carabus, QStringLiteral("...5"));
+    ASSERT_TRUE(angezeigt(1).contains(QStringLiteral("#5\tSchneckenjäger"))) << angezeigt(1);
+    Programmlauf::klickeInText(carabus, QStringLiteral(">>>Cychrus"));
+    ASSERT_EQ(Textanzahl(), 2);
+    EXPECT_EQ(Aktueller_Text(), 2);
+    EXPECT_EQ(Texttabelle::programm()[2].Dateiname.toLower(), QStringLiteral("cychrus.txt"));
+    EXPECT_TRUE(angezeigt(2).contains(QStringLiteral("#1\tHalsschild hinten"))) << angezeigt(2);
+    EXPECT_EQ(lauf->rahmen().Tab1()->count(), 2);
+
+    // Back: the reference to the first key switches to its open window.
+    frmBook& cychrus = *Programmlauf::buch(2);
+    Programmlauf::klickeInText(cychrus, QStringLiteral("...3"));
+    ASSERT_TRUE(angezeigt(2).contains(QStringLiteral("#3\tTiere der Alpen"))) << angezeigt(2);
+    Programmlauf::klickeInText(cychrus, QStringLiteral(">>>carabus"));
+    EXPECT_EQ(Textanzahl(), 2);
+    EXPECT_EQ(Aktueller_Text(), 1);
+    EXPECT_TRUE(angezeigt(1).contains(QStringLiteral("#1\tOberseite lebhaft"))) << angezeigt(1);
+
+    // A result naming a species leads into the key of its genus: this one,
+    // already open, so no window is added.
+    Programmlauf::klickeInText(carabus, QStringLiteral("...2"));
+    Programmlauf::klickeInText(carabus, QStringLiteral("Carabus nitens"), 3);
+    EXPECT_EQ(Textanzahl(), 2);
+    EXPECT_EQ(Aktueller_Text(), 1);
+
+    // A key reached by a reference is opened without a backup: only the open
+    // dialog (here: the command line's key) writes one.
+    EXPECT_EQ(Unterschiede(vorher, lauf->baum()), startspuren({QStringLiteral("carabus")}));
+    EXPECT_TRUE(lauf->umgebung().empty()) << Pfade(lauf->umgebung());
+}
+
+TEST_P(Lesen, EinNameAusDerNamenslisteZeigtSeinePaar)
+{
+    ASSERT_TRUE(lauf->starten());
+    frmBook& buch = *Programmlauf::buch(1);
+    const Baum vorher = lauf->baum();
+    // The list is built on demand; its command stays disabled until then.
+    EXPECT_FALSE(buch.mnuTaxliste()->isEnabled());
+    Programmlauf::menue(buch, {wort("Bearbeiten", "Edit"), wort("Namensliste neu", "New name list")});
+    Programmlauf::menue(buch, {wort("Namensliste", "Name list")});
+    QListWidget* liste = buch.Taxliste();
+    ASSERT_TRUE(liste->isVisible());
+    const QList<QListWidgetItem*> treffer = liste->findItems(QStringLiteral("Carabus violaceus L."), Qt::MatchExactly);
+    ASSERT_EQ(treffer.size(), 1);
+    EXPECT_FALSE(liste->findItems(QStringLiteral("Carabus auratus L."), Qt::MatchExactly).isEmpty());
+    liste->scrollToItem(treffer.front());
+    Programmlauf::klicken(liste->viewport(), liste->visualItemRect(treffer.front()).center());
+    EXPECT_FALSE(liste->isVisible());
+    EXPECT_TRUE(angezeigt(1).contains(QStringLiteral("#7\tOberseite blauviolett"))) << angezeigt(1);
+    EXPECT_EQ(Unterschiede(vorher, lauf->baum()), QStringList());
+}
+
+AUFGABE_IN_BEIDEN_AUSGABEN(Lesen);

@@ -1,0 +1,164 @@
+// Task 4: search and replace. The author opens the search window from the
+// frame, replaces in the key shown and searches the group's other keys,
+// expands an abbreviation list; and opens and closes the window without any
+// input, which must leave the key exactly as it was.
+#include "ablauf/ablauf.h"
+
+#include "mainwindow/frmmdi.h"
+#include "platform/richbox.h"
+#include "shared/texttabelle.h"
+#include "textwindow/frmbook.h"
+#include "textwindow/suche.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+
+namespace {
+
+class Suchen : public Aufgabe
+{
+protected:
+    void SetUp() override
+    {
+        Aufgabe::SetUp();
+        ASSERT_TRUE(lauf->starten());
+        buch = Programmlauf::buch(1);
+        vorher = lauf->baum();
+    }
+
+    // The frame's search button.
+    suche* oeffnen()
+    {
+        auto* knopf = lauf->rahmen().findChild<QToolButton*>(QStringLiteral("Suchen"));
+        EXPECT_NE(knopf, nullptr);
+        if (!knopf)
+            return nullptr;
+        Programmlauf::klicken(knopf);
+        suche* fenster = lauf->rahmen().Suchfenster();
+        EXPECT_TRUE(fenster && fenster->isVisible());
+        return fenster;
+    }
+
+    static void schliessen(suche* fenster)
+    {
+        Programmlauf::klicken(fenster->Ende());
+        Programmlauf::ereignisse();
+    }
+
+    // The user types into a field of the search window.
+    static void eintragen(QLineEdit* feld, const QString& text)
+    {
+        Programmlauf::klicken(feld);
+        feld->selectAll();
+        Programmlauf::tippenIn(feld, text);
+    }
+
+    QString datei(const QString& name) const { return baumpfad(name); }
+
+    Baum vorher;
+    frmBook* buch = nullptr;
+};
+
+} // namespace
+
+TEST_P(Suchen, OeffnenUndSchliessenOhneEingabeLaesstDenSchluesselWieErWar)
+{
+    const QString roh = buch->zieltext().text();
+    const QString anzeige = Programmlauf::angezeigt(*buch);
+    suche* fenster = oeffnen();
+    ASSERT_NE(fenster, nullptr);
+    // While the window is active the key shows its raw text.
+    EXPECT_TRUE(Programmlauf::rohtext(*buch)->isVisible());
+    schliessen(fenster);
+    EXPECT_EQ(lauf->rahmen().Suchfenster(), nullptr);
+    EXPECT_TRUE(Programmlauf::anzeige(*buch)->isVisible());
+    EXPECT_EQ(buch->zieltext().text(), roh);
+    EXPECT_EQ(Programmlauf::angezeigt(*buch), anzeige);
+
+    // Nothing was edited: the program ends without a question and the key
+    // file is as it was.
+    Programmlauf::menue(*buch, {wort("Datei", "File"), wort("Beenden", "Quit")});
+    EXPECT_EQ(Textanzahl(), 0);
+    lauf->abbauen();
+    EXPECT_EQ(Unterschiede(vorher, lauf->baum()), QStringList());
+}
+
+TEST_P(Suchen, AlleErsetzenImSchluesselUndSpeichern)
+{
+    suche* fenster = oeffnen();
+    ASSERT_NE(fenster, nullptr);
+    // The raw text shows with the couplet shown before selected, and
+    // "alle ersetzen" keeps to a selection: a click into the raw text lifts it.
+    EXPECT_GT(buch->zieltext().selLength(), 0);
+    Programmlauf::klicken(Programmlauf::rohtext(*buch)->viewport(), QPoint(5, 5));
+    EXPECT_EQ(buch->zieltext().selLength(), 0);
+    Programmlauf::klicken(fenster->option2());
+    eintragen(fenster->suchen(0), QStringLiteral("Flügeldecken"));
+    eintragen(fenster->suchen(1), QStringLiteral("Elytren"));
+    Programmlauf::klicken(fenster->replace_all());
+    EXPECT_FALSE(buch->zieltext().text().contains(QStringLiteral("Flügeldecken")));
+    EXPECT_TRUE(buch->zieltext().text().contains(QStringLiteral("#6\tElytren mit deutlichen")));
+    schliessen(fenster);
+    Programmlauf::klicken(buch->Sichern());
+
+    QByteArray erwartet = vorher.at(datei(QStringLiteral("carabus.txt")));
+    erwartet.replace("Fl\xfcgeldecken", "Elytren");
+    const Baum nachher = lauf->baum();
+    EXPECT_EQ(Unterschiede(vorher, nachher), QStringList{QStringLiteral("~ ") + datei(QStringLiteral("carabus.txt"))});
+    EXPECT_PRED_FORMAT2(GleicheBytes, nachher.at(datei(QStringLiteral("carabus.txt"))), erwartet);
+}
+
+TEST_P(Suchen, DieAnderenSchluesselDerGruppeDurchsuchen)
+{
+    suche* fenster = oeffnen();
+    ASSERT_NE(fenster, nullptr);
+    Programmlauf::klicken(fenster->Check1());
+    ASSERT_TRUE(fenster->Frame2()->isVisible());
+    eintragen(fenster->suchen(0), QStringLiteral("Schultern"));
+    // From the first file on: the key that holds the text opens in place of
+    // the one searched before, its find selected in the raw text.
+    Programmlauf::klicken(fenster->alle());
+    ASSERT_TRUE(Programmlauf::warten([] { return Textanzahl() == 1 && Texttabelle::programm()[1].Dateiname.toLower() == QLatin1String("cychrus.txt"); }));
+    frmBook* gefunden = Programmlauf::buch(1);
+    EXPECT_EQ(gefunden->zieltext().selText(), QStringLiteral("Schultern"));
+    schliessen(fenster);
+    EXPECT_EQ(Unterschiede(vorher, lauf->baum()), QStringList());
+}
+
+TEST_P(Suchen, AbkuerzungslisteSchreibenUndAnwenden)
+{
+    suche* fenster = oeffnen();
+    ASSERT_NE(fenster, nullptr);
+    Programmlauf::klicken(fenster->Check2());
+    ASSERT_TRUE(fenster->Frame3()->isVisible());
+    // The first list, still without a file: written by the author, accepted
+    // into its file, then run over the key's raw text.
+    Programmlauf::klicken(fenster->ABK(1));
+    Programmlauf::klicken(fenster->Text1()->viewport());
+    Programmlauf::tippen(QStringLiteral("Halssch.|Halsschild"));
+    Programmlauf::taste(Qt::Key_Return);
+    Programmlauf::tippen(QStringLiteral("Fld.|Flügeldecken"));
+    Programmlauf::klicken(fenster->Command5());
+    const QString liste = datei(QStringLiteral("_ABK_Liste1.txt"));
+    const Baum mitListe = lauf->baum();
+    EXPECT_EQ(Unterschiede(vorher, mitListe), QStringList{QStringLiteral("+ ") + liste});
+    EXPECT_PRED_FORMAT2(GleicheBytes, mitListe.at(liste), QByteArray("Halssch.|Halsschild\r\nFld.|Fl\xfcgeldecken"));
+
+    // A key that uses the abbreviations.
+    const QString roh = buch->zieltext().text();
+    Programmlauf::klicken(Programmlauf::rohtext(*buch)->viewport());
+    Programmlauf::taste(Qt::Key_End, Qt::ControlModifier);
+    Programmlauf::tippen(QStringLiteral("\rHalssch. breit, Fld. 3.5 mm"));
+    Programmlauf::klicken(fenster->Abkuerzungen());
+    EXPECT_TRUE(buch->zieltext().text().endsWith(QStringLiteral("Halsschild breit, Flügeldecken 3.5 mm")))
+        << buch->zieltext().text();
+    EXPECT_TRUE(buch->zieltext().text().startsWith(roh.left(roh.size() - 2)));
+}
+
+AUFGABE_IN_BEIDEN_AUSGABEN(Suchen);

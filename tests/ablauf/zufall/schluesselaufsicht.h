@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <map>
+#include <set>
+
+// Watches the key files of the group copy while the random driver works: a
+// key file may only be as it was, or as a save the driver asked for wrote
+// it, or gone when the driver asked for it to go. The driver grants each
+// change from what its step asked for; `pruefen` lists every file whose state
+// no grant covers.
+class Schluesselaufsicht
+{
+public:
+    explicit Schluesselaufsicht(QString kopie);
+
+    // A save of every open key window was asked for: each window's file may
+    // now hold its raw text (a formatted ".rtf" file any rich text).
+    void fensterSpeichern();
+    // The user agreed to save the open key windows as formatted text: each
+    // may now have a ".rtf" beside its file.
+    void alsRtf();
+    // Remembers where each open key window's file is, to follow a rename
+    // or a Save As in the step that comes.
+    void vorDemSchritt();
+    // Key windows whose file changed its name in the step: the new file may
+    // hold what the old one might; after a rename the old one may go.
+    void nachDemSchritt(bool umbenannt);
+    // `pfad` was chosen in a save dialog: it may hold the raw text of any key
+    // window open now (the one saved), or anything when it is no plain key
+    // file (a formatted ".rtf", an album, a picture).
+    void speichernUnter(const QString& pfad);
+    // The key files named in a question the user answered to delete them.
+    void dateienGenannt(const QString& frage);
+    // A key file named in a question the user answered to create it: the
+    // program writes a new key's head into it.
+    void angelegt(const QString& frage);
+
+    QStringList pruefen() const;
+
+private:
+    static bool istSchluesseldatei(const QString& pfad);
+    QByteArray lesen(const QString& pfad, bool* da) const;
+
+    QString m_kopie;
+    std::map<QString, std::set<QByteArray>> m_erlaubt;
+    std::set<QString> m_urspruenglich;         // the key files of the copy at the start
+    std::set<QString> m_darfFehlen;
+    std::set<QString> m_beliebig;
+    std::map<QString, QString> m_pfadVorher;   // key window (its address) -> its file
+};
