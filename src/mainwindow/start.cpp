@@ -4,6 +4,7 @@
 #include "mainwindow/tabelleladen.h"
 #include "platform/dialoge.h"
 #include "platform/pfad.h"
+#include "publish/exportlauf.h"
 #include "settings/dateiliste.h"
 #include "settings/gruppe.h"
 #include "settings/ini.h"
@@ -196,15 +197,23 @@ std::optional<QString> Cacheordner_anlegen()
     return std::nullopt;
 }
 
-QString Exportordner_anlegen(const QString& kurzform)
+QString Exportordner_anlegen()
 {
-    QString ziel = Ini_lesen(QStringLiteral("export"), QStringLiteral("ziel"), gruppenordner(kurzform));
+    QString ziel = Ini_lesen(QStringLiteral("export"), QStringLiteral("ziel"), Exportordner_Vorgabe());
+    // The export refuses a target in the base directory (it would overwrite
+    // the keys) and takes its own folder instead; so does the list of what
+    // is exported already.
+    if (Ziel_im_Stammverzeichnis(ziel, Einstellungen.Stammverzeichnis))
+        ziel = Exportordner_Vorgabe();
     if (Laufwerkstyp(ziel) <= Laufwerk::Unbekannt || ziel.compare(QStringLiteral(" ")) <= 0)
         return QString();
+    // The program's own folder is made with its parents; a folder the author
+    // chose only when the folder above it is there.
+    const bool eigener = QDir::cleanPath(ziel) == QDir::cleanPath(Exportordner_Vorgabe());
     if (ziel.size() > 1 && (ziel.endsWith(u'/') || ziel.endsWith(u'\\')))
         ziel.chop(1);
     // Errors are passed over: a folder that cannot be made is simply missing.
-    ordnerAnlegen(ziel, false);
+    ordnerAnlegen(ziel, eigener);
     const QString texte = ziel + QLatin1Char('/') + Edition::aktuell().textordner;
     ordnerAnlegen(texte, false);
     return texte;
@@ -287,8 +296,7 @@ Startergebnis Programm_starten(Startumgebung& umgebung, const QString& befehlsze
 
     umgebung.zeigen();
 
-    const QString kurzform = Aktueller_Gruppeneintrag().Kurzform;
-    const QString export_ = Exportordner_anlegen(kurzform);
+    const QString export_ = Exportordner_anlegen();
     if (!export_.isEmpty())
         umgebung.exportordner(export_);
 
@@ -306,7 +314,7 @@ Startergebnis Programm_starten(Startumgebung& umgebung, const QString& befehlsze
         return abbrechen(*fehler);
     umgebung.ereignisse();
 
-    Einstellungen.Gruppenverzeichnis = gruppenordner(kurzform);
+    Einstellungen.Gruppenverzeichnis = gruppenordner(Aktueller_Gruppeneintrag().Kurzform);
 
     const QString datei = Befehlszeile_Datei(befehlszeile);
     if (!datei.isEmpty()) {

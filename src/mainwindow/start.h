@@ -88,9 +88,11 @@ QStringList Cache_Unterordner(bool framesEin);
 std::optional<QString> Cacheordner_anlegen();
 
 // Makes the export target's folder and its key-text folder when missing;
-// errors are passed over. The key-text folder, or empty when the target was
-// skipped (no drive, or empty).
-QString Exportordner_anlegen(const QString& kurzform);
+// errors are passed over. The target is [export] "ziel", the program's own
+// export folder when none is set or the one set lies in the base directory.
+// The key-text folder, or empty when the target was skipped (no drive, or
+// empty).
+QString Exportordner_anlegen();
 
 // The file the command line asks to open, or empty. A bare name (no "\" and
 // no "/") names the file in the current folder, as the program always took

@@ -3,6 +3,9 @@
 #include "mainwindow/start.h"
 #include "mainwindow/tabelleladen.h"
 #include "settings/systemroutinen.h"
+#include "publish/exportlauf.h"
+#include "shared/einstellungen.h"
+#include "editions/edition.h"
 #include "support/skriptdialoge.h"
 #include "support/testumgebung.h"
 #include "shared/gruppentabelle.h"
@@ -178,8 +181,9 @@ TEST_F(StartTest, DeutschesProfilLiestAlleWerteUndLegtExportUndCacheAn)
     EXPECT_TRUE(Hauptfensterzustand.Hauptfenster_geladen);
     EXPECT_EQ(Hauptfensterzustand.DDE_Status, QStringLiteral("nicht initialisiert"));
 
-    // The export target defaults to the group's folder; its key texts go to ascii.
-    EXPECT_EQ(fenster.exportOrdner, stamm() + QStringLiteral("carab/ascii"));
+    // The export target defaults to the program's own export folder (the
+    // group's folder would be the keys themselves); its key texts go to ascii.
+    EXPECT_EQ(QDir::cleanPath(fenster.exportOrdner), QDir::cleanPath(Exportordner_Vorgabe() + QStringLiteral("ascii")));
     EXPECT_TRUE(QFileInfo(fenster.exportOrdner).isDir());
     // With frames the cache has its "tabellen" folder too.
     EXPECT_EQ(Hauptfensterzustand.Cache_Verzeichnis, cacheOrdner());
@@ -211,7 +215,7 @@ TEST_F(StartTest, EnglischesProgrammLiestOperatorUndLaesstDieZeichenWeg)
     // The long-link default is "long"; "Lang" is neither.
     EXPECT_FALSE(Einstellungen.Verweis_lang);
     EXPECT_EQ(Einstellungen.Privat_Modus, 2);
-    EXPECT_EQ(fenster.exportOrdner, stamm() + QStringLiteral("carab/texte"));
+    EXPECT_EQ(QDir::cleanPath(fenster.exportOrdner), QDir::cleanPath(Exportordner_Vorgabe() + QStringLiteral("texte")));
     EXPECT_EQ(unterordner(cacheOrdner()), QStringList({"bilder", "scans", "tabellen", "texte"}));
     EXPECT_TRUE(Symboltabelle().isEmpty());
 }
@@ -366,14 +370,27 @@ TEST_F(StartTest, ExportzielAusDenEinstellungenOhneLaufwerkWirdUebergangen)
     Einstellungsdatei_festlegen();
     const QString ziel = basis.filePath(QStringLiteral("export/"));
     einstellungenSchreiben({QStringLiteral("[export]"), QStringLiteral("ziel=") + ziel});
-    EXPECT_EQ(Exportordner_anlegen(QStringLiteral("carab")), basis.filePath(QStringLiteral("export/ascii")));
+    EXPECT_EQ(Exportordner_anlegen(), basis.filePath(QStringLiteral("export/ascii")));
     EXPECT_TRUE(QFileInfo(basis.filePath(QStringLiteral("export/ascii"))).isDir());
 
     // A relative target has no drive, an empty one is skipped.
     for (const QString& z : {QStringLiteral("export"), QString()}) {
         einstellungenSchreiben({QStringLiteral("[export]"), QStringLiteral("ziel=") + z});
-        EXPECT_TRUE(Exportordner_anlegen(QStringLiteral("carab")).isEmpty()) << z.toStdString();
+        EXPECT_TRUE(Exportordner_anlegen().isEmpty()) << z.toStdString();
     }
+
+    // None set, or one in the base directory (the group folder, the old
+    // default): the program's own export folder.
+    const QString stammVorher = Einstellungen.Stammverzeichnis;
+    Einstellungen.Stammverzeichnis = basis.path() + QLatin1Char('/');
+    const QString eigener = Exportordner_Vorgabe() + Edition::aktuell().textordner;
+    for (const QString& z : {basis.filePath(QStringLiteral("carab/")), basis.path()}) {
+        einstellungenSchreiben({QStringLiteral("[export]"), QStringLiteral("ziel=") + z});
+        EXPECT_EQ(QDir::cleanPath(Exportordner_anlegen()), QDir::cleanPath(eigener)) << z.toStdString();
+    }
+    einstellungenSchreiben({});
+    EXPECT_EQ(QDir::cleanPath(Exportordner_anlegen()), QDir::cleanPath(eigener));
+    Einstellungen.Stammverzeichnis = stammVorher;
 }
 
 TEST(Uebergabe, NameUndArtDerDatei)
