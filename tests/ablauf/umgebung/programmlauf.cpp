@@ -204,25 +204,49 @@ Programmlauf::Programmlauf(Edition::Sprache sprache, Einstellungen einstellungen
     }
     if (einstellungen == Einstellungen::Leer)
         return;
-    const QStringList zeilen{QStringLiteral("[aktiv]"),
-                             QStringLiteral("Bearbeiter=1"),
-                             QStringLiteral("Operator=1"),
-                             QStringLiteral("dde=0"),
-                             QStringLiteral("[bearbeiter]"),
-                             QStringLiteral("1=Beispiel"),
-                             QStringLiteral("[Beispiel]"),
-                             QStringLiteral("gruppe=carab"),
-                             QStringLiteral("[pfad]"),
-                             QStringLiteral("dos=") + stamm(),
-                             QStringLiteral("[carab1]"),
-                             QStringLiteral("kurzform=carab"),
-                             QStringLiteral("name=Laufkäfer"),
-                             QStringLiteral("titel=Laufkäfer Mitteleuropas"),
-                             QStringLiteral("webautor=Lumora-Beispiel"),
-                             QStringLiteral("[schrift]"),
-                             QStringLiteral("font=Florasym"),
-                             QStringLiteral("size=11")};
-    schreiben(einstellungsdatei(), cp1252::kodieren(zeilen.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
+    m_einstellungen = QStringList{QStringLiteral("[aktiv]"),
+                                  QStringLiteral("Bearbeiter=1"),
+                                  QStringLiteral("Operator=1"),
+                                  QStringLiteral("dde=0"),
+                                  QStringLiteral("[bearbeiter]"),
+                                  QStringLiteral("1=Beispiel"),
+                                  QStringLiteral("[Beispiel]"),
+                                  QStringLiteral("gruppe=carab"),
+                                  QStringLiteral("[pfad]"),
+                                  QStringLiteral("dos=") + stamm(),
+                                  QStringLiteral("[carab1]"),
+                                  QStringLiteral("kurzform=carab"),
+                                  QStringLiteral("name=Laufkäfer"),
+                                  QStringLiteral("titel=Laufkäfer Mitteleuropas"),
+                                  QStringLiteral("webautor=Lumora-Beispiel"),
+                                  QStringLiteral("[schrift]"),
+                                  QStringLiteral("font=Florasym"),
+                                  QStringLiteral("size=11")};
+    schreiben(einstellungsdatei(),
+              cp1252::kodieren(m_einstellungen.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
+}
+
+void Programmlauf::einstellen(const QString& abschnitt, const QString& schluessel, const QString& wert)
+{
+    const QString kopf = QLatin1Char('[') + abschnitt + QLatin1Char(']');
+    qsizetype zeile = m_einstellungen.indexOf(kopf);
+    if (zeile < 0) {
+        m_einstellungen << kopf;
+        zeile = m_einstellungen.size() - 1;
+    }
+    qsizetype ende = zeile + 1;
+    while (ende < m_einstellungen.size() && !m_einstellungen[ende].startsWith(QLatin1Char('[')))
+        ++ende;
+    for (qsizetype i = zeile + 1; i < ende; ++i) {
+        if (m_einstellungen[i].startsWith(schluessel + QLatin1Char('='))) {
+            m_einstellungen.removeAt(i);
+            --ende;
+            break;
+        }
+    }
+    m_einstellungen.insert(ende, schluessel + QLatin1Char('=') + wert);
+    schreiben(einstellungsdatei(),
+              cp1252::kodieren(m_einstellungen.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
 }
 
 Programmlauf::~Programmlauf()

@@ -90,6 +90,9 @@ public:
     QString textordner() const;               // "ascii" or "texte" of the group
     QString schluessel(const QString& name) const;   // a key file in it
     QString einstellungsdatei() const;
+    // Sets `schluessel` in section [`abschnitt`] of the sample settings
+    // before the program starts.
+    void einstellen(const QString& abschnitt, const QString& schluessel, const QString& wert);
 
     // ---- the program
     // Builds the program and runs its start-up with `befehlszeile` (a key
@@ -158,6 +161,7 @@ private:
     // machine.
     SaneTestgeraet m_scanner;
     Edition::Sprache m_sprache;
+    QStringList m_einstellungen;   // the settings file's lines
     QString m_vorherigerOrdner;
     Schreibtisch m_schreibtisch;
     std::unique_ptr<Programm> m_programm;
