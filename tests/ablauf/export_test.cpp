@@ -130,8 +130,8 @@ TEST_P(Export, DasVorgegebeneZielSchreibtNichtInDieEigenenSchluessel)
     QCheckBox* juengere = element<QCheckBox>(dialog, "juengere");
     if (juengere->isChecked())
         Programmlauf::klicken(juengere);
-    // The run is refused with a message, or writes elsewhere.
-    dialoge->meldung(QString());
+    // The default target is the program's own export folder: the run
+    // writes there, not into the keys.
     Programmlauf::klicken(element<QPushButton>(dialog, "cmdExport"));
     fertig(dialog);
     const Baum nachher = lauf->baum();

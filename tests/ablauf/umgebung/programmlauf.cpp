@@ -195,7 +195,9 @@ Programmlauf::Programmlauf(Edition::Sprache sprache, Einstellungen einstellungen
     m_vorherigerOrdner = QDir::currentPath();
     QDir::setCurrent(m_ort.filePath(QStringLiteral("arbeit")));
 
-    EXPECT_TRUE(kopieren(QStringLiteral(LUMORA_QUELLBAUM "/examples/bt"), m_ort.filePath(QStringLiteral("bt"))));
+    // The group these tasks were written on: two Carabidae keys and their
+    // figures as the sample generator once wrote them.
+    EXPECT_TRUE(kopieren(QStringLiteral(LUMORA_QUELLBAUM "/tests/ablauf/beispiel/bt"), m_ort.filePath(QStringLiteral("bt"))));
     // The English program keeps a group's key texts in texte/.
     if (englisch()) {
         const QDir ascii(gruppe() + QStringLiteral("/ascii"));
@@ -471,9 +473,14 @@ void Programmlauf::menue(QWidget& fenster, const QStringList& pfad)
                                     << beschriftungen(menue->actions()).toStdString();
         ASSERT_TRUE(eintrag->isVisible()) << pfad[i].toStdString() << " is hidden";
         ASSERT_TRUE(eintrag->isEnabled()) << pfad[i].toStdString() << " is disabled";
+        // The command may end the window that held it ("Beenden").
+        const QPointer<QAction> gewaehlt = eintrag;
         QTest::mouseClick(menue, Qt::LeftButton, {}, menue->actionGeometry(eintrag).center());
         ereignisse();
-        menue = eintrag->menu();
+        if (i + 1 == pfad.size())
+            break;
+        ASSERT_FALSE(gewaehlt.isNull()) << pfad[i].toStdString() << " went with its window";
+        menue = gewaehlt->menu();
     }
 }
 

@@ -148,7 +148,7 @@ Zufallslauf::Zufallslauf(unsigned saat, int schritte, Edition::Sprache sprache)
                                                  [this](const QString& z) { protokollieren(z); });
     m_dialoge->beiAntwort = [this](const Zufallsdialoge::Antwortprotokoll& a) { beiAntwort(a); };
     m_aufsicht = std::make_unique<Schluesselaufsicht>(QDir::cleanPath(m_lauf.stamm()));
-    m_quellbeispiel = Baum_lesen(QStringLiteral(LUMORA_QUELLBAUM "/examples"));
+    m_quellbeispiel = Baum_lesen(QStringLiteral(LUMORA_QUELLBAUM "/tests/ablauf/beispiel"));
     m_umgebungVorher = m_lauf.umgebung();
 }
 
@@ -240,9 +240,9 @@ bool Zufallslauf::nachDemSchrittPruefen()
     const QStringList aussen = Unterschiede(m_umgebungVorher, m_lauf.umgebung());
     for (const QString& u : aussen)
         fehler << QStringLiteral("outside the group copy: %1").arg(u);
-    const QStringList quelle = Unterschiede(m_quellbeispiel, Baum_lesen(QStringLiteral(LUMORA_QUELLBAUM "/examples")));
+    const QStringList quelle = Unterschiede(m_quellbeispiel, Baum_lesen(QStringLiteral(LUMORA_QUELLBAUM "/tests/ablauf/beispiel")));
     for (const QString& u : quelle)
-        fehler << QStringLiteral("in the source tree's examples/: %1").arg(u);
+        fehler << QStringLiteral("in the source tree's sample: %1").arg(u);
     for (const QString& f : fehler)
         protokollieren(QStringLiteral("  FEHLER: ") + f);
     m_fehler << fehler;

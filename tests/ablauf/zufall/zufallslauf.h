@@ -73,7 +73,7 @@ private:
     std::unique_ptr<Zufallsdialoge> m_dialoge;
     std::unique_ptr<Schluesselaufsicht> m_aufsicht;
     QPointer<frmMDI> m_rahmen;
-    Baum m_quellbeispiel;              // examples/ in the source tree
+    Baum m_quellbeispiel;              // the sample group in the source tree
     Baum m_umgebungVorher;
     QStringList m_protokoll;
     QStringList m_fehler;
