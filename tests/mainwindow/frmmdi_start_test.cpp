@@ -2,6 +2,7 @@
 // of the program that gives way to it, and the help pages start-up shows.
 #include "mainwindow/frmabout.h"
 #include "mainwindow/frmmdi.h"
+#include "publish/exportlauf.h"
 #include "platform/hilfe.h"
 #include "platform/programmstart.h"
 #include "platform/richbox.h"
@@ -215,7 +216,9 @@ TEST(FrmMdiStart, FensterKommtMitDenGespeichertenMassenUndEineZweiteKopieWeichtI
     EXPECT_EQ(fenster.size(), QSize(640, 480));
     EXPECT_EQ(fenster.pos(), QPoint(0, 0));
     EXPECT_TRUE(QFileInfo(stamm + QStringLiteral("carab/ascii")).isDir());
-    EXPECT_EQ(fenster.exportOrdner(), stamm + QStringLiteral("carab/ascii"));
+    // The export's key texts go to the program's own export folder, never
+    // to the group's (they are the keys themselves).
+    EXPECT_EQ(QDir::cleanPath(fenster.exportOrdner()), QDir::cleanPath(Exportordner_Vorgabe() + QStringLiteral("ascii")));
     EXPECT_EQ(Symboltabelle().size(), 7);
     // The about dialog is loaded, unseen.
     ASSERT_NE(fenster.About(), nullptr);
