@@ -194,7 +194,10 @@ QImage pixelLesen(TIFF* t, int breite, int hoehe)
     if (bild.isNull() || bild.bytesPerLine() != breite * 4)
         return QImage();
     auto* pixel = reinterpret_cast<uint32_t*>(bild.bits());
-    if (!libtiff().ReadRGBAImageOriented(t, breite, hoehe, pixel, ORIENTATION_TOPLEFT, 0))
+    // Stops at the first strip or tile that cannot be read: a small file
+    // that declares a large page without its data would otherwise keep the
+    // reader walking every missing strip for seconds.
+    if (!libtiff().ReadRGBAImageOriented(t, breite, hoehe, pixel, ORIENTATION_TOPLEFT, 1))
         return QImage();
     // libtiff packs red in the low byte; turned into Qt's order in place, so
     // the picture is never held twice.
