@@ -2,7 +2,8 @@
 // loads a thumbnail (no larger than its cell) and the image editor a whole
 // picture: a GIF, BMP or JPEG by its signature, anything else as a TGA, which
 // has none. The load gives a picture of the size asked for and at least one
-// image in the file, or fails with a reader's error number and a text. A
+// image in the file, or fails with a reader's error number and a text (the
+// file cannot be read, or its header claims more pixels than are read). A
 // picture loaded, saved by the editor in its own type and loaded again, keeps
 // its size. The image count read without decoding is the one the load gives,
 // and the last image of a multi-image file loads or fails as the first does.
@@ -46,8 +47,9 @@ bool laden(Picbuf& pb, const QString& pfad, int index, QSize hoechstens, const Q
     try {
         pb.Laden(hoechstens);
     } catch (const PicbufFehler& f) {
-        if ((f.nummer() != PicbufFehler::Unlesbar && f.nummer() != PicbufFehler::JpegUnlesbar)
-            || f.text().isEmpty())
+        const bool leserfehler = f.nummer() == PicbufFehler::Unlesbar || f.nummer() == PicbufFehler::JpegUnlesbar
+                                 || f.nummer() == PicbufFehler::ZuGross;
+        if (!leserfehler || f.text().isEmpty())
             Fuzzumgebung::verletzt("a picture that cannot be read fails with a reader's number and a text",
                                    f.text().toUtf8() + "\n--- input:\n" + eingabe.toBase64());
         return false;

@@ -1,6 +1,8 @@
 // The TIFF reader on any bytes, as the image editor reads one page and the
 // album reads every page. A page it reads has the size its directory gives
-// and the page count of the file; one it cannot read comes with a reason. A
+// and the page count of the file (in the pass through all pages, the count
+// its sizes gave, also when the pass stops at a page whose pixels cannot be
+// read); one it cannot read comes with a reason. A
 // page read on its own and in the pass through all pages is the same
 // picture, and the pages read, written again, read back the same.
 #include "fuzzumgebung.h"
@@ -67,12 +69,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
         einzeln << (pixel(s.bild) <= kPixelZumVergleich ? s.bild : QImage());
     }
 
+    const qsizetype koepfe = Tiff::alleLesen(eingabe, false).size();
     const QList<Tiff::Seite> alle = Tiff::alleLesen(eingabe);
+    if (alle.size() > koepfe)
+        Fuzzumgebung::verletzt("the pass with pixels gives no more pages than the one without", eingabe);
     QList<QImage> gelesen;
     qint64 zusammen = 0;
     for (qsizetype i = 0; i < alle.size(); ++i) {
         const Tiff::Seite& s = alle[i];
-        seitePruefen(s, int(alle.size()), eingabe);
+        seitePruefen(s, int(koepfe), eingabe);
         if (s.bild.isNull())
             break;
         gelesen << s.bild;
