@@ -73,7 +73,9 @@ QMenuBar* menueleiste(QWidget& fenster)
 {
     if (auto* haupt = qobject_cast<QMainWindow*>(&fenster))
         return haupt->menuBar();
-    return fenster.findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
+    if (auto* eigene = fenster.findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly))
+        return eigene;
+    return fenster.findChild<QMenuBar*>();
 }
 
 } // namespace
