@@ -130,7 +130,9 @@ Geladen Tabelle_laden(Tabellenumgebung& umgebung, const QString& pfad, const QSt
     // The loader reports a file it cannot open itself.
     if (!Bestimmungstabelle_oeffnen(pfad, name))
         return Geladen::Nichts;
-    auto* ziel = dynamic_cast<Ladeziel*>(Textfenster(Aktueller_Text()));
+    // The loader adds the new text last; the events it let run may have made
+    // another text current (a tab clicked meanwhile).
+    auto* ziel = dynamic_cast<Ladeziel*>(Textfenster(Textanzahl()));
     if (!ziel)
         return Geladen::Nichts;
     const bool sicherung = istSicherung(name);

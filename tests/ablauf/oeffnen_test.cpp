@@ -5,6 +5,7 @@
 
 #include "mainwindow/frmmdi.h"
 #include "mainwindow/frmopenbook.h"
+#include "platform/richbox.h"
 #include "shared/texttabelle.h"
 #include "textwindow/frmbook.h"
 
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
+#include <QTabBar>
 #include <QTest>
 #include <QTimer>
 
@@ -125,6 +127,36 @@ TEST_P(OeffnenUndSchliessen, EinFensterDasWaehrendDesLadensSchliesstBringtNichts
     const Baum nachher = lauf->baum();
     EXPECT_PRED_FORMAT2(GleicheBytes, nachher.at(baumpfad(QStringLiteral("cychrus.txt"))),
                         vorher.at(baumpfad(QStringLiteral("cychrus.txt"))));
+}
+
+// While the key loads, the user clicks the tab of an unnamed text: the open
+// dialog must finish the key it opened, not the text that is current now.
+TEST_P(Oeffnen, EinReiterklickWaehrendDesLadensLenktDieSicherungNichtUm)
+{
+    Programmlauf::menue(lauf->rahmen(), {wort("Datei", "File"), wort("Text neu", "New text")});
+    ASSERT_EQ(Textanzahl(), 2);
+    const Baum davor = lauf->baum();
+    QTabBar* reiter = lauf->rahmen().Tab1();
+    QPointer<QTimer> beobachter = new QTimer(qApp);
+    QObject::connect(beobachter, &QTimer::timeout, beobachter, [beobachter, reiter] {
+        auto* neu = Textanzahl() >= 3 ? qobject_cast<frmBook*>(Textfenster(3)) : nullptr;
+        if (!neu || !neu->isVisible() || reiter->count() < 3 || neu->zieltext().text().isEmpty())
+            return;
+        beobachter->stop();
+        beobachter->deleteLater();
+        QTest::mouseClick(reiter, Qt::LeftButton, {}, reiter->tabRect(1).center());
+    });
+    beobachter->start(0);
+    laden(QStringLiteral("cychrus.txt"));
+    Programmlauf::menue(lauf->rahmen(), {wort("Datei", "File"), wort("Text öffnen", "Open text")});
+    Programmlauf::ereignisse();
+    ASSERT_EQ(Textanzahl(), 3);
+    // The backup is the opened key's, beside it; nothing is written for the
+    // unnamed text, and nothing where the program was started.
+    const Baum nachher = lauf->baum();
+    EXPECT_EQ(Unterschiede(davor, nachher), QStringList{QStringLiteral("+ ") + baumpfad(QStringLiteral("cychrus.tmp"))});
+    EXPECT_TRUE(lauf->umgebung().empty()) << Pfade(lauf->umgebung());
+    EXPECT_TRUE(Programmlauf::angezeigt(*Programmlauf::buch(3)).contains(QStringLiteral("#1\tHalsschild hinten")));
 }
 
 INSTANTIATE_TEST_SUITE_P(
