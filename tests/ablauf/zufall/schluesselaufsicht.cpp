@@ -125,6 +125,12 @@ void Schluesselaufsicht::vorDemSchritt()
 void Schluesselaufsicht::nachDemSchritt(bool umbenannt)
 {
     for (int i = 1; i <= Textanzahl(); ++i) {
+        const QString pfad = schluessel(Texttabelle::programm()[i].Pfad);
+        auto* buch = qobject_cast<frmBook*>(Textfenster(i));
+        if (buch && m_gespeichertUnter.count(pfad))
+            m_erlaubt[pfad].insert(gespeichert(*buch));
+    }
+    for (int i = 1; i <= Textanzahl(); ++i) {
         QObject* buch = Textfenster(i);
         const auto vorher = m_pfadVorher.find(QString::number(reinterpret_cast<quintptr>(buch)));
         const QString jetzt = schluessel(Texttabelle::programm()[i].Pfad);
@@ -147,6 +153,9 @@ void Schluesselaufsicht::speichernUnter(const QString& pfad)
         m_beliebig.insert(datei);
         return;
     }
+    // Any open window may be the one saved; one whose pending display edits
+    // the save still carries over gets its text from the step's end.
+    m_gespeichertUnter.insert(datei);
     for (int i = 1; i <= Textanzahl(); ++i)
         if (auto* buch = qobject_cast<frmBook*>(Textfenster(i)))
             m_erlaubt[datei].insert(gespeichert(*buch));
@@ -154,7 +163,9 @@ void Schluesselaufsicht::speichernUnter(const QString& pfad)
 
 void Schluesselaufsicht::angelegt(const QString& frage)
 {
-    static const QRegularExpression datei(QStringLiteral("(/[^\"'\\s]+\\.(?:txt|rtf))"),
+    // The path runs from its first "/" to the first ".txt" or ".rtf" after
+    // it; it may hold blanks.
+    static const QRegularExpression datei(QStringLiteral("(/.*?\\.(?:txt|rtf))"),
                                           QRegularExpression::CaseInsensitiveOption);
     for (auto it = datei.globalMatch(frage); it.hasNext();) {
         const QString pfad = schluessel(it.next().captured(1));

@@ -50,5 +50,6 @@ private:
     std::set<QString> m_urspruenglich;         // the key files of the copy at the start
     std::set<QString> m_darfFehlen;
     std::set<QString> m_beliebig;
+    std::set<QString> m_gespeichertUnter;      // chosen in a key's save dialog
     std::map<QString, QString> m_pfadVorher;   // key window (its address) -> its file
 };
