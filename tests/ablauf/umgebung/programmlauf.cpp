@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
@@ -289,6 +290,16 @@ QString Programmlauf::einstellungsdatei() const
 
 bool Programmlauf::starten(const QString& befehlszeile)
 {
+    m_wache = new QTimer(qApp);
+    QObject::connect(m_wache, &QTimer::timeout, m_wache, [] {
+        QWidget* modal = QApplication::activeModalWidget();
+        ADD_FAILURE() << "the task hangs" << (modal ? " in the modal window " + modal->objectName().toStdString() : "");
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+        else if (modal)
+            modal->close();
+    });
+    m_wache->start(150000);
     m_programm = std::make_unique<Programm>(*qApp);
     if (!m_programm->starten(befehlszeile)) {
         m_programm.reset();
@@ -305,6 +316,8 @@ frmMDI& Programmlauf::rahmen() const
 
 void Programmlauf::abbauen()
 {
+    delete m_wache;
+    m_wache = nullptr;
     m_programm.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -495,12 +508,10 @@ void Programmlauf::sobaldModal(std::function<void(QWidget*)> handlung)
     auto* takt = new QTimer(qApp);
     // Guarded: a window made later may take the address of one gone.
     const QPointer<QWidget> vorher = QApplication::activeModalWidget();
-    const QPointer<QWidget> vorherPopup = QApplication::activePopupWidget();
-    QObject::connect(takt, &QTimer::timeout, takt, [takt, vorher, vorherPopup, handlung = std::move(handlung)] {
-        QWidget* modal = QApplication::activePopupWidget();
-        if (!modal || modal == vorherPopup)
-            modal = QApplication::activeModalWidget();
-        if (!modal || modal == vorher || modal == vorherPopup || !modal->isVisible())
+    QObject::connect(takt, &QTimer::timeout, takt, [takt, vorher, handlung = std::move(handlung)] {
+        QWidget* modal = QApplication::activeModalWidget();
+        // A menu popping up on the way to the dialog is no dialog.
+        if (!modal || modal == vorher || !modal->isVisible() || QApplication::activePopupWidget())
             return;
         takt->stop();
         takt->deleteLater();
