@@ -16,6 +16,7 @@
 #include <QStyle>
 #include <QStyleOptionTitleBar>
 #include <QTabBar>
+#include <QTextEdit>
 #include <QTest>
 #include <QTimer>
 
@@ -157,6 +158,22 @@ TEST_P(Oeffnen, EinReiterklickWaehrendDesLadensLenktDieSicherungNichtUm)
     EXPECT_EQ(Unterschiede(davor, nachher), QStringList{QStringLiteral("+ ") + baumpfad(QStringLiteral("cychrus.tmp"))});
     EXPECT_TRUE(lauf->umgebung().empty()) << Pfade(lauf->umgebung());
     EXPECT_TRUE(Programmlauf::angezeigt(*Programmlauf::buch(3)).contains(QStringLiteral("#1\tHalsschild hinten")));
+}
+
+// The button held on a key's display while Ctrl+F4 closes its window: the
+// release reaches a window that has left the open texts.
+TEST_P(Oeffnen, EinFensterDasUnterDerMausSchliesstBringtNichtsZuFall)
+{
+    frmBook* buch = Programmlauf::buch(1);
+    QWidget* flaeche = Programmlauf::anzeige(*buch)->viewport();
+    Programmlauf::klicken(flaeche, QPoint(20, 20));
+    QTest::mousePress(flaeche, Qt::LeftButton, {}, QPoint(20, 20));
+    QTest::keyClick(Programmlauf::fokus(), Qt::Key_F4, Qt::ControlModifier);
+    EXPECT_EQ(Textanzahl(), 0);
+    // The window goes once the events are done; the release comes first.
+    QTest::mouseRelease(flaeche, Qt::LeftButton, {}, QPoint(20, 20));
+    Programmlauf::ereignisse();
+    EXPECT_TRUE(lauf->rahmen().isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(

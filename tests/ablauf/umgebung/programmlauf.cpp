@@ -475,20 +475,22 @@ void Programmlauf::menue(QWidget& fenster, const QStringList& pfad)
     ASSERT_NE(oben, nullptr) << "no menu \"" << pfad.front().toStdString() << "\" in "
                              << beschriftungen(leiste->actions()).toStdString();
     ASSERT_TRUE(oben->isVisible() && oben->isEnabled()) << pfad.front().toStdString() << " is hidden or disabled";
+    // A command may end the window whose menu it is, its actions with it.
+    const QPointer<QAction> titel = oben;
     QTest::mouseClick(leiste, Qt::LeftButton, {}, leiste->actionGeometry(oben).center());
     ereignisse();
-    QMenu* menue = oben->menu();
+    QPointer<QMenu> menue = titel ? titel->menu() : nullptr;
     for (int i = 1; i < pfad.size(); ++i) {
         ASSERT_NE(menue, nullptr) << pfad[i - 1].toStdString() << " has no entries";
         ASSERT_TRUE(menue->isVisible()) << pfad[i - 1].toStdString() << " did not open";
-        QAction* eintrag = aktionMit(menue->actions(), pfad[i]);
+        const QPointer<QAction> eintrag = aktionMit(menue->actions(), pfad[i]);
         ASSERT_NE(eintrag, nullptr) << "no entry \"" << pfad[i].toStdString() << "\" in "
                                     << beschriftungen(menue->actions()).toStdString();
         ASSERT_TRUE(eintrag->isVisible()) << pfad[i].toStdString() << " is hidden";
         ASSERT_TRUE(eintrag->isEnabled()) << pfad[i].toStdString() << " is disabled";
         QTest::mouseClick(menue, Qt::LeftButton, {}, menue->actionGeometry(eintrag).center());
         ereignisse();
-        menue = eintrag->menu();
+        menue = eintrag ? eintrag->menu() : nullptr;
     }
 }
 

@@ -122,7 +122,7 @@ void Schluesselaufsicht::vorDemSchritt()
             m_pfadVorher[QString::number(reinterpret_cast<quintptr>(buch))] = schluessel(Texttabelle::programm()[i].Pfad);
 }
 
-void Schluesselaufsicht::nachDemSchritt(bool umbenannt)
+void Schluesselaufsicht::auffrischen()
 {
     for (int i = 1; i <= Textanzahl(); ++i) {
         const QString pfad = schluessel(Texttabelle::programm()[i].Pfad);
@@ -130,6 +130,17 @@ void Schluesselaufsicht::nachDemSchritt(bool umbenannt)
         if (buch && m_gespeichertUnter.count(pfad))
             m_erlaubt[pfad].insert(gespeichert(*buch));
     }
+}
+
+void Schluesselaufsicht::schritteFertig()
+{
+    auffrischen();
+    m_gespeichertUnter.clear();
+}
+
+void Schluesselaufsicht::nachDemSchritt(bool umbenannt)
+{
+    auffrischen();
     for (int i = 1; i <= Textanzahl(); ++i) {
         QObject* buch = Textfenster(i);
         const auto vorher = m_pfadVorher.find(QString::number(reinterpret_cast<quintptr>(buch)));
