@@ -194,7 +194,17 @@ void Schluesselaufsicht::dateienGenannt(const QString& frage)
     }
 }
 
-QStringList Schluesselaufsicht::pruefen() const
+void Schluesselaufsicht::kopienErlauben()
+{
+    QDirIterator it(m_kopie, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString pfad = schluessel(it.next());
+        if (istSchluesseldatei(pfad) && !m_erlaubt.count(pfad))
+            m_beliebig.insert(pfad);
+    }
+}
+
+QStringList Schluesselaufsicht::pruefen(bool exportLaeuft) const
 {
     QStringList fehler;
     const auto relativ = [this](const QString& pfad) { return QDir(m_kopie).relativeFilePath(pfad); };
@@ -211,7 +221,8 @@ QStringList Schluesselaufsicht::pruefen() const
         const QByteArray inhalt = lesen(pfad, &da);
         const auto erlaubt = m_erlaubt.find(pfad);
         if (erlaubt == m_erlaubt.end()) {
-            fehler << QStringLiteral("%1 appeared, but no save wrote it").arg(relativ(pfad));
+            if (!exportLaeuft)
+                fehler << QStringLiteral("%1 appeared, but no save wrote it").arg(relativ(pfad));
             continue;
         }
         if (!erlaubt->second.count(inhalt)) {

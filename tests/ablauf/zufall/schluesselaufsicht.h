@@ -44,7 +44,12 @@ public:
     // program writes a new key's head into it.
     void angelegt(const QString& frage);
 
-    QStringList pruefen() const;
+    // While an export runs, key files it copies may appear anywhere; once it
+    // has ended they are allowed as they are. Files that were there before
+    // must stay as they were.
+    void kopienErlauben();
+
+    QStringList pruefen(bool exportLaeuft = false) const;
 
 private:
     static bool istSchluesseldatei(const QString& pfad);

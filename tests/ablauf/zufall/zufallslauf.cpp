@@ -245,7 +245,7 @@ bool Zufallslauf::nachDemSchrittPruefen()
     m_aufsicht->auffrischen();
     if (!m_rahmen || !m_rahmen->isVisible())
         fehler << QStringLiteral("the program's main window is gone");
-    fehler << m_aufsicht->pruefen();
+    fehler << m_aufsicht->pruefen(m_exporte > 0);
     const QStringList aussen = Unterschiede(m_umgebungVorher, m_lauf.umgebung());
     for (const QString& u : aussen)
         fehler << QStringLiteral("outside the group copy: %1").arg(u);
@@ -287,6 +287,8 @@ void Zufallslauf::ausfuehren(const Handlung& h)
     m_speichernGefragt = false;
     const bool speichert = h.speichert;
     const bool umbenennt = h.umbenennt;
+    const bool exportiert = h.exportiert;
+    m_exporte += exportiert ? 1 : 0;
     // The next step comes in the next turn of whichever loop runs then: a
     // modal dialog this one opens runs it inside.
     schrittPlanen();
@@ -294,6 +296,10 @@ void Zufallslauf::ausfuehren(const Handlung& h)
     const std::function<void()> tun = h.tun;
     tun();
     --m_tiefe;
+    if (exportiert) {
+        --m_exporte;
+        m_aufsicht->kopienErlauben();
+    }
     if (speichert || m_speichernGefragt)
         m_aufsicht->fensterSpeichern();
     m_aufsicht->nachDemSchritt(umbenennt);
@@ -459,6 +465,8 @@ void Zufallslauf::fensterHandlungen(QWidget& fenster, std::vector<Handlung>& h)
                                   klick(k, QPoint(std::min(6, k->width() / 2), k->height() / 2));
                           }};
         handlung.speichert = speichernd(knopf->objectName(), knopf->text());
+        handlung.exportiert = knopf->objectName() == QLatin1String("cmdExport")
+                              || knopf->objectName() == QLatin1String("HTMLTransfer");
         h.push_back(std::move(handlung));
     }
     for (QTabBar* reiter : fenster.findChildren<QTabBar*>()) {
