@@ -130,7 +130,9 @@ Geladen Tabelle_laden(Tabellenumgebung& umgebung, const QString& pfad, const QSt
     // The loader reports a file it cannot open itself.
     if (!Bestimmungstabelle_oeffnen(pfad, name))
         return Geladen::Nichts;
-    auto* ziel = dynamic_cast<Ladeziel*>(Textfenster(Aktueller_Text()));
+    // The loader adds the new text last; the events it let run may have made
+    // another text current (a tab clicked meanwhile).
+    auto* ziel = dynamic_cast<Ladeziel*>(Textfenster(Textanzahl()));
     if (!ziel)
         return Geladen::Nichts;
     const bool sicherung = istSicherung(name);
@@ -138,16 +140,18 @@ Geladen Tabelle_laden(Tabellenumgebung& umgebung, const QString& pfad, const QSt
         Dateiliste_eintragen(pfad, kTexte);
     umgebung.faerben(*ziel, sicherung ? Sicherungsfarbe() : QColor(Qt::white));
 
-    // The focus lets events run: the window may be gone afterwards.
+    // The focus and a message about the backup let events run: the user may
+    // close the window meanwhile, which takes it out of the table at once.
     const QPointer<QObject> fenster = ziel->fenster();
+    const auto offen = [&fenster] { return fenster && Texttabelle::programm().indexVon(fenster) >= 1; };
     umgebung.fokus(*ziel);
-    if (!fenster)
+    if (!offen())
         return Geladen::Text;
     if (sicherung)
         kopfSetzen(ziel->rohtext(), pfad);
     else
         Sicherung_schreiben(Texttabelle::programm()[Texttabelle::programm().indexVon(fenster)].Pfad, ziel->rohtext());
-    if (!fenster)
+    if (!offen())
         return Geladen::Text;
     ziel->Ziel_zeigen(QStringLiteral("#1"));
     return Geladen::Text;

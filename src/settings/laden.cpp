@@ -370,10 +370,12 @@ void melden(const QString& text)
 }
 
 // Lets pending events run once; false when the window went meanwhile.
+// False when the events closed the new window: it leaves the table of open
+// texts at once, before the object itself goes.
 bool ereignisseLaufenLassen(const QPointer<QObject>& fenster)
 {
     QCoreApplication::processEvents();
-    return !fenster.isNull();
+    return fenster && Texttabelle::programm().indexVon(fenster) >= 1;
 }
 
 } // namespace

@@ -147,6 +147,10 @@ void frmBook::r_text_MouseDown(Qt::MouseButton knopf, Qt::KeyboardModifiers umsc
 
 void frmBook::r_text_MouseUp(Qt::KeyboardModifiers umschalt)
 {
+    // A release can reach a window whose closing ran in the events its own
+    // press let run: it has left the open texts and acts on nothing.
+    if (Texttabelle::programm().indexVon(this) < 1)
+        return;
     try {
         Textfenster_Eintrag& e = eintrag();
         e.Schreibmarke = r_text().selStart();

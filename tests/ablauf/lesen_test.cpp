@@ -99,7 +99,7 @@ TEST_P(Lesen, LeitzahlenErgebnisseUndVerweiseFuehrenDurchBeideSchluessel)
     EXPECT_TRUE(lauf->umgebung().empty()) << Pfade(lauf->umgebung());
 }
 
-TEST_P(Lesen, EinNameAusDerNamenslisteZeigtSeinePaar)
+TEST_P(Lesen, EinNameAusDerNamenslisteZeigtWoErErreichtWird)
 {
     // Found by this test and still open: the name list's command is enabled
     // before the list was first built, and the list then lacks the key's names.
@@ -107,19 +107,31 @@ TEST_P(Lesen, EinNameAusDerNamenslisteZeigtSeinePaar)
     ASSERT_TRUE(lauf->starten());
     frmBook& buch = *Programmlauf::buch(1);
     const Baum vorher = lauf->baum();
-    // The list is built on demand; its command stays disabled until then.
-    EXPECT_FALSE(buch.mnuTaxliste()->isEnabled());
-    Programmlauf::menue(buch, {wort("Bearbeiten", "Edit"), wort("Namensliste neu", "New name list")});
+    // The list is built with the key: the words after the results' dots,
+    // here the genus every species result begins with.
     Programmlauf::menue(buch, {wort("Namensliste", "Name list")});
     QListWidget* liste = buch.Taxliste();
     ASSERT_TRUE(liste->isVisible());
-    const QList<QListWidgetItem*> treffer = liste->findItems(QStringLiteral("Carabus violaceus L."), Qt::MatchExactly);
-    ASSERT_EQ(treffer.size(), 1);
-    EXPECT_FALSE(liste->findItems(QStringLiteral("Carabus auratus L."), Qt::MatchExactly).isEmpty());
-    liste->scrollToItem(treffer.front());
-    Programmlauf::klicken(liste->viewport(), liste->visualItemRect(treffer.front()).center());
+    QStringList namen;
+    for (int i = 0; i < liste->count(); ++i)
+        namen << liste->item(i)->text();
+    EXPECT_EQ(namen, (QStringList{QStringLiteral("<Abbrechen>"), QStringLiteral("Carabus")}));
+    // A click on the name: the list goes, the lead where it is first reached
+    // shows; the next time the next one.
+    const auto waehlen = [&] {
+        const QListWidgetItem* name = liste->findItems(QStringLiteral("Carabus"), Qt::MatchExactly).value(0);
+        ASSERT_NE(name, nullptr);
+        Programmlauf::klicken(liste->viewport(), liste->visualItemRect(name).center());
+    };
+    waehlen();
     EXPECT_FALSE(liste->isVisible());
-    EXPECT_TRUE(angezeigt(1).contains(QStringLiteral("#7\tOberseite blauviolett"))) << angezeigt(1);
+    EXPECT_TRUE(angezeigt(1).contains(QStringLiteral("#2\tJede Flügeldecke"))) << angezeigt(1);
+    Programmlauf::menue(buch, {wort("Namensliste", "Name list")});
+    waehlen();
+    EXPECT_TRUE(angezeigt(1).contains(QStringLiteral("#3\tRippen der Flügeldecken"))) << angezeigt(1);
+    // The rebuild on request gives the same list.
+    Programmlauf::menue(buch, {wort("Bearbeiten", "Edit"), wort("Namensliste neu", "New name list")});
+    EXPECT_EQ(liste->count(), 2);
     EXPECT_EQ(Unterschiede(vorher, lauf->baum()), QStringList());
 }
 

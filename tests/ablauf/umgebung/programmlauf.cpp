@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
@@ -73,7 +74,9 @@ QMenuBar* menueleiste(QWidget& fenster)
 {
     if (auto* haupt = qobject_cast<QMainWindow*>(&fenster))
         return haupt->menuBar();
-    return fenster.findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
+    if (auto* eigene = fenster.findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly))
+        return eigene;
+    return fenster.findChild<QMenuBar*>();
 }
 
 } // namespace
@@ -293,6 +296,16 @@ QString Programmlauf::einstellungsdatei() const
 
 bool Programmlauf::starten(const QString& befehlszeile)
 {
+    m_wache = new QTimer(qApp);
+    QObject::connect(m_wache, &QTimer::timeout, m_wache, [] {
+        QWidget* modal = QApplication::activeModalWidget();
+        ADD_FAILURE() << "the task hangs" << (modal ? " in the modal window " + modal->objectName().toStdString() : "");
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+        else if (modal)
+            modal->close();
+    });
+    m_wache->start(150000);
     m_programm = std::make_unique<Programm>(*qApp);
     if (!m_programm->starten(befehlszeile)) {
         m_programm.reset();
@@ -309,6 +322,8 @@ frmMDI& Programmlauf::rahmen() const
 
 void Programmlauf::abbauen()
 {
+    delete m_wache;
+    m_wache = nullptr;
     m_programm.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -466,25 +481,26 @@ void Programmlauf::menue(QWidget& fenster, const QStringList& pfad)
     ASSERT_NE(oben, nullptr) << "no menu \"" << pfad.front().toStdString() << "\" in "
                              << beschriftungen(leiste->actions()).toStdString();
     ASSERT_TRUE(oben->isVisible() && oben->isEnabled()) << pfad.front().toStdString() << " is hidden or disabled";
+    // A command may end the window whose menu it is, its actions with it.
+    const QPointer<QAction> titel = oben;
     QTest::mouseClick(leiste, Qt::LeftButton, {}, leiste->actionGeometry(oben).center());
     ereignisse();
-    QMenu* menue = oben->menu();
+    QPointer<QMenu> menue = titel ? titel->menu() : nullptr;
     for (int i = 1; i < pfad.size(); ++i) {
         ASSERT_NE(menue, nullptr) << pfad[i - 1].toStdString() << " has no entries";
         ASSERT_TRUE(menue->isVisible()) << pfad[i - 1].toStdString() << " did not open";
-        QAction* eintrag = aktionMit(menue->actions(), pfad[i]);
+        const QPointer<QAction> eintrag = aktionMit(menue->actions(), pfad[i]);
         ASSERT_NE(eintrag, nullptr) << "no entry \"" << pfad[i].toStdString() << "\" in "
                                     << beschriftungen(menue->actions()).toStdString();
         ASSERT_TRUE(eintrag->isVisible()) << pfad[i].toStdString() << " is hidden";
         ASSERT_TRUE(eintrag->isEnabled()) << pfad[i].toStdString() << " is disabled";
         // The command may end the window that held it ("Beenden").
-        const QPointer<QAction> gewaehlt = eintrag;
         QTest::mouseClick(menue, Qt::LeftButton, {}, menue->actionGeometry(eintrag).center());
         ereignisse();
         if (i + 1 == pfad.size())
             break;
-        ASSERT_FALSE(gewaehlt.isNull()) << pfad[i].toStdString() << " went with its window";
-        menue = gewaehlt->menu();
+        ASSERT_FALSE(eintrag.isNull()) << pfad[i].toStdString() << " went with its window";
+        menue = eintrag->menu();
     }
 }
 
@@ -504,12 +520,10 @@ void Programmlauf::sobaldModal(std::function<void(QWidget*)> handlung)
     auto* takt = new QTimer(qApp);
     // Guarded: a window made later may take the address of one gone.
     const QPointer<QWidget> vorher = QApplication::activeModalWidget();
-    const QPointer<QWidget> vorherPopup = QApplication::activePopupWidget();
-    QObject::connect(takt, &QTimer::timeout, takt, [takt, vorher, vorherPopup, handlung = std::move(handlung)] {
-        QWidget* modal = QApplication::activePopupWidget();
-        if (!modal || modal == vorherPopup)
-            modal = QApplication::activeModalWidget();
-        if (!modal || modal == vorher || modal == vorherPopup || !modal->isVisible())
+    QObject::connect(takt, &QTimer::timeout, takt, [takt, vorher, handlung = std::move(handlung)] {
+        QWidget* modal = QApplication::activeModalWidget();
+        // A menu popping up on the way to the dialog is no dialog.
+        if (!modal || modal == vorher || !modal->isVisible() || QApplication::activePopupWidget())
             return;
         takt->stop();
         takt->deleteLater();

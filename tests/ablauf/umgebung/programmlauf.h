@@ -21,6 +21,7 @@ class Programm;
 class QAbstractButton;
 class QMenu;
 class QTextEdit;
+class QTimer;
 class QWidget;
 
 #include <ostream>
@@ -148,8 +149,8 @@ public:
     static void menue(QWidget& fenster, const QStringList& pfad);
     // The entry `eintrag` of the popup menu open now.
     static void popupWaehlen(const QString& eintrag);
-    // `handlung` runs once the next modal window or popup has opened (a
-    // modal dialog runs its own loop: the test acts from inside it).
+    // `handlung` runs once the next modal dialog has opened (it runs its own
+    // loop: the test acts from inside it).
     static void sobaldModal(std::function<void(QWidget*)> handlung);
     // Runs the events until `bedingung` holds; false when `ms` passed first.
     static bool warten(const std::function<bool()>& bedingung, int ms = 20000);
@@ -164,5 +165,8 @@ private:
     QStringList m_einstellungen;   // the settings file's lines
     QString m_vorherigerOrdner;
     Schreibtisch m_schreibtisch;
+    // Fails a task that hangs (a dialog no step answers) instead of waiting
+    // for the test's time limit, and closes what keeps it.
+    QTimer* m_wache = nullptr;
     std::unique_ptr<Programm> m_programm;
 };

@@ -122,8 +122,25 @@ void Schluesselaufsicht::vorDemSchritt()
             m_pfadVorher[QString::number(reinterpret_cast<quintptr>(buch))] = schluessel(Texttabelle::programm()[i].Pfad);
 }
 
+void Schluesselaufsicht::auffrischen()
+{
+    for (int i = 1; i <= Textanzahl(); ++i) {
+        const QString pfad = schluessel(Texttabelle::programm()[i].Pfad);
+        auto* buch = qobject_cast<frmBook*>(Textfenster(i));
+        if (buch && m_gespeichertUnter.count(pfad))
+            m_erlaubt[pfad].insert(gespeichert(*buch));
+    }
+}
+
+void Schluesselaufsicht::schritteFertig()
+{
+    auffrischen();
+    m_gespeichertUnter.clear();
+}
+
 void Schluesselaufsicht::nachDemSchritt(bool umbenannt)
 {
+    auffrischen();
     for (int i = 1; i <= Textanzahl(); ++i) {
         QObject* buch = Textfenster(i);
         const auto vorher = m_pfadVorher.find(QString::number(reinterpret_cast<quintptr>(buch)));
@@ -147,6 +164,9 @@ void Schluesselaufsicht::speichernUnter(const QString& pfad)
         m_beliebig.insert(datei);
         return;
     }
+    // Any open window may be the one saved; one whose pending display edits
+    // the save still carries over gets its text from the step's end.
+    m_gespeichertUnter.insert(datei);
     for (int i = 1; i <= Textanzahl(); ++i)
         if (auto* buch = qobject_cast<frmBook*>(Textfenster(i)))
             m_erlaubt[datei].insert(gespeichert(*buch));
@@ -154,7 +174,9 @@ void Schluesselaufsicht::speichernUnter(const QString& pfad)
 
 void Schluesselaufsicht::angelegt(const QString& frage)
 {
-    static const QRegularExpression datei(QStringLiteral("(/[^\"'\\s]+\\.(?:txt|rtf))"),
+    // The path runs from its first "/" to the first ".txt" or ".rtf" after
+    // it; it may hold blanks.
+    static const QRegularExpression datei(QStringLiteral("(/.*?\\.(?:txt|rtf))"),
                                           QRegularExpression::CaseInsensitiveOption);
     for (auto it = datei.globalMatch(frage); it.hasNext();) {
         const QString pfad = schluessel(it.next().captured(1));
@@ -172,7 +194,17 @@ void Schluesselaufsicht::dateienGenannt(const QString& frage)
     }
 }
 
-QStringList Schluesselaufsicht::pruefen() const
+void Schluesselaufsicht::kopienErlauben()
+{
+    QDirIterator it(m_kopie, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString pfad = schluessel(it.next());
+        if (istSchluesseldatei(pfad) && !m_erlaubt.count(pfad))
+            m_beliebig.insert(pfad);
+    }
+}
+
+QStringList Schluesselaufsicht::pruefen(bool exportLaeuft) const
 {
     QStringList fehler;
     const auto relativ = [this](const QString& pfad) { return QDir(m_kopie).relativeFilePath(pfad); };
@@ -189,7 +221,8 @@ QStringList Schluesselaufsicht::pruefen() const
         const QByteArray inhalt = lesen(pfad, &da);
         const auto erlaubt = m_erlaubt.find(pfad);
         if (erlaubt == m_erlaubt.end()) {
-            fehler << QStringLiteral("%1 appeared, but no save wrote it").arg(relativ(pfad));
+            if (!exportLaeuft)
+                fehler << QStringLiteral("%1 appeared, but no save wrote it").arg(relativ(pfad));
             continue;
         }
         if (!erlaubt->second.count(inhalt)) {

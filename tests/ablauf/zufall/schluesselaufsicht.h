@@ -31,15 +31,25 @@ public:
     void nachDemSchritt(bool umbenannt);
     // `pfad` was chosen in a save dialog: it may hold the raw text of any key
     // window open now (the one saved), or anything when it is no plain key
-    // file (a formatted ".rtf", an album, a picture).
+    // file (a formatted ".rtf", an album, a picture). Until the steps running
+    // now have ended, the window saved there may still carry pending display
+    // edits into its raw text first: auffrischen() takes what it holds then.
     void speichernUnter(const QString& pfad);
+    void auffrischen();
+    // No step runs any more: a save chosen in a dialog has ended.
+    void schritteFertig();
     // The key files named in a question the user answered to delete them.
     void dateienGenannt(const QString& frage);
     // A key file named in a question the user answered to create it: the
     // program writes a new key's head into it.
     void angelegt(const QString& frage);
 
-    QStringList pruefen() const;
+    // While an export runs, key files it copies may appear anywhere; once it
+    // has ended they are allowed as they are. Files that were there before
+    // must stay as they were.
+    void kopienErlauben();
+
+    QStringList pruefen(bool exportLaeuft = false) const;
 
 private:
     static bool istSchluesseldatei(const QString& pfad);
@@ -50,5 +60,6 @@ private:
     std::set<QString> m_urspruenglich;         // the key files of the copy at the start
     std::set<QString> m_darfFehlen;
     std::set<QString> m_beliebig;
+    std::set<QString> m_gespeichertUnter;      // chosen in a save dialog of the steps running
     std::map<QString, QString> m_pfadVorher;   // key window (its address) -> its file
 };

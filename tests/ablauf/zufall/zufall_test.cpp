@@ -11,9 +11,9 @@
 
 namespace {
 
-// Steps per seed in CI: each takes a few hundredths of a second, a page or
-// the browser a few seconds.
-constexpr int kSchritte = 120;
+// Steps per seed in CI: four seeds take about twenty seconds, under the
+// sanitizers too.
+constexpr int kSchritte = 300;
 
 unsigned zahlAusUmgebung(const char* name, unsigned vorgabe)
 {

@@ -58,6 +58,14 @@ QString ortVon(const QWidget* w)
     return QStringLiteral("?");
 }
 
+QAction* aktionMitText(const QList<QAction*>& aktionen, const QString& text)
+{
+    for (QAction* a : aktionen)
+        if (!a->isSeparator() && a->text() == text)
+            return a;
+    return nullptr;
+}
+
 bool speichernd(const QString& objektname, const QString& text)
 {
     static const QStringList namen{QStringLiteral("Sichern"), QStringLiteral("mnuFileSave"),
@@ -234,9 +242,10 @@ void Zufallslauf::schrittPlanen()
 bool Zufallslauf::nachDemSchrittPruefen()
 {
     QStringList fehler;
+    m_aufsicht->auffrischen();
     if (!m_rahmen || !m_rahmen->isVisible())
         fehler << QStringLiteral("the program's main window is gone");
-    fehler << m_aufsicht->pruefen();
+    fehler << m_aufsicht->pruefen(m_exporte > 0);
     const QStringList aussen = Unterschiede(m_umgebungVorher, m_lauf.umgebung());
     for (const QString& u : aussen)
         fehler << QStringLiteral("outside the group copy: %1").arg(u);
@@ -278,6 +287,8 @@ void Zufallslauf::ausfuehren(const Handlung& h)
     m_speichernGefragt = false;
     const bool speichert = h.speichert;
     const bool umbenennt = h.umbenennt;
+    const bool exportiert = h.exportiert;
+    m_exporte += exportiert ? 1 : 0;
     // The next step comes in the next turn of whichever loop runs then: a
     // modal dialog this one opens runs it inside.
     schrittPlanen();
@@ -285,9 +296,15 @@ void Zufallslauf::ausfuehren(const Handlung& h)
     const std::function<void()> tun = h.tun;
     tun();
     --m_tiefe;
+    if (exportiert) {
+        --m_exporte;
+        m_aufsicht->kopienErlauben();
+    }
     if (speichert || m_speichernGefragt)
         m_aufsicht->fensterSpeichern();
     m_aufsicht->nachDemSchritt(umbenennt);
+    if (m_tiefe == 0)
+        m_aufsicht->schritteFertig();
     m_speichernGefragt = false;
 }
 
@@ -401,11 +418,13 @@ void Zufallslauf::popupHandlungen(QWidget& popup, std::vector<Handlung>& h)
     for (QAction* a : menue->actions()) {
         if (a->isSeparator() || !a->isVisible() || !a->isEnabled() || beendet(a->objectName(), a->text()))
             continue;
+        // The entry is found again when the step runs: the menu may have
+        // been rebuilt, its actions with it.
         QPointer<QMenu> m = menue;
-        QPointer<QAction> aktion = a;
+        const QString text = a->text();
         Handlung handlung{QStringLiteral("popup"), QStringLiteral("Menüpunkt \"%1\"").arg(ohneKuerzel(a->text())),
-                          [m, aktion] {
-                              if (m && aktion)
+                          [m, text] {
+                              if (QAction* aktion = m ? aktionMitText(m->actions(), text) : nullptr)
                                   QTest::mouseClick(m, Qt::LeftButton, {}, m->actionGeometry(aktion).center());
                           }};
         handlung.speichert = !a->menu() && speichernd(a->objectName(), a->text());
@@ -424,11 +443,11 @@ void Zufallslauf::fensterHandlungen(QWidget& fenster, std::vector<Handlung>& h)
                 || beendet(a->objectName(), a->text()))
                 continue;
             QPointer<QMenuBar> l = leiste;
-            QPointer<QAction> aktion = a;
+            const QString text = a->text();
             Handlung handlung{QStringLiteral("menue"),
                               QStringLiteral("[%1] Menüleiste \"%2\"").arg(ortVon(leiste), ohneKuerzel(a->text())),
-                              [l, aktion] {
-                                  if (l && aktion)
+                              [l, text] {
+                                  if (QAction* aktion = l ? aktionMitText(l->actions(), text) : nullptr)
                                       klick(l, l->actionGeometry(aktion).center());
                               }};
             handlung.speichert = !a->menu() && speichernd(a->objectName(), a->text());
@@ -446,6 +465,8 @@ void Zufallslauf::fensterHandlungen(QWidget& fenster, std::vector<Handlung>& h)
                                   klick(k, QPoint(std::min(6, k->width() / 2), k->height() / 2));
                           }};
         handlung.speichert = speichernd(knopf->objectName(), knopf->text());
+        handlung.exportiert = knopf->objectName() == QLatin1String("cmdExport")
+                              || knopf->objectName() == QLatin1String("HTMLTransfer");
         h.push_back(std::move(handlung));
     }
     for (QTabBar* reiter : fenster.findChildren<QTabBar*>()) {

@@ -46,6 +46,7 @@ private:
         std::function<void()> tun;
         bool speichert = false;      // a save command
         bool umbenennt = false;      // the rename command
+        bool exportiert = false;     // starts an export run
     };
 
     void schrittPlanen();
@@ -79,6 +80,7 @@ private:
     QStringList m_fehler;
     int m_nummer = 0;
     int m_tiefe = 0;                   // steps running now (each modal dialog adds one)
+    int m_exporte = 0;                 // export runs among them
     bool m_fertig = false;
     bool m_speichernGefragt = false;   // a save question was answered Yes in this step
     std::function<void()> m_ende;

@@ -1,0 +1,186 @@
+// Opening a key through the open dialog ("Text öffnen"): the key opens at
+// its first couplet with a backup beside it; and a key window the user closes
+// while the load still lets events run must not take the program down.
+#include "ablauf/ablauf.h"
+
+#include "mainwindow/frmmdi.h"
+#include "mainwindow/frmopenbook.h"
+#include "platform/richbox.h"
+#include "shared/texttabelle.h"
+#include "textwindow/frmbook.h"
+
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
+#include <QTabBar>
+#include <QTextEdit>
+#include <QTest>
+#include <QTimer>
+
+#include <tuple>
+
+namespace {
+
+class Oeffnen : public Aufgabe
+{
+protected:
+    void SetUp() override
+    {
+        Aufgabe::SetUp();
+        ASSERT_TRUE(lauf->starten());
+        vorher = lauf->baum();
+    }
+
+public:
+    // In the open dialog: the key `name` chosen in the list, "Tabelle laden".
+    static void laden(const QString& name)
+    {
+        Programmlauf::sobaldModal([name](QWidget* modal) {
+            auto* dialog = qobject_cast<frmOpenBook*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            const QList<QListWidgetItem*> treffer = dialog->dateiliste()->findItems(name, Qt::MatchFixedString);
+            ASSERT_EQ(treffer.size(), 1) << name;
+            dialog->dateiliste()->scrollToItem(treffer.front());
+            Programmlauf::klicken(dialog->dateiliste()->viewport(),
+                                  dialog->dateiliste()->visualItemRect(treffer.front()).center());
+            Programmlauf::klicken(dialog->cmdOpenBook());
+        });
+    }
+
+    // The close button in the title bar of a key window's frame.
+    static void schliessknopf(QWidget* buch)
+    {
+        auto* rahmen = qobject_cast<QMdiSubWindow*>(buch->parentWidget());
+        if (!rahmen)
+            return;
+        QStyleOptionTitleBar option;
+        option.initFrom(rahmen);
+        option.subControls = QStyle::SC_All;
+        option.titleBarFlags = rahmen->windowFlags();
+        option.titleBarState = rahmen->windowState();
+        option.rect = QRect(0, 0, rahmen->width(), rahmen->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, rahmen));
+        const QPoint knopf = rahmen->style()->subControlRect(QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarCloseButton, rahmen).center();
+        QTest::mouseMove(rahmen, knopf);
+        QTest::mouseClick(rahmen, Qt::LeftButton, {}, knopf);
+    }
+
+protected:
+    Baum vorher;
+};
+
+} // namespace
+
+TEST_P(Oeffnen, TextOeffnenZeigtDasErstePaarUndLegtDieSicherungAn)
+{
+    laden(QStringLiteral("cychrus.txt"));
+    Programmlauf::menue(lauf->rahmen(), {wort("Datei", "File"), wort("Text öffnen", "Open text")});
+    ASSERT_EQ(Textanzahl(), 2);
+    EXPECT_EQ(Aktueller_Text(), 2);
+    EXPECT_TRUE(Programmlauf::angezeigt(*Programmlauf::buch(2)).contains(QStringLiteral("#1\tHalsschild hinten")));
+    const Baum nachher = lauf->baum();
+    EXPECT_EQ(Unterschiede(vorher, nachher), QStringList{QStringLiteral("+ ") + baumpfad(QStringLiteral("cychrus.tmp"))});
+    EXPECT_PRED_FORMAT2(GleicheBytes, nachher.at(baumpfad(QStringLiteral("cychrus.tmp"))),
+                        nachher.at(baumpfad(QStringLiteral("cychrus.txt"))));
+}
+
+// The user closes the new key's window as soon as it shows, or once the
+// loader has built its name list: either click arrives while the opening
+// still lets events run.
+struct Schliessmoment
+{
+    const char* name;
+    bool nachDerNamensliste;
+};
+
+class OeffnenUndSchliessen : public Aufgabenbasis,
+                             public ::testing::WithParamInterface<std::tuple<Edition::Sprache, Schliessmoment>>
+{
+protected:
+    Edition::Sprache ausgabe() const override { return std::get<0>(GetParam()); }
+};
+
+TEST_P(OeffnenUndSchliessen, EinFensterDasWaehrendDesLadensSchliesstBringtNichtsZuFall)
+{
+    ASSERT_TRUE(lauf->starten());
+    const Baum vorher = lauf->baum();
+    const bool spaet = std::get<1>(GetParam()).nachDerNamensliste;
+    QPointer<QTimer> beobachter = new QTimer(qApp);
+    QObject::connect(beobachter, &QTimer::timeout, beobachter, [beobachter, spaet] {
+        auto* neu = Textanzahl() >= 2 ? qobject_cast<frmBook*>(Textfenster(2)) : nullptr;
+        if (!neu || !neu->isVisible() || (spaet && !neu->mnuTaxliste()->isEnabled()))
+            return;
+        beobachter->stop();
+        beobachter->deleteLater();
+        Oeffnen::schliessknopf(neu);
+    });
+    beobachter->start(0);
+    Oeffnen::laden(QStringLiteral("cychrus.txt"));
+    Programmlauf::menue(lauf->rahmen(), {wort("Datei", "File"), wort("Text öffnen", "Open text")});
+    Programmlauf::ereignisse();
+    // The program runs on with the first key; the closed one is gone.
+    ASSERT_TRUE(lauf->rahmen().isVisible());
+    EXPECT_EQ(Textanzahl(), 1);
+    EXPECT_EQ(Aktueller_Text(), 1);
+    EXPECT_EQ(Texttabelle::programm()[1].Dateiname.toLower(), QStringLiteral("carabus.txt"));
+    const Baum nachher = lauf->baum();
+    EXPECT_PRED_FORMAT2(GleicheBytes, nachher.at(baumpfad(QStringLiteral("cychrus.txt"))),
+                        vorher.at(baumpfad(QStringLiteral("cychrus.txt"))));
+}
+
+// While the key loads, the user clicks the tab of an unnamed text: the open
+// dialog must finish the key it opened, not the text that is current now.
+TEST_P(Oeffnen, EinReiterklickWaehrendDesLadensLenktDieSicherungNichtUm)
+{
+    Programmlauf::menue(lauf->rahmen(), {wort("Datei", "File"), wort("Text neu", "New text")});
+    ASSERT_EQ(Textanzahl(), 2);
+    const Baum davor = lauf->baum();
+    QTabBar* reiter = lauf->rahmen().Tab1();
+    QPointer<QTimer> beobachter = new QTimer(qApp);
+    QObject::connect(beobachter, &QTimer::timeout, beobachter, [beobachter, reiter] {
+        auto* neu = Textanzahl() >= 3 ? qobject_cast<frmBook*>(Textfenster(3)) : nullptr;
+        if (!neu || !neu->isVisible() || reiter->count() < 3 || neu->zieltext().text().isEmpty())
+            return;
+        beobachter->stop();
+        beobachter->deleteLater();
+        QTest::mouseClick(reiter, Qt::LeftButton, {}, reiter->tabRect(1).center());
+    });
+    beobachter->start(0);
+    laden(QStringLiteral("cychrus.txt"));
+    Programmlauf::menue(lauf->rahmen(), {wort("Datei", "File"), wort("Text öffnen", "Open text")});
+    Programmlauf::ereignisse();
+    ASSERT_EQ(Textanzahl(), 3);
+    // The backup is the opened key's, beside it; nothing is written for the
+    // unnamed text, and nothing where the program was started.
+    const Baum nachher = lauf->baum();
+    EXPECT_EQ(Unterschiede(davor, nachher), QStringList{QStringLiteral("+ ") + baumpfad(QStringLiteral("cychrus.tmp"))});
+    EXPECT_TRUE(lauf->umgebung().empty()) << Pfade(lauf->umgebung());
+    EXPECT_TRUE(Programmlauf::angezeigt(*Programmlauf::buch(3)).contains(QStringLiteral("#1\tHalsschild hinten")));
+}
+
+// The button held on a key's display while Ctrl+F4 closes its window: the
+// release reaches a window that has left the open texts.
+TEST_P(Oeffnen, EinFensterDasUnterDerMausSchliesstBringtNichtsZuFall)
+{
+    frmBook* buch = Programmlauf::buch(1);
+    QWidget* flaeche = Programmlauf::anzeige(*buch)->viewport();
+    Programmlauf::klicken(flaeche, QPoint(20, 20));
+    QTest::mousePress(flaeche, Qt::LeftButton, {}, QPoint(20, 20));
+    QTest::keyClick(Programmlauf::fokus(), Qt::Key_F4, Qt::ControlModifier);
+    EXPECT_EQ(Textanzahl(), 0);
+    // The window goes once the events are done; the release comes first.
+    QTest::mouseRelease(flaeche, Qt::LeftButton, {}, QPoint(20, 20));
+    Programmlauf::ereignisse();
+    EXPECT_TRUE(lauf->rahmen().isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Momente, OeffnenUndSchliessen,
+    ::testing::Combine(::testing::Values(Edition::Sprache::Deutsch, Edition::Sprache::Englisch),
+                       ::testing::Values(Schliessmoment{"SobaldEsZeigt", false},
+                                         Schliessmoment{"NachDerNamensliste", true})),
+    [](const auto& info) { return Ausgabename(std::get<0>(info.param)) + std::get<1>(info.param).name; });
+
+AUFGABE_IN_BEIDEN_AUSGABEN(Oeffnen);
