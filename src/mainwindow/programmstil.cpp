@@ -164,4 +164,8 @@ QStyle* Programmstil_anlegen()
 void Programmstil_einrichten(QApplication& app)
 {
     app.setStyle(Programmstil_anlegen());
+    QIcon symbol;
+    for (const int groesse : {16, 24, 32, 48, 64, 128, 256})
+        symbol.addFile(QStringLiteral(":/symbol/lumora-%1.png").arg(groesse), QSize(groesse, groesse));
+    app.setWindowIcon(symbol);
 }

@@ -180,7 +180,7 @@ bool Schreibtisch::oeffnen(const QString& pfadOderAdresse)
     return true;
 }
 
-Programmlauf::Programmlauf(Edition::Sprache sprache, Einstellungen einstellungen)
+Programmlauf::Programmlauf(Edition::Sprache sprache, Einstellungen einstellungen, Gruppe welche)
     : m_sprache(sprache)
 {
     Edition::setzen(sprache);
@@ -198,13 +198,19 @@ Programmlauf::Programmlauf(Edition::Sprache sprache, Einstellungen einstellungen
     m_vorherigerOrdner = QDir::currentPath();
     QDir::setCurrent(m_ort.filePath(QStringLiteral("arbeit")));
 
-    // The group these tasks were written on: two Carabidae keys and their
-    // figures as the sample generator once wrote them.
-    EXPECT_TRUE(kopieren(QStringLiteral(LUMORA_QUELLBAUM "/tests/ablauf/beispiel/bt"), m_ort.filePath(QStringLiteral("bt"))));
-    // With the files its pages link in place, as in today's sample.
-    EXPECT_TRUE(kopieren(QStringLiteral(LUMORA_QUELLBAUM "/examples/bt/assets"), m_ort.filePath(QStringLiteral("bt/assets"))));
-    EXPECT_TRUE(kopieren(QStringLiteral(LUMORA_QUELLBAUM "/examples/bt/carab/html"),
-                         m_ort.filePath(QStringLiteral("bt/carab/html"))));
+    if (welche == Gruppe::Vorfuehrung) {
+        EXPECT_TRUE(kopieren(QStringLiteral(LUMORA_QUELLBAUM "/examples/bt"), m_ort.filePath(QStringLiteral("bt"))));
+    } else {
+        // The group these tasks were written on: two Carabidae keys and their
+        // figures as the sample generator once wrote them.
+        EXPECT_TRUE(kopieren(QStringLiteral(LUMORA_QUELLBAUM "/tests/ablauf/beispiel/bt"),
+                             m_ort.filePath(QStringLiteral("bt"))));
+        // With the files its pages link in place, as in today's sample.
+        EXPECT_TRUE(kopieren(QStringLiteral(LUMORA_QUELLBAUM "/examples/bt/assets"),
+                             m_ort.filePath(QStringLiteral("bt/assets"))));
+        EXPECT_TRUE(kopieren(QStringLiteral(LUMORA_QUELLBAUM "/examples/bt/carab/html"),
+                             m_ort.filePath(QStringLiteral("bt/carab/html"))));
+    }
     // The English program keeps a group's key texts in texte/.
     if (englisch()) {
         const QDir ascii(gruppe() + QStringLiteral("/ascii"));

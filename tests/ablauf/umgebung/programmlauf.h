@@ -75,9 +75,12 @@ class Programmlauf
 {
 public:
     enum class Einstellungen { Beispiel, Leer };
+    // The group the tasks were written on, or today's sample as
+    // "scripts/run --demo" shows it (examples/bt).
+    enum class Gruppe { Aufgaben, Vorfuehrung };
 
     explicit Programmlauf(Edition::Sprache sprache = Edition::Sprache::Deutsch,
-                          Einstellungen einstellungen = Einstellungen::Beispiel);
+                          Einstellungen einstellungen = Einstellungen::Beispiel, Gruppe welche = Gruppe::Aufgaben);
     ~Programmlauf();
     Programmlauf(const Programmlauf&) = delete;
     Programmlauf& operator=(const Programmlauf&) = delete;
