@@ -36,7 +36,7 @@ TEST(frmIP, OeffnenZeigtBildInOriginalgroesse)
     EXPECT_FALSE(f->mnuEditDelete->isEnabled());
     EXPECT_EQ(f->pbfIP()->Rechteck(), QRect(0, 0, 160, 120));
     EXPECT_TRUE(Bildeditor_offen());
-    EXPECT_EQ(Bildordner, "/daten/carab/Bilder/");
+    EXPECT_EQ(Bildordner, "/daten/carab/bilder/");
     EXPECT_TRUE(f->mnuFileSaveImage->isEnabled());
     EXPECT_TRUE(f->mnuFileSaveImageAs->isEnabled());
     Einstellungen.Gruppenverzeichnis.clear();
