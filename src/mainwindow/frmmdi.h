@@ -151,6 +151,7 @@ public:
     void internetAnzeigen() override;
     bool knopfGedrueckt(int knopf) const override;
     bool aufServer(const QString& seite) override;
+    void textVorholen(int text) override;
     // Builds the current key's page and shows it; does nothing yet.
     void Vorschau_Click() override;
 

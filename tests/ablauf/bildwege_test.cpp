@@ -41,6 +41,21 @@
 
 namespace {
 
+// The key in the open dialog: chosen in the list, "Tabelle laden".
+void schluesselLaden(const QString& name)
+{
+    Programmlauf::sobaldModal([name](QWidget* modal) {
+        auto* dialog = qobject_cast<frmOpenBook*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        const QList<QListWidgetItem*> treffer = dialog->dateiliste()->findItems(name, Qt::MatchFixedString);
+        ASSERT_EQ(treffer.size(), 1) << name;
+        dialog->dateiliste()->scrollToItem(treffer.front());
+        Programmlauf::klicken(dialog->dateiliste()->viewport(),
+                              dialog->dateiliste()->visualItemRect(treffer.front()).center());
+        Programmlauf::klicken(dialog->cmdOpenBook());
+    });
+}
+
 class Bildwege : public Aufgabe
 {
 protected:
@@ -122,6 +137,21 @@ protected:
         });
     }
 
+    // The sample key and, through the open dialog, the second one: their
+    // albums.
+    void zweiSchluessel(int& carabus, int& cychrus)
+    {
+        ASSERT_TRUE(lauf->starten());
+        schluesselLaden(QStringLiteral("cychrus.txt"));
+        Programmlauf::menue(lauf->rahmen(), {wort("Datei", "File"), wort("Text öffnen", "Open text")});
+        ASSERT_EQ(Textanzahl(), 2);
+        carabus = Texttabelle::programm()[1].Albumnummer;
+        cychrus = Texttabelle::programm()[2].Albumnummer;
+        ASSERT_GE(carabus, 1);
+        ASSERT_GE(cychrus, 1);
+        ASSERT_NE(carabus, cychrus);
+    }
+
     // The key's first figure replaced by `name`, a copy of its picture made by
     // ImageMagick (an album takes no PNG).
     void ersteAbbildungAlsKopie(const QString& name)
@@ -148,21 +178,6 @@ protected:
     }
 };
 
-// The key in the open dialog: chosen in the list, "Tabelle laden".
-void schluesselLaden(const QString& name)
-{
-    Programmlauf::sobaldModal([name](QWidget* modal) {
-        auto* dialog = qobject_cast<frmOpenBook*>(modal);
-        ASSERT_NE(dialog, nullptr);
-        const QList<QListWidgetItem*> treffer = dialog->dateiliste()->findItems(name, Qt::MatchFixedString);
-        ASSERT_EQ(treffer.size(), 1) << name;
-        dialog->dateiliste()->scrollToItem(treffer.front());
-        Programmlauf::klicken(dialog->dateiliste()->viewport(),
-                              dialog->dateiliste()->visualItemRect(treffer.front()).center());
-        Programmlauf::klicken(dialog->cmdOpenBook());
-    });
-}
-
 } // namespace
 
 // A key already open, reached from a page of the HTML view, comes to the
@@ -170,15 +185,11 @@ void schluesselLaden(const QString& name)
 // key shown before goes.
 TEST_P(Bildwege, EinOffenerSchluesselVonDerSeiteKommtMitSeinemAlbum)
 {
-    ASSERT_TRUE(lauf->starten());
-    schluesselLaden(QStringLiteral("cychrus.txt"));
-    Programmlauf::menue(lauf->rahmen(), {wort("Datei", "File"), wort("Text öffnen", "Open text")});
-    ASSERT_EQ(Textanzahl(), 2);
-    const int carabus = Texttabelle::programm()[1].Albumnummer;
-    const int cychrus = Texttabelle::programm()[2].Albumnummer;
-    ASSERT_GE(carabus, 1);
-    ASSERT_GE(cychrus, 1);
-    ASSERT_NE(carabus, cychrus);
+    int carabus = 0;
+    int cychrus = 0;
+    zweiSchluessel(carabus, cychrus);
+    if (HasFatalFailure())
+        return;
 
     // The first key's tab: its album, not the other's.
     auto* reiter = lauf->rahmen().findChild<QTabBar*>();
@@ -207,6 +218,27 @@ TEST_P(Bildwege, EinOffenerSchluesselVonDerSeiteKommtMitSeinemAlbum)
     EXPECT_EQ(reiter->currentIndex(), 1);
     EXPECT_TRUE(albumZuSehen(cychrus));
     EXPECT_FALSE(albumZuSehen(carabus));
+}
+
+// So does a key already open that a name of another key's header leads to.
+TEST_P(Bildwege, EinOffenerSchluesselUeberEinenVerweisKommtMitSeinemAlbum)
+{
+    int carabus = 0;
+    int cychrus = 0;
+    zweiSchluessel(carabus, cychrus);
+    if (HasFatalFailure())
+        return;
+    ASSERT_EQ(Aktueller_Text(), 2);
+    ASSERT_TRUE(albumZuSehen(cychrus));
+
+    // "carabus" in the name line of the second key's header.
+    Programmlauf::klickeInText(*Programmlauf::buch(2), QStringLiteral("carabus"));
+    ASSERT_TRUE(Programmlauf::warten([] { return Aktueller_Text() == 1; })) << Aktueller_Text();
+    Programmlauf::ereignisse();
+    EXPECT_EQ(Textanzahl(), 2);
+    EXPECT_EQ(lauf->rahmen().findChild<QTabBar*>()->currentIndex(), 0);
+    EXPECT_TRUE(albumZuSehen(carabus));
+    EXPECT_FALSE(albumZuSehen(cychrus));
 }
 
 // A picture taken from the clipboard with the frame's button: its editor
