@@ -14,6 +14,7 @@
 #include "htmlview/frmhttp.h"
 #include "imageeditor/bildansicht.h"
 #include "imageeditor/frmip.h"
+#include "imageeditor/qualitaet.h"
 #include "mainwindow/frmmdi.h"
 #include "mainwindow/frmopenbook.h"
 #include "platform/tiff.h"
@@ -312,9 +313,10 @@ TEST_P(Bildwege, AlleZufuegenNimmtWasDasZielalbumNichtHat)
 }
 
 // A figure whose file's name differs in case from the key's reference: the
-// outside image editor gets the file as it lies on disk; "Save As" proposes
-// the group's picture folder as it is on disk, and the picture is written
-// there.
+// outside image editor gets the file as it lies on disk; "Save As" onto that
+// file saves the album's own picture, which joins no album again; "Save As"
+// proposes the group's picture folder as it is on disk, and the picture is
+// written there.
 TEST_P(Bildwege, DerBildeditorNimmtDieDateienWieSieAufDerPlatteLiegen)
 {
     // The key names it in lower case.
@@ -331,7 +333,21 @@ TEST_P(Bildwege, DerBildeditorNimmtDieDateienWieSieAufDerPlatteLiegen)
     EXPECT_EQ(lauf->schreibtisch().gestartet,
               QStringList{programm + QLatin1Char(' ') + lauf->gruppe() + QStringLiteral("/bilder/Carabus_Auratus.JPG")});
 
-    const Baum vorher = lauf->baum();
+    const int album = Texttabelle::programm()[1].Albumnummer;
+    const int bilderImAlbum = Albumtabelle::programm().Bildanzahl(album);
+    Baum vorher = lauf->baum();
+    dialoge->dateiSpeichern(lauf->gruppe() + QStringLiteral("/bilder/Carabus_Auratus.JPG"));
+    Programmlauf::sobaldModal([](QWidget* modal) {
+        auto* dialog = qobject_cast<qualitaet*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        Programmlauf::klicken(dialog->speichern);
+    });
+    Programmlauf::menue(*editor, {wort("Datei", "File"), wort("Speichern Bild als...", "Save picture as ...")});
+    ASSERT_TRUE(dialoge->alleBeantwortet());
+    EXPECT_EQ(Unterschiede(vorher, lauf->baum()), QStringList{QStringLiteral("~ carab/bilder/Carabus_Auratus.JPG")});
+    EXPECT_EQ(Albumtabelle::programm().Bildanzahl(album), bilderImAlbum);
+
+    vorher = lauf->baum();
     const QString kopie = lauf->gruppe() + QStringLiteral("/bilder/auratus_kopie.bmp");
     dialoge->dateiSpeichern(kopie);
     Programmlauf::menue(*editor, {wort("Datei", "File"), wort("Speichern Bild als...", "Save picture as ...")});
