@@ -242,6 +242,46 @@ TEST_P(Bildwege, EinOffenerSchluesselUeberEinenVerweisKommtMitSeinemAlbum)
     EXPECT_FALSE(albumZuSehen(cychrus));
 }
 
+// And a key already open that a bookmark leads back to.
+TEST_P(Bildwege, EinLesezeichenBringtSeinenSchluesselMitSeinemAlbum)
+{
+    int carabus = 0;
+    int cychrus = 0;
+    zweiSchluessel(carabus, cychrus);
+    if (HasFatalFailure())
+        return;
+    auto* reiter = lauf->rahmen().findChild<QTabBar*>();
+    ASSERT_NE(reiter, nullptr);
+
+    // A bookmark in the first key's first couplet.
+    Programmlauf::klicken(reiter, reiter->tabRect(0).center());
+    ASSERT_EQ(Aktueller_Text(), 1);
+    Programmlauf::klickeInText(*Programmlauf::buch(1), QStringLiteral("lebhaft"), 0);
+    Programmlauf::klicken(lauf->rahmen().findChild<QPushButton*>(QStringLiteral("setzen")));
+    auto* lesezeichen = lauf->rahmen().findChild<QComboBox*>(QStringLiteral("Lesezeichen"));
+    ASSERT_NE(lesezeichen, nullptr);
+
+    // And one in the second key's; the list gone through with the arrow
+    // keys, down to the second and up to the first.
+    Programmlauf::klicken(reiter, reiter->tabRect(1).center());
+    ASSERT_EQ(Aktueller_Text(), 2);
+    ASSERT_TRUE(albumZuSehen(cychrus));
+    Programmlauf::klickeInText(*Programmlauf::buch(2), QStringLiteral("Halsschild"), 0);
+    Programmlauf::klicken(lauf->rahmen().findChild<QPushButton*>(QStringLiteral("setzen")));
+    ASSERT_EQ(lesezeichen->count(), 2);
+    Programmlauf::klicken(lesezeichen->lineEdit());
+    Programmlauf::taste(Qt::Key_Down);
+    ASSERT_EQ(Aktueller_Text(), 2);
+    // The key window took the focus.
+    Programmlauf::klicken(lesezeichen->lineEdit());
+    Programmlauf::taste(Qt::Key_Up);
+    ASSERT_TRUE(Programmlauf::warten([] { return Aktueller_Text() == 1; })) << Aktueller_Text();
+    Programmlauf::ereignisse();
+    EXPECT_EQ(reiter->currentIndex(), 0);
+    EXPECT_TRUE(albumZuSehen(carabus));
+    EXPECT_FALSE(albumZuSehen(cychrus));
+}
+
 // A picture taken from the clipboard with the frame's button: its editor
 // window comes with the clipboard album, whose placeholder takes the next
 // picture from the clipboard when it is clicked.
