@@ -64,7 +64,6 @@ void BM_Bilder_zufuegen(benchmark::State& state)
         Albumtabelle alben;
         Zufuegelauf lauf;
         lauf.album = Album_neu(alben, QString(), QStringLiteral("leer"));
-        lauf.schluesselalbum = lauf.album;
         Bilder_zufuegen(alben, lauf, g_ordner->path(), namen, alle);
         if (alben.Bildanzahl(lauf.album) != anzahl)
             state.SkipWithError("not every file was added");

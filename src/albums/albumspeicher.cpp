@@ -37,21 +37,37 @@ std::optional<QFileInfo> datei(const QString& pfad, const QString& stammverzeich
     return info.isFile() ? std::optional<QFileInfo>(info) : std::nullopt;
 }
 
-// A drive-letter path that is not found under the base directory is looked
-// for beside `bezug`, the file last loaded (an album file that travelled with
-// its pictures to another disk): mapped onto each folder above it in turn.
+// An absolute path (a drive-letter path or a path of this system) whose file
+// is not found is looked for beside `bezug`, the file last loaded (an album
+// file that travelled with its pictures to another disk or folder): the part
+// of the path after the name of each folder above `bezug`, in turn, below
+// that folder; then, for a folder that was renamed on the way, the path's
+// last segments below the folder of `bezug` (its name, then its folder and
+// name, and so on).
 std::optional<QString> nebenBezug(const QString& pfad, const QString& bezug)
 {
-    if (!Pfad::hatLaufwerk(pfad) || bezug.isEmpty() || Pfad::hatLaufwerk(bezug))
+    if (!Pfad::istAbsolut(pfad) || bezug.isEmpty() || Pfad::hatLaufwerk(bezug))
         return std::nullopt;
+    // As a drive path, the part after its drive is mapped onto each folder.
+    const QString laufwerkspfad = Pfad::hatLaufwerk(pfad) ? pfad : QStringLiteral("X:") + pfad;
     for (QString ordner = Pfad::ordner(Pfad::nativ(bezug)); ordner.size() > 1; ordner = Pfad::ordner(ordner)) {
-        const auto abgebildet = Pfad::laufwerkAbbilden(pfad, ordner);
+        const auto abgebildet = Pfad::laufwerkAbbilden(laufwerkspfad, ordner);
         if (abgebildet) {
             if (const auto gefunden = datei(*abgebildet, QString()))
                 return gefunden->filePath();
         }
         if (!ordner.contains(QLatin1Char('/')))
             break;
+    }
+    const QString neben = Pfad::ordner(Pfad::nativ(bezug));
+    const QStringList teile = Pfad::nativ(Pfad::hatLaufwerk(pfad) ? pfad.mid(2) : pfad)
+                                  .split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (qsizetype n = 1; n <= teile.size(); ++n) {
+        const QString rest = teile.mid(teile.size() - n).join(QLatin1Char('/'));
+        if (!Pfad::bleibtInnerhalb(rest))
+            break;
+        if (const auto gefunden = Pfad::imOrdner(neben, rest); gefunden && QFileInfo(*gefunden).isFile())
+            return *gefunden;
     }
     return std::nullopt;
 }

@@ -110,12 +110,12 @@ int Seite_zufuegen(Albumtabelle& alben, int album, const QString& pfad, int typ,
     return platz;
 }
 
-void Bilder_zufuegen(Albumtabelle& alben, const Zufuegelauf& lauf, const QString& ordner, const QStringList& namen,
-                     const QList<bool>& markiert)
+int Bilder_zufuegen(Albumtabelle& alben, const Zufuegelauf& lauf, const QString& ordner, const QStringList& namen,
+                    const QList<bool>& markiert)
 {
     Mauszeiger_setzen(Mauszeiger::Sanduhr);
     Auswahl_Bildnummern = QList<int>(namen.size(), 0);
-    const int schluessel = alben.vorhanden(lauf.schluesselalbum) ? lauf.schluesselalbum : 0;
+    int uebergangen = 0;
     for (qsizetype i = 0; i < namen.size(); ++i) {
         if (!markiert.value(i))
             continue;
@@ -123,14 +123,15 @@ void Bilder_zufuegen(Albumtabelle& alben, const Zufuegelauf& lauf, const QString
         const int typ = Dateityp_pruefen(name, lauf.option);
         if (!Dateityp_brauchbar(typ))
             continue;
-        // A name the key's album already holds is not loaded again.
+        // A name the receiving album already holds is not loaded again.
         int vorhanden = 0;
-        for (int k = schluessel ? alben.Bildanzahl(schluessel) : 0; k >= 1 && vorhanden == 0; --k) {
-            if (alben.bild(schluessel, k).Dateiname.compare(name, Qt::CaseInsensitive) == 0)
+        for (int k = alben.vorhanden(lauf.album) ? alben.Bildanzahl(lauf.album) : 0; k >= 1 && vorhanden == 0; --k) {
+            if (alben.bild(lauf.album, k).Dateiname.compare(name, Qt::CaseInsensitive) == 0)
                 vorhanden = k;
         }
         if (vorhanden) {
             Auswahl_Bildnummern[i] = vorhanden;
+            ++uebergangen;
             continue;
         }
         const QString pfad = Pfad::verbinden(ordner, name);
@@ -145,6 +146,7 @@ void Bilder_zufuegen(Albumtabelle& alben, const Zufuegelauf& lauf, const QString
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
     Mauszeiger_setzen(Mauszeiger::Normal);
+    return uebergangen;
 }
 
 QList<bool> Neue_markieren(const Albumtabelle& alben, int album, const QString& ordner, const QStringList& namen)

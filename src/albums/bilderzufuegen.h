@@ -28,10 +28,11 @@ inline bool Dateityp_brauchbar(int typ) { return typ >= 1 && typ < kDateitypOpti
 // The pattern of every type offered, JPEG left out when it cannot be read.
 QString Bilddateimaske(bool ohneJpeg);
 
-// One picture number of the current key text's album per entry of the
-// dialog's file list, from the last run adding marked files: the slot its
-// file was added as, the slot of the same name already there, or 0 when it
-// was not marked, not usable, or failed to load.
+// One picture number of the receiving album per entry of the dialog's file
+// list, from the last run adding marked files: the slot its file was added
+// as, the slot of the same name already there, or 0 when it was not marked,
+// not usable, or failed to load. (The key text window's figure command adds
+// to its key's album and inserts references to these numbers.)
 extern QList<int> Auswahl_Bildnummern;
 
 // Reports a load failure of the picture buffer the way the dialog always has.
@@ -57,15 +58,15 @@ using Mehrbildwahl = std::function<int(const QString& pfad, int typ, int bilder)
 struct Zufuegelauf
 {
     int album = 0;              // receives the pictures
-    int schluesselalbum = 0;    // the current key text's album; 0 without one
     int option = 0;             // the checked file-type option
     Mehrbildwahl mehrbild;
 };
 
 // The add run over the list `namen` of folder `ordner`: every marked, usable
-// file whose name the key's album does not hold yet is added. Fills
-// Auswahl_Bildnummern, one entry per list entry.
-void Bilder_zufuegen(Albumtabelle& alben, const Zufuegelauf& lauf, const QString& ordner, const QStringList& namen,
+// file whose name the receiving album does not hold yet is added. Fills
+// Auswahl_Bildnummern, one entry per list entry. Gives the number of marked,
+// usable files left out because the album holds their name.
+int Bilder_zufuegen(Albumtabelle& alben, const Zufuegelauf& lauf, const QString& ordner, const QStringList& namen,
                      const QList<bool>& markiert);
 
 // "&Ergänzen": the entries whose full path `album` does not hold, compared

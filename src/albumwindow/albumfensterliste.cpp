@@ -104,9 +104,19 @@ void Albumfensterliste::anordnenGewuenscht(int album)
         return;
     f->Form_Resize();
     f->anordnen();
-    // The clipboard and scanner album shows when a picture is taken in.
+    // The clipboard and scanner album shows only while it takes a picture in.
     if (album >= 1)
         f->zeigen();
+}
+
+void Albumfensterliste::zeigenGewuenscht(int album)
+{
+    frmAlbum* f = fenster(album);
+    if (!f)
+        return;
+    f->Form_Resize();
+    f->anordnen();
+    f->zeigen();
 }
 
 void Albumfensterliste::beschriftet(int album, const QString& beschriftung)

@@ -35,6 +35,7 @@ public:
     void umnummeriert(int alt, int neu) override;
     void anordnenGewuenscht(int album) override;
     void beschriftet(int album, const QString& beschriftung) override;
+    void zeigenGewuenscht(int album) override;
 
 private:
     void neuZeichnen(int album);

@@ -3,6 +3,7 @@
 #include "albums/bilderzufuegen.h"
 #include "albumwindow/bildneuladen.h"
 #include "albumwindow/frmselectimages.h"
+#include "platform/dialoge.h"
 #include "platform/hilfe.h"
 #include "platform/pfad.h"
 #include "platform/picbuf.h"
@@ -433,8 +434,6 @@ void frmAddImages::zufuegen(const QList<bool>& markiert)
     vorschauLeeren();
     Zufuegelauf lauf;
     lauf.album = m_album;
-    const Texttabelle& texte = Texttabelle::programm();
-    lauf.schluesselalbum = texte.gueltig(Aktueller_Text()) ? texte[Aktueller_Text()].Albumnummer : 0;
     lauf.option = gewaehlteOption();
     lauf.mehrbild = [this](const QString& pfad, int typ, int bilder) {
         frmSelectImages auswahl(m_alben, m_album, pfad, typ, bilder, this);
@@ -445,7 +444,10 @@ void frmAddImages::zufuegen(const QList<bool>& markiert)
     QStringList namen;
     for (int i = 0; i < filLoadList()->count(); ++i)
         namen.append(filLoadList()->item(i)->text());
-    Bilder_zufuegen(m_alben, lauf, ordner(), namen, markiert);
+    const int uebergangen = Bilder_zufuegen(m_alben, lauf, ordner(), namen, markiert);
+    if (uebergangen > 0)
+        Dialoge::instanz().meldung(tr("Schon im Album und nicht noch einmal zugefügt: %1 Bilder").arg(uebergangen),
+                                   tr("Bilder zum Album fügen"), Dialoge::Knoepfe::Ok, Dialoge::Symbol::Information);
     m_Check1->setChecked(vorschau);
     accept();
 }

@@ -1994,6 +1994,10 @@ Cancel: do not save</translation>
 <context>
     <name>frmIP</name>
     <message>
+        <source>Die Bilddatei %1 ist nicht zu finden.</source>
+        <translation>The picture file %1 cannot be found.</translation>
+    </message>
+    <message>
         <source>Bildbearbeitung</source>
         <translation>Image editor</translation>
     </message>
@@ -2873,6 +2877,10 @@ Save the album again with 'Save as...'</translation>
 </context>
 <context>
     <name>frmAddImages</name>
+    <message>
+        <source>Schon im Album und nicht noch einmal zugefügt: %1 Bilder</source>
+        <translation>Already in the album and not added again: %1 pictures</translation>
+    </message>
     <message>
         <source>Datei defekt oder unbekanntes Format. Bitte Optionsschalter für Dateiformat prüfen.</source>
         <translation>File corrupted ore wrong format. Check file type option.</translation>

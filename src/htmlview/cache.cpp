@@ -1,6 +1,7 @@
 #include "htmlview/cache.h"
 
 #include "editions/edition.h"
+#include "formatter/formatieren.h"
 #include "htmlview/modusregeln.h"
 #include "platform/cp1252.h"
 #include "platform/dialoge.h"
@@ -170,6 +171,15 @@ QString Herkunftszeile(const QString& url)
     return vorne + QStringLiteral("\r\n");
 }
 
+QByteArray Ohne_Herkunftszeile(const QByteArray& text)
+{
+    const qsizetype ende = text.indexOf('\n');
+    const QByteArray erste = text.left(ende < 0 ? text.size() : ende);
+    if (!Kopf_mit_Adresszeile(cp1252::dekodieren(erste)))
+        return text;
+    return ende < 0 ? QByteArray() : text.mid(ende + 1);
+}
+
 bool Neu_holen(int neuladenModus, const QDateTime& dateizeit, const QDateTime& jetzt)
 {
     if (neuladenModus == 0)
@@ -309,9 +319,12 @@ QString abholen(const QString& url, const QString& ziel, bool ohnetest,
     SichereDatei datei(ziel);
     QString fehler;
     if (datei.oeffnen(&fehler)) {
-        if (ziel.endsWith(QLatin1String(".TXT")) || ziel.endsWith(QLatin1String(".txt")))
+        if (ziel.endsWith(QLatin1String(".TXT")) || ziel.endsWith(QLatin1String(".txt"))) {
             datei.schreiben(cp1252::kodieren(Herkunftszeile(url)));
-        datei.schreiben(ergebnis.daten);
+            datei.schreiben(Ohne_Herkunftszeile(ergebnis.daten));
+        } else {
+            datei.schreiben(ergebnis.daten);
+        }
         if (datei.abschliessen(&fehler))
             return ziel;
     }

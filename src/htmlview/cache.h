@@ -46,6 +46,13 @@ std::optional<QString> Cache_Ziel(const QString& url, const Cachekontext& kontex
 // case up to and including its second-to-last separator, then CR LF.
 QString Herkunftszeile(const QString& url);
 
+// A fetched key text without the source line it may bring along (a text
+// copied from one server to another, or fetched and published again): its
+// first line when that is the header's address line, up to and including its
+// line end. The fetch then writes its own line in its place, so the header
+// keeps one address line.
+QByteArray Ohne_Herkunftszeile(const QByteArray& text);
+
 // Whether a cached copy written at `dateizeit` must be fetched again under
 // the reload policy: 0 never, 1 when it was not written today, else always.
 bool Neu_holen(int neuladenModus, const QDateTime& dateizeit, const QDateTime& jetzt);

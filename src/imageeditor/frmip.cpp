@@ -8,6 +8,7 @@
 #include "imageeditor/bildeditor.h"
 #include "imageeditor/bildspeicherung.h"
 #include "platform/dialoge.h"
+#include "platform/pfad.h"
 #include "settings/dateiliste.h"
 #include "settings/mauszeiger.h"
 #include "shared/bildfenstertabelle.h"
@@ -150,8 +151,12 @@ void frmIP::dateimenueFreigeben()
 void frmIP::Form_Load()
 {
     zeigerfensterSetzen(this);
-    if (Bildordner.isEmpty())
-        Bildordner = Einstellungen.Gruppenverzeichnis + QStringLiteral("Bilder/");
+    // The group's picture folder in the case it has on disk ("bilder" as the
+    // group was made, or as it came from elsewhere).
+    if (Bildordner.isEmpty() && !Einstellungen.Gruppenverzeichnis.isEmpty())
+        Bildordner = Pfad::imOrdner(Einstellungen.Gruppenverzeichnis, QStringLiteral("bilder"), true)
+                         .value_or(Einstellungen.Gruppenverzeichnis + QStringLiteral("bilder"))
+                     + QLatin1Char('/');
     Dateiliste_zeigen(Edition::aktuell().listeBildeditor);
     Anpassen_erlaubt = true;
 }

@@ -198,6 +198,10 @@ private:
                                                              int stufe);
     bool inAlbumAufnehmen(const Speicherauftrag& auftrag, const QImage& bild);
     bool istPlatzhalterbild() const;
+    // The file of the window's picture: its album record's path (a Windows
+    // path from an old album, a name in the case a key text wrote it) as it
+    // lies on disk; no value when it names no file.
+    std::optional<QString> bilddatei() const;
 
     QPointer<Bildeditor> m_editor;
     int m_tag = 0;

@@ -64,9 +64,14 @@ void frmIP::pbfIP_Doppelklick()
     const Bildfenstertabelle& tabelle = Bildfenstertabelle::programm();
     // A scanner or clipboard picture has no file to hand over.
     const bool hatDatei = tabelle.vorhanden(m_tag) && !istPlatzhalterbild();
+    const std::optional<QString> datei = hatDatei ? bilddatei() : std::nullopt;
+    if (hatDatei && !datei) {
+        Dialoge::instanz().meldung(tr("Die Bilddatei %1 ist nicht zu finden.").arg(tabelle.eintrag(m_tag).Bilddaten.Pfad),
+                                   tr("Bild-Editor starten"), Dialoge::Knoepfe::Ok, Dialoge::Symbol::Fehler);
+        return;
+    }
     const QString programm = Einstellungen.Bildeditor_Programm;
-    if (hatDatei && !programm.isEmpty()
-        && Programmstart::instanz().starten(programm, {tabelle.eintrag(m_tag).Bilddaten.Pfad}))
+    if (datei && !programm.isEmpty() && Programmstart::instanz().starten(programm, {*datei}))
         return;
     Dialoge::instanz().meldung(tr("Kann das Programm nicht starten, möglicherweise läuft es schon"),
                                tr("Bild-Editor starten"), Dialoge::Knoepfe::Ok, Dialoge::Symbol::Fehler);

@@ -9,11 +9,13 @@
 #include "imageeditor/frmid.h"
 #include "imageeditor/qualitaet.h"
 #include "platform/dialoge.h"
+#include "platform/pfad.h"
 #include "platform/picbuf.h"
 #include "shared/albumanlage.h"
 #include "shared/albumbeobachter.h"
 #include "shared/albumtabelle.h"
 #include "shared/bildfenstertabelle.h"
+#include "shared/einstellungen.h"
 #include "shared/texttabelle.h"
 
 #include <QCoreApplication>
@@ -53,6 +55,17 @@ bool frmIP::istPlatzhalterbild() const
 {
     const QString& pfad = Bildfenstertabelle::programm().eintrag(m_tag).Bilddaten.Pfad;
     return pfad.contains(Edition::aktuell().twain) || pfad.contains(Edition::aktuell().zwischenablage);
+}
+
+std::optional<QString> frmIP::bilddatei() const
+{
+    const Bildfenstertabelle& tabelle = Bildfenstertabelle::programm();
+    if (!tabelle.vorhanden(m_tag) || istPlatzhalterbild())
+        return std::nullopt;
+    const auto datei = Pfad::aufloesen(tabelle.eintrag(m_tag).Bilddaten.Pfad, Einstellungen.Stammverzeichnis);
+    if (!datei || !QFileInfo(*datei).isFile())
+        return std::nullopt;
+    return datei;
 }
 
 Ergebnis frmIP::mnuFileSaveImage_Click()
@@ -160,7 +173,8 @@ Ergebnis frmIP::Bild_speichern(const Speicherauftrag& auftrag, const QImage& bil
     if (!tabelle.vorhanden(m_tag))
         return Ergebnis::Gespeichert;
     Bildfenster_Eintrag& eintrag = tabelle.eintrag(m_tag);
-    if (auftrag.ausDialog && !gleicheDatei(auftrag.ziel, eintrag.Bilddaten.Pfad)) {
+    const std::optional<QString> bisher = bilddatei();
+    if (auftrag.ausDialog && !(bisher && gleicheDatei(auftrag.ziel, *bisher))) {
         if (!auftrag.ausschnitt) {
             // The window shows the picture as it was written (reduced colours).
             m_pbfIP->bildErsetzen(bild);
@@ -170,7 +184,7 @@ Ergebnis frmIP::Bild_speichern(const Speicherauftrag& auftrag, const QImage& bil
         if (!inAlbumAufnehmen(auftrag, bild))
             return Ergebnis::Fehlgeschlagen;
     } else {
-        eintrag.Bilddaten.Dateilaenge = static_cast<qint32>(QFileInfo(eintrag.Bilddaten.Pfad).size());
+        eintrag.Bilddaten.Dateilaenge = static_cast<qint32>(QFileInfo(auftrag.ziel).size());
     }
     if (auftrag.ausschnitt)
         return Ergebnis::Gespeichert;

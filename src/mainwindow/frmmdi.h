@@ -151,6 +151,7 @@ public:
     void internetAnzeigen() override;
     bool knopfGedrueckt(int knopf) const override;
     bool aufServer(const QString& seite) override;
+    void textVorholen(int text) override;
     // Builds the current key's page and shows it; does nothing yet.
     void Vorschau_Click() override;
 
@@ -209,6 +210,11 @@ public slots:
     // The strip's current tab changed by the user: its text becomes the
     // current one (`PreviousTab` is the tab that was current before).
     void Tab1_Click(int PreviousTab);
+    // Text `n` becomes the current one, the one way every command that brings
+    // an open key to the front takes: the album of the text current before
+    // (on tab `vorherigerTab`) parked and `n`'s shown, its group made current,
+    // its window activated.
+    void Text_vorholen(int vorherigerTab, int n);
     // "An den Textanfang": the current key at lead "#1" (pending display
     // edits carried back first), or its raw text with the first "#1" selected.
     void Anfang_Click();

@@ -54,10 +54,17 @@ bool frmMDI::Offenen_Text_zeigen(const QString& pfad)
     auto* buch = qobject_cast<frmBook*>(Textfenster(offen));
     if (!buch)
         return false;
+    const QPointer<frmBook> gezeigt(buch);
+    const int vorher = Aktueller_Text();
     Ansicht_umschalten(QStringLiteral("TEXT"));
-    Texttabelle::programm().Aktueller_Text_setzen(offen);
-    buch->zeigen();
-    buch->setFocus();
+    const int jetzt = Texttabelle::programm().indexVon(gezeigt);
+    if (!gezeigt || jetzt < 1)
+        return true;
+    Text_vorholen(vorher - 1, jetzt);
+    if (!gezeigt)
+        return true;
+    gezeigt->zeigen();
+    gezeigt->setFocus();
     QCoreApplication::processEvents();
     return true;
 }

@@ -25,9 +25,11 @@ class Rahmenwege : public Lesezeichenwege
 public:
     void test_edit(int index) override { ::test_edit(index); }
 
+    explicit Rahmenwege(frmMDI& rahmen) : m_rahmen(rahmen) {}
+
     void textZeigen(int index) override
     {
-        Texttabelle::programm().Aktueller_Text_setzen(index);
+        m_rahmen.textVorholen(index);
         if (auto* buch = qobject_cast<frmBook*>(Textfenster(index)))
             buch->zeigen();
     }
@@ -49,6 +51,9 @@ public:
         if (buch)
             buch->Ziel_zeigen(lead);
     }
+
+private:
+    frmMDI& m_rahmen;
 };
 
 } // namespace
@@ -111,7 +116,7 @@ void frmMDI::Lesezeichen_Click(int index)
     const QStringList teile = m_lesezeichen->itemData(index).toStringList();
     if (teile.size() != 3)
         return;
-    Rahmenwege wege;
+    Rahmenwege wege(*this);
     Lesezeichen_anspringen({teile[0], teile[1], teile[2]}, Texttabelle::programm(), wege);
 }
 

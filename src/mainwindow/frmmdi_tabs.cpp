@@ -55,10 +55,16 @@ void frmMDI::tabGewechselt(int index)
 
 void frmMDI::Tab1_Click(int PreviousTab)
 {
+    Text_vorholen(PreviousTab, m_tab1->currentIndex() + 1);
+}
+
+void frmMDI::Text_vorholen(int vorherigerTab, int n)
+{
     Texttabelle& tabelle = Texttabelle::programm();
-    const int n = m_tab1->currentIndex() + 1;
     if (!tabelle.gueltig(n))
         return;
+    if (m_tab1->currentIndex() != n - 1)
+        tabWaehlen(n - 1);
     m_tabKlickLaeuft = true;
     struct Ende
     {
@@ -66,7 +72,7 @@ void frmMDI::Tab1_Click(int PreviousTab)
         ~Ende() { laeuft = false; }
     } ende{m_tabKlickLaeuft};
 
-    albenParken(PreviousTab, n);
+    albenParken(vorherigerTab, n);
 
     tabelle.Aktueller_Text_setzen(n);
     const QPointer<frmBook> buch = qobject_cast<frmBook*>(tabelle.Textfenster(n));

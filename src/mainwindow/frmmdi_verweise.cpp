@@ -33,6 +33,11 @@ void frmMDI::Ansicht_umschalten(const QString& ansicht)
     ::Ansicht_umschalten(ansicht);
 }
 
+void frmMDI::textVorholen(int text)
+{
+    Text_vorholen(Aktueller_Text() - 1, text);
+}
+
 bool frmMDI::automatischFolgen() const
 {
     return m_auto && m_auto->isChecked();

@@ -27,6 +27,9 @@ public:
     // The album's window takes this caption (an album saved under a name, a
     // key text's album made).
     virtual void beschriftet(int, const QString&) {}
+    // The album's window is to be seen (the clipboard and scanner album, whose
+    // placeholders start an intake, while an intake runs).
+    virtual void zeigenGewuenscht(int) {}
 };
 
 // Until the album windows are installed nobody listens.

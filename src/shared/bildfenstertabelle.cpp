@@ -4,6 +4,7 @@
 #include "platform/dialoge.h"
 #include "platform/picbuf.h"
 #include "shared/albumanlage.h"
+#include "shared/albumbeobachter.h"
 
 #include <QCoreApplication>
 
@@ -81,6 +82,9 @@ int Bild_einlesen(const QString& suche)
         const QString wort = Edition::aktuell().zwischenablage;
         Albumanlage::instanz().Album_neu(alben, wort, wort);
     }
+    // Its placeholders take the next picture in: the album shows behind the
+    // editor window.
+    Albumfenster::instanz().zeigenGewuenscht(0);
     int platz = alben.Bildanzahl(0) + 1;
     for (int k = 1; k <= alben.Bildanzahl(0); ++k) {
         if (alben.bild(0, k).Pfad.contains(suche, Qt::CaseInsensitive)) {

@@ -102,6 +102,6 @@ int AddIPForm(int album, int bild);
 // or a scanner (`suche`: the edition's clipboard word or "Twain"): opened on
 // album 0's placeholder of that word (the first whose path holds it, in any
 // case), holding a black 320 x 240 picture, sized to it and shown. Album 0
-// is made first when there is none. Gives the window's number, 0 when none
+// is made first when there is none, and its window shows. Gives the window's number, 0 when none
 // could be made.
 int Bild_einlesen(const QString& suche);

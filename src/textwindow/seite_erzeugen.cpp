@@ -1,5 +1,6 @@
 #include "textwindow/seite_erzeugen.h"
 
+#include "albums/thumbnail.h"
 #include "html/abbildungslinks.h"
 #include "html/abbildungsliste.h"
 #include "html/schluesselseite.h"
@@ -105,7 +106,10 @@ void abbildungenUebernehmen(frmBook& fenster, const Seitenauftrag& auftrag, cons
         Bild_Eintrag b = alben.bild(album, n);
         b.Dateiname = a.album[n - 1].Dateiname;
         b.Pfad = a.album[n - 1].Pfad;
-        alben.bildSetzen(album, n, b, alben.thumbnail(album, n));
+        // The caption band names the web copy; the picture above it stays.
+        alben.bildSetzen(album, n, b,
+                         Band_zeichnen(alben.thumbnail(album, n), Beschriftung(true, n, b.Dateiname),
+                                       alben.album(album).Farbtiefe));
     }
     for (int n = 1; n <= a.marken.size() && n <= alben.Bildanzahl(album); ++n)
         alben.Abbildungsmarke_setzen(album, n, a.marken[n - 1]);

@@ -287,7 +287,10 @@ void Verweis_folgen(QString& name, const QString& base, QString& lead, const QSt
     }
     const int offen = Offener_Schluessel(pfad);
     if (offen > 0) {
-        Texttabelle::programm().Aktueller_Text_setzen(offen);
+        if (rahmen)
+            rahmen->textVorholen(offen);
+        else
+            Texttabelle::programm().Aktueller_Text_setzen(offen);
         if (frmBook* buch = buchfenster(offen))
             buch->zeigen();
         QCoreApplication::processEvents();

@@ -41,6 +41,10 @@ public:
     // The server's listing of the current group's pages names `seite`.
     virtual bool aufServer(const QString& seite) = 0;
 
+    // Open text `text` becomes the current one the way a click on its tab
+    // makes it: its album shown, the one before parked, its group current.
+    virtual void textVorholen(int text) = 0;
+
     // The one download routine (frmMDI.Datei_holen): `URL` becomes the local
     // path of the file, or "" when it cannot be had.
     virtual void Datei_holen(QString& URL, QString& FileName, bool ohnetest) = 0;

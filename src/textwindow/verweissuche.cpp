@@ -15,6 +15,7 @@
 #include "shared/wartehinweis.h"
 #include "textwindow/uebernahme.h"
 #include "textwindow/verweise.h"
+#include "textwindow/verweisrahmen.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -32,7 +33,12 @@ void fundZeigen(int n, const QString& s)
     QPointer<frmBook> buch = buchfenster(n);
     if (!buch)
         return;
-    Texttabelle::programm().Aktueller_Text_setzen(n);
+    if (Verweisrahmen* rahmen = Verweisrahmen::programm())
+        rahmen->textVorholen(n);
+    else
+        Texttabelle::programm().Aktueller_Text_setzen(n);
+    if (!buch)
+        return;
     buch->zeigen();
     QCoreApplication::processEvents();
     if (buch)

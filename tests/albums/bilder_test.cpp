@@ -166,6 +166,34 @@ TEST_F(Bilder, LaufwerkspfadWirdAufDenStammOderNebenDieAlbumdateiAbgebildet)
     EXPECT_TRUE(fragezeichenOben(alben.thumbnail(album, platz)));
 }
 
+// An album file moved with its pictures: a path of this system that names
+// no file is looked for beside it, as a drive-letter path is: below the folder
+// whose name it holds, or by its last segments beside the album file; a name
+// that lies in neither place stays missing.
+TEST_F(Bilder, AbsoluterPfadWirdNebenDerAlbumdateiGesucht)
+{
+    const QString neben = ordner.filePath(QStringLiteral("neu/funde/"));
+    Picbuf albumdatei;
+    albumdatei.Dateiname = neben + QStringLiteral("funde.imk");
+    albumdatei.Neu_anlegen(80, 80, qRgb(0, 0, 0));
+    struct Fall { const char* gespeichert; const char* gefunden; };
+    const Fall faelle[] = {
+        {"/media/alt/funde/bilder/a.jpg", "bilder/a.jpg"},
+        {"/media/alt/umbenannt/bilder/b.jpg", "bilder/b.jpg"},
+        {"/media/alt/c.jpg", "c.jpg"},
+        {"/media/alt/funde/bilder/fehlt.jpg", nullptr},
+    };
+    for (const Fall& f : faelle) {
+        const QString datei = f.gefunden ? bilddatei(QStringLiteral("neu/funde/") + QLatin1String(f.gefunden)) : QString();
+        QString pfad = QLatin1String(f.gespeichert);
+        int platz = -1;
+        Bild_eintragen(alben, albumdatei, album, platz, pfad, QFileInfo(pfad).fileName(), 7, 1);
+        EXPECT_EQ(pfad, f.gefunden ? datei : QLatin1String(f.gespeichert)) << f.gespeichert;
+        EXPECT_EQ(alben.bild(album, platz).Dateilaenge, f.gefunden ? QFileInfo(datei).size() : 0) << f.gespeichert;
+        EXPECT_EQ(fragezeichenOben(alben.thumbnail(album, platz)), f.gefunden == nullptr) << f.gespeichert;
+    }
+}
+
 TEST_F(Bilder, EntfernenRuecktNachUndDieMarkenGehenMit)
 {
     Picbuf quelle;

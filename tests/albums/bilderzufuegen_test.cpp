@@ -92,7 +92,10 @@ protected:
 } // namespace
 
 // Each list entry gets the slot its file was actually added as; a file that
-// fails to load keeps 0 and the run goes on.
+// fails to load keeps 0 and the run goes on. A name the receiving album holds
+// (from any folder, in any case) is not added again: its entry gets the
+// highest slot of that name, and the run counts it; a name only another album
+// (a key's) holds is added.
 TEST_F(Zufuegen, BildnummernJeEintrag)
 {
     jpeg(QStringLiteral("a.jpg"));
@@ -105,31 +108,36 @@ TEST_F(Zufuegen, BildnummernJeEintrag)
     const QStringList namen{QStringLiteral("a.jpg"), QStringLiteral("kaputt.jpg"), QStringLiteral("liesmich.txt"),
                             QStringLiteral("c.JPG"), QStringLiteral("nicht_markiert.jpg"),
                             QStringLiteral("SCHON.jpg")};
-    // The key's album holds a picture of that name twice, from elsewhere.
-    const int schluessel = Album_neu(alben, QString(), QStringLiteral("leer"));
-    for (int i = 0; i < 2; ++i) {
+    const auto eintragen = [this](int ziel, const QString& name) {
         int platz = -1;
-        QString pfad = QStringLiteral("/anderswo/schon.jpg");
+        QString pfad = QStringLiteral("/anderswo/") + name;
         int typ = 0;
         Picbuf quelle;
         quelle.Neu_anlegen(10, 10, qRgb(0, 0, 0));
-        Bild_hinzufuegen(alben, quelle, schluessel, platz, pfad, QStringLiteral("schon.jpg"), typ, 1);
-    }
+        Bild_hinzufuegen(alben, quelle, ziel, platz, pfad, name, typ, 1);
+    };
+    // The receiving album holds a picture of that name twice, from elsewhere;
+    // another album holds a picture named like the first entry.
+    for (int i = 0; i < 2; ++i)
+        eintragen(album, QStringLiteral("schon.jpg"));
+    const int anderes = Album_neu(alben, QString(), QStringLiteral("leer"));
+    eintragen(anderes, QStringLiteral("a.jpg"));
 
     SkriptDialoge dialoge;
     dialoge.meldung(QStringLiteral("kaputt.jpg"));
     Zufuegelauf lauf;
     lauf.album = album;
-    lauf.schluesselalbum = schluessel;
-    Bilder_zufuegen(alben, lauf, bilder, namen, {true, true, true, true, false, true});
+    EXPECT_EQ(Bilder_zufuegen(alben, lauf, bilder, namen, {true, true, true, true, false, true}), 1);
 
-    EXPECT_EQ(Auswahl_Bildnummern, (QList<int>{1, 0, 0, 2, 0, 2}));
-    ASSERT_EQ(alben.Bildanzahl(album), 2);
-    EXPECT_EQ(alben.bild(album, 2).Pfad, QDir(bilder).filePath(QStringLiteral("c.JPG")));
-    EXPECT_EQ(alben.bild(album, 2).Dateiname, QStringLiteral("c.JPG"));
-    EXPECT_EQ(alben.bild(album, 2).Bildtyp, Bildtyp::JPG);
-    EXPECT_EQ(alben.bild(album, 2).Breite, 40);
+    EXPECT_EQ(Auswahl_Bildnummern, (QList<int>{3, 0, 0, 4, 0, 2}));
+    ASSERT_EQ(alben.Bildanzahl(album), 4);
+    EXPECT_EQ(alben.bild(album, 3).Pfad, QDir(bilder).filePath(QStringLiteral("a.jpg")));
+    EXPECT_EQ(alben.bild(album, 4).Pfad, QDir(bilder).filePath(QStringLiteral("c.JPG")));
+    EXPECT_EQ(alben.bild(album, 4).Dateiname, QStringLiteral("c.JPG"));
+    EXPECT_EQ(alben.bild(album, 4).Bildtyp, Bildtyp::JPG);
+    EXPECT_EQ(alben.bild(album, 4).Breite, 40);
     EXPECT_TRUE(alben.album(album).Geaendert);
+    EXPECT_EQ(alben.Bildanzahl(anderes), 1);
 }
 
 // Multi-image files go to the selection; single images are added directly.

@@ -157,6 +157,11 @@ TEST_F(CacheTest, FehlerseitenUndHerkunftszeile)
         {"/bt/carab/ascii/carabus.txt", "Text", false, herkunft + "Text"},
         {"/bt/carab/ascii/GROSS.TXT", "Text", false, herkunft + "Text"},
         {"/bt/carab/ascii/misch.Txt", "Text", false, "Text"},
+        // A text that brings its own source line keeps only the new one.
+        {"/bt/carab/ascii/kopie.txt", "http://alt.example/bt/Carab/\r\nTitel\r\n#1", false, herkunft + "Titel\r\n#1"},
+        {"/bt/carab/ascii/lf.txt", "Siehe HTTP://alt.example/\nTitel", false, herkunft + "Titel"},
+        {"/bt/carab/ascii/nur.txt", "http://alt.example/bt/carab/", false, herkunft},
+        {"/bt/carab/ascii/spaeter.txt", "Titel\r\nhttp://alt.example/\r\n", false, herkunft + "Titel\r\nhttp://alt.example/\r\n"},
     };
     for (const Fall& f : faelle) {
         server.route(f.pfad, antwort(f.koerper));

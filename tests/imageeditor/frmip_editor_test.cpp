@@ -50,6 +50,7 @@ TEST(frmIP_Editor, DoppelklickStartetDenEditorMitDemPfadAlsEinemArgument)
     frmIP* f = u.oeffnen(Musterbild(QSize(40, 30)));
     ASSERT_NE(f, nullptr);
     const QString bild = ordner.filePath("Mein \"liebstes\" Bild's; $HOME.bmp");
+    ASSERT_TRUE(Musterbild(QSize(40, 30)).save(bild, "BMP"));
     Bildfenstertabelle::programm().eintrag(f->Tag()).Bilddaten.Pfad = bild;
     Einstellungen.Bildeditor_Programm = programm;
     QTest::mouseDClick(f->pbfIP()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));

@@ -8,8 +8,10 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -23,7 +25,10 @@ QRect verfuegbar(const QWidget& w)
 
 TEST(frmIP, OeffnenZeigtBildInOriginalgroesse)
 {
-    Einstellungen.Gruppenverzeichnis = QStringLiteral("/daten/carab/");
+    // A group that came from elsewhere, its picture folder in capitals.
+    QTemporaryDir gruppe;
+    ASSERT_TRUE(QDir(gruppe.path()).mkdir(QStringLiteral("Bilder")));
+    Einstellungen.Gruppenverzeichnis = gruppe.path() + QLatin1Char('/');
     Bildordner.clear();
     Editorumgebung u;
     frmIP* f = u.oeffnen(Musterbild(QSize(160, 120)));
@@ -36,7 +41,7 @@ TEST(frmIP, OeffnenZeigtBildInOriginalgroesse)
     EXPECT_FALSE(f->mnuEditDelete->isEnabled());
     EXPECT_EQ(f->pbfIP()->Rechteck(), QRect(0, 0, 160, 120));
     EXPECT_TRUE(Bildeditor_offen());
-    EXPECT_EQ(Bildordner, "/daten/carab/Bilder/");
+    EXPECT_EQ(Bildordner, gruppe.path() + QStringLiteral("/Bilder/"));
     EXPECT_TRUE(f->mnuFileSaveImage->isEnabled());
     EXPECT_TRUE(f->mnuFileSaveImageAs->isEnabled());
     Einstellungen.Gruppenverzeichnis.clear();

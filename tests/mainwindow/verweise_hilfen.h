@@ -95,6 +95,7 @@ struct HtmlSpion : Verweisrahmen
     void internetAnzeigen() override { internetGezeigt = true; }
     bool internetGezeigt = false;
     bool aufServer(const QString& seite) override { return serverseiten.contains(seite); }
+    void textVorholen(int text) override { mdi.textVorholen(text); }
     // Server files come from `serverdateien` into the cache; local ones are
     // found as the real routine finds them.
     void Datei_holen(QString& URL, QString& FileName, bool) override
