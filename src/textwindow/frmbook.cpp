@@ -41,6 +41,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QStyle>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -453,9 +454,11 @@ void frmBook::DDE_Click()
         // The link to the companion stays open.
         m_b.DDE->setChecked(false);
     } else {
-        if (Textrahmen* rahmen = Textrahmen::programm())
+        // Ticked only when the link came up: the tick means names are checked.
+        Textrahmen* rahmen = Textrahmen::programm();
+        if (rahmen)
             rahmen->ddeStarten();
-        m_b.DDE->setChecked(true);
+        m_b.DDE->setChecked(rahmen && rahmen->ddeVerbunden());
     }
     if (Textfenster_Eintrag* e = satzVon(this))
         e->Namen_geprueft = m_b.DDE->isChecked();
@@ -579,6 +582,37 @@ int frmBook::anzeigebreite() const
 void frmBook::anzeigeZeigen(bool sichtbar)
 {
     m_rTextEdit->setVisible(sichtbar);
+}
+
+void frmBook::arbeitspufferZeigen(bool sichtbar)
+{
+    if (!sichtbar) {
+        if (m_arbeitsansicht && m_vertreter == m_arbeitsansicht)
+            rohtextVertreten(nullptr);
+        delete m_arbeitsansicht;
+        return;
+    }
+    // Another stand-in (the search's work text) keeps its place.
+    if (m_arbeitsansicht || m_vertreter)
+        return;
+    auto* ansicht = new QTextEdit;
+    ansicht->setObjectName(QStringLiteral("Formtext"));
+    ansicht->setReadOnly(true);
+    ansicht->setDocument(m_formtext->dokument());
+    ansicht->setFont(m_rTextEdit->font());
+    m_arbeitsansicht = ansicht;
+    rohtextVertreten(ansicht);
+    // The name asked about in view; the box counts CR LF as two, the
+    // document as one.
+    const auto stelle = [this](int p) {
+        return p - int(m_formtext->ausschnitt(0, p).count(QLatin1String("\r\n")));
+    };
+    const int anfang = m_formtext->selStart();
+    QTextCursor marke(ansicht->document());
+    marke.setPosition(stelle(anfang));
+    marke.setPosition(stelle(anfang + m_formtext->selLength()), QTextCursor::KeepAnchor);
+    ansicht->setTextCursor(marke);
+    ansicht->ensureCursorVisible();
 }
 
 void frmBook::knoepfeFreigeben(bool frei)

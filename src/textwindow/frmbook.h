@@ -274,6 +274,7 @@ public:
     bool namenspruefung() const override;
     int anzeigebreite() const override;
     void anzeigeZeigen(bool sichtbar) override;
+    void arbeitspufferZeigen(bool sichtbar) override;
     void knoepfeFreigeben(bool frei) override;
     QColor editFarbe() const override { return m_editFarbe; }
     void setzeEditFarbe(const QColor& farbe) override;
@@ -340,6 +341,7 @@ private:
     Textfeld* m_zieltextEdit = nullptr;
     Textfeld* m_rTextEdit = nullptr;
     QPointer<QWidget> m_vertreter;
+    QPointer<QTextEdit> m_arbeitsansicht;   // the work buffer while a question is open
     bool m_rohtextVertreten = false;   // the raw text showed when the stand-in came
     RichBox* m_zieltext = nullptr;
     RichBox* m_rText = nullptr;
