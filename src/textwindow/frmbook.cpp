@@ -217,7 +217,7 @@ void frmBook::Form_Load()
     if (rahmen && rahmen->mdiArea()) {
         const QSize innen = rahmen->mdiArea()->viewport()->size();
         Albumvorgaben.Zellgroesse = Zellgroesse_fuer_Layout(Albumtabelle::programm());
-        const int breite = Fensterbreite(innen.width(), Albumvorgaben.Zellgroesse,
+        const int breite = Textfensterbreite(innen.width(), Albumvorgaben.Zellgroesse,
                                          style()->pixelMetric(QStyle::PM_ScrollBarExtent),
                                          style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth));
         rahmen->move(0, 0);
