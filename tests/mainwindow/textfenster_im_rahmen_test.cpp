@@ -86,9 +86,11 @@ TEST_F(TextfensterImRahmen, ZeigtUndWechseltUeberDenRahmen)
     ASSERT_NE(f, nullptr);
     auto* rahmen = qobject_cast<QMdiSubWindow*>(f->parentWidget());
     ASSERT_NE(rahmen, nullptr);
-    // A frame wider than 1000 pixels gives the window 520.
+    // A frame wider than 1000 pixels gives the window at least 520, with
+    // room for an album column beside it.
     EXPECT_EQ(rahmen->pos(), QPoint(0, 0));
-    EXPECT_EQ(rahmen->width(), 520);
+    EXPECT_GE(rahmen->width(), 520);
+    EXPECT_LE(rahmen->width() + 151, mdi->mdiBereich()->viewport()->width());
 
     Ziel_zeigen(QStringLiteral("#2"));
     EXPECT_TRUE(f->r_text().text().startsWith(QLatin1String("#2\t")));
