@@ -42,6 +42,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -586,10 +587,16 @@ void frmBook::anzeigeZeigen(bool sichtbar)
 
 void frmBook::arbeitspufferZeigen(bool sichtbar)
 {
+    // A view takes its own font into the document it shows; the buffer's
+    // own default stays what the formatting run had.
+    QTextDocument* dokument = m_formtext->dokument();
     if (!sichtbar) {
-        if (m_arbeitsansicht && m_vertreter == m_arbeitsansicht)
+        if (!m_arbeitsansicht)
+            return;
+        if (m_vertreter == m_arbeitsansicht)
             rohtextVertreten(nullptr);
         delete m_arbeitsansicht;
+        dokument->setDefaultFont(m_arbeitsschrift);
         return;
     }
     // Another stand-in (the search's work text) keeps its place.
@@ -598,8 +605,9 @@ void frmBook::arbeitspufferZeigen(bool sichtbar)
     auto* ansicht = new QTextEdit;
     ansicht->setObjectName(QStringLiteral("Formtext"));
     ansicht->setReadOnly(true);
-    ansicht->setDocument(m_formtext->dokument());
-    ansicht->setFont(m_rTextEdit->font());
+    m_arbeitsschrift = dokument->defaultFont();
+    ansicht->setDocument(dokument);
+    dokument->setDefaultFont(m_arbeitsschrift);
     m_arbeitsansicht = ansicht;
     rohtextVertreten(ansicht);
     // The name asked about in view; the box counts CR LF as two, the

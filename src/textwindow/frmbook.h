@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QList>
+#include <QFont>
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
@@ -342,6 +343,7 @@ private:
     Textfeld* m_rTextEdit = nullptr;
     QPointer<QWidget> m_vertreter;
     QPointer<QTextEdit> m_arbeitsansicht;   // the work buffer while a question is open
+    QFont m_arbeitsschrift;                 // the work buffer's default font meanwhile
     bool m_rohtextVertreten = false;   // the raw text showed when the stand-in came
     RichBox* m_zieltext = nullptr;
     RichBox* m_rText = nullptr;
