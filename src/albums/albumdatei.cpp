@@ -1,6 +1,7 @@
 #include "albums/albumdatei.h"
 
 #include "albums/albumspeicher.h"
+#include "albums/thumbnail.h"
 #include "editions/edition.h"
 #include "platform/cp1252.h"
 #include "platform/dialoge.h"
@@ -492,7 +493,12 @@ int Album_oeffnen(Albumtabelle& alben, const QString& pfad)
             quelle.Dateiname = pfad;
             int platz = z.Nummer;
             QString bildpfad = z.Pfad;
-            Bild_eintragen(alben, quelle, n, platz, bildpfad, Pfad::dateiname(bildpfad), z.Bildtyp, z.Seite);
+            const QString name = Pfad::dateiname(bildpfad);
+            Bild_eintragen(alben, quelle, n, platz, bildpfad, name, z.Bildtyp, z.Seite);
+            // The band names the picture as its line does, whatever the
+            // file's thumbnail shows there.
+            alben.bildSetzen(n, platz, alben.bild(n, platz),
+                             Band_zeichnen(alben.thumbnail(n, platz), name, alben.album(n).Farbtiefe));
         }
     }
     alben.album(n).Geaendert = false;

@@ -1,6 +1,7 @@
 #include "albumwindow/frmopenalbum.h"
 
 #include "albums/albumdatei.h"
+#include "platform/farben.h"
 #include "platform/pfad.h"
 #include "shared/albumtabelle.h"
 #include "shared/einstellungen.h"
@@ -14,8 +15,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTreeView>
+
+#include <algorithm>
 
 namespace {
 
@@ -104,9 +108,9 @@ void frmOpenAlbum::aufbauen()
     knoepfe->addWidget(m_cmdPreviewAlbum);
     knoepfe->addWidget(m_cmdCancel);
     knoepfe->addStretch();
-    knoepfe->addWidget(new QLabel(tr("Anzahl der Bilder:"), this));
+    knoepfe->addWidget(zweizeilig(tr("Anzahl      der Bilder:"), 945, QStringLiteral("lblNum")));
     knoepfe->addWidget(m_lblImageCount);
-    knoepfe->addWidget(new QLabel(tr("Album Farbtiefe:"), this));
+    knoepfe->addWidget(zweizeilig(tr("Album   Farbtiefe:"), 855, QStringLiteral("lblDepth")));
     knoepfe->addWidget(m_lblBitDepth);
     raster->addLayout(knoepfe, 0, 4, 5, 1);
 
@@ -127,6 +131,22 @@ void frmOpenAlbum::aufbauen()
     connect(m_vsbPreview, &QScrollBar::valueChanged, this, &frmOpenAlbum::vsbPreview_Change);
     m_txtLoadList->installEventFilter(this);
     filLoadList()->installEventFilter(this);
+}
+
+// A caption in a narrow label that wraps at its wide gap ("Anzahl" over
+// "der Bilder:"): as wide as designed (twips), and never narrower than a
+// run between wide gaps, which would break it once more.
+QLabel* frmOpenAlbum::zweizeilig(const QString& text, int breiteTwips, const QString& name)
+{
+    auto* beschriftung = new QLabel(text, this);
+    beschriftung->setObjectName(name);
+    beschriftung->setWordWrap(true);
+    int breite = Masse::twipsZuPixel(breiteTwips);
+    static const QRegularExpression luecke(QStringLiteral(" {2,}"));
+    for (const QString& stueck : text.split(luecke))
+        breite = std::max(breite, beschriftung->fontMetrics().horizontalAdvance(stueck) + 2);
+    beschriftung->setFixedWidth(breite);
+    return beschriftung;
 }
 
 void frmOpenAlbum::Form_Load()

@@ -65,6 +65,7 @@ private:
     void Album_Dateiliste_vorbelegen();
     QString gewaehlt() const;
     void zaehlerZeigen(int bilder, int bits);
+    QLabel* zweizeilig(const QString& text, int breiteTwips, const QString& name);
 
     int m_bilderzahl = 0;
     bool m_geoeffnet = false;

@@ -2817,11 +2817,11 @@ Save the album again with 'Save as...'</translation>
         <translation>&amp;Cancel</translation>
     </message>
     <message>
-        <source>Anzahl der Bilder:</source>
-        <translation>Number of pictures:</translation>
+        <source>Anzahl      der Bilder:</source>
+        <translation>Number       of pictures:</translation>
     </message>
     <message>
-        <source>Album Farbtiefe:</source>
+        <source>Album   Farbtiefe:</source>
         <translation>Album Colour depth:</translation>
     </message>
     <message>

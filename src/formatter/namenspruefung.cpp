@@ -11,6 +11,7 @@
 #include "shared/texttabelle.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -66,9 +67,12 @@ bool Schluesseltext_vorhanden(const Formatierlauf& lauf, const QString& gattung)
     return pfad && Datei_vorhanden(*pfad);
 }
 
+// Names are checked while the window's "&DDE" is ticked and the link is
+// open; without the link they take the colours of an unticked window, since
+// light blue says the database knows the name.
 bool Namenspruefung_an(Formatierlauf& lauf)
 {
-    return lauf.ziel.namenspruefung();
+    return lauf.ziel.namenspruefung() && lauf.dde.verknuepft();
 }
 
 bool Unbenannt(Formatierlauf& lauf)
@@ -177,7 +181,8 @@ void Zeiger_pruefen(Formatierlauf& lauf, Ergebniswerte& w, int klammer)
     dde.spec = zeiger;
     w.Meldungsrest = zeiger;
     if (!dde.verknuepft()) {
-        w.Namensfarbe = Farben::palette(9);
+        // The link went while the name was taken apart.
+        w.Namensfarbe = kFastSchwarz;
         return;
     }
     if (!lauf.ziel.eintrag().Namen_geprueft) {
@@ -232,7 +237,8 @@ void Art_pruefen(Formatierlauf& lauf, Ergebniswerte& w)
         return;
     }
     if (!dde.verknuepft()) {
-        w.Namensfarbe = Farben::palette(9);
+        // The link went while the name was taken apart.
+        w.Namensfarbe = kFastSchwarz;
         return;
     }
     dde.spec = w.Artname_vorhanden ? w.Arttext : w.Gattungstext;
@@ -473,6 +479,25 @@ void Namen_aendern(Formatierlauf& lauf, Ergebniswerte& w)
     }
     const QString d = v == Variante::Gattung ? w.Datenbank_Gattung : w.Datenbank_Art;
     const QString t = w.Ergebnisname;
+    // The author sees the text the questions are about, not a blank window.
+    // The questions wait in a loop of their own: should the window go
+    // meanwhile, there is nothing left to hide.
+    struct Arbeitstext
+    {
+        explicit Arbeitstext(Formatierziel& z)
+            : ziel(z), fenster(dynamic_cast<QObject*>(&z)), mitFenster(fenster)
+        {
+            ziel.arbeitspufferZeigen(true);
+        }
+        ~Arbeitstext()
+        {
+            if (fenster || !mitFenster)
+                ziel.arbeitspufferZeigen(false);
+        }
+        Formatierziel& ziel;
+        QPointer<QObject> fenster;
+        bool mitFenster;
+    } arbeitstext(lauf.ziel);
     Dialoge& dialoge = Dialoge::instanz();
     const auto ja = Dialoge::Antwort::Ja;
     if (dialoge.meldung(QStringLiteral("In der Tabelle:      ") + t + QStringLiteral("\n\nersetzen durch:    ") + d,

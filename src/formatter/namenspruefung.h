@@ -41,9 +41,9 @@ struct Ergebniswerte
 // the loop colours (or, after a replacement, the coloured span with
 // `Nur_fett` set). Entered with the result span selected.
 //
-// Without the tick nothing is sent: a genus name is light blue when the group
-// holds a key text of that genus and cyan when not, a name with a species
-// epithet near-black, a lead number light blue.
+// Without the tick, or without the link, nothing is sent: a genus name is
+// light blue when the group holds a key text of that genus and cyan when not,
+// a name with a species epithet near-black, a lead number light blue.
 void Namen_pruefen(Formatierlauf& lauf, Ergebniswerte& werte);
 
 // After the result loop: the companion program's genus and species fields are

@@ -275,15 +275,9 @@ void frmIP::SetView()
     }
 }
 
-bool frmIP::istPlatzhalterfenster() const
-{
-    const QString titel = windowTitle();
-    return titel.contains(Edition::aktuell().twain) || titel.contains(Edition::aktuell().zwischenablage);
-}
-
 void frmIP::pbfIP_Bild_gesetzt()
 {
-    if (istPlatzhalterfenster())
+    if (istPlatzhalterbild())
         mnuViewFitToPicture_Click();
     m_speichernAlsFrei = true;
     dateimenueFreigeben();
@@ -302,9 +296,8 @@ bool frmIP::Form_QueryUnload()
     Bildfenstertabelle& tabelle = Bildfenstertabelle::programm();
     if (!tabelle.vorhanden(m_tag) || !tabelle.eintrag(m_tag).Geaendert)
         return true;
-    const Bildfenster_Eintrag& e = tabelle.eintrag(m_tag);
     QString name;
-    if (e.Bilddaten.Pfad.contains(Edition::aktuell().zwischenablage) || e.Bilddaten.Pfad.contains(Edition::aktuell().twain)) {
+    if (istPlatzhalterbild()) {
         name = Edition::aktuell().ohneNamen;
     } else {
         const QString titel = windowTitle();

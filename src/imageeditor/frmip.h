@@ -167,7 +167,6 @@ private:
     // The close question; false when the window stays open.
     bool Form_QueryUnload();
     void Form_Unload();
-    bool istPlatzhalterfenster() const;
     void geaendertSetzen();
     // Puts the clipboard's picture in, after an undo copy; false when it holds none.
     bool ablageUebernehmen();

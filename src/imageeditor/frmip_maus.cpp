@@ -96,7 +96,7 @@ void frmIP::pbfIP_Maus_losgelassen(int Button, int Shift, QPoint punkt)
     if (Shift == kStrg)
         return;
     if (Button == 2) {
-        if (istPlatzhalterfenster())
+        if (istPlatzhalterbild())
             Notiz_eintragen();
         close();
         return;

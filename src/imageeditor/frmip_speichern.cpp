@@ -51,10 +51,13 @@ int Empfangsalbum()
 
 } // namespace
 
+// The picture came from the clipboard or the scanner: its path is the
+// placeholder's word itself, as the album file writer tells them, never a
+// file whose path merely holds "Twain".
 bool frmIP::istPlatzhalterbild() const
 {
-    const QString& pfad = Bildfenstertabelle::programm().eintrag(m_tag).Bilddaten.Pfad;
-    return pfad.contains(Edition::aktuell().twain) || pfad.contains(Edition::aktuell().zwischenablage);
+    const Bildfenstertabelle& tabelle = Bildfenstertabelle::programm();
+    return tabelle.vorhanden(m_tag) && Edition::aktuell().istPlatzhalter(tabelle.eintrag(m_tag).Bilddaten.Pfad);
 }
 
 std::optional<QString> frmIP::bilddatei() const
@@ -89,8 +92,8 @@ Ergebnis frmIP::mnuFileSaveImageAs_Click()
     } else {
         vorschlag = Notizname(frmID::Zeile());
         if (vorschlag.isEmpty()) {
-            vorschlag = bild.Pfad.contains(Edition::aktuell().zwischenablage) ? QStringLiteral("Clip.gif")
-                                                                             : QStringLiteral("Twain.gif");
+            vorschlag = bild.Pfad == Edition::aktuell().zwischenablage ? QStringLiteral("Clip.gif")
+                                                                      : QStringLiteral("Twain.gif");
         }
     }
     const std::optional<QString> gewaehlt =
@@ -111,9 +114,9 @@ Ergebnis frmIP::mnuFileSaveSelection_Click()
         return Ergebnis::Fehlgeschlagen;
     const Bild_Eintrag& bild = tabelle.eintrag(m_tag).Bilddaten;
     QString vorschlag;
-    if (bild.Pfad.contains(Edition::aktuell().zwischenablage))
+    if (bild.Pfad == Edition::aktuell().zwischenablage)
         vorschlag = QStringLiteral("Clip.pcx");
-    else if (bild.Pfad.contains(Edition::aktuell().twain))
+    else if (bild.Pfad == Edition::aktuell().twain)
         vorschlag = QStringLiteral("Twain.pcx");
     else
         vorschlag = Bildordner.isEmpty() ? bild.Pfad : Bildordner + bild.Dateiname;

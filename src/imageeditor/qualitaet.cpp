@@ -30,8 +30,14 @@ qualitaet::qualitaet(QWidget* eltern)
     gross.setBold(true);
     bildformat->setFont(gross);
     ausschnitt = new QLabel(tr("Bildausschnitt"), this);
-    for (QLabel* blau : {bildformat, ausschnitt})
-        blau->setStyleSheet(QStringLiteral("color: blue"));
+    // Blue while enabled; a disabled "Bildausschnitt" (the whole picture is
+    // saved) keeps the style's grey, which a style sheet colour would hide.
+    for (QLabel* blau : {bildformat, ausschnitt}) {
+        QPalette farben = blau->palette();
+        for (const QPalette::ColorGroup gruppe : {QPalette::Active, QPalette::Inactive})
+            farben.setColor(gruppe, QPalette::WindowText, Qt::blue);
+        blau->setPalette(farben);
+    }
     auto* Label3 = new QLabel(tr("JPEG-Qualität:"), this);
     Stufe = new QLineEdit(this);
     Stufe->setAlignment(Qt::AlignRight);

@@ -131,22 +131,32 @@ void Begleitlink::nichtVerbunden()
 bool Begleitlink::starten()
 {
     Genus = spec = ZeigName = QStringLiteral("Start");
-    if (!Programmstart::instanz().starten(Einstellungen.Datenbankprogramm, {}))
+    const QString programm = Einstellungen.Datenbankprogramm;
+    if (!Programmstart::instanz().starten(programm, {}))
         return false;
+    m_startWartet = true;
     QElapsedTimer seit;
     seit.start();
-    while (!m_verbindung->verbinden(kVerbindenMs)) {
-        if (seit.elapsed() >= m_startfrist)
-            return true;
+    bool da = false;
+    while (!(da = m_verbindung->verbinden(kVerbindenMs)) && seit.elapsed() < m_startfrist) {
         QEventLoop pause;
         QTimer::singleShot(kNeuVersuchMs, &pause, &QEventLoop::quit);
         pause.exec();
     }
+    m_startWartet = false;
+    // A copy that never came up may still be on its way: another start
+    // would only add a second one.
+    m_stummGestartet = da ? QString() : programm;
     return true;
 }
 
 void Begleitlink::DDE(const QString& typ)
 {
+    // The wait for a started companion decides the link and the ticks; a
+    // call from inside it (the window stays responsive) would start and wait
+    // once more.
+    if (m_startWartet)
+        return;
     Meldung.clear();
     if (typ == QLatin1String("ABBRUCH") || Einstellungen.Datenbankprogramm.isEmpty()) {
         schliessen();
@@ -164,19 +174,35 @@ void Begleitlink::DDE(const QString& typ)
         if (!laeuft) {
             melden(false, m_verbindung->verknuepfen(element(Feld::Meldung), DdeVerbindung::Art::Benachrichtigung).text);
             melden(false, m_verbindung->anfragen(element(Feld::Meldung)).text);
-        } else if (verknuepfen(Feld::Meldung, true)) {
-            const auto r = m_verbindung->anfragen(element(Feld::Meldung));
-            melden(r.ok, r.text);
-            if (r.ok)
-                Meldung = r.text;
-            if (!Meldung.isEmpty())
-                Hauptfensterzustand.DDE_Status = QStringLiteral("OK");
+        } else {
+            m_stummGestartet.clear();
+            bool antwortet = verknuepfen(Feld::Meldung, true);
+            if (antwortet) {
+                const auto r = m_verbindung->anfragen(element(Feld::Meldung));
+                melden(r.ok, r.text);
+                antwortet = r.ok;
+                if (r.ok)
+                    Meldung = r.text;
+                if (!Meldung.isEmpty())
+                    Hauptfensterzustand.DDE_Status = QStringLiteral("OK");
+            }
+            // A companion that takes the connection but gives no reply in
+            // time would make each of the link steps wait as long again.
+            if (!antwortet) {
+                nichtVerbunden();
+                return;
+            }
         }
 
         if (!laeuft) {
             if (typ.toUpper() != QLatin1String("STARTEN")) {
                 Dialoge::instanz().meldung(QStringLiteral("Keine Verbindung mit DDE-Server"),
                                            QStringLiteral("Aufbau DDE-Verbindung"));
+                nichtVerbunden();
+                return;
+            }
+            // Started before in this run and never came up: one start, one wait.
+            if (m_stummGestartet == Einstellungen.Datenbankprogramm) {
                 nichtVerbunden();
                 return;
             }

@@ -26,6 +26,13 @@ public:
 // responsive; a step without a reply in time has failed. A notification that
 // arrives while a formatting run or another exchange is going is handled
 // once they are over, never inside them.
+//
+// Opening starts the companion when it does not answer, and waits for it
+// once: an opening asked for while that wait goes on leaves it to the wait,
+// and a copy started in this run that never came up is not started again
+// (the next opening only looks whether it has come up by now). A companion
+// that takes the connection but does not answer the probe leaves the link
+// closed.
 class Begleitlink : public QObject, public Begleiter
 {
     Q_OBJECT
@@ -70,5 +77,7 @@ private:
     int m_austausch = 0;        // exchanges going on (nested)
     bool m_aufgeschoben = false;
     int m_startfrist = 15000;
+    bool m_startWartet = false;     // waiting for a started companion
+    QString m_stummGestartet;       // started in this run, never came up
     QTimer m_nachher;
 };

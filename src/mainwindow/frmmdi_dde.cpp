@@ -91,6 +91,14 @@ Begleitlink& frmMDI::begleiter()
 
 void frmMDI::DDE(const QString& typ)
 {
+    // Every opening follows a change of the companion's path (the settings
+    // dialog opens the link after applying): the items of the open windows
+    // can be used exactly while a companion is configured.
+    const bool frei = !Einstellungen.Datenbankprogramm.isEmpty();
+    for (int n = 1; n <= Textanzahl(); ++n) {
+        if (frmBook* buch = textfenster(n))
+            buch->DDE()->setEnabled(frei);
+    }
     begleiter().DDE(typ);
 }
 

@@ -22,7 +22,7 @@ void frmMDI::MDIForm_Resize()
 {
     const QSize innen = m_mdi->viewport()->size();
     Albumvorgaben.Zellgroesse = Zellgroesse_fuer_Layout(Albumtabelle::programm());
-    const int breite = Fensterbreite(innen.width(), Albumvorgaben.Zellgroesse,
+    const int breite = Textfensterbreite(innen.width(), Albumvorgaben.Zellgroesse,
                                      style()->pixelMetric(QStyle::PM_ScrollBarExtent),
                                      style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth));
     const Texttabelle& tabelle = Texttabelle::programm();

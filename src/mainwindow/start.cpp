@@ -316,6 +316,9 @@ Startergebnis Programm_starten(Startumgebung& umgebung, const QString& befehlsze
 
     Einstellungen.Gruppenverzeichnis = gruppenordner(Aktueller_Gruppeneintrag().Kurzform);
 
+    // Before the key of the command line opens: its window's "&DDE" item is
+    // enabled by whether a companion is configured.
+    Einstellungen.Datenbankprogramm = Ini_lesen(QStringLiteral("pfad"), QStringLiteral("datenbank"), QString());
     const QString datei = Befehlszeile_Datei(befehlszeile);
     if (!datei.isEmpty()) {
         Hauptfensterzustand.Uebergabe_Datei = datei;
@@ -324,7 +327,6 @@ Startergebnis Programm_starten(Startumgebung& umgebung, const QString& befehlsze
         umgebung.textansicht();
     }
 
-    Einstellungen.Datenbankprogramm = Ini_lesen(QStringLiteral("pfad"), QStringLiteral("datenbank"), QString());
     Hauptfensterzustand.DDE_Status = DDE_nicht_initialisiert();
     if (Ini_lesen(QStringLiteral("aktiv"), QStringLiteral("dde"), QString()) == QStringLiteral("1"))
         umgebung.ddeStarten();

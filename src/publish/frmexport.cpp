@@ -12,6 +12,7 @@
 #include "settings/ini.h"
 #include "settings/schluesselliste.h"
 #include "settings/serverprofil.h"
+#include "shared/bildschirm.h"
 #include "shared/einstellungen.h"
 #include "shared/gruppentabelle.h"
 #include "shared/texttabelle.h"
@@ -259,6 +260,7 @@ void frmExport::showEvent(QShowEvent* ereignis)
         setAttribute(Qt::WA_DeleteOnClose);
     }
     QWidget::showEvent(ereignis);
+    Im_Bildschirm_halten(*this);
     Form_Activate();
 }
 

@@ -62,7 +62,10 @@ int AddIPForm(int album, int bild)
     if (bild >= 1 && bild <= alben.Bildanzahl(album))
         e.Bilddaten = alben.bild(album, bild);
     const int n = tabelle.Bildfensteranzahl() + 1;
-    e.Titel = alben.istTabellenalbum(album)
+    // A figure while its key album is linked under that title; a key album
+    // saved under a name of its own is named like any other from then on.
+    const bool verknuepft = alben.vorhanden(album) && alben.album(album).Titel == Edition::aktuell().tabellenalbum;
+    e.Titel = verknuepft
                   ? QCoreApplication::translate("Bildfenster", "Abb. %1: %2").arg(bild).arg(e.Bilddaten.Dateiname)
                   : QCoreApplication::translate("Bildfenster", "Bild %1: %2").arg(n).arg(e.Bilddaten.Dateiname);
     tabelle.anfuegen(e);

@@ -25,6 +25,10 @@ public:
     virtual int anzeigebreite() const = 0;      // display width in pixels
 
     virtual void anzeigeZeigen(bool sichtbar) = 0;
+    // Shows the work buffer, its selection in view, where the hidden display
+    // stands, while a question about the text is open; false hides it again.
+    // Nothing for a target that has no window.
+    virtual void arbeitspufferZeigen(bool sichtbar) { (void)sichtbar; }
     virtual void knoepfeFreigeben(bool frei) = 0;   // the Sichern and Edit buttons
     // The Edit button's background: a colour, or invalid for the system's button face.
     virtual QColor editFarbe() const = 0;

@@ -9,13 +9,14 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cmath>
 
 int Fensterbreite(int innenbreite, int zellgroesse, int rollbalken, int rahmen)
 {
+    // No fixed width for wide frames: the key window would get narrower as
+    // the frame is maximised. It follows the frame's width at every size.
     const int breit = 520;
-    if (innenbreite >= 1000)
-        return breit;
     // The layout was always worked out in twips.
     const double p = Masse::kTwipsJePixel;
     const double rand = std::round(p * (2 * rahmen + rollbalken));
@@ -29,6 +30,14 @@ int Fensterbreite(int innenbreite, int zellgroesse, int rollbalken, int rahmen)
             breite += std::round(zelle);
     }
     return static_cast<int>(std::lround(breite / p));
+}
+
+int Textfensterbreite(int innenbreite, int zellgroesse, int rollbalken, int rahmen)
+{
+    int breite = 0;
+    for (int b = 1; b <= innenbreite; ++b)
+        breite = std::max(breite, Fensterbreite(b, zellgroesse, rollbalken, rahmen));
+    return breite;
 }
 
 int Zellgroesse_fuer_Layout(const Albumtabelle& alben)

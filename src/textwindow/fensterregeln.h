@@ -11,12 +11,18 @@ struct Textfenster_Eintrag;
 
 // The width in pixels every key window takes, when it opens and whenever the
 // frame is resized, in a frame whose area for child windows is `innenbreite`
-// pixels wide: 520 from 1000 pixels on. Below that about half the area, fitted
-// so that whole album columns of `zellgroesse` pixels fill the rest, given the
-// width of a vertical scroll bar and of a sizing frame (pixels); a fitted width
-// under 520 pixels with more than one column grows by one column. When not
-// even one column fits beside the half, the half stays.
+// pixels wide: about half the area, fitted so that whole album columns of
+// `zellgroesse` pixels fill the rest, given the width of a vertical scroll bar
+// and of a sizing frame (pixels); a fitted width under 520 pixels with more
+// than one column grows by one column. When not even one column fits beside
+// the half, the half stays. It grows with the frame at every width.
 int Fensterbreite(int innenbreite, int zellgroesse, int rollbalken, int rahmen);
+
+// The width the key windows take: the widest Fensterbreite gives for this
+// frame or any narrower one. Fitting to whole album columns makes the rule
+// jump back wherever one more column fits; a frame made wider, or maximised,
+// never narrows its key windows.
+int Textfensterbreite(int innenbreite, int zellgroesse, int rollbalken, int rahmen);
 
 // The album cell size the layout fits the key windows to: album 1's when an
 // album is open, else the settings' [illu] "Format" (151 when missing).

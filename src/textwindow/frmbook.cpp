@@ -41,6 +41,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QStyle>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -216,7 +218,7 @@ void frmBook::Form_Load()
     if (rahmen && rahmen->mdiArea()) {
         const QSize innen = rahmen->mdiArea()->viewport()->size();
         Albumvorgaben.Zellgroesse = Zellgroesse_fuer_Layout(Albumtabelle::programm());
-        const int breite = Fensterbreite(innen.width(), Albumvorgaben.Zellgroesse,
+        const int breite = Textfensterbreite(innen.width(), Albumvorgaben.Zellgroesse,
                                          style()->pixelMetric(QStyle::PM_ScrollBarExtent),
                                          style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth));
         rahmen->move(0, 0);
@@ -453,9 +455,11 @@ void frmBook::DDE_Click()
         // The link to the companion stays open.
         m_b.DDE->setChecked(false);
     } else {
-        if (Textrahmen* rahmen = Textrahmen::programm())
+        // Ticked only when the link came up: the tick means names are checked.
+        Textrahmen* rahmen = Textrahmen::programm();
+        if (rahmen)
             rahmen->ddeStarten();
-        m_b.DDE->setChecked(true);
+        m_b.DDE->setChecked(rahmen && rahmen->ddeVerbunden());
     }
     if (Textfenster_Eintrag* e = satzVon(this))
         e->Namen_geprueft = m_b.DDE->isChecked();
@@ -579,6 +583,44 @@ int frmBook::anzeigebreite() const
 void frmBook::anzeigeZeigen(bool sichtbar)
 {
     m_rTextEdit->setVisible(sichtbar);
+}
+
+void frmBook::arbeitspufferZeigen(bool sichtbar)
+{
+    // A view takes its own font into the document it shows; the buffer's
+    // own default stays what the formatting run had.
+    QTextDocument* dokument = m_formtext->dokument();
+    if (!sichtbar) {
+        if (!m_arbeitsansicht)
+            return;
+        if (m_vertreter == m_arbeitsansicht)
+            rohtextVertreten(nullptr);
+        delete m_arbeitsansicht;
+        dokument->setDefaultFont(m_arbeitsschrift);
+        return;
+    }
+    // Another stand-in (the search's work text) keeps its place.
+    if (m_arbeitsansicht || m_vertreter)
+        return;
+    auto* ansicht = new QTextEdit;
+    ansicht->setObjectName(QStringLiteral("Formtext"));
+    ansicht->setReadOnly(true);
+    m_arbeitsschrift = dokument->defaultFont();
+    ansicht->setDocument(dokument);
+    dokument->setDefaultFont(m_arbeitsschrift);
+    m_arbeitsansicht = ansicht;
+    rohtextVertreten(ansicht);
+    // The name asked about in view; the box counts CR LF as two, the
+    // document as one.
+    const auto stelle = [this](int p) {
+        return p - int(m_formtext->ausschnitt(0, p).count(QLatin1String("\r\n")));
+    };
+    const int anfang = m_formtext->selStart();
+    QTextCursor marke(ansicht->document());
+    marke.setPosition(stelle(anfang));
+    marke.setPosition(stelle(anfang + m_formtext->selLength()), QTextCursor::KeepAnchor);
+    ansicht->setTextCursor(marke);
+    ansicht->ensureCursorVisible();
 }
 
 void frmBook::knoepfeFreigeben(bool frei)

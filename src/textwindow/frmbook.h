@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QList>
+#include <QFont>
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
@@ -274,6 +275,7 @@ public:
     bool namenspruefung() const override;
     int anzeigebreite() const override;
     void anzeigeZeigen(bool sichtbar) override;
+    void arbeitspufferZeigen(bool sichtbar) override;
     void knoepfeFreigeben(bool frei) override;
     QColor editFarbe() const override { return m_editFarbe; }
     void setzeEditFarbe(const QColor& farbe) override;
@@ -340,6 +342,8 @@ private:
     Textfeld* m_zieltextEdit = nullptr;
     Textfeld* m_rTextEdit = nullptr;
     QPointer<QWidget> m_vertreter;
+    QPointer<QTextEdit> m_arbeitsansicht;   // the work buffer while a question is open
+    QFont m_arbeitsschrift;                 // the work buffer's default font meanwhile
     bool m_rohtextVertreten = false;   // the raw text showed when the stand-in came
     RichBox* m_zieltext = nullptr;
     RichBox* m_rText = nullptr;

@@ -192,6 +192,33 @@ TEST_F(Albumdatei, WirdAlsNeuesAlbumZurueckgelesen)
     EXPECT_EQ(fenster.nur(QStringLiteral("anordnen")).last(), QStringLiteral("anordnen %1").arg(b));
 }
 
+// Opening an album file draws each thumbnail's caption band anew with the
+// file name of its picture line, over whatever the file's thumbnail shows
+// there; the picture above the band keeps its look.
+TEST_F(Albumdatei, BeimOeffnenBekommtJedesBildSeinBand)
+{
+    const QString datei = pfad(QStringLiteral("farben.imk"));
+    schreiben(datei, Tiff::schreiben({farbbild(0, 60), farbbild(1, 60)}) + "#" + zeilen(2) + "\"167\"\r\n");
+    const int n = Album_oeffnen(alben, datei);
+    ASSERT_GE(n, 1);
+    ASSERT_EQ(alben.Bildanzahl(n), 2);
+    for (int i = 1; i <= 2; ++i) {
+        SCOPED_TRACE(i);
+        const QImage t = alben.thumbnail(n, i).convertToFormat(QImage::Format_RGB32);
+        ASSERT_GT(t.height(), 16);
+        int weiss = 0, dunkel = 0;
+        for (int y = t.height() - 16; y < t.height(); ++y)
+            for (int x = 0; x < t.width(); ++x) {
+                const QColor c = t.pixelColor(x, y);
+                weiss += c.lightness() > 240;
+                dunkel += c.lightness() < 80;
+            }
+        EXPECT_GT(weiss, t.width() * 16 / 2) << "the band is white";
+        EXPECT_GT(dunkel, 0) << "and carries the name";
+        EXPECT_EQ(t.pixelColor(t.width() * 3 / 4, t.height() / 2), farbbild(i - 1).pixelColor(0, 0));
+    }
+}
+
 TEST_F(Albumdatei, LangeFelderUndVieleBilder)
 {
     // The writer writes pages beyond 9 and type 99 in full; they read back whole.

@@ -99,6 +99,33 @@ TEST_F(OeffneAlbum, LeererOrdner)
     EXPECT_FALSE(dialog.cmdPreviewAlbum()->isEnabled());
 }
 
+// The captions of the count and of the colour depth stand in two lines
+// each, broken at their wide gap: "Anzahl" over "der Bilder:", "Album" over
+// "Farbtiefe:".
+TEST_F(OeffneAlbum, ZaehlerbeschriftungenInZweiZeilen)
+{
+    frmOpenAlbum dialog;
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    const struct
+    {
+        const char* name;
+        QString text;
+    } faelle[] = {{"lblNum", QStringLiteral("Anzahl      der Bilder:")},
+                  {"lblDepth", QStringLiteral("Album   Farbtiefe:")}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        auto* beschriftung = dialog.findChild<QLabel*>(QString::fromLatin1(fall.name));
+        ASSERT_NE(beschriftung, nullptr);
+        EXPECT_EQ(beschriftung->text().toStdString(), fall.text.toStdString());
+        const int zeile = beschriftung->fontMetrics().lineSpacing();
+        const int hoehe = beschriftung->heightForWidth(beschriftung->width());
+        EXPECT_GE(hoehe, 2 * zeile);
+        EXPECT_LT(hoehe, 3 * zeile);
+        EXPECT_GE(beschriftung->height(), hoehe) << "both lines are shown";
+    }
+}
+
 TEST_F(OeffneAlbum, VorschauVon5_9Und10Bildern)
 {
     datei(QStringLiteral("a5.imk"), album(5));

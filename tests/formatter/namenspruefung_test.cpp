@@ -264,6 +264,26 @@ TEST_F(Namenspruefung, EinAbgebrochenerAustauschSchliesstDieVerbindung)
     EXPECT_TRUE(ziel.frei);
 }
 
+// The tick without a link (the companion went before the window learnt of
+// it): nothing is asked, and the names take an unticked window's colours,
+// never the light blue that says the database knows them.
+TEST_F(Namenspruefung, EinHakenOhneVerbindungFaerbtWieKeiner)
+{
+    Edition::setzen(Edition::Sprache::Deutsch);
+    Einstellungen.Stammverzeichnis.clear();
+    ASSERT_FALSE(Begleiter::instanz().verknuepft());
+    ziel.satz.Dateiname = QStringLiteral("Carabus_2.txt");
+    for (const QString& text : {QStringLiteral("#1\tx ...Carabus auratus"), QStringLiteral("#1\tx ...auratus"),
+                                QStringLiteral("#1\tx ...auratus {1234}"), QStringLiteral("#1\tx ...Carabus")}) {
+        ziel.mnuDDE = false;
+        formatieren(text);
+        const auto ohneHaken = Lesbar(Spannen(ziel.r_text));
+        ziel.mnuDDE = true;
+        formatieren(text);
+        EXPECT_EQ(Lesbar(Spannen(ziel.r_text)), ohneHaken) << text.toStdString();
+    }
+}
+
 TEST_F(Namenspruefung, EineMeldungWaehrendDesLaufsWirdDanachBehandelt)
 {
     // The companion asks for a key at the run's last request (the opening

@@ -10,6 +10,7 @@
 #include "support/vollerdatentraeger.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QImageReader>
 #include <QLabel>
@@ -19,6 +20,8 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -183,6 +186,43 @@ TEST_F(Speichern, JpegQualitaetAusDemDialog)
     EXPECT_FALSE(QFileInfo::exists(ordner.filePath("vier.jpeg.pcx")));
 }
 
+// The quality dialog says whether only the selection is saved: its
+// "Bildausschnitt" is blue then, greyed when the whole picture is.
+TEST_F(Speichern, BildausschnittIstNurBeimAusschnittBlau)
+{
+    for (const bool ausschnitt : {false, true}) {
+        SCOPED_TRACE(ausschnitt ? "selection" : "whole picture");
+        frmIP* f = u.oeffnen(Musterbild(QSize(60, 40)));
+        ASSERT_NE(f, nullptr);
+        u.dialoge.dateiSpeichern(ordner.filePath(ausschnitt ? "teil.jpg" : "ganz.jpg"));
+        std::optional<bool> blau;
+        QTimer::singleShot(0, [&blau] {
+            auto* dialog = qobject_cast<qualitaet*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            // Blue text on the dialog's grey: some pixel clearly blue.
+            const QImage bild = dialog->ausschnitt->grab().toImage();
+            blau = false;
+            for (int y = 0; y < bild.height(); ++y)
+                for (int x = 0; x < bild.width(); ++x) {
+                    const QColor c = bild.pixelColor(x, y);
+                    blau = *blau || (c.blue() > 150 && c.red() < 80 && c.green() < 80);
+                }
+            QTest::mouseClick(dialog->speichern, Qt::LeftButton);
+        });
+        if (ausschnitt) {
+            f->pbfIP()->Rechteck_setzen(QRect(5, 5, 20, 10));
+            f->mnuFileSaveSelection_Click();
+        } else {
+            f->mnuFileSaveImageAs->trigger();
+        }
+        ASSERT_TRUE(blau.has_value()) << "no quality dialog";
+        EXPECT_EQ(*blau, ausschnitt);
+    }
+    EXPECT_TRUE(QFileInfo::exists(ordner.filePath("ganz.jpg")));
+    EXPECT_TRUE(QFileInfo::exists(ordner.filePath("teil.jpg")));
+}
+
 TEST_F(Speichern, SchliessfeldDesQualitaetsdialogsBrichtAb)
 {
     Qualitaet_beantworten(nullptr);
@@ -319,6 +359,24 @@ TEST_F(Speichern, ScannerbildHeisstWieDieNotiz)
     EXPECT_TRUE(QFileInfo::exists(ordner.filePath("Nordhang_Juni.pcx")));
     EXPECT_EQ(Bildfenstertabelle::programm().eintrag(f->Tag()).Bilddaten.Dateiname, "Nordhang_Juni.pcx");
     EXPECT_FALSE(u.geaendert(f->Tag()));
+}
+
+// A picture whose folder's name holds "Twain" is a file like any other, not
+// a scanner picture: Save writes it to its own file without asking a name.
+TEST_F(Speichern, EinBildImTwainOrdnerIstKeinScannerbild)
+{
+    ASSERT_TRUE(QDir(ordner.path()).mkpath("Twainbilder"));
+    const QString datei = ordner.filePath("Twainbilder/feld.bmp");
+    ASSERT_TRUE(Musterbild(QSize(30, 20)).save(datei));
+    frmIP* f = u.dateiOeffnen(datei, 1);
+    ASSERT_NE(f, nullptr);
+    QImage rot(30, 20, QImage::Format_RGB32);
+    rot.fill(Qt::red);
+    f->pbfIP()->bildErsetzen(rot);
+    u.geaendertSetzen(f->Tag());
+    EXPECT_EQ(f->mnuFileSaveImage_Click(), Bildspeicherung::Ergebnis::Gespeichert);
+    EXPECT_TRUE(gleichesBild(lesen(datei), rot));
+    EXPECT_TRUE(u.dialoge.protokoll().isEmpty());
 }
 
 TEST_F(Speichern, SpeichernSchreibtInDieEigeneDatei)

@@ -47,6 +47,29 @@ TEST(frmIP, OeffnenZeigtBildInOriginalgroesse)
     Einstellungen.Gruppenverzeichnis.clear();
 }
 
+// "Abb." and the figure's number only for a figure of a key album linked
+// under its title; a key album saved under a name of its own opens its
+// pictures as "Bild" and the window's number, like any album.
+TEST(frmIP, UeberschriftNachDemAlbum)
+{
+    const struct
+    {
+        QString titel, tabelle, ueberschrift;
+    } faelle[] = {
+        {QStringLiteral("Ohne Namen"), QString(), QStringLiteral("Bild 1: b3.png")},
+        {Edition::aktuell().tabellenalbum, QStringLiteral("carabus.txt"), QStringLiteral("Abb. 3: b3.png")},
+        {QStringLiteral("kaefer.imk"), QStringLiteral("carabus.txt"), QStringLiteral("Bild 1: b3.png")},
+    };
+    for (const auto& fall : faelle) {
+        Editorumgebung u;
+        Albumtabelle::programm().album(u.album).Titel = fall.titel;
+        Albumtabelle::programm().album(u.album).Tabellenname = fall.tabelle;
+        frmIP* f = u.oeffnen(Musterbild(QSize(20, 20)), 3);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->windowTitle().toStdString(), fall.ueberschrift.toStdString()) << fall.titel.toStdString();
+    }
+}
+
 TEST(frmIP, ZoomStufenPassenDasFensterAn)
 {
     Editorumgebung u;

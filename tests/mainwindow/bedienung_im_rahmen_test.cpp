@@ -19,6 +19,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
@@ -208,6 +209,16 @@ TEST_F(BedienungImRahmen, SuchfensterLiegtGanzImBildschirm)
     ASSERT_NE(s, nullptr);
     const QRect lage = s->frameGeometry();
     EXPECT_TRUE(frei.contains(lage)) << lage.x() << "," << lage.y() << " " << lage.width() << "x" << lage.height();
+    // The file list and the abbreviation frame make it taller: it stays
+    // inside as it grows.
+    for (QCheckBox* rahmen : {s->Check1(), s->Check2()}) {
+        QTest::mouseClick(rahmen, Qt::LeftButton, {}, QPoint(5, rahmen->height() / 2));
+        QApplication::processEvents();
+        ASSERT_TRUE(rahmen->isChecked());
+        const QRect hoeher = s->frameGeometry();
+        EXPECT_TRUE(frei.contains(hoeher)) << hoeher.x() << "," << hoeher.y() << " " << hoeher.width() << "x"
+                                           << hoeher.height();
+    }
 }
 
 TEST_F(BedienungImRahmen, FensterlisteWechseltDenText)

@@ -21,10 +21,14 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QElapsedTimer>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QLocalSocket>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QThread>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -216,6 +220,95 @@ TEST_F(BegleiterImRahmen, EinGescheiterterSchrittWirdNachDerErstenAntwortGemelde
     for (const auto& aufruf : dialoge.protokoll())
         EXPECT_EQ(aufruf.titel, QStringLiteral("DDE-Verbindung"));
     EXPECT_FALSE(mdi->ddeVerbunden());
+}
+
+// The author asks for the link again while the program waits for the
+// companion it started: the wait going on decides, no second copy starts.
+TEST_F(BegleiterImRahmen, WaehrendDesWartensStartetKeinZweiterBegleiter)
+{
+    begleiter = std::make_unique<Begleiterprozess>(QJsonObject{{QStringLiteral("spaet_ms"), 800}});
+    frmBook* buch = oeffnen(QStringLiteral("carabus.txt"));
+    Startzaehler start;
+    QTimer::singleShot(200, buch, [buch] { buch->DDE()->trigger(); });
+    buch->DDE()->trigger();
+    EXPECT_EQ(start.starts, 1);
+    EXPECT_TRUE(mdi->ddeVerbunden());
+    EXPECT_TRUE(angehakt(1));
+}
+
+// A companion that takes the connection and never answers is one wait, not
+// one for each of the link's steps.
+TEST_F(BegleiterImRahmen, EinStummerBegleiterKostetNurEinWarten)
+{
+    begleiterStarten(QJsonObject{{QStringLiteral("stumm"), true}});
+    mdi->begleiter().setzeWartezeit(300);
+    oeffnen(QStringLiteral("carabus.txt"));
+    QElapsedTimer uhr;
+    uhr.start();
+    mdi->DDE(QStringLiteral("Starten"));
+    EXPECT_LT(uhr.elapsed(), 3 * 300);
+    EXPECT_FALSE(angehakt(1));
+}
+
+// While the name check asks whether to take the database's name, the key
+// window shows the text the question is about, the name selected; the
+// display comes back once it is answered.
+TEST_F(BegleiterImRahmen, HinterDenNamensfragenStehtDerArbeitstext)
+{
+    const QJsonArray regeln{QJsonObject{{QStringLiteral("wenn_genus"), QStringLiteral("Carabidae")},
+                                        {QStringLiteral("Meldung"), QStringLiteral("Neu|77|x")},
+                                        {QStringLiteral("genus"), QStringLiteral("Harpalidae")}}};
+    begleiterStarten(QJsonObject{{QStringLiteral("regeln"), regeln}});
+    mdi->DDE(QStringLiteral("Starten"));
+    ASSERT_TRUE(mdi->ddeVerbunden());
+
+    // What the window shows while each question is open.
+    struct Blick
+    {
+        QStringList texte;
+        QString auswahl;
+    };
+    QList<Blick> blicke;
+    class Zuschauer : public SkriptDialoge
+    {
+    public:
+        explicit Zuschauer(QList<Blick>& b) : blicke(b) {}
+        using SkriptDialoge::meldung;
+        Antwort meldung(const QString& text, const QString& titel, Knoepfe k, Symbol s) override
+        {
+            Blick blick;
+            if (auto* buch = qobject_cast<frmBook*>(Textfenster(Textanzahl()))) {
+                for (QTextEdit* box : buch->findChildren<QTextEdit*>()) {
+                    if (box->isVisibleTo(buch)) {
+                        blick.texte << box->toPlainText();
+                        blick.auswahl = box->textCursor().selectedText();
+                    }
+                }
+            }
+            blicke << blick;
+            return SkriptDialoge::meldung(text, titel, k, s);
+        }
+        QList<Blick>& blicke;
+    } dialoge(blicke);
+    dialoge.meldung(QStringLiteral("In der Tabelle:"), Dialoge::Antwort::Nein)
+        .meldung(QStringLiteral("In der Datenbank:"), Dialoge::Antwort::Nein);
+
+    frmBook* buch = oeffnen(QStringLiteral("carabus.txt"), "#1\tFoo ...Carabidae {5}\r\n");
+    ASSERT_NE(buch, nullptr);
+    ASSERT_TRUE(angehakt(1));
+    buch->Ziel_zeigen(QStringLiteral("#1"));
+    EXPECT_TRUE(dialoge.alleBeantwortet());
+    ASSERT_EQ(blicke.size(), 2);
+    for (const Blick& blick : blicke) {
+        ASSERT_EQ(blick.texte.size(), 1) << blick.texte.join(u'|').toStdString();
+        EXPECT_TRUE(blick.texte[0].contains(QStringLiteral("Foo ...Carabidae"))) << blick.texte[0].toStdString();
+        EXPECT_TRUE(blick.auswahl.contains(QStringLiteral("Carabidae"))) << blick.auswahl.toStdString();
+    }
+    QStringList danach;
+    for (QTextEdit* box : buch->findChildren<QTextEdit*>())
+        if (box->isVisibleTo(buch))
+            danach << box->objectName();
+    EXPECT_EQ(danach, QStringList{QStringLiteral("r_text")});
 }
 
 // ---------------------------------------------------------------- "laden|"

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFrame>
+#include <QScreen>
 
 namespace {
 
@@ -42,6 +43,39 @@ TEST_F(ExportbefehlImRahmen, MenueUndLeisteOeffnenDenDialogOhneModus)
         buch->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// Shown where it runs off the screen's right edge (where the window system
+// put it, or the author left it), the dialog comes back inside what the
+// screen leaves free; a screen narrower than the dialog keeps its left part,
+// with the tabs, in view.
+TEST_F(ExportbefehlImRahmen, DerDialogKommtInDenBildschirm)
+{
+    const QRect frei = mdi->screen()->availableGeometry();
+    const int n = oeffnen(datei(QStringLiteral("carab/ascii/heide.txt"), kHeide));
+    QPointer<frmBook> buch = fenster(n);
+    ASSERT_TRUE(buch);
+    SkriptDialoge dialoge;
+    QAction* befehl = buch->findChild<QAction*>(QStringLiteral("mnuExport"));
+    befehl->trigger();
+    QPointer<frmExport> dialog = frmExport::vorhanden();
+    ASSERT_TRUE(dialog);
+    dialog->move(frei.right() - 300, frei.top() + 50);
+    dialog->hide();
+    befehl->trigger();
+    ASSERT_TRUE(dialog && dialog->isVisible());
+    QCoreApplication::processEvents();
+    const QRect lage = dialog->frameGeometry();
+    const QString wo = QStringLiteral("%1,%2 %3x%4 in %5x%6")
+                           .arg(lage.x()).arg(lage.y()).arg(lage.width()).arg(lage.height())
+                           .arg(frei.width()).arg(frei.height());
+    EXPECT_GE(lage.top(), frei.top()) << wo.toStdString();
+    if (lage.width() <= frei.width())
+        EXPECT_TRUE(frei.contains(lage)) << wo.toStdString();
+    else
+        EXPECT_EQ(lage.left(), frei.left()) << wo.toStdString();
+    dialog->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // The frame installs the program's upload for its key windows; without a

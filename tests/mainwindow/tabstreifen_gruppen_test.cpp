@@ -141,13 +141,15 @@ TEST_F(Verweise, RahmenMitZweiSchluesselnAlsBild)
         EXPECT_GT(fremder, 0.5) << tab;
     }
 
-    // The current key's window lies in front, 520 pixels wide beside the
-    // free room for albums, its couplet's lead numbers in the lead colour.
+    // The current key's window lies in front, at least 520 pixels wide beside
+    // the free room for an album column, its couplet's lead numbers in the
+    // lead colour.
     frmBook* vorne = fenster(2);
     auto* rahmen = qobject_cast<QMdiSubWindow*>(vorne->parentWidget());
     ASSERT_NE(rahmen, nullptr);
     EXPECT_EQ(mdi->mdiBereich()->activeSubWindow(), rahmen);
-    EXPECT_EQ(rahmen->width(), 520);
+    EXPECT_GE(rahmen->width(), 520);
+    EXPECT_LE(rahmen->width() + 151, mdi->mdiBereich()->viewport()->width());
     auto* anzeige = vorne->findChild<QTextEdit*>(QStringLiteral("r_text"));
     ASSERT_TRUE(anzeige->isVisible());
     const QRect anzeigeOrt(anzeige->viewport()->mapTo(mdi.get(), QPoint(0, 0)), anzeige->viewport()->size());

@@ -86,9 +86,11 @@ TEST_F(TextfensterImRahmen, ZeigtUndWechseltUeberDenRahmen)
     ASSERT_NE(f, nullptr);
     auto* rahmen = qobject_cast<QMdiSubWindow*>(f->parentWidget());
     ASSERT_NE(rahmen, nullptr);
-    // A frame wider than 1000 pixels gives the window 520.
+    // A frame wider than 1000 pixels gives the window at least 520, with
+    // room for an album column beside it.
     EXPECT_EQ(rahmen->pos(), QPoint(0, 0));
-    EXPECT_EQ(rahmen->width(), 520);
+    EXPECT_GE(rahmen->width(), 520);
+    EXPECT_LE(rahmen->width() + 151, mdi->mdiBereich()->viewport()->width());
 
     Ziel_zeigen(QStringLiteral("#2"));
     EXPECT_TRUE(f->r_text().text().startsWith(QLatin1String("#2\t")));
@@ -265,7 +267,7 @@ TEST_F(TextfensterImRahmen, TextfensterFolgenDerGroesseDesRahmens)
     ASSERT_NE(rahmen, nullptr);
     const auto erwartet = [&] {
         const QWidget* innen = mdi->mdiBereich()->viewport();
-        return QSize(Fensterbreite(innen->width(), 151,
+        return QSize(Textfensterbreite(innen->width(), 151,
                                    mdi->style()->pixelMetric(QStyle::PM_ScrollBarExtent),
                                    mdi->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth)),
                      innen->height());
@@ -280,6 +282,25 @@ TEST_F(TextfensterImRahmen, TextfensterFolgenDerGroesseDesRahmens)
         // inside the frame's area.
         EXPECT_TRUE(innen.contains(rahmen->geometry())) << groesse.width();
     }
+}
+
+// Widening the frame, up to a maximised one on a large screen, never makes
+// the key window narrower.
+TEST_F(TextfensterImRahmen, EinBreitererRahmenMachtDasTextfensterNieSchmaler)
+{
+    mdi->resize(800, 600);
+    ASSERT_TRUE(Bestimmungstabelle_oeffnen(schluessel(QStringLiteral("heide.txt"), kText), QStringLiteral("heide.txt")));
+    QMdiSubWindow* rahmen = rahmenVon(fenster(1));
+    ASSERT_NE(rahmen, nullptr);
+    int vorher = 0;
+    for (const int breite : {800, 900, 1000, 1030, 1280, 1600, 1920}) {
+        mdi->resize(breite, 700);
+        QCoreApplication::processEvents();
+        EXPECT_GE(rahmen->width(), vorher) << breite;
+        vorher = rahmen->width();
+    }
+    // At 1920 pixels the key window takes about half of the frame.
+    EXPECT_GT(vorher, 1920 * 2 / 5);
 }
 
 TEST_F(TextfensterImRahmen, SanduhrAufDemRahmenNichtAufDenTextfenstern)

@@ -101,8 +101,10 @@ TEST(Fensterbreite, HalbesFensterUndGanzeAlbumspalten)
     {
         int innen, zelle, breite;
     } faelle[] = {
-        // From 1000 pixels on: 520.
-        {1000, 151, 520}, {1600, 151, 520},
+        // Wide frames follow the same rule: 15000 twips give half 7500,
+        // three cells (6795), 7500 + 705 - 375 = 7830 twips, 522 pixels; at
+        // 1600 pixels five cells, 12300 twips, 820 pixels.
+        {1000, 151, 522}, {1600, 151, 820},
         // 13500 twips: half 6750, two cells (4530) fit, 6750 + 2220 - 375 =
         // 8595 twips, 573 pixels; 7800 is not more, so no cell more.
         {900, 151, 573},
@@ -119,6 +121,23 @@ TEST(Fensterbreite, HalbesFensterUndGanzeAlbumspalten)
     };
     for (const auto& f : faelle)
         EXPECT_EQ(Fensterbreite(f.innen, f.zelle, 17, 4), f.breite) << f.innen << " / " << f.zelle;
+}
+
+TEST(Fensterbreite, EinBreitererRahmenMachtDieTextfensterNieSchmaler)
+{
+    int vorher = 0;
+    for (int innen = 1; innen <= 2000; ++innen) {
+        const int breite = Textfensterbreite(innen, 151, 17, 4);
+        ASSERT_GE(breite, vorher) << innen;
+        ASSERT_GE(breite, Fensterbreite(innen, 151, 17, 4)) << innen;
+        ASSERT_LT(breite, innen) << innen;
+        vorher = breite;
+    }
+    // At 900 pixels the rule alone gives 573 (two cells beside the half),
+    // less than the 624 of 800 pixels; the key window keeps the widest of
+    // the narrower frames.
+    EXPECT_EQ(Fensterbreite(900, 151, 17, 4), 573);
+    EXPECT_EQ(Textfensterbreite(900, 151, 17, 4), 671);
 }
 
 TEST(Fensterbreite, ZellgroesseVonAlbumEinsOderAusDenEinstellungen)

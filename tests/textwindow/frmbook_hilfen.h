@@ -63,8 +63,12 @@ struct RahmenAttrappe : Textrahmen
     void seitenknopfFaerben(const QColor& f) override { farbe = f; }
     int ganzesAlbum() const override { return album; }
     void rohtextSchalter(bool gedrueckt) override { schalter = gedrueckt; }
-    void ddeStarten() override { ++ddeStarts; }
-    bool ddeVerbunden() const override { return false; }
+    void ddeStarten() override
+    {
+        ++ddeStarts;
+        ddeOffen = ddeKommtHoch;
+    }
+    bool ddeVerbunden() const override { return ddeOffen; }
     void beenden() override { ++beendet; }
     void textOeffnen() override { ++dialoge; }
     void uebergeben(const QString& datei) override { uebergaben << datei; }
@@ -79,6 +83,8 @@ struct RahmenAttrappe : Textrahmen
     int album = 0;
     bool schalter = false;
     int ddeStarts = 0;
+    bool ddeKommtHoch = true;   // the companion answers when the link is opened
+    bool ddeOffen = false;
     int beendet = 0;
     int dialoge = 0;
     QStringList uebergaben;

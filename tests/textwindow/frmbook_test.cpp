@@ -508,6 +508,19 @@ TEST_F(Buchfenster, NamenspruefungEinUndAus)
     EXPECT_EQ(rahmen.ddeStarts, 1);
 }
 
+// A companion that does not come up: the item stays unticked, names are
+// not taken as checked.
+TEST_F(Buchfenster, NamenspruefungOhneVerbindungBleibtAus)
+{
+    RahmenAttrappe rahmen;
+    rahmen.ddeKommtHoch = false;
+    frmBook& f = fenster(kSchluessel);
+    f.DDE_Click();
+    EXPECT_FALSE(f.DDE()->isChecked());
+    EXPECT_FALSE(f.eintrag().Namen_geprueft);
+    EXPECT_EQ(rahmen.ddeStarts, 1);
+}
+
 TEST_F(Buchfenster, NamenslisteAusDemRohtext)
 {
     frmBook& f = fenster(kSchluessel);
