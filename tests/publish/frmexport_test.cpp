@@ -193,6 +193,9 @@ TEST_F(ExportDialog, BrowsesTheServerAndUploadsOneFile)
     QTest::mouseClick(kind<QPushButton>(QStringLiteral("savepw")), Qt::LeftButton);
     EXPECT_EQ(Ftp_Auswahl::programm().profile.passwort[0], pw);
 
+    // The test server offers no TLS: the password goes in the clear only
+    // after a yes, asked once in a run.
+    dialoge.meldung(QStringLiteral("bietet keine Verschlüsselung an"), Dialoge::Antwort::Ja);
     QTest::mouseClick(kind<QPushButton>(QStringLiteral("verbinden")), Qt::LeftButton);
     EXPECT_EQ(kind<QLabel>(QStringLiteral("Label9"))->text(), QStringLiteral("Ok"));
     EXPECT_EQ(kind<QLabel>(QStringLiteral("lbPfad"))->text(), server.host() + QLatin1String("/basis/"));
@@ -270,6 +273,7 @@ TEST_F(ExportDialog, EndingTheSessionWhileACallWaitsCancelsItFirst)
         ASSERT_TRUE(Ini_schreiben(QStringLiteral("ftp1"), QStringLiteral("hostname"), server.host()));
         ASSERT_TRUE(Ini_schreiben(QStringLiteral("ftp1"), QStringLiteral("basisverzeichnis"), QStringLiteral("basis")));
         ASSERT_TRUE(Ini_schreiben(QStringLiteral("ftp1"), QStringLiteral("username"), QStringLiteral("autor")));
+        ASSERT_TRUE(Ini_schreiben(QStringLiteral("ftp1"), QStringLiteral("tls"), QStringLiteral("aus")));
 
         SkriptDialoge dialoge;
         QPointer<frmExport> dialog(frmExport::instanz());
@@ -349,7 +353,8 @@ TEST_F(ExportDialog, TheGroupListingNeedsNoDialog)
     }
     Ftp_Auswahl& auswahl = Ftp_Auswahl::programm();
     auswahl.server = 0;
-    auswahl.profile.server[0] = {server.host(), QStringLiteral("/basis/"), QStringLiteral("autor")};
+    auswahl.profile.server[0] = {server.host(), QStringLiteral("/basis/"), QStringLiteral("autor"),
+                                 FtpVerschluesselung::Aus};
     auswahl.profile.passwort[0] = QByteArray("pw");
     auswahl.profile.passwoerter = true;
 
@@ -598,6 +603,7 @@ TEST_F(ExportDialog, UploadMarksThePageOnlyWhenEveryFileWent)
     ASSERT_TRUE(Ini_schreiben(QStringLiteral("ftp1"), QStringLiteral("basisverzeichnis"), QStringLiteral("basis")));
     ASSERT_TRUE(Ini_schreiben(QStringLiteral("ftp1"), QStringLiteral("username"), QStringLiteral("autor")));
     ASSERT_TRUE(Ini_schreiben(QStringLiteral("ftp1"), QStringLiteral("pause"), QStringLiteral("0")));
+    ASSERT_TRUE(Ini_schreiben(QStringLiteral("ftp1"), QStringLiteral("tls"), QStringLiteral("aus")));
 
     SkriptDialoge dialoge;
     frmExport* dialog = frmExport::instanz();
