@@ -251,6 +251,7 @@ struct FtpSitzung::Daten
     FtpZertifikat zertifikat;
     bool beschaeftigt = false;
     bool abgebrochen = false;           // the session was ended under a call
+    bool angehalten = false;            // abbrechen(): calls fail until fortsetzen()
     std::function<void()> beobachter;
 
     static size_t antwortzeile(char* daten, size_t groesse, size_t anzahl, void* nutzer)
@@ -343,8 +344,8 @@ struct FtpSitzung::Daten
     {
         if (!frei())
             return false;
-        if (!handle) {
-            antwort = abgebrochen ? Text::tr("Abgebrochen") : Text::tr("Keine Verbindung");
+        if (!handle || angehalten) {
+            antwort = abgebrochen || angehalten ? Text::tr("Abgebrochen") : Text::tr("Keine Verbindung");
             return false;
         }
         curl_slist* befehle = nullptr;
@@ -470,6 +471,7 @@ bool FtpSitzung::Daten::verbinden(const FtpZugang& zugang)
         return false;
     trennen();
     abgebrochen = false;
+    angehalten = false;
     hindernis = FtpHindernis::Keins;
     zertifikat = {};
     c = curlLaden();
@@ -656,6 +658,17 @@ bool FtpSitzung::beschaeftigt() const
 bool FtpSitzung::abgebrochen() const
 {
     return m_d->abgebrochen;
+}
+
+void FtpSitzung::abbrechen()
+{
+    m_d->angehalten = true;
+    m_d->abbruch = true;
+}
+
+void FtpSitzung::fortsetzen()
+{
+    m_d->angehalten = false;
 }
 
 void FtpSitzung::beobachten(std::function<void()> beobachter)

@@ -41,7 +41,9 @@
 //
 // Uebertragung::abbrechen() ends the call that waits now (also a login or a
 // transfer that stalls); it fails as cancelled, and the next call logs in
-// anew.
+// anew. abbrechen() does the same for this session and holds it: every call
+// until fortsetzen() (or the next verbinden()) fails at once as cancelled,
+// so a run of many calls ends with the one that waits.
 
 enum class FtpVerschluesselung { Pflicht, WennAngeboten, Aus };
 
@@ -105,6 +107,9 @@ public:
     // The session was ended while a call waited: that call and every later
     // one until the next verbinden() fail as cancelled, not by the server.
     bool abgebrochen() const;
+    // Ends the call that waits and every call until fortsetzen().
+    void abbrechen();
+    void fortsetzen();
     // Told each time beschaeftigt() changes (on the thread of the calls).
     void beobachten(std::function<void()> beobachter);
 

@@ -8,7 +8,6 @@
 #include "platform/ftpsitzung.h"
 #include "platform/pfad.h"
 #include "platform/sicherespeichern.h"
-#include "platform/uebertragung.h"
 #include "publish/ftpliste.h"
 #include "publish/serverliste.h"
 #include "publish/startseiteserver.h"
@@ -169,12 +168,13 @@ bool frmExport::hochladen(const Exportauftrag& a)
         protokoll.emplace(host_name->text(), Basis->text(), nutzer->text());
     QTemporaryDir arbeitsordner;
     bool abgebrochen = false;
-    // Cancel ends the step that waits for the server too, not only the run
-    // between two files.
-    const std::unique_ptr<Warteanzeige> anzeige = Dialoge::instanz().warten(tr("Übertrage Datei..."), [&abgebrochen] {
-        abgebrochen = true;
-        Uebertragung::abbrechen();
-    });
+    // Cancel ends the step that waits for the server too, and every step of
+    // the run after it, not only the run between two files.
+    const std::unique_ptr<Warteanzeige> anzeige =
+        Dialoge::instanz().warten(tr("Übertrage Datei..."), [&abgebrochen, sitzung = &m_sitzung] {
+            abgebrochen = true;
+            sitzung->abbrechen();
+        });
     QPointer<frmExport> selbst(this);
     Laufmeldung meldung = laufmeldung(anzeige.get(), &abgebrochen, Wartezeit->value());
     // "Trennen" during the run ends it: nothing more can go.
@@ -186,6 +186,7 @@ bool frmExport::hochladen(const Exportauftrag& a)
                                             arbeitsordner.path(), meldung);
     if (!selbst)
         return false;
+    m_sitzung.fortsetzen();
     QString fehler;
     if (protokoll && ergebnis.gesendet > 0 && !protokoll->speichern(&fehler))
         Dialoge::instanz().meldung(fehler, QString(), Dialoge::Knoepfe::Ok, Dialoge::Symbol::Fehler);
