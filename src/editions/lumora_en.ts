@@ -702,7 +702,7 @@
         <translation>No keyring: the password is kept only until the program ends.</translation>
     </message>
     <message>
-        <source>Paßwort speichern</source>
+        <source>§Paßwort speichern</source>
         <translation>Save password</translation>
     </message>
     <message>

@@ -280,7 +280,8 @@ struct FtpSitzung::Daten
     static curl_socket_t oeffnen(void* nutzer, curlsocktype zweck, curl_sockaddr* adresse)
     {
         auto* d = static_cast<Daten*>(nutzer);
-        const curl_socket_t s = ::socket(adresse->family, adresse->socktype, adresse->protocol);
+        // Not handed on to programs the user starts.
+        const curl_socket_t s = ::socket(adresse->family, adresse->socktype | SOCK_CLOEXEC, adresse->protocol);
         if (s != CURL_SOCKET_BAD && zweck == CURLSOCKTYPE_IPCXN && d->steuerSocket == CURL_SOCKET_BAD) {
             d->steuerSocket = s;
             d->tls = false;

@@ -77,7 +77,7 @@ QWidget* frmExport::entfernterTab()
 
     FTP = new QCheckBox(QStringLiteral("Testserver"), tab);
     FTP->setObjectName(QStringLiteral("FTP"));
-    savepw = new QPushButton(tr("Paßwort speichern"), tab);
+    savepw = new QPushButton(tr("§Paßwort speichern"), tab);
     savepw->setObjectName(QStringLiteral("savepw"));
     layout->addWidget(FTP, zeile, 0);
     layout->addWidget(savepw, zeile, 1);

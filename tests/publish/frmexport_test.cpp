@@ -845,8 +845,8 @@ TEST_F(ExportDialog, ASelfSignedCertificateIsTrustedForTheProfileByItsFingerprin
 // Every control of the dialog works or is disabled: the remote tab sends
 // pages only, "Nur jüngere" has no say online, "HTML aktualisieren" stands
 // out after "Neu kompilieren" until it ran, "Auch Verweise exportieren" on
-// the remote tab builds the listed keys' pages, and the target folder's
-// caption takes the user to it.
+// the remote tab builds the listed keys' pages, the target folder's caption
+// takes the user to it, and the password button has its own caption.
 TEST_F(ExportDialog, EachControlWorksOrIsDisabled)
 {
     Seitenbau_Attrappe bau;
@@ -867,6 +867,7 @@ TEST_F(ExportDialog, EachControlWorksOrIsDisabled)
     }
     ASSERT_NE(beschriftung, nullptr);
     EXPECT_EQ(beschriftung->buddy(), kind<QLineEdit>(QStringLiteral("ziel")));
+    EXPECT_EQ(kind<QPushButton>(QStringLiteral("savepw"))->text(), QStringLiteral("§Paßwort speichern"));
 
     QPushButton* seiten = kind<QPushButton>(QStringLiteral("HTMLTransfer"));
     ankreuzen(kind<QRadioButton>(QStringLiteral("Recomp")));

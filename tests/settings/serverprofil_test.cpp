@@ -258,6 +258,25 @@ TEST(Schluesselbund, StoresAndFindsAPasswordInARealKeyring)
         EXPECT_EQ(bund.lesen(QStringLiteral("3"), 1), QByteArray("test"));
         EXPECT_TRUE(bund.loeschen(QStringLiteral("3"), 0));
         EXPECT_FALSE(bund.lesen(QStringLiteral("3"), 0));
+
+        // A profile's passwords through the real keyring: saved there, an old
+        // password file moved there, and both found at the next loading.
+        Einstellungen = {};
+        Einstellungsdatei_festlegen();
+        QTemporaryDir programm;
+        QFile datei(programm.filePath(QStringLiteral("4lum2.pwd")));
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+        datei.write(Passwort_verschleiern("alt", Passwortschluessel()));
+        datei.close();
+        EXPECT_EQ(Server_speichern(QStringLiteral("4"), 0, {QStringLiteral("host"), QString(), QStringLiteral("ich")},
+                                   "neu & mehr"),
+                  Passwortablage::Schluesselbund);
+        const FtpProfile p = Ftp_Profile_laden(QStringLiteral("4"), programm.path());
+        EXPECT_TRUE(p.schluesselbund);
+        EXPECT_EQ(p.passwort[0], QByteArray("neu & mehr"));
+        EXPECT_EQ(p.passwort[1], QByteArray("alt"));
+        EXPECT_FALSE(datei.exists());
+        EXPECT_EQ(bund.lesen(QStringLiteral("4"), 1), QByteArray("alt"));
         return;
     }
     if (QProcess::execute(QStringLiteral("sh"), {"-c", "command -v dbus-run-session && command -v gnome-keyring-daemon"})
