@@ -268,13 +268,16 @@ void frmExport::Verbinden_Click()
     zugang.tls = static_cast<FtpVerschluesselung>(tls->currentData().toInt());
     QPointer<frmExport> selbst(this);
     QByteArray gefragt;
-    const bool ok = Ftp_anmelden(m_sitzung, zugang, Ftp_Auswahl::programm().server, &gefragt)
-                    == Ftp_Anmeldung::Angemeldet;
+    const Ftp_Anmeldung anmeldung = Ftp_anmelden(m_sitzung, zugang, Ftp_Auswahl::programm().server, &gefragt);
     if (!selbst)
         return;
     if (!gefragt.isEmpty())
         passwort->setText(QString::fromUtf8(gefragt));
-    if (!ok) {
+    if (anmeldung == Ftp_Anmeldung::Abgelehnt) {
+        status(tr("Fehler beim Verbindungsaufbau"));
+        return;
+    }
+    if (anmeldung != Ftp_Anmeldung::Angemeldet) {
         status(tr("Fehler beim Verbindungsaufbau") + QLatin1String(" (") + m_sitzung.Antwort() + QLatin1Char(')'));
         return;
     }

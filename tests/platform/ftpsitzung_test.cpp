@@ -402,6 +402,19 @@ TEST(FtpTls, APemThatIsNoCertificateGivesNoFingerprint)
     };
     for (const QByteArray& k : kaputt)
         EXPECT_FALSE(FtpSitzung::zertifikatAusPem(k)) << k.left(60).toStdString();
+
+    // Every shortened certificate, and one whose lengths lie, is refused
+    // without reading past its end.
+    const qsizetype anfang = pem.indexOf('\n') + 1;
+    const QByteArray der = QByteArray::fromBase64(pem.mid(anfang, pem.indexOf("-----END") - anfang));
+    const auto alsPem = [](const QByteArray& d) {
+        return "-----BEGIN CERTIFICATE-----\n" + d.toBase64() + "\n-----END CERTIFICATE-----\n";
+    };
+    for (qsizetype n = 0; n < der.size(); n += 5)
+        EXPECT_FALSE(FtpSitzung::zertifikatAusPem(alsPem(der.left(n)))) << n;
+    QByteArray gelogen = der;
+    gelogen[5] = static_cast<char>(0xff);
+    EXPECT_FALSE(FtpSitzung::zertifikatAusPem(alsPem(gelogen)));
 }
 
 // A server whose disk is full refuses an upload; the session names the
