@@ -527,6 +527,18 @@
         <source>Datei %1 kann nicht gelesen werden</source>
         <translation>File %1 cannot be read</translation>
     </message>
+    <message>
+        <source>Der Server %1 bietet keine Verschlüsselung an</source>
+        <translation>The server %1 offers no encryption</translation>
+    </message>
+    <message>
+        <source>Der Server %1 zeigt ein anderes Zertifikat als das vertraute</source>
+        <translation>The server %1 shows another certificate than the trusted one</translation>
+    </message>
+    <message>
+        <source>Das Zertifikat des Servers %1 kann nicht geprüft werden</source>
+        <translation>The certificate of the server %1 cannot be verified</translation>
+    </message>
 </context>
 <context>
     <name>Exportlauf</name>
@@ -690,7 +702,7 @@
         <translation>No keyring: the password is kept only until the program ends.</translation>
     </message>
     <message>
-        <source>Paßwort speichern</source>
+        <source>§Paßwort speichern</source>
         <translation>Save password</translation>
     </message>
     <message>
@@ -832,6 +844,46 @@
     <message>
         <source>Exportieren ...</source>
         <translation>Exporting ...</translation>
+    </message>
+    <message>
+        <source>erforderlich</source>
+        <translation>required</translation>
+    </message>
+    <message>
+        <source>wenn angeboten</source>
+        <translation>when offered</translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <translation>off</translation>
+    </message>
+    <message>
+        <source>Verschlüsselung (TLS)</source>
+        <translation>Encryption (TLS)</translation>
+    </message>
+    <message>
+        <source>Paßwort für %1 auf %2:</source>
+        <translation>Password for %1 on %2:</translation>
+    </message>
+    <message>
+        <source>Der Server %1 bietet keine Verschlüsselung an: Nutzername und Paßwort gingen unverschlüsselt über das Netz. Trotzdem verbinden?</source>
+        <translation>The server %1 offers no encryption: user name and password would cross the network unencrypted. Connect anyway?</translation>
+    </message>
+    <message>
+        <source>Der Server %1 zeigt ein anderes Zertifikat als das, dem für dieses Serverprofil vertraut wurde.</source>
+        <translation>The server %1 shows another certificate than the one trusted for this server profile.</translation>
+    </message>
+    <message>
+        <source>Das Zertifikat des Servers %1 kann nicht geprüft werden (es ist zum Beispiel selbst ausgestellt).</source>
+        <translation>The certificate of the server %1 cannot be verified (it may be self-signed, for example).</translation>
+    </message>
+    <message>
+        <source>SHA-256-Fingerabdruck:</source>
+        <translation>SHA-256 fingerprint:</translation>
+    </message>
+    <message>
+        <source>Stimmt er mit dem überein, den der Betreiber des Servers nennt? Dem Zertifikat für dieses Serverprofil vertrauen?</source>
+        <translation>Does it match the one the server&apos;s operator gives? Trust the certificate for this server profile?</translation>
     </message>
 </context>
 <context>

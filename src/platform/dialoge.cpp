@@ -186,6 +186,21 @@ std::optional<QString> QtDialoge::eingabe(const QString& text, const QString& ti
     return wert;
 }
 
+std::optional<QString> Dialoge::passwortEingabe(const QString& text, const QString& titel)
+{
+    return eingabe(text, titel, QString());
+}
+
+std::optional<QString> QtDialoge::passwortEingabe(const QString& text, const QString& titel)
+{
+    bool ok = false;
+    const QString wert = QInputDialog::getText(hauptfenster(), titelOderProgramm(titel), text,
+                                               QLineEdit::Password, QString(), &ok);
+    if (!ok)
+        return std::nullopt;
+    return wert;
+}
+
 std::optional<QString> QtDialoge::dateiOeffnen(const Dateiauswahl& a)
 {
     const QString start = a.dateiname.isEmpty() ? a.verzeichnis

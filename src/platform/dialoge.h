@@ -50,6 +50,11 @@ public:
     virtual std::optional<QString> eingabe(const QString& text, const QString& titel,
                                            const QString& vorgabe = QString()) = 0;
 
+    // An input box whose text is not shown (a password); no value when the
+    // user cancelled. The base form is the plain input box, which a script
+    // answers.
+    virtual std::optional<QString> passwortEingabe(const QString& text, const QString& titel);
+
     virtual std::optional<QString> dateiOeffnen(const Dateiauswahl& auswahl) = 0;
     virtual std::optional<QStringList> dateienOeffnen(const Dateiauswahl& auswahl) = 0;
     virtual std::optional<QString> dateiSpeichern(const Dateiauswahl& auswahl) = 0;
@@ -87,6 +92,7 @@ public:
                     Symbol symbol) override;
     std::optional<QString> eingabe(const QString& text, const QString& titel,
                                    const QString& vorgabe) override;
+    std::optional<QString> passwortEingabe(const QString& text, const QString& titel) override;
     std::optional<QString> dateiOeffnen(const Dateiauswahl& auswahl) override;
     std::optional<QStringList> dateienOeffnen(const Dateiauswahl& auswahl) override;
     std::optional<QString> dateiSpeichern(const Dateiauswahl& auswahl) override;

@@ -4,9 +4,15 @@
 #include "platform/uebertragung.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QUrl>
+
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <condition_variable>
@@ -63,6 +69,147 @@ QDateTime mlsdZeit(const QByteArray& wert)
     return zeit;
 }
 
+// The last error reply (4xx or 5xx) in what a server sent.
+QByteArray fehlerzeile(const QByteArray& gelesen)
+{
+    static const QRegularExpression muster(QStringLiteral("^[45]\\d\\d[ -]"));
+    QByteArray zeile;
+    for (const QByteArray& z : gelesen.split('\n')) {
+        const QByteArray t = z.trimmed();
+        if (muster.match(QString::fromLatin1(t.left(4))).hasMatch())
+            zeile = t;
+    }
+    return zeile;
+}
+
+// What a server still says on a connection that libcurl gives up: a server
+// that refuses an upload midway answers and closes the data connection, and
+// libcurl, failing to send, drops the control connection unread. Waits at
+// most `ms` for the reply.
+QByteArray nachlesen(int socket, int ms)
+{
+    QByteArray gelesen;
+    QElapsedTimer uhr;
+    uhr.start();
+    char puffer[1024];
+    while (uhr.elapsed() < ms && gelesen.size() < 8192 && fehlerzeile(gelesen).isEmpty()) {
+        pollfd p{socket, POLLIN, 0};
+        if (::poll(&p, 1, static_cast<int>(ms - uhr.elapsed())) <= 0)
+            break;
+        const ssize_t n = ::recv(socket, puffer, sizeof puffer, MSG_DONTWAIT);
+        if (n <= 0)
+            break;
+        gelesen.append(puffer, static_cast<qsizetype>(n));
+    }
+    return fehlerzeile(gelesen);
+}
+
+// One element of DER: where its content begins and how long it is.
+struct Der
+{
+    qsizetype inhalt = 0;
+    qsizetype laenge = 0;
+    qsizetype ende() const { return inhalt + laenge; }
+};
+
+std::optional<Der> derLesen(const QByteArray& d, qsizetype pos, qsizetype grenze)
+{
+    if (pos + 2 > grenze)
+        return std::nullopt;
+    qsizetype i = pos + 1;
+    const auto erstes = static_cast<unsigned char>(d[i++]);
+    qsizetype laenge = erstes;
+    if (erstes & 0x80) {
+        const int bytes = erstes & 0x7f;
+        if (bytes == 0 || bytes > 4 || i + bytes > grenze)
+            return std::nullopt;
+        laenge = 0;
+        for (int k = 0; k < bytes; ++k)
+            laenge = (laenge << 8) | static_cast<unsigned char>(d[i++]);
+    }
+    if (laenge > grenze - i)
+        return std::nullopt;
+    return Der{i, laenge};
+}
+
+// The SubjectPublicKeyInfo of an X.509 certificate, as DER: the seventh
+// element of the signed part when it holds a version, else the sixth.
+QByteArray oeffentlicherSchluessel(const QByteArray& der)
+{
+    const std::optional<Der> zertifikat = derLesen(der, 0, der.size());
+    if (!zertifikat || der[0] != 0x30)
+        return {};
+    const std::optional<Der> signiert = derLesen(der, zertifikat->inhalt, zertifikat->ende());
+    if (!signiert || der[zertifikat->inhalt] != 0x30)
+        return {};
+    qsizetype pos = signiert->inhalt;
+    if (pos < signiert->ende() && static_cast<unsigned char>(der[pos]) == 0xa0) {
+        const std::optional<Der> version = derLesen(der, pos, signiert->ende());
+        if (!version)
+            return {};
+        pos = version->ende();
+    }
+    for (int k = 0; k < 5; ++k) {   // serial, signature, issuer, validity, subject
+        const std::optional<Der> e = derLesen(der, pos, signiert->ende());
+        if (!e)
+            return {};
+        pos = e->ende();
+    }
+    const std::optional<Der> schluessel = derLesen(der, pos, signiert->ende());
+    if (!schluessel || der[pos] != 0x30)
+        return {};
+    return der.mid(pos, schluessel->ende() - pos);
+}
+
+// The certificate a server shows, fetched without a login: the handshake is
+// made to fail on a key pin no certificate has, after libcurl has noted the
+// certificate and before anything is sent.
+struct Probe
+{
+    quint64 abbruchstand = 0;
+
+    static int fortschritt(void* nutzer, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+    {
+        return Uebertragung::abbruchstand() != static_cast<Probe*>(nutzer)->abbruchstand ? 1 : 0;
+    }
+};
+
+std::optional<QByteArray> zertifikatHolen(const Curl* c, const QByteArray& basis)
+{
+    CURL* h = c->easy_init();
+    if (!h)
+        return std::nullopt;
+    Probe probe{Uebertragung::abbruchstand()};
+    const QByteArray adresse = basis + '/';
+    c->easy_setopt(h, CURLOPT_URL, adresse.constData());
+    c->easy_setopt(h, CURLOPT_PROTOCOLS_STR, "ftp");
+    c->easy_setopt(h, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
+    c->easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 0L);
+    c->easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 0L);
+    c->easy_setopt(h, CURLOPT_CERTINFO, 1L);
+    c->easy_setopt(h, CURLOPT_PINNEDPUBLICKEY, "sha256//AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA=");
+    c->easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+    c->easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, 30000L);
+    c->easy_setopt(h, CURLOPT_XFERINFOFUNCTION, &Probe::fortschritt);
+    c->easy_setopt(h, CURLOPT_XFERINFODATA, &probe);
+    c->easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
+    std::optional<QByteArray> pem;
+    Uebertragung::imHintergrund([&] {
+        if (c->easy_perform(h) != CURLE_SSL_PINNEDPUBKEYNOTMATCH)
+            return;
+        curl_certinfo* info = nullptr;
+        if (c->easy_getinfo(h, CURLINFO_CERTINFO, &info) != CURLE_OK || !info || info->num_of_certs < 1)
+            return;
+        for (const curl_slist* e = info->certinfo[0]; e; e = e->next) {
+            const QByteArray angabe(e->data);
+            if (angabe.startsWith("Cert:"))
+                pem = angabe.mid(5);
+        }
+    });
+    c->easy_cleanup(h);
+    return pem;
+}
+
 } // namespace
 
 // The state of a session. The public calls hold it through a shared pointer
@@ -90,8 +237,21 @@ struct FtpSitzung::Daten
 
     std::shared_ptr<Arbeit> arbeit;     // the call that waits now
     std::atomic<bool> abbruch{false};   // read by the worker: end the call
+    std::atomic<quint64> abbruchstand{0};   // Uebertragung's count when the call began
+    CURLcode letzterCode = CURLE_OK;
+
+    // The control connection, so that what a server said before it was
+    // dropped can still be read (see nachlesen).
+    curl_socket_t steuerSocket = CURL_SOCKET_BAD;
+    bool tls = false;            // it is encrypted: nothing to read by hand
+    bool hochladen = false;      // an upload runs
+    QByteArray nachgereicht;     // the reply read so
+
+    FtpHindernis hindernis = FtpHindernis::Keins;
+    FtpZertifikat zertifikat;
     bool beschaeftigt = false;
     bool abgebrochen = false;           // the session was ended under a call
+    bool angehalten = false;            // abbrechen(): calls fail until fortsetzen()
     std::function<void()> beobachter;
 
     static size_t antwortzeile(char* daten, size_t groesse, size_t anzahl, void* nutzer)
@@ -100,14 +260,44 @@ struct FtpSitzung::Daten
         const QByteArray zeile = QByteArray(daten, static_cast<qsizetype>(groesse * anzahl)).trimmed();
         if (!zeile.isEmpty())
             d->letzteZeile = zeile;
+        if (zeile.startsWith("234 "))
+            d->tls = true;   // AUTH accepted
         return groesse * anzahl;
+    }
+
+    bool abbruchVerlangt() const
+    {
+        return abbruch.load() || Uebertragung::abbruchstand() != abbruchstand.load();
     }
 
     // libcurl asks this while it waits, for a server's reply as well (about
     // once a second at the least), so a cancelled call ends soon.
     static int fortschritt(void* nutzer, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
     {
-        return static_cast<Daten*>(nutzer)->abbruch.load() ? 1 : 0;
+        return static_cast<Daten*>(nutzer)->abbruchVerlangt() ? 1 : 0;
+    }
+
+    static curl_socket_t oeffnen(void* nutzer, curlsocktype zweck, curl_sockaddr* adresse)
+    {
+        auto* d = static_cast<Daten*>(nutzer);
+        // Not handed on to programs the user starts.
+        const curl_socket_t s = ::socket(adresse->family, adresse->socktype | SOCK_CLOEXEC, adresse->protocol);
+        if (s != CURL_SOCKET_BAD && zweck == CURLSOCKTYPE_IPCXN && d->steuerSocket == CURL_SOCKET_BAD) {
+            d->steuerSocket = s;
+            d->tls = false;
+        }
+        return s;
+    }
+
+    static int schliessen(void* nutzer, curl_socket_t s)
+    {
+        auto* d = static_cast<Daten*>(nutzer);
+        if (s == d->steuerSocket) {
+            d->steuerSocket = CURL_SOCKET_BAD;
+            if (d->hochladen && !d->tls && !d->abbruchVerlangt())
+                d->nachgereicht = nachlesen(s, 1000);
+        }
+        return ::close(s);
     }
 
     QByteArray ordnerAdresse(const QStringList& ordner) const
@@ -155,8 +345,8 @@ struct FtpSitzung::Daten
     {
         if (!frei())
             return false;
-        if (!handle) {
-            antwort = abgebrochen ? Text::tr("Abgebrochen") : Text::tr("Keine Verbindung");
+        if (!handle || angehalten) {
+            antwort = abgebrochen || angehalten ? Text::tr("Abgebrochen") : Text::tr("Keine Verbindung");
             return false;
         }
         curl_slist* befehle = nullptr;
@@ -177,8 +367,14 @@ struct FtpSitzung::Daten
         c->easy_setopt(handle, CURLOPT_FILETIME, auftrag.dateizeit ? 1L : 0L);
 
         letzteZeile.clear();
+        nachgereicht.clear();
         fehlerpuffer[0] = 0;
         abbruch = false;
+        abbruchstand = Uebertragung::abbruchstand();
+        hochladen = auftrag.quelle != nullptr;
+        curl_socket_t aktiv = CURL_SOCKET_BAD;
+        if (c->easy_getinfo(handle, CURLINFO_ACTIVESOCKET, &aktiv) == CURLE_OK && aktiv != CURL_SOCKET_BAD)
+            steuerSocket = aktiv;
         arbeit = std::make_shared<Arbeit>();
         beschaeftigtSetzen(true);
         Uebertragung::imHintergrund([a = arbeit, c = c, h = handle] {
@@ -190,6 +386,8 @@ struct FtpSitzung::Daten
         });
         const CURLcode code = arbeit->code;
         arbeit.reset();
+        hochladen = false;
+        letzterCode = code;
         // The session may have been ended during the wait; its connection
         // is gone then.
         if (handle)
@@ -208,6 +406,14 @@ struct FtpSitzung::Daten
         }
         if (code == CURLE_OK) {
             antwort = QStringLiteral("Ok");
+            return;
+        }
+        if (code == CURLE_ABORTED_BY_CALLBACK) {
+            antwort = Text::tr("Abgebrochen");
+            return;
+        }
+        if (!nachgereicht.isEmpty()) {
+            antwort = ohnePasswort(QString::fromUtf8(nachgereicht));
             return;
         }
         long status = 0;
@@ -266,6 +472,9 @@ bool FtpSitzung::Daten::verbinden(const FtpZugang& zugang)
         return false;
     trennen();
     abgebrochen = false;
+    angehalten = false;
+    hindernis = FtpHindernis::Keins;
+    zertifikat = {};
     c = curlLaden();
     handle = c ? c->easy_init() : nullptr;
     if (!handle) {
@@ -293,11 +502,30 @@ bool FtpSitzung::Daten::verbinden(const FtpZugang& zugang)
     c->easy_setopt(h, CURLOPT_PROTOCOLS_STR, "ftp");
     c->easy_setopt(h, CURLOPT_USERNAME, zugang.nutzer.toUtf8().constData());
     c->easy_setopt(h, CURLOPT_PASSWORD, zugang.passwort.constData());
-    c->easy_setopt(h, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY));
-    c->easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
-    c->easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+    // "When offered" asks for TLS first: a server without it ends the login
+    // before the password goes, unless the user agreed to the clear.
+    const long verschluesseln = zugang.tls == FtpVerschluesselung::Aus ? CURLUSESSL_NONE
+                                : zugang.tls == FtpVerschluesselung::WennAngeboten && zugang.klartextErlaubt
+                                    ? CURLUSESSL_TRY
+                                    : CURLUSESSL_ALL;
+    c->easy_setopt(h, CURLOPT_USE_SSL, verschluesseln);
+    if (zugang.vertrauterSchluessel.isEmpty()) {
+        c->easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
+        c->easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+    } else {
+        // The user trusted this certificate's key for the profile: that key
+        // and no other is let through, whoever signed it and whatever name
+        // it carries.
+        c->easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 0L);
+        c->easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 0L);
+        c->easy_setopt(h, CURLOPT_PINNEDPUBLICKEY, zugang.vertrauterSchluessel.constData());
+    }
     if (!zugang.zertifikate.isEmpty())
         c->easy_setopt(h, CURLOPT_CAINFO, QFile::encodeName(zugang.zertifikate).constData());
+    c->easy_setopt(h, CURLOPT_OPENSOCKETFUNCTION, &Daten::oeffnen);
+    c->easy_setopt(h, CURLOPT_OPENSOCKETDATA, this);
+    c->easy_setopt(h, CURLOPT_CLOSESOCKETFUNCTION, &Daten::schliessen);
+    c->easy_setopt(h, CURLOPT_CLOSESOCKETDATA, this);
     c->easy_setopt(h, CURLOPT_FTPPORT, zugang.passiv ? nullptr : "-");
     c->easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
     c->easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, 30000L);
@@ -312,8 +540,24 @@ bool FtpSitzung::Daten::verbinden(const FtpZugang& zugang)
     c->easy_setopt(h, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_MULTICWD));
 
     if (!pfadSetzen({})) {
-        const QString grund = antwort;
+        QString grund = antwort;
+        const CURLcode code = letzterCode;
         trennen();
+        if (code == CURLE_USE_SSL_FAILED) {
+            grund = Text::tr("Der Server %1 bietet keine Verschlüsselung an").arg(zugang.host);
+            if (zugang.tls == FtpVerschluesselung::WennAngeboten)
+                hindernis = FtpHindernis::OhneTls;
+        } else if (code == CURLE_PEER_FAILED_VERIFICATION || code == CURLE_SSL_PINNEDPUBKEYNOTMATCH) {
+            const std::optional<QByteArray> pem = zertifikatHolen(c, basis);
+            if (const std::optional<FtpZertifikat> z = pem ? zertifikatAusPem(*pem) : std::nullopt) {
+                hindernis = FtpHindernis::Zertifikat;
+                zertifikat = *z;
+                zertifikat.geaendert = !zugang.vertrauterSchluessel.isEmpty();
+                grund = zertifikat.geaendert
+                            ? Text::tr("Der Server %1 zeigt ein anderes Zertifikat als das vertraute").arg(zugang.host)
+                            : Text::tr("Das Zertifikat des Servers %1 kann nicht geprüft werden").arg(zugang.host);
+            }
+        }
         antwort = grund;
         return false;
     }
@@ -375,6 +619,33 @@ void FtpSitzung::trennen()
     d->trennen();
 }
 
+FtpHindernis FtpSitzung::hindernis() const
+{
+    return m_d->hindernis;
+}
+
+FtpZertifikat FtpSitzung::zertifikat() const
+{
+    return m_d->zertifikat;
+}
+
+std::optional<FtpZertifikat> FtpSitzung::zertifikatAusPem(const QByteArray& pem)
+{
+    const qsizetype anfang = pem.indexOf("-----BEGIN CERTIFICATE-----");
+    const qsizetype ende = pem.indexOf("-----END CERTIFICATE-----", anfang + 1);
+    if (anfang < 0 || ende < 0)
+        return std::nullopt;
+    const qsizetype inhalt = anfang + qsizetype(sizeof("-----BEGIN CERTIFICATE-----") - 1);
+    const QByteArray der = QByteArray::fromBase64(pem.mid(inhalt, ende - inhalt).simplified().replace(' ', ""));
+    const QByteArray schluessel = oeffentlicherSchluessel(der);
+    if (schluessel.isEmpty())
+        return std::nullopt;
+    FtpZertifikat z;
+    z.fingerabdruck = QString::fromLatin1(QCryptographicHash::hash(der, QCryptographicHash::Sha256).toHex(':').toUpper());
+    z.schluessel = "sha256//" + QCryptographicHash::hash(schluessel, QCryptographicHash::Sha256).toBase64();
+    return z;
+}
+
 bool FtpSitzung::verbunden() const
 {
     return m_d->handle != nullptr;
@@ -388,6 +659,17 @@ bool FtpSitzung::beschaeftigt() const
 bool FtpSitzung::abgebrochen() const
 {
     return m_d->abgebrochen;
+}
+
+void FtpSitzung::abbrechen()
+{
+    m_d->angehalten = true;
+    m_d->abbruch = true;
+}
+
+void FtpSitzung::fortsetzen()
+{
+    m_d->angehalten = false;
 }
 
 void FtpSitzung::beobachten(std::function<void()> beobachter)

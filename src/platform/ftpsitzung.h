@@ -28,8 +28,24 @@
 // address, and no text this class gives back holds the password. Folders are
 // given as lists of folder names from the server's root ("/" is the empty
 // list); a name holding CR, LF, NUL or "/" is refused before anything is
-// sent. The control connection is encrypted when the server offers TLS
-// (AUTH TLS), and then only with a certificate that verifies.
+// sent.
+//
+// Encryption (explicit TLS, AUTH TLS, control and data connections) follows
+// the profile: required, when offered, or off. With "when offered" and
+// klartextErlaubt false, a server without TLS ends the login before the
+// password goes, with hindernis() OhneTls, for the caller to ask. A certificate that does not verify
+// ends the login at the handshake, before anything is sent, with hindernis()
+// Zertifikat and the certificate's fingerprint; a zugang carrying that
+// certificate's key (vertrauterSchluessel) is then let through, and only a
+// server showing that same key.
+//
+// Uebertragung::abbrechen() ends the call that waits now (also a login or a
+// transfer that stalls); it fails as cancelled, and the next call logs in
+// anew. abbrechen() does the same for this session and holds it: every call
+// until fortsetzen() (or the next verbinden()) fails at once as cancelled,
+// so a run of many calls ends with the one that waits.
+
+enum class FtpVerschluesselung { Pflicht, WennAngeboten, Aus };
 
 // How to reach the server.
 struct FtpZugang
@@ -39,6 +55,24 @@ struct FtpZugang
     QByteArray passwort;     // as typed; stays in memory only
     bool passiv = true;
     QString zertifikate;     // CA file that verifies the server; empty: the system's
+    FtpVerschluesselung tls = FtpVerschluesselung::WennAngeboten;
+    // "When offered": the login may go unencrypted to a server without TLS.
+    // What the program did before it asked; a caller holding a profile
+    // passes the user's answer (Ftp_Zugang).
+    bool klartextErlaubt = true;
+    QByteArray vertrauterSchluessel = {};   // a trusted certificate's key ("sha256//..."); empty: none
+};
+
+// Why a login stopped before anything secret was sent, for the caller to ask.
+enum class FtpHindernis { Keins, OhneTls, Zertifikat };
+
+// A server certificate as the user is shown it: its SHA-256 fingerprint
+// ("AB:CD:..."), and the pin of its public key that trusting it stores.
+struct FtpZertifikat
+{
+    QString fingerabdruck;
+    QByteArray schluessel;
+    bool geaendert = false;   // a certificate had been trusted, and the server shows another
 };
 
 // One entry of a server folder. Times are UTC.
@@ -61,6 +95,10 @@ public:
     // Logs in and enters the server's root. False (and no session) when the
     // server cannot be reached or refuses the login.
     bool verbinden(const FtpZugang& zugang);
+    // Why the last verbinden() stopped before the login (Keins for any other
+    // failure), and the certificate it stopped at.
+    FtpHindernis hindernis() const;
+    FtpZertifikat zertifikat() const;
     void trennen();
     bool verbunden() const;
 
@@ -69,6 +107,9 @@ public:
     // The session was ended while a call waited: that call and every later
     // one until the next verbinden() fail as cancelled, not by the server.
     bool abgebrochen() const;
+    // Ends the call that waits and every call until fortsetzen().
+    void abbrechen();
+    void fortsetzen();
     // Told each time beschaeftigt() changes (on the thread of the calls).
     void beobachten(std::function<void()> beobachter);
 
@@ -96,6 +137,10 @@ public:
     // "Ok" after a call without error; otherwise the server's last reply
     // code, a blank and its text, or what failed on our side.
     QString Antwort() const;
+
+    // The fingerprint and key pin of a certificate in PEM form; no value
+    // when it cannot be read.
+    static std::optional<FtpZertifikat> zertifikatAusPem(const QByteArray& pem);
 
     // A name the server may be sent: not empty, without CR, LF, NUL or "/".
     static bool nameErlaubt(const QString& name);

@@ -227,6 +227,11 @@ void Uebertragung::abbrechen()
     ++g_abbruchstand;
 }
 
+quint64 Uebertragung::abbruchstand()
+{
+    return g_abbruchstand.load();
+}
+
 void Uebertragung::imHintergrund(const std::function<void()>& arbeit)
 {
     if (!QCoreApplication::instance()) {

@@ -61,6 +61,9 @@ public:
     // Ends the transfers that run now; they fail with "abgebrochen". A
     // transfer started afterwards is not affected.
     static void abbrechen();
+    // The count abbrechen() raises. A transfer of its own (an FTP session's
+    // call) notes it at its start and ends when it has changed.
+    static quint64 abbruchstand();
 
     // True for an address this layer fetches: http or https with a host.
     static bool erlaubt(const QString& url);

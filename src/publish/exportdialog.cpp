@@ -4,6 +4,7 @@
 #include "publish/serverliste.h"
 #include "settings/serverprofil.h"
 #include "shared/einstellungen.h"
+#include "shared/textexport.h"
 #include "shared/texttabelle.h"
 
 #include <QAction>
@@ -19,16 +20,22 @@ void Set_FTP()
     // the hosts are.
     auswahl.profile = Ftp_Profile_laden(auswahl.bearbeiter, Programmordner(), frmExport::vorhanden() != nullptr);
 
-    // The captions are made afresh from the hosts each time.
+    // The entries are made afresh from the hosts each time, by the rule the
+    // key window itself follows when it opens.
     const Texttabelle& tabelle = Texttabelle::programm();
     for (int n = tabelle.Textanzahl(); n >= 1; --n) {
         QObject* fenster = tabelle.Textfenster(n);
         if (!fenster)
             continue;
-        if (auto* eintrag = fenster->findChild<QAction*>(QStringLiteral("mnuExport_1")))
-            eintrag->setText(Ftp_Menuebeschriftung(auswahl.profile.server[0].Host));
-        if (auto* eintrag = fenster->findChild<QAction*>(QStringLiteral("mnuExport_2")))
-            eintrag->setText(Ftp_Menuebeschriftung(auswahl.profile.server[1].Host));
+        for (int server = 0; server < 2; ++server) {
+            auto* eintrag = fenster->findChild<QAction*>(server == 0 ? QStringLiteral("mnuExport_1")
+                                                                     : QStringLiteral("mnuExport_2"));
+            if (!eintrag)
+                continue;
+            const Ftp_Menueeintrag e = Ftp_Menueeintrag_fuer(server, auswahl.profile.server[server].Host);
+            eintrag->setText(e.text);
+            eintrag->setEnabled(e.aktiv && Textexport::programm() != nullptr);
+        }
     }
     if (frmExport* dialog = frmExport::vorhanden())
         dialog->profilZeigen();

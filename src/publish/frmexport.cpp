@@ -10,8 +10,10 @@
 #include "publish/platzanzeige.h"
 #include "publish/serverliste.h"
 #include "settings/ini.h"
+#include "settings/laden.h"
 #include "settings/schluesselliste.h"
 #include "settings/serverprofil.h"
+#include "shared/ansichtszustand.h"
 #include "shared/bildschirm.h"
 #include "shared/einstellungen.h"
 #include "shared/gruppentabelle.h"
@@ -20,6 +22,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -126,10 +129,13 @@ QWidget* frmExport::lokalerTab()
 {
     auto* tab = new QWidget(this);
     auto* layout = new QGridLayout(tab);
-    layout->addWidget(new QLabel(tr("Ziel&verzeichnis:"), tab), 0, 0);
+    auto* zielBeschriftung = new QLabel(tr("Ziel&verzeichnis:"), tab);
+    layout->addWidget(zielBeschriftung, 0, 0);
     ziel = new QLineEdit(tab);
     ziel->setObjectName(QStringLiteral("ziel"));
     ziel->setReadOnly(true);
+    // The "&" marks the access key that takes the user to the folder.
+    zielBeschriftung->setBuddy(ziel);
     layout->addWidget(ziel, 1, 0, 1, 2);
     auto* waehlen = new QPushButton(tr("&Wählen..."), tab);
     waehlen->setObjectName(QStringLiteral("zielWaehlen"));
@@ -266,6 +272,8 @@ void frmExport::showEvent(QShowEvent* ereignis)
 
 void frmExport::Form_Activate()
 {
+    // Online every listed file goes; the box keeps its value for later.
+    juengere->setEnabled(!Ansichtszustand.Online_Modus);
     const Textfenster_Eintrag* text = aktuellerText();
     if (text) {
         m_quellordner = text->Gruppenordner;
@@ -367,12 +375,29 @@ void frmExport::Recomp_Click()
     Check1->setEnabled(false);
     vorbereiten();
     Fundorte_sammeln();
+    // The published pages are to be built anew: the button that does it
+    // stands out until it has run.
+    HTMLTransfer->setStyleSheet(QStringLiteral("background: yellow"));
     aDatei->setText(tr("Alle %1 Bestimmungsdateien").arg(m_listen.Textliste.size()));
 }
 
 void frmExport::Check1_Click()
 {
     vorbereiten();
+    // The upload sends pages: those of the keys now listed are built first.
+    if (sstab1->currentIndex() == 1) {
+        QPointer<frmExport> selbst(this);
+        HTMLTransfer_Click();
+        if (!selbst)
+            return;
+        const Texttabelle& tabelle = Texttabelle::programm();
+        if (Ladeumgebung* umgebung = Ladeumgebung::programm(); umgebung && tabelle.Aktueller_Text() > 0)
+            umgebung->tabWaehlen(tabelle.Aktueller_Text() - 1);
+        QCoreApplication::processEvents();
+        if (!selbst)
+            return;
+        activateWindow();
+    }
     Fundorte_sammeln();
 }
 

@@ -11,6 +11,7 @@
 class QButtonGroup;
 class Warteanzeige;
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -151,6 +152,7 @@ private:
     QLineEdit* Basis = nullptr;
     QLineEdit* nutzer = nullptr;
     QLineEdit* passwort = nullptr;
+    QComboBox* tls = nullptr;
     QLabel* schluesselbundHinweis = nullptr;
     QCheckBox* FTP = nullptr;
     QPushButton* savepw = nullptr;

@@ -5,6 +5,7 @@
 #include "platform/dialoge.h"
 #include "platform/pfad.h"
 #include "publish/exportdialog.h"
+#include "publish/ftpanmeldung.h"
 #include "publish/ftpliste.h"
 #include "publish/serverliste.h"
 #include "settings/mauszeiger.h"
@@ -12,6 +13,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QEventLoop>
 #include <QGridLayout>
 #include <QLabel>
@@ -60,6 +62,13 @@ QWidget* frmExport::entfernterTab()
     nutzer = zeilenfeld(tr("Nutzer-Name"), feld(tab, QStringLiteral("nutzer")));
     passwort = zeilenfeld(tr("Paßwort"), feld(tab, QStringLiteral("passwort")));
     passwort->setEchoMode(QLineEdit::Password);
+    tls = new QComboBox(tab);
+    tls->setObjectName(QStringLiteral("tls"));
+    tls->addItem(tr("erforderlich"), static_cast<int>(FtpVerschluesselung::Pflicht));
+    tls->addItem(tr("wenn angeboten"), static_cast<int>(FtpVerschluesselung::WennAngeboten));
+    tls->addItem(tr("aus"), static_cast<int>(FtpVerschluesselung::Aus));
+    layout->addWidget(new QLabel(tr("Verschlüsselung (TLS)"), tab), zeile, 0);
+    layout->addWidget(tls, zeile++, 1, 1, 3);
     schluesselbundHinweis = new QLabel(tr("Kein Schlüsselbund: das Paßwort gilt nur bis zum Programmende."), tab);
     schluesselbundHinweis->setObjectName(QStringLiteral("schluesselbundHinweis"));
     schluesselbundHinweis->setWordWrap(true);
@@ -68,7 +77,7 @@ QWidget* frmExport::entfernterTab()
 
     FTP = new QCheckBox(QStringLiteral("Testserver"), tab);
     FTP->setObjectName(QStringLiteral("FTP"));
-    savepw = new QPushButton(tr("Paßwort speichern"), tab);
+    savepw = new QPushButton(tr("§Paßwort speichern"), tab);
     savepw->setObjectName(QStringLiteral("savepw"));
     layout->addWidget(FTP, zeile, 0);
     layout->addWidget(savepw, zeile, 1);
@@ -150,14 +159,16 @@ void frmExport::FTP_Click()
     Basis->setText(server.Basis);
     nutzer->setText(server.Nutzer);
     passwort->setText(QString::fromUtf8(auswahl.profile.passwort[auswahl.server].value_or(QByteArray())));
+    tls->setCurrentIndex(tls->findData(static_cast<int>(server.Verschluesselung)));
 }
 
 void frmExport::savepw_Click()
 {
     const Ftp_Auswahl& auswahl = Ftp_Auswahl::programm();
+    Serverprofil profil{host_name->text(), Basis->text(), nutzer->text()};
+    profil.Verschluesselung = static_cast<FtpVerschluesselung>(tls->currentData().toInt());
     const Passwortablage ablage =
-        Server_speichern(auswahl.bearbeiter, auswahl.server,
-                         Serverprofil{host_name->text(), Basis->text(), nutzer->text()}, passwort->text().toUtf8());
+        Server_speichern(auswahl.bearbeiter, auswahl.server, profil, passwort->text().toUtf8());
     if (ablage == Passwortablage::Sitzung)
         Dialoge::instanz().meldung(tr("Kein Schlüsselbund: das Paßwort gilt nur bis zum Programmende."));
     Set_FTP();
@@ -171,10 +182,15 @@ void frmExport::sstab1_Click(int tab)
         frei->show();
         SSTab2->setEnabled(true);
         SSTab2->setCurrentIndex(0);
+        option2[1]->setEnabled(true);
+        option2[2]->setEnabled(true);
         laufknoepfeSetzen();
         return;
     }
+    // The upload sends pages only.
     option2[0]->setChecked(true);
+    option2[1]->setEnabled(false);
+    option2[2]->setEnabled(false);
     Set_FTP();
     frei->hide();
     const Ftp_Uebertragungswerte werte = Ftp_Uebertragung_lesen(Ftp_Auswahl::programm().bearbeiter);
@@ -248,13 +264,20 @@ void frmExport::Verbinden_Click()
     m_ordner.clear();
     lbPfad->setText(Pfadanzeige(host_name->text(), m_ordner));
     status(tr("Verbinde..."));
-    const FtpZugang zugang{host_name->text(), nutzer->text(), passwort->text().toUtf8(), Check2->isChecked(),
-                           QString()};
+    FtpZugang zugang{host_name->text(), nutzer->text(), passwort->text().toUtf8(), Check2->isChecked(), QString()};
+    zugang.tls = static_cast<FtpVerschluesselung>(tls->currentData().toInt());
     QPointer<frmExport> selbst(this);
-    const bool ok = m_sitzung.verbinden(zugang);
+    QByteArray gefragt;
+    const Ftp_Anmeldung anmeldung = Ftp_anmelden(m_sitzung, zugang, Ftp_Auswahl::programm().server, &gefragt);
     if (!selbst)
         return;
-    if (!ok) {
+    if (!gefragt.isEmpty())
+        passwort->setText(QString::fromUtf8(gefragt));
+    if (anmeldung == Ftp_Anmeldung::Abgelehnt) {
+        status(tr("Fehler beim Verbindungsaufbau"));
+        return;
+    }
+    if (anmeldung != Ftp_Anmeldung::Angemeldet) {
         status(tr("Fehler beim Verbindungsaufbau") + QLatin1String(" (") + m_sitzung.Antwort() + QLatin1Char(')'));
         return;
     }

@@ -10,6 +10,7 @@
 #include "platform/sicherespeichern.h"
 #include "publish/ftpliste.h"
 #include "publish/serverliste.h"
+#include "publish/startseiteserver.h"
 #include "settings/listenabruf.h"
 #include "settings/mauszeiger.h"
 #include "shared/ansichtszustand.h"
@@ -167,8 +168,13 @@ bool frmExport::hochladen(const Exportauftrag& a)
         protokoll.emplace(host_name->text(), Basis->text(), nutzer->text());
     QTemporaryDir arbeitsordner;
     bool abgebrochen = false;
+    // Cancel ends the step that waits for the server too, and every step of
+    // the run after it, not only the run between two files.
     const std::unique_ptr<Warteanzeige> anzeige =
-        Dialoge::instanz().warten(tr("Übertrage Datei..."), [&abgebrochen] { abgebrochen = true; });
+        Dialoge::instanz().warten(tr("Übertrage Datei..."), [&abgebrochen, sitzung = &m_sitzung] {
+            abgebrochen = true;
+            sitzung->abbrechen();
+        });
     QPointer<frmExport> selbst(this);
     Laufmeldung meldung = laufmeldung(anzeige.get(), &abgebrochen, Wartezeit->value());
     // "Trennen" during the run ends it: nothing more can go.
@@ -180,13 +186,18 @@ bool frmExport::hochladen(const Exportauftrag& a)
                                             arbeitsordner.path(), meldung);
     if (!selbst)
         return false;
+    m_sitzung.fortsetzen();
     QString fehler;
     if (protokoll && ergebnis.gesendet > 0 && !protokoll->speichern(&fehler))
         Dialoge::instanz().meldung(fehler, QString(), Dialoge::Knoepfe::Ok, Dialoge::Symbol::Fehler);
     const bool fertig = ergebnis.ende == Laufergebnis::Ende::Fertig;
     if (fertig && !testserver)
         seitenMarkieren(ergebnis.seiten, a);
-    if (!ergebnis.fehler.isEmpty() && !m_sitzung.abgebrochen())
+    // Cancelled by the user: no message blames the server, and nothing more
+    // asks it (a stalled server would hold the user again).
+    if (abgebrochen || m_sitzung.abgebrochen())
+        return false;
+    if (!ergebnis.fehler.isEmpty())
         Dialoge::instanz().meldung(tr("Übertragungsfehler") + QLatin1Char('\n') + ergebnis.fehler.join(QLatin1Char('\n')),
                                    QString(), Dialoge::Knoepfe::Ok, Dialoge::Symbol::Fehler);
     // What the server holds now, whatever went.
@@ -231,57 +242,20 @@ void frmExport::Neue_Startseite()
         Dialoge::instanz().meldung(meldung, QStringLiteral("Startseite aktualisieren"));
 }
 
-// The server's start page is fetched into the cache, linked there and sent
-// back like any file of the run.
 void frmExport::startseiteServer(const Exportauftrag& a)
 {
     if (!m_sitzung.verbunden())
         return;
-    const QStringList gruppe = Ordnernamen(Basis->text()) + QStringList{a.kurzform};
-    if (!Pfad_setzen(gruppe + QStringList{QStringLiteral("texte")}))
-        return;
     QPointer<frmExport> selbst(this);
-    QStringList seiten;
-    const std::optional<QList<FtpEintrag>> liste = m_sitzung.lesen(gruppe + QStringList{QStringLiteral("texte")});
-    if (!selbst)
-        return;
-    for (const FtpEintrag& e : liste.value_or(QList<FtpEintrag>())) {
-        if (!e.Verzeichnis)
-            seiten.append(e.Name);
-    }
-    status(QStringLiteral("Hole Datei..."));
-    const QString kopie = Hauptfensterzustand.Cache_Verzeichnis + QLatin1String("body_start.htm");
-    test->setText(kopie);
-    const std::optional<QByteArray> seite =
-        m_sitzung.holen(gruppe + QStringList{QStringLiteral("html")}, QStringLiteral("body_start.htm"),
-                        Option1[0]->isChecked());
+    const Startseite_Server ergebnis = Startseite_Server_aktualisieren(
+        m_sitzung, Ordnernamen(Basis->text()), a, Hauptfensterzustand.Cache_Verzeichnis, Option1[0]->isChecked(),
+        [this, selbst](const QString& text) {
+            if (selbst)
+                status(text);
+        });
     if (!selbst)
         return;
     antwortZeigen();
-    if (!seite || Hauptfensterzustand.Cache_Verzeichnis.isEmpty()) {
-        serverFehler(QStringLiteral("Lesefehler"), QStringLiteral("Startseite aktualisieren"));
-        return;
-    }
-    QString fehler;
-    if (!dateiSchreiben(kopie, *seite, &fehler)) {
-        Dialoge::instanz().meldung(fehler, QStringLiteral("Startseite aktualisieren"), Dialoge::Knoepfe::Ok,
-                                   Dialoge::Symbol::Fehler);
-        return;
-    }
-    const Startseite::Verlinkung v = Startseite::verlinkeDatei(kopie, seiten, Startseite::Herkunft::Serverliste);
-    if (!Startseite::Meldung(v).isEmpty()) {
-        Dialoge::instanz().meldung(Startseite::Meldung(v), QStringLiteral("Startseite aktualisieren"));
-        return;
-    }
-    if (v.zustand != Startseite::Zustand::Geaendert)
-        return;
-    status(tr("Übertrage Datei..."));
-    Exportdatei datei;
-    datei.quelle = kopie;
-    datei.ziel = a.kurzform + QLatin1String("/html/body_start.htm");
-    datei.groesse = v.text.size();
-    const Laufergebnis ergebnis = Hochladen(m_sitzung, Ordnernamen(Basis->text()), {datei}, a, nullptr,
-                                            Option1[0]->isChecked(), QString(), {});
-    if (selbst && ergebnis.gesendet != 1)
-        serverFehler(tr("Übertragungsfehler"), QStringLiteral("Startseite aktualisieren"));
+    if (!ergebnis.meldung.isEmpty())
+        serverFehler(ergebnis.meldung, ergebnis.titel);
 }

@@ -100,7 +100,10 @@ Textexport::Ausgang Nurtextlauf::laufen(QObject* fenster, int ziel)
 
     Wartehinweis::instanz().anzeigen(profil.Host);
     FtpSitzung sitzung;
-    if (!sitzung.verbinden(FtpZugang{profil.Host, profil.Nutzer, passwort, werte.passiv, QString()})) {
+    FtpZugang zugang{profil.Host, profil.Nutzer, passwort, werte.passiv, QString()};
+    zugang.tls = profil.Verschluesselung;
+    zugang.vertrauterSchluessel = profil.Zertifikat;
+    if (!sitzung.verbinden(zugang)) {
         Dialoge::instanz().meldung(Text::tr("Fehler beim Verbindungsaufbau") + QLatin1Char('\n') + sitzung.Antwort(),
                                    QStringLiteral("FTP"), Dialoge::Knoepfe::Ok, Dialoge::Symbol::Fehler);
         return Ausgang::Gelaufen;

@@ -1,6 +1,7 @@
 #include "publish/serverliste.h"
 
 #include "platform/dialoge.h"
+#include "publish/ftpanmeldung.h"
 #include "shared/einstellungen.h"
 #include "shared/texttabelle.h"
 
@@ -105,12 +106,16 @@ void Webliste_Abruf::Hole_Liste(int typ)
     if (!auswahl.profile.passwoerter)
         Ftp_Passwoerter_laden(auswahl.profile, auswahl.bearbeiter, Programmordner());
     const std::optional<QByteArray> passwort = auswahl.profile.passwort[auswahl.server];
-    if (!passwort || passwort->isEmpty())
-        Dialoge::instanz().meldung(Text::tr("Das Paßwort ist noch nicht eingetragen"));
     FtpSitzung sitzung;
-    const FtpZugang zugang{server.Host, server.Nutzer, passwort.value_or(QByteArray()),
-                           Ftp_Uebertragung_lesen(auswahl.bearbeiter).passiv, QString()};
-    if (!sitzung.verbinden(zugang)) {
+    FtpZugang zugang{server.Host, server.Nutzer, passwort.value_or(QByteArray()),
+                     Ftp_Uebertragung_lesen(auswahl.bearbeiter).passiv, QString()};
+    zugang.tls = server.Verschluesselung;
+    // A missing password is asked for; declined, the listing keeps its state
+    // and is tried again at the next change to the group.
+    const Ftp_Anmeldung anmeldung = Ftp_anmelden(sitzung, zugang, auswahl.server);
+    if (anmeldung == Ftp_Anmeldung::Abgelehnt)
+        return;
+    if (anmeldung != Ftp_Anmeldung::Angemeldet) {
         Dialoge::instanz().meldung(Text::tr("Fehler beim Verbindungsaufbau") + QLatin1Char('\n') + sitzung.Antwort(),
                                    QStringLiteral("FTP"));
         Aktueller_Gruppeneintrag().Webliste = Webverzeichnis::gescheitert();

@@ -5,6 +5,7 @@
 #include "settings/ini.h"
 #include "settings/passwort.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
@@ -39,6 +40,25 @@ QString passwortdatei(const QString& programmordner, const QString& bearbeiter, 
            + (server == 0 ? QLatin1String("lum.pwd") : QLatin1String("lum2.pwd"));
 }
 
+const char* const kVerschluesselung[] = {"pflicht", "angeboten", "aus"};
+
+FtpVerschluesselung verschluesselungLesen(const QString& wert)
+{
+    const QString w = wert.trimmed().toLower();
+    if (w == QLatin1String(kVerschluesselung[0]))
+        return FtpVerschluesselung::Pflicht;
+    if (w == QLatin1String(kVerschluesselung[2]))
+        return FtpVerschluesselung::Aus;
+    return FtpVerschluesselung::WennAngeboten;
+}
+
+QString verschluesselungText(FtpVerschluesselung v)
+{
+    return QLatin1String(kVerschluesselung[v == FtpVerschluesselung::Pflicht ? 0
+                                           : v == FtpVerschluesselung::Aus ? 2
+                                                                            : 1]);
+}
+
 void importieren(const QString& bearbeiter, const QString& programmordner, bool schluesselbund)
 {
     for (int server = 0; server < 2; ++server) {
@@ -70,6 +90,10 @@ FtpProfile Ftp_Profile_laden(const QString& bearbeiter, const QString& programmo
         p.server[server].Host = Ini_lesen(abschnitt(bearbeiter), QStringLiteral("hostname") + e, QString());
         p.server[server].Basis = Ini_lesen(abschnitt(bearbeiter), QStringLiteral("basisverzeichnis") + e, QString());
         p.server[server].Nutzer = Ini_lesen(abschnitt(bearbeiter), QStringLiteral("username") + e, QString());
+        p.server[server].Verschluesselung =
+            verschluesselungLesen(Ini_lesen(abschnitt(bearbeiter), QStringLiteral("tls") + e, QString()));
+        p.server[server].Zertifikat =
+            Ini_lesen(abschnitt(bearbeiter), QStringLiteral("zertifikat") + e, QString()).trimmed().toLatin1();
     }
     if (mitPasswoertern)
         Ftp_Passwoerter_laden(p, bearbeiter, programmordner);
@@ -100,6 +124,8 @@ Passwortablage Server_speichern(const QString& bearbeiter, int server, const Ser
     bool geschrieben = Ini_schreiben(abschnitt(bearbeiter), QStringLiteral("hostname") + e, profil.Host);
     geschrieben &= Ini_schreiben(abschnitt(bearbeiter), QStringLiteral("basisverzeichnis") + e, profil.Basis);
     geschrieben &= Ini_schreiben(abschnitt(bearbeiter), QStringLiteral("username") + e, profil.Nutzer);
+    geschrieben &= Ini_schreiben(abschnitt(bearbeiter), QStringLiteral("tls") + e,
+                                 verschluesselungText(profil.Verschluesselung));
     if (!geschrieben)
         Ini_Schreibfehler_melden();
     Passwortspeicher& speicher = Passwortspeicher::instanz();
@@ -112,6 +138,20 @@ Passwortablage Server_speichern(const QString& bearbeiter, int server, const Ser
     }
     sitzung().insert(sitzungsschluessel(bearbeiter, server), passwort);
     return Passwortablage::Sitzung;
+}
+
+void Ftp_Passwort_merken(const QString& bearbeiter, int server, const QByteArray& passwort)
+{
+    sitzung().insert(sitzungsschluessel(bearbeiter, server), passwort);
+}
+
+bool Server_Zertifikat_speichern(const QString& bearbeiter, int server, const QByteArray& schluessel)
+{
+    if (Ini_schreiben(abschnitt(bearbeiter), QStringLiteral("zertifikat") + endung(server),
+                      QString::fromLatin1(schluessel)))
+        return true;
+    Ini_Schreibfehler_melden();
+    return false;
 }
 
 Ftp_Uebertragungswerte Ftp_Uebertragung_lesen(const QString& bearbeiter)
@@ -138,7 +178,13 @@ void Ftp_Uebertragung_schreiben(const QString& bearbeiter, const Ftp_Uebertragun
         Ini_Schreibfehler_melden();
 }
 
-QString Ftp_Menuebeschriftung(const QString& host)
+Ftp_Menueeintrag Ftp_Menueeintrag_fuer(int server, const QString& host)
 {
-    return QLatin1Char('&') + host;
+    // The key window's own captions, in its translation context.
+    static const char* const eigene[] = {QT_TRANSLATE_NOOP("frmBook", "&1 HTML exportieren FTP1"),
+                                         QT_TRANSLATE_NOOP("frmBook", "&2 HTML exportieren FTP2")};
+    const QString h = host.trimmed();
+    if (h.isEmpty())
+        return {QCoreApplication::translate("frmBook", eigene[server == 0 ? 0 : 1]), false};
+    return {QLatin1Char('&') + h, true};
 }

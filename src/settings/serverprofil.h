@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ftpsitzung.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -18,11 +20,17 @@
 // into the keyring and the file is removed. Without a keyring the file stays
 // and its password is used for this run.
 
+// Besides host, base directory and user each server has its encryption
+// ("tls": "pflicht", "angeboten" (the default) or "aus") and the key of a
+// certificate the user trusted for it ("zertifikat", a pin "sha256//...";
+// empty when none), with the suffix "2" for the test server.
 struct Serverprofil
 {
     QString Host;
     QString Basis;
     QString Nutzer;
+    FtpVerschluesselung Verschluesselung = FtpVerschluesselung::WennAngeboten;
+    QByteArray Zertifikat = {};
 };
 
 struct FtpProfile
@@ -46,11 +54,18 @@ void Ftp_Passwoerter_laden(FtpProfile& profile, const QString& bearbeiter, const
 // Where savepw put the password.
 enum class Passwortablage { Schluesselbund, Sitzung };
 
-// Writes host, base directory and user of server `server` (only its own keys)
-// and stores its password: in the keyring, or for this run only when there
-// is none or it refused.
+// Writes host, base directory, user and encryption of server `server` (only
+// its own keys) and stores its password: in the keyring, or for this run only
+// when there is none or it refused. A trusted certificate stays as it is.
 Passwortablage Server_speichern(const QString& bearbeiter, int server, const Serverprofil& profil,
                                 const QByteArray& passwort);
+
+// A password typed at a connect: kept for this run only, for the next
+// loading of the profile.
+void Ftp_Passwort_merken(const QString& bearbeiter, int server, const QByteArray& passwort);
+
+// Stores the key of the certificate the user trusted for server `server`.
+bool Server_Zertifikat_speichern(const QString& bearbeiter, int server, const QByteArray& schluessel);
 
 // The transfer settings of a profile: "Typ" (a value reading "binary" in lower
 // case is binary), "Modus" (a leading number above 0 is passive) and "pause".
@@ -63,6 +78,13 @@ struct Ftp_Uebertragungswerte
 Ftp_Uebertragungswerte Ftp_Uebertragung_lesen(const QString& bearbeiter);
 void Ftp_Uebertragung_schreiben(const QString& bearbeiter, const Ftp_Uebertragungswerte& werte);
 
-// The caption of a key window's upload menu entry: "&" and the host, made
-// afresh each time.
-QString Ftp_Menuebeschriftung(const QString& host);
+// A key window's upload entry for server `server` (0 main, 1 test server):
+// "&" and the host, made afresh each time; without a host there is nowhere
+// to send to, and the entry keeps its own caption ("&1 HTML exportieren
+// FTP1") and is disabled.
+struct Ftp_Menueeintrag
+{
+    QString text;
+    bool aktiv = false;
+};
+Ftp_Menueeintrag Ftp_Menueeintrag_fuer(int server, const QString& host);

@@ -82,12 +82,6 @@ QString Sicherungsdatei_fuer(const Textfenster_Eintrag& eintrag, int n, const QS
     return Pfad::aufloesen(pfad, stammverzeichnis, true).value_or(pfad);
 }
 
-QString Exportbeschriftung(const QString& entwurf, const QString& hostname)
-{
-    const qsizetype ftp = entwurf.indexOf(QLatin1String("FTP"));
-    return (ftp < 0 ? entwurf : entwurf.left(ftp)) + QLatin1String(": ") + hostname;
-}
-
 int Album_des_Textes(const Albumtabelle& alben, const QString& dateiname)
 {
     for (int k = alben.Albumanzahl(); k >= 1; --k)

@@ -48,10 +48,6 @@ QString Sicherungsdatei_Pfad(const QString& pfad);
 QString Sicherungsdatei_fuer(const Textfenster_Eintrag& eintrag, int n, const QString& stammverzeichnis,
                              const QString& kurzform);
 
-// An export menu's caption: the design caption up to its first "FTP", then
-// ": " and the server's host name ("&1 HTML exportieren : ftp.example.org").
-QString Exportbeschriftung(const QString& entwurf, const QString& hostname);
-
 // The album linked to the key text named `dateiname`: the highest album
 // number whose key name equals it exactly; 0 when none does.
 int Album_des_Textes(const Albumtabelle& alben, const QString& dateiname);

@@ -13,10 +13,12 @@
 #include "settings/einstellungsdialog.h"
 #include "settings/ini.h"
 #include "settings/laden.h"
+#include "settings/serverprofil.h"
 #include "shared/albumtabelle.h"
 #include "shared/albumvorgaben.h"
 #include "shared/einstellungen.h"
 #include "shared/fenstertag.h"
+#include "shared/textexport.h"
 #include "shared/texttabelle.h"
 #include "shared/wartehinweis.h"
 #include "textwindow/anzeige.h"
@@ -242,10 +244,14 @@ void frmBook::Form_Load()
     m_b.DDE->setChecked(textrahmen && textrahmen->ddeVerbunden());
 
     const QString ftp = QStringLiteral("ftp") + Einstellungen.Bearbeiter;
-    m_b.mnuExport_1->setText(Exportbeschriftung(
-        tr("&1 HTML exportieren FTP1"), Ini_lesen(ftp, QStringLiteral("hostname"), QString())));
-    m_b.mnuExport_2->setText(Exportbeschriftung(
-        tr("&2 HTML exportieren FTP2"), Ini_lesen(ftp, QStringLiteral("hostname2"), QString())));
+    const Ftp_Menueeintrag eintraege[2] = {
+        Ftp_Menueeintrag_fuer(0, Ini_lesen(ftp, QStringLiteral("hostname"), QString())),
+        Ftp_Menueeintrag_fuer(1, Ini_lesen(ftp, QStringLiteral("hostname2"), QString()))};
+    QAction* const menue[2] = {m_b.mnuExport_1, m_b.mnuExport_2};
+    for (int i = 0; i < 2; ++i) {
+        menue[i]->setText(eintraege[i].text);
+        menue[i]->setEnabled(eintraege[i].aktiv && Textexport::programm() != nullptr);
+    }
 }
 
 void frmBook::resizeEvent(QResizeEvent* ereignis)

@@ -148,9 +148,8 @@ TEST_P(Export, AufDenFtpServer)
     lauf->einstellen(QStringLiteral("ftp1"), QStringLiteral("basisverzeichnis"), QStringLiteral("/"));
     lauf->einstellen(QStringLiteral("ftp1"), QStringLiteral("username"), QStringLiteral("autor"));
     // Start-up reads the group's listing from the server: without a stored
-    // password it says so, and the login fails.
-    dialoge->meldung(wort("Das Paßwort ist noch nicht eingetragen", "No Password"))
-        .meldung(QStringLiteral("530"));
+    // password it asks for one instead of failing; the author declines here.
+    dialoge->eingabe(wort("Paßwort für autor", "Password for autor"), std::nullopt);
     starten();
     const QPointer<QWidget> dialog = dialogOeffnen();
     ASSERT_NE(dialog, nullptr);
@@ -162,6 +161,9 @@ TEST_P(Export, AufDenFtpServer)
     QLineEdit* passwort = element<QLineEdit>(dialog, "passwort");
     Programmlauf::klicken(passwort);
     Programmlauf::tippenIn(passwort, QStringLiteral("geheim"));
+    // The test server offers no TLS: the password goes in the clear only
+    // after a yes.
+    dialoge->meldung(wort("bietet keine Verschlüsselung an", "offers no encryption"), Dialoge::Antwort::Ja);
     Programmlauf::klicken(element<QPushButton>(dialog, "verbinden"));
     ASSERT_TRUE(Programmlauf::warten([dialog] { return !dialog || element<QPushButton>(dialog, "trennen")->isEnabled(); }, 30000));
     Programmlauf::klicken(element<QPushButton>(dialog, "cmdExport"));

@@ -3,6 +3,8 @@
 #include "mainwindow/verweise_hilfen.h"
 #include "publish/frmexport.h"
 #include "publish/nurtextlauf.h"
+#include "settings/ini.h"
+#include "shared/einstellungen.h"
 #include "shared/textexport.h"
 
 #include <QAction>
@@ -84,6 +86,14 @@ TEST_F(ExportbefehlImRahmen, DerDialogKommtInDenBildschirm)
 TEST_F(ExportbefehlImRahmen, HochladenOhneServerprofilOeffnetDenDialog)
 {
     EXPECT_EQ(Textexport::programm(), &Nurtextlauf::programm());
+    // A server named, but no user and no password: the entry leads to the
+    // dialog where they are entered. Without a host it could not be chosen.
+    const QString ftp = QStringLiteral("ftp") + Einstellungen.Bearbeiter;
+    ASSERT_TRUE(Ini_schreiben(ftp, QStringLiteral("hostname"), QString()));
+    const int ohne = oeffnen(datei(QStringLiteral("carab/ascii/amara.txt"), kHeide));
+    ASSERT_TRUE(fenster(ohne));
+    EXPECT_FALSE(fenster(ohne)->mnuExport_1()->isEnabled());
+    ASSERT_TRUE(Ini_schreiben(ftp, QStringLiteral("hostname"), QStringLiteral("ftp.example.org")));
     const int n = oeffnen(datei(QStringLiteral("carab/ascii/heide.txt"), kHeide));
     QPointer<frmBook> buch = fenster(n);
     ASSERT_TRUE(buch);

@@ -1,8 +1,11 @@
 #include "platform/ftpsitzung.h"
 
+#include "platform/uebertragung.h"
 #include "support/ftpserver.h"
+#include "support/vollerdatentraeger.h"
 
 #include <QDir>
+#include <QProcess>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -226,20 +229,242 @@ TEST(FtpListe, MlsdNeverGivesTheFolderItselfOrItsParent)
     EXPECT_EQ(eintraege[0].Groesse, 3);
 }
 
-TEST(FtpTls, LoginOnlyOverAVerifiedEncryptedLine)
+// A file of `groesse` bytes that no text transfer would leave alone.
+QString bytedatei(const QTemporaryDir& ordner, const QString& name, qsizetype groesse)
+{
+    QByteArray inhalt(groesse, '\0');
+    for (qsizetype i = 0; i < groesse; ++i)
+        inhalt[i] = static_cast<char>((i * 7) % 256);
+    QFile datei(ordner.filePath(name));
+    if (!datei.open(QIODevice::WriteOnly) || datei.write(inhalt) != inhalt.size())
+        return QString();
+    return datei.fileName();
+}
+
+QByteArray inhalt(const QString& pfad)
+{
+    QFile datei(pfad);
+    return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray("(fehlt)");
+}
+
+// What openssl itself says of a certificate file.
+QByteArray openssl(const QString& befehl, const QString& zertifikat)
+{
+    QProcess p;
+    p.start(QStringLiteral("sh"), {QStringLiteral("-c"), befehl, QStringLiteral("sh"), zertifikat});
+    p.waitForFinished(30000);
+    return p.readAllStandardOutput().trimmed();
+}
+
+QString fingerabdruckVonOpenssl(const QString& zertifikat)
+{
+    const QByteArray zeile = openssl(QStringLiteral("openssl x509 -in \"$1\" -noout -fingerprint -sha256"), zertifikat);
+    return QString::fromLatin1(zeile.mid(zeile.indexOf('=') + 1));
+}
+
+QByteArray schluesselVonOpenssl(const QString& zertifikat)
+{
+    return "sha256//"
+           + openssl(QStringLiteral("openssl x509 -in \"$1\" -pubkey -noout | openssl pkey -pubin -outform der "
+                                    "| openssl dgst -sha256 -binary | base64"),
+                     zertifikat);
+}
+
+// A server that wants TLS on the control and on every data connection:
+// the login, a listing, an upload and a download all go encrypted, with a
+// certificate that verifies against the test's own CA file.
+TEST(FtpTls, LoginListingAndTransfersGoEncrypted)
 {
     QTemporaryDir ordner;
     QString serverdatei, zertifikat;
     ASSERT_TRUE(FtpServer::zertifikatErzeugen(ordner.path(), &serverdatei, &zertifikat));
     FtpServer server(QStringLiteral("autor"), "pw", serverdatei);
     ASSERT_TRUE(server.laeuft());
+    ASSERT_TRUE(QDir(server.wurzel()).mkpath(QStringLiteral("basis")));
+    const QString gross = bytedatei(ordner, QStringLiteral("gross.bin"), 300000);
+
+    for (const FtpVerschluesselung tls : {FtpVerschluesselung::Pflicht, FtpVerschluesselung::WennAngeboten}) {
+        SCOPED_TRACE(static_cast<int>(tls));
+        FtpSitzung s;
+        FtpZugang z{server.host(), QStringLiteral("autor"), "pw", true, zertifikat};
+        z.tls = tls;
+        ASSERT_TRUE(s.verbinden(z)) << s.Antwort().toStdString();
+        ASSERT_TRUE(s.hochladen({QStringLiteral("basis")}, gross, QStringLiteral("gross.bin"), false))
+            << s.Antwort().toStdString();
+        EXPECT_EQ(inhalt(server.wurzel() + QLatin1String("/basis/gross.bin")), inhalt(gross));
+        const auto liste = s.lesen({QStringLiteral("basis")});
+        ASSERT_TRUE(liste);
+        ASSERT_EQ(liste->size(), 1);
+        EXPECT_EQ(liste->first().Groesse, 300000);
+        EXPECT_EQ(s.holen({QStringLiteral("basis")}, QStringLiteral("gross.bin"), false), inhalt(gross));
+    }
+    // Without TLS the server takes no login.
+    FtpSitzung ohne;
+    FtpZugang z{server.host(), QStringLiteral("autor"), "pw", true, zertifikat};
+    z.tls = FtpVerschluesselung::Aus;
+    EXPECT_FALSE(ohne.verbinden(z));
+    EXPECT_EQ(ohne.hindernis(), FtpHindernis::Keins);
+}
+
+// A server without TLS. "Required" and "when offered" stop before the
+// password goes (the server here would stall on a password it received);
+// only "when offered" leaves a question for the caller. With the user's
+// consent, or with TLS off, the login goes in the clear.
+TEST(FtpTls, APasswordGoesInTheClearOnlyWithConsent)
+{
+    FtpServer wachsam(QStringLiteral("autor"), "pw", QString(), false, QStringLiteral(":login"));
+    FtpServer offen(QStringLiteral("autor"), "pw");
+    ASSERT_TRUE(wachsam.laeuft() && offen.laeuft());
+
+    struct Fall
+    {
+        FtpVerschluesselung tls;
+        bool klartextErlaubt;
+        bool angemeldet;
+        FtpHindernis hindernis;
+    };
+    const Fall faelle[] = {
+        {FtpVerschluesselung::Pflicht, false, false, FtpHindernis::Keins},
+        {FtpVerschluesselung::Pflicht, true, false, FtpHindernis::Keins},
+        {FtpVerschluesselung::WennAngeboten, false, false, FtpHindernis::OhneTls},
+        {FtpVerschluesselung::WennAngeboten, true, true, FtpHindernis::Keins},
+        {FtpVerschluesselung::Aus, false, true, FtpHindernis::Keins},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(static_cast<int>(f.tls) * 10 + f.klartextErlaubt);
+        FtpZugang z{f.angemeldet ? offen.host() : wachsam.host(), QStringLiteral("autor"), "pw", true, QString()};
+        z.tls = f.tls;
+        z.klartextErlaubt = f.klartextErlaubt;
+        FtpSitzung s;
+        QElapsedTimer uhr;
+        uhr.start();
+        EXPECT_EQ(s.verbinden(z), f.angemeldet) << s.Antwort().toStdString();
+        EXPECT_LT(uhr.elapsed(), 10000);
+        EXPECT_EQ(s.hindernis(), f.hindernis);
+        if (!f.angemeldet) {
+            EXPECT_FALSE(wachsam.haengt()) << "the password was sent";
+            EXPECT_TRUE(s.Antwort().contains(QStringLiteral("keine Verschlüsselung"))) << s.Antwort().toStdString();
+        }
+    }
+}
+
+// A self-signed certificate: the login stops at the handshake and shows the
+// certificate's SHA-256 fingerprint; trusting its key lets exactly that
+// server through, encrypted transfers included. Another certificate on the
+// same profile stops again and says it changed.
+TEST(FtpTls, AnUnverifiedCertificateIsShownAndTrustedByItsKey)
+{
+    QTemporaryDir ordner, anderer;
+    QString serverdatei, zertifikat, serverdatei2, zertifikat2;
+    ASSERT_TRUE(FtpServer::zertifikatErzeugen(ordner.path(), &serverdatei, &zertifikat));
+    ASSERT_TRUE(FtpServer::zertifikatErzeugen(anderer.path(), &serverdatei2, &zertifikat2));
+    FtpServer server(QStringLiteral("autor"), "pw", serverdatei);
+    FtpServer zweiter(QStringLiteral("autor"), "pw", serverdatei2);
+    ASSERT_TRUE(server.laeuft() && zweiter.laeuft());
+    const QString datei = bytedatei(ordner, QStringLiteral("bild.jpg"), 70000);
 
     FtpSitzung s;
-    EXPECT_TRUE(s.verbinden(FtpZugang{server.host(), QStringLiteral("autor"), "pw", true, zertifikat}))
-        << s.Antwort().toStdString();
-    // A certificate that does not verify ends the attempt: no login in the clear.
-    FtpSitzung ungeprueft;
-    EXPECT_FALSE(ungeprueft.verbinden(FtpZugang{server.host(), QStringLiteral("autor"), "pw", true, QString()}));
+    FtpZugang z{server.host(), QStringLiteral("autor"), "pw", true, QString()};
+    EXPECT_FALSE(s.verbinden(z));
+    ASSERT_EQ(s.hindernis(), FtpHindernis::Zertifikat) << s.Antwort().toStdString();
+    EXPECT_EQ(s.zertifikat().fingerabdruck, fingerabdruckVonOpenssl(zertifikat));
+    EXPECT_EQ(s.zertifikat().schluessel, schluesselVonOpenssl(zertifikat));
+    EXPECT_FALSE(s.zertifikat().geaendert);
+
+    z.vertrauterSchluessel = s.zertifikat().schluessel;
+    ASSERT_TRUE(s.verbinden(z)) << s.Antwort().toStdString();
+    EXPECT_EQ(s.hindernis(), FtpHindernis::Keins);
+    ASSERT_TRUE(s.hochladen({}, datei, QStringLiteral("bild.jpg"), false)) << s.Antwort().toStdString();
+    EXPECT_EQ(inhalt(server.wurzel() + QLatin1String("/bild.jpg")), inhalt(datei));
+
+    z.host = zweiter.host();
+    EXPECT_FALSE(s.verbinden(z));
+    ASSERT_EQ(s.hindernis(), FtpHindernis::Zertifikat);
+    EXPECT_TRUE(s.zertifikat().geaendert);
+    EXPECT_EQ(s.zertifikat().fingerabdruck, fingerabdruckVonOpenssl(zertifikat2));
+    EXPECT_TRUE(s.Antwort().contains(QStringLiteral("anderes Zertifikat"))) << s.Antwort().toStdString();
+}
+
+TEST(FtpTls, APemThatIsNoCertificateGivesNoFingerprint)
+{
+    QTemporaryDir ordner;
+    QString serverdatei, zertifikat;
+    ASSERT_TRUE(FtpServer::zertifikatErzeugen(ordner.path(), &serverdatei, &zertifikat));
+    const QByteArray pem = inhalt(zertifikat);
+    ASSERT_TRUE(FtpSitzung::zertifikatAusPem(pem));
+    const qsizetype mitte = pem.indexOf('\n') + 40;
+    const QByteArray kaputt[] = {
+        QByteArray(),
+        "kein Zertifikat",
+        pem.left(mitte) + "\n-----END CERTIFICATE-----\n",
+        "-----BEGIN CERTIFICATE-----\nMIIBAAAA\n-----END CERTIFICATE-----\n",
+        inhalt(ordner.filePath(QStringLiteral("schluessel.pem"))),
+    };
+    for (const QByteArray& k : kaputt)
+        EXPECT_FALSE(FtpSitzung::zertifikatAusPem(k)) << k.left(60).toStdString();
+
+    // Every shortened certificate, and one whose lengths lie, is refused
+    // without reading past its end.
+    const qsizetype anfang = pem.indexOf('\n') + 1;
+    const QByteArray der = QByteArray::fromBase64(pem.mid(anfang, pem.indexOf("-----END") - anfang));
+    const auto alsPem = [](const QByteArray& d) {
+        return "-----BEGIN CERTIFICATE-----\n" + d.toBase64() + "\n-----END CERTIFICATE-----\n";
+    };
+    for (qsizetype n = 0; n < der.size(); n += 5)
+        EXPECT_FALSE(FtpSitzung::zertifikatAusPem(alsPem(der.left(n)))) << n;
+    QByteArray gelogen = der;
+    gelogen[5] = static_cast<char>(0xff);
+    EXPECT_FALSE(FtpSitzung::zertifikatAusPem(alsPem(gelogen)));
+}
+
+// A server whose disk is full refuses an upload; the session names the
+// server's reply, not libcurl's "Send failure", whether the refusal comes
+// while the file still streams or at its end, and nothing half is left.
+TEST(FtpVoll, AFullDiskIsNamedByTheServersReply)
+{
+    VollerDatentraeger platte(256);
+    if (!platte.bereit())
+        GTEST_SKIP() << platte.grund().toStdString();
+    FtpServer server(QStringLiteral("autor"), "pw", QString(), false, QString(), platte.pfad());
+    ASSERT_TRUE(server.laeuft());
+    ASSERT_TRUE(platte.fuellen(0));
+    QTemporaryDir lokal;
+    FtpSitzung s;
+    ASSERT_TRUE(s.verbinden(FtpZugang{server.host(), QStringLiteral("autor"), "pw", true, QString()}));
+    for (const qsizetype groesse : {qsizetype(100), qsizetype(32000000)}) {
+        SCOPED_TRACE(groesse);
+        const QString datei = bytedatei(lokal, QStringLiteral("x.bin"), groesse);
+        EXPECT_FALSE(s.hochladen({}, datei, QStringLiteral("x.bin"), false));
+        EXPECT_TRUE(s.Antwort().startsWith(QStringLiteral("552 No space left on device"))) << s.Antwort().toStdString();
+        EXPECT_FALSE(QFile::exists(platte.pfad(QStringLiteral("x.bin"))));
+    }
+}
+
+// Cancel (Uebertragung::abbrechen, the Cancel of a wait) ends a login that
+// stalls: the session does not hold the user until a time-out.
+TEST(FtpAbbruch, CancelEndsAStalledLogin)
+{
+    FtpServer server(QStringLiteral("autor"), "pw", QString(), false, QStringLiteral(":login"));
+    ASSERT_TRUE(server.laeuft());
+    QTimer takt;
+    takt.setInterval(20);
+    QObject::connect(&takt, &QTimer::timeout, [&] {
+        if (server.haengt()) {
+            takt.stop();
+            Uebertragung::abbrechen();
+        }
+    });
+    takt.start();
+    FtpSitzung s;
+    FtpZugang z{server.host(), QStringLiteral("autor"), "pw", true, QString()};
+    z.tls = FtpVerschluesselung::Aus;
+    QElapsedTimer uhr;
+    uhr.start();
+    EXPECT_FALSE(s.verbinden(z));
+    EXPECT_LT(uhr.elapsed(), 10000);
+    EXPECT_TRUE(server.haengt());
+    EXPECT_EQ(s.Antwort(), QStringLiteral("Abgebrochen"));
+    EXPECT_FALSE(s.verbunden());
 }
 
 // A server that never answers a change into a folder "langsam": a call there
@@ -310,6 +535,27 @@ TEST_F(HaengenderServer, TrennenCancelsTheWaitingCallAndWaitsForItsWorker)
     EXPECT_FALSE(s.abgebrochen());
     const auto liste = s.lesen({QStringLiteral("basis")});
     ASSERT_TRUE(liste);
+    ASSERT_EQ(liste->size(), 1);
+    EXPECT_EQ(liste->first().Name, QStringLiteral("langsam"));
+}
+
+// Cancel (Uebertragung::abbrechen) ends the call that waits and leaves the
+// session: the next call logs in anew and works.
+TEST_F(HaengenderServer, CancelEndsTheWaitingCallAndTheSessionGoesOn)
+{
+    FtpSitzung s;
+    ASSERT_TRUE(s.verbinden(zugang())) << s.Antwort().toStdString();
+    sobaldEsHaengt([] { Uebertragung::abbrechen(); });
+    QElapsedTimer uhr;
+    uhr.start();
+    EXPECT_FALSE(s.lesen({QStringLiteral("basis"), QStringLiteral("langsam")}).has_value());
+    EXPECT_LT(uhr.elapsed(), 10000);
+    EXPECT_EQ(s.Antwort(), QStringLiteral("Abgebrochen"));
+    EXPECT_FALSE(s.abgebrochen());
+    EXPECT_TRUE(s.verbunden());
+    EXPECT_FALSE(s.beschaeftigt());
+    const auto liste = s.lesen({QStringLiteral("basis")});
+    ASSERT_TRUE(liste) << s.Antwort().toStdString();
     ASSERT_EQ(liste->size(), 1);
     EXPECT_EQ(liste->first().Name, QStringLiteral("langsam"));
 }

@@ -8,7 +8,9 @@
 #include "shared/einstellungen.h"
 #include "shared/gruppentabelle.h"
 #include "shared/hauptfensterzustand.h"
+#include "shared/ansichtszustand.h"
 #include "shared/seitenbau.h"
+#include "shared/textexport.h"
 #include "shared/texttabelle.h"
 #include "support/ftpserver.h"
 #include "support/skriptdialoge.h"
@@ -19,6 +21,9 @@
 #include <QMap>
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QProcess>
 #include <QTabWidget>
 #include <QDir>
 #include <QPointer>
@@ -193,6 +198,9 @@ TEST_F(ExportDialog, BrowsesTheServerAndUploadsOneFile)
     QTest::mouseClick(kind<QPushButton>(QStringLiteral("savepw")), Qt::LeftButton);
     EXPECT_EQ(Ftp_Auswahl::programm().profile.passwort[0], pw);
 
+    // The test server offers no TLS: the password goes in the clear only
+    // after a yes, asked once in a run.
+    dialoge.meldung(QStringLiteral("bietet keine Verschlüsselung an"), Dialoge::Antwort::Ja);
     QTest::mouseClick(kind<QPushButton>(QStringLiteral("verbinden")), Qt::LeftButton);
     EXPECT_EQ(kind<QLabel>(QStringLiteral("Label9"))->text(), QStringLiteral("Ok"));
     EXPECT_EQ(kind<QLabel>(QStringLiteral("lbPfad"))->text(), server.host() + QLatin1String("/basis/"));
@@ -270,6 +278,7 @@ TEST_F(ExportDialog, EndingTheSessionWhileACallWaitsCancelsItFirst)
         ASSERT_TRUE(Ini_schreiben(QStringLiteral("ftp1"), QStringLiteral("hostname"), server.host()));
         ASSERT_TRUE(Ini_schreiben(QStringLiteral("ftp1"), QStringLiteral("basisverzeichnis"), QStringLiteral("basis")));
         ASSERT_TRUE(Ini_schreiben(QStringLiteral("ftp1"), QStringLiteral("username"), QStringLiteral("autor")));
+        ASSERT_TRUE(Ini_schreiben(QStringLiteral("ftp1"), QStringLiteral("tls"), QStringLiteral("aus")));
 
         SkriptDialoge dialoge;
         QPointer<frmExport> dialog(frmExport::instanz());
@@ -349,7 +358,8 @@ TEST_F(ExportDialog, TheGroupListingNeedsNoDialog)
     }
     Ftp_Auswahl& auswahl = Ftp_Auswahl::programm();
     auswahl.server = 0;
-    auswahl.profile.server[0] = {server.host(), QStringLiteral("/basis/"), QStringLiteral("autor")};
+    auswahl.profile.server[0] = {server.host(), QStringLiteral("/basis/"), QStringLiteral("autor"),
+                                 FtpVerschluesselung::Aus};
     auswahl.profile.passwort[0] = QByteArray("pw");
     auswahl.profile.passwoerter = true;
 
@@ -598,6 +608,7 @@ TEST_F(ExportDialog, UploadMarksThePageOnlyWhenEveryFileWent)
     ASSERT_TRUE(Ini_schreiben(QStringLiteral("ftp1"), QStringLiteral("basisverzeichnis"), QStringLiteral("basis")));
     ASSERT_TRUE(Ini_schreiben(QStringLiteral("ftp1"), QStringLiteral("username"), QStringLiteral("autor")));
     ASSERT_TRUE(Ini_schreiben(QStringLiteral("ftp1"), QStringLiteral("pause"), QStringLiteral("0")));
+    ASSERT_TRUE(Ini_schreiben(QStringLiteral("ftp1"), QStringLiteral("tls"), QStringLiteral("aus")));
 
     SkriptDialoge dialoge;
     frmExport* dialog = frmExport::instanz();
@@ -647,3 +658,261 @@ TEST_F(ExportDialog, UploadMarksThePageOnlyWhenEveryFileWent)
 }
 
 } // namespace
+
+namespace {
+
+// A server profile for the current editor in the settings file.
+void profilSchreiben(const QString& host, const QString& tls)
+{
+    const QString ftp = QStringLiteral("ftp") + Einstellungen.Bearbeiter;
+    ASSERT_TRUE(Ini_schreiben(ftp, QStringLiteral("hostname"), host));
+    ASSERT_TRUE(Ini_schreiben(ftp, QStringLiteral("basisverzeichnis"), QStringLiteral("basis")));
+    ASSERT_TRUE(Ini_schreiben(ftp, QStringLiteral("username"), QStringLiteral("autor")));
+    ASSERT_TRUE(Ini_schreiben(ftp, QStringLiteral("pause"), QStringLiteral("0")));
+    ASSERT_TRUE(Ini_schreiben(ftp, QStringLiteral("tls"), tls));
+}
+
+} // namespace
+
+// The Cancel of the run's wait ends the step that waits for a server that
+// does not answer, at once, not only the run between two files: no message
+// blames the server, nothing more is asked of it, and the dialog stays open
+// for another try.
+TEST_F(ExportDialog, CancelEndsTheRunsStalledServerStep)
+{
+    FtpServer server(QStringLiteral("autor"), "pw", QString(), false, QStringLiteral("texte"));
+    ASSERT_TRUE(server.laeuft());
+    ASSERT_TRUE(QDir(server.wurzel()).mkpath(QStringLiteral("basis/carab/texte")));
+    schreiben(QStringLiteral("carab/texte/key.htm"), "<html>");
+    profilSchreiben(server.host(), QStringLiteral("aus"));
+
+    SkriptDialoge dialoge;
+    frmExport* dialog = frmExport::instanz();
+    dialog->show();
+    kind<QLineEdit>(QStringLiteral("passwort"))->setText(QStringLiteral("pw"));
+    dialoge.meldung(QStringLiteral("Kein Schlüsselbund"));
+    QTest::mouseClick(kind<QPushButton>(QStringLiteral("savepw")), Qt::LeftButton);
+    kind<QTabWidget>(QStringLiteral("sstab1"))->setCurrentIndex(1);
+    QTest::mouseClick(kind<QPushButton>(QStringLiteral("verbinden")), Qt::LeftButton);
+    ASSERT_TRUE(dialog->sitzung().verbunden());
+
+    bool abgebrochen = false;
+    QTimer takt;
+    takt.setInterval(20);
+    QObject::connect(&takt, &QTimer::timeout, [&] {
+        if (!server.haengt() || !dialoge.warteanzeigeOffen())
+            return;
+        takt.stop();
+        dialoge.warteanzeigeAbbrechen();
+        abgebrochen = true;
+    });
+    takt.start();
+    QElapsedTimer uhr;
+    uhr.start();
+    QTest::mouseClick(kind<QPushButton>(QStringLiteral("cmdExport")), Qt::LeftButton);
+    EXPECT_LT(uhr.elapsed(), 10000);
+    EXPECT_TRUE(abgebrochen);
+    EXPECT_TRUE(dialoge.alleBeantwortet());
+    ASSERT_EQ(frmExport::vorhanden(), dialog);
+    EXPECT_FALSE(QFile::exists(server.wurzel() + QLatin1String("/basis/carab/texte/key.htm")));
+    EXPECT_TRUE(kind<QPushButton>(QStringLiteral("cmdExport"))->isEnabled());
+    EXPECT_TRUE(kind<QPushButton>(QStringLiteral("cmdCancel"))->isEnabled());
+}
+
+// A server whose disk is full: the run's message names the server's reply.
+TEST_F(ExportDialog, AFullServerDiskIsNamedInTheRunsMessage)
+{
+    VollerDatentraeger platte(512);
+    if (!platte.bereit())
+        GTEST_SKIP() << platte.grund().toStdString();
+    for (const char* ordner : {"basis/carab/texte", "basis/carab/bilder", "basis/carab/scans", "basis/carab/html",
+                               "basis/carab/googl", "basis/fundorte"})
+        ASSERT_TRUE(QDir(platte.pfad()).mkpath(QString::fromLatin1(ordner)));
+    FtpServer server(QStringLiteral("autor"), "pw", QString(), false, QString(), platte.pfad());
+    ASSERT_TRUE(server.laeuft());
+    ASSERT_TRUE(platte.fuellen(0));
+    schreiben(QStringLiteral("carab/texte/key.htm"), "<html>");
+    profilSchreiben(server.host(), QStringLiteral("aus"));
+
+    SkriptDialoge dialoge;
+    frmExport* dialog = frmExport::instanz();
+    dialog->show();
+    kind<QLineEdit>(QStringLiteral("passwort"))->setText(QStringLiteral("pw"));
+    dialoge.meldung(QStringLiteral("Kein Schlüsselbund"));
+    QTest::mouseClick(kind<QPushButton>(QStringLiteral("savepw")), Qt::LeftButton);
+    kind<QTabWidget>(QStringLiteral("sstab1"))->setCurrentIndex(1);
+    QTest::mouseClick(kind<QPushButton>(QStringLiteral("verbinden")), Qt::LeftButton);
+    ASSERT_TRUE(dialog->sitzung().verbunden());
+    dialoge.meldung(QStringLiteral("552 No space left on device"));
+    QTest::mouseClick(kind<QPushButton>(QStringLiteral("cmdExport")), Qt::LeftButton);
+    EXPECT_TRUE(dialoge.alleBeantwortet());
+    EXPECT_EQ(frmExport::vorhanden(), dialog);
+}
+
+// Without a keyring nothing keeps the password between runs: saving says
+// so, and the next connect asks for it instead of failing, once in a run.
+TEST_F(ExportDialog, WithoutAKeyringTheConnectAsksForThePassword)
+{
+    FtpServer server(QStringLiteral("autor"), "pw");
+    ASSERT_TRUE(server.laeuft());
+    ASSERT_TRUE(QDir(server.wurzel()).mkpath(QStringLiteral("basis")));
+    // An editor profile whose password no earlier test of this run kept.
+    Einstellungen.Bearbeiter = QStringLiteral("7");
+    profilSchreiben(server.host(), QStringLiteral("aus"));
+
+    SkriptDialoge dialoge;
+    frmExport* dialog = frmExport::instanz();
+    dialog->show();
+    dialoge.meldung(QStringLiteral("Paßwort ist noch nicht eingetragen"));
+    kind<QTabWidget>(QStringLiteral("sstab1"))->setCurrentIndex(1);
+    // Cancelled: no attempt with an empty password, no "530".
+    dialoge.eingabe(QStringLiteral("Paßwort für autor"), std::nullopt);
+    QTest::mouseClick(kind<QPushButton>(QStringLiteral("verbinden")), Qt::LeftButton);
+    EXPECT_FALSE(dialog->sitzung().verbunden());
+    EXPECT_FALSE(kind<QLabel>(QStringLiteral("Label9"))->text().contains(QStringLiteral("530")));
+
+    dialoge.eingabe(QStringLiteral("Kein Schlüsselbund"), QStringLiteral("pw"));
+    QTest::mouseClick(kind<QPushButton>(QStringLiteral("verbinden")), Qt::LeftButton);
+    ASSERT_TRUE(dialog->sitzung().verbunden());
+    EXPECT_EQ(kind<QLabel>(QStringLiteral("Label9"))->text(), QStringLiteral("Ok"));
+    EXPECT_EQ(kind<QLineEdit>(QStringLiteral("passwort"))->text(), QStringLiteral("pw"));
+    QTest::mouseClick(kind<QPushButton>(QStringLiteral("trennen")), Qt::LeftButton);
+
+    // The dialog opened again in the same run finds the password.
+    delete dialog;
+    dialog = frmExport::instanz();
+    dialog->show();
+    kind<QTabWidget>(QStringLiteral("sstab1"))->setCurrentIndex(1);
+    EXPECT_EQ(kind<QLineEdit>(QStringLiteral("passwort"))->text(), QStringLiteral("pw"));
+    QTest::mouseClick(kind<QPushButton>(QStringLiteral("verbinden")), Qt::LeftButton);
+    EXPECT_TRUE(dialog->sitzung().verbunden());
+    EXPECT_TRUE(dialoge.alleBeantwortet());
+}
+
+// A server with a self-signed certificate: the connect shows its SHA-256
+// fingerprint; No leaves the server alone, Yes trusts it for the profile (kept
+// in the settings), and later connects and encrypted uploads go without a
+// question.
+TEST_F(ExportDialog, ASelfSignedCertificateIsTrustedForTheProfileByItsFingerprint)
+{
+    QTemporaryDir ordner;
+    QString serverdatei, zertifikat;
+    ASSERT_TRUE(FtpServer::zertifikatErzeugen(ordner.path(), &serverdatei, &zertifikat));
+    FtpServer server(QStringLiteral("autor"), "pw", serverdatei);
+    ASSERT_TRUE(server.laeuft());
+    ASSERT_TRUE(QDir(server.wurzel()).mkpath(QStringLiteral("basis")));
+    Einstellungen.Bearbeiter = QStringLiteral("8");
+    profilSchreiben(server.host(), QStringLiteral("pflicht"));
+    QProcess openssl;
+    openssl.start(QStringLiteral("openssl"), {"x509", "-in", zertifikat, "-noout", "-fingerprint", "-sha256"});
+    ASSERT_TRUE(openssl.waitForFinished(30000));
+    const QByteArray zeile = openssl.readAllStandardOutput().trimmed();
+    const QString fingerabdruck = QString::fromLatin1(zeile.mid(zeile.indexOf('=') + 1));
+    ASSERT_EQ(fingerabdruck.size(), 95);
+
+    SkriptDialoge dialoge;
+    frmExport* dialog = frmExport::instanz();
+    dialog->show();
+    kind<QLineEdit>(QStringLiteral("passwort"))->setText(QStringLiteral("pw"));
+    dialoge.meldung(QStringLiteral("Kein Schlüsselbund"));
+    QTest::mouseClick(kind<QPushButton>(QStringLiteral("savepw")), Qt::LeftButton);
+    kind<QTabWidget>(QStringLiteral("sstab1"))->setCurrentIndex(1);
+    EXPECT_EQ(kind<QComboBox>(QStringLiteral("tls"))->currentData().toInt(),
+              static_cast<int>(FtpVerschluesselung::Pflicht));
+
+    dialoge.meldung(fingerabdruck, Dialoge::Antwort::Nein);
+    QTest::mouseClick(kind<QPushButton>(QStringLiteral("verbinden")), Qt::LeftButton);
+    EXPECT_FALSE(dialog->sitzung().verbunden());
+    EXPECT_TRUE(Ini_lesen(QStringLiteral("ftp8"), QStringLiteral("zertifikat"), QString()).isEmpty());
+
+    dialoge.meldung(fingerabdruck, Dialoge::Antwort::Ja);
+    QTest::mouseClick(kind<QPushButton>(QStringLiteral("verbinden")), Qt::LeftButton);
+    ASSERT_TRUE(dialog->sitzung().verbunden());
+    EXPECT_TRUE(Ini_lesen(QStringLiteral("ftp8"), QStringLiteral("zertifikat"), QString()).startsWith("sha256//"));
+    QTest::mouseClick(kind<QPushButton>(QStringLiteral("trennen")), Qt::LeftButton);
+    QTest::mouseClick(kind<QPushButton>(QStringLiteral("verbinden")), Qt::LeftButton);
+    ASSERT_TRUE(dialog->sitzung().verbunden());
+    const QByteArray bild(50000, 'b');
+    schreiben(QStringLiteral("bild.jpg"), bild);
+    int zaehler = 0;
+    EXPECT_TRUE(dialog->Datei_uebertragen(m_stamm.filePath(QStringLiteral("bild.jpg")), zaehler, 0));
+    QFile gesendet(server.wurzel() + QLatin1String("/basis/bild.jpg"));
+    ASSERT_TRUE(gesendet.open(QIODevice::ReadOnly));
+    EXPECT_EQ(gesendet.readAll(), bild);
+    EXPECT_TRUE(dialoge.alleBeantwortet());
+}
+
+// Every control of the dialog works or is disabled: the remote tab sends
+// pages only, "Nur jüngere" has no say online, "HTML aktualisieren" stands
+// out after "Neu kompilieren" until it ran, "Auch Verweise exportieren" on
+// the remote tab builds the listed keys' pages, the target folder's caption
+// takes the user to it, and the password button has its own caption.
+TEST_F(ExportDialog, EachControlWorksOrIsDisabled)
+{
+    Seitenbau_Attrappe bau;
+    Einstellungen.Bearbeiter = QStringLiteral("9");
+    Ansichtszustand.Online_Modus = true;
+    SkriptDialoge dialoge;
+    frmExport* dialog = frmExport::instanz();
+    dialog->show();
+    QCheckBox* juengere = kind<QCheckBox>(QStringLiteral("juengere"));
+    EXPECT_FALSE(juengere->isEnabled());
+    EXPECT_TRUE(juengere->isChecked());
+    Ansichtszustand.Online_Modus = false;
+
+    QLabel* beschriftung = nullptr;
+    for (QLabel* l : dialog->findChildren<QLabel*>()) {
+        if (l->text() == QStringLiteral("Ziel&verzeichnis:"))
+            beschriftung = l;
+    }
+    ASSERT_NE(beschriftung, nullptr);
+    EXPECT_EQ(beschriftung->buddy(), kind<QLineEdit>(QStringLiteral("ziel")));
+    EXPECT_EQ(kind<QPushButton>(QStringLiteral("savepw"))->text(), QStringLiteral("§Paßwort speichern"));
+
+    QPushButton* seiten = kind<QPushButton>(QStringLiteral("HTMLTransfer"));
+    ankreuzen(kind<QRadioButton>(QStringLiteral("Recomp")));
+    EXPECT_TRUE(seiten->styleSheet().contains(QStringLiteral("yellow")));
+    QTest::mouseClick(seiten, Qt::LeftButton);
+    EXPECT_FALSE(seiten->styleSheet().contains(QStringLiteral("yellow")));
+    ankreuzen(kind<QRadioButton>(QStringLiteral("Aktuell")));
+    bau.auftraege.clear();
+
+    dialoge.meldung(QStringLiteral("Paßwort ist noch nicht eingetragen"));
+    QTabWidget* tabs = kind<QTabWidget>(QStringLiteral("sstab1"));
+    tabs->setCurrentIndex(1);
+    EXPECT_TRUE(kind<QRadioButton>(QStringLiteral("option2_0"))->isChecked());
+    EXPECT_FALSE(kind<QRadioButton>(QStringLiteral("option2_1"))->isEnabled());
+    EXPECT_FALSE(kind<QRadioButton>(QStringLiteral("option2_2"))->isEnabled());
+    ankreuzen(kind<QCheckBox>(QStringLiteral("Check1")));
+    ASSERT_EQ(bau.auftraege.size(), 1);
+    EXPECT_EQ(bau.auftraege.first(), (QStringList{"ASCII\\KEY.TXT", "ASCII\\NEBRIA.TXT"}));
+
+    tabs->setCurrentIndex(0);
+    EXPECT_TRUE(kind<QRadioButton>(QStringLiteral("option2_1"))->isEnabled());
+    EXPECT_TRUE(kind<QRadioButton>(QStringLiteral("option2_2"))->isEnabled());
+    // On the local tab the box only widens the lists.
+    ankreuzen(kind<QCheckBox>(QStringLiteral("Check1")));
+    EXPECT_EQ(bau.auftraege.size(), 1);
+    EXPECT_TRUE(dialoge.alleBeantwortet());
+}
+
+// The key windows' upload entries follow one rule: "&" and the host, or,
+// without a host, the entry's own caption, disabled.
+TEST_F(ExportDialog, UploadEntriesWithoutAHostAreDisabled)
+{
+    struct Export_Attrappe : Textexport
+    {
+        Export_Attrappe() { Textexport::setzen(this); }
+        ~Export_Attrappe() override { Textexport::setzen(nullptr); }
+        Ausgang Seite_hochladen(QObject*, int) override { return Ausgang::Gelaufen; }
+    } hochladen;
+    auto* zwei = new QAction(QStringLiteral("&2 HTML exportieren FTP2"), &m_fenster);
+    zwei->setObjectName(QStringLiteral("mnuExport_2"));
+    ASSERT_TRUE(Ini_schreiben(QStringLiteral("ftp1"), QStringLiteral("hostname"), QStringLiteral("ftp.example.org")));
+    Set_FTP();
+    QAction* eins = m_fenster.findChild<QAction*>(QStringLiteral("mnuExport_1"));
+    EXPECT_EQ(eins->text(), QStringLiteral("&ftp.example.org"));
+    EXPECT_TRUE(eins->isEnabled());
+    EXPECT_EQ(zwei->text(), QStringLiteral("&2 HTML exportieren FTP2"));
+    EXPECT_FALSE(zwei->isEnabled());
+}

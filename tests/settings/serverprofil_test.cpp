@@ -198,9 +198,50 @@ TEST_F(Serverprofile, TransferSettingsAndCaptions)
     EXPECT_EQ(Ini_lesen(QStringLiteral("ftp2"), QStringLiteral("Modus"), QString()), QStringLiteral("1"));
     EXPECT_EQ(Ini_lesen(QStringLiteral("ftp2"), QStringLiteral("pause"), QString()), QStringLiteral("250"));
 
-    // Built afresh: a host with ":" does not grow the caption.
-    EXPECT_EQ(Ftp_Menuebeschriftung(QStringLiteral("ftp.example.org:2121")), QStringLiteral("&ftp.example.org:2121"));
-    EXPECT_EQ(Ftp_Menuebeschriftung(QString()), QStringLiteral("&"));
+
+    // A key window's upload entries: built afresh (a host with ":" does not
+    // grow the caption); without a host the entry keeps its own caption and
+    // cannot be chosen.
+    const struct
+    {
+        int server;
+        const char* host;
+        const char* text;
+        bool aktiv;
+    } eintraege[] = {{0, "ftp.example.org:2121", "&ftp.example.org:2121", true},
+                     {1, " test ", "&test", true},
+                     {0, "", "&1 HTML exportieren FTP1", false},
+                     {1, "  ", "&2 HTML exportieren FTP2", false}};
+    for (const auto& e : eintraege) {
+        const Ftp_Menueeintrag m = Ftp_Menueeintrag_fuer(e.server, QString::fromLatin1(e.host));
+        EXPECT_EQ(m.text, QString::fromLatin1(e.text)) << e.host;
+        EXPECT_EQ(m.aktiv, e.aktiv) << e.host;
+    }
+}
+
+// Each server keeps its own encryption and trusted certificate; saving the
+// server's fields leaves the trusted certificate alone.
+TEST_F(Serverprofile, EncryptionAndTrustedCertificatePerServer)
+{
+    Serverprofil test{QStringLiteral("test"), QString(), QStringLiteral("ich")};
+    test.Verschluesselung = FtpVerschluesselung::Pflicht;
+    Server_speichern(QStringLiteral("6"), 1, test, "pw");
+    EXPECT_EQ(Ini_lesen(QStringLiteral("ftp6"), QStringLiteral("tls2"), QString()), QStringLiteral("pflicht"));
+    ASSERT_TRUE(Server_Zertifikat_speichern(QStringLiteral("6"), 0, "sha256//abc="));
+    Serverprofil haupt{QStringLiteral("haupt"), QString(), QStringLiteral("ich")};
+    haupt.Verschluesselung = FtpVerschluesselung::Aus;
+    Server_speichern(QStringLiteral("6"), 0, haupt, "pw");
+
+    FtpProfile p = Ftp_Profile_laden(QStringLiteral("6"), programmordner(), false);
+    EXPECT_EQ(p.server[0].Verschluesselung, FtpVerschluesselung::Aus);
+    EXPECT_EQ(p.server[0].Zertifikat, QByteArray("sha256//abc="));
+    EXPECT_EQ(p.server[1].Verschluesselung, FtpVerschluesselung::Pflicht);
+    EXPECT_TRUE(p.server[1].Zertifikat.isEmpty());
+
+    // A value the program does not know is the default, "when offered".
+    ASSERT_TRUE(Ini_schreiben(QStringLiteral("ftp6"), QStringLiteral("tls2"), QStringLiteral("immer")));
+    p = Ftp_Profile_laden(QStringLiteral("6"), programmordner(), false);
+    EXPECT_EQ(p.server[1].Verschluesselung, FtpVerschluesselung::WennAngeboten);
 }
 
 // The desktop keyring for real: the test runs itself once more inside a
@@ -217,6 +258,25 @@ TEST(Schluesselbund, StoresAndFindsAPasswordInARealKeyring)
         EXPECT_EQ(bund.lesen(QStringLiteral("3"), 1), QByteArray("test"));
         EXPECT_TRUE(bund.loeschen(QStringLiteral("3"), 0));
         EXPECT_FALSE(bund.lesen(QStringLiteral("3"), 0));
+
+        // A profile's passwords through the real keyring: saved there, an old
+        // password file moved there, and both found at the next loading.
+        Einstellungen = {};
+        Einstellungsdatei_festlegen();
+        QTemporaryDir programm;
+        QFile datei(programm.filePath(QStringLiteral("4lum2.pwd")));
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+        datei.write(Passwort_verschleiern("alt", Passwortschluessel()));
+        datei.close();
+        EXPECT_EQ(Server_speichern(QStringLiteral("4"), 0, {QStringLiteral("host"), QString(), QStringLiteral("ich")},
+                                   "neu & mehr"),
+                  Passwortablage::Schluesselbund);
+        const FtpProfile p = Ftp_Profile_laden(QStringLiteral("4"), programm.path());
+        EXPECT_TRUE(p.schluesselbund);
+        EXPECT_EQ(p.passwort[0], QByteArray("neu & mehr"));
+        EXPECT_EQ(p.passwort[1], QByteArray("alt"));
+        EXPECT_FALSE(datei.exists());
+        EXPECT_EQ(bund.lesen(QStringLiteral("4"), 1), QByteArray("alt"));
         return;
     }
     if (QProcess::execute(QStringLiteral("sh"), {"-c", "command -v dbus-run-session && command -v gnome-keyring-daemon"})

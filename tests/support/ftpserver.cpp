@@ -3,9 +3,10 @@
 #include <QFile>
 
 FtpServer::FtpServer(const QString& nutzer, const QByteArray& passwort, const QString& zertifikat, bool ohneMlsd,
-                     const QString& haengtBei)
+                     const QString& haengtBei, const QString& ordner)
+    : m_wurzel(ordner.isEmpty() ? m_ordner.path() : ordner)
 {
-    QStringList argumente{QStringLiteral(LUMORA_QUELLBAUM "/tests/support/ftpserver.py"), m_ordner.path(), nutzer};
+    QStringList argumente{QStringLiteral(LUMORA_QUELLBAUM "/tests/support/ftpserver.py"), m_wurzel, nutzer};
     if (!zertifikat.isEmpty())
         argumente.append(zertifikat);
     // Another python3 may come first on PATH; pyftpdlib belongs to the system's.

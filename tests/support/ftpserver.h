@@ -7,22 +7,25 @@
 
 // A real FTP server for one test (pyftpdlib under the system's python3),
 // serving a temporary folder on 127.0.0.1 with one user. With a certificate
-// the server asks for AUTH TLS before it takes a login. The test owns it; the
+// the server asks for AUTH TLS before it takes a login and encrypts every
+// data connection. A full disk answers an upload with "552" and the reason. The test owns it; the
 // destructor stops it.
 class FtpServer
 {
 public:
     // `ohneMlsd`: a server that lists folders only with LIST. `haengtBei`: a
-    // server that never answers a change into a folder of that name.
+    // server that never answers a change into a folder of that name, or,
+    // with ":login", the password. `ordner`: the folder to serve (a full
+    // disk, say) instead of a temporary one of its own.
     FtpServer(const QString& nutzer, const QByteArray& passwort, const QString& zertifikat = QString(),
-              bool ohneMlsd = false, const QString& haengtBei = QString());
+              bool ohneMlsd = false, const QString& haengtBei = QString(), const QString& ordner = QString());
     ~FtpServer();
 
     bool laeuft() const { return m_port != 0; }
     // "127.0.0.1:port", as the host field holds it.
     QString host() const;
     // The folder the server shows as its root.
-    QString wurzel() const { return m_ordner.path(); }
+    QString wurzel() const { return m_wurzel; }
 
     // True once a client waits for the answer the server does not give.
     bool haengt() const;
@@ -34,6 +37,7 @@ public:
 
 private:
     QTemporaryDir m_ordner;
+    QString m_wurzel;
     QTemporaryDir m_marken;
     QProcess m_prozess;
     int m_port = 0;

@@ -1,17 +1,21 @@
 # The FTP server of the tests: pyftpdlib on 127.0.0.1 and a free port, which
 # it prints as its first line. Arguments: the served folder, the user, then
 # optionally a certificate file (key and certificate) for a server that wants
-# AUTH TLS before the login. The password comes as the first line on stdin.
-# With LUMORA_FTP_OHNE_MLSD set the server does not know MLSD. With
-# LUMORA_FTP_HAENGT set to a folder name, the server never answers a change
-# into a folder of that name (a stalled server), and first makes the file
+# AUTH TLS before the login and encrypted data connections. The password
+# comes as the first line on stdin. With LUMORA_FTP_OHNE_MLSD set the server
+# does not know MLSD. With LUMORA_FTP_HAENGT set to a folder name, the server
+# never answers a change into a folder of that name (a stalled server); set
+# to ":login" it never answers the password. It first makes the file
 # LUMORA_FTP_MARKE so the test knows the client now waits.
+import errno
+import io
 import logging
 import os
 import sys
 
 from pyftpdlib.authorizers import DummyAuthorizer
-from pyftpdlib.handlers import FTPHandler
+from pyftpdlib.filesystems import AbstractedFS
+from pyftpdlib.handlers import DTPHandler, FTPHandler, _FileReadWriteError
 from pyftpdlib.servers import FTPServer
 
 ordner, nutzer = sys.argv[1], sys.argv[2]
@@ -19,14 +23,94 @@ passwort = sys.stdin.readline().rstrip("\n")
 zugang = DummyAuthorizer()
 zugang.add_user(nutzer, passwort, ordner, perm="elradfmwMT")
 
+
+class GanzeDatei:
+    # An upload is written unbuffered and whole, so a full disk fails the
+    # write that does not fit, not a flush after the transfer has been
+    # answered.
+    def __init__(self, name, mode):
+        self.raw = io.FileIO(name, mode.replace("b", ""))
+        self.name = name
+
+    @property
+    def closed(self):
+        return self.raw.closed
+
+    def write(self, daten):
+        rest = memoryview(daten)
+        while rest:
+            rest = rest[self.raw.write(rest):]
+        return len(daten)
+
+    def fileno(self):
+        if self.raw.closed:
+            raise io.UnsupportedOperation("closed")
+        return self.raw.fileno()
+
+    def close(self):
+        self.raw.close()
+
+
+class Dateisystem(AbstractedFS):
+    def open(self, filename, mode):
+        if "r" in mode and "+" not in mode:
+            return super().open(filename, mode)
+        return GanzeDatei(filename, mode)
+
+
+def voller_datentraeger(dtp_klasse):
+    # pyftpdlib 1.5 answers a failed write with "426 None": a full disk
+    # answers here as servers do, "552" and the system's reason, and the
+    # partial file goes.
+    class Datenkanal(dtp_klasse):
+        def handle_error(self):
+            try:
+                raise
+            except _FileReadWriteError as fehler:
+                ursache = fehler.args[0] if fehler.args else fehler
+                nummer = getattr(ursache, "errno", None) or errno.EIO
+                self._resp = ("552 %s." % os.strerror(nummer), logging.warning)
+                self.transfer_finished = False
+                # The partial file goes before the reply does.
+                if self.receive and self.file_obj is not None:
+                    try:
+                        self.file_obj.close()
+                        os.remove(self.file_obj.name)
+                    except OSError:
+                        pass
+                self.close()
+            except Exception:
+                super().handle_error()
+
+    return Datenkanal
+
+
 if len(sys.argv) > 3:
-    from pyftpdlib.handlers import TLS_FTPHandler
+    import OpenSSL.SSL
+    from pyftpdlib.handlers import TLS_DTPHandler, TLS_FTPHandler
+
+    class TlsDatenkanal(TLS_DTPHandler):
+        # pyftpdlib 1.5 closes a data connection that turns readable before
+        # the transfer command came; libcurl starts its TLS handshake at once.
+        def readable(self):
+            if self._ssl_requested and not self._initialized and not self.receive:
+                return True
+            return super().readable()
+
     handler = TLS_FTPHandler
     handler.certfile = sys.argv[3]
     handler.tls_control_required = True
+    handler.tls_data_required = True
+    handler.dtp_handler = voller_datentraeger(TlsDatenkanal)
+    # libcurl resumes the control connection's TLS session on the data
+    # connection: the context needs a session id for that.
+    handler.get_ssl_context().set_session_id(b"lumora-test")
+    handler.get_ssl_context().set_session_cache_mode(OpenSSL.SSL.SESS_CACHE_SERVER)
 else:
     handler = FTPHandler
+    handler.dtp_handler = voller_datentraeger(DTPHandler)
 handler.authorizer = zugang
+handler.abstracted_fs = Dateisystem
 # A server of the older kind, which lists folders only with LIST.
 if os.environ.get("LUMORA_FTP_OHNE_MLSD"):
     handler.proto_cmds = {k: v for k, v in handler.proto_cmds.items() if k != "MLSD"}
@@ -40,6 +124,12 @@ if haengt:
                 open(marke, "w").close()
                 return None
             return super().ftp_CWD(path)
+
+        def ftp_PASS(self, line):
+            if haengt == ":login":
+                open(marke, "w").close()
+                return None
+            return super().ftp_PASS(line)
 
     handler = Haengend
 # A refused login answers at once, not after pyftpdlib's three seconds.

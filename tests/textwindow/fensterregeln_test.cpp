@@ -189,10 +189,6 @@ TEST(Fensterregeln, SicherungExportUndAlbum)
     EXPECT_EQ(Sicherungsdatei_Pfad(QStringLiteral("/bt/carab/ascii/carabus.txt")),
               QStringLiteral("/bt/carab/ascii/carabus.tmp"));
     EXPECT_TRUE(Sicherungsdatei_Pfad(QStringLiteral("ab")).isEmpty());
-    EXPECT_EQ(Exportbeschriftung(QStringLiteral("&1 HTML exportieren FTP1"), QString()),
-              QStringLiteral("&1 HTML exportieren : "));
-    EXPECT_EQ(Exportbeschriftung(QStringLiteral("&2 Export HTML FTP2"), QStringLiteral("ftp.example.org")),
-              QStringLiteral("&2 Export HTML : ftp.example.org"));
     Albumtabelle alben;
     Album_neu(alben, Edition::aktuell().zwischenablage, Edition::aktuell().zwischenablage);
     EXPECT_EQ(Album_des_Textes(alben, QStringLiteral("carabus.txt")), 0);

@@ -362,9 +362,25 @@ TEST_F(Veroeffentlichen, HochladeeintraegeBrauchenDasHochladenUndNennenIhrenServ
     }
     Hochladespion hochladen;
     SkriptDialoge dialoge;
+    // Without a host there is nowhere to send to.
+    ASSERT_TRUE(Ini_schreiben(QStringLiteral("ftp1"), QStringLiteral("hostname"), QString()));
+    ASSERT_TRUE(Ini_schreiben(QStringLiteral("ftp1"), QStringLiteral("hostname2"), QString()));
+    {
+        frmBook& ohneHost = schluessel(QStringLiteral("heide.txt"));
+        ohneHost.Form_Load();   // as the frame does when it opens a key
+        EXPECT_FALSE(ohneHost.mnuExport_1()->isEnabled());
+        EXPECT_FALSE(ohneHost.mnuExport_2()->isEnabled());
+        EXPECT_EQ(ohneHost.mnuExport_1()->text(), QStringLiteral("&1 HTML exportieren FTP1"));
+        Texttabelle::programm().leeren();
+    }
+    ASSERT_TRUE(Ini_schreiben(QStringLiteral("ftp1"), QStringLiteral("hostname"), QStringLiteral("haupt.example.org")));
+    ASSERT_TRUE(Ini_schreiben(QStringLiteral("ftp1"), QStringLiteral("hostname2"), QStringLiteral("test.example.org")));
     frmBook& f = schluessel(QStringLiteral("heide.txt"));
+    f.Form_Load();
     ASSERT_TRUE(f.mnuExport_1()->isEnabled());
     ASSERT_TRUE(f.mnuExport_2()->isEnabled());
+    EXPECT_EQ(f.mnuExport_1()->text(), QStringLiteral("&haupt.example.org"));
+    EXPECT_EQ(f.mnuExport_2()->text(), QStringLiteral("&test.example.org"));
     f.mnuExport_1()->trigger();
     f.mnuExport_2()->trigger();
     EXPECT_EQ(hochladen.aufrufe, (QList<QPair<QObject*, int>>{{&f, 1}, {&f, 2}}));
