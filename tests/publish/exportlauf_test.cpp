@@ -381,7 +381,8 @@ TEST_F(Karten, LocalReferencesOfBothFormsAreRewrittenIntoACopy)
     schreiben(pfad, karte);
     const Kartenvorbereitung v = Fundortdatei_vorbereiten(pfad, stamm(), "http://srv/", m_arbeit.path(), m_liste);
     EXPECT_EQ(v.pfad, m_arbeit.filePath("k.kml"));
-    EXPECT_EQ(lesen(v.pfad), QByteArray("<a src=\"http://srv/fundorte/ORT1.jpg\"> <b src=\"http://srv/fundorte/"
+    // Every name as the picture goes to the server: in lower case.
+    EXPECT_EQ(lesen(v.pfad), QByteArray("<a src=\"http://srv/fundorte/ort1.jpg\"> <b src=\"http://srv/fundorte/"
                                         "ort2.jpg\"> <c src=\"http://srv/fundorte/ort1.jpg\">"));
     // The author's map stays, and no copy is made beside the pictures.
     EXPECT_EQ(lesen(pfad), karte);
