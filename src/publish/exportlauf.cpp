@@ -105,7 +105,7 @@ private:
     {
         if (relativ.isEmpty() || !Pfad::bleibtInnerhalb(relativ) || !Pfad::bleibtInnerhalb(ziel))
             return;
-        const std::optional<QString> quelle = Pfad::imOrdner(ordner, Pfad::nativ(relativ));
+        const std::optional<QString> quelle = m_abbild.imOrdner(ordner, Pfad::nativ(relativ));
         if (!quelle || !QFileInfo(*quelle).isFile() || m_ziele.contains(ziel))
             return;
         m_ziele.insert(ziel);
@@ -136,8 +136,8 @@ private:
     {
         const qsizetype schnitt = ziel.indexOf(QLatin1Char('/'));
         if (schnitt > 0 && ziel.left(schnitt).compare(a.kurzform, Qt::CaseInsensitive) == 0)
-            return Pfad::imOrdner(a.quellordner, ziel.mid(schnitt + 1));
-        return Pfad::imOrdner(a.stammverzeichnis, ziel);
+            return m_abbild.imOrdner(a.quellordner, ziel.mid(schnitt + 1));
+        return m_abbild.imOrdner(a.stammverzeichnis, ziel);
     }
 
     // What the progress shows of a linked file: the one-step upload names
@@ -166,7 +166,7 @@ private:
             const QString seite = seitenname(e);
             const QString rel = QLatin1String("texte/") + seite;
             aufnehmen(a.quellordner, rel, imGruppenordner(rel), e, Exportdatei::Art::Kopie, seite.toLower());
-            seiteLesen(Pfad::imOrdner(a.quellordner, rel), QStringLiteral("texte"));
+            seiteLesen(m_abbild.imOrdner(a.quellordner, rel), QStringLiteral("texte"));
             if (a.frames || a.englisch) {
                 if (!hochladen) {
                     rahmenseite(QLatin1String("header_") + seite, e);
@@ -211,7 +211,7 @@ private:
 
     std::optional<QString> rahmenpfad(const QString& name) const
     {
-        return Pfad::imOrdner(a.quellordner, QLatin1String("tabellen/") + name);
+        return m_abbild.imOrdner(a.quellordner, QLatin1String("tabellen/") + name);
     }
 
     // Sorts what the page at `pfad` (in the group's `ordner`) links into the
@@ -360,6 +360,9 @@ private:
     Laufplan m_plan;
     QSet<QString> m_ziele;
     QList<Verweis> m_karten, m_kartenbilder, m_bilder, m_fundorte, m_beigaben, m_gruppenbeigaben;
+    // The group's folders do not change while a plan is made: each is read
+    // once, also for a name found only in another letter case.
+    mutable Pfad::Ordnerabbild m_abbild;
 };
 
 qint64 zeitMs(const QDateTime& zeit)

@@ -6,7 +6,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
@@ -715,9 +714,11 @@ Seitenverweise Seitenverweise_lesen(const QByteArray& seite, const QString& seit
         QString wert = entitaetenAufloesen(text.mid(i, ende - i));
         if (skript)
             wert = skriptAufloesen(wert);
-        const qsizetype schnitt = wert.indexOf(QRegularExpression(QStringLiteral("[?#]")));
-        if (schnitt >= 0)
-            wert.truncate(schnitt);
+        for (const QChar zeichen : {u'?', u'#'}) {
+            const qsizetype schnitt = wert.indexOf(zeichen);
+            if (schnitt >= 0)
+                wert.truncate(schnitt);
+        }
         wert = wert.trimmed();
         i = ende;
         const std::optional<QString> ziel = aufgeloest(seitenordner, wert);
