@@ -236,6 +236,23 @@ TEST_F(Nurtext, AFileThatFailsIsReportedAndNothingIsMarked)
     EXPECT_EQ(gelistet(), nullptr);
 }
 
+TEST_F(Nurtext, AFigureThePageLinksButTheGroupLacksKeepsTheKeyUnmarked)
+{
+    // A figure without a cell is linked only through the script.
+    schreiben(stamm() + "carab/texte/key.htm",
+              seite("<B><A HREF=\"javascript:launch('../bilder/fehlt.jpg', 'Abb2',40,30)\">[Abb.2]</A></B>"));
+    SkriptDialoge dialoge;
+    dialoge.meldung(QStringLiteral("Übertragungsfehler"));
+    hochladen(1);
+    EXPECT_TRUE(dialoge.alleBeantwortet());
+    ASSERT_EQ(dialoge.protokoll().size(), 1);
+    EXPECT_TRUE(dialoge.protokoll()[0].text.contains("carab/bilder/fehlt.jpg")) << dialoge.protokoll()[0].text.toStdString();
+    // Everything else went.
+    EXPECT_EQ(baum(aufServer("basis")), kAllesGesendet);
+    EXPECT_EQ(m_menue->text(), QStringLiteral("&Exportieren"));
+    EXPECT_EQ(gelistet(), nullptr);
+}
+
 TEST_F(Nurtext, AKeyWindowThatClosesEndsTheRunAfterTheFileAtHand)
 {
     Wartenamen warten;
