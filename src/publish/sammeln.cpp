@@ -697,21 +697,22 @@ QList<Exporteintrag> Fundortbilder_der_Karte(const QString& karte, const QString
 
 Seitenverweise Seitenverweise_lesen(const QByteArray& seite, const QString& seitenordner)
 {
-    static const QLatin1String kHoch("../");
-    const QString text = cp1252::dekodieren(seite);
+    // Quotes, backslashes and "../" are the same bytes in every code page a
+    // page is written in: only the values found are decoded.
+    static const QByteArray kHoch("../");
     Seitenverweise verweise;
     QSet<QString> gesehen;
-    for (qsizetype i = text.indexOf(kHoch, 1); i >= 0; i = text.indexOf(kHoch, i + 1)) {
-        const QChar quote = text[i - 1];
-        if (quote != u'"' && quote != u'\'')
+    for (qsizetype i = seite.indexOf(kHoch, 1); i >= 0; i = seite.indexOf(kHoch, i + 1)) {
+        const char quote = seite[i - 1];
+        if (quote != '"' && quote != '\'')
             continue;
-        const bool skript = quote == u'\'';
+        const bool skript = quote == '\'';
         qsizetype ende = i;
-        while (ende < text.size() && text[ende] != quote)
-            ende += skript && text[ende] == u'\\' ? 2 : 1;
-        if (ende >= text.size())
+        while (ende < seite.size() && seite[ende] != quote)
+            ende += skript && seite[ende] == '\\' ? 2 : 1;
+        if (ende >= seite.size())
             break;   // an open value names nothing
-        QString wert = entitaetenAufloesen(text.mid(i, ende - i));
+        QString wert = entitaetenAufloesen(cp1252::dekodieren(seite.mid(i, ende - i)));
         if (skript)
             wert = skriptAufloesen(wert);
         for (const QChar zeichen : {u'?', u'#'}) {
