@@ -16,7 +16,8 @@
 enum class Kartenform
 {
     Unveraendert,   // every picture is named by its server address: sent as it is
-    Umschreiben,    // local picture paths: a copy in the server form is sent (Karte_umschreiben)
+    Umschreiben,    // local picture paths, or names not in lower case: a copy in the
+                    // server form is sent (Karte_umschreiben)
     Gesperrt        // a local path names a missing picture or lies elsewhere: not sent
 };
 
