@@ -246,9 +246,28 @@ private:
                 else if (unter == QLatin1String("bilder") || unter == QLatin1String("scans"))
                     m_bilder.append(v);
                 else if (unter == QLatin1String("html"))
-                    m_gruppenbeigaben.append(v);
+                    gruppenseite(v);
             }
         }
+    }
+
+    // A file of the group's "html" folder, and with the first the group's
+    // own start page: the start page a key page links only forwards to it
+    // (by a name in its own folder, which page links never take), so the
+    // tree would hold a dead link without it, and "Neue Startseite" would
+    // find nothing to link. A group without one sends none.
+    void gruppenseite(const Verweis& v)
+    {
+        m_gruppenbeigaben.append(v);
+        if (m_startseite)
+            return;
+        m_startseite = true;
+        const Verweis start{a.kurzform + QLatin1String("/html/body_start.htm"), QString()};
+        const std::optional<QString> datei = lokal(start.ziel);
+        if (!datei || !QFileInfo(*datei).isFile())
+            return;
+        m_gruppenbeigaben.append(start);
+        seiteLesen(datei, QStringLiteral("html"));
     }
 
     // The server gets the frame pages after the maps, the header ones only
@@ -360,6 +379,7 @@ private:
     Laufplan m_plan;
     QSet<QString> m_ziele;
     QList<Verweis> m_karten, m_kartenbilder, m_bilder, m_fundorte, m_beigaben, m_gruppenbeigaben;
+    bool m_startseite = false;   // the group's start page has been looked for
     // The group's folders do not change while a plan is made: each is read
     // once, also for a name found only in another letter case.
     mutable Pfad::Ordnerabbild m_abbild;
