@@ -252,22 +252,25 @@ private:
     }
 
     // A file of the group's "html" folder, and with the first the group's
-    // own start page: the start page a key page links only forwards to it
-    // (by a name in its own folder, which page links never take), so the
-    // tree would hold a dead link without it, and "Neue Startseite" would
-    // find nothing to link. A group without one sends none.
+    // page files there: the start page a key page links forwards to the
+    // group's own start page, which links the help page, each by a name in
+    // its own folder that page links never take, so the tree would hold dead
+    // links without them. They are read for what they link in turn. One the
+    // author does not keep is not missed.
     void gruppenseite(const Verweis& v)
     {
         m_gruppenbeigaben.append(v);
-        if (m_startseite)
+        if (m_gruppenseiten)
             return;
-        m_startseite = true;
-        const Verweis start{a.kurzform + QLatin1String("/html/body_start.htm"), QString()};
-        const std::optional<QString> datei = lokal(start.ziel);
-        if (!datei || !QFileInfo(*datei).isFile())
-            return;
-        m_gruppenbeigaben.append(start);
-        seiteLesen(datei, QStringLiteral("html"));
+        m_gruppenseiten = true;
+        const QString ordner = a.kurzform + QLatin1String("/html/");
+        for (const Seitenbeigabe& b : Seitenbeigaben(a.kurzform)) {
+            const std::optional<QString> datei = b.ziel.startsWith(ordner) ? lokal(b.ziel) : std::nullopt;
+            if (!datei || !QFileInfo(*datei).isFile())
+                continue;
+            m_gruppenbeigaben.append(Verweis{b.ziel, QString()});
+            seiteLesen(datei, QStringLiteral("html"));
+        }
     }
 
     // The server gets the frame pages after the maps, the header ones only
@@ -379,7 +382,7 @@ private:
     Laufplan m_plan;
     QSet<QString> m_ziele;
     QList<Verweis> m_karten, m_kartenbilder, m_bilder, m_fundorte, m_beigaben, m_gruppenbeigaben;
-    bool m_startseite = false;   // the group's start page has been looked for
+    bool m_gruppenseiten = false;   // the group's page files have been taken
     // The group's folders do not change while a plan is made: each is read
     // once, also for a name found only in another letter case.
     mutable Pfad::Ordnerabbild m_abbild;

@@ -114,26 +114,27 @@ protected:
         return dateien;
     }
 
-    // The server tree holds the key's pages and every file they link, and
-    // each file on it is the local file of the same path, byte for byte
-    // (no half-sent part left beside). The pages of the other keys a page
-    // links go when those keys are published.
+    // The server tree holds the key's pages, and every page on it finds
+    // every file it links there; each file on it is the local file of the
+    // same path, byte for byte (no half-sent part left beside). The pages
+    // of the other keys a page links go when those keys are published.
     void stehtAufDemServer(const Baum& server) const
     {
+        for (const QString& seite : seiten())
+            ASSERT_TRUE(server.count(seite)) << seite << " is not on the server:\n" << Pfade(server);
         const Baum lokal = lauf->baum();
         for (const auto& [pfad, bytes] : server) {
             if (pfad.endsWith(QLatin1Char('/')))
                 continue;
             ASSERT_TRUE(lokal.count(pfad)) << pfad << " is on the server but not in the group:\n" << Pfade(server);
             EXPECT_PRED_FORMAT2(GleicheBytes, bytes, lokal.at(pfad)) << pfad;
-        }
-        for (const QString& seite : seiten()) {
-            ASSERT_TRUE(server.count(seite)) << seite << " is not on the server:\n" << Pfade(server);
-            for (const QString& datei : verlinkt(seite, server.at(seite))) {
+            if (!pfad.startsWith(QStringLiteral("carab/")) || !pfad.endsWith(QStringLiteral(".htm")))
+                continue;
+            for (const QString& datei : verlinkt(pfad, bytes)) {
                 const bool andererSchluessel =
                     datei.startsWith(QStringLiteral("carab/texte/")) && datei != QStringLiteral("carab/texte/carabus.htm");
                 if (!andererSchluessel) {
-                    EXPECT_TRUE(server.count(datei)) << seite << " links " << datei << ", not on the server:\n"
+                    EXPECT_TRUE(server.count(datei)) << pfad << " links " << datei << ", not on the server:\n"
                                                      << Pfade(server);
                 }
             }

@@ -80,12 +80,12 @@ QStringList verlinkt(const QByteArray& seite, const QString& seitenordner)
     return ziele;
 }
 
-// The pages of the keys below `baum` and, for each, the links that find no
-// file of that exact name there.
+// The pages of the keys and of the group's start below `baum` and, for
+// each, the links that find no file of that exact name there.
 QStringList unaufgeloest(const QString& baum)
 {
     QStringList fehlend;
-    for (const char* ordner : {"carab/texte", "carab/tabellen"}) {
+    for (const char* ordner : {"carab/texte", "carab/tabellen", "carab/html"}) {
         QDirIterator it(baum + u'/' + QLatin1String(ordner), {QStringLiteral("*.htm")}, QDir::Files);
         while (it.hasNext()) {
             const QString seite = it.next();
