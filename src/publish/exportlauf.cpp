@@ -5,15 +5,19 @@
 #include "platform/sicherespeichern.h"
 #include "platform/uebertragung.h"
 #include "publish/ftpliste.h"
+#include "shared/seitenbeigaben.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
 #include <QStandardPaths>
 #include <QStorageInfo>
+#include <QTimer>
 
 #include <filesystem>
 #include <system_error>
@@ -43,40 +47,106 @@ bool endetAuf(const QString& pfad, const char* endung)
     return pfad.endsWith(QLatin1String(endung), Qt::CaseInsensitive);
 }
 
+QString seitenname(const QString& e)
+{
+    const QString name = ohneOrdner(e);
+    return name.left(name.size() - 3) + QLatin1String("htm");
+}
+
+// One plan for every run: the files of the lists and what the pages that go
+// link, sorted into the order of a run.
 class Planer
 {
 public:
-    Planer(const Exportauftrag& a, bool hochladen) : a(a), hochladen(hochladen) {}
+    Planer(const Exportauftrag& a, Planart art) : a(a), art(art), hochladen(art != Planart::Lokal) {}
 
-    QList<Exportdatei> plan(const Exportlisten& l)
+    Laufplan plan(const Exportlisten& l, const Einzelseite& einzelseite)
     {
-        for (const Exporteintrag& e : l.Textliste)
-            text(e.Relativpfad);
+        if (art == Planart::Einzelseite)
+            einzeln(einzelseite);
+        else
+            for (const Exporteintrag& e : l.Textliste)
+                text(e.Relativpfad);
         for (const Exporteintrag& e : l.Kartenliste)
             karte(e.Relativpfad);
-        if (hochladen && (a.frames || a.englisch))
+        for (const Verweis& v : std::as_const(m_karten))
+            karte(v);
+        if (art == Planart::Server && (a.frames || a.englisch))
             rahmenseiten(l);
-        if (!a.nurText) {
-            for (qsizetype i = 1; i < l.Bildliste.size(); ++i)
-                bild(l.Bildliste[i].Relativpfad);
-            for (qsizetype i = 1; i < l.Fundortliste.size(); ++i)
-                fundort(l.Fundortliste[i].Relativpfad);
-        }
+        if (a.nurText)
+            return m_plan;
+        // The one-step upload sends a map's pictures right after the maps,
+        // the dialog's runs with the other locality pictures.
+        if (art == Planart::Einzelseite)
+            alle(m_kartenbilder);
+        for (qsizetype i = 1; i < l.Bildliste.size(); ++i)
+            bild(l.Bildliste[i].Relativpfad);
+        alle(m_bilder);
+        for (qsizetype i = 1; i < l.Fundortliste.size(); ++i)
+            fundort(l.Fundortliste[i].Relativpfad);
+        alle(m_kartenbilder);
+        alle(m_fundorte);
+        beigaben();
         return m_plan;
     }
 
 private:
+    // A file a page links: its place below the base directory, and why it
+    // cannot go when it cannot.
+    struct Verweis
+    {
+        QString ziel;
+        QString grund;
+    };
+
     // The file below `ordner` that `relativ` names, when it exists.
     void aufnehmen(const QString& ordner, const QString& relativ, const QString& ziel, const QString& eintrag,
-                   Exportdatei::Art art = Exportdatei::Art::Kopie, const QString& seite = QString())
+                   Exportdatei::Art dateiart = Exportdatei::Art::Kopie, const QString& seite = QString())
     {
         if (relativ.isEmpty() || !Pfad::bleibtInnerhalb(relativ) || !Pfad::bleibtInnerhalb(ziel))
             return;
-        const std::optional<QString> quelle = Pfad::imOrdner(ordner, Pfad::nativ(relativ));
+        const std::optional<QString> quelle = m_abbild.imOrdner(ordner, Pfad::nativ(relativ));
         if (!quelle || !QFileInfo(*quelle).isFile() || m_ziele.contains(ziel))
             return;
         m_ziele.insert(ziel);
-        m_plan.append(Exportdatei{*quelle, ziel, QFileInfo(*quelle).size(), art, seite, eintrag});
+        m_plan.dateien.append(Exportdatei{*quelle, ziel, QFileInfo(*quelle).size(), dateiart, seite, eintrag, {}});
+    }
+
+    // A linked file below the base directory, under the name the page gives;
+    // its local file when it goes.
+    std::optional<QString> aufnehmen(const Verweis& v, Exportdatei::Art dateiart = Exportdatei::Art::Kopie)
+    {
+        if (m_ziele.contains(v.ziel))
+            return std::nullopt;
+        m_ziele.insert(v.ziel);
+        const std::optional<QString> quelle = v.grund.isEmpty() ? lokal(v.ziel) : std::nullopt;
+        if (!quelle || !QFileInfo(*quelle).isFile()) {
+            const QString grund = v.grund.isEmpty() ? Text::tr("%1: Datei fehlt").arg(v.ziel) : v.grund;
+            m_plan.dateien.append(Exportdatei{QString(), v.ziel, 0, dateiart, QString(), eintrag(v.ziel), grund});
+            return std::nullopt;
+        }
+        m_plan.dateien.append(
+            Exportdatei{*quelle, v.ziel, QFileInfo(*quelle).size(), dateiart, QString(), eintrag(v.ziel), {}});
+        return quelle;
+    }
+
+    // The local file of a place below the base directory: the group's own
+    // files lie in the key's group folder.
+    std::optional<QString> lokal(const QString& ziel) const
+    {
+        const qsizetype schnitt = ziel.indexOf(QLatin1Char('/'));
+        if (schnitt > 0 && ziel.left(schnitt).compare(a.kurzform, Qt::CaseInsensitive) == 0)
+            return m_abbild.imOrdner(a.quellordner, ziel.mid(schnitt + 1));
+        return m_abbild.imOrdner(a.stammverzeichnis, ziel);
+    }
+
+    // What the progress shows of a linked file: the one-step upload names
+    // the file, the dialog its place.
+    QString eintrag(const QString& ziel) const { return art == Planart::Einzelseite ? Pfad::dateiname(ziel) : ziel; }
+
+    static QString abgewiesen(const QString& link)
+    {
+        return Text::tr("%1: abgewiesen, kein Dateiname in seinem Ordner").arg(link);
     }
 
     QString imGruppenordner(const QString& relativ) const { return a.kurzform + QLatin1Char('/') + klein(relativ); }
@@ -94,12 +164,112 @@ private:
             aufnehmen(a.quellordner, e, imGruppenordner(e), e, Exportdatei::Art::OhneKlammern);
         if (hochladen || a.art != 1) {
             const QString seite = seitenname(e);
-            aufnehmen(a.quellordner, QLatin1String("texte/") + seite, imGruppenordner(QLatin1String("texte/") + seite),
-                      e, Exportdatei::Art::Kopie, seite.toLower());
-            if (!hochladen && (a.frames || a.englisch)) {
-                rahmenseite(QLatin1String("header_") + seite, e);
-                rahmenseite(QLatin1String("body_") + seite, e);
+            const QString rel = QLatin1String("texte/") + seite;
+            aufnehmen(a.quellordner, rel, imGruppenordner(rel), e, Exportdatei::Art::Kopie, seite.toLower());
+            seiteLesen(m_abbild.imOrdner(a.quellordner, rel), QStringLiteral("texte"));
+            if (a.frames || a.englisch) {
+                if (!hochladen) {
+                    rahmenseite(QLatin1String("header_") + seite, e);
+                    rahmenseite(QLatin1String("body_") + seite, e);
+                }
+                if (!a.nurText)
+                    seiteLesen(rahmenpfad(QLatin1String("header_") + seite), QStringLiteral("tabellen"));
+                seiteLesen(rahmenpfad(QLatin1String("body_") + seite), QStringLiteral("tabellen"));
             }
+        }
+    }
+
+    // The one-step upload: the page as the key's record names it, its frame
+    // pages body first, or their removal.
+    void einzeln(const Einzelseite& s)
+    {
+        const QString gruppe = a.kurzform + QLatin1Char('/');
+        const std::optional<QString> seite = Pfad::aufloesen(s.pfad, a.stammverzeichnis);
+        const QString ziel = gruppe + QLatin1String("texte/") + s.name;
+        if (!Pfad::gueltigerDateiname(s.name))
+            aufnehmen(Verweis{ziel, abgewiesen(s.name)});
+        else if (!seite || !QFileInfo(*seite).isFile())
+            aufnehmen(Verweis{ziel, Text::tr("%1: Datei fehlt").arg(s.name)});
+        else {
+            m_ziele.insert(ziel);
+            m_plan.dateien.append(
+                Exportdatei{*seite, ziel, QFileInfo(*seite).size(), Exportdatei::Art::Kopie, s.name, s.name, {}});
+            seiteLesen(seite, QStringLiteral("texte"));
+        }
+        const QString body = QLatin1String("body_") + s.name;
+        const QString header = QLatin1String("header_") + s.name;
+        if (!(a.frames || a.englisch)) {
+            m_plan.entfernen << body << header;
+            return;
+        }
+        for (const QString& name : {body, header}) {
+            const QString rel = QLatin1String("tabellen/") + name;
+            aufnehmen(Verweis{gruppe + rel, QString()});
+            seiteLesen(rahmenpfad(name), QStringLiteral("tabellen"));
+        }
+    }
+
+    std::optional<QString> rahmenpfad(const QString& name) const
+    {
+        return m_abbild.imOrdner(a.quellordner, QLatin1String("tabellen/") + name);
+    }
+
+    // Sorts what the page at `pfad` (in the group's `ordner`) links into the
+    // kinds of a run; its other pages and frames are the keys' own.
+    void seiteLesen(const std::optional<QString>& pfad, const QString& ordner)
+    {
+        if (!pfad || !QFileInfo(*pfad).isFile())
+            return;
+        QFile datei(*pfad);
+        if (!datei.open(QIODevice::ReadOnly))
+            return;
+        const Seitenverweise verweise = Seitenverweise_lesen(datei.readAll(), a.kurzform + QLatin1Char('/') + ordner);
+        for (const QString& link : verweise.abgewiesen)
+            m_bilder.append(Verweis{link, abgewiesen(link)});
+        for (const QString& ziel : verweise.ziele) {
+            const QStringList teile = ziel.split(QLatin1Char('/'));
+            const QString erster = teile[0].toLower();
+            const Verweis v{ziel, QString()};
+            if (teile.size() == 2 && erster == QLatin1String("assets")) {
+                m_beigaben.append(v);
+            } else if (teile.size() == 2 && erster == QLatin1String("fundorte")) {
+                m_fundorte.append(v);
+            } else if (teile.size() != 3) {
+                continue;
+            } else if (teile[0].compare(a.kurzform, Qt::CaseInsensitive) != 0) {
+                if (teile[1] == QLatin1String("bilder"))
+                    m_bilder.append(v);   // another group's figure
+            } else {
+                const QString unter = teile[1].toLower();
+                if (unter == QLatin1String("googl"))
+                    m_karten.append(v);
+                else if (unter == QLatin1String("bilder") || unter == QLatin1String("scans"))
+                    m_bilder.append(v);
+                else if (unter == QLatin1String("html"))
+                    gruppenseite(v);
+            }
+        }
+    }
+
+    // A file of the group's "html" folder, and with the first the group's
+    // page files there: the start page a key page links forwards to the
+    // group's own start page, which links the help page, each by a name in
+    // its own folder that page links never take, so the tree would hold dead
+    // links without them. They are read for what they link in turn. One the
+    // author does not keep is not missed.
+    void gruppenseite(const Verweis& v)
+    {
+        m_gruppenbeigaben.append(v);
+        if (m_gruppenseiten)
+            return;
+        m_gruppenseiten = true;
+        const QString ordner = a.kurzform + QLatin1String("/html/");
+        for (const Seitenbeigabe& b : Seitenbeigaben(a.kurzform)) {
+            const std::optional<QString> datei = b.ziel.startsWith(ordner) ? lokal(b.ziel) : std::nullopt;
+            if (!datei || !QFileInfo(*datei).isFile())
+                continue;
+            m_gruppenbeigaben.append(Verweis{b.ziel, QString()});
+            seiteLesen(datei, QStringLiteral("html"));
         }
     }
 
@@ -123,20 +293,48 @@ private:
         aufnehmen(a.quellordner, rel, imGruppenordner(rel), eintrag);
     }
 
-    static QString seitenname(const QString& e)
-    {
-        const QString name = ohneOrdner(e);
-        return name.left(name.size() - 3) + QLatin1String("htm");
-    }
-
-    void karte(const QString& e)
+    bool kartenart(const QString& e) const
     {
         const bool kml = endetAuf(e, ".kml");
         const bool zweite = a.englisch ? endetAuf(e, ".kmz") : endetAuf(e, ".txt");
-        if (!kml && !zweite)
+        return kml || zweite;
+    }
+
+    Exportdatei::Art kartendatei() const { return hochladen ? Exportdatei::Art::Karte : Exportdatei::Art::Kopie; }
+
+    void karte(const QString& e)
+    {
+        if (!kartenart(e))
             return;
-        const Exportdatei::Art art = hochladen ? Exportdatei::Art::Karte : Exportdatei::Art::Kopie;
-        aufnehmen(a.quellordner, e, imGruppenordner(e), e, art);
+        const qsizetype vorher = m_plan.dateien.size();
+        aufnehmen(a.quellordner, e, imGruppenordner(e), e, kartendatei());
+        if (m_plan.dateien.size() > vorher)
+            kartenbilder(m_plan.dateien.last().quelle);
+    }
+
+    // A map a page links, and in the German program its ".txt" companion
+    // where the author keeps one.
+    void karte(const Verweis& v)
+    {
+        if (const std::optional<QString> quelle = aufnehmen(v, kartendatei()))
+            kartenbilder(*quelle);
+        const QString name = Pfad::dateiname(v.ziel);
+        if (a.englisch || name.size() < 3)
+            return;
+        const QString begleiter = Pfad::ordner(v.ziel) + QLatin1Char('/') + name.left(name.size() - 3) + QLatin1String("txt");
+        const std::optional<QString> datei = lokal(begleiter);
+        if (!datei || !QFileInfo(*datei).isFile())
+            return;
+        if (const std::optional<QString> quelle = aufnehmen(Verweis{begleiter, QString()}, kartendatei()))
+            kartenbilder(*quelle);
+    }
+
+    // The locality pictures a map shows go with it (a map kept from the
+    // server brings none).
+    void kartenbilder(const QString& karte)
+    {
+        for (const Exporteintrag& bild : Fundortbilder_der_Karte(karte, a.stammverzeichnis, a.webpfad))
+            m_kartenbilder.append(Verweis{QLatin1String("fundorte/") + bild.Relativpfad, QString()});
     }
 
     void bild(const QString& e)
@@ -157,10 +355,37 @@ private:
         aufnehmen(fundorte, e, QLatin1String("fundorte/") + e.toLower(), e);
     }
 
+    // The shared files once a page links one of them (the script opens the
+    // map page, which uses the style sheet and the globe picture), then what
+    // the pages link in their group's "html" folder.
+    void beigaben()
+    {
+        if (!m_beigaben.isEmpty()) {
+            for (const Seitenbeigabe& b : Seitenbeigaben(a.kurzform)) {
+                if (b.ziel.startsWith(QLatin1String("assets/")))
+                    m_beigaben.append(Verweis{b.ziel, QString()});
+            }
+        }
+        alle(m_beigaben);
+        alle(m_gruppenbeigaben);
+    }
+
+    void alle(const QList<Verweis>& verweise)
+    {
+        for (const Verweis& v : verweise)
+            aufnehmen(v);
+    }
+
     const Exportauftrag& a;
+    const Planart art;
     const bool hochladen;
-    QList<Exportdatei> m_plan;
+    Laufplan m_plan;
     QSet<QString> m_ziele;
+    QList<Verweis> m_karten, m_kartenbilder, m_bilder, m_fundorte, m_beigaben, m_gruppenbeigaben;
+    bool m_gruppenseiten = false;   // the group's page files have been taken
+    // The group's folders do not change while a plan is made: each is read
+    // once, also for a name found only in another letter case.
+    mutable Pfad::Ordnerabbild m_abbild;
 };
 
 qint64 zeitMs(const QDateTime& zeit)
@@ -227,7 +452,8 @@ QStringList ordnerteile(const QString& zielpfad)
 }
 
 // Runs the plan file by file: `schritt` does one file off the user-interface
-// thread and says whether it went; the rest is counting and asking.
+// thread and says whether the run goes on; the rest is counting, asking and
+// the pause. A file the pages link that cannot go is listed as failed.
 template <class Schritt>
 Laufergebnis durchlaufen(const QList<Exportdatei>& plan, const Laufmeldung& meldung, Schritt schritt)
 {
@@ -236,25 +462,45 @@ Laufergebnis durchlaufen(const QList<Exportdatei>& plan, const Laufmeldung& meld
     for (const Exportdatei& d : plan)
         gesamt += d.groesse;
     qint64 bytes = 0;
+    bool pause = false;
     for (qsizetype i = 0; i < plan.size(); ++i) {
+        if (pause)
+            Pause_einhalten(meldung.pauseMs, meldung.abbrechen);
         if (meldung.abbrechen && meldung.abbrechen()) {
             ergebnis.ende = Laufergebnis::Ende::Abgebrochen;
             return ergebnis;
         }
+        const Exportdatei& d = plan[i];
         if (meldung.fortschritt)
-            meldung.fortschritt(static_cast<int>(i + 1), static_cast<int>(plan.size()), bytes, gesamt, plan[i].eintrag);
-        if (!schritt(plan[i], ergebnis))
+            meldung.fortschritt(static_cast<int>(i + 1), static_cast<int>(plan.size()), bytes, gesamt, d.eintrag);
+        if (!d.grund.isEmpty()) {
+            ergebnis.fehler.append(d.grund);
+            pause = false;
+            continue;
+        }
+        const qsizetype versucht = ergebnis.gesendet + ergebnis.fehler.size();
+        if (!schritt(d, ergebnis))
             return ergebnis;
-        bytes += plan[i].groesse;
+        pause = meldung.pauseMs > 0 && ergebnis.gesendet + ergebnis.fehler.size() != versucht
+                && (!meldung.pauseNach || meldung.pauseNach(d));
+        bytes += d.groesse;
     }
+    if (ergebnis.ende == Laufergebnis::Ende::Fertig && !ergebnis.fehler.isEmpty())
+        ergebnis.ende = Laufergebnis::Ende::Fehler;
     return ergebnis;
 }
 
 } // namespace
 
+Laufplan Laufplan_erstellen(const Exportlisten& listen, const Exportauftrag& auftrag, Planart art,
+                            const Einzelseite& seite)
+{
+    return Planer(auftrag, art).plan(listen, seite);
+}
+
 QList<Exportdatei> Exportplan(const Exportlisten& listen, const Exportauftrag& auftrag, bool hochladen)
 {
-    return Planer(auftrag, hochladen).plan(listen);
+    return Laufplan_erstellen(listen, auftrag, hochladen ? Planart::Server : Planart::Lokal).dateien;
 }
 
 QByteArray Klammern_entfernen(const QByteArray& text)
@@ -379,6 +625,13 @@ Laufergebnis Lokal_exportieren(const QList<Exportdatei>& plan, const QString& zi
         const QString pfad = Pfad::verbinden(ziel, d.ziel);
         if (ueberspringen(d, pfad, auftrag))
             return true;
+        // Folders outside the group's tree (assets, other groups' figures)
+        // are made as their first file comes.
+        if (!QDir().mkpath(Pfad::ordner(pfad))) {
+            ergebnis.ende = Laufergebnis::Ende::Fehler;
+            ergebnis.fehler.append(Text::tr("Verzeichnis %1 konnte nicht erstellt werden.").arg(Pfad::ordner(pfad)));
+            return false;
+        }
         for (;;) {
             Kopierfehler fehler;
             Uebertragung::imHintergrund([&] { fehler = kopieren(d, pfad); });
@@ -511,7 +764,7 @@ Laufergebnis Hochladen(FtpSitzung& sitzung, const QStringList& basis, const QLis
 {
     Hochlader hochlader(sitzung, basis, ascii);
     QList<Exporteintrag> fundorte;
-    Laufergebnis gesamt = durchlaufen(plan, meldung, [&](const Exportdatei& d, Laufergebnis& ergebnis) {
+    return durchlaufen(plan, meldung, [&](const Exportdatei& d, Laufergebnis& ergebnis) {
         const QFileInfo quelle(d.quelle);
         const QDateTime zeit = quelle.lastModified();
         if (protokoll && auftrag.nurJuengere && protokoll->unveraendert(d.ziel, quelle.size(), zeit)) {
@@ -548,7 +801,28 @@ Laufergebnis Hochladen(FtpSitzung& sitzung, const QStringList& basis, const QLis
             protokoll->eintragen(d.ziel, quelle.size(), zeit);
         return true;
     });
-    if (gesamt.ende == Laufergebnis::Ende::Fertig && !gesamt.fehler.isEmpty())
-        gesamt.ende = Laufergebnis::Ende::Fehler;
-    return gesamt;
+}
+
+void Pause_einhalten(int ms, const std::function<bool()>& abbrechen)
+{
+    if (ms <= 0)
+        return;
+    QElapsedTimer uhr;
+    uhr.start();
+    QEventLoop warten;
+    QTimer takt;
+    // Looked at now and then, so that a cancel does not wait out a long pause.
+    takt.setInterval(std::min(ms, 50));
+    QObject::connect(&takt, &QTimer::timeout, &warten, [&] {
+        if (uhr.elapsed() >= ms || (abbrechen && abbrechen()))
+            warten.quit();
+    });
+    takt.start();
+    warten.exec();
+}
+
+bool Pause_nach(const Exportdatei& datei)
+{
+    const QString ordner = Pfad::dateiname(Pfad::ordner(datei.ziel)).toLower();
+    return ordner == QLatin1String("bilder") || ordner == QLatin1String("scans") || ordner == QLatin1String("fundorte");
 }

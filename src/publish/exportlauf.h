@@ -40,18 +40,56 @@ struct Exportdatei
 {
     enum class Art { Kopie, OhneKlammern, Karte };
     QString quelle;        // the existing local file
-    QString ziel;          // below the tree's root, lower case, "/": "carab/texte/key.htm"
+    QString ziel;          // below the tree's root, "/": "carab/texte/key.htm"
     qint64 groesse = 0;
     Art art = Art::Kopie;
     QString seite;         // a key's page: its name ("key.htm") for the server listing
     QString eintrag;       // the list entry it comes from, for the progress line
+    QString grund;         // not empty: a file a page links that cannot go (missing,
+                           // or no file in its folder); the run lists it as failed
 };
 
-// The files a run goes through, in the order it sends them; entries whose
-// source is missing are left out. The local tree gets key texts (for "Nur
-// Text" and "HTML und Text" without their braced spans), pages, frame pages,
-// maps, figures and scans of the group and the locality pictures; the server
-// gets no key texts, and with "Nur Text (ohne Kopf...)" no header frame pages.
+// What a plan is for.
+enum class Planart
+{
+    Lokal,         // the export dialog's local tree
+    Server,        // the export dialog's upload
+    Einzelseite    // a key window's one-step upload of its page
+};
+
+// The page of the one-step upload: the local file the key's record names and
+// its name on the server.
+struct Einzelseite
+{
+    QString pfad;
+    QString name;   // lower case
+};
+
+struct Laufplan
+{
+    QList<Exportdatei> dateien;   // in the order they go, each target once
+    QStringList entfernen;        // frame pages the group's "tabellen" on the server loses (one-step, frames off)
+};
+
+// The files a run goes through, in the order it sends them. From the lists:
+// list entries whose source is missing are left out; the local tree gets key
+// texts (for "Nur Text" and "HTML und Text" without their braced spans),
+// pages, frame pages, maps, figures and scans of the group and the locality
+// pictures; the server gets no key texts, and with "Nur Text (ohne
+// Kopf...)" no header frame pages, figures, scans or locality pictures.
+// From the pages: every page that goes is read, and what it links below the
+// base directory goes with it, under the name the page links it by: the maps
+// of its group (with their ".txt" companions and the locality pictures the
+// maps show), its figures and scans, other groups' figures, locality
+// pictures, the shared "assets" (all of them once a page links one: they use
+// each other) and what it links in its group's "html" folder. A linked file
+// that is missing, or a link that leaves the base directory, goes into the
+// plan with its `grund`. The one-step upload sends `seite` with its frame
+// pages, or, without frames, plans their removal.
+Laufplan Laufplan_erstellen(const Exportlisten& listen, const Exportauftrag& auftrag, Planart art,
+                            const Einzelseite& seite = {});
+
+// The dialog's plans: Laufplan_erstellen for the local tree or the upload.
 QList<Exportdatei> Exportplan(const Exportlisten& listen, const Exportauftrag& auftrag, bool hochladen);
 
 // A key text without its braced spans: from each "{" to the next "}" (to the
@@ -86,7 +124,19 @@ struct Laufmeldung
     // The disk of the local tree is full: true to make room and retry the
     // file, false to end the run.
     std::function<bool()> datentraegerVoll;
+    // The server's pause after a file that went or failed, waited with the
+    // event loop running; `pauseNach` picks the files it follows (all
+    // without it).
+    int pauseMs = 0;
+    std::function<bool(const Exportdatei&)> pauseNach;
 };
+
+// Waits `ms` milliseconds while the event loop runs; ends early once
+// `abbrechen` says so.
+void Pause_einhalten(int ms, const std::function<bool()>& abbrechen = {});
+
+// Figures, scans and locality pictures: what the one-step upload pauses after.
+bool Pause_nach(const Exportdatei& datei);
 
 struct Laufergebnis
 {

@@ -499,7 +499,7 @@ void frmExport::closeEvent(QCloseEvent* ereignis)
         Ftp_Uebertragungswerte werte;
         werte.binaer = Option1[1]->isChecked();
         werte.passiv = Check2->isChecked();
-        werte.pause = QString::number(Wartezeit->value());
+        werte.pauseMs = Wartezeit->value();
         Ftp_Uebertragung_schreiben(Ftp_Auswahl::programm().bearbeiter, werte);
     }
     Webliste_Abruf::offeneSitzung(nullptr);

@@ -24,7 +24,6 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
-#include <QTimer>
 
 namespace {
 
@@ -84,7 +83,7 @@ QWidget* frmExport::entfernterTab()
     layout->addWidget(new QLabel(tr("Wartezeit (ms)"), tab), zeile, 2);
     Wartezeit = new QSpinBox(tab);
     Wartezeit->setObjectName(QStringLiteral("Wartezeit"));
-    Wartezeit->setRange(0, 600000);
+    Wartezeit->setRange(0, 32767);
     Wartezeit->setAlignment(Qt::AlignCenter);
     layout->addWidget(Wartezeit, zeile++, 3);
     connect(FTP, &QCheckBox::clicked, this, [this] { FTP_Click(); });
@@ -196,7 +195,7 @@ void frmExport::sstab1_Click(int tab)
     const Ftp_Uebertragungswerte werte = Ftp_Uebertragung_lesen(Ftp_Auswahl::programm().bearbeiter);
     Option1[werte.binaer ? 1 : 0]->setChecked(true);
     Check2->setChecked(werte.passiv);
-    Wartezeit->setValue(werte.pause.trimmed().toInt());
+    Wartezeit->setValue(werte.pauseMs);
     Schalter_getrennt();
     SSTab2->setCurrentIndex(3);
     SSTab2->setEnabled(false);
@@ -503,13 +502,9 @@ bool frmExport::Datei_uebertragen(const QString& lokalerPfad, int& zaehler, int 
         return false;
     antwortZeigen();
     // The pause after a file lets the window go on answering.
-    if (pauseMs > 0) {
-        QEventLoop warten;
-        QTimer::singleShot(pauseMs, &warten, &QEventLoop::quit);
-        warten.exec();
-        if (!selbst)
-            return false;
-    }
+    Pause_einhalten(pauseMs, [selbst] { return selbst.isNull(); });
+    if (!selbst)
+        return false;
     if (!ok)
         serverFehler(tr("Übertragungsfehler"));
     return ok;

@@ -22,7 +22,6 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QEventLoop>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,7 +31,6 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QTimer>
 
 void frmExport::laufknoepfeSetzen()
 {
@@ -68,13 +66,9 @@ Laufmeldung frmExport::laufmeldung(Warteanzeige* anzeige, bool* abgebrochen, int
 {
     QPointer<frmExport> selbst(this);
     Laufmeldung m;
-    m.fortschritt = [this, selbst, anzeige, pauseMs](int datei, int, qint64 bytes, qint64 gesamt, const QString& eintrag) {
-        // The pause lets the server breathe between two files.
-        if (datei > 1 && pauseMs > 0) {
-            QEventLoop warten;
-            QTimer::singleShot(pauseMs, &warten, &QEventLoop::quit);
-            warten.exec();
-        }
+    // The pause lets the server breathe between two files.
+    m.pauseMs = pauseMs;
+    m.fortschritt = [this, selbst, anzeige](int datei, int, qint64 bytes, qint64 gesamt, const QString& eintrag) {
         if (anzeige)
             anzeige->stand(bytes, gesamt);
         if (selbst)

@@ -13,11 +13,9 @@
 #include "shared/wartehinweis.h"
 
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QPointer>
 #include <QScopedValueRollback>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <optional>
 
@@ -45,18 +43,13 @@ Nurtextauftrag auftragFuer(const Textfenster_Eintrag& e)
 
 // The waiting frame names each file; a picture before it first gets the
 // server its pause, without holding the user-interface thread.
-Laufmeldung meldungFuer(const Nurtextplan& plan, int pauseMs, const QPointer<QObject>& fenster)
+Laufmeldung meldungFuer(int pauseMs, const QPointer<QObject>& fenster)
 {
     Laufmeldung m;
-    m.fortschritt = [&plan, pauseMs](int datei, int, qint64, qint64, const QString& name) {
-        if (datei > 1 && pauseMs > 0 && Pause_nach(plan.dateien[datei - 2])) {
-            QEventLoop warten;
-            QTimer::singleShot(pauseMs, &warten, &QEventLoop::quit);
-            warten.exec();
-        }
-        Wartehinweis::instanz().anzeigen(name);
-    };
+    m.fortschritt = [](int, int, qint64, qint64, const QString& name) { Wartehinweis::instanz().anzeigen(name); };
     m.abbrechen = [fenster] { return fenster.isNull(); };
+    m.pauseMs = pauseMs;
+    m.pauseNach = Pause_nach;
     return m;
 }
 
@@ -96,7 +89,7 @@ Textexport::Ausgang Nurtextlauf::laufen(QObject* fenster, int ziel)
     const QPointer<QObject> buch(fenster);
     const Ftp_Uebertragungswerte werte = Ftp_Uebertragung_lesen(bearbeiter);
     QTemporaryDir arbeitsordner;
-    const Nurtextplan plan = Nurtext_planen(a, arbeitsordner.path());
+    const Laufplan plan = Nurtext_planen(a);
 
     Wartehinweis::instanz().anzeigen(profil.Host);
     FtpSitzung sitzung;
@@ -113,7 +106,7 @@ Textexport::Ausgang Nurtextlauf::laufen(QObject* fenster, int ziel)
         protokoll.emplace(profil.Host, profil.Basis, profil.Nutzer);
     const Laufergebnis ergebnis =
         Nurtext_hochladen(sitzung, Ordnernamen(profil.Basis), plan, a, protokoll ? &*protokoll : nullptr,
-                          !werte.binaer, arbeitsordner.path(), meldungFuer(plan, Pause_ms(werte.pause), buch));
+                          !werte.binaer, arbeitsordner.path(), meldungFuer(werte.pauseMs, buch));
     sitzung.trennen();
 
     QStringList fehler = ergebnis.fehler;

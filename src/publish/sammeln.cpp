@@ -144,18 +144,74 @@ QList<Bildverweis> Bildverweise(const QByteArray& karte, bool kml, const QString
         } else {
             continue;   // a relative name or another server's address
         }
-        if (v.art == Bildverweis::Art::Lokal && !v.name.isEmpty())
+        if (v.art != Bildverweis::Art::Fremd && !v.name.isEmpty())
             v.ordnerLaenge = rohwert.size() - kodiert(v.name, kml).size();
         verweise.append(v);
     }
     return verweise;
 }
 
+// A reference the server copy of a map must name differently: a local path,
+// or a picture name that the server, which gets it in lower case, would not
+// find.
+bool umzuschreiben(const Bildverweis& v)
+{
+    if (v.name.isEmpty())
+        return false;
+    return v.art == Bildverweis::Art::Lokal || (v.art == Bildverweis::Art::Server && v.name != v.name.toLower());
+}
+
+QString entitaetenAufloesen(QString wert)
+{
+    return wert.replace(QLatin1String("&lt;"), QLatin1String("<"))
+        .replace(QLatin1String("&gt;"), QLatin1String(">"))
+        .replace(QLatin1String("&quot;"), QLatin1String("\""))
+        .replace(QLatin1String("&amp;"), QLatin1String("&"));
+}
+
+// A script string's escapes ("\'" and "\\") undone.
+QString skriptAufloesen(const QString& wert)
+{
+    QString aus;
+    for (qsizetype i = 0; i < wert.size(); ++i) {
+        if (wert[i] == u'\\' && i + 1 < wert.size())
+            ++i;
+        aus += wert[i];
+    }
+    return aus;
+}
+
+// `relativ` taken from the folder `ordner` ("/"-joined below the base
+// directory); no value when it climbs above the base directory or holds a
+// segment that is no plain file name.
+std::optional<QString> aufgeloest(const QString& ordner, const QString& relativ)
+{
+    QStringList teile = ordner.split(u'/', Qt::SkipEmptyParts);
+    for (const QString& teil : relativ.split(u'/')) {
+        if (teil.isEmpty() || teil == QLatin1String("."))
+            continue;
+        if (teil == QLatin1String("..")) {
+            if (teile.isEmpty())
+                return std::nullopt;
+            teile.removeLast();
+            continue;
+        }
+        if (!Pfad::gueltigerDateiname(teil))
+            return std::nullopt;
+        teile.append(teil);
+    }
+    if (teile.isEmpty())
+        return std::nullopt;
+    return teile.join(u'/');
+}
+
 class Sammler
 {
 public:
     Sammler(Exportlisten& listen, const Sammelauftrag& auftrag)
-        : l(listen), a(auftrag), textordner(auftrag.textordner.toUpper())
+        : l(listen), a(auftrag), textordner(auftrag.textordner.toUpper()),
+          m_kurzform(Pfad::dateiname(Pfad::nativ(auftrag.gruppenordner).chopped(
+              Pfad::nativ(auftrag.gruppenordner).endsWith(u'/') ? 1 : 0)))
     {
         indexieren();
     }
@@ -215,7 +271,7 @@ public:
             if (!pfad || !QFileInfo(*pfad).isFile())
                 continue;
             melden(i, *pfad);
-            kartenDerSeite(lesen(*pfad));
+            kartenDerSeite(lesen(*pfad), m_kurzform + QLatin1Char('/') + Pfad::ordner(ort));
         }
         kartenLesen(QLatin1String(".KML"), true);
         if (!a.englisch)
@@ -382,16 +438,17 @@ private:
         }
     }
 
-    void kartenDerSeite(const QByteArray& seite)
+    // The maps the page links in its group's "googl" folder, in whatever
+    // form the page writes the link.
+    void kartenDerSeite(const QByteArray& seite, const QString& seitenordner)
     {
-        static const QByteArray marke("../googl/");
-        for (qsizetype i = seite.indexOf(marke); i >= 0; i = seite.indexOf(marke, i + 1)) {
-            const qsizetype anfang = i + marke.size();
-            qsizetype ende = seite.indexOf('"', anfang);
-            if (ende < 0)
-                ende = seite.size();
-            const QString name = cp1252::dekodieren(seite.mid(anfang, ende - anfang)).toLower();
-            if (!erlaubt(name) || gelistet(m_karten, name))
+        for (const QString& ziel : Seitenverweise_lesen(seite, seitenordner).ziele) {
+            const QStringList teile = ziel.split(u'/');
+            if (teile.size() != 3 || teile[0].compare(m_kurzform, Qt::CaseInsensitive) != 0
+                || teile[1].compare(QLatin1String("googl"), Qt::CaseInsensitive) != 0)
+                continue;
+            const QString name = teile[2].toLower();
+            if (gelistet(m_karten, name))
                 continue;
             karteAnhaengen(name);
             if (!a.englisch && name.size() >= 3) {
@@ -435,7 +492,7 @@ private:
             const bool da = bild && QFileInfo(*bild).isFile();
             if (lokal && !da) {
                 form = Kartenform::Gesperrt;   // no local path may leave the machine
-            } else if (lokal && form == Kartenform::Unveraendert) {
+            } else if (umzuschreiben(v) && form == Kartenform::Unveraendert) {
                 form = Kartenform::Umschreiben;
             }
             if (da && !gelistet(m_fundorte, name))
@@ -447,6 +504,7 @@ private:
     Exportlisten& l;
     const Sammelauftrag& a;
     const QString textordner;   // upper case, as list entries carry it
+    const QString m_kurzform;   // the group folder's name: the pages' links name it
     QByteArray puffer;          // the text read last
     QSet<QString> m_texte, m_bilder, m_karten, m_fundorte;
     mutable Pfad::Ordnerabbild m_abbild;
@@ -539,11 +597,12 @@ QByteArray Karte_umschreiben(const QByteArray& karte, bool kml, const QString& s
     QByteArray ergebnis;
     qsizetype bis = 0;
     for (const Bildverweis& v : Bildverweise(karte, kml, stammverzeichnis, webpfad)) {
-        if (v.art != Bildverweis::Art::Lokal || v.name.isEmpty())
+        if (!umzuschreiben(v))
             continue;
+        const QByteArray name = kodiert(v.name, kml);
         ergebnis += karte.mid(bis, v.anfang - bis);
-        ergebnis += server;
-        bis = v.anfang + v.ordnerLaenge;
+        ergebnis += server + kodiert(v.name.toLower(), kml);
+        bis = v.anfang + v.ordnerLaenge + name.size();
     }
     ergebnis += karte.mid(bis);
     return ergebnis;
@@ -555,43 +614,123 @@ qint64 Dateilaenge_von(const QString& pfad)
     return info.isFile() ? info.size() : 0;
 }
 
+namespace {
+
+// What a map file holds for its way to the server.
+struct Kartenstand
+{
+    bool gelesen = false;          // a ".kml" or ".txt" map that could be read
+    bool kml = false;
+    QByteArray inhalt;
+    QList<Exporteintrag> bilder;   // its existing locality pictures, once each
+    QString gesperrt;              // a local path naming a missing picture: the map cannot go
+    bool umschreiben = false;      // its server copy names pictures differently
+};
+
+Kartenstand karteLesen(const QString& karte, const QString& stammverzeichnis, const QString& webpfad,
+                       const QList<Exporteintrag>& schonGelistet)
+{
+    Kartenstand stand;
+    const QString endung = karte.right(4).toUpper();
+    stand.kml = endung == QLatin1String(".KML");
+    QFile datei(karte);
+    if ((!stand.kml && endung != QLatin1String(".TXT")) || !datei.open(QIODevice::ReadOnly))
+        return stand;
+    stand.gelesen = true;
+    stand.inhalt = datei.readAll();
+    const QString fundorte = Pfad::verbinden(stammverzeichnis, QStringLiteral("fundorte"));
+    const auto gelistet = [&](const QString& name) {
+        const auto gleich = [&](const Exporteintrag& e) { return e.Relativpfad == name; };
+        return std::any_of(schonGelistet.cbegin(), schonGelistet.cend(), gleich)
+               || std::any_of(stand.bilder.cbegin(), stand.bilder.cend(), gleich);
+    };
+    for (const Bildverweis& v : Bildverweise(stand.inhalt, stand.kml, stammverzeichnis, webpfad)) {
+        const QString name = v.name.toLower();
+        const std::optional<QString> bild = name.isEmpty() ? std::nullopt : Pfad::imOrdner(fundorte, name);
+        const bool da = bild && QFileInfo(*bild).isFile();
+        if (v.art != Bildverweis::Art::Server && !da) {
+            stand.gesperrt = v.name.isEmpty() ? QStringLiteral("?") : v.name;
+            return stand;
+        }
+        stand.umschreiben = stand.umschreiben || umzuschreiben(v);
+        if (da && !gelistet(name))
+            stand.bilder.append(Exporteintrag{name, *bild, Dateilaenge_von(*bild), Kartenform::Unveraendert});
+    }
+    return stand;
+}
+
+} // namespace
+
 Kartenvorbereitung Fundortdatei_vorbereiten(const QString& karte, const QString& stammverzeichnis,
                                             const QString& webpfad, const QString& arbeitsordner,
                                             QList<Exporteintrag>& Fundortdateien)
 {
     Kartenvorbereitung ergebnis{karte, QString()};
-    const QString endung = karte.right(4).toUpper();
-    const bool kml = endung == QLatin1String(".KML");
-    QFile datei(karte);
-    if ((!kml && endung != QLatin1String(".TXT")) || !datei.open(QIODevice::ReadOnly))
+    const Kartenstand stand = karteLesen(karte, stammverzeichnis, webpfad, Fundortdateien);
+    if (!stand.gelesen)
         return ergebnis;
-    const QByteArray inhalt = datei.readAll();
-    const QString fundorte = Pfad::verbinden(stammverzeichnis, QStringLiteral("fundorte"));
-    bool lokal = false;
-    for (const Bildverweis& v : Bildverweise(inhalt, kml, stammverzeichnis, webpfad)) {
-        const QString name = v.name.toLower();
-        const std::optional<QString> bild = name.isEmpty() ? std::nullopt : Pfad::imOrdner(fundorte, name);
-        const bool da = bild && QFileInfo(*bild).isFile();
-        if (v.art != Bildverweis::Art::Server && !da) {
-            ergebnis.pfad.clear();
-            ergebnis.grund = v.name.isEmpty() ? QStringLiteral("?") : v.name;
-            return ergebnis;
-        }
-        lokal = lokal || v.art == Bildverweis::Art::Lokal;
-        const bool gelistet = std::any_of(Fundortdateien.cbegin(), Fundortdateien.cend(),
-                                          [&](const Exporteintrag& e) { return e.Relativpfad == name; });
-        if (da && !gelistet)
-            Fundortdateien.append(Exporteintrag{name, *bild, Dateilaenge_von(*bild), Kartenform::Unveraendert});
+    if (!stand.gesperrt.isEmpty()) {
+        ergebnis.pfad.clear();
+        ergebnis.grund = stand.gesperrt;
+        return ergebnis;
     }
-    if (!lokal)
+    Fundortdateien += stand.bilder;
+    if (!stand.umschreiben)
         return ergebnis;
     const QString kopie = Pfad::verbinden(arbeitsordner, Pfad::dateiname(karte).toLower());
     QString fehler;
-    if (!dateiSchreiben(kopie, Karte_umschreiben(inhalt, kml, stammverzeichnis, webpfad), &fehler)) {
+    if (!dateiSchreiben(kopie, Karte_umschreiben(stand.inhalt, stand.kml, stammverzeichnis, webpfad), &fehler)) {
         ergebnis.pfad.clear();
         ergebnis.grund = fehler;
         return ergebnis;
     }
     ergebnis.pfad = kopie;
     return ergebnis;
+}
+
+QList<Exporteintrag> Fundortbilder_der_Karte(const QString& karte, const QString& stammverzeichnis,
+                                             const QString& webpfad)
+{
+    const Kartenstand stand = karteLesen(karte, stammverzeichnis, webpfad, {});
+    return stand.gesperrt.isEmpty() ? stand.bilder : QList<Exporteintrag>();
+}
+
+Seitenverweise Seitenverweise_lesen(const QByteArray& seite, const QString& seitenordner)
+{
+    // Quotes, backslashes and "../" are the same bytes in every code page a
+    // page is written in: only the values found are decoded.
+    static const QByteArray kHoch("../");
+    Seitenverweise verweise;
+    QSet<QString> gesehen;
+    for (qsizetype i = seite.indexOf(kHoch, 1); i >= 0; i = seite.indexOf(kHoch, i + 1)) {
+        const char quote = seite[i - 1];
+        if (quote != '"' && quote != '\'')
+            continue;
+        const bool skript = quote == '\'';
+        qsizetype ende = i;
+        while (ende < seite.size() && seite[ende] != quote)
+            ende += skript && seite[ende] == '\\' ? 2 : 1;
+        if (ende >= seite.size())
+            break;   // an open value names nothing
+        QString wert = entitaetenAufloesen(cp1252::dekodieren(seite.mid(i, ende - i)));
+        if (skript)
+            wert = skriptAufloesen(wert);
+        for (const QChar zeichen : {u'?', u'#'}) {
+            const qsizetype schnitt = wert.indexOf(zeichen);
+            if (schnitt >= 0)
+                wert.truncate(schnitt);
+        }
+        wert = wert.trimmed();
+        i = ende;
+        const std::optional<QString> ziel = aufgeloest(seitenordner, wert);
+        if (!ziel) {
+            verweise.abgewiesen.append(wert);
+            continue;
+        }
+        if (!gesehen.contains(*ziel)) {
+            gesehen.insert(*ziel);
+            verweise.ziele.append(*ziel);
+        }
+    }
+    return verweise;
 }

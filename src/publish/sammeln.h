@@ -16,7 +16,8 @@
 enum class Kartenform
 {
     Unveraendert,   // every picture is named by its server address: sent as it is
-    Umschreiben,    // local picture paths: a copy in the server form is sent (Karte_umschreiben)
+    Umschreiben,    // local picture paths, or names not in lower case: a copy in the
+                    // server form is sent (Karte_umschreiben)
     Gesperrt        // a local path names a missing picture or lies elsewhere: not sent
 };
 
@@ -99,9 +100,25 @@ QStringList Abbildungen_finden(const QByteArray& text);
 
 // A map file with its local picture paths replaced by the server form
 // (webpfad + "fundorte/"), for the copy that is sent. `kml` chooses the quote
-// of the references (double for ".kml", single for ".txt").
+// of the references (double for ".kml", single for ".txt"). Locality
+// pictures go to the server under lower-case names, so every picture the copy
+// names, local or already in the server form, is named in lower case: a
+// case-sensitive server finds it.
 QByteArray Karte_umschreiben(const QByteArray& karte, bool kml, const QString& stammverzeichnis,
                              const QString& webpfad);
+
+// What a page links below the base directory, found in its bytes as a
+// browser would follow them: every value in quotes that begins with "../"
+// (an attribute, or a string of a script the page calls: launch,
+// FensterOeffnen, picDivShow), its character references and script escapes
+// undone, cut before "?" or "#", and resolved against `seitenordner`, the
+// page's folder below the base directory ("carab/texte").
+struct Seitenverweise
+{
+    QStringList ziele;        // "/"-joined paths below the base directory, as written, each once, in page order
+    QStringList abgewiesen;   // links that leave the base directory or name no plain file
+};
+Seitenverweise Seitenverweise_lesen(const QByteArray& seite, const QString& seitenordner);
 
 // Whole length of a file, 0 when it is missing.
 qint64 Dateilaenge_von(const QString& pfad);
@@ -115,11 +132,17 @@ struct Kartenvorbereitung
 
 // Lists each existing locality picture the map at `karte` shows, once and in
 // lower case, in `Fundortdateien`, and when the map names pictures by local
-// paths (either slash form) writes a copy in the server form into
-// `arbeitsordner` and names it. The author's map is only read. A local path
+// paths (either slash form), or by names not in lower case, writes a copy in
+// the server form into `arbeitsordner` and names it. The author's map is only read. A local path
 // naming a missing picture, or one outside the base directory's "fundorte",
 // keeps the map from being sent. Other files, and a missing map, are sent as
 // they are.
 Kartenvorbereitung Fundortdatei_vorbereiten(const QString& karte, const QString& stammverzeichnis,
                                             const QString& webpfad, const QString& arbeitsordner,
                                             QList<Exporteintrag>& Fundortdateien);
+
+// The locality pictures that go with the map at `karte`, as
+// Fundortdatei_vorbereiten lists them, without writing anything; none for a
+// map that cannot go.
+QList<Exporteintrag> Fundortbilder_der_Karte(const QString& karte, const QString& stammverzeichnis,
+                                             const QString& webpfad);

@@ -204,8 +204,10 @@ bool Gruppe_einstellen(const QString& gewaehlt)
         index = tabelle.hinzufuegen(kurzform);
     tabelle.Aktuelle_Gruppe_setzen(index);
 
+    // A listing that failed is not asked for again in this run; the English
+    // program asks again at every change to the group.
     if (index != vorher && tabelle.aktuell().Webliste_einzeln()
-        && !tabelle.aktuell().Webliste_fehlgeschlagen())
+        && (!tabelle.aktuell().Webliste_fehlgeschlagen() || Edition::aktuell().englisch()))
         Serverliste_holen();
 
     const auto abschnitt = [&] { return kurzform + Einstellungen.Bearbeiter; };

@@ -12,6 +12,15 @@
 
 namespace {
 
+// The leading whole number of a settings value (blanks and a sign before it
+// allowed); 0 without one, and for one too long to hold.
+qlonglong fuehrendeZahl(const QString& text)
+{
+    static const QRegularExpression zahl(QStringLiteral("^\\s*[+-]?\\d+"));
+    const QRegularExpressionMatch m = zahl.match(text);
+    return m.hasMatch() ? m.captured().trimmed().toLongLong() : 0;
+}
+
 // Passwords of this run that no keyring holds.
 QHash<QString, QByteArray>& sitzung()
 {
@@ -159,11 +168,9 @@ Ftp_Uebertragungswerte Ftp_Uebertragung_lesen(const QString& bearbeiter)
     Ftp_Uebertragungswerte w;
     w.binaer = Ini_lesen(abschnitt(bearbeiter), QStringLiteral("Typ"), QStringLiteral("binary")).toLower()
                == QLatin1String("binary");
-    static const QRegularExpression zahl(QStringLiteral("^\\s*[+-]?\\d+"));
-    const QRegularExpressionMatch m =
-        zahl.match(Ini_lesen(abschnitt(bearbeiter), QStringLiteral("Modus"), QStringLiteral("1")));
-    w.passiv = m.hasMatch() && m.captured().trimmed().toInt() > 0;
-    w.pause = Ini_lesen(abschnitt(bearbeiter), QStringLiteral("pause"), QStringLiteral("100"));
+    w.passiv = fuehrendeZahl(Ini_lesen(abschnitt(bearbeiter), QStringLiteral("Modus"), QStringLiteral("1"))) > 0;
+    const qlonglong pause = fuehrendeZahl(Ini_lesen(abschnitt(bearbeiter), QStringLiteral("pause"), QStringLiteral("100")));
+    w.pauseMs = pause >= 0 && pause <= 32767 ? int(pause) : 0;
     return w;
 }
 
@@ -173,7 +180,7 @@ void Ftp_Uebertragung_schreiben(const QString& bearbeiter, const Ftp_Uebertragun
                                      werte.binaer ? QStringLiteral("binary") : QStringLiteral("ASCII"));
     geschrieben &= Ini_schreiben(abschnitt(bearbeiter), QStringLiteral("Modus"),
                                  werte.passiv ? QStringLiteral("1") : QStringLiteral("0"));
-    geschrieben &= Ini_schreiben(abschnitt(bearbeiter), QStringLiteral("pause"), werte.pause);
+    geschrieben &= Ini_schreiben(abschnitt(bearbeiter), QStringLiteral("pause"), QString::number(werte.pauseMs));
     if (!geschrieben)
         Ini_Schreibfehler_melden();
 }

@@ -68,12 +68,15 @@ void Ftp_Passwort_merken(const QString& bearbeiter, int server, const QByteArray
 bool Server_Zertifikat_speichern(const QString& bearbeiter, int server, const QByteArray& schluessel);
 
 // The transfer settings of a profile: "Typ" (a value reading "binary" in lower
-// case is binary), "Modus" (a leading number above 0 is passive) and "pause".
+// case is binary), "Modus" (a leading number above 0 is passive) and "pause",
+// the milliseconds every upload waits after a file: its leading number when
+// that lies from 0 to 32767, else none ("150ms" is 150, "1e5" is 1, "40000"
+// and "kurz" are 0). Every upload reads it here, so all wait alike.
 struct Ftp_Uebertragungswerte
 {
     bool binaer = true;
     bool passiv = true;
-    QString pause = QStringLiteral("100");
+    int pauseMs = 100;
 };
 Ftp_Uebertragungswerte Ftp_Uebertragung_lesen(const QString& bearbeiter);
 void Ftp_Uebertragung_schreiben(const QString& bearbeiter, const Ftp_Uebertragungswerte& werte);

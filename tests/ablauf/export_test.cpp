@@ -1,7 +1,7 @@
 // Task 7: publishing. The key with its page and pictures exported to a local
 // folder and to an FTP server (pyftpdlib on loopback) through the export
-// dialog; the default target must never write into the author's own key
-// texts; a new start page.
+// dialog and in one step from the key window; the default target must never
+// write into the author's own key texts; a new start page.
 #include "ablauf/ablauf.h"
 
 #include "mainwindow/frmmdi.h"
@@ -10,11 +10,15 @@
 #include "textwindow/frmbook.h"
 
 #include <QApplication>
+#include <QAction>
 #include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -83,6 +87,85 @@ protected:
                 QStringLiteral("+ carab/texte/carabus.htm")};
     }
 
+    // The key's pages as the group tree names them.
+    QStringList seiten() const
+    {
+        QStringList s = gebauteSeite();
+        for (QString& p : s)
+            p.remove(0, 2);
+        return s;
+    }
+
+    // The files a page links by a relative address: its src and href values
+    // and the figures its script opens, resolved against its folder; anchors,
+    // other sites and script calls left out.
+    static QStringList verlinkt(const QString& seite, const QByteArray& text)
+    {
+        static const QRegularExpression verweis(QStringLiteral(R"re((?:src|href)\s*=\s*"([^"]*)"|launch\('([^']*)')re"),
+                                                QRegularExpression::CaseInsensitiveOption);
+        const QString ordner = QFileInfo(seite).path();
+        QStringList dateien;
+        for (const QRegularExpressionMatch& m : verweis.globalMatch(QString::fromLatin1(text))) {
+            const QString wert = (m.hasCaptured(1) ? m.captured(1) : m.captured(2)).section(QLatin1Char('#'), 0, 0);
+            if (!wert.isEmpty() && !wert.contains(QLatin1Char(':')))
+                dateien << QDir::cleanPath(ordner + QLatin1Char('/') + wert);
+        }
+        dateien.removeDuplicates();
+        return dateien;
+    }
+
+    // The server tree holds the key's pages, and every page on it finds
+    // every file it links there; each file on it is the local file of the
+    // same path, byte for byte (no half-sent part left beside). The pages
+    // of the other keys a page links go when those keys are published.
+    void stehtAufDemServer(const Baum& server) const
+    {
+        for (const QString& seite : seiten())
+            ASSERT_TRUE(server.count(seite)) << seite << " is not on the server:\n" << Pfade(server);
+        const Baum lokal = lauf->baum();
+        for (const auto& [pfad, bytes] : server) {
+            if (pfad.endsWith(QLatin1Char('/')))
+                continue;
+            ASSERT_TRUE(lokal.count(pfad)) << pfad << " is on the server but not in the group:\n" << Pfade(server);
+            EXPECT_PRED_FORMAT2(GleicheBytes, bytes, lokal.at(pfad)) << pfad;
+            if (!pfad.startsWith(QStringLiteral("carab/")) || !pfad.endsWith(QStringLiteral(".htm")))
+                continue;
+            for (const QString& datei : verlinkt(pfad, bytes)) {
+                const bool andererSchluessel =
+                    datei.startsWith(QStringLiteral("carab/texte/")) && datei != QStringLiteral("carab/texte/carabus.htm");
+                if (!andererSchluessel) {
+                    EXPECT_TRUE(server.count(datei)) << pfad << " links " << datei << ", not on the server:\n"
+                                                     << Pfade(server);
+                }
+            }
+        }
+    }
+
+    // The server's profile in the settings, as the author set it up once.
+    void serverEinstellen(const FtpServer& server)
+    {
+        lauf->einstellen(QStringLiteral("ftp1"), QStringLiteral("hostname"), server.host());
+        lauf->einstellen(QStringLiteral("ftp1"), QStringLiteral("basisverzeichnis"), QStringLiteral("/"));
+        lauf->einstellen(QStringLiteral("ftp1"), QStringLiteral("username"), QStringLiteral("autor"));
+        // Start-up reads the group's listing from the server: without a
+        // stored password it asks for one instead of failing; the author
+        // declines here.
+        dialoge->eingabe(wort("Paßwort für autor", "Password for autor"), std::nullopt);
+    }
+
+    // The "Entfernt" tab of the export dialog: the profile's host is shown,
+    // the password not yet; it is typed in.
+    void entferntMitPasswort(QWidget* dialog)
+    {
+        QTabWidget* reiter = element<QTabWidget>(dialog, "sstab1");
+        dialoge->meldung(wort("Das Paßwort ist noch nicht eingetragen", "No Password"));
+        Programmlauf::klicken(reiter->tabBar(), reiter->tabBar()->tabRect(1).center());
+        ASSERT_EQ(reiter->currentIndex(), 1);
+        QLineEdit* passwort = element<QLineEdit>(dialog, "passwort");
+        Programmlauf::klicken(passwort);
+        Programmlauf::tippenIn(passwort, QStringLiteral("geheim"));
+    }
+
     Baum vorher;
     frmBook* buch = nullptr;
 };
@@ -144,23 +227,12 @@ TEST_P(Export, AufDenFtpServer)
     // The author has set up the server's profile; the password is typed in.
     FtpServer server(QStringLiteral("autor"), "geheim");
     ASSERT_TRUE(server.laeuft());
-    lauf->einstellen(QStringLiteral("ftp1"), QStringLiteral("hostname"), server.host());
-    lauf->einstellen(QStringLiteral("ftp1"), QStringLiteral("basisverzeichnis"), QStringLiteral("/"));
-    lauf->einstellen(QStringLiteral("ftp1"), QStringLiteral("username"), QStringLiteral("autor"));
-    // Start-up reads the group's listing from the server: without a stored
-    // password it asks for one instead of failing; the author declines here.
-    dialoge->eingabe(wort("Paßwort für autor", "Password for autor"), std::nullopt);
+    serverEinstellen(server);
     starten();
     const QPointer<QWidget> dialog = dialogOeffnen();
     ASSERT_NE(dialog, nullptr);
-    QTabWidget* reiter = element<QTabWidget>(dialog, "sstab1");
-    dialoge->meldung(wort("Das Paßwort ist noch nicht eingetragen", "No Password"));
-    Programmlauf::klicken(reiter->tabBar(), reiter->tabBar()->tabRect(1).center());
-    ASSERT_EQ(reiter->currentIndex(), 1);
+    entferntMitPasswort(dialog);
     EXPECT_EQ(element<QLineEdit>(dialog, "host_name")->text(), server.host());
-    QLineEdit* passwort = element<QLineEdit>(dialog, "passwort");
-    Programmlauf::klicken(passwort);
-    Programmlauf::tippenIn(passwort, QStringLiteral("geheim"));
     // The test server offers no TLS: the password goes in the clear only
     // after a yes.
     dialoge->meldung(wort("bietet keine Verschlüsselung an", "offers no encryption"), Dialoge::Antwort::Ja);
@@ -169,12 +241,62 @@ TEST_P(Export, AufDenFtpServer)
     Programmlauf::klicken(element<QPushButton>(dialog, "cmdExport"));
     ASSERT_TRUE(fertig(dialog));
 
+    stehtAufDemServer(Baum_lesen(server.wurzel()));
+    EXPECT_EQ(Unterschiede(vorher, lauf->baum()), gebauteSeite());
+    schliessen(dialog);
+}
+
+TEST_P(Export, InEinemSchrittAufDenServer)
+{
+    FtpServer server(QStringLiteral("autor"), "geheim");
+    ASSERT_TRUE(server.laeuft());
+    serverEinstellen(server);
+    starten();
+    // The password saved once in the export dialog; without a keyring it
+    // holds until the program ends.
+    {
+        const QPointer<QWidget> dialog = dialogOeffnen();
+        ASSERT_NE(dialog, nullptr);
+        entferntMitPasswort(dialog);
+        dialoge->meldung(wort("Kein Schlüsselbund", "No keyring"));
+        Programmlauf::klicken(element<QPushButton>(dialog, "savepw"));
+        schliessen(dialog);
+    }
+    // The menu entry names the server it sends to.
+    Programmlauf::menue(*buch, {wort("Datei", "File"),
+                                server.host()});
     const Baum hochgeladen = Baum_lesen(server.wurzel());
-    ASSERT_TRUE(hochgeladen.count(QStringLiteral("carab/texte/carabus.htm"))) << Pfade(hochgeladen);
-    const Baum nachher = lauf->baum();
-    EXPECT_PRED_FORMAT2(GleicheBytes, hochgeladen.at(QStringLiteral("carab/texte/carabus.htm")),
-                        nachher.at(QStringLiteral("carab/texte/carabus.htm")));
-    EXPECT_EQ(Unterschiede(vorher, nachher), gebauteSeite());
+    stehtAufDemServer(hochgeladen);
+    EXPECT_TRUE(hochgeladen.count(QStringLiteral("carab/bilder/cychrus_kopf.png"))) << Pfade(hochgeladen);
+    EXPECT_EQ(Unterschiede(vorher, lauf->baum()), gebauteSeite());
+    // The key window tells that its page is on the server now.
+    const QAction* stand = buch->findChild<QAction*>(QStringLiteral("mnuExport2"));
+    ASSERT_NE(stand, nullptr);
+    EXPECT_EQ(stand->text(), QStringLiteral("Aktuell im Internet"));
+    EXPECT_TRUE(stand->isVisible());
+}
+
+TEST_P(Export, NeueStartseiteVerlinktDieSeite)
+{
+    starten();
+    QTemporaryDir ziel;
+    ASSERT_TRUE(ziel.isValid());
+    const QPointer<QWidget> dialog = dialogOeffnen();
+    ASSERT_NE(dialog, nullptr);
+    dialoge->ordner(ziel.path());
+    Programmlauf::klicken(element<QPushButton>(dialog, "zielWaehlen"));
+    Programmlauf::klicken(element<QCheckBox>(dialog, "HTMLStart"));
+    Programmlauf::klicken(element<QPushButton>(dialog, "cmdExport"));
+    ASSERT_TRUE(fertig(dialog));
+
+    const Baum exportiert = Baum_lesen(ziel.path());
+    const QString startseite = QStringLiteral("carab/html/body_start.htm");
+    ASSERT_TRUE(exportiert.count(startseite)) << Pfade(exportiert);
+    const QString text = Als_Text(exportiert.at(startseite));
+    EXPECT_TRUE(text.contains(QStringLiteral("<A HREF=\"../texte/carabus.htm\">Carabus</A>"))) << text;
+    EXPECT_TRUE(verlinkt(startseite, exportiert.at(startseite)).contains(QStringLiteral("carab/texte/carabus.htm")));
+    // The group's own start page stays as the author wrote it.
+    EXPECT_EQ(Unterschiede(vorher, lauf->baum()), gebauteSeite());
     schliessen(dialog);
 }
 

@@ -6,6 +6,8 @@
 #include "support/vollerdatentraeger.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -248,6 +250,48 @@ TEST_F(Exportlauf, CancelBetweenFilesLeavesNoTemporaryFile)
     EXPECT_EQ(baum(m_ziel.path()), (QStringList{"carab/ascii/key.txt", "carab/texte/key.htm"}));
 }
 
+// The profile's pause follows each file that went (the one-step upload's
+// choice: pictures only), never a file that was skipped, and a cancel
+// during it ends the run without waiting it out.
+TEST_F(Exportlauf, ThePauseFollowsWhatWentAndACancelCutsItShort)
+{
+    QStringList gepausteNach;
+    QString letzte;
+    QElapsedTimer uhr;
+    Laufmeldung meldung;
+    meldung.pauseMs = 300;
+    meldung.pauseNach = [&](const Exportdatei& d) {
+        if (Pause_nach(d))
+            gepausteNach << d.ziel;
+        return Pause_nach(d);
+    };
+    uhr.start();
+    EXPECT_EQ(lokal(m_ziel.path(), meldung).gesendet, 9);
+    // Asked after each file that went; the pause is waited before the next
+    // file, so twice here: the last file has none after it.
+    EXPECT_EQ(gepausteNach, (QStringList{"carab/bilder/abb1.jpg", "carab/scans/s.tif", "fundorte/p1.jpg"}));
+    EXPECT_GE(uhr.elapsed(), 2 * 300);
+
+    // Nothing to copy: no pause at all.
+    meldung.pauseMs = 3000;
+    meldung.pauseNach = {};
+    uhr.restart();
+    EXPECT_EQ(lokal(m_ziel.path(), meldung).gesendet, 0);
+    EXPECT_LT(uhr.elapsed(), 3000);
+
+    // A cancel while the pause runs ends the run there.
+    QTemporaryDir neu;
+    bool abbrechen = false;
+    meldung.pauseMs = 20000;
+    meldung.abbrechen = [&] { return abbrechen; };
+    QTimer::singleShot(200, [&] { abbrechen = true; });
+    uhr.restart();
+    const Laufergebnis ergebnis = lokal(neu.path(), meldung);
+    EXPECT_EQ(ergebnis.ende, Laufergebnis::Ende::Abgebrochen);
+    EXPECT_EQ(ergebnis.gesendet, 1);
+    EXPECT_LT(uhr.elapsed(), 10000);
+}
+
 TEST_F(Exportlauf, FullDiskAsksAndRetriesOrEnds)
 {
     for (const bool nochmal : {true, false}) {
@@ -381,7 +425,8 @@ TEST_F(Karten, LocalReferencesOfBothFormsAreRewrittenIntoACopy)
     schreiben(pfad, karte);
     const Kartenvorbereitung v = Fundortdatei_vorbereiten(pfad, stamm(), "http://srv/", m_arbeit.path(), m_liste);
     EXPECT_EQ(v.pfad, m_arbeit.filePath("k.kml"));
-    EXPECT_EQ(lesen(v.pfad), QByteArray("<a src=\"http://srv/fundorte/ORT1.jpg\"> <b src=\"http://srv/fundorte/"
+    // Every name as the picture goes to the server: in lower case.
+    EXPECT_EQ(lesen(v.pfad), QByteArray("<a src=\"http://srv/fundorte/ort1.jpg\"> <b src=\"http://srv/fundorte/"
                                         "ort2.jpg\"> <c src=\"http://srv/fundorte/ort1.jpg\">"));
     // The author's map stays, and no copy is made beside the pictures.
     EXPECT_EQ(lesen(pfad), karte);

@@ -11,6 +11,7 @@
 #include "settings/serverprofil.h"
 #include "shared/einstellungen.h"
 #include "shared/gruppentabelle.h"
+#include "shared/seitenbeigaben.h"
 #include "shared/texttabelle.h"
 #include "shared/wartehinweis.h"
 #include "support/englische_ausgabe.h"
@@ -49,13 +50,15 @@ struct Wartenamen : Wartehinweis
 };
 
 const QStringList kAllesGesendet{
-    "assets/pc_karte.htm", "assets/styles.css", "assets/tools.js", "carab/bilder/abb1.jpg",
+    "assets/google_earth_link.gif", "assets/lupe.gif", "assets/pc_karte.htm", "assets/spalte.gif",
+    "assets/styles.css", "assets/tools.js", "carab/bilder/abb1.jpg",
     "carab/bilder/foto.jpeg", "carab/googl/k1.kml", "carab/googl/k1.txt", "carab/scans/s.pdf",
     "carab/texte/key.htm", "fundorte/ort1.jpg", "fundorte/ort2.jpg", "fundorte/ort9.jpg", "silph/bilder/s1.jpg"};
 
 // A group "carab" whose key "Key.TXT" has a page showing a map with its
 // companion, a figure twice, a ".jpeg" figure, another group's figure, a
-// locality picture and a scan; the base directory holds the assets.
+// locality picture and a scan; the base directory holds the assets the
+// program puts there.
 class Nurtext : public ::testing::Test
 {
 protected:
@@ -79,8 +82,7 @@ protected:
         schreiben(stamm() + "silph/bilder/s1.jpg", "silph");
         for (const char* bild : {"ort1.jpg", "Ort2.JPG", "ort9.jpg"})
             schreiben(stamm() + "fundorte/" + bild, bild);
-        for (const char* datei : {"styles.css", "tools.js", "pc_karte.htm"})
-            schreiben(stamm() + "assets/" + datei, datei);
+        ASSERT_TRUE(Seitenbeigaben_anlegen(stamm(), QStringLiteral("carab")).ok());
 
         Gruppentabelle& gruppen = Gruppentabelle::programm();
         gruppen.anlegen();
@@ -213,9 +215,10 @@ TEST_F(Nurtext, WithFramesTheBodyFrameIsReadAndBothFramePagesGo)
     SkriptDialoge dialoge;
     hochladen(2);
     EXPECT_TRUE(dialoge.protokoll().isEmpty());
+    // Only what the pages link goes: these link no shared files.
     EXPECT_EQ(baum(aufServer("test")),
-              (QStringList{"assets/pc_karte.htm", "assets/styles.css", "assets/tools.js", "carab/bilder/foto.jpeg",
-                           "carab/tabellen/body_key.htm", "carab/tabellen/header_key.htm", "carab/texte/key.htm"}));
+              (QStringList{"carab/bilder/foto.jpeg", "carab/tabellen/body_key.htm", "carab/tabellen/header_key.htm",
+                           "carab/texte/key.htm"}));
 }
 
 TEST_F(Nurtext, AFileThatFailsIsReportedAndNothingIsMarked)
@@ -229,6 +232,23 @@ TEST_F(Nurtext, AFileThatFailsIsReportedAndNothingIsMarked)
     ASSERT_EQ(dialoge.protokoll().size(), 1);
     EXPECT_TRUE(dialoge.protokoll()[0].text.contains("carab/bilder")) << dialoge.protokoll()[0].text.toStdString();
     EXPECT_EQ(lesen(aufServer("basis/carab/texte/key.htm")), lesen(stamm() + "carab/texte/key.htm"));
+    EXPECT_EQ(m_menue->text(), QStringLiteral("&Exportieren"));
+    EXPECT_EQ(gelistet(), nullptr);
+}
+
+TEST_F(Nurtext, AFigureThePageLinksButTheGroupLacksKeepsTheKeyUnmarked)
+{
+    // A figure without a cell is linked only through the script.
+    schreiben(stamm() + "carab/texte/key.htm",
+              seite("<B><A HREF=\"javascript:launch('../bilder/fehlt.jpg', 'Abb2',40,30)\">[Abb.2]</A></B>"));
+    SkriptDialoge dialoge;
+    dialoge.meldung(QStringLiteral("Übertragungsfehler"));
+    hochladen(1);
+    EXPECT_TRUE(dialoge.alleBeantwortet());
+    ASSERT_EQ(dialoge.protokoll().size(), 1);
+    EXPECT_TRUE(dialoge.protokoll()[0].text.contains("carab/bilder/fehlt.jpg")) << dialoge.protokoll()[0].text.toStdString();
+    // Everything else went.
+    EXPECT_EQ(baum(aufServer("basis")), kAllesGesendet);
     EXPECT_EQ(m_menue->text(), QStringLiteral("&Exportieren"));
     EXPECT_EQ(gelistet(), nullptr);
 }
@@ -313,12 +333,12 @@ TEST_F(Nurtext, LinkedNamesAreTakenWholeAndNamesLeavingTheirFolderAreRefused)
     };
     const QList<Fall> faelle = {
         {"<IMG SRC=\"../bilder/foto.jpeg\">", "carab/bilder/foto.jpeg", ""},
-        {"<img src=\"../bilder/ABB1.jpg\">", "carab/bilder/abb1.jpg", ""},
+        {"<img src=\"../bilder/ABB1.jpg\">", "carab/bilder/ABB1.jpg", ""},
         {"<IMG SRC=\"../bilder/../../../etc/passwd\">", "", "abgewiesen"},
         {"<IMG SRC=\"../../../../etc/bilder/passwd\">", "", "abgewiesen"},
         {"<IMG SRC=\"../../../bilder/passwd\">", "", "abgewiesen"},
         {"<A HREF=\"../scans/../../../etc/passwd\">", "", "abgewiesen"},
-        {"<A HREF=\"../scans/S.PDF\">", "carab/scans/s.pdf", ""},
+        {"<A HREF=\"../scans/S.PDF\">", "carab/scans/S.PDF", ""},
         {"<IMG SRC=\"../../silph/bilder/s1.jpg\">", "silph/bilder/s1.jpg", ""},
         {"<IMG SRC=\"../bilder/fehlt.jpg\">", "", "Datei fehlt"},
         {"<IMG SRC=\"../../assets/lupe.gif\">", "", ""},
@@ -334,10 +354,14 @@ TEST_F(Nurtext, LinkedNamesAreTakenWholeAndNamesLeavingTheirFolderAreRefused)
         a.gruppenordner = stamm() + "carab/";
         a.kurzform = "carab";
         a.stammverzeichnis = stamm();
-        QTemporaryDir arbeit;
-        const Nurtextplan plan = Nurtext_planen(a, arbeit.path());
+        const Laufplan plan = Nurtext_planen(a);
         QStringList ziele;
+        QStringList abgewiesen;
         for (const Exportdatei& d : plan.dateien) {
+            if (!d.grund.isEmpty()) {
+                abgewiesen << d.grund;
+                continue;
+            }
             if (!d.ziel.startsWith("assets/") && d.ziel != "carab/texte/key.htm")
                 ziele << d.ziel;
             EXPECT_TRUE(QFileInfo(d.quelle).canonicalFilePath().startsWith(QFileInfo(stamm()).canonicalFilePath()))
@@ -345,34 +369,40 @@ TEST_F(Nurtext, LinkedNamesAreTakenWholeAndNamesLeavingTheirFolderAreRefused)
         }
         EXPECT_EQ(ziele, fall.ziel.isEmpty() ? QStringList() : QStringList{fall.ziel});
         if (fall.gemeldet.isEmpty()) {
-            EXPECT_TRUE(plan.abgewiesen.isEmpty()) << plan.abgewiesen.join('\n').toStdString();
+            EXPECT_TRUE(abgewiesen.isEmpty()) << abgewiesen.join('\n').toStdString();
         } else {
-            ASSERT_EQ(plan.abgewiesen.size(), 1);
-            EXPECT_TRUE(plan.abgewiesen[0].contains(fall.gemeldet)) << plan.abgewiesen[0].toStdString();
+            ASSERT_EQ(abgewiesen.size(), 1);
+            EXPECT_TRUE(abgewiesen[0].contains(fall.gemeldet)) << abgewiesen[0].toStdString();
         }
         EXPECT_EQ(plan.entfernen, (QStringList{"body_key.htm", "header_key.htm"}));
     }
 }
 
-TEST(Seitenlinks, EachNameRunsToTheQuoteThatClosesIt)
+TEST(Seitenverweise, EachLinkRunsToTheQuoteThatClosesItAndIsTakenFromThePagesFolder)
 {
     struct Fall
     {
         const char* seite;
-        const char* marke;
-        QStringList namen;
+        QStringList ziele;
+        QStringList abgewiesen;
     };
     const QList<Fall> faelle = {
-        {"src=\"../bilder/a.jpeg\" src=\"../bilder/b.v2.jpg\"", "src=\"../bilder/", {"a.jpeg", "b.v2.jpg"}},
-        {"SRC=\"../BILDER/A.JPG\"", "src=\"../bilder/", {"A.JPG"}},
-        {"<A HREF=\"../scans/a&amp;b.pdf\">", "../scans/", {"a&b.pdf"}},
-        {"onclick=\"F('../../carab/googl/o\\'k.kml','x')\"", "/googl/", {"o'k.kml"}},
-        {"onclick=\"F('../../carab/googl/k.kml','x')\" <A HREF=\"../googl/e.kml\">", "/googl/", {"k.kml", "e.kml"}},
-        {"src=\"../bilder/offen.jpg", "src=\"../bilder/", {}},
+        {"src=\"../bilder/a.jpeg\" src=\"../bilder/b.v2.jpg\"", {"carab/bilder/a.jpeg", "carab/bilder/b.v2.jpg"}, {}},
+        {"SRC=\"../BILDER/A.JPG\"", {"carab/BILDER/A.JPG"}, {}},
+        {"<A HREF=\"../scans/a&amp;b.pdf\">", {"carab/scans/a&b.pdf"}, {}},
+        {"onclick=\"F('../../carab/googl/o\\'k.kml','x')\"", {"carab/googl/o'k.kml"}, {}},
+        {"href=\"javascript:launch('../bilder/abb1.jpg', 'Abb1',40,30)\"", {"carab/bilder/abb1.jpg"}, {}},
+        {"<IMG SRC=\"../../assets/google_earth_link.gif \">", {"assets/google_earth_link.gif"}, {}},
+        {"<A HREF=\"../html/start.htm?x=1#oben\">", {"carab/html/start.htm"}, {}},
+        {"src=\"../bilder/a.jpg\" src=\"../bilder/a.jpg\"", {"carab/bilder/a.jpg"}, {}},
+        {"src=\"../../../etc/passwd\" src=\"../bilder/a:b.jpg\"", {}, {"../../../etc/passwd", "../bilder/a:b.jpg"}},
+        {"Text ../bilder/ohne.jpg src=\"../bilder/offen.jpg", {}, {}},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.seite);
-        EXPECT_EQ(Seitenlinks(QString::fromLatin1(fall.seite), QString::fromLatin1(fall.marke)), fall.namen);
+        const Seitenverweise v = Seitenverweise_lesen(QByteArray(fall.seite), QStringLiteral("carab/texte"));
+        EXPECT_EQ(v.ziele, fall.ziele);
+        EXPECT_EQ(v.abgewiesen, fall.abgewiesen);
     }
 }
 
@@ -380,6 +410,7 @@ TEST_F(Nurtext, TheEnglishProgramSendsPageFramesMapsFiguresAndScans)
 {
     EnglischeAusgabe englisch;
     const QString g = stamm() + "carab/";
+    schreiben(g + "texte/key.htm", "<FRAMESET></FRAMESET>");
     schreiben(g + "tabellen/header_key.htm", "head");
     schreiben(g + "tabellen/body_key.htm",
               "<A HREF=\"../googl/k1.kml\"> <IMG SRC=\"../bilder/foto.jpeg\"> <IMG SRC=\"../../silph/bilder/s1.jpg\">"
@@ -391,25 +422,18 @@ TEST_F(Nurtext, TheEnglishProgramSendsPageFramesMapsFiguresAndScans)
     a.gruppenordner = g;
     a.kurzform = "carab";
     a.stammverzeichnis = stamm();
-    QTemporaryDir arbeit;
-    const Nurtextplan plan = Nurtext_planen(a, arbeit.path());
+    const Laufplan plan = Nurtext_planen(a);
     QStringList ziele;
-    for (const Exportdatei& d : plan.dateien)
+    for (const Exportdatei& d : plan.dateien) {
         ziele << d.ziel;
+        EXPECT_TRUE(d.grund.isEmpty()) << d.grund.toStdString();
+    }
+    // Page, frames body first, the map and its picture, then what the page
+    // shows in its order; no ".txt" companion.
     EXPECT_EQ(ziele, (QStringList{"carab/texte/key.htm", "carab/tabellen/body_key.htm", "carab/tabellen/header_key.htm",
                                   "carab/googl/k1.kml", "fundorte/ort1.jpg", "carab/bilder/foto.jpeg",
-                                  "carab/scans/s.pdf"}));
+                                  "silph/bilder/s1.jpg", "carab/scans/s.pdf", "fundorte/ort9.jpg"}));
     EXPECT_TRUE(plan.entfernen.isEmpty());
-    EXPECT_TRUE(plan.abgewiesen.isEmpty()) << plan.abgewiesen.join('\n').toStdString();
-}
-
-TEST(Pause, TheLeadingNumberWhenItFitsSixteenBits)
-{
-    const QList<QPair<QString, int>> faelle = {
-        {"100", 100}, {" 250 ms", 250}, {"32767", 32767}, {"32768", 0}, {"-5", 0}, {"", 0}, {"kurz", 0},
-    };
-    for (const auto& [text, ms] : faelle)
-        EXPECT_EQ(Pause_ms(text), ms) << text.toStdString();
 }
 
 } // namespace

@@ -165,7 +165,9 @@ TEST_F(Sammeln, MapsArePickedFromPagesAndNeverRewritten)
               (QStringList{"", "googl\\karte.kml", "googl\\karte.txt", "googl\\server.kml"}));
     EXPECT_EQ(listen.Kartenliste[1].Form, Kartenform::Umschreiben);
     EXPECT_EQ(listen.Kartenliste[2].Form, Kartenform::Unveraendert);
-    EXPECT_EQ(listen.Kartenliste[3].Form, Kartenform::Unveraendert);
+    // In the server form, but naming "Ort2.jpg": the picture goes up as
+    // "ort2.jpg", so the map's copy must name it so.
+    EXPECT_EQ(listen.Kartenliste[3].Form, Kartenform::Umschreiben);
     EXPECT_EQ(pfade(listen.Fundortliste), (QStringList{"", "ort1.jpg", "ort2.jpg"}));
     EXPECT_EQ(listen.Fundortliste[1].Dateilaenge, 7);
 
@@ -174,7 +176,7 @@ TEST_F(Sammeln, MapsArePickedFromPagesAndNeverRewritten)
     ASSERT_TRUE(karte.open(QIODevice::ReadOnly));
     EXPECT_EQ(karte.readAll(), lokal);
     EXPECT_EQ(Karte_umschreiben(lokal, true, stamm(), QStringLiteral("http://www.example.org/")),
-              QByteArray("<img SRC=\"http://www.example.org/fundorte/Ort1.JPG\"> <img src=\""
+              QByteArray("<img SRC=\"http://www.example.org/fundorte/ort1.jpg\"> <img src=\""
                          "http://www.example.org/fundorte/ort1.jpg\">"));
 
     // A scope switch starts all four lists afresh.
@@ -188,7 +190,8 @@ TEST_F(Sammeln, MapsArePickedFromPagesAndNeverRewritten)
 TEST_F(Sammeln, ALocalPathToAMissingOrForeignPictureBlocksTheMap)
 {
     schreiben(QStringLiteral("carab/ascii/key.txt"), "");
-    schreiben(QStringLiteral("carab/texte/key.htm"), "../googl/a.kml\" ../googl/b.kml\" ../googl/c.kml\"");
+    schreiben(QStringLiteral("carab/texte/key.htm"),
+              "<a href=\"../googl/a.kml\"> <a href=\"../googl/b.kml\"> <a href=\"../googl/c.kml\">");
     schreiben(QStringLiteral("fundorte/da.jpg"), "x");
     schreiben(QStringLiteral("carab/googl/a.kml"), "SRC=\"" + stamm().toUtf8() + "fundorte/fehlt.jpg\"");
     schreiben(QStringLiteral("carab/googl/b.kml"), "SRC=\"/home/other/pic.jpg\"");
@@ -213,8 +216,8 @@ TEST_F(Sammeln, ALocalPathToAMissingOrForeignPictureBlocksTheMap)
 TEST_F(Sammeln, FramePagesAreReadWithFrames)
 {
     schreiben(QStringLiteral("carab/ascii/key.txt"), "");
-    schreiben(QStringLiteral("carab/texte/key.htm"), "../googl/texte.kml\"");
-    schreiben(QStringLiteral("carab/tabellen/body_key.htm"), "../googl/rahmen.kml\"");
+    schreiben(QStringLiteral("carab/texte/key.htm"), "<a href=\"../googl/texte.kml\">");
+    schreiben(QStringLiteral("carab/tabellen/body_key.htm"), "<a href=\"../googl/rahmen.kml\">");
     schreiben(QStringLiteral("carab/googl/texte.kml"), "");
     schreiben(QStringLiteral("carab/googl/rahmen.kml"), "");
     Sammelauftrag a = auftrag();

@@ -1,5 +1,6 @@
 #include "settings/gruppe_fixture.h"
 
+#include "support/englische_ausgabe.h"
 #include "support/skriptdialoge.h"
 
 #include <QDate>
@@ -132,6 +133,25 @@ TEST_F(GruppeTest, EineGescheiterteServerlisteWirdNichtNochmalGelesen)
     ASSERT_TRUE(Gruppe_einstellen(QStringLiteral("carab")));
     EXPECT_EQ(server.aufrufe, 2);
     EXPECT_TRUE(Aktueller_Gruppeneintrag().Webliste_fehlgeschlagen());
+}
+
+TEST_F(GruppeTest, DasEnglischeProgrammFragtEineGescheiterteServerlisteBeiJedemWechselNeu)
+{
+    EnglischeAusgabe englisch;
+    eingerichtet(QStringLiteral("carab"));
+    eingerichtet(QStringLiteral("lepid"));
+    server.scheitert();
+    ASSERT_TRUE(Gruppe_einstellen(QStringLiteral("carab")));
+    ASSERT_TRUE(Gruppe_einstellen(QStringLiteral("lepid")));
+    EXPECT_EQ(server.aufrufe, 2);
+    server.liefert({QStringLiteral("index.htm"), QStringLiteral("carabus.htm")});
+    ASSERT_TRUE(Gruppe_einstellen(QStringLiteral("carab")));
+    EXPECT_EQ(server.aufrufe, 3);
+    EXPECT_EQ(Aktueller_Gruppeneintrag().Webliste.anzahl(), 2);
+    // Listed once, it is not read again; the other failed one is.
+    ASSERT_TRUE(Gruppe_einstellen(QStringLiteral("lepid")));
+    ASSERT_TRUE(Gruppe_einstellen(QStringLiteral("carab")));
+    EXPECT_EQ(server.aufrufe, 4);
 }
 
 TEST_F(GruppeTest, OhneFtpServerBleibtDieListeLeerUndWirdBeimNaechstenMalVersucht)

@@ -178,7 +178,7 @@ TEST_F(Serverprofile, TransferSettingsAndCaptions)
     Ftp_Uebertragungswerte w = Ftp_Uebertragung_lesen(QStringLiteral("2"));
     EXPECT_TRUE(w.binaer);
     EXPECT_TRUE(w.passiv);
-    EXPECT_EQ(w.pause, QStringLiteral("100"));
+    EXPECT_EQ(w.pauseMs, 100);
     const struct
     {
         const char* typ;
@@ -193,7 +193,7 @@ TEST_F(Serverprofile, TransferSettingsAndCaptions)
         EXPECT_EQ(w.binaer, f.binaer) << f.typ;
         EXPECT_EQ(w.passiv, f.passiv) << f.modus;
     }
-    Ftp_Uebertragung_schreiben(QStringLiteral("2"), {false, true, QStringLiteral("250")});
+    Ftp_Uebertragung_schreiben(QStringLiteral("2"), {false, true, 250});
     EXPECT_EQ(Ini_lesen(QStringLiteral("ftp2"), QStringLiteral("Typ"), QString()), QStringLiteral("ASCII"));
     EXPECT_EQ(Ini_lesen(QStringLiteral("ftp2"), QStringLiteral("Modus"), QString()), QStringLiteral("1"));
     EXPECT_EQ(Ini_lesen(QStringLiteral("ftp2"), QStringLiteral("pause"), QString()), QStringLiteral("250"));
@@ -242,6 +242,20 @@ TEST_F(Serverprofile, EncryptionAndTrustedCertificatePerServer)
     ASSERT_TRUE(Ini_schreiben(QStringLiteral("ftp6"), QStringLiteral("tls2"), QStringLiteral("immer")));
     p = Ftp_Profile_laden(QStringLiteral("6"), programmordner(), false);
     EXPECT_EQ(p.server[1].Verschluesselung, FtpVerschluesselung::WennAngeboten);
+}
+
+// Every upload waits the same pause: the leading number of milliseconds when
+// it fits sixteen bits, "150ms" as 150.
+TEST_F(Serverprofile, ThePauseIsItsLeadingNumberWhenItFitsSixteenBits)
+{
+    const QList<QPair<QString, int>> faelle = {
+        {"100", 100}, {"150ms", 150}, {" 250 ms", 250}, {"32767", 32767}, {"32768", 0},
+        {"-5", 0},    {"", 0},        {"kurz", 0},      {"99999999999999999999", 0},
+    };
+    for (const auto& [text, ms] : faelle) {
+        ASSERT_TRUE(Ini_schreiben(QStringLiteral("ftp2"), QStringLiteral("pause"), text));
+        EXPECT_EQ(Ftp_Uebertragung_lesen(QStringLiteral("2")).pauseMs, ms) << text.toStdString();
+    }
 }
 
 // The desktop keyring for real: the test runs itself once more inside a

@@ -29,4 +29,7 @@ TEST(Zeitstempel, ZeitenVorEinemJahrBehaltenIhrJahr)
     for (const QDateTime& zeit : {jetzt.addDays(-365).addSecs(-30 * 60), jetzt.addDays(-364),
                                   jetzt.addDays(-366)})
         EXPECT_TRUE(Zeitstempel(zeit, 0).startsWith(QString::number(zeit.date().year())));
+    // So the stamp of a page a year and half an hour old stays below the
+    // stamp of a server copy of a month ago.
+    EXPECT_LT(Zeitstempel(jetzt.addDays(-365).addSecs(-30 * 60), 0), Zeitstempel(jetzt.addDays(-30), 0));
 }
