@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QToolBar>
 #include <QToolButton>
@@ -71,7 +72,19 @@ void frmMDI::textknoepfeAnlegen()
     connect(m_command9, &QPushButton::clicked, this, [this] { Ansicht_umschalten(QStringLiteral("HTML")); });
     autoAnlegen();
 
-    connect(m_mdi, &QMdiArea::subWindowActivated, this, &frmMDI::textfensterAktiviert);
+    connect(m_mdi, &QMdiArea::subWindowActivated, this, &frmMDI::unterfensterAktiviert);
+}
+
+void frmMDI::unterfensterAktiviert(QMdiSubWindow* rahmen)
+{
+    // A key window's activation lets events run: in them the window can go,
+    // or another one become active, whose activation has then been handled.
+    // The album side acts only on the window still active.
+    const QPointer<QMdiSubWindow> aktiviert(rahmen);
+    textfensterAktiviert(rahmen);
+    if (rahmen && (!aktiviert || m_mdi->activeSubWindow() != aktiviert))
+        return;
+    albumAktiviert(aktiviert);
 }
 
 void frmMDI::textfensterAktiviert(QMdiSubWindow* rahmen)

@@ -176,6 +176,38 @@ TEST_P(Oeffnen, EinFensterDasUnterDerMausSchliesstBringtNichtsZuFall)
     EXPECT_TRUE(lauf->rahmen().isVisible());
 }
 
+// A click on the other key's tab activates its window; the activation lets
+// events run, and in them comes the user's click on that window's close
+// button. The frame's handlers of the activation must not act on the window
+// that goes: the program goes on with the key left.
+TEST_P(Oeffnen, EinFensterDasBeimAktivierenSchliesstBringtNichtsZuFall)
+{
+    laden(QStringLiteral("cychrus.txt"));
+    Programmlauf::menue(lauf->rahmen(), {wort("Datei", "File"), wort("Text öffnen", "Open text")});
+    ASSERT_EQ(Textanzahl(), 2);
+    ASSERT_EQ(Aktueller_Text(), 2);
+    const QPointer<frmBook> carabus = Programmlauf::buch(1);
+    QTabBar* reiter = lauf->rahmen().Tab1();
+    Programmlauf::aktivieren(&lauf->rahmen());
+    bool waehrendDerAktivierung = false;
+    QTimer::singleShot(0, carabus, [carabus, &waehrendDerAktivierung] {
+        waehrendDerAktivierung = Aktueller_Text() == 1;
+        schliessknopf(carabus);
+    });
+    QTest::mouseClick(reiter, Qt::LeftButton, {}, reiter->tabRect(0).center());
+    EXPECT_TRUE(waehrendDerAktivierung);
+    Programmlauf::ereignisse();
+    EXPECT_TRUE(carabus.isNull());
+    ASSERT_TRUE(lauf->rahmen().isVisible());
+    ASSERT_EQ(Textanzahl(), 1);
+    EXPECT_EQ(Texttabelle::programm()[1].Dateiname.toLower(), QStringLiteral("cychrus.txt"));
+    frmBook& cychrus = *Programmlauf::buch(1);
+    Programmlauf::klickeInText(cychrus, QStringLiteral("...3"));
+    EXPECT_TRUE(Programmlauf::angezeigt(cychrus).contains(QStringLiteral("#3\tTiere der Alpen")))
+        << Programmlauf::angezeigt(cychrus);
+    EXPECT_EQ(Unterschiede(vorher, lauf->baum()), QStringList{QStringLiteral("+ ") + baumpfad(QStringLiteral("cychrus.tmp"))});
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Momente, OeffnenUndSchliessen,
     ::testing::Combine(::testing::Values(Edition::Sprache::Deutsch, Edition::Sprache::Englisch),
