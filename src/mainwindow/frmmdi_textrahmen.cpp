@@ -77,9 +77,9 @@ void frmMDI::textknoepfeAnlegen()
 
 void frmMDI::unterfensterAktiviert(QMdiSubWindow* rahmen)
 {
-    // A key window's activation lets events run: in them the window can go,
-    // or another one become active, whose activation has then been handled.
-    // The album side acts only on the window still active.
+    // The key window's side moves the focus and the tabs, which can make
+    // another window active, whose activation has then been handled: the
+    // album side acts only on the window still active.
     const QPointer<QMdiSubWindow> aktiviert(rahmen);
     textfensterAktiviert(rahmen);
     if (rahmen && (!aktiviert || m_mdi->activeSubWindow() != aktiviert))

@@ -176,11 +176,11 @@ TEST_P(Oeffnen, EinFensterDasUnterDerMausSchliesstBringtNichtsZuFall)
     EXPECT_TRUE(lauf->rahmen().isVisible());
 }
 
-// A click on the other key's tab activates its window; the activation lets
-// events run, and in them comes the user's click on that window's close
-// button. The frame's handlers of the activation must not act on the window
-// that goes: the program goes on with the key left.
-TEST_P(Oeffnen, EinFensterDasBeimAktivierenSchliesstBringtNichtsZuFall)
+// The user clicks the other key's tab and at once that window's close button.
+// The second click waits until the first is done: handled amid the MDI
+// area's activation of the window, it closed the window under the area's
+// feet (a crash in the area, or the frame reading the window that had gone).
+TEST_P(Oeffnen, EinKlickWartetBisDasFensterAktivIst)
 {
     laden(QStringLiteral("cychrus.txt"));
     Programmlauf::menue(lauf->rahmen(), {wort("Datei", "File"), wort("Text öffnen", "Open text")});
@@ -189,18 +189,23 @@ TEST_P(Oeffnen, EinFensterDasBeimAktivierenSchliesstBringtNichtsZuFall)
     const QPointer<frmBook> carabus = Programmlauf::buch(1);
     QTabBar* reiter = lauf->rahmen().Tab1();
     Programmlauf::aktivieren(&lauf->rahmen());
-    bool waehrendDerAktivierung = false;
-    QTimer::singleShot(0, carabus, [carabus, &waehrendDerAktivierung] {
-        waehrendDerAktivierung = Aktueller_Text() == 1;
+    bool imErstenKlick = false;
+    bool klickWaehrendDesAktivierens = false;
+    QTimer::singleShot(0, carabus, [carabus, &imErstenKlick, &klickWaehrendDesAktivierens] {
+        klickWaehrendDesAktivierens = imErstenKlick;
         schliessknopf(carabus);
     });
+    imErstenKlick = true;
     QTest::mouseClick(reiter, Qt::LeftButton, {}, reiter->tabRect(0).center());
-    EXPECT_TRUE(waehrendDerAktivierung);
+    imErstenKlick = false;
+    EXPECT_EQ(Aktueller_Text(), 1);
     Programmlauf::ereignisse();
+    EXPECT_FALSE(klickWaehrendDesAktivierens);
     EXPECT_TRUE(carabus.isNull());
     ASSERT_TRUE(lauf->rahmen().isVisible());
     ASSERT_EQ(Textanzahl(), 1);
     EXPECT_EQ(Texttabelle::programm()[1].Dateiname.toLower(), QStringLiteral("cychrus.txt"));
+    // The program goes on with the key left.
     frmBook& cychrus = *Programmlauf::buch(1);
     Programmlauf::klickeInText(cychrus, QStringLiteral("...3"));
     EXPECT_TRUE(Programmlauf::angezeigt(cychrus).contains(QStringLiteral("#3\tTiere der Alpen")))
