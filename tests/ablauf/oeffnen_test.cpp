@@ -160,6 +160,33 @@ TEST_P(Oeffnen, EinReiterklickWaehrendDesLadensLenktDieSicherungNichtUm)
     EXPECT_TRUE(Programmlauf::angezeigt(*Programmlauf::buch(3)).contains(QStringLiteral("#1\tHalsschild hinten")));
 }
 
+// While the key loads, the user makes a new text: it comes after the loaded
+// one, and the backup must still be the loaded key's, not one of the unnamed
+// text in the folder the program was started in.
+TEST_P(Oeffnen, TextNeuWaehrendDesLadensLenktDieSicherungNichtUm)
+{
+    frmMDI* rahmen = &lauf->rahmen();
+    const QStringList textNeu{wort("Datei", "File"), wort("Text neu", "New text")};
+    QPointer<QTimer> beobachter = new QTimer(qApp);
+    QObject::connect(beobachter, &QTimer::timeout, beobachter, [beobachter, rahmen, textNeu] {
+        auto* neu = Textanzahl() >= 2 ? qobject_cast<frmBook*>(Textfenster(2)) : nullptr;
+        if (!neu || !neu->isVisible() || neu->zieltext().text().isEmpty())
+            return;
+        beobachter->stop();
+        beobachter->deleteLater();
+        Programmlauf::menue(*rahmen, textNeu);
+    });
+    beobachter->start(0);
+    laden(QStringLiteral("cychrus.txt"));
+    Programmlauf::menue(lauf->rahmen(), {wort("Datei", "File"), wort("Text öffnen", "Open text")});
+    Programmlauf::ereignisse();
+    ASSERT_EQ(Textanzahl(), 3);
+    EXPECT_EQ(Texttabelle::programm()[2].Dateiname.toLower(), QStringLiteral("cychrus.txt"));
+    const Baum nachher = lauf->baum();
+    EXPECT_EQ(Unterschiede(vorher, nachher), QStringList{QStringLiteral("+ ") + baumpfad(QStringLiteral("cychrus.tmp"))});
+    EXPECT_TRUE(lauf->umgebung().empty()) << Pfade(lauf->umgebung());
+}
+
 // The button held on a key's display while Ctrl+F4 closes its window: the
 // release reaches a window that has left the open texts.
 TEST_P(Oeffnen, EinFensterDasUnterDerMausSchliesstBringtNichtsZuFall)
