@@ -286,6 +286,8 @@ private:
     void autoAnlegen();
     // A toggle button of the text toolbar (Check1, Check2, cmdAlbum).
     QToolButton* schaltknopf(const QString& name, const QString& text, const QString& hinweis);
+    // The MDI area's activation: the key window's side, then the album side.
+    void unterfensterAktiviert(QMdiSubWindow* rahmen);
     void textfensterAktiviert(QMdiSubWindow* rahmen);
     void Check1_MouseUp();
     void Check2_MouseUp();

@@ -78,7 +78,6 @@ void frmMDI::albenEinrichten()
     m_albenrahmen = new FrmMdiAlben(*this);
     m_albenliste = new Albumfensterliste(*m_albenrahmen);
     connect(m_cmdAlbum, &QToolButton::toggled, this, &frmMDI::cmdAlbum_Click);
-    connect(m_mdi, &QMdiArea::subWindowActivated, this, &frmMDI::albumAktiviert);
 
     QAction* erster = m_mnuRecentFile.value(0);
     // A new album needs a key text or a picture: the key window and the

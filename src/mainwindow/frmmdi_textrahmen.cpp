@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QToolBar>
 #include <QToolButton>
@@ -71,7 +72,19 @@ void frmMDI::textknoepfeAnlegen()
     connect(m_command9, &QPushButton::clicked, this, [this] { Ansicht_umschalten(QStringLiteral("HTML")); });
     autoAnlegen();
 
-    connect(m_mdi, &QMdiArea::subWindowActivated, this, &frmMDI::textfensterAktiviert);
+    connect(m_mdi, &QMdiArea::subWindowActivated, this, &frmMDI::unterfensterAktiviert);
+}
+
+void frmMDI::unterfensterAktiviert(QMdiSubWindow* rahmen)
+{
+    // The key window's side moves the focus and the tabs, which can make
+    // another window active, whose activation has then been handled: the
+    // album side acts only on the window still active.
+    const QPointer<QMdiSubWindow> aktiviert(rahmen);
+    textfensterAktiviert(rahmen);
+    if (rahmen && (!aktiviert || m_mdi->activeSubWindow() != aktiviert))
+        return;
+    albumAktiviert(aktiviert);
 }
 
 void frmMDI::textfensterAktiviert(QMdiSubWindow* rahmen)

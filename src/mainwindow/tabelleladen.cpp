@@ -114,6 +114,21 @@ bool Sicherung_schreiben(const QString& textpfad, const RichBox& rohtext)
     return false;
 }
 
+namespace {
+
+// The newest open text of the file `pfad`; 0 when none is open.
+int geladenerText(const QString& pfad)
+{
+    const Texttabelle& tabelle = Texttabelle::programm();
+    for (int n = tabelle.Textanzahl(); n >= 1; --n) {
+        if (tabelle[n].Pfad == pfad)
+            return n;
+    }
+    return 0;
+}
+
+} // namespace
+
 Geladen Tabelle_laden(Tabellenumgebung& umgebung, const QString& pfad, const QString& name)
 {
     Hauptfensterzustand.Uebergabe_Datei.clear();
@@ -131,8 +146,9 @@ Geladen Tabelle_laden(Tabellenumgebung& umgebung, const QString& pfad, const QSt
     if (!Bestimmungstabelle_oeffnen(pfad, name))
         return Geladen::Nichts;
     // The loader adds the new text last; the events it let run may have made
-    // another text current (a tab clicked meanwhile).
-    auto* ziel = dynamic_cast<Ladeziel*>(Textfenster(Textanzahl()));
+    // another text current (a tab clicked meanwhile) or added one after it
+    // ("Text neu" meanwhile): the newest text of the file is the one loaded.
+    auto* ziel = dynamic_cast<Ladeziel*>(Textfenster(geladenerText(pfad)));
     if (!ziel)
         return Geladen::Nichts;
     const bool sicherung = istSicherung(name);

@@ -269,23 +269,17 @@ void frmBook::Form_Activate()
     m_zustand.Aktivierung_laeuft = true;
     Texttabelle& tabelle = Texttabelle::programm();
     tabelle.Aktueller_Text_setzen(n);
-    QPointer<frmBook> selbst(this);
-    QCoreApplication::processEvents();
-    if (!selbst)
-        return;
+    // No events run here: this is the MDI area's activation, and input
+    // handled amid it activated or closed windows under the area's feet.
     struct Ende
     {
         frmBook* f;
         ~Ende() { f->m_zustand.Aktivierung_laeuft = false; }
     } ende{this};
 
-    // The window may have moved in the table while events ran.
-    const int index = Fensternummer(this);
-    if (!tabelle.gueltig(index))
-        return;
-    Textfenster_Eintrag& e = tabelle[index];
+    Textfenster_Eintrag& e = tabelle[n];
     if (Ladeumgebung* umgebung = Ladeumgebung::programm())
-        umgebung->tabWaehlen(index - 1);
+        umgebung->tabWaehlen(n - 1);
     Textrahmen* rahmen = Textrahmen::programm();
     if (rahmen && rahmen->ganzesAlbum() != e.Ganzes_Album)
         e.Ganzes_Album = rahmen->ganzesAlbum();

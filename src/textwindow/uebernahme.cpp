@@ -28,7 +28,93 @@ Ladeziel* fensterVon(int index)
     return dynamic_cast<Ladeziel*>(Textfenster(index));
 }
 
+// A line without the CR of its line end.
+QStringView rumpf(QStringView zeile)
+{
+    return zeile.endsWith(u'\r') ? zeile.chopped(1) : zeile;
+}
+
+// The form in which display and raw lines are compared: figure references
+// come back from the display with their names in upper case.
+QString vergleichsform(QStringView zeile)
+{
+    QString form = zeile.toString();
+    bool verweis = false;
+    for (QChar& c : form) {
+        if (c == u'[')
+            verweis = true;
+        else if (c == u']')
+            verweis = false;
+        else if (verweis)
+            c = c.toUpper();
+    }
+    return form;
+}
+
+// The display line without the blank the formatter set at its end.
+QStringView ohneZeilenendblank(QStringView angezeigt, QStringView roh)
+{
+    return angezeigt.endsWith(u' ') && !roh.endsWith(u' ') ? angezeigt.chopped(1) : angezeigt;
+}
+
+bool unveraendert(QStringView angezeigt, QStringView roh)
+{
+    return angezeigt.endsWith(u'\r') == roh.endsWith(u'\r')
+           && vergleichsform(ohneZeilenendblank(rumpf(angezeigt), rumpf(roh))) == vergleichsform(rumpf(roh));
+}
+
+// The raw line with the user's edit of its display line: the edit is what
+// lies between the longest common start and end of both.
+QString zeileUebernehmen(QStringView angezeigt, QStringView roh)
+{
+    const QStringView ende = angezeigt.endsWith(u'\r') ? QStringView(u"\r") : QStringView();
+    roh = rumpf(roh);
+    angezeigt = ohneZeilenendblank(rumpf(angezeigt), roh);
+    const QString a = vergleichsform(angezeigt);
+    const QString r = vergleichsform(roh);
+    qsizetype vorne = 0;
+    while (vorne < a.size() && vorne < r.size() && a[vorne] == r[vorne])
+        ++vorne;
+    qsizetype hinten = 0;
+    while (hinten < a.size() - vorne && hinten < r.size() - vorne
+           && a[a.size() - 1 - hinten] == r[r.size() - 1 - hinten])
+        ++hinten;
+    QString zeile = roh.left(vorne).toString();
+    zeile += angezeigt.mid(vorne, a.size() - vorne - hinten);
+    zeile += roh.right(hinten);
+    zeile += ende;
+    return zeile;
+}
+
 } // namespace
+
+QString Rohteil_aus_Anzeige(const QString& gespeichert, const QString& rohteil)
+{
+    const QList<QStringView> anzeige = QStringView(gespeichert).split(u'\n');
+    const QList<QStringView> roh = QStringView(rohteil).split(u'\n');
+    // The lines left as they were, from the top and from the bottom.
+    qsizetype oben = 0;
+    while (oben < anzeige.size() && oben < roh.size() && unveraendert(anzeige[oben], roh[oben]))
+        ++oben;
+    qsizetype unten = 0;
+    while (unten < anzeige.size() - oben && unten < roh.size() - oben
+           && unveraendert(anzeige[anzeige.size() - 1 - unten], roh[roh.size() - 1 - unten]))
+        ++unten;
+    const bool gleichViele = anzeige.size() == roh.size();
+    QStringList zeilen;
+    for (qsizetype i = 0; i < anzeige.size(); ++i) {
+        const qsizetype r = i + roh.size() - anzeige.size();   // the raw line of a line below the edits
+        if (i < oben)
+            zeilen << roh[i].toString();
+        else if (i >= anzeige.size() - unten)
+            zeilen << roh[r].toString();
+        else if (gleichViele)
+            zeilen << zeileUebernehmen(anzeige[i], roh[i]);
+        else
+            zeilen << anzeige[i].toString();
+    }
+    return zeilen.join(u'\n');
+}
 
 QString Rohtext_mit_Anzeige(const QString& rohtext, const QString& gespeichert, bool fliesstext,
                             int beginn, int laenge)
@@ -58,11 +144,16 @@ void Sichern(int index)
     e.Aenderungszeit = QDateTime::currentDateTime();
     if (offen && fenster->wechselTag() == Edition::aktuell().ansichtRohtext
         && (fenster->fliesstext() || e.Ausschnitt_Beginn >= 1)) {
-        const QString gespeichert = Speicherform(fenster->anzeige().text(), fenster->abbildungsliste(),
-                                                 e.Albumnummer, Albumtabelle::programm());
-        fenster->rohtext().setText(Rohtext_mit_Anzeige(fenster->rohtext().text(), gespeichert,
-                                                       fenster->fliesstext(), e.Ausschnitt_Beginn,
-                                                       e.Ausschnitt_Laenge));
+        const QString roh = fenster->rohtext().text();
+        const QString rohteil = fenster->fliesstext()
+                                    ? roh
+                                    : roh.mid(e.Ausschnitt_Beginn - 1, std::max(e.Ausschnitt_Laenge, 0));
+        const QString gespeichert = Rohteil_aus_Anzeige(
+            Speicherform(fenster->anzeige().text(), fenster->abbildungsliste(), e.Albumnummer,
+                         Albumtabelle::programm()),
+            rohteil);
+        fenster->rohtext().setText(Rohtext_mit_Anzeige(roh, gespeichert, fenster->fliesstext(),
+                                                       e.Ausschnitt_Beginn, e.Ausschnitt_Laenge));
         e.Ausschnitt_Laenge = static_cast<int>(gespeichert.size());
     }
     e.Fixieren_offen = false;

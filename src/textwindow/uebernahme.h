@@ -40,3 +40,14 @@ void anzeigen(int index, int schreibmarke);
 // stands for no part: the raw text stays.
 QString Rohtext_mit_Anzeige(const QString& rohtext, const QString& gespeichert, bool fliesstext,
                             int beginn, int laenge);
+
+
+// The raw text's part `rohteil` with the edits of the display made from it,
+// `gespeichert` (the display in stored form): what the formatter added only
+// for the display stays out. That is a blank at the end of a line the raw
+// line lacks (behind the header's name line and a lead's link) and the upper
+// case of the names the figure references come back with. A line the user
+// left as it was is the raw line; in a line the user edited, the edit
+// replaces what it covers of the raw line. Where the user added or removed
+// line breaks, the lines between the unchanged ones are taken as displayed.
+QString Rohteil_aus_Anzeige(const QString& gespeichert, const QString& rohteil);

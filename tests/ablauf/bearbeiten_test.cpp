@@ -106,12 +106,6 @@ protected:
 
 TEST_P(Schliessen, JedeAntwortBehaeltDieDateiOderDasFenster)
 {
-    if (std::get<1>(GetParam()).antwort == Dialoge::Antwort::Ja) {
-        // Found by this test and still open: carrying the display back puts the
-        // blank the formatter sets behind the header's name line into the raw
-        // text, so the saved key differs from the typed edit by that blank.
-        GTEST_SKIP() << "open fault: the name line's display blank reaches the saved key";
-    }
     const Schliessfall& fall = std::get<1>(GetParam());
     eintippen();
     dialoge->meldung(fixieren(), Antwort::Ja).meldung(speichern(), fall.antwort);
@@ -148,10 +142,6 @@ protected:
 
 TEST_P(Bearbeiten, EingabeFixiertUndGespeichertAendertNurDieSchluesseldatei)
 {
-    // Found by this test and still open: carrying the display back puts the
-    // blank the formatter sets behind the header's name line into the raw
-    // text, so the saved key differs from the typed edit by that blank.
-    GTEST_SKIP() << "open fault: the name line's display blank reaches the saved key";
     eintippen();
     // Typed, not yet carried over: the raw text and the file are as before.
     EXPECT_FALSE(buch->zieltext().text().contains(QStringLiteral("sehr lebhaft")));
@@ -168,8 +158,6 @@ TEST_P(Bearbeiten, EingabeFixiertUndGespeichertAendertNurDieSchluesseldatei)
 
 TEST_P(Bearbeiten, EingabeUndBeendenSpeichertNachDerFrage)
 {
-    // Found by this test and still open: see EingabeFixiertUndGespeichert.
-    GTEST_SKIP() << "open fault: the name line's display blank reaches the saved key";
     eintippen();
     dialoge->meldung(fixieren(), Antwort::Ja).meldung(speichern(), Antwort::Ja);
     Programmlauf::menue(*buch, {wort("Datei", "File"), wort("Beenden", "Quit")});

@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPointer>
@@ -298,6 +299,41 @@ TEST_P(Export, NeueStartseiteVerlinktDieSeite)
     // The group's own start page stays as the author wrote it.
     EXPECT_EQ(Unterschiede(vorher, lauf->baum()), gebauteSeite());
     schliessen(dialog);
+}
+
+// The start page: the sample group's start page names the genus Carabus;
+// once the key's page is built, "Startseite neu" links that name to it, and
+// a second time adds nothing. A start page the author removed is not made
+// anew: the program says so.
+TEST_P(Export, StartseiteNeuVerlinktDenSchluesselEinmal)
+{
+    const QString startseite = QStringLiteral("carab/html/body_start.htm");
+    const QByteArray link = "<A HREF=\"../texte/carabus.htm\">Carabus</A>";
+    starten();
+    const QByteArray vorherStart = vorher.at(startseite);
+    ASSERT_TRUE(vorherStart.contains("Carabus ")) << Als_Text(vorherStart);
+    ASSERT_FALSE(vorherStart.contains(link));
+    Programmlauf::menue(*buch, {wort("Bearbeiten", "Edit"), wort("HTML erzeugen", "Create HTML")});
+    const Baum mitSeite = lauf->baum();
+    const QStringList neu{wort("Bearbeiten", "Edit"), wort("Startseite neu", "New start page")};
+    Programmlauf::menue(*buch, neu);
+    const Baum verlinkt = lauf->baum();
+    EXPECT_EQ(Unterschiede(mitSeite, verlinkt), QStringList{QStringLiteral("~ ") + startseite});
+    const QByteArray nachherStart = verlinkt.at(startseite);
+    EXPECT_EQ(nachherStart.count(link), 1) << Als_Text(nachherStart);
+    // The name became the link; not a byte else changed.
+    const qsizetype stelle = nachherStart.indexOf(link);
+    EXPECT_PRED_FORMAT2(GleicheBytes, nachherStart.left(stelle) + "Carabus" + nachherStart.mid(stelle + link.size()),
+                        vorherStart);
+    Programmlauf::menue(*buch, neu);
+    EXPECT_EQ(Unterschiede(verlinkt, lauf->baum()), QStringList());
+
+    ASSERT_TRUE(QFile::remove(lauf->stamm() + startseite));
+    const Baum ohneStart = lauf->baum();
+    dialoge->meldung(QStringLiteral("body_start.htm"));
+    Programmlauf::menue(*buch, neu);
+    EXPECT_TRUE(dialoge->alleBeantwortet());
+    EXPECT_EQ(Unterschiede(ohneStart, lauf->baum()), QStringList());
 }
 
 AUFGABE_IN_BEIDEN_AUSGABEN(Export);

@@ -101,9 +101,6 @@ TEST_P(Lesen, LeitzahlenErgebnisseUndVerweiseFuehrenDurchBeideSchluessel)
 
 TEST_P(Lesen, EinNameAusDerNamenslisteZeigtWoErErreichtWird)
 {
-    // Found by this test and still open: the name list's command is enabled
-    // before the list was first built, and the list then lacks the key's names.
-    GTEST_SKIP() << "open fault: the name list before it is built";
     ASSERT_TRUE(lauf->starten());
     frmBook& buch = *Programmlauf::buch(1);
     const Baum vorher = lauf->baum();

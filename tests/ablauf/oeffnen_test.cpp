@@ -160,6 +160,33 @@ TEST_P(Oeffnen, EinReiterklickWaehrendDesLadensLenktDieSicherungNichtUm)
     EXPECT_TRUE(Programmlauf::angezeigt(*Programmlauf::buch(3)).contains(QStringLiteral("#1\tHalsschild hinten")));
 }
 
+// While the key loads, the user makes a new text: it comes after the loaded
+// one, and the backup must still be the loaded key's, not one of the unnamed
+// text in the folder the program was started in.
+TEST_P(Oeffnen, TextNeuWaehrendDesLadensLenktDieSicherungNichtUm)
+{
+    frmMDI* rahmen = &lauf->rahmen();
+    const QStringList textNeu{wort("Datei", "File"), wort("Text neu", "New text")};
+    QPointer<QTimer> beobachter = new QTimer(qApp);
+    QObject::connect(beobachter, &QTimer::timeout, beobachter, [beobachter, rahmen, textNeu] {
+        auto* neu = Textanzahl() >= 2 ? qobject_cast<frmBook*>(Textfenster(2)) : nullptr;
+        if (!neu || !neu->isVisible() || neu->zieltext().text().isEmpty())
+            return;
+        beobachter->stop();
+        beobachter->deleteLater();
+        Programmlauf::menue(*rahmen, textNeu);
+    });
+    beobachter->start(0);
+    laden(QStringLiteral("cychrus.txt"));
+    Programmlauf::menue(lauf->rahmen(), {wort("Datei", "File"), wort("Text öffnen", "Open text")});
+    Programmlauf::ereignisse();
+    ASSERT_EQ(Textanzahl(), 3);
+    EXPECT_EQ(Texttabelle::programm()[2].Dateiname.toLower(), QStringLiteral("cychrus.txt"));
+    const Baum nachher = lauf->baum();
+    EXPECT_EQ(Unterschiede(vorher, nachher), QStringList{QStringLiteral("+ ") + baumpfad(QStringLiteral("cychrus.tmp"))});
+    EXPECT_TRUE(lauf->umgebung().empty()) << Pfade(lauf->umgebung());
+}
+
 // The button held on a key's display while Ctrl+F4 closes its window: the
 // release reaches a window that has left the open texts.
 TEST_P(Oeffnen, EinFensterDasUnterDerMausSchliesstBringtNichtsZuFall)
@@ -174,6 +201,43 @@ TEST_P(Oeffnen, EinFensterDasUnterDerMausSchliesstBringtNichtsZuFall)
     QTest::mouseRelease(flaeche, Qt::LeftButton, {}, QPoint(20, 20));
     Programmlauf::ereignisse();
     EXPECT_TRUE(lauf->rahmen().isVisible());
+}
+
+// The user clicks the other key's tab and at once that window's close button.
+// The second click waits until the first is done: handled amid the MDI
+// area's activation of the window, it closed the window under the area's
+// feet (a crash in the area, or the frame reading the window that had gone).
+TEST_P(Oeffnen, EinKlickWartetBisDasFensterAktivIst)
+{
+    laden(QStringLiteral("cychrus.txt"));
+    Programmlauf::menue(lauf->rahmen(), {wort("Datei", "File"), wort("Text öffnen", "Open text")});
+    ASSERT_EQ(Textanzahl(), 2);
+    ASSERT_EQ(Aktueller_Text(), 2);
+    const QPointer<frmBook> carabus = Programmlauf::buch(1);
+    QTabBar* reiter = lauf->rahmen().Tab1();
+    Programmlauf::aktivieren(&lauf->rahmen());
+    bool imErstenKlick = false;
+    bool klickWaehrendDesAktivierens = false;
+    QTimer::singleShot(0, carabus, [carabus, &imErstenKlick, &klickWaehrendDesAktivierens] {
+        klickWaehrendDesAktivierens = imErstenKlick;
+        schliessknopf(carabus);
+    });
+    imErstenKlick = true;
+    QTest::mouseClick(reiter, Qt::LeftButton, {}, reiter->tabRect(0).center());
+    imErstenKlick = false;
+    EXPECT_EQ(Aktueller_Text(), 1);
+    Programmlauf::ereignisse();
+    EXPECT_FALSE(klickWaehrendDesAktivierens);
+    EXPECT_TRUE(carabus.isNull());
+    ASSERT_TRUE(lauf->rahmen().isVisible());
+    ASSERT_EQ(Textanzahl(), 1);
+    EXPECT_EQ(Texttabelle::programm()[1].Dateiname.toLower(), QStringLiteral("cychrus.txt"));
+    // The program goes on with the key left.
+    frmBook& cychrus = *Programmlauf::buch(1);
+    Programmlauf::klickeInText(cychrus, QStringLiteral("...3"));
+    EXPECT_TRUE(Programmlauf::angezeigt(cychrus).contains(QStringLiteral("#3\tTiere der Alpen")))
+        << Programmlauf::angezeigt(cychrus);
+    EXPECT_EQ(Unterschiede(vorher, lauf->baum()), QStringList{QStringLiteral("+ ") + baumpfad(QStringLiteral("cychrus.tmp"))});
 }
 
 INSTANTIATE_TEST_SUITE_P(

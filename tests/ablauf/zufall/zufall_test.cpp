@@ -1,6 +1,7 @@
 // Every command at random: the random driver on the sample group, one run per
-// seed, half of them in the English program. CI runs these seeds for a fixed
-// number of steps (also under the sanitizers); scripts/fuzz runs longer ones:
+// seed, half of them in the English program. scripts/test runs these seeds
+// for a fixed number of steps under the sanitizers; scripts/fuzz runs longer
+// ones:
 //   LUMORA_ZUFALL_SAAT=n       the seed (replays a run)
 //   LUMORA_ZUFALL_SCHRITTE=n   the number of steps
 #include "ablauf/zufall/zufallslauf.h"
@@ -11,9 +12,9 @@
 
 namespace {
 
-// Steps per seed in CI: four seeds take about twenty seconds, under the
-// sanitizers too.
-constexpr int kSchritte = 300;
+// Steps per seed in CI: the four seeds side by side take about a minute
+// under the sanitizers.
+constexpr int kSchritte = 500;
 
 unsigned zahlAusUmgebung(const char* name, unsigned vorgabe)
 {
