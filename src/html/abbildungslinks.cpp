@@ -166,7 +166,7 @@ QString link(const Abbildungsstand& s, int nummer, const QString& adresse)
     const Albumbild bild = nummer <= s.bilder.size() ? s.bilder[nummer - 1] : Albumbild();
     const QString n = QString::number(nummer);
     const QString a = Seitenhilfen::Skripttext(adresse);
-    if (s.englisch) {
+    if (s.englisch || s.mausUeber) {
         return QLatin1String("<B><font style=") + kLinkstil + QLatin1String(" onmouseover=\"picDivShow('") + a
                + QLatin1String("','") + QString::number(bild.Hoehe) + QLatin1String("','")
                + QString::number(bild.Breite) + QLatin1String("');\" onmouseout=\"picDivHide();\">[Abb.") + n

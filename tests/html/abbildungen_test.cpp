@@ -202,6 +202,35 @@ TEST_F(Abbildungen, LinksNachEintragsform)
     EXPECT_EQ(s.marken, QStringList({"1"}));
 }
 
+// The settings dialog's "Mouseover" chooses the link kind of the German
+// program: a box shown while the mouse is over the label (height before
+// width, quoted), else a pop-up window (width before height).
+TEST_F(Abbildungen, MouseoverWaehltDieLinkart)
+{
+    const QString stil = "style=\"color: rgb(170,85,34); text-decoration:none;\"";
+    struct Fall
+    {
+        bool mausUeber;
+        QString link;
+    };
+    const Fall faelle[] = {
+        {true, "<B><font " + stil + " onmouseover=\"picDivShow('../bilder/abb12.jpg','200','300');\" "
+                   "onmouseout=\"picDivHide();\">[Abb.1]</font></B>"},
+        {false, "<B><A HREF=\"javascript:launch('../bilder/abb12.jpg', 'Abb1',300,200)\" " + stil
+                    + ">[Abb.1]</A></B>"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.mausUeber);
+        s.liste.clear();
+        s.bilder = {bild("ABB12.JPG", 300, 200)};
+        s.hatAlbum = true;
+        s.mausUeber = f.mausUeber;
+        QString text = "a [abb12.jpg] b";
+        Abbildungen_verlinken(text, s);
+        EXPECT_EQ(text, "a " + f.link + " b");
+    }
+}
+
 // A figure outside the base directory is copied into the shared figure
 // folder and named by the copy; a file already there is never replaced.
 TEST_F(Abbildungen, AusserhalbDesStammverzeichnisses)
