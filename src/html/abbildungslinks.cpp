@@ -86,7 +86,10 @@ bool istBilddatei(const QString& pfad)
     QFile datei(pfad);
     if (!QFileInfo(pfad).isFile() || !datei.open(QIODevice::ReadOnly))
         return false;
-    const int typ = bildtypDesInhalts(datei);
+    int typ = bildtypDesInhalts(datei);
+    // A TGA file has no signature: one named so is one when the reader takes it.
+    if (typ == Bildtyp::Unbekannt && Picbuf::typAusEndung(pfad) == Bildtyp::TGA)
+        typ = Bildtyp::TGA;
     if (typ == Bildtyp::Unbekannt)
         return false;
     Picbuf pb;

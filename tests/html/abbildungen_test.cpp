@@ -317,6 +317,9 @@ TEST_F(Abbildungen, NurBilderUndNurNachFrageInDenGemeinsamenOrdner)
     const QString ohneEndung = datei("ohne_endung", jpegDaten(farbig(12, 9)));
     const QString gif = datei("Palette.gif", Gif::schreiben(palette));
     const QString pcx = datei("Scan.pcx", Pcx::schreiben(palette));
+    // TGA has no signature: netpbm's file is a picture, text named so is none.
+    const QString tga = datei("Netpbm.tga", lesen(QStringLiteral(LUMORA_FIXTURES "/fremdbilder/tga_netpbm_24.tga")));
+    const QString falschTga = datei("Falsch.tga", "kein Bild, nur ein Name");
     const QString magick = aussen.filePath("Magick.tif");
     const bool mitImageMagick = !vonImageMagick(magick).isEmpty();
 
@@ -337,6 +340,8 @@ TEST_F(Abbildungen, NurBilderUndNurNachFrageInDenGemeinsamenOrdner)
         {ohneEndung.toUpper(), ohneEndung, 2, {}, true, false},
         {gif, gif, 1, Antwort::Ja, true, false},
         {pcx, pcx, 1, Antwort::Nein, false, false},
+        {tga, tga, 2, {}, true, false},
+        {falschTga, falschTga, 2, {}, false, true},
         {foto, foto, 0, {}, false, false},
     };
     if (QFileInfo(QStringLiteral("/etc/passwd")).isFile())
