@@ -30,6 +30,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStorageInfo>
 #include <QTreeView>
 
 namespace {
@@ -52,6 +53,20 @@ QString stamm(const QString& name)
     QString s = name.section(QLatin1Char('.'), 0, 0);
     s = s.section(QLatin1Char('_'), 0, 0);
     return s.section(QLatin1Char('-'), 0, 0);
+}
+
+// Whether `ordner` lies in `wurzel` (or is it).
+bool liegtIn(const QString& ordner, const QString& wurzel)
+{
+    const QString w = QDir::cleanPath(wurzel);
+    const QString o = QDir::cleanPath(ordner);
+    return o == w || o.startsWith(w.endsWith(u'/') ? w : w + u'/');
+}
+
+bool lesbarerOrdner(const QString& pfad)
+{
+    const QFileInfo info(pfad);
+    return info.isDir() && info.isReadable() && info.isExecutable();
 }
 
 int bitsProPixel(const QImage& bild)
@@ -198,8 +213,14 @@ void frmAddImages::aufbauen()
     raster->addWidget(filLoadList(), 2, 2, 2, 1);
     raster->addWidget(beschriftung.maske, 4, 2);
     raster->addWidget(cboFileMask(), 5, 2);
+    m_drvLoadList = new QComboBox(this);
+    m_drvLoadList->setObjectName(QStringLiteral("drvLoadList"));
+    auto* laufwerke = new QLabel(tr("&Laufwerke:"), this);
+    laufwerke->setBuddy(m_drvLoadList);
     raster->addWidget(beschriftung.ordner, 0, 3);
-    raster->addWidget(dirLoadList(), 1, 3, 5, 1);
+    raster->addWidget(dirLoadList(), 1, 3, 3, 1);
+    raster->addWidget(laufwerke, 4, 3);
+    raster->addWidget(m_drvLoadList, 5, 3);
     raster->addWidget(groessen, 6, 0, 1, 4);
 
     connect(m_txtLoadList, &QLineEdit::textChanged, this, &frmAddImages::txtLoadList_Change);
@@ -210,6 +231,10 @@ void frmAddImages::aufbauen()
     });
     connect(cboFileMask(), qOverload<int>(&QComboBox::activated), this,
             [this](int position) { m_optFileType[static_cast<size_t>(typAn(position))]->setChecked(true); });
+    connect(m_drvLoadList, qOverload<int>(&QComboBox::activated), this, &frmAddImages::drvLoadList_Change);
+    // Each time the tree changes its folder, after the file list has followed.
+    connect(dirLoadList()->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &frmAddImages::laufwerkZeigen);
     m_txtLoadList->installEventFilter(this);
     dirLoadList()->installEventFilter(this);
 }
@@ -244,6 +269,7 @@ void frmAddImages::Form_Load()
     maskenAnlegen();
     m_optFileType[0]->setChecked(true);
     m_ordner->maskeVorgeben(maskeFuer(0));
+    laufwerkeFuellen();
     ordnerZeigen(startordner());
     const int zelle = m_alben.vorhanden(m_album) ? m_alben.album(m_album).Zellgroesse : Albumvorgaben.Zellgroesse;
     const auto gefunden = std::find(kZellen.begin(), kZellen.end(), zelle);
@@ -279,6 +305,59 @@ QString frmAddImages::maskeFuer(int code) const
 void frmAddImages::ordnerZeigen(const QString& ordner)
 {
     m_ordner->ordnerZeigen(ordner);
+    laufwerkZeigen();
+}
+
+// Linux has no drive letters: the places to start from are the base
+// directory, where the group folders lie, and the mounted volumes.
+void frmAddImages::laufwerkeFuellen()
+{
+    m_drvLoadList->clear();
+    QStringList pfade;
+    const QString stamm = Einstellungen.Stammverzeichnis;
+    if (!stamm.isEmpty() && lesbarerOrdner(stamm)) {
+        pfade << QDir::cleanPath(stamm);
+        m_drvLoadList->addItem(QDir::toNativeSeparators(pfade.last()), pfade.last());
+    }
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
+        const QString wurzel = QDir::cleanPath(volume.rootPath());
+        if (!volume.isValid() || !volume.isReady() || pfade.contains(wurzel) || !lesbarerOrdner(wurzel))
+            continue;
+        pfade << wurzel;
+        const QString name = volume.displayName();
+        m_drvLoadList->addItem(name == volume.rootPath() ? wurzel : QStringLiteral("%1 (%2)").arg(wurzel, name),
+                               wurzel);
+    }
+}
+
+void frmAddImages::drvLoadList_Change(int position)
+{
+    const QString wurzel = m_drvLoadList->itemData(position).toString();
+    if (lesbarerOrdner(wurzel) && m_ordner->ordnerZeigen(wurzel)) {
+        laufwerkZeigen();
+        return;
+    }
+    // A volume that went away or that the user may not read.
+    Dialoge::instanz().meldung(tr("Gerät nicht verfügbar"), tr("Laufwerk-Fehler"), Dialoge::Knoepfe::Ok,
+                               Dialoge::Symbol::Warnung);
+    laufwerkZeigen();
+}
+
+// The entry the folder on view lies in: the one of the longest path, so
+// the base directory wins over the volume that holds it.
+void frmAddImages::laufwerkZeigen()
+{
+    const QString aktuell = ordner();
+    int beste = -1;
+    qsizetype laenge = -1;
+    for (int i = 0; i < m_drvLoadList->count(); ++i) {
+        const QString wurzel = m_drvLoadList->itemData(i).toString();
+        if (liegtIn(aktuell, wurzel) && wurzel.size() > laenge) {
+            beste = i;
+            laenge = wurzel.size();
+        }
+    }
+    m_drvLoadList->setCurrentIndex(beste);
 }
 
 void frmAddImages::showEvent(QShowEvent* ereignis)

@@ -48,6 +48,9 @@ public:
     QListWidget* filLoadList() const;
     QTreeView* dirLoadList() const;
     QComboBox* cboFileMask() const;
+    // The drive list: the base directory, then the mounted volumes the user
+    // can read; choosing one shows it in the folder list.
+    QComboBox* drvLoadList() const { return m_drvLoadList; }
     QRadioButton* optFileType(int code) const { return m_optFileType.at(static_cast<size_t>(code)); }
     QRadioButton* Option1(int index) const { return m_Option1.at(static_cast<size_t>(index)); }
     QCheckBox* Check1() const { return m_Check1; }
@@ -76,6 +79,9 @@ private:
     void txtLoadList_Change();
     void filLoadList_Click();
     void Dateiliste_vorbelegen();
+    void laufwerkeFuellen();
+    void drvLoadList_Change(int position);
+    void laufwerkZeigen();
     void groesseZeigen();
     void Vorschau_zeigen();
     void vorschauLeeren();
@@ -92,6 +98,7 @@ private:
     bool m_aktiviert = false;
 
     QLineEdit* m_txtLoadList = nullptr;
+    QComboBox* m_drvLoadList = nullptr;
     Ordnerbereich* m_ordner = nullptr;
     std::array<QRadioButton*, 8> m_optFileType{};
     std::array<QRadioButton*, 5> m_Option1{};

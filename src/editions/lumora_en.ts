@@ -1941,6 +1941,21 @@ Cancel: do not save</translation>
     </message>
 </context>
 <context>
+    <name>Tga</name>
+    <message>
+        <source>Kein TGA-Bild, das gelesen werden kann.</source>
+        <translation>Not a TGA picture that can be read.</translation>
+    </message>
+    <message>
+        <source>Das TGA-Bild ist beschädigt.</source>
+        <translation>The TGA picture is damaged.</translation>
+    </message>
+    <message>
+        <source>Das TGA-Bild hat %1 × %2 Bildpunkte; gelesen werden Bilder bis %3 Millionen Bildpunkte.</source>
+        <translation>The TGA picture has %1 × %2 pixels; pictures of up to %3 million pixels are read.</translation>
+    </message>
+</context>
+<context>
     <name>Tiff</name>
     <message>
         <source>Kein TIFF-Bild, das gelesen werden kann.</source>
@@ -2932,6 +2947,18 @@ Save the album again with 'Save as...'</translation>
     <message>
         <source>Schon im Album und nicht noch einmal zugefügt: %1 Bilder</source>
         <translation>Already in the album and not added again: %1 pictures</translation>
+    </message>
+    <message>
+        <source>&amp;Laufwerke:</source>
+        <translation>&amp;Drives:</translation>
+    </message>
+    <message>
+        <source>Gerät nicht verfügbar</source>
+        <translation>Device unavailable</translation>
+    </message>
+    <message>
+        <source>Laufwerk-Fehler</source>
+        <translation>disk error</translation>
     </message>
     <message>
         <source>Datei defekt oder unbekanntes Format. Bitte Optionsschalter für Dateiformat prüfen.</source>

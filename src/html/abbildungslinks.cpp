@@ -86,7 +86,10 @@ bool istBilddatei(const QString& pfad)
     QFile datei(pfad);
     if (!QFileInfo(pfad).isFile() || !datei.open(QIODevice::ReadOnly))
         return false;
-    const int typ = bildtypDesInhalts(datei);
+    int typ = bildtypDesInhalts(datei);
+    // A TGA file has no signature: one named so is one when the reader takes it.
+    if (typ == Bildtyp::Unbekannt && Picbuf::typAusEndung(pfad) == Bildtyp::TGA)
+        typ = Bildtyp::TGA;
     if (typ == Bildtyp::Unbekannt)
         return false;
     Picbuf pb;
@@ -166,7 +169,7 @@ QString link(const Abbildungsstand& s, int nummer, const QString& adresse)
     const Albumbild bild = nummer <= s.bilder.size() ? s.bilder[nummer - 1] : Albumbild();
     const QString n = QString::number(nummer);
     const QString a = Seitenhilfen::Skripttext(adresse);
-    if (s.englisch) {
+    if (s.englisch || s.mausUeber) {
         return QLatin1String("<B><font style=") + kLinkstil + QLatin1String(" onmouseover=\"picDivShow('") + a
                + QLatin1String("','") + QString::number(bild.Hoehe) + QLatin1String("','")
                + QString::number(bild.Breite) + QLatin1String("');\" onmouseout=\"picDivHide();\">[Abb.") + n

@@ -18,6 +18,7 @@ struct Abbildungsstand
     QString stammverzeichnis;
     bool englisch = false;
     int privatModus = 0;            // figures outside the base directory: 0 never copied, 2 always, else asked
+    bool mausUeber = false;         // links show the figure while the mouse is over them (always in English)
     QStringList liste;              // entry N-1 names figure N
     bool hatAlbum = false;
     QList<Albumbild> bilder;        // picture N at index N-1
@@ -32,8 +33,8 @@ struct Abbildungsstand
 
 // The figure links of a page (Abbildungen_verlinken): every figure reference
 // "[" name "]" of `text` becomes the numbered link "[Abb." N "]" (bold, a
-// pop-up window in the German program, a box shown while the mouse is over
-// it in the English one), with the size of picture N. Names are numbered as
+// box shown while the mouse is over it with `mausUeber` and always in the
+// English program, else a pop-up window), with the size of picture N. Names are numbered as
 // the figure list numbers them (Abbildungsindex); a name it does not hold is
 // appended. The thumbnails of the referred figures are marked "1". A figure
 // named by a full path outside the base directory is first copied into the

@@ -11,6 +11,7 @@
 #include "html/zellen.h"
 #include "platform/pfad.h"
 #include "platform/sicherespeichern.h"
+#include "settings/einstellungsdialog.h"
 #include "shared/seitenbeigaben.h"
 
 #include <QDir>
@@ -103,6 +104,8 @@ Seitenergebnis HTML_erzeugen(const Seitenauftrag& a)
     abb.stammverzeichnis = a.stammverzeichnis;
     abb.englisch = englisch;
     abb.privatModus = a.einstellungen.Privat_Modus;
+    // Read as the links are written, as the settings dialog has it now.
+    abb.mausUeber = Einstellungsdialog::mouseover();
     abb.liste = a.abbildungsliste;
     abb.hatAlbum = a.hatAlbum;
     if (a.hatAlbum)

@@ -34,10 +34,13 @@ struct Kopf
     int zeilenbytes = 0;
     bool verdichtet = true;
 
-    // The kinds we read: mono, 16 colours in four planes, 256 colours, true colour.
+    // The kinds we read: 2 to 16 colours in one to four planes of one bit or
+    // packed two or four bits to a pixel, 256 colours, true colour with or
+    // without a plane of alpha.
     bool unterstuetzt() const
     {
-        return (bits == 1 && (ebenen == 1 || ebenen == 4)) || (bits == 8 && (ebenen == 1 || ebenen == 3));
+        return (bits == 1 && ebenen >= 1 && ebenen <= 4) || ((bits == 2 || bits == 4) && ebenen == 1)
+               || (bits == 8 && (ebenen == 1 || ebenen == 3 || ebenen == 4));
     }
 };
 
@@ -95,28 +98,63 @@ bool entpacken(const QByteArray& d, qint64 ende, bool verdichtet, QByteArray& zi
     return geschrieben == soll;
 }
 
-QList<QRgb> kopfpalette(const QByteArray& d)
+// The colours of a picture of up to 16: the palette in the header. Old
+// writers leave it empty for mono pictures, which are then black and white.
+QList<QRgb> kopfpalette(const QByteArray& d, int farben)
 {
     QList<QRgb> palette;
-    for (int i = 0; i < 16; ++i)
+    for (int i = 0; i < farben; ++i)
         palette.append(qRgb(static_cast<uchar>(d[16 + 3 * i]), static_cast<uchar>(d[17 + 3 * i]),
                             static_cast<uchar>(d[18 + 3 * i])));
+    if (farben == 2 && palette[0] == palette[1])
+        return {qRgb(0, 0, 0), qRgb(255, 255, 255)};
     return palette;
+}
+
+// True colour from three planes, with alpha from a fourth. A fourth plane that
+// is 0 throughout holds no alpha.
+QImage echtfarben(const Kopf& k, const QByteArray& pixel)
+{
+    const int zeile = k.ebenen * k.zeilenbytes;
+    const uchar* anfang = reinterpret_cast<const uchar*>(pixel.constData());
+    bool alpha = false;
+    if (k.ebenen == 4) {
+        for (int y = 0; y < k.hoehe && !alpha; ++y) {
+            const uchar* a = anfang + qint64(y) * zeile + 3 * k.zeilenbytes;
+            alpha = std::any_of(a, a + k.breite, [](uchar wert) { return wert != 0; });
+        }
+    }
+    QImage bild(k.breite, k.hoehe, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    for (int y = 0; y < k.hoehe; ++y) {
+        const uchar* q = anfang + qint64(y) * zeile;
+        auto* z = reinterpret_cast<QRgb*>(bild.scanLine(y));
+        for (int x = 0; x < k.breite; ++x) {
+            z[x] = qRgba(q[x], q[k.zeilenbytes + x], q[2 * k.zeilenbytes + x],
+                         alpha ? q[3 * k.zeilenbytes + x] : 255);
+        }
+    }
+    return bild;
+}
+
+// The colour index of pixel x of a line: its bits side by side in one plane,
+// or one bit in each plane.
+int farbindex(const Kopf& k, const uchar* q, int x)
+{
+    if (k.ebenen == 1) {
+        const int bit = x * k.bits;
+        return (q[bit / 8] >> (8 - k.bits - bit % 8)) & ((1 << k.bits) - 1);
+    }
+    int index = 0;
+    for (int e = 0; e < k.ebenen; ++e)
+        index |= ((q[e * k.zeilenbytes + x / 8] >> (7 - x % 8)) & 1) << e;
+    return index;
 }
 
 QImage bildAus(const Kopf& k, const QByteArray& d, const QByteArray& pixel, bool palettHinten)
 {
+    if (k.bits == 8 && k.ebenen > 1)
+        return echtfarben(k, pixel);
     const int zeile = k.ebenen * k.zeilenbytes;
-    if (k.bits == 8 && k.ebenen == 3) {
-        QImage bild(k.breite, k.hoehe, QImage::Format_RGB32);
-        for (int y = 0; y < k.hoehe; ++y) {
-            const uchar* q = reinterpret_cast<const uchar*>(pixel.constData()) + qint64(y) * zeile;
-            auto* z = reinterpret_cast<QRgb*>(bild.scanLine(y));
-            for (int x = 0; x < k.breite; ++x)
-                z[x] = qRgb(q[x], q[k.zeilenbytes + x], q[2 * k.zeilenbytes + x]);
-        }
-        return bild;
-    }
     QImage bild(k.breite, k.hoehe, QImage::Format_Indexed8);
     if (k.bits == 8) {
         QList<QRgb> palette;
@@ -131,16 +169,12 @@ QImage bildAus(const Kopf& k, const QByteArray& d, const QByteArray& pixel, bool
             std::copy_n(pixel.constData() + qint64(y) * zeile, k.breite, bild.scanLine(y));
         return bild;
     }
-    bild.setColorTable(k.ebenen == 1 ? QList<QRgb>{qRgb(0, 0, 0), qRgb(255, 255, 255)} : kopfpalette(d));
+    bild.setColorTable(kopfpalette(d, 1 << (k.bits * k.ebenen)));
     for (int y = 0; y < k.hoehe; ++y) {
         const uchar* q = reinterpret_cast<const uchar*>(pixel.constData()) + qint64(y) * zeile;
         uchar* z = bild.scanLine(y);
-        for (int x = 0; x < k.breite; ++x) {
-            int index = 0;
-            for (int e = 0; e < k.ebenen; ++e)
-                index |= ((q[e * k.zeilenbytes + x / 8] >> (7 - x % 8)) & 1) << e;
-            z[x] = static_cast<uchar>(index);
-        }
+        for (int x = 0; x < k.breite; ++x)
+            z[x] = static_cast<uchar>(farbindex(k, q, x));
     }
     return bild;
 }

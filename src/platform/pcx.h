@@ -4,10 +4,12 @@
 #include <QImage>
 #include <QString>
 
-// Our PCX codec: ZSoft's run-length pictures in 1 bit (mono or four planes of
-// 16 colours), 8 bits with the 256-colour palette behind the data, and 24
-// bits as three planes. The header is checked against the data before
-// anything is allocated, and runs are clipped at the end of the picture.
+// Our PCX codec: ZSoft's run-length pictures of 2 to 16 colours (one to four
+// planes of one bit, or two or four bits to a pixel in one plane), 8 bits with
+// the 256-colour palette behind the data (grey without one), and true colour
+// as three planes of 8 bits, or four with alpha. The header is checked
+// against the data before anything is allocated, and runs are clipped at the
+// end of the picture.
 namespace Pcx {
 
 // The picture, or a null image with `fehler` set for a damaged or unsupported

@@ -65,7 +65,7 @@ quint32 wortLE(const QByteArray& d, qsizetype stelle, int bytes)
     return wert;
 }
 
-// The size the header of a GIF, BMP or TGA file claims, which Qt's readers
+// The size the header of a GIF or BMP file claims, which Qt's readers
 // allocate: for a GIF its screen, where Qt reports the size of a frame. Qt
 // refuses some such files as unreadable without saying why. Invalid for
 // other kinds and short headers.
@@ -81,8 +81,6 @@ QSize behaupteteGroesse(int typ, const QByteArray& d)
         if (breite > 0 && hoehe != 0 && hoehe != INT_MIN)
             return QSize(breite, std::abs(hoehe));
     }
-    if (typ == Bildtyp::TGA && d.size() >= 18)
-        return QSize(static_cast<int>(wortLE(d, 12, 2)), static_cast<int>(wortLE(d, 14, 2)));
     return QSize();
 }
 
@@ -214,10 +212,10 @@ void Picbuf::Laden_aus(const QByteArray& daten, QSize hoechstens)
         m_bildanzahl = seite.seiten;
         return;
     }
-    if (typ == Bildtyp::PCX) {
+    if (typ == Bildtyp::PCX || typ == Bildtyp::TGA) {
         QString fehler;
         bool zuviel = false;
-        const QImage bild = Pcx::lesen(daten, &fehler, &zuviel);
+        const QImage bild = typ == Bildtyp::PCX ? Pcx::lesen(daten, &fehler, &zuviel) : Tga::lesen(daten, &fehler, &zuviel);
         if (zuviel)
             zuGross(Dateiname, fehler);
         if (bild.isNull())
@@ -232,9 +230,6 @@ void Picbuf::Laden_aus(const QByteArray& daten, QSize hoechstens)
     puffer.setData(daten);
     puffer.open(QIODevice::ReadOnly);
     QImageReader leser(&puffer);
-    // A TGA file has no signature to recognise it by.
-    if (typ == Bildtyp::TGA)
-        leser.setFormat("tga");
     const QSize groesse = leser.size();
     QSize behauptet = behaupteteGroesse(typ, daten);
     if (!behauptet.isValid())

@@ -53,8 +53,8 @@ private:
 //
 // TIFF goes through libtiff (page count, images behind a trailing tail, all
 // images of a file written in one pass), GIF is written with giflib, PCX and
-// TGA writing are our own codecs, and every other kind through Qt's readers
-// and writers. Every file is written completely or not at all.
+// TGA are read and written by our own codecs, and every other kind goes
+// through Qt's readers and writers. Every file is written completely or not at all.
 class Picbuf
 {
 public:

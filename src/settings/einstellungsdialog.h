@@ -23,6 +23,13 @@ public:
     // Without a dialog nothing happens.
     virtual void zeigen() {}
 
+    // The dialog's "Mouseover" (German program): figure links of the pages
+    // built from then on show the figure while the mouse is over them, else
+    // in a window of their own. Never stored: off at start and whenever the
+    // dialog opens, set when its settings are taken.
+    static bool mouseover();
+    static void mouseoverSetzen(bool an);
+
     // The one instance the program uses.
     static Einstellungsdialog& instanz();
     static void setzen(Einstellungsdialog* dialog);   // does not take ownership; null restores the default

@@ -190,8 +190,6 @@ QWidget* frmIni::programme()
     Mouseover = new QCheckBox(QStringLiteral("Mouseover"), seite);
     if (!englisch())
         form->addRow(spaltenbreiten());
-    // The page builder does not read it yet.
-    Mouseover->setEnabled(false);
     if (!englisch())
         form->addRow(Mouseover);
     else
@@ -288,6 +286,10 @@ void frmIni::verbinden()
 
 void frmIni::Form_Load()
 {
+    // Mouse-over figure links are chosen anew each time: the dialog starts
+    // without them.
+    Einstellungsdialog::mouseoverSetzen(false);
+    Mouseover->setChecked(false);
     felderFuellen();
     if (Einstellungen.Schriftart.isEmpty()) {
         Einstellungen.Schriftart = QStringLiteral("Florasym");
@@ -662,6 +664,7 @@ bool frmIni::Ende_Click()
         Ini_Schreibfehler_melden();
         return false;
     }
+    Einstellungsdialog::mouseoverSetzen(!englisch() && Mouseover->isChecked());
     if (m_folgen.ddeStarten)
         m_folgen.ddeStarten();
     return true;

@@ -164,16 +164,28 @@ void frmBook::popBild_Click()
     Bilder_hinzufuegen_Dialog::instanz().zeigen(album, muster);
     if (!selbst)
         return;
-    // In the order of the dialog's file list, not of the album.
+    // In the order of the dialog's file list, not of the album. All go in
+    // before any is carried into the raw text: carrying numbers the figures
+    // afresh and may put a new album in this one's place.
     const QList<int> nummern = Auswahl_Bildnummern;
+    int hinter = -1;
     for (const int k : nummern) {
         if (k < 1 || !selbst || eintrag().Albumnummer != album || !alben.vorhanden(album))
             continue;
-        abbildungEinfuegen(album, k);
+        hinter = abbildungEinfuegen(album, k);
     }
+    if (hinter < 0 || !selbst)
+        return;
+    if (m_b.mnuText->isChecked()) {
+        eintrag().Fixieren_offen = true;
+        return;
+    }
+    Edit_Click0(Fensternummer(this), false);
+    if (selbst)
+        anzeige.setSelStart(std::min(hinter, anzeige.length()));
 }
 
-void frmBook::abbildungEinfuegen(int album, int nummer)
+int frmBook::abbildungEinfuegen(int album, int nummer)
 {
     const Albumtabelle& alben = Albumtabelle::programm();
     Textfenster_Eintrag& e = eintrag();
@@ -188,15 +200,8 @@ void frmBook::abbildungEinfuegen(int album, int nummer)
     anzeige.setSelBold(false);
     anzeige.setSelColor(Farben::palette(0));
     fokussieren();
-    if (m_b.mnuText->isChecked()) {
-        e.Fixieren_offen = true;
-    } else {
-        const QPointer<frmBook> selbst = this;
-        Edit_Click0(Fensternummer(this), false);
-        if (!selbst)
-            return;
-    }
     anzeige.setSelStart(hinter);
+    return hinter;
 }
 
 void frmBook::r_text_DragDrop()

@@ -11,6 +11,7 @@
 #include "shared/fixierstand.h"
 #include "shared/texttabelle.h"
 #include "shared/wartehinweis.h"
+#include "textwindow/abbildungsabgleich.h"
 #include "textwindow/anzeige.h"
 #include "textwindow/textrahmen.h"
 #include "textwindow/uebernahme.h"
@@ -111,6 +112,11 @@ void Ansichtssteuerung::wechsel()
     if (e)
         e->Ansicht = edition.ansichtRohtext;
     f.rohtextZeigen(false);
+    // The raw text may name other figures now: the display numbers them
+    // afresh, and an album that no longer follows them goes.
+    Abbildungen_abgleichen(f);
+    if (!selbst)
+        return;
     if (f.fliesstext()) {
         {
             Fixierstand_halten stand(f);
@@ -142,6 +148,12 @@ void Ansichtssteuerung::trennungspunkte()
     if (!selbst)
         return;
     f.trennungspunkteEinstellen();
+    trennungspunkteAufbauen();
+}
+
+void Ansichtssteuerung::trennungspunkteAufbauen()
+{
+    Ansichtsfenster& f = m_fenster;
     const QString ziffer = f.anzeige().length() == 0
         ? QStringLiteral("#1")
         : Leitziffer_vor(f.anzeige().text(), f.anzeige().selStart());
@@ -163,6 +175,13 @@ void Ansichtssteuerung::fliesstext()
     if (!selbst)
         return;
     f.fliesstextEinstellen();
+    fliesstextAufbauen();
+}
+
+void Ansichtssteuerung::fliesstextAufbauen()
+{
+    Ansichtsfenster& f = m_fenster;
+    QPointer<QObject> selbst(f.fenster());
 
     // The lead on view: the display's first "#" (in the couplet view it holds
     // the shown couplet).
@@ -180,9 +199,14 @@ void Ansichtssteuerung::fliesstext()
         anzeigeLeeren();
         f.anzeige().setText(f.rohtext().text());
     }
-    if (const Textfenster_Eintrag* e = satz())
+    // The figures numbered afresh, and an album that no longer follows them
+    // closed; formatting the whole text gathers them into a new one.
+    if (const Textfenster_Eintrag* e = satz()) {
         f.abbildungsliste() =
             Abbildungsliste_neu(f.rohtext().text(), e->Gruppenordner, Einstellungen.Stammverzeichnis);
+        const QString gruppenordner = e->Gruppenordner;
+        Album_pruefen(f, gruppenordner, Einstellungen.Stammverzeichnis);
+    }
     QCoreApplication::processEvents();
     if (!selbst)
         return;
@@ -192,6 +216,16 @@ void Ansichtssteuerung::fliesstext()
     f.anzeigeZeigen(true);
     if (ziffer != QLatin1String("#1"))
         f.Ziel_zeigen(ziffer);
+}
+
+void Ansichtssteuerung::neuAufbauen()
+{
+    if (index() < 1 || m_fenster.wechselTag() != Edition::aktuell().ansichtRohtext)
+        return;
+    if (m_fenster.fliesstext())
+        fliesstextAufbauen();
+    else
+        trennungspunkteAufbauen();
 }
 
 void Ansichtssteuerung::zielZeigen(const QString& ziel)
@@ -261,7 +295,11 @@ void Ansichtssteuerung::zielZeigen(const QString& ziel)
         return;
     }
 
-    // The couplet view: the couplet, with the header when it is the first.
+    // The couplet view: the couplet, with the header when it is the first,
+    // its figures numbered as the raw text numbers them now.
+    Abbildungen_abgleichen(f);
+    if (weg())
+        return;
     RichBox& anzeige = f.anzeige();
     f.anzeigeZeigen(false);
     const Ausschnitt teil = Ausschnitt_fuer(roh, ort);

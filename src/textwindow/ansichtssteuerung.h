@@ -23,8 +23,15 @@ public:
     // Brings `ziel` into view (see ziel_zeigen.h for the targets); the window's
     // text becomes the current one.
     void zielZeigen(const QString& ziel);
+    // Builds the display anew from the raw text in the view it is in, at the
+    // lead on view, when its figure numbers or its album went out of date.
+    // Nothing while the raw text is the shown view: the display is built when
+    // it comes back.
+    void neuAufbauen();
 
 private:
+    void fliesstextAufbauen();
+    void trennungspunkteAufbauen();
     void fliesstextZeigen(const QString& token);
     // With the frame's "Auto" ticked, follows the "+++" link of the couplet on
     // view; true when it did, after which the window may be gone.

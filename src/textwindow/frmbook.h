@@ -323,7 +323,9 @@ private:
     void bearbeitungVerbinden();
     void albumbefehleVerbinden();
     int Album_anlegen(const QString& herkunft);
-    void abbildungEinfuegen(int album, int nummer);
+    // Puts the reference to picture `nummer` of `album` into the display at
+    // its caret; the place behind it, where the caret then stands.
+    int abbildungEinfuegen(int album, int nummer);
     bool anzeigeSichtbar() const;
     void popupOeffnen();
     void nachMarke();

@@ -14,6 +14,8 @@
 #include "shared/einstellungen.h"
 #include "shared/gruppentabelle.h"
 #include "shared/texttabelle.h"
+#include "textwindow/abbildungsabgleich.h"
+#include "textwindow/ansichtssteuerung.h"
 #include "textwindow/frmbook.h"
 #include "textwindow/textrahmen.h"
 
@@ -59,22 +61,6 @@ QList<Albumbild> albumbilder(const Albumtabelle& alben, int album)
         bilder.append({b.Dateiname, b.Pfad, b.Breite, b.Hoehe});
     }
     return bilder;
-}
-
-// An album that no longer follows the key's figure list is closed; the
-// next gathering of the figures makes a new one.
-void altesAlbumSchliessen(frmBook& fenster, const QString& gruppenordner, const QString& stammverzeichnis)
-{
-    const int album = fenster.eintrag().Albumnummer;
-    Albumtabelle& alben = Albumtabelle::programm();
-    if (album < 1 || !alben.vorhanden(album)
-        || Album_folgt_Liste(fenster.abba(), albumbilder(alben, album), gruppenordner, stammverzeichnis))
-        return;
-    const QPointer<frmBook> bleibt(&fenster);
-    if (Textrahmen* rahmen = Textrahmen::programm())
-        rahmen->veraltetesAlbumSchliessen(album);
-    if (bleibt && fenster.eintrag().Albumnummer == album && !alben.vorhanden(album))
-        fenster.eintrag().Albumnummer = 0;
 }
 
 // What the build changed of the figures: the figure list, the raw text's
@@ -135,7 +121,11 @@ bool HTML_erzeugen_im_Fenster(frmBook& fenster)
     // Closing an album and gathering the figures let events run: the
     // window may close meanwhile.
     const QPointer<frmBook> bleibt(&fenster);
-    altesAlbumSchliessen(fenster, auftrag.gruppenordner, auftrag.stammverzeichnis);
+    // A closed album leaves the display's figures without their pictures:
+    // the window on view is built anew, which gathers them into a new album.
+    if (Album_pruefen(fenster, auftrag.gruppenordner, auftrag.stammverzeichnis) && bleibt
+        && tabelle.indexVon(&fenster) == tabelle.Aktueller_Text())
+        Ansichtssteuerung(fenster).neuAufbauen();
     if (bleibt)
         fenster.abbildungenLaden();
     if (!bleibt)

@@ -8,6 +8,8 @@
 #include "settings/laden.h"
 #include "shared/albumtabelle.h"
 #include "shared/texttabelle.h"
+#include "textwindow/abbildungsabgleich.h"
+#include "textwindow/ansichtssteuerung.h"
 #include "textwindow/anzeige.h"
 #include "textwindow/speicherform.h"
 #include "textwindow/textrahmen.h"
@@ -84,6 +86,28 @@ QString zeileUebernehmen(QStringView angezeigt, QStringView roh)
     zeile += roh.right(hinten);
     zeile += ende;
     return zeile;
+}
+
+// The display after its edits went into the raw text. When the raw text now
+// names its figures otherwise (a reference typed or changed), the display is
+// built anew from it, so its numbers and the album follow the raw text;
+// otherwise it is formatted as it stands.
+void anzeigenNachUebernahme(Ladeziel& fenster, int index, int schreibmarke)
+{
+    auto* ansicht = dynamic_cast<Ansichtsfenster*>(&fenster);
+    const QPointer<QObject> bleibt(fenster.fenster());
+    if (!ansicht || index != Aktueller_Text() || !Abbildungen_abgleichen(fenster)) {
+        if (bleibt)
+            anzeigen(index, schreibmarke);
+        return;
+    }
+    if (!bleibt)
+        return;
+    Ansichtssteuerung(*ansicht).neuAufbauen();
+    if (!bleibt)
+        return;
+    RichBox& box = fenster.anzeige();
+    box.setSelStart(std::clamp(schreibmarke, 0, box.length()));
 }
 
 } // namespace
@@ -182,7 +206,7 @@ bool Edit_Click0(int index, bool ohne_Anzeige)
         const int schreibmarke = fenster->anzeige().selStart();
         Sichern(index);
         if (!ohne_Anzeige)
-            anzeigen(index, schreibmarke);
+            anzeigenNachUebernahme(*fenster, index, schreibmarke);
     } catch (const RichBoxFehler& fehler) {
         Dialoge::instanz().meldung(fehler.text() + Text::tr(" Buch konnte nicht gesichert werden"),
                                    QStringLiteral("Sub Edit_Click0"));

@@ -205,3 +205,57 @@ TEST_F(Bilderdialoge, UnlesbareMehrbilddateiWirdGemeldet)
     EXPECT_FALSE(auswahl.bereit());
     EXPECT_EQ(Albumtabelle::programm().Bildanzahl(album), 0);
 }
+
+// The drive list: the base directory first, then the mounted volumes the
+// user can read, the root among them. Choosing one with the keyboard shows
+// it in the folder list; a folder shown picks the entry it lies in; a place
+// that went away is refused with a message, and the list goes back to the
+// folder on view.
+TEST_F(Bilderdialoge, LaufwerkslisteWaehltDenOrdner)
+{
+    jpeg(QStringLiteral("a.jpg"));
+    SkriptDialoge dialoge;
+    frmAddImages d(Albumtabelle::programm(), album, QString());
+    d.show();
+    QComboBox* laufwerke = d.drvLoadList();
+    QStringList wurzeln;
+    for (int i = 0; i < laufwerke->count(); ++i)
+        wurzeln << laufwerke->itemData(i).toString();
+    ASSERT_GE(wurzeln.size(), 2) << wurzeln.join(u' ').toStdString();
+    EXPECT_EQ(wurzeln.first(), QDir::cleanPath(ordner.path()));
+    EXPECT_TRUE(wurzeln.contains(QStringLiteral("/"))) << wurzeln.join(u' ').toStdString();
+    EXPECT_EQ(wurzeln.removeDuplicates(), 0);
+    for (const QString& w : wurzeln)
+        EXPECT_TRUE(QFileInfo(w).isReadable()) << w.toStdString();
+    EXPECT_EQ(laufwerke->currentIndex(), 0) << "the start folder lies in the base directory";
+
+    // Down to the root's entry, as the user steps through the list.
+    laufwerke->setFocus();
+    const int wurzel = static_cast<int>(wurzeln.indexOf(QStringLiteral("/")));
+    while (laufwerke->currentIndex() < wurzel)
+        QTest::keyClick(laufwerke, Qt::Key_Down);
+    EXPECT_EQ(QDir::cleanPath(d.ordner()), QStringLiteral("/"));
+    EXPECT_FALSE(eintraege(d.filLoadList()).contains(QStringLiteral("a.jpg")));
+
+    d.ordnerZeigen(bilder);
+    EXPECT_EQ(laufwerke->currentIndex(), 0);
+    EXPECT_EQ(eintraege(d.filLoadList()), QStringList{QStringLiteral("a.jpg")});
+
+    // The base directory goes while the dialog is open.
+    const QString weg = ordner.filePath(QStringLiteral("weg"));
+    ASSERT_TRUE(QDir().mkpath(weg));
+    Einstellungen.Stammverzeichnis = weg + u'/';
+    frmAddImages spaeter(Albumtabelle::programm(), album, QString());
+    spaeter.show();
+    ASSERT_EQ(spaeter.drvLoadList()->itemData(0).toString(), weg);
+    spaeter.ordnerZeigen(bilder);
+    const int vorher = spaeter.drvLoadList()->currentIndex();
+    ASSERT_NE(vorher, 0);
+    ASSERT_TRUE(QDir(weg).removeRecursively());
+    dialoge.meldung(QStringLiteral("Gerät nicht verfügbar"), Dialoge::Antwort::Ok);
+    spaeter.drvLoadList()->setFocus();
+    QTest::keyClick(spaeter.drvLoadList(), Qt::Key_Home);
+    EXPECT_TRUE(dialoge.alleBeantwortet());
+    EXPECT_EQ(spaeter.drvLoadList()->currentIndex(), vorher);
+    EXPECT_EQ(spaeter.ordner(), bilder);
+}

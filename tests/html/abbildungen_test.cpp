@@ -202,6 +202,35 @@ TEST_F(Abbildungen, LinksNachEintragsform)
     EXPECT_EQ(s.marken, QStringList({"1"}));
 }
 
+// The settings dialog's "Mouseover" chooses the link kind of the German
+// program: a box shown while the mouse is over the label (height before
+// width, quoted), else a pop-up window (width before height).
+TEST_F(Abbildungen, MouseoverWaehltDieLinkart)
+{
+    const QString stil = "style=\"color: rgb(170,85,34); text-decoration:none;\"";
+    struct Fall
+    {
+        bool mausUeber;
+        QString link;
+    };
+    const Fall faelle[] = {
+        {true, "<B><font " + stil + " onmouseover=\"picDivShow('../bilder/abb12.jpg','200','300');\" "
+                   "onmouseout=\"picDivHide();\">[Abb.1]</font></B>"},
+        {false, "<B><A HREF=\"javascript:launch('../bilder/abb12.jpg', 'Abb1',300,200)\" " + stil
+                    + ">[Abb.1]</A></B>"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.mausUeber);
+        s.liste.clear();
+        s.bilder = {bild("ABB12.JPG", 300, 200)};
+        s.hatAlbum = true;
+        s.mausUeber = f.mausUeber;
+        QString text = "a [abb12.jpg] b";
+        Abbildungen_verlinken(text, s);
+        EXPECT_EQ(text, "a " + f.link + " b");
+    }
+}
+
 // A figure outside the base directory is copied into the shared figure
 // folder and named by the copy; a file already there is never replaced.
 TEST_F(Abbildungen, AusserhalbDesStammverzeichnisses)
@@ -288,6 +317,9 @@ TEST_F(Abbildungen, NurBilderUndNurNachFrageInDenGemeinsamenOrdner)
     const QString ohneEndung = datei("ohne_endung", jpegDaten(farbig(12, 9)));
     const QString gif = datei("Palette.gif", Gif::schreiben(palette));
     const QString pcx = datei("Scan.pcx", Pcx::schreiben(palette));
+    // TGA has no signature: netpbm's file is a picture, text named so is none.
+    const QString tga = datei("Netpbm.tga", lesen(QStringLiteral(LUMORA_FIXTURES "/fremdbilder/tga_netpbm_24.tga")));
+    const QString falschTga = datei("Falsch.tga", "kein Bild, nur ein Name");
     const QString magick = aussen.filePath("Magick.tif");
     const bool mitImageMagick = !vonImageMagick(magick).isEmpty();
 
@@ -308,6 +340,8 @@ TEST_F(Abbildungen, NurBilderUndNurNachFrageInDenGemeinsamenOrdner)
         {ohneEndung.toUpper(), ohneEndung, 2, {}, true, false},
         {gif, gif, 1, Antwort::Ja, true, false},
         {pcx, pcx, 1, Antwort::Nein, false, false},
+        {tga, tga, 2, {}, true, false},
+        {falschTga, falschTga, 2, {}, false, true},
         {foto, foto, 0, {}, false, false},
     };
     if (QFileInfo(QStringLiteral("/etc/passwd")).isFile())

@@ -10,6 +10,7 @@
 #include "support/skriptdialoge.h"
 #include "support/vollerdatentraeger.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
 #include <QDir>
@@ -598,4 +599,34 @@ TEST_F(FrmIniTest, DerDienstZeigtDenDialogModalMitDerRotenKurzform)
     // OK applied: the companion link is opened again and the group stored.
     EXPECT_EQ(ddeStarts, 1);
     EXPECT_EQ(Ini_lesen(QStringLiteral("Anna"), QStringLiteral("gruppe"), QString()), QStringLiteral("dipte"));
+}
+
+// "Mouseover" is shown and works in the German program, is never stored, and
+// is off whenever the dialog opens: a tick counts from "Übernehmen" until the
+// dialog opens again, and cancelling a fresh tick leaves it off.
+TEST_F(FrmIniTest, MouseoverGiltBisZumNaechstenOeffnenUndWirdNieGespeichert)
+{
+    eingerichtet();
+    SkriptDialoge dialoge;
+    {
+        frmIni d;
+        d.Form_Load();
+        EXPECT_TRUE(d.Mouseover->isEnabled());
+        EXPECT_FALSE(d.Mouseover->isChecked());
+        QTest::mouseClick(d.Mouseover, Qt::LeftButton);
+        EXPECT_FALSE(Einstellungsdialog::mouseover()) << "a tick counts from Übernehmen on";
+        d.Ende->click();
+        EXPECT_TRUE(Einstellungsdialog::mouseover());
+    }
+    EXPECT_TRUE(Einstellungsdialog::mouseover()) << "it outlasts the dialog";
+    EXPECT_FALSE(QString::fromLatin1(datei()).contains(QStringLiteral("mouseover"), Qt::CaseInsensitive));
+
+    frmIni d;
+    d.Form_Load();
+    EXPECT_FALSE(d.Mouseover->isChecked());
+    EXPECT_FALSE(Einstellungsdialog::mouseover());
+    QTest::mouseClick(d.Mouseover, Qt::LeftButton);
+    d.Abbruch->click();
+    EXPECT_FALSE(Einstellungsdialog::mouseover());
+    EXPECT_TRUE(dialoge.alleBeantwortet());
 }

@@ -299,15 +299,19 @@ TEST_F(Albumbefehle, AbbildungFuegtBilderInDialogreihenfolgeEin)
         EXPECT_EQ(m_dialog.nur(QStringLiteral("dialog")), QStringList{QStringLiteral("dialog %1 'carab_Nebria*'").arg(album)});
         EXPECT_EQ(m_rahmen.vorgeholt.value(0), album);
         EXPECT_EQ(alben.album(album).Spalten, 3);
-        EXPECT_EQ(f.abba(), (QStringList{QStringLiteral("EIGEN.JPG"), QString(), QStringLiteral("AMARA/BILDER/B.JPG")}));
         // Behind the whole selection, the blank included, in dialog order.
-        EXPECT_TRUE(f.r_text().text().contains(QStringLiteral("Nebria  [Abb.3] [Abb.1]"))) << fliesstext;
-        const int hinweis = f.r_text().find(QStringLiteral("[Abb.1]"), 0, RichBox::FindOption::NoHighlight);
-        EXPECT_EQ(f.r_text().selStart(), hinweis + 7);
+        // Running text waits for "Fixieren"; the couplet view carries them
+        // at once, after which the figures are numbered as the raw text
+        // names them.
+        const QString hinweise = fliesstext ? QStringLiteral("[Abb.3] [Abb.1]") : QStringLiteral("[Abb.1] [Abb.2]");
+        EXPECT_EQ(f.abba(), fliesstext ? (QStringList{QStringLiteral("EIGEN.JPG"), QString(), QStringLiteral("AMARA/BILDER/B.JPG")})
+                                       : (QStringList{QStringLiteral("AMARA/BILDER/B.JPG"), QStringLiteral("EIGEN.JPG")}));
+        EXPECT_TRUE(f.r_text().text().contains(QStringLiteral("Nebria  ") + hinweise)) << fliesstext;
+        const int hinweis = f.r_text().find(hinweise, 0, RichBox::FindOption::NoHighlight);
+        EXPECT_EQ(f.r_text().selStart(), hinweis + hinweise.size());
         f.r_text().setSelStart(hinweis + 2);
         EXPECT_TRUE(f.r_text().selBold());
         EXPECT_EQ(f.r_text().selColor(), Farben::palette(4));
-        // Running text waits for "Fixieren"; the couplet view carries at once.
         EXPECT_EQ(f.eintrag().Fixieren_offen, fliesstext);
         EXPECT_EQ(f.zieltext().text().contains(QStringLiteral("Nebria  [AMARA/BILDER/B.JPG] [EIGEN.JPG]")), !fliesstext);
         f.eintrag().Fixieren_offen = false;

@@ -1,0 +1,56 @@
+#include "textwindow/abbildungsabgleich.h"
+
+#include "html/abbildungsliste.h"
+#include "platform/richbox.h"
+#include "settings/laden.h"
+#include "shared/albumtabelle.h"
+#include "shared/einstellungen.h"
+#include "shared/texttabelle.h"
+#include "textwindow/textrahmen.h"
+
+#include <QPointer>
+
+namespace {
+
+QList<Albumbild> albumbilder(const Albumtabelle& alben, int album)
+{
+    QList<Albumbild> bilder;
+    for (int n = 1; n <= alben.Bildanzahl(album); ++n) {
+        const Bild_Eintrag& b = alben.bild(album, n);
+        bilder.append({b.Dateiname, b.Pfad, b.Breite, b.Hoehe});
+    }
+    return bilder;
+}
+
+} // namespace
+
+bool Album_pruefen(Ladeziel& fenster, const QString& gruppenordner, const QString& stammverzeichnis)
+{
+    const int album = fenster.eintrag().Albumnummer;
+    Albumtabelle& alben = Albumtabelle::programm();
+    if (album < 1 || !alben.vorhanden(album)
+        || Album_folgt_Liste(fenster.abbildungsliste(), albumbilder(alben, album), gruppenordner, stammverzeichnis))
+        return false;
+    // Closing the album window lets events run, in which the key window may close.
+    const QPointer<QObject> bleibt(fenster.fenster());
+    if (Textrahmen* rahmen = Textrahmen::programm())
+        rahmen->veraltetesAlbumSchliessen(album);
+    if (bleibt && fenster.eintrag().Albumnummer == album && !alben.vorhanden(album))
+        fenster.eintrag().Albumnummer = 0;
+    return true;
+}
+
+bool Abbildungen_abgleichen(Ladeziel& fenster)
+{
+    if (Texttabelle::programm().indexVon(fenster.fenster()) < 1)
+        return false;
+    const QString gruppenordner = fenster.eintrag().Gruppenordner;
+    const QString stamm = Einstellungen.Stammverzeichnis;
+    const QStringList neu = Abbildungsliste_neu(fenster.rohtext().text(), gruppenordner, stamm);
+    QStringList& liste = fenster.abbildungsliste();
+    const bool gleich = liste.mid(0, neu.size()) == neu;
+    if (!gleich)
+        liste = neu;
+    const bool geschlossen = Album_pruefen(fenster, gruppenordner, stamm);
+    return !gleich || geschlossen;
+}
