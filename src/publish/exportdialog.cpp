@@ -26,9 +26,9 @@ void Set_FTP()
         if (!fenster)
             continue;
         if (auto* eintrag = fenster->findChild<QAction*>(QStringLiteral("mnuExport_1")))
-            eintrag->setText(Ftp_Menuebeschriftung(auswahl.profile.server[0].Host));
+            eintrag->setText(Ftp_Menuebeschriftung(eintrag->text(), auswahl.profile.server[0].Host));
         if (auto* eintrag = fenster->findChild<QAction*>(QStringLiteral("mnuExport_2")))
-            eintrag->setText(Ftp_Menuebeschriftung(auswahl.profile.server[1].Host));
+            eintrag->setText(Ftp_Menuebeschriftung(eintrag->text(), auswahl.profile.server[1].Host));
     }
     if (frmExport* dialog = frmExport::vorhanden())
         dialog->profilZeigen();

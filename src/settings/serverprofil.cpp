@@ -145,7 +145,8 @@ void Ftp_Uebertragung_schreiben(const QString& bearbeiter, const Ftp_Uebertragun
         Ini_Schreibfehler_melden();
 }
 
-QString Ftp_Menuebeschriftung(const QString& host)
+QString Ftp_Menuebeschriftung(const QString& beschriftung, const QString& host)
 {
-    return QLatin1Char('&') + host;
+    const qsizetype doppelpunkt = beschriftung.indexOf(QLatin1Char(':'));
+    return beschriftung.left(doppelpunkt < 0 ? 1 : doppelpunkt + 2) + host;
 }

@@ -66,6 +66,9 @@ struct Ftp_Uebertragungswerte
 Ftp_Uebertragungswerte Ftp_Uebertragung_lesen(const QString& bearbeiter);
 void Ftp_Uebertragung_schreiben(const QString& bearbeiter, const Ftp_Uebertragungswerte& werte);
 
-// The caption of a key window's upload menu entry: "&" and the host, made
-// afresh each time.
-QString Ftp_Menuebeschriftung(const QString& host);
+// The caption of a key window's upload menu entry after a change of host:
+// its caption `beschriftung` up to the character after its first ":" (its
+// first character when it has none), then the host. So
+// "&1 HTML exportieren : old" keeps its words, and a host with ":" does not
+// grow the caption.
+QString Ftp_Menuebeschriftung(const QString& beschriftung, const QString& host);

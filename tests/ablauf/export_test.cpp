@@ -5,6 +5,7 @@
 #include "ablauf/ablauf.h"
 
 #include "mainwindow/frmmdi.h"
+#include "platform/passwortspeicher.h"
 #include "shared/texttabelle.h"
 #include "support/ftpserver.h"
 #include "textwindow/frmbook.h"
@@ -16,6 +17,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -24,6 +26,42 @@
 #include <QTemporaryDir>
 
 namespace {
+
+enum class Schluesselbund { Innen, Aussen, Fehlt };
+
+// The desktop keyring for real: the test at hand runs once more, in a
+// process of its own inside a private session bus with an unlocked
+// gnome-keyring and a fresh home, and its result is taken here. Innen in
+// that inner run, where the test goes on.
+Schluesselbund imSchluesselbund()
+{
+    if (qEnvironmentVariableIsSet("LUMORA_SCHLUESSELBUND_INNEN"))
+        return Schluesselbund::Innen;
+    if (QProcess::execute(QStringLiteral("sh"), {"-c", "command -v dbus-run-session && command -v gnome-keyring-daemon"})
+        != 0)
+        return Schluesselbund::Fehlt;
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    QTemporaryDir heim;
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QStringLiteral("HOME"), heim.path());
+    umgebung.insert(QStringLiteral("XDG_DATA_HOME"), heim.filePath(QStringLiteral("daten")));
+    umgebung.insert(QStringLiteral("LUMORA_SCHLUESSELBUND_INNEN"), QStringLiteral("1"));
+    umgebung.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    QProcess lauf;
+    lauf.setProcessEnvironment(umgebung);
+    lauf.setProcessChannelMode(QProcess::MergedChannels);
+    lauf.start(QStringLiteral("dbus-run-session"),
+               {"--", "sh", "-c",
+                "echo schluessel | gnome-keyring-daemon --unlock --components=secrets >/dev/null && exec \"$0\" "
+                "--gtest_filter=\"$1\"",
+                QCoreApplication::applicationFilePath(),
+                QString::fromLatin1(test->test_suite_name()) + QLatin1Char('.') + QString::fromLatin1(test->name())});
+    EXPECT_TRUE(lauf.waitForFinished(180000));
+    const QByteArray ausgabe = lauf.readAll();
+    EXPECT_EQ(lauf.exitCode(), 0) << ausgabe.toStdString();
+    EXPECT_TRUE(ausgabe.contains("[  PASSED  ] 1 test")) << ausgabe.toStdString();
+    return Schluesselbund::Aussen;
+}
 
 class Export : public Aufgabe
 {
@@ -152,6 +190,12 @@ protected:
         dialoge->meldung(wort("Das Paßwort ist noch nicht eingetragen", "No Password")).meldung(QStringLiteral("530"));
     }
 
+    // The key window's one-step upload to the main server.
+    QString einSchritt(const FtpServer& server) const
+    {
+        return wort("1 HTML exportieren : ", "1 Export HTML : ") + server.host();
+    }
+
     // The "Entfernt" tab of the export dialog: the profile's host is shown,
     // the password not yet; it is typed in.
     void entferntMitPasswort(QWidget* dialog)
@@ -258,9 +302,9 @@ TEST_P(Export, InEinemSchrittAufDenServer)
         Programmlauf::klicken(element<QPushButton>(dialog, "savepw"));
         schliessen(dialog);
     }
-    // The menu entry names the server it sends to.
-    Programmlauf::menue(*buch, {wort("Datei", "File"),
-                                server.host()});
+    // The menu entry names the server it sends to, in its own words still
+    // after the dialog showed the profile.
+    Programmlauf::menue(*buch, {wort("Datei", "File"), einSchritt(server)});
     const Baum hochgeladen = Baum_lesen(server.wurzel());
     stehtAufDemServer(hochgeladen);
     EXPECT_TRUE(hochgeladen.count(QStringLiteral("carab/bilder/cychrus_kopf.png"))) << Pfade(hochgeladen);
@@ -270,6 +314,37 @@ TEST_P(Export, InEinemSchrittAufDenServer)
     ASSERT_NE(stand, nullptr);
     EXPECT_EQ(stand->text(), QStringLiteral("Aktuell im Internet"));
     EXPECT_TRUE(stand->isVisible());
+}
+
+// The author stored the password in the keyring in an earlier session: the
+// program reads the server's listing at start-up, and the menu entry sends
+// the page at once.
+TEST_P(Export, InEinemSchrittMitDemPasswortImSchluesselbund)
+{
+    switch (imSchluesselbund()) {
+    case Schluesselbund::Fehlt:
+        GTEST_SKIP() << "gnome-keyring or dbus is not installed (scripts/setup installs them)";
+    case Schluesselbund::Aussen:
+        return;
+    case Schluesselbund::Innen:
+        break;
+    }
+    FtpServer server(QStringLiteral("autor"), "geheim");
+    ASSERT_TRUE(server.laeuft());
+    lauf->einstellen(QStringLiteral("ftp1"), QStringLiteral("hostname"), server.host());
+    lauf->einstellen(QStringLiteral("ftp1"), QStringLiteral("basisverzeichnis"), QStringLiteral("/"));
+    lauf->einstellen(QStringLiteral("ftp1"), QStringLiteral("username"), QStringLiteral("autor"));
+    ASSERT_TRUE(Passwortspeicher::instanz().verfuegbar());
+    ASSERT_TRUE(Passwortspeicher::instanz().speichern(QStringLiteral("1"), 0, "geheim"));
+    // The group is not on the server yet.
+    dialoge->meldung(wort("Verzeichnis /carab/texte nicht vorhanden!", "Directory /carab/texte not found!"));
+    starten();
+    Programmlauf::menue(*buch, {wort("Datei", "File"), einSchritt(server)});
+    stehtAufDemServer(Baum_lesen(server.wurzel()));
+    EXPECT_EQ(Unterschiede(vorher, lauf->baum()), gebauteSeite());
+    const QAction* stand = buch->findChild<QAction*>(QStringLiteral("mnuExport2"));
+    ASSERT_NE(stand, nullptr);
+    EXPECT_EQ(stand->text(), QStringLiteral("Aktuell im Internet"));
 }
 
 TEST_P(Export, NeueStartseiteVerlinktDieSeite)

@@ -198,9 +198,23 @@ TEST_F(Serverprofile, TransferSettingsAndCaptions)
     EXPECT_EQ(Ini_lesen(QStringLiteral("ftp2"), QStringLiteral("Modus"), QString()), QStringLiteral("1"));
     EXPECT_EQ(Ini_lesen(QStringLiteral("ftp2"), QStringLiteral("pause"), QString()), QStringLiteral("250"));
 
-    // Built afresh: a host with ":" does not grow the caption.
-    EXPECT_EQ(Ftp_Menuebeschriftung(QStringLiteral("ftp.example.org:2121")), QStringLiteral("&ftp.example.org:2121"));
-    EXPECT_EQ(Ftp_Menuebeschriftung(QString()), QStringLiteral("&"));
+    // The caption keeps its words up to " : "; the design caption has none
+    // and keeps its "&"; a host with ":" does not grow the caption.
+    const struct
+    {
+        const char* vorher;
+        const char* host;
+        const char* nachher;
+    } beschriftungen[] = {
+        {"&1 HTML exportieren : alt.example.org", "ftp.example.org:2121", "&1 HTML exportieren : ftp.example.org:2121"},
+        {"&1 HTML exportieren : ftp.example.org:2121", "neu.example.org", "&1 HTML exportieren : neu.example.org"},
+        {"&2 Export HTML : ", "", "&2 Export HTML : "},
+        {"&1 HTML exportieren FTP1", "ftp.example.org", "&ftp.example.org"},
+        {"", "ftp.example.org", "ftp.example.org"},
+    };
+    for (const auto& b : beschriftungen)
+        EXPECT_EQ(Ftp_Menuebeschriftung(QString::fromUtf8(b.vorher), QString::fromUtf8(b.host)), QString::fromUtf8(b.nachher))
+            << b.vorher;
 }
 
 // Every upload waits the same pause: the leading number of milliseconds when
