@@ -147,6 +147,6 @@ void Ftp_Uebertragung_schreiben(const QString& bearbeiter, const Ftp_Uebertragun
 
 QString Ftp_Menuebeschriftung(const QString& beschriftung, const QString& host)
 {
-    const qsizetype doppelpunkt = beschriftung.indexOf(QLatin1Char(':'));
-    return beschriftung.left(doppelpunkt < 0 ? 1 : doppelpunkt + 2) + host;
+    const qsizetype trenner = beschriftung.indexOf(QLatin1String(": "));
+    return beschriftung.left(trenner < 0 ? 1 : trenner + 2) + host;
 }

@@ -67,8 +67,8 @@ Ftp_Uebertragungswerte Ftp_Uebertragung_lesen(const QString& bearbeiter);
 void Ftp_Uebertragung_schreiben(const QString& bearbeiter, const Ftp_Uebertragungswerte& werte);
 
 // The caption of a key window's upload menu entry after a change of host:
-// its caption `beschriftung` up to the character after its first ":" (its
-// first character when it has none), then the host. So
-// "&1 HTML exportieren : old" keeps its words, and a host with ":" does not
-// grow the caption.
+// its caption `beschriftung` up to its first ": " (its first character when
+// it has none), then the host. So "&1 HTML exportieren : old" keeps its
+// words, and a host with a port ("&127.0.0.1:2121") does not grow the
+// caption.
 QString Ftp_Menuebeschriftung(const QString& beschriftung, const QString& host);

@@ -199,7 +199,7 @@ TEST_F(Serverprofile, TransferSettingsAndCaptions)
     EXPECT_EQ(Ini_lesen(QStringLiteral("ftp2"), QStringLiteral("pause"), QString()), QStringLiteral("250"));
 
     // The caption keeps its words up to " : "; the design caption has none
-    // and keeps its "&"; a host with ":" does not grow the caption.
+    // and keeps its "&"; a host with a port does not grow the caption.
     const struct
     {
         const char* vorher;
@@ -210,6 +210,7 @@ TEST_F(Serverprofile, TransferSettingsAndCaptions)
         {"&1 HTML exportieren : ftp.example.org:2121", "neu.example.org", "&1 HTML exportieren : neu.example.org"},
         {"&2 Export HTML : ", "", "&2 Export HTML : "},
         {"&1 HTML exportieren FTP1", "ftp.example.org", "&ftp.example.org"},
+        {"&127.0.0.1:2121", "127.0.0.1:2122", "&127.0.0.1:2122"},
         {"", "ftp.example.org", "ftp.example.org"},
     };
     for (const auto& b : beschriftungen)
