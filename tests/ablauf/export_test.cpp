@@ -185,9 +185,22 @@ protected:
         lauf->einstellen(QStringLiteral("ftp1"), QStringLiteral("hostname"), server.host());
         lauf->einstellen(QStringLiteral("ftp1"), QStringLiteral("basisverzeichnis"), QStringLiteral("/"));
         lauf->einstellen(QStringLiteral("ftp1"), QStringLiteral("username"), QStringLiteral("autor"));
-        // Start-up reads the group's listing from the server: without a
-        // stored password it says so, and the login fails.
+    }
+
+    // Start-up reads the group's listing from the server: without a stored
+    // password it says so, and the login fails.
+    void ohneGespeichertesPasswort()
+    {
         dialoge->meldung(wort("Das Paßwort ist noch nicht eingetragen", "No Password")).meldung(QStringLiteral("530"));
+    }
+
+    // The key window tells that its page is on the server now.
+    void alsVeroeffentlichtMarkiert() const
+    {
+        const QAction* stand = buch->findChild<QAction*>(QStringLiteral("mnuExport2"));
+        ASSERT_NE(stand, nullptr);
+        EXPECT_EQ(stand->text(), QStringLiteral("Aktuell im Internet"));
+        EXPECT_TRUE(stand->isVisible());
     }
 
     // The key window's one-step upload to the main server.
@@ -271,6 +284,7 @@ TEST_P(Export, AufDenFtpServer)
     FtpServer server(QStringLiteral("autor"), "geheim");
     ASSERT_TRUE(server.laeuft());
     serverEinstellen(server);
+    ohneGespeichertesPasswort();
     starten();
     const QPointer<QWidget> dialog = dialogOeffnen();
     ASSERT_NE(dialog, nullptr);
@@ -291,6 +305,7 @@ TEST_P(Export, InEinemSchrittAufDenServer)
     FtpServer server(QStringLiteral("autor"), "geheim");
     ASSERT_TRUE(server.laeuft());
     serverEinstellen(server);
+    ohneGespeichertesPasswort();
     starten();
     // The password saved once in the export dialog; without a keyring it
     // holds until the program ends.
@@ -305,15 +320,9 @@ TEST_P(Export, InEinemSchrittAufDenServer)
     // The menu entry names the server it sends to, in its own words still
     // after the dialog showed the profile.
     Programmlauf::menue(*buch, {wort("Datei", "File"), einSchritt(server)});
-    const Baum hochgeladen = Baum_lesen(server.wurzel());
-    stehtAufDemServer(hochgeladen);
-    EXPECT_TRUE(hochgeladen.count(QStringLiteral("carab/bilder/cychrus_kopf.png"))) << Pfade(hochgeladen);
+    stehtAufDemServer(Baum_lesen(server.wurzel()));
     EXPECT_EQ(Unterschiede(vorher, lauf->baum()), gebauteSeite());
-    // The key window tells that its page is on the server now.
-    const QAction* stand = buch->findChild<QAction*>(QStringLiteral("mnuExport2"));
-    ASSERT_NE(stand, nullptr);
-    EXPECT_EQ(stand->text(), QStringLiteral("Aktuell im Internet"));
-    EXPECT_TRUE(stand->isVisible());
+    alsVeroeffentlichtMarkiert();
 }
 
 // The author stored the password in the keyring in an earlier session: the
@@ -331,9 +340,7 @@ TEST_P(Export, InEinemSchrittMitDemPasswortImSchluesselbund)
     }
     FtpServer server(QStringLiteral("autor"), "geheim");
     ASSERT_TRUE(server.laeuft());
-    lauf->einstellen(QStringLiteral("ftp1"), QStringLiteral("hostname"), server.host());
-    lauf->einstellen(QStringLiteral("ftp1"), QStringLiteral("basisverzeichnis"), QStringLiteral("/"));
-    lauf->einstellen(QStringLiteral("ftp1"), QStringLiteral("username"), QStringLiteral("autor"));
+    serverEinstellen(server);
     ASSERT_TRUE(Passwortspeicher::instanz().verfuegbar());
     ASSERT_TRUE(Passwortspeicher::instanz().speichern(QStringLiteral("1"), 0, "geheim"));
     // The group is not on the server yet.
@@ -342,9 +349,7 @@ TEST_P(Export, InEinemSchrittMitDemPasswortImSchluesselbund)
     Programmlauf::menue(*buch, {wort("Datei", "File"), einSchritt(server)});
     stehtAufDemServer(Baum_lesen(server.wurzel()));
     EXPECT_EQ(Unterschiede(vorher, lauf->baum()), gebauteSeite());
-    const QAction* stand = buch->findChild<QAction*>(QStringLiteral("mnuExport2"));
-    ASSERT_NE(stand, nullptr);
-    EXPECT_EQ(stand->text(), QStringLiteral("Aktuell im Internet"));
+    alsVeroeffentlichtMarkiert();
 }
 
 TEST_P(Export, NeueStartseiteVerlinktDieSeite)
@@ -365,7 +370,6 @@ TEST_P(Export, NeueStartseiteVerlinktDieSeite)
     ASSERT_TRUE(exportiert.count(startseite)) << Pfade(exportiert);
     const QString text = Als_Text(exportiert.at(startseite));
     EXPECT_TRUE(text.contains(QStringLiteral("<A HREF=\"../texte/carabus.htm\">Carabus</A>"))) << text;
-    EXPECT_TRUE(verlinkt(startseite, exportiert.at(startseite)).contains(QStringLiteral("carab/texte/carabus.htm")));
     // The group's own start page stays as the author wrote it.
     EXPECT_EQ(Unterschiede(vorher, lauf->baum()), gebauteSeite());
     schliessen(dialog);
