@@ -190,8 +190,12 @@ Ftp_Menueeintrag Ftp_Menueeintrag_fuer(int server, const QString& host)
     // The key window's own captions, in its translation context.
     static const char* const eigene[] = {QT_TRANSLATE_NOOP("frmBook", "&1 HTML exportieren FTP1"),
                                          QT_TRANSLATE_NOOP("frmBook", "&2 HTML exportieren FTP2")};
+    const QString eigen = QCoreApplication::translate("frmBook", eigene[server == 0 ? 0 : 1]);
     const QString h = host.trimmed();
     if (h.isEmpty())
-        return {QCoreApplication::translate("frmBook", eigene[server == 0 ? 0 : 1]), false};
-    return {QLatin1Char('&') + h, true};
+        return {eigen, false};
+    // Made from the entry's own words each time, never from what it shows
+    // now: a host with a colon (a port) cannot make it grow.
+    const qsizetype ftp = eigen.indexOf(QLatin1String("FTP"));
+    return {eigen.left(ftp < 0 ? eigen.size() : ftp) + QStringLiteral(": ") + h, true};
 }

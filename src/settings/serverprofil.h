@@ -82,7 +82,8 @@ Ftp_Uebertragungswerte Ftp_Uebertragung_lesen(const QString& bearbeiter);
 void Ftp_Uebertragung_schreiben(const QString& bearbeiter, const Ftp_Uebertragungswerte& werte);
 
 // A key window's upload entry for server `server` (0 main, 1 test server):
-// "&" and the host, made afresh each time; without a host there is nowhere
+// its own words up to "FTP", then ": " and the host ("&1 HTML exportieren :
+// ftp.example.org"), made afresh each time; without a host there is nowhere
 // to send to, and the entry keeps its own caption ("&1 HTML exportieren
 // FTP1") and is disabled.
 struct Ftp_Menueeintrag

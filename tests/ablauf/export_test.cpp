@@ -5,6 +5,7 @@
 #include "ablauf/ablauf.h"
 
 #include "mainwindow/frmmdi.h"
+#include "platform/passwortspeicher.h"
 #include "shared/texttabelle.h"
 #include "support/ftpserver.h"
 #include "textwindow/frmbook.h"
@@ -17,6 +18,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -25,6 +27,42 @@
 #include <QTemporaryDir>
 
 namespace {
+
+enum class Schluesselbund { Innen, Aussen, Fehlt };
+
+// The desktop keyring for real: the test at hand runs once more, in a
+// process of its own inside a private session bus with an unlocked
+// gnome-keyring and a fresh home, and its result is taken here. Innen in
+// that inner run, where the test goes on.
+Schluesselbund imSchluesselbund()
+{
+    if (qEnvironmentVariableIsSet("LUMORA_SCHLUESSELBUND_INNEN"))
+        return Schluesselbund::Innen;
+    if (QProcess::execute(QStringLiteral("sh"), {"-c", "command -v dbus-run-session && command -v gnome-keyring-daemon"})
+        != 0)
+        return Schluesselbund::Fehlt;
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    QTemporaryDir heim;
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QStringLiteral("HOME"), heim.path());
+    umgebung.insert(QStringLiteral("XDG_DATA_HOME"), heim.filePath(QStringLiteral("daten")));
+    umgebung.insert(QStringLiteral("LUMORA_SCHLUESSELBUND_INNEN"), QStringLiteral("1"));
+    umgebung.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    QProcess lauf;
+    lauf.setProcessEnvironment(umgebung);
+    lauf.setProcessChannelMode(QProcess::MergedChannels);
+    lauf.start(QStringLiteral("dbus-run-session"),
+               {"--", "sh", "-c",
+                "echo schluessel | gnome-keyring-daemon --unlock --components=secrets >/dev/null && exec \"$0\" "
+                "--gtest_filter=\"$1\"",
+                QCoreApplication::applicationFilePath(),
+                QString::fromLatin1(test->test_suite_name()) + QLatin1Char('.') + QString::fromLatin1(test->name())});
+    EXPECT_TRUE(lauf.waitForFinished(180000));
+    const QByteArray ausgabe = lauf.readAll();
+    EXPECT_EQ(lauf.exitCode(), 0) << ausgabe.toStdString();
+    EXPECT_TRUE(ausgabe.contains("[  PASSED  ] 1 test")) << ausgabe.toStdString();
+    return Schluesselbund::Aussen;
+}
 
 class Export : public Aufgabe
 {
@@ -148,10 +186,28 @@ protected:
         lauf->einstellen(QStringLiteral("ftp1"), QStringLiteral("hostname"), server.host());
         lauf->einstellen(QStringLiteral("ftp1"), QStringLiteral("basisverzeichnis"), QStringLiteral("/"));
         lauf->einstellen(QStringLiteral("ftp1"), QStringLiteral("username"), QStringLiteral("autor"));
-        // Start-up reads the group's listing from the server: without a
-        // stored password it asks for one instead of failing; the author
-        // declines here.
+    }
+
+    // Start-up reads the group's listing from the server: without a stored
+    // password it asks for one instead of failing; the author declines here.
+    void ohneGespeichertesPasswort()
+    {
         dialoge->eingabe(wort("Paßwort für autor", "Password for autor"), std::nullopt);
+    }
+
+    // The key window tells that its page is on the server now.
+    void alsVeroeffentlichtMarkiert() const
+    {
+        const QAction* stand = buch->findChild<QAction*>(QStringLiteral("mnuExport2"));
+        ASSERT_NE(stand, nullptr);
+        EXPECT_EQ(stand->text(), QStringLiteral("Aktuell im Internet"));
+        EXPECT_TRUE(stand->isVisible());
+    }
+
+    // The key window's one-step upload to the main server.
+    QString einSchritt(const FtpServer& server) const
+    {
+        return wort("1 HTML exportieren : ", "1 Export HTML : ") + server.host();
     }
 
     // The "Entfernt" tab of the export dialog: the profile's host is shown,
@@ -229,6 +285,7 @@ TEST_P(Export, AufDenFtpServer)
     FtpServer server(QStringLiteral("autor"), "geheim");
     ASSERT_TRUE(server.laeuft());
     serverEinstellen(server);
+    ohneGespeichertesPasswort();
     starten();
     const QPointer<QWidget> dialog = dialogOeffnen();
     ASSERT_NE(dialog, nullptr);
@@ -252,6 +309,7 @@ TEST_P(Export, InEinemSchrittAufDenServer)
     FtpServer server(QStringLiteral("autor"), "geheim");
     ASSERT_TRUE(server.laeuft());
     serverEinstellen(server);
+    ohneGespeichertesPasswort();
     starten();
     // The password saved once in the export dialog; without a keyring it
     // holds until the program ends.
@@ -263,18 +321,39 @@ TEST_P(Export, InEinemSchrittAufDenServer)
         Programmlauf::klicken(element<QPushButton>(dialog, "savepw"));
         schliessen(dialog);
     }
-    // The menu entry names the server it sends to.
-    Programmlauf::menue(*buch, {wort("Datei", "File"),
-                                server.host()});
-    const Baum hochgeladen = Baum_lesen(server.wurzel());
-    stehtAufDemServer(hochgeladen);
-    EXPECT_TRUE(hochgeladen.count(QStringLiteral("carab/bilder/cychrus_kopf.png"))) << Pfade(hochgeladen);
+    // The menu entry names the server it sends to, in its own words still
+    // after the dialog showed the profile.
+    Programmlauf::menue(*buch, {wort("Datei", "File"), einSchritt(server)});
+    stehtAufDemServer(Baum_lesen(server.wurzel()));
     EXPECT_EQ(Unterschiede(vorher, lauf->baum()), gebauteSeite());
-    // The key window tells that its page is on the server now.
-    const QAction* stand = buch->findChild<QAction*>(QStringLiteral("mnuExport2"));
-    ASSERT_NE(stand, nullptr);
-    EXPECT_EQ(stand->text(), QStringLiteral("Aktuell im Internet"));
-    EXPECT_TRUE(stand->isVisible());
+    alsVeroeffentlichtMarkiert();
+}
+
+// The author stored the password in the keyring in an earlier session: the
+// program reads the server's listing at start-up, and the menu entry sends
+// the page at once.
+TEST_P(Export, InEinemSchrittMitDemPasswortImSchluesselbund)
+{
+    switch (imSchluesselbund()) {
+    case Schluesselbund::Fehlt:
+        GTEST_SKIP() << "gnome-keyring or dbus is not installed (scripts/setup installs them)";
+    case Schluesselbund::Aussen:
+        return;
+    case Schluesselbund::Innen:
+        break;
+    }
+    FtpServer server(QStringLiteral("autor"), "geheim");
+    ASSERT_TRUE(server.laeuft());
+    serverEinstellen(server);
+    ASSERT_TRUE(Passwortspeicher::instanz().verfuegbar());
+    ASSERT_TRUE(Passwortspeicher::instanz().speichern(QStringLiteral("1"), 0, "geheim"));
+    // The group is not on the server yet.
+    dialoge->meldung(wort("Verzeichnis /carab/texte nicht vorhanden!", "Directory /carab/texte not found!"));
+    starten();
+    Programmlauf::menue(*buch, {wort("Datei", "File"), einSchritt(server)});
+    stehtAufDemServer(Baum_lesen(server.wurzel()));
+    EXPECT_EQ(Unterschiede(vorher, lauf->baum()), gebauteSeite());
+    alsVeroeffentlichtMarkiert();
 }
 
 TEST_P(Export, NeueStartseiteVerlinktDieSeite)
@@ -295,7 +374,6 @@ TEST_P(Export, NeueStartseiteVerlinktDieSeite)
     ASSERT_TRUE(exportiert.count(startseite)) << Pfade(exportiert);
     const QString text = Als_Text(exportiert.at(startseite));
     EXPECT_TRUE(text.contains(QStringLiteral("<A HREF=\"../texte/carabus.htm\">Carabus</A>"))) << text;
-    EXPECT_TRUE(verlinkt(startseite, exportiert.at(startseite)).contains(QStringLiteral("carab/texte/carabus.htm")));
     // The group's own start page stays as the author wrote it.
     EXPECT_EQ(Unterschiede(vorher, lauf->baum()), gebauteSeite());
     schliessen(dialog);

@@ -199,17 +199,17 @@ TEST_F(Serverprofile, TransferSettingsAndCaptions)
     EXPECT_EQ(Ini_lesen(QStringLiteral("ftp2"), QStringLiteral("pause"), QString()), QStringLiteral("250"));
 
 
-    // A key window's upload entries: built afresh (a host with ":" does not
-    // grow the caption); without a host the entry keeps its own caption and
-    // cannot be chosen.
+    // A key window's upload entries: their own words and the host, built
+    // afresh (a host with ":" does not grow the caption); without a host the
+    // entry keeps its own caption and cannot be chosen.
     const struct
     {
         int server;
         const char* host;
         const char* text;
         bool aktiv;
-    } eintraege[] = {{0, "ftp.example.org:2121", "&ftp.example.org:2121", true},
-                     {1, " test ", "&test", true},
+    } eintraege[] = {{0, "ftp.example.org:2121", "&1 HTML exportieren : ftp.example.org:2121", true},
+                     {1, " test ", "&2 HTML exportieren : test", true},
                      {0, "", "&1 HTML exportieren FTP1", false},
                      {1, "  ", "&2 HTML exportieren FTP2", false}};
     for (const auto& e : eintraege) {
