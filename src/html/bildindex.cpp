@@ -1,0 +1,34 @@
+#include "html/bildindex.h"
+
+namespace {
+
+QStringList pfadeVonHinten(const QList<Albumbild>& bilder)
+{
+    QStringList pfade;
+    pfade.reserve(bilder.size());
+    for (qsizetype i = bilder.size() - 1; i >= 0; --i)
+        pfade.append(bilder[i].Pfad);
+    return pfade;
+}
+
+} // namespace
+
+// The paths stand last picture first, so the first path of a figure, which
+// the figure index finds, is its last picture.
+Bildindex::Bildindex(const QList<Albumbild>& bilder, const QString& gruppenordner,
+                     const QString& stammverzeichnis)
+    : m_pfade(pfadeVonHinten(bilder))
+    , m_index(m_pfade, gruppenordner, stammverzeichnis)
+{
+}
+
+int Bildindex::bild(const QString& eintrag) const
+{
+    const int position = m_index.suchen(eintrag);
+    return position < 0 ? 0 : int(m_pfade.size()) - position;
+}
+
+void Bildindex::pfadSetzen(int bild, const QString& pfad)
+{
+    m_index.ersetzen(int(m_pfade.size()) - bild, pfad);
+}
