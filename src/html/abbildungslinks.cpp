@@ -141,11 +141,20 @@ bool insGemeinsameVerzeichnis(Abbildungsstand& s, Bildindex& bilder, int nummer)
     return true;
 }
 
+// The link file of a figure-list entry, looked for only where the names of
+// the group's figure folder allow one.
+std::optional<QString> linkdatei(const Abbildungsstand& s, const Linkdateinamen& namen, const QString& eintrag)
+{
+    if (!namen.vielleicht(ohneEndung(eintrag) + QLatin1String(".txt")))
+        return std::nullopt;
+    return Linkdatei_lesen(eintrag, s.gruppenordner, s.stammverzeichnis);
+}
+
 // Where the page finds the figure: its link file's content, or its path from
 // the page's folder.
-QString adresse(const Abbildungsstand& s, const QString& eintrag)
+QString adresse(const Abbildungsstand& s, const Linkdateinamen& namen, const QString& eintrag)
 {
-    if (const auto link = Linkdatei_lesen(eintrag, s.gruppenordner, s.stammverzeichnis))
+    if (const auto link = linkdatei(s, namen, eintrag))
         return s.englisch ? *link : QString(*link).replace(u'\\', u'/');
     if (s.englisch)
         return QLatin1String("../bilder/") + eintrag.toLower();
@@ -171,7 +180,8 @@ QString link(const Abbildungsstand& s, int nummer, const QString& adresse)
 }
 
 // The link of one reference; the undefined text when it cannot be made.
-QString verlinken(Abbildungsstand& s, Abbildungsindex& index, Bildindex& bilder, const QString& name)
+QString verlinken(Abbildungsstand& s, Abbildungsindex& index, Bildindex& bilder, const Linkdateinamen& namen,
+                  const QString& name)
 {
     int position = index.suchen(name);
     if (position < 0)
@@ -183,11 +193,11 @@ QString verlinken(Abbildungsstand& s, Abbildungsindex& index, Bildindex& bilder,
     // A link file's name is formed from the name less its extension.
     if (name.size() < 4 || eintrag.isEmpty())
         return kNichtDefiniert;
-    if (!s.englisch && Pfad::istAbsolut(eintrag) && !Linkdatei_lesen(eintrag, s.gruppenordner, s.stammverzeichnis)
+    if (!s.englisch && Pfad::istAbsolut(eintrag) && !linkdatei(s, namen, eintrag)
         && insGemeinsameVerzeichnis(s, bilder, nummer)) {
         index.ersetzen(position, s.liste[position]);
     }
-    return link(s, nummer, adresse(s, s.liste[position]));
+    return link(s, nummer, adresse(s, namen, s.liste[position]));
 }
 
 } // namespace
@@ -224,6 +234,7 @@ void Abbildungen_verlinken(QString& text, Abbildungsstand& s)
     s.marken = QStringList(s.bilder.size(), QString());
     Abbildungsindex index(s.liste, s.gruppenordner, s.stammverzeichnis);
     Bildindex bilder(s.bilder, s.gruppenordner, s.stammverzeichnis);
+    const Linkdateinamen namen(s.gruppenordner);
     const QString nummeriert = Edition::aktuell().abbildungsverweis;
     qsizetype ab = 0;
     for (qsizetype a = text.indexOf(u'[', ab); a >= 0; a = text.indexOf(u'[', ab)) {
@@ -235,7 +246,7 @@ void Abbildungen_verlinken(QString& text, Abbildungsstand& s)
             ab = a + 1;
             continue;
         }
-        const QString neu = verlinken(s, index, bilder, verweis.mid(1, verweis.size() - 2));
+        const QString neu = verlinken(s, index, bilder, namen, verweis.mid(1, verweis.size() - 2));
         text.replace(a, verweis.size(), neu);
         const qsizetype klammer = neu.indexOf(u'[');
         ab = a + (klammer >= 0 ? klammer + 1 : neu.size());

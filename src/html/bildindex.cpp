@@ -1,5 +1,9 @@
 #include "html/bildindex.h"
 
+#include "platform/pfad.h"
+
+#include <QDir>
+
 namespace {
 
 QStringList pfadeVonHinten(const QList<Albumbild>& bilder)
@@ -31,4 +35,24 @@ int Bildindex::bild(const QString& eintrag) const
 void Bildindex::pfadSetzen(int bild, const QString& pfad)
 {
     m_index.ersetzen(int(m_pfade.size()) - bild, pfad);
+}
+
+Linkdateinamen::Linkdateinamen(const QString& gruppenordner)
+{
+    const auto ordner = gruppenordner.isEmpty() ? std::nullopt
+                                                : Pfad::imOrdner(gruppenordner, QStringLiteral("bilder"));
+    if (!ordner)
+        return;
+    const QStringList namen =
+        QDir(*ordner).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& name : namen)
+        m_namen.insert(name.toLower());
+}
+
+bool Linkdateinamen::vielleicht(const QString& name) const
+{
+    const QString n = Pfad::nativ(name);
+    if (n.contains(u'/') || Pfad::istAbsolut(n))
+        return true;
+    return m_namen.contains(n.toLower());
 }

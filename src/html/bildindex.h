@@ -4,6 +4,7 @@
 #include "html/seitenauftrag.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -27,4 +28,22 @@ public:
 private:
     QStringList m_pfade;        // the last picture's path first
     Abbildungsindex m_index;    // over m_pfade
+};
+
+// The names in the group's figure folder, read once for a page build that
+// looks for a link file beside every figure: a link file that the folder
+// does not hold in any letter case needs no look-up of its own. The build
+// writes pictures only, never link files, so the names stay true for it.
+class Linkdateinamen
+{
+public:
+    explicit Linkdateinamen(const QString& gruppenordner);
+
+    // False when `name` (a link file's name as a figure-list entry gives it)
+    // can lie only in the group's figure folder and that folder holds no
+    // file of that name in any case; true when it may lie there or elsewhere.
+    bool vielleicht(const QString& name) const;
+
+private:
+    QSet<QString> m_namen;   // in lower case
 };

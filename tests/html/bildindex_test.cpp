@@ -101,3 +101,22 @@ TEST_F(BildindexTest, KopierteAbbildungBehaeltIhrBild)
     EXPECT_EQ(s.marken, QStringList({QString(), "1"}));
     EXPECT_EQ(aenderungen.umbenannteBilder, QList<int>({2}));
 }
+
+// Link files are looked for only where the group's figure folder, listed
+// once, holds one of that name in any case; names in other folders are
+// always looked for.
+TEST_F(BildindexTest, LinkdateinamenDerGruppe)
+{
+    QFile f(bilder("Abb3.TXT"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    const Linkdateinamen namen(gruppe);
+    EXPECT_TRUE(namen.vielleicht("ABB3.txt"));
+    EXPECT_TRUE(namen.vielleicht("abb3.txt"));
+    EXPECT_FALSE(namen.vielleicht("ABB4.txt"));
+    EXPECT_TRUE(namen.vielleicht("DIVER\\BILDER\\ABB4.txt"));
+    EXPECT_TRUE(namen.vielleicht(ordner.filePath("x/ABB4.txt")));
+
+    const Linkdateinamen ohneOrdner(ordner.filePath("fehlt") + u'/');
+    EXPECT_FALSE(ohneOrdner.vielleicht("ABB3.txt"));
+}
