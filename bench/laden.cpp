@@ -4,6 +4,7 @@
 // whole key into the display. Keys of 500 and 5,000 couplets: ten times the
 // key may cost at most about twelve times the time.
 #include "formatierfenster.h"
+#include "keinedialoge.h"
 #include "rahmenlauf.h"
 #include "schluesselgenerator.h"
 
@@ -36,33 +37,6 @@ namespace {
 std::unique_ptr<QTemporaryDir> g_ordner;
 frmMDI* g_mdi = nullptr;
 
-// No dialog may come up while a key opens; one that does is counted and
-// cancelled, and spoils the measurement.
-class KeineDialoge : public Dialoge
-{
-public:
-    int anzahl = 0;
-    Antwort meldung(const QString&, const QString&, Knoepfe, Symbol) override { return nein(); }
-    std::optional<QString> eingabe(const QString&, const QString&, const QString&) override { return leer<QString>(); }
-    std::optional<QString> dateiOeffnen(const Dateiauswahl&) override { return leer<QString>(); }
-    std::optional<QStringList> dateienOeffnen(const Dateiauswahl&) override { return leer<QStringList>(); }
-    std::optional<QString> dateiSpeichern(const Dateiauswahl&) override { return leer<QString>(); }
-    std::optional<QString> ordnerWaehlen(const QString&, const QString&) override { return leer<QString>(); }
-    std::optional<QFont> schriftWaehlen(const QFont&) override { return leer<QFont>(); }
-
-private:
-    Antwort nein()
-    {
-        ++anzahl;
-        return Antwort::Nein;
-    }
-    template <typename T>
-    std::optional<T> leer()
-    {
-        ++anzahl;
-        return std::nullopt;
-    }
-};
 KeineDialoge g_dialoge;
 
 QString dateiSchreiben(const QString& name, const QByteArray& inhalt)

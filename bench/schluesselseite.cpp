@@ -3,19 +3,46 @@
 // key window would hold; the group's "texte" folder holds the pages of two
 // genera, so their results are linked and every other name is looked up in
 // vain.
+//
+// BM_SeiteMitAbbildungen builds the page as "&HTML erzeugen" does in a shown
+// frame: the key opened and shown as running text, its figures (one small
+// JPEG in the group's figure folder for each) gathered into its album, then
+// the command, which writes the pages. BM_FormatierenMitAbbildungen formats
+// the same key in the same window with the format command: ten times the key
+// may cost the page at most twelve times the time, and the page at most what
+// formatting costs. Luecke_ms is the longest stretch in which the window
+// could neither paint nor answer (ereignisluecke.h).
 
+#include "ereignisluecke.h"
+#include "keinedialoge.h"
+#include "rahmenlauf.h"
 #include "schluesselgenerator.h"
 
 #include "html/schluesselseite.h"
+#include "platform/cp1252.h"
+#include "platform/picbuf.h"
+#include "settings/laden.h"
+#include "shared/albumtabelle.h"
+#include "shared/einstellungen.h"
+#include "shared/gruppentabelle.h"
 #include "shared/symboltabelle.h"
+#include "shared/texttabelle.h"
+#include "textwindow/frmbook.h"
 #include "textwindow/namensliste.h"
 
-#include <QCoreApplication>
+#include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QMdiArea>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 #include <benchmark/benchmark.h>
+
+#include <memory>
 
 namespace {
 
@@ -60,6 +87,102 @@ void BM_SchluesselseiteMitRahmen(benchmark::State& state)
     laufen(state, true);
 }
 
+std::unique_ptr<QTemporaryDir> g_ordner;
+frmMDI* g_mdi = nullptr;
+KeineDialoge g_dialoge;
+
+QString gruppe(const QString& name)
+{
+    return g_ordner->path() + QStringLiteral("/bt/carab/") + name;
+}
+
+// The generated key in the group's folder, with a picture for each figure it
+// refers to, opened in the frame and shown as running text, which gathers
+// the figures into the key's album. Null when that fails.
+frmBook* schluesselMitAlbum(benchmark::State& state, bool rahmen)
+{
+    Einstellungen.Stammverzeichnis = g_ordner->path() + QStringLiteral("/bt/");
+    Einstellungen.Frames_ein = rahmen;
+    Aktueller_Gruppeneintrag().Kurzform = QStringLiteral("carab");
+    for (const char* unter : {"bilder", "texte", "tabellen"})
+        QDir().mkpath(gruppe(QLatin1String(unter)));
+    const QString text = Schluesselgenerator::erzeugen(int(state.range(0)));
+    QImage bild(8, 6, QImage::Format_RGB32);
+    bild.fill(Qt::darkGreen);
+    const QRegularExpression verweis(QStringLiteral("\\[(abb\\d+\\.jpg)\\]"));
+    int bilder = 0;
+    for (auto treffer = verweis.globalMatch(text); treffer.hasNext(); ++bilder) {
+        const QString datei = gruppe(QStringLiteral("bilder/") + treffer.next().captured(1));
+        if (!QFile::exists(datei) && !bild.save(datei, "JPG"))
+            std::abort();
+    }
+    const QString pfad = gruppe(QStringLiteral("ascii/seite%1.txt").arg(state.range(0)));
+    QFile f(pfad);
+    if (!f.open(QIODevice::WriteOnly) || f.write(cp1252::kodieren(text)) < 0)
+        std::abort();
+    f.close();
+    if (!Bestimmungstabelle_oeffnen(*g_mdi, pfad, pfad.section(QLatin1Char('/'), -1)))
+        return nullptr;
+    auto* buch = qobject_cast<frmBook*>(Textfenster(Textanzahl()));
+    QApplication::processEvents();
+    g_mdi->Check1()->click();
+    QApplication::processEvents();
+    const int album = buch ? buch->eintrag().Albumnummer : 0;
+    if (album < 1 || Albumtabelle::programm().Bildanzahl(album) != bilder)
+        return nullptr;
+    state.counters["Abbildungen"] = bilder;
+    return buch;
+}
+
+void schliessen()
+{
+    g_mdi->mdiBereich()->closeAllSubWindows();
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    g_mdi->Check1()->click();   // running text off again, with no window to act on
+    Einstellungen.Frames_ein = false;
+}
+
+// Runs the key window's menu command `befehl` on the key with its album.
+void imFenster(benchmark::State& state, const char* befehl, bool rahmen)
+{
+    frmBook* buch = schluesselMitAlbum(state, rahmen);
+    QAction* aktion = buch ? buch->findChild<QAction*>(QLatin1String(befehl)) : nullptr;
+    if (!aktion) {
+        state.SkipWithError("the key and its album could not be opened");
+        schliessen();
+        return;
+    }
+    const int dialoge = g_dialoge.anzahl;
+    Ereignisluecke luecke;
+    for (auto _ : state) {
+        luecke.beginnen();
+        aktion->trigger();
+        luecke.beenden();
+        QApplication::processEvents();   // the window paints
+    }
+    if (g_dialoge.anzahl != dialoge)
+        state.SkipWithError("a dialog came up");
+    state.counters["Luecke_ms"] = luecke.groessteMs();
+    state.SetComplexityN(state.range(0));
+    schliessen();
+}
+
+void BM_SeiteMitAbbildungen(benchmark::State& state)
+{
+    imFenster(state, "mnuHTML", false);
+}
+
+void BM_SeiteMitAbbildungenUndRahmen(benchmark::State& state)
+{
+    imFenster(state, "mnuHTML", true);
+}
+
+void BM_FormatierenMitAbbildungen(benchmark::State& state)
+{
+    imFenster(state, "mnuFormat", false);
+}
+
 } // namespace
 
 BENCHMARK(BM_Schluesselseite)
@@ -68,15 +191,18 @@ BENCHMARK(BM_Schluesselseite)
 BENCHMARK(BM_SchluesselseiteMitRahmen)
     ->Arg(500)->Arg(5000)
     ->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_SeiteMitAbbildungen)
+    ->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime()->Complexity(benchmark::oN);
+BENCHMARK(BM_FormatierenMitAbbildungen)
+    ->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime()->Complexity(benchmark::oN);
+// A large key: the stretches without events.
+BENCHMARK(BM_SeiteMitAbbildungenUndRahmen)
+    ->Arg(20000)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FormatierenMitAbbildungen)
+    ->Arg(20000)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
     Symboltabelle_fuellen();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return Im_Rahmen_laufen(argc, argv, g_dialoge, g_ordner, g_mdi);
 }

@@ -35,9 +35,10 @@ bool enthaeltBilderordner(const QString& eintrag)
 
 // The file a figure path names, inside the key's folders; none for a file
 // that is not there (a folder, a hidden file) or lies outside them.
-std::optional<QString> datei(const QString& pfad, const QString& gruppenordner, const QString& stamm)
+std::optional<QString> datei(Pfad::Ordnerabbild& ordner, const QString& pfad, const QString& gruppenordner,
+                             const QString& stamm)
 {
-    const auto gefunden = Pfad::abbildung(pfad, gruppenordner, stamm);
+    const auto gefunden = ordner.abbildung(pfad, gruppenordner, stamm);
     if (!gefunden)
         return std::nullopt;
     const QFileInfo info(*gefunden);
@@ -102,17 +103,17 @@ struct Fund
 
 // Looks for the figure under its own path, then under the variants; a
 // variant taken rewrites the figure list entry and the raw text.
-Fund suchen(int k, const QString& figurpfad, const QString& gruppe, const QString& stamm, Abbildungsfenster& fenster,
-            Textfenster_Eintrag& e)
+Fund suchen(Pfad::Ordnerabbild& ordner, int k, const QString& figurpfad, const QString& gruppe, const QString& stamm,
+            Abbildungsfenster& fenster, Textfenster_Eintrag& e)
 {
     const bool englisch = Edition::aktuell().englisch();
     QStringList& liste = fenster.abbildungsliste();
-    Fund f{figurpfad, Pfad::dateiname(figurpfad), QString(), datei(figurpfad, gruppe, stamm)};
+    Fund f{figurpfad, Pfad::dateiname(figurpfad), QString(), datei(ordner, figurpfad, gruppe, stamm)};
     if (f.datei)
         return f;
     const QString stamm4 = figurpfad.left(figurpfad.size() - 4);
     for (const QString& endung : Abbildungsvarianten()) {
-        const auto variante = datei(stamm4 + endung, gruppe, stamm);
+        const auto variante = datei(ordner, stamm4 + endung, gruppe, stamm);
         if (!variante)
             continue;
         const QString alt = englisch ? liste[k] : figurpfad;
@@ -142,18 +143,8 @@ Fund holen(const QString& eintrag, Abbildungsfenster& fenster)
     return f;
 }
 
-bool imAlbum(const Albumtabelle& alben, int album, const QString& figurpfad, const QString& eintrag)
-{
-    const bool englisch = Edition::aktuell().englisch();
-    for (int k = alben.Bildanzahl(album); k >= 1; --k) {
-        const Bild_Eintrag& b = alben.bild(album, k);
-        if (englisch ? b.Dateiname.compare(eintrag, Qt::CaseInsensitive) == 0 : gleichePfade(b.Pfad, figurpfad))
-            return true;
-    }
-    return false;
-}
-
-void eintragen(Albumtabelle& alben, int album, const Fund& f)
+// The picture's place in the album.
+int eintragen(Albumtabelle& alben, int album, const Fund& f)
 {
     const int zelle = alben.album(album).Zellgroesse;
     Picbuf quelle;
@@ -180,6 +171,12 @@ void eintragen(Albumtabelle& alben, int album, const Fund& f)
                          Variantenmarke(alben.thumbnail(album, platz), QLatin1Char('!') + f.frueher,
                                         alben.album(album).Farbtiefe));
     }
+    return platz;
+}
+
+QString bildschluessel(bool englisch, const QString& figurpfad, const QString& eintrag)
+{
+    return (englisch ? eintrag : Pfad::nativ(figurpfad)).toCaseFolded();
 }
 
 } // namespace
@@ -199,6 +196,37 @@ QString Abbildungspfad(const QString& eintrag, const QString& gruppenordner, con
     if (enthaeltBilderordner(eintrag))
         return Pfad::verbinden(Pfad::nativ(stammverzeichnis), Pfad::nativ(eintrag));
     return Pfad::verbinden(bilder, Pfad::nativ(eintrag));
+}
+
+Albumabbildungen::Albumabbildungen(const Albumtabelle& alben, int album)
+    : m_album(album)
+    , m_englisch(Edition::aktuell().englisch())
+{
+    for (int k = 1; k <= alben.Bildanzahl(album); ++k)
+        aufnehmen(alben, k);
+}
+
+void Albumabbildungen::aufnehmen(const Albumtabelle& alben, int nummer)
+{
+    const Bild_Eintrag& b = alben.bild(m_album, nummer);
+    const QString schluessel = bildschluessel(m_englisch, b.Pfad, b.Dateiname);
+    if (!m_bilder.contains(schluessel))
+        m_bilder.insert(schluessel, nummer);
+    m_bildanzahl = alben.Bildanzahl(m_album);
+}
+
+int Albumabbildungen::bild(const QString& figurpfad, const QString& eintrag) const
+{
+    return m_bilder.value(bildschluessel(m_englisch, figurpfad, eintrag), 0);
+}
+
+int Albumabbildungen::bild(const QStringList& liste, int nummer, const QString& gruppenordner,
+                           const QString& stammverzeichnis) const
+{
+    if (nummer < 1 || nummer > liste.size())
+        return 0;
+    const QString& eintrag = liste[nummer - 1];
+    return bild(Abbildungspfad(eintrag, gruppenordner, stammverzeichnis), eintrag);
 }
 
 int Abbildung_im_Album(const Albumtabelle& alben, int album, const QStringList& liste, int nummer,
@@ -240,6 +268,10 @@ void Abbildungen_laden(Albumtabelle& alben, Texttabelle& texte, int text, Abbild
     bool eingetragen = false;
     {
         const Albumtabelle::Beschaeftigt arbeit(alben);
+        // Each figure is one look-up in the album and, missing there, one
+        // in the figure folders read at the start, variants included.
+        Albumabbildungen imAlbum(alben, album);
+        Pfad::Ordnerabbild ordner;
         const int anzahl = static_cast<int>(fenster.abbildungsliste().size());
         for (int k = 0; k < anzahl; ++k) {
             // The yields below may close the window, its text or the album.
@@ -250,12 +282,15 @@ void Abbildungen_laden(Albumtabelle& alben, Texttabelle& texte, int text, Abbild
             const QString eintrag = fenster.abbildungsliste()[k];
             const QString stamm = Einstellungen.Stammverzeichnis;
             const QString figurpfad = Abbildungspfad(eintrag, e.Gruppenordner, stamm);
-            if (!imAlbum(alben, album, figurpfad, eintrag)) {
+            // The album changed during a yield: read it afresh.
+            if (imAlbum.bildanzahl() != alben.Bildanzahl(album))
+                imAlbum = Albumabbildungen(alben, album);
+            if (imAlbum.bild(figurpfad, eintrag) == 0) {
                 const bool ausCache = englisch && e.Gruppenordner.contains(QLatin1String("/cache/"));
                 const Fund f = ausCache ? holen(eintrag, fenster)
-                                        : suchen(k, figurpfad, e.Gruppenordner, stamm, fenster, e);
+                                        : suchen(ordner, k, figurpfad, e.Gruppenordner, stamm, fenster, e);
                 if (angenommenerTyp(f.dateiname) && fenster.lebt() && alben.vorhanden(album)) {
-                    eintragen(alben, album, f);
+                    imAlbum.aufnehmen(alben, eintragen(alben, album, f));
                     eingetragen = true;
                 }
             }

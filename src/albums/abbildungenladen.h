@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -44,6 +45,36 @@ QString Abbildungspfad(const QString& eintrag, const QString& gruppenordner, con
 // file name); 0 when the album holds none.
 int Abbildung_im_Album(const Albumtabelle& alben, int album, const QStringList& liste, int nummer,
                        const QString& gruppenordner, const QString& stammverzeichnis);
+
+// The pictures of one album by the figure each stands for, read once for
+// work that looks up many figures (a formatting run marks a picture for
+// every reference; a gathering checks every figure): a look-up does not
+// grow with the album. It holds for the album as it was read and the
+// pictures taken in since.
+class Albumabbildungen
+{
+public:
+    Albumabbildungen(const Albumtabelle& alben, int album);
+
+    // As Abbildung_im_Album: the first picture, from 1, standing for figure
+    // `nummer` of `liste`; 0 when none does.
+    int bild(const QStringList& liste, int nummer, const QString& gruppenordner,
+             const QString& stammverzeichnis) const;
+    // The first picture standing for the figure whose list entry is
+    // `eintrag` and whose path (Abbildungspfad) is `figurpfad`; 0 when none.
+    int bild(const QString& figurpfad, const QString& eintrag) const;
+    // Picture `nummer` of the album was taken in.
+    void aufnehmen(const Albumtabelle& alben, int nummer);
+
+    int album() const { return m_album; }
+    int bildanzahl() const { return m_bildanzahl; }
+
+private:
+    int m_album;
+    int m_bildanzahl = 0;
+    bool m_englisch;
+    QHash<QString, int> m_bilder;   // case-folded path (English: file name) -> first picture
+};
 
 // Gathers the figures of key text `text` into its album, made when it has
 // none: each figure not yet in the album is looked for under its own name,

@@ -2784,6 +2784,10 @@ Remove their pictures from the album?</translation>
 <context>
     <name>frmBook</name>
     <message>
+        <source>Die Seite wird erzeugt ...</source>
+        <translation>Creating the page ...</translation>
+    </message>
+    <message>
         <source>%1 wurde nicht gespeichert.</source>
         <translation>%1 was not saved.</translation>
     </message>

@@ -193,6 +193,8 @@ QList<Pass> textpasses()
     return passes;
 }
 
+void laufen(Formatierziel& ziel, const QString& modus, const QString* text);
+
 } // namespace
 
 bool Formatieren_laeuft()
@@ -230,6 +232,19 @@ void Formatieren(const QString& modus)
 
 void Formatieren(Formatierziel& ziel, const QString& modus)
 {
+    laufen(ziel, modus, nullptr);
+}
+
+void Formatieren_aus(Formatierziel& ziel, const QString& text)
+{
+    laufen(ziel, Edition::aktuell().formatierenNeu, &text);
+}
+
+namespace {
+
+// A run over what the display holds, or over `text` when given.
+void laufen(Formatierziel& ziel, const QString& modus, const QString* text)
+{
     // One run at a time: a run that yields (web pages, the companion program)
     // must not find a second one writing into the same buffers.
     if (g_laeuft)
@@ -254,7 +269,7 @@ void Formatieren(Formatierziel& ziel, const QString& modus)
     // Entry.
     const Gruppenangaben gruppe = Gruppenordner_fuer_Lauf();
     Laufordner_setzen(lauf, gruppe.stammverzeichnis, gruppe.kurzform);
-    lauf.Blockanfang = anzeige.selStart();
+    lauf.Blockanfang = text ? 0 : anzeige.selStart();
     lauf.Alte_Schreibmarke = lauf.Blockanfang;
     lauf.Blockende = lauf.Blockanfang + anzeige.selLength();
     Textfenster_Eintrag& satz = ziel.eintrag();
@@ -271,6 +286,8 @@ void Formatieren(Formatierziel& ziel, const QString& modus)
     ausfuehren([&] {
         if (lauf.Blockmodus)
             Block_kopieren(lauf);
+        else if (text)
+            lauf.puffer.setText(*text);
         else
             lauf.puffer.setTextAus(anzeige);
     });
@@ -315,6 +332,8 @@ void Formatieren(Formatierziel& ziel, const QString& modus)
     ziel.fokusAufAnzeige();
     ziel.knoepfeFreigeben(true);
 }
+
+} // namespace
 
 void Formatieren_in(Formatierziel& ziel, RichBox& puffer, const QString& text)
 {

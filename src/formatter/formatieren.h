@@ -20,6 +20,11 @@ struct Formatierlauf;
 // fetches of a run end within one time limit (Webbilder::grenzen().laufMs).
 void Formatieren(Formatierziel& ziel, const QString& modus);
 
+// A whole-text run ("neu") over `text` instead of what the display holds:
+// the display is written once, with the formatted text, when the run ends.
+// Builds the display anew from the raw text in one go.
+void Formatieren_aus(Formatierziel& ziel, const QString& text);
+
 // The same for the current text window; returns when there is none.
 void Formatieren(const QString& modus);
 

@@ -2,6 +2,7 @@
 
 #include "editions/edition.h"
 #include "formatter/abbildungen.h"
+#include "html/bildindex.h"
 #include "html/seitenhilfen.h"
 #include "platform/cp1252.h"
 #include "platform/pfad.h"
@@ -32,17 +33,6 @@ QString ohneEndung(const QString& eintrag)
 bool unterBilder(const QString& eintrag)
 {
     return Pfad::nativ(eintrag).contains(QLatin1String("bilder/"), Qt::CaseInsensitive);
-}
-
-// The picture of the album that figure `eintrag` stands for, from 1; 0 when
-// none does.
-int bildDerAbbildung(const Abbildungsstand& s, const QString& eintrag)
-{
-    for (int i = int(s.bilder.size()); i >= 1; --i) {
-        if (Abbildung_suchen({eintrag}, s.bilder[i - 1].Pfad, s.gruppenordner, s.stammverzeichnis) == 0)
-            return i;
-    }
-    return 0;
 }
 
 std::optional<QByteArray> lesen(const QString& pfad)
@@ -110,7 +100,7 @@ bool istBilddatei(const QString& pfad)
 // it, as for the private files a key links. The key names the copy from then
 // on. False when nothing was copied (the file is missing or no picture, the
 // name is taken, the author said no, the copy failed).
-bool insGemeinsameVerzeichnis(Abbildungsstand& s, int nummer)
+bool insGemeinsameVerzeichnis(Abbildungsstand& s, Bildindex& bilder, int nummer)
 {
     const QString eintrag = s.liste[nummer - 1];
     const auto quelle = Pfad::aufloesen(eintrag);
@@ -143,19 +133,31 @@ bool insGemeinsameVerzeichnis(Abbildungsstand& s, int nummer)
                                                   .arg(*quelle));
         return false;
     }
-    const int bild = bildDerAbbildung(s, eintrag);
+    s.aenderungen->angelegt << ziel;
+    const int bild = bilder.bild(eintrag);
     Albumbild neu = bild > 0 ? s.bilder[bild - 1] : Albumbild();
     neu.Dateiname = name;
     neu.Pfad = ziel;
     s.umbenennen(nummer, (QStringLiteral("diver\\bilder\\") + name).toUpper(), bild, neu);
+    if (bild > 0)
+        bilder.pfadSetzen(bild, ziel);
     return true;
+}
+
+// The link file of a figure-list entry, looked for only where the names of
+// the group's figure folder allow one.
+std::optional<QString> linkdatei(const Abbildungsstand& s, const Linkdateinamen& namen, const QString& eintrag)
+{
+    if (!namen.vielleicht(ohneEndung(eintrag) + QLatin1String(".txt")))
+        return std::nullopt;
+    return Linkdatei_lesen(eintrag, s.gruppenordner, s.stammverzeichnis);
 }
 
 // Where the page finds the figure: its link file's content, or its path from
 // the page's folder.
-QString adresse(const Abbildungsstand& s, const QString& eintrag)
+QString adresse(const Abbildungsstand& s, const Linkdateinamen& namen, const QString& eintrag)
 {
-    if (const auto link = Linkdatei_lesen(eintrag, s.gruppenordner, s.stammverzeichnis))
+    if (const auto link = linkdatei(s, namen, eintrag))
         return s.englisch ? *link : QString(*link).replace(u'\\', u'/');
     if (s.englisch)
         return QLatin1String("../bilder/") + eintrag.toLower();
@@ -181,23 +183,24 @@ QString link(const Abbildungsstand& s, int nummer, const QString& adresse)
 }
 
 // The link of one reference; the undefined text when it cannot be made.
-QString verlinken(Abbildungsstand& s, Abbildungsindex& index, const QString& name)
+QString verlinken(Abbildungsstand& s, Abbildungsindex& index, Bildindex& bilder, const Linkdateinamen& namen,
+                  const QString& name)
 {
     int position = index.suchen(name);
     if (position < 0)
         position = index.anhaengen(Abbildungsname(name, s.gruppenordner, s.stammverzeichnis));
     const int nummer = position + 1;
     const QString eintrag = s.liste[position];
-    if (const int bild = bildDerAbbildung(s, eintrag); bild > 0)
+    if (const int bild = bilder.bild(eintrag); bild > 0)
         s.marken[bild - 1] = QStringLiteral("1");
     // A link file's name is formed from the name less its extension.
     if (name.size() < 4 || eintrag.isEmpty())
         return kNichtDefiniert;
-    if (!s.englisch && Pfad::istAbsolut(eintrag) && !Linkdatei_lesen(eintrag, s.gruppenordner, s.stammverzeichnis)
-        && insGemeinsameVerzeichnis(s, nummer)) {
+    if (!s.englisch && Pfad::istAbsolut(eintrag) && !linkdatei(s, namen, eintrag)
+        && insGemeinsameVerzeichnis(s, bilder, nummer)) {
         index.ersetzen(position, s.liste[position]);
     }
-    return link(s, nummer, adresse(s, s.liste[position]));
+    return link(s, nummer, adresse(s, namen, s.liste[position]));
 }
 
 } // namespace
@@ -233,6 +236,8 @@ void Abbildungen_verlinken(QString& text, Abbildungsstand& s)
 {
     s.marken = QStringList(s.bilder.size(), QString());
     Abbildungsindex index(s.liste, s.gruppenordner, s.stammverzeichnis);
+    Bildindex bilder(s.bilder, s.gruppenordner, s.stammverzeichnis);
+    const Linkdateinamen namen(s.gruppenordner);
     const QString nummeriert = Edition::aktuell().abbildungsverweis;
     qsizetype ab = 0;
     for (qsizetype a = text.indexOf(u'[', ab); a >= 0; a = text.indexOf(u'[', ab)) {
@@ -244,7 +249,7 @@ void Abbildungen_verlinken(QString& text, Abbildungsstand& s)
             ab = a + 1;
             continue;
         }
-        const QString neu = verlinken(s, index, verweis.mid(1, verweis.size() - 2));
+        const QString neu = verlinken(s, index, bilder, namen, verweis.mid(1, verweis.size() - 2));
         text.replace(a, verweis.size(), neu);
         const qsizetype klammer = neu.indexOf(u'[');
         ab = a + (klammer >= 0 ? klammer + 1 : neu.size());

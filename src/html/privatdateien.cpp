@@ -77,7 +77,11 @@ QString kopieren(const QString& quelle, const QString& ordner, const QString& da
     if (lesen.error() != QFileDevice::NoError)
         return lesen.errorString();
     QString fehler;
-    return dateiSchreiben(*ziel, inhalt, &fehler) ? QString() : fehler;
+    if (!dateiSchreiben(*ziel, inhalt, &fehler))
+        return fehler;
+    if (k.aenderungen)
+        k.aenderungen->angelegt << *ziel;
+    return QString();
 }
 
 } // namespace

@@ -75,6 +75,13 @@ void titelEinsetzen(const QString& rohtext, Vorlagenwerte& w)
     }
 }
 
+// Tells the build's progress in thousandths of the whole; false when the
+// caller cancels it.
+bool weiter(const Seitenauftrag& a, qint64 promille)
+{
+    return !a.fortschritt || a.fortschritt(promille, 1000);
+}
+
 QString ordnerdatei(const QString& gruppenordner, const QString& ordner, const QString& name)
 {
     const auto pfad = Pfad::imOrdner(gruppenordner, ordner + u'/' + name, true);
@@ -112,6 +119,12 @@ Seitenergebnis HTML_erzeugen(const Seitenauftrag& a)
         abb.bilder = a.album;
     abb.aenderungen = &ergebnis.aenderungen;
     Abbildungen_verlinken(text, abb);
+    const auto abbrechen = [&ergebnis] {
+        ergebnis.abgebrochen = true;
+        return ergebnis;
+    };
+    if (!weiter(a, 150))
+        return abbrechen();
 
     Zeilenkontext zk;
     zk.pfad = a.pfad;
@@ -124,6 +137,8 @@ Seitenergebnis HTML_erzeugen(const Seitenauftrag& a)
     zk.jetzt = a.jetzt;
     zk.englisch = englisch;
     Zeilentabelle tabelle = Tabellenzeilen_bauen(text, zk);
+    if (!weiter(a, 250))
+        return abbrechen();
     w.kopfnamen = tabelle.kopfnamen;
     w.endlinktext = tabelle.namenslistenMerker ? QStringLiteral("Liste") : QStringLiteral("©");
 
@@ -149,6 +164,8 @@ Seitenergebnis HTML_erzeugen(const Seitenauftrag& a)
                             [&abb](int nummer) { return Webkopie_anlegen(nummer, abb); });
         if (k <= verbunden)
             laenge += zeile.laenge();
+        if (!weiter(a, 250 + 650 * qint64(k) / n))
+            return abbrechen();
     }
     QString rumpf;
     rumpf.reserve(laenge + laenge / 8);
@@ -159,6 +176,8 @@ Seitenergebnis HTML_erzeugen(const Seitenauftrag& a)
         Geschlechtszeichen_ausschreiben(rumpf);
     else
         Symbolzeichen_ersetzen(rumpf);
+    if (!weiter(a, 950))
+        return abbrechen();
 
     // The page's pieces go straight into its bytes: the body is most of it.
     const bool rahmen = englisch || a.einstellungen.Frames_ein;

@@ -99,6 +99,10 @@ struct Seitenauftrag
     // Removes the database pointers of a converted text part (the page mode
     // of the pointer removal). Empty: the builder's own page mode.
     std::function<QString(const QString&)> zeigerLoeschen;
+
+    // Told often how far the build has come (`erledigt` of `gesamt`); false
+    // cancels it. Empty: the build runs to its end.
+    std::function<bool(qint64 erledigt, qint64 gesamt)> fortschritt;
 };
 
 // One file of a build: where it goes and its bytes.
@@ -150,6 +154,9 @@ struct Seitenaenderungen
     // Sources of web copies made by the build; nothing is moved before the
     // pages are written (Originale_ablegen).
     QList<Originalablage> originale;
+    // Files the build wrote beside the key's figures (web copies, figures
+    // copied into the shared folder): a cancelled build removes them.
+    QStringList angelegt;
 };
 
 struct Seitenergebnis
@@ -159,4 +166,7 @@ struct Seitenergebnis
     QList<Seitendatei> dateien;
     Seitenaenderungen aenderungen;
     QList<Tabellenzeile> zeilen;   // the lead table, rows from index 0 (row 1)
+    // Cancelled through Seitenauftrag::fortschritt: no pages and nothing to
+    // carry back; the files of `aenderungen.angelegt` are still to remove.
+    bool abgebrochen = false;
 };

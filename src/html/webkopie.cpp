@@ -145,6 +145,7 @@ Webkopie Webkopie_anlegen(int nummer, Abbildungsstand& s)
         s.aenderungen->meldungen << melden(fehler.text());
         return Webkopie::Fertig;
     }
+    s.aenderungen->angelegt << pb.Dateiname;
 
     // The source moves only once the pages are written: a build that fails
     // after this point leaves it where the key and its album find it.

@@ -38,7 +38,10 @@ std::optional<QStringList> normalisiert(const QStringList& teile)
 
 // `pfad` (absolute, native) resolved below `basis` when it lies there once
 // normalised; the part below is resolved like a relative name in `basis`.
-std::optional<QString> unterhalb(const QString& basis, const QString& pfad, bool letzterDarfFehlen)
+// `imOrdner(ordner, name)` resolves a relative name below a folder, either
+// on disk each time or through a folder picture read once.
+template <typename ImOrdner>
+std::optional<QString> unterhalb(const QString& basis, const QString& pfad, ImOrdner&& imOrdner)
 {
     const auto b = normalisiert(segmente(basis));
     const auto p = normalisiert(segmente(pfad));
@@ -47,7 +50,28 @@ std::optional<QString> unterhalb(const QString& basis, const QString& pfad, bool
     for (qsizetype i = 0; i < b->size(); ++i)
         if (b->at(i).compare(p->at(i), Qt::CaseInsensitive) != 0)
             return std::nullopt;
-    return imOrdner(basis, p->mid(b->size()).join(QLatin1Char('/')), letzterDarfFehlen);
+    return imOrdner(basis, p->mid(b->size()).join(QLatin1Char('/')));
+}
+
+template <typename ImOrdner>
+std::optional<QString> abbildungMit(const QString& eintrag, const QString& gruppenordner,
+                                    const QString& stammverzeichnis, ImOrdner&& imOrdner)
+{
+    const QString e = nativ(eintrag);
+    if (hatLaufwerk(e)) {
+        const auto abgebildet = laufwerkAbbilden(e, stammverzeichnis);
+        return abgebildet ? unterhalb(stammverzeichnis, *abgebildet, imOrdner) : std::nullopt;
+    }
+    if (istAbsolut(e)) {
+        if (auto inGruppe = unterhalb(gruppenordner, e, imOrdner))
+            return inGruppe;
+        return unterhalb(stammverzeichnis, e, imOrdner);
+    }
+    if (e.contains(QLatin1String("bilder/"), Qt::CaseInsensitive))
+        return stammverzeichnis.isEmpty() ? std::nullopt : imOrdner(stammverzeichnis, e);
+    if (gruppenordner.isEmpty() || !bleibtInnerhalb(e))
+        return std::nullopt;
+    return imOrdner(gruppenordner, QStringLiteral("bilder/") + e);
 }
 
 } // namespace
@@ -203,22 +227,10 @@ std::optional<QString> imOrdner(const QString& ordner, const QString& name,
 std::optional<QString> abbildung(const QString& eintrag, const QString& gruppenordner,
                                  const QString& stammverzeichnis, bool letzterDarfFehlen)
 {
-    const QString e = nativ(eintrag);
-    if (hatLaufwerk(e)) {
-        const auto abgebildet = laufwerkAbbilden(e, stammverzeichnis);
-        return abgebildet ? unterhalb(stammverzeichnis, *abgebildet, letzterDarfFehlen) : std::nullopt;
-    }
-    if (istAbsolut(e)) {
-        if (auto inGruppe = unterhalb(gruppenordner, e, letzterDarfFehlen))
-            return inGruppe;
-        return unterhalb(stammverzeichnis, e, letzterDarfFehlen);
-    }
-    if (e.contains(QLatin1String("bilder/"), Qt::CaseInsensitive))
-        return stammverzeichnis.isEmpty() ? std::nullopt
-                                          : imOrdner(stammverzeichnis, e, letzterDarfFehlen);
-    if (gruppenordner.isEmpty() || !bleibtInnerhalb(e))
-        return std::nullopt;
-    return imOrdner(gruppenordner, QStringLiteral("bilder/") + e, letzterDarfFehlen);
+    return abbildungMit(eintrag, gruppenordner, stammverzeichnis,
+                        [letzterDarfFehlen](const QString& ordner, const QString& name) {
+                            return imOrdner(ordner, name, letzterDarfFehlen);
+                        });
 }
 
 bool gueltigerDateiname(const QString& name)
@@ -255,7 +267,8 @@ std::optional<QString> Ordnerabbild::eintrag(const QString& ordner, const QStrin
         }
         it = m_ordner.insert(ordner, inhalt);
     }
-    if (it->namen.contains(name))
+    // An entry made since the folder was read is found under its exact name.
+    if (it->namen.contains(name) || QFileInfo::exists(verbinden(ordner, name)))
         return verbinden(ordner, name);
     const auto gefunden = it->gefaltet.constFind(name.toCaseFolded());
     if (gefunden == it->gefaltet.constEnd())
@@ -277,6 +290,13 @@ std::optional<QString> Ordnerabbild::imOrdner(const QString& ordner, const QStri
         aktuell = *gefunden;
     }
     return aktuell;
+}
+
+std::optional<QString> Ordnerabbild::abbildung(const QString& eintrag, const QString& gruppenordner,
+                                               const QString& stammverzeichnis)
+{
+    return abbildungMit(eintrag, gruppenordner, stammverzeichnis,
+                        [this](const QString& ordner, const QString& name) { return imOrdner(ordner, name); });
 }
 
 } // namespace Pfad

@@ -72,13 +72,16 @@ bool bleibtInnerhalb(const QString& name);
 // that fail it name no file.
 bool gueltigerDateiname(const QString& name);
 
-// imOrdner for many names below the same folders, as one collection of what
-// a key needs asks: each folder's entries are read once and kept. The folders
-// must not change while it is used.
+// imOrdner and abbildung for many names below the same folders, as one
+// collection of what a key needs or one gathering of its figures asks: each
+// folder's entries are read once and kept. An entry made since is found
+// under its exact name only; one removed since is still given.
 class Ordnerabbild
 {
 public:
     std::optional<QString> imOrdner(const QString& ordner, const QString& name);
+    std::optional<QString> abbildung(const QString& eintrag, const QString& gruppenordner,
+                                     const QString& stammverzeichnis);
 
 private:
     struct Inhalt

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QString>
+
+#include <memory>
 
 // The frame window's waiting frame (frmMDI.Warten with its label Label3,
 // which normally reads "bitte warten!"). Work that blocks for a while, such as
@@ -33,4 +36,35 @@ public:
     Wartezeit() { Wartehinweis::instanz().anzeigen(Wartehinweis::Standardtext()); }
     ~Wartezeit() { Wartehinweis::instanz().verbergen(Wartehinweis::Standardtext()); }
     Q_DISABLE_COPY_MOVE(Wartezeit)
+};
+
+class Warteanzeige;
+
+// Long work of a command on the interface thread, for as long as it lives:
+// the waiting frame shows how far the work has come, a wait the user may
+// cancel comes up (Dialoge::warten), and events run every few hundredths of
+// a second, so the windows paint and answer. Meanwhile user input reaches
+// dialogs only: no second command starts and no window is closed by the
+// user. A window may still go by other means: the caller guards it.
+class Fortschritt
+{
+public:
+    explicit Fortschritt(const QString& text);
+    ~Fortschritt();
+    Q_DISABLE_COPY_MOVE(Fortschritt)
+
+    // The work has done `erledigt` of `gesamt`; lets events run when they
+    // last ran a while ago. False once the user cancelled.
+    bool weiter(qint64 erledigt, qint64 gesamt);
+    bool abgebrochen() const { return m_abgebrochen; }
+
+    // How long events may wait between two calls that let them run.
+    static constexpr int kTaktMs = 50;
+
+private:
+    class Eingabesperre;
+    std::unique_ptr<Eingabesperre> m_sperre;
+    std::unique_ptr<Warteanzeige> m_anzeige;
+    QElapsedTimer m_seit;
+    bool m_abgebrochen = false;
 };

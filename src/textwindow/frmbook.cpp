@@ -687,14 +687,19 @@ bool frmBook::abbildungMarkieren(int nummer)
     // Figure and picture numbers part once a figure was skipped: the mark
     // goes to the picture of the figure's path.
     const Textfenster_Eintrag& e = eintrag();
-    const int bild = Abbildung_im_Album(Albumtabelle::programm(), e.Albumnummer, m_abba, nummer, e.Gruppenordner,
-                                        Einstellungen.Stammverzeichnis);
-    return bild >= 1
-        && Albumtabelle::programm().Abbildungsmarke_setzen(e.Albumnummer, bild, QStringLiteral("1"));
+    Albumtabelle& alben = Albumtabelle::programm();
+    if (e.Albumnummer < 1 || !alben.vorhanden(e.Albumnummer))
+        return false;
+    if (!m_albumabbildungen || m_albumabbildungen->album() != e.Albumnummer
+        || m_albumabbildungen->bildanzahl() != alben.Bildanzahl(e.Albumnummer))
+        m_albumabbildungen = std::make_unique<Albumabbildungen>(alben, e.Albumnummer);
+    const int bild = m_albumabbildungen->bild(m_abba, nummer, e.Gruppenordner, Einstellungen.Stammverzeichnis);
+    return bild >= 1 && alben.Abbildungsmarke_setzen(e.Albumnummer, bild, QStringLiteral("1"));
 }
 
 void frmBook::abbildungsmarkenLoeschen()
 {
+    m_albumabbildungen.reset();
     const int album = eintrag().Albumnummer;
     if (album < 1)
         return;

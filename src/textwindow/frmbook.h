@@ -12,6 +12,9 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <memory>
+
+class Albumabbildungen;
 class QAction;
 class QLineEdit;
 class QListWidget;
@@ -353,6 +356,9 @@ private:
     QListWidget* m_taxliste = nullptr;
     QLineEdit* m_pText = nullptr;
     QStringList m_abba;
+    // The album's pictures by figure, read afresh when the marks are cleared
+    // (each formatting run, each couplet shown) or the album grew or shrank.
+    std::unique_ptr<Albumabbildungen> m_albumabbildungen;
     QColor m_sichernFarbe;
     QColor m_editFarbe;
     bool m_fokusVorgemerkt = false;   // r_text_Change queued the focus

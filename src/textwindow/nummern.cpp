@@ -8,7 +8,6 @@
 #include "shared/fenstertag.h"
 #include "shared/texttabelle.h"
 #include "shared/wartehinweis.h"
-#include "textwindow/anzeige.h"
 #include "textwindow/rohtextbefehl.h"
 #include "textwindow/uebernahme.h"
 
@@ -67,12 +66,12 @@ void frmBook::mnuNummern_Click()
     warten.anzeigen(Wartehinweis::Standardtext());
     zieltext().setText(lauf.text);
     m_aenderungen.rohtextBearbeitet();
-    // The raw view shows the new text itself; the display is built anew.
+    // The raw view shows the new text itself; the display is built anew from
+    // it, as the view switch builds it, but written once: the formatted text
+    // goes into it in one piece.
     if (wechselTag() == Edition::aktuell().ansichtRohtext) {
-        if (fliesstext()) {
-            wechselSetzen(Ansicht_formatiert(), tr("F&ormatiert"));
-            wechsel_Click();
-        }
+        if (fliesstext())
+            Formatieren_aus(*this, zieltext().text());
         if (selbst)
             Ziel_zeigen(QStringLiteral("#1"));
     }

@@ -14,11 +14,14 @@
 #include "shared/einstellungen.h"
 #include "shared/gruppentabelle.h"
 #include "shared/texttabelle.h"
+#include "shared/wartehinweis.h"
 #include "textwindow/abbildungsabgleich.h"
 #include "textwindow/ansichtssteuerung.h"
 #include "textwindow/frmbook.h"
 #include "textwindow/textrahmen.h"
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QListWidget>
 #include <QPointer>
 
@@ -101,6 +104,24 @@ void abbildungenUebernehmen(frmBook& fenster, const Seitenauftrag& auftrag, cons
         alben.Abbildungsmarke_setzen(album, n, a.marken[n - 1]);
 }
 
+// The build of a large key shows how far it has come and lets the windows
+// paint; the author may cancel it. A cancelled build leaves the key, its
+// album and the files as they were: what it wrote beside the figures goes.
+Seitenergebnis seiteBauen(Seitenauftrag& auftrag)
+{
+    Fortschritt fortschritt(QCoreApplication::translate("frmBook", "Die Seite wird erzeugt ..."));
+    auftrag.fortschritt = [&fortschritt](qint64 erledigt, qint64 gesamt) {
+        return fortschritt.weiter(erledigt, gesamt);
+    };
+    Seitenergebnis ergebnis = HTML_erzeugen(auftrag);
+    auftrag.fortschritt = nullptr;
+    if (ergebnis.abgebrochen) {
+        for (const QString& datei : ergebnis.aenderungen.angelegt)
+            QFile::remove(datei);
+    }
+    return ergebnis;
+}
+
 } // namespace
 
 bool HTML_erzeugen_im_Fenster(frmBook& fenster)
@@ -138,7 +159,9 @@ bool HTML_erzeugen_im_Fenster(frmBook& fenster)
     auftrag.hatAlbum = album >= 1 && alben.vorhanden(album);
     if (auftrag.hatAlbum)
         auftrag.album = albumbilder(alben, album);
-    const Seitenergebnis ergebnis = HTML_erzeugen(auftrag);
+    const Seitenergebnis ergebnis = seiteBauen(auftrag);
+    if (ergebnis.abgebrochen)
+        return false;
     QString fehler;
     const bool geschrieben = Seiten_schreiben(ergebnis, &fehler);
     QStringList meldungen = ergebnis.aenderungen.meldungen;

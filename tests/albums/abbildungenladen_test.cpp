@@ -228,3 +228,28 @@ TEST_F(AbbildungenLaden, KeinZweiterLaufWaehrendDesErsten)
     EXPECT_EQ(alben.Bildanzahl(album()), 2);
     EXPECT_FALSE(alben.beschaeftigt());
 }
+
+// Formatting marks a picture for every reference through the index; it must
+// name the picture the search through the album names, whatever the case.
+TEST_F(AbbildungenLaden, DerIndexFindetDieBilderWieDieSucheImAlbum)
+{
+    bild(gruppe + QStringLiteral("bilder/A.jpg"));
+    bild(stamm + QStringLiteral("diver/bilder/D.jpg"));
+    fenster.abba = {QStringLiteral("A.JPG"), QStringLiteral("diver\\bilder\\D.JPG"), QStringLiteral("FEHLT.JPG")};
+    laden();
+    ASSERT_EQ(alben.Bildanzahl(album()), 3);
+    const QStringList liste = {QStringLiteral("a.jpg"), QStringLiteral("A.JPG"), QStringLiteral("DIVER/BILDER/d.jpg"),
+                               QStringLiteral("fehlt.jpg"), QStringLiteral("B.JPG"), gruppe + QStringLiteral("bilder/A.JPG")};
+    for (Edition::Sprache sprache : {Edition::Sprache::Deutsch, Edition::Sprache::Englisch}) {
+        Edition::setzen(sprache);
+        const Albumabbildungen index(alben, album());
+        for (int n = 0; n <= liste.size() + 1; ++n)
+            EXPECT_EQ(index.bild(liste, n, gruppe, stamm), Abbildung_im_Album(alben, album(), liste, n, gruppe, stamm))
+                << n;
+    }
+    Edition::setzen(Edition::Sprache::Deutsch);
+    const Albumabbildungen index(alben, album());
+    EXPECT_EQ(index.bild(liste, 1, gruppe, stamm), 1);
+    EXPECT_EQ(index.bild(liste, 3, gruppe, stamm), 2);
+    EXPECT_EQ(index.bild(liste, 5, gruppe, stamm), 0);
+}
