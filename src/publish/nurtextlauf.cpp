@@ -3,6 +3,7 @@
 #include "editions/edition.h"
 #include "platform/dialoge.h"
 #include "platform/ftpsitzung.h"
+#include "publish/ftpanmeldung.h"
 #include "publish/nurtext.h"
 #include "publish/serverliste.h"
 #include "settings/laden.h"
@@ -95,8 +96,14 @@ Textexport::Ausgang Nurtextlauf::laufen(QObject* fenster, int ziel)
     FtpSitzung sitzung;
     FtpZugang zugang{profil.Host, profil.Nutzer, passwort, werte.passiv, QString()};
     zugang.tls = profil.Verschluesselung;
-    zugang.vertrauterSchluessel = profil.Zertifikat;
-    if (!sitzung.verbinden(zugang)) {
+    // The same login as the export dialog's: a clear login or a certificate
+    // that does not verify is asked about before anything secret goes.
+    switch (Ftp_anmelden(sitzung, zugang, server)) {
+    case Ftp_Anmeldung::Angemeldet:
+        break;
+    case Ftp_Anmeldung::Abgelehnt:
+        return Ausgang::Gelaufen;
+    case Ftp_Anmeldung::Fehler:
         Dialoge::instanz().meldung(Text::tr("Fehler beim Verbindungsaufbau") + QLatin1Char('\n') + sitzung.Antwort(),
                                    QStringLiteral("FTP"), Dialoge::Knoepfe::Ok, Dialoge::Symbol::Fehler);
         return Ausgang::Gelaufen;

@@ -148,11 +148,12 @@ TEST_P(Abbildungsfolge, VerweisImRohtextGeaendert)
 TEST_P(Abbildungsfolge, VerweisInDieAnzeigeGetipptUndFixiert)
 {
     // A figure typed into the first couplet before the one it shows, then
-    // carried into the raw text.
+    // carried into the raw text; the figure already there keeps its name as
+    // the raw text wrote it.
     Programmlauf::klickeInText(*buch, verweis(1), 0);
     Programmlauf::tippen(QStringLiteral("[zweites.jpg] "));
     Programmlauf::klicken(buch->Edit());
-    ASSERT_TRUE(buch->zieltext().text().contains(QStringLiteral("[zweites.jpg] [ERSTES.JPG]")))
+    ASSERT_TRUE(buch->zieltext().text().contains(QStringLiteral("[zweites.jpg] [erstes.jpg]")))
         << buch->zieltext().text().toStdString();
     folgenDemRohtext({QStringLiteral("zweites.jpg"), QStringLiteral("erstes.jpg"), QStringLiteral("drittes.jpg")});
     EXPECT_TRUE(Programmlauf::angezeigt(*buch).contains(verweis(1) + u' ' + verweis(2)))

@@ -322,7 +322,9 @@ TEST_P(Export, InEinemSchrittAufDenServer)
         schliessen(dialog);
     }
     // The menu entry names the server it sends to, in its own words still
-    // after the dialog showed the profile.
+    // after the dialog showed the profile; the login in the clear is asked
+    // about as in the dialog.
+    dialoge->meldung(wort("bietet keine Verschlüsselung an", "offers no encryption"), Dialoge::Antwort::Ja);
     Programmlauf::menue(*buch, {wort("Datei", "File"), einSchritt(server)});
     stehtAufDemServer(Baum_lesen(server.wurzel()));
     EXPECT_EQ(Unterschiede(vorher, lauf->baum()), gebauteSeite());
@@ -347,7 +349,10 @@ TEST_P(Export, InEinemSchrittMitDemPasswortImSchluesselbund)
     serverEinstellen(server);
     ASSERT_TRUE(Passwortspeicher::instanz().verfuegbar());
     ASSERT_TRUE(Passwortspeicher::instanz().speichern(QStringLiteral("1"), 0, "geheim"));
-    // The group is not on the server yet.
+    // Start-up reads the listing with the stored password: the server offers
+    // no TLS, so the login in the clear is asked about once for the run. The
+    // group is not on the server yet.
+    dialoge->meldung(wort("bietet keine Verschlüsselung an", "offers no encryption"), Dialoge::Antwort::Ja);
     dialoge->meldung(wort("Verzeichnis /carab/texte nicht vorhanden!", "Directory /carab/texte not found!"));
     starten();
     Programmlauf::menue(*buch, {wort("Datei", "File"), einSchritt(server)});

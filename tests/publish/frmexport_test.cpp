@@ -181,10 +181,12 @@ TEST_F(ExportDialog, BrowsesTheServerAndUploadsOneFile)
     ASSERT_TRUE(Ini_schreiben(QStringLiteral("ftp1"), QStringLiteral("username"), QStringLiteral("autor")));
     SkriptDialoge dialoge;
     Set_FTP();
-    EXPECT_EQ(m_fenster.findChild<QAction*>(QStringLiteral("mnuExport_1"))->text(), QLatin1Char('&') + server.host());
+    EXPECT_EQ(m_fenster.findChild<QAction*>(QStringLiteral("mnuExport_1"))->text(),
+              QStringLiteral("&1 HTML exportieren : ") + server.host());
     // Made afresh: a host with ":" does not make the caption grow.
     Set_FTP();
-    EXPECT_EQ(m_fenster.findChild<QAction*>(QStringLiteral("mnuExport_1"))->text(), QLatin1Char('&') + server.host());
+    EXPECT_EQ(m_fenster.findChild<QAction*>(QStringLiteral("mnuExport_1"))->text(),
+              QStringLiteral("&1 HTML exportieren : ") + server.host());
 
     frmExport* dialog = frmExport::instanz();
     dialog->show();
@@ -896,8 +898,8 @@ TEST_F(ExportDialog, EachControlWorksOrIsDisabled)
     EXPECT_TRUE(dialoge.alleBeantwortet());
 }
 
-// The key windows' upload entries follow one rule: "&" and the host, or,
-// without a host, the entry's own caption, disabled.
+// The key windows' upload entries follow one rule: their own words, ": " and
+// the host, or, without a host, the entry's own caption, disabled.
 TEST_F(ExportDialog, UploadEntriesWithoutAHostAreDisabled)
 {
     struct Export_Attrappe : Textexport
@@ -911,7 +913,7 @@ TEST_F(ExportDialog, UploadEntriesWithoutAHostAreDisabled)
     ASSERT_TRUE(Ini_schreiben(QStringLiteral("ftp1"), QStringLiteral("hostname"), QStringLiteral("ftp.example.org")));
     Set_FTP();
     QAction* eins = m_fenster.findChild<QAction*>(QStringLiteral("mnuExport_1"));
-    EXPECT_EQ(eins->text(), QStringLiteral("&ftp.example.org"));
+    EXPECT_EQ(eins->text(), QStringLiteral("&1 HTML exportieren : ftp.example.org"));
     EXPECT_TRUE(eins->isEnabled());
     EXPECT_EQ(zwei->text(), QStringLiteral("&2 HTML exportieren FTP2"));
     EXPECT_FALSE(zwei->isEnabled());

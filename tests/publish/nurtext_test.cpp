@@ -99,8 +99,16 @@ protected:
         m_menue->setObjectName(QStringLiteral("mnuExport2"));
 
         ASSERT_TRUE(m_server.laeuft());
-        Server_speichern("1", 0, Serverprofil{m_server.host(), "basis", "autor"}, "pw");
-        Server_speichern("1", 1, Serverprofil{m_server.host(), "/test/", "autor"}, "pw");
+        Server_speichern("1", 0, ohneTls("basis"), "pw");
+        Server_speichern("1", 1, ohneTls("/test/"), "pw");
+    }
+
+    // The test server speaks no TLS; the profile says so, as its author would.
+    Serverprofil ohneTls(const char* basis) const
+    {
+        Serverprofil p{m_server.host(), QString::fromLatin1(basis), QStringLiteral("autor")};
+        p.Verschluesselung = FtpVerschluesselung::Aus;
+        return p;
     }
 
     void TearDown() override
@@ -285,9 +293,22 @@ TEST_F(Nurtext, AnUploadAskedForDuringARunIsNotStarted)
 
 TEST_F(Nurtext, ARefusedLoginIsToldAndSendsNothing)
 {
-    Server_speichern("1", 0, Serverprofil{m_server.host(), "basis", "autor"}, "falsch");
+    Server_speichern("1", 0, ohneTls("basis"), "falsch");
     SkriptDialoge dialoge;
     dialoge.meldung(QStringLiteral("Fehler beim Verbindungsaufbau"));
+    EXPECT_EQ(hochladen(1), Textexport::Ausgang::Gelaufen);
+    EXPECT_TRUE(dialoge.alleBeantwortet());
+    EXPECT_TRUE(baum(m_server.wurzel()).isEmpty());
+    EXPECT_EQ(m_menue->text(), QStringLiteral("&Exportieren"));
+}
+
+// With encryption "when offered", a server without TLS gets the password
+// in the clear only after a yes; a no sends nothing and marks nothing.
+TEST_F(Nurtext, ALoginInTheClearIsAskedAboutFirst)
+{
+    Server_speichern("1", 0, Serverprofil{m_server.host(), "basis", "autor"}, "pw");
+    SkriptDialoge dialoge;
+    dialoge.meldung(QStringLiteral("bietet keine Verschlüsselung an"), Dialoge::Antwort::Nein);
     EXPECT_EQ(hochladen(1), Textexport::Ausgang::Gelaufen);
     EXPECT_TRUE(dialoge.alleBeantwortet());
     EXPECT_TRUE(baum(m_server.wurzel()).isEmpty());

@@ -543,7 +543,7 @@ TEST_F(Buchfenster, LadenSetztMenuesUndBeschriftungen)
     f.Form_Load();
     // The upload entries name their server; one without a host keeps its
     // own caption and cannot be chosen.
-    EXPECT_EQ(f.mnuExport_1()->text(), QStringLiteral("&ftp.example.org"));
+    EXPECT_EQ(f.mnuExport_1()->text(), QStringLiteral("&1 HTML exportieren : ftp.example.org"));
     EXPECT_EQ(f.mnuExport_2()->text(), QStringLiteral("&2 HTML exportieren FTP2"));
     EXPECT_FALSE(f.mnuExport_2()->isEnabled());
     EXPECT_FALSE(f.DDE()->isEnabled());

@@ -379,8 +379,8 @@ TEST_F(Veroeffentlichen, HochladeeintraegeBrauchenDasHochladenUndNennenIhrenServ
     f.Form_Load();
     ASSERT_TRUE(f.mnuExport_1()->isEnabled());
     ASSERT_TRUE(f.mnuExport_2()->isEnabled());
-    EXPECT_EQ(f.mnuExport_1()->text(), QStringLiteral("&haupt.example.org"));
-    EXPECT_EQ(f.mnuExport_2()->text(), QStringLiteral("&test.example.org"));
+    EXPECT_EQ(f.mnuExport_1()->text(), QStringLiteral("&1 HTML exportieren : haupt.example.org"));
+    EXPECT_EQ(f.mnuExport_2()->text(), QStringLiteral("&2 HTML exportieren : test.example.org"));
     f.mnuExport_1()->trigger();
     f.mnuExport_2()->trigger();
     EXPECT_EQ(hochladen.aufrufe, (QList<QPair<QObject*, int>>{{&f, 1}, {&f, 2}}));
