@@ -1,5 +1,6 @@
 #include "html/seitenauftrag_anlegen.h"
 
+#include "shared/albumtabelle.h"
 #include "shared/einstellungen.h"
 #include "shared/texttabelle.h"
 
@@ -34,4 +35,14 @@ Seitenauftrag Seitenauftrag_anlegen(const QString& rohtext, const Textfenster_Ei
     s.Privat_Modus = e.Privat_Modus;
     a.jetzt = QDateTime::currentDateTime();
     return a;
+}
+
+QList<Albumbild> Albumbilder(const Albumtabelle& alben, int album)
+{
+    QList<Albumbild> bilder;
+    for (int n = 1; n <= alben.Bildanzahl(album); ++n) {
+        const Bild_Eintrag& b = alben.bild(album, n);
+        bilder.append({b.Dateiname, b.Pfad, b.Breite, b.Hoehe});
+    }
+    return bilder;
 }

@@ -2,6 +2,7 @@
 
 #include "html/seitenauftrag.h"
 
+class Albumtabelle;
 struct Einstellungswerte;
 struct Textfenster_Eintrag;
 
@@ -10,3 +11,6 @@ struct Textfenster_Eintrag;
 // figure list are the window's and are filled by the caller.
 Seitenauftrag Seitenauftrag_anlegen(const QString& rohtext, const Textfenster_Eintrag& eintrag,
                                     const Einstellungswerte& einstellungen, const QString& kurzform);
+
+// The pictures of album `album` as a page build reads them.
+QList<Albumbild> Albumbilder(const Albumtabelle& alben, int album);

@@ -1,6 +1,7 @@
 #include "textwindow/abbildungsabgleich.h"
 
 #include "html/abbildungsliste.h"
+#include "html/seitenauftrag_anlegen.h"
 #include "platform/richbox.h"
 #include "settings/laden.h"
 #include "shared/albumtabelle.h"
@@ -10,26 +11,12 @@
 
 #include <QPointer>
 
-namespace {
-
-QList<Albumbild> albumbilder(const Albumtabelle& alben, int album)
-{
-    QList<Albumbild> bilder;
-    for (int n = 1; n <= alben.Bildanzahl(album); ++n) {
-        const Bild_Eintrag& b = alben.bild(album, n);
-        bilder.append({b.Dateiname, b.Pfad, b.Breite, b.Hoehe});
-    }
-    return bilder;
-}
-
-} // namespace
-
 bool Album_pruefen(Ladeziel& fenster, const QString& gruppenordner, const QString& stammverzeichnis)
 {
     const int album = fenster.eintrag().Albumnummer;
     Albumtabelle& alben = Albumtabelle::programm();
     if (album < 1 || !alben.vorhanden(album)
-        || Album_folgt_Liste(fenster.abbildungsliste(), albumbilder(alben, album), gruppenordner, stammverzeichnis))
+        || Album_folgt_Liste(fenster.abbildungsliste(), Albumbilder(alben, album), gruppenordner, stammverzeichnis))
         return false;
     // Closing the album window lets events run, in which the key window may close.
     const QPointer<QObject> bleibt(fenster.fenster());

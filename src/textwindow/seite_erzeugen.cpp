@@ -55,17 +55,6 @@ void rohtextUmschreiben(frmBook& fenster, const QList<Textersetzung>& ersetzunge
     }
 }
 
-// The pictures of album n as the page build reads them.
-QList<Albumbild> albumbilder(const Albumtabelle& alben, int album)
-{
-    QList<Albumbild> bilder;
-    for (int n = 1; n <= alben.Bildanzahl(album); ++n) {
-        const Bild_Eintrag& b = alben.bild(album, n);
-        bilder.append({b.Dateiname, b.Pfad, b.Breite, b.Hoehe});
-    }
-    return bilder;
-}
-
 // What the build changed of the figures: the figure list, the raw text's
 // references to renamed figures, the renamed pictures and the marks.
 void abbildungenUebernehmen(frmBook& fenster, const Seitenauftrag& auftrag, const Seitenaenderungen& a)
@@ -158,7 +147,7 @@ bool HTML_erzeugen_im_Fenster(frmBook& fenster)
     const Albumtabelle& alben = Albumtabelle::programm();
     auftrag.hatAlbum = album >= 1 && alben.vorhanden(album);
     if (auftrag.hatAlbum)
-        auftrag.album = albumbilder(alben, album);
+        auftrag.album = Albumbilder(alben, album);
     const Seitenergebnis ergebnis = seiteBauen(auftrag);
     if (ergebnis.abgebrochen)
         return false;
