@@ -20,6 +20,21 @@ namespace {
 constexpr int kZelle = 96;
 // Saved again only when small: the writers are not what is fuzzed here.
 constexpr qint64 kPixelZumSpeichern = qint64(1) << 20;
+// Loaded whole as well only when not huge: the whole load runs the same
+// reader as the cell's. The time of an input should be the reader's, once.
+constexpr qint64 kPixelZumGanzLaden = qint64(1) << 24;
+
+// The screen a GIF's header claims. Qt's reader clears the whole screen
+// before the first frame: a GIF of 70 bytes claiming 56072 x 1536 (within
+// the program's limit) costs seconds of page faults under the sanitizers,
+// whatever its frames hold, so such inputs are left out here.
+qint64 gifBildschirm(const QByteArray& daten)
+{
+    if (!daten.startsWith("GIF8") || daten.size() < 10)
+        return 0;
+    const auto wort = [&daten](int i) { return qint64(uchar(daten[i])) | qint64(uchar(daten[i + 1])) << 8; };
+    return wort(6) * wort(8);
+}
 
 QString endung(const QByteArray& daten)
 {
@@ -73,13 +88,17 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
 {
     const QByteArray eingabe = Fuzzumgebung::bytes(daten, groesse);
+    if (gifBildschirm(eingabe) > kPixelZumGanzLaden)
+        return 0;
     const QDir ordner(Fuzzumgebung::arbeitsordner());
     const QString art = endung(eingabe);
     const QString pfad = ordner.filePath(QStringLiteral("bild.") + art);
     schreiben(pfad, eingabe);
 
     Picbuf zelle;
-    laden(zelle, pfad, 0, QSize(kZelle, kZelle), eingabe);
+    if (laden(zelle, pfad, 0, QSize(kZelle, kZelle), eingabe)
+        && qint64(zelle.Originalgroesse().width()) * zelle.Originalgroesse().height() > kPixelZumGanzLaden)
+        return 0;
     Picbuf pb;
     if (!laden(pb, pfad, 0, QSize(), eingabe))
         return 0;
