@@ -1,7 +1,11 @@
 // Saving a key as formatted text the way the author does it, in a shown
 // frame window ("&Formatierten Text speichern", the page offer declined),
 // and opening the saved file again. Keys of 500 and 5,000 couplets: ten
-// times the key may cost at most about twelve times the time.
+// times the key may cost at most about twelve times the time. BM_TextSpeichern
+// saves a plain key by the "Sichern" button. On a key of 20,000 couplets each
+// runs once; Luecke_ms is the longest stretch in which the window could
+// neither paint nor answer (ereignisluecke.h).
+#include "ereignisluecke.h"
 #include "rahmenlauf.h"
 #include "schluesselgenerator.h"
 
@@ -20,6 +24,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMdiArea>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -108,11 +113,49 @@ void BM_RtfSpeichern(benchmark::State& state)
         state.SkipWithError("the key could not be opened");
         return;
     }
+    Ereignisluecke luecke;
     for (auto _ : state) {
         buch->eintrag().Geaendert = true;
+        luecke.beginnen();
         if (!buch->mnuRichTextSave_Click())
             state.SkipWithError("the key was not saved");
+        QApplication::processEvents();   // the window paints
+        luecke.beenden();
     }
+    state.counters["Luecke_ms"] = luecke.groessteMs();
+    schliessen();
+    if (g_dialoge.andere != andereVorher)
+        state.SkipWithError("a dialog came up");
+    state.SetComplexityN(state.range(0));
+}
+
+// The generated key opened as plain text, changed, and saved by the window's
+// "Sichern" button.
+void BM_TextSpeichern(benchmark::State& state)
+{
+    const int andereVorher = g_dialoge.andere;
+    const QString txt = pfadFuer(QStringLiteral("klartext%1.txt").arg(state.range(0)));
+    QFile f(txt);
+    const QByteArray inhalt = cp1252::kodieren(Schluesselgenerator::erzeugen(int(state.range(0))));
+    if (!f.open(QIODevice::WriteOnly) || f.write(inhalt) != inhalt.size())
+        std::abort();
+    f.close();
+    auto* buch = oeffnen(txt) ? qobject_cast<frmBook*>(Textfenster(Aktueller_Text())) : nullptr;
+    if (!buch) {
+        state.SkipWithError("the key could not be opened");
+        return;
+    }
+    Ereignisluecke luecke;
+    for (auto _ : state) {
+        buch->eintrag().Geaendert = true;
+        luecke.beginnen();
+        buch->Sichern()->click();
+        QApplication::processEvents();   // the window paints
+        luecke.beenden();
+        if (buch->eintrag().Geaendert)
+            state.SkipWithError("the key was not saved");
+    }
+    state.counters["Luecke_ms"] = luecke.groessteMs();
     schliessen();
     if (g_dialoge.andere != andereVorher)
         state.SkipWithError("a dialog came up");
@@ -146,6 +189,9 @@ void BM_GespeichertWiederOeffnen(benchmark::State& state)
 
 BENCHMARK(BM_RtfSpeichern)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime()->Complexity(benchmark::oN);
 BENCHMARK(BM_GespeichertWiederOeffnen)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime()->Complexity(benchmark::oN);
+// A large key: the stretches without events.
+BENCHMARK(BM_RtfSpeichern)->Arg(20000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_TextSpeichern)->Arg(5000)->Arg(20000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {
