@@ -5,7 +5,10 @@
 // key may cost at most about twelve times the time. BM_AnsichtWechseln
 // switches an opened plain key to running text and back. On a key of 20,000
 // couplets each command runs once; Luecke_ms is the longest stretch in which
-// the window could neither paint nor answer (ereignisluecke.h).
+// the window could neither paint nor answer (ereignisluecke.h), and
+// Qt_Fuellung_ms Qt's own share of it: a shown edit of the display's size
+// and font filled in one edit with the paragraphs and fragments the display
+// ends with, and laid out to its end.
 #include "ereignisluecke.h"
 #include "formatierfenster.h"
 #include "keinedialoge.h"
@@ -22,12 +25,17 @@
 #include "settings/laden.h"
 #include "shared/einstellungen.h"
 #include "shared/texttabelle.h"
+#include "textwindow/frmbook.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QMdiArea>
+#include <QElapsedTimer>
 #include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextEdit>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <benchmark/benchmark.h>
@@ -123,6 +131,55 @@ void spitzeZuruecksetzen()
         clear.write("5");
 }
 
+// Qt's own fill of the current key's display: its final paragraphs and
+// fragments put into a fresh shown edit of the same size and font in one
+// edit, laid out to the end; in milliseconds.
+double qtFuellungMs()
+{
+    auto* buch = qobject_cast<frmBook*>(Textfenster(Aktueller_Text()));
+    QTextEdit* anzeige = buch ? buch->r_text().anzeige() : nullptr;
+    if (!anzeige)
+        return 0;
+    struct Absatz
+    {
+        QTextBlockFormat format;
+        QTextCharFormat marke;
+        QList<std::pair<QString, QTextCharFormat>> stuecke;
+    };
+    QList<Absatz> absaetze;
+    for (QTextBlock b = anzeige->document()->begin(); b.isValid(); b = b.next()) {
+        Absatz a{b.blockFormat(), b.charFormat(), {}};
+        for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it)
+            a.stuecke.append({it.fragment().text(), it.fragment().charFormat()});
+        absaetze.append(a);
+    }
+    QTextEdit edit;
+    edit.setFont(anzeige->font());
+    edit.setLineWrapMode(anzeige->lineWrapMode());
+    edit.setLineWrapColumnOrWidth(anzeige->lineWrapColumnOrWidth());
+    edit.resize(anzeige->size());
+    edit.show();
+    QApplication::processEvents();
+    edit.document()->setUndoRedoEnabled(false);
+    QElapsedTimer uhr;
+    uhr.start();
+    QTextCursor cursor(edit.document());
+    cursor.beginEditBlock();
+    for (qsizetype i = 0; i < absaetze.size(); ++i) {
+        if (i == 0) {
+            cursor.setBlockFormat(absaetze[i].format);
+            cursor.setBlockCharFormat(absaetze[i].marke);
+        } else {
+            cursor.insertBlock(absaetze[i].format, absaetze[i].marke);
+        }
+        for (const auto& [text, format] : absaetze[i].stuecke)
+            cursor.insertText(text, format);
+    }
+    cursor.endEditBlock();
+    edit.document()->documentLayout()->blockBoundingRect(edit.document()->lastBlock());
+    return double(uhr.nsecsElapsed()) / 1e6;
+}
+
 void BM_RtfOeffnen(benchmark::State& state)
 {
     const double ohne = ohneSchluesselMB();
@@ -134,15 +191,18 @@ void BM_RtfOeffnen(benchmark::State& state)
     state.counters["MB_nach_Schliessen"] = speicherMB("VmRSS:");
     spitzeZuruecksetzen();
     Ereignisluecke luecke;
+    double fuellung = 0;
     for (auto _ : state) {
         luecke.beginnen();
         oeffnen(state, pfad);
         QApplication::processEvents();   // the window paints
         luecke.beenden();
         state.PauseTiming();
+        fuellung = qtFuellungMs();
         schliessen();
         state.ResumeTiming();
     }
+    state.counters["Qt_Fuellung_ms"] = fuellung;
     state.counters["MB_ohne_Schluessel"] = ohne;
     state.counters["MB_Spitze"] = speicherMB("VmHWM:");
     state.counters["Luecke_ms"] = luecke.groessteMs();
@@ -195,6 +255,7 @@ void BM_AnsichtWechseln(benchmark::State& state)
     const int dialoge = g_dialoge.anzahl;
     Ereignisluecke hin;
     Ereignisluecke zurueck;
+    double fuellung = 0;
     for (auto _ : state) {
         state.PauseTiming();
         oeffnen(state, pfad);
@@ -205,6 +266,11 @@ void BM_AnsichtWechseln(benchmark::State& state)
             g_mdi->Check1()->click();
             QApplication::processEvents();   // the window paints
             luecke->beenden();
+            if (luecke == &hin) {
+                state.PauseTiming();
+                fuellung = qtFuellungMs();
+                state.ResumeTiming();
+            }
         }
         state.PauseTiming();
         schliessen();
@@ -212,6 +278,7 @@ void BM_AnsichtWechseln(benchmark::State& state)
     }
     state.counters["Luecke_Fliesstext_ms"] = hin.groessteMs();
     state.counters["Luecke_Paare_ms"] = zurueck.groessteMs();
+    state.counters["Qt_Fuellung_Fliesstext_ms"] = fuellung;
     pruefen(state, dialoge);
 }
 
