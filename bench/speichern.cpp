@@ -102,6 +102,9 @@ frmBook* alsRtfOffen(int paare)
         return nullptr;
     buch->eintrag().Dateiname = QStringLiteral("schluessel%1.rtf").arg(paare);
     buch->eintrag().Pfad = pfadFuer(buch->eintrag().Dateiname);
+    // As a rename records it: the window knows the file under its new name,
+    // so a save does not take it for a file changed by someone else.
+    buch->eintrag().Eigener_Stand = Dateistand_von(buch->eintrag().Pfad);
     return buch;
 }
 
