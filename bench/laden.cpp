@@ -6,9 +6,9 @@
 // switches an opened plain key to running text and back. On a key of 20,000
 // couplets each command runs once; Luecke_ms is the longest stretch in which
 // the window could neither paint nor answer (ereignisluecke.h), and
-// Qt_Fuellung_ms Qt's own share of it: a shown edit of the display's size
-// and font filled in one edit with the paragraphs and fragments the display
-// ends with, and laid out to its end.
+// Qt_Fuellung_ms what Qt's own fill of the finished display costs: a shown
+// edit of the display's size and font given a copy of its document and laid
+// out to its end.
 #include "ereignisluecke.h"
 #include "formatierfenster.h"
 #include "keinedialoge.h"
@@ -34,13 +34,14 @@
 #include <QMdiArea>
 #include <QElapsedTimer>
 #include <QRegularExpression>
-#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <functional>
 #include <malloc.h>
 #include <memory>
 
@@ -131,28 +132,15 @@ void spitzeZuruecksetzen()
         clear.write("5");
 }
 
-// Qt's own fill of the current key's display: its final paragraphs and
-// fragments put into a fresh shown edit of the same size and font in one
-// edit, laid out to the end; in milliseconds.
+// Qt's own fill of the current key's display: a shown edit of the same size
+// and font given a copy of the finished document, which Qt builds fragment
+// by fragment, and laid out to the end; in milliseconds.
 double qtFuellungMs()
 {
     auto* buch = qobject_cast<frmBook*>(Textfenster(Aktueller_Text()));
     QTextEdit* anzeige = buch ? buch->r_text().anzeige() : nullptr;
     if (!anzeige)
         return 0;
-    struct Absatz
-    {
-        QTextBlockFormat format;
-        QTextCharFormat marke;
-        QList<std::pair<QString, QTextCharFormat>> stuecke;
-    };
-    QList<Absatz> absaetze;
-    for (QTextBlock b = anzeige->document()->begin(); b.isValid(); b = b.next()) {
-        Absatz a{b.blockFormat(), b.charFormat(), {}};
-        for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it)
-            a.stuecke.append({it.fragment().text(), it.fragment().charFormat()});
-        absaetze.append(a);
-    }
     QTextEdit edit;
     edit.setFont(anzeige->font());
     edit.setLineWrapMode(anzeige->lineWrapMode());
@@ -160,24 +148,30 @@ double qtFuellungMs()
     edit.resize(anzeige->size());
     edit.show();
     QApplication::processEvents();
-    edit.document()->setUndoRedoEnabled(false);
     QElapsedTimer uhr;
     uhr.start();
-    QTextCursor cursor(edit.document());
-    cursor.beginEditBlock();
-    for (qsizetype i = 0; i < absaetze.size(); ++i) {
-        if (i == 0) {
-            cursor.setBlockFormat(absaetze[i].format);
-            cursor.setBlockCharFormat(absaetze[i].marke);
-        } else {
-            cursor.insertBlock(absaetze[i].format, absaetze[i].marke);
-        }
-        for (const auto& [text, format] : absaetze[i].stuecke)
-            cursor.insertText(text, format);
-    }
-    cursor.endEditBlock();
-    edit.document()->documentLayout()->blockBoundingRect(edit.document()->lastBlock());
+    QTextDocument* kopie = anzeige->document()->clone(&edit);
+    edit.setDocument(kopie);
+    kopie->documentLayout()->blockBoundingRect(kopie->lastBlock());
     return double(uhr.nsecsElapsed()) / 1e6;
+}
+
+// The key at `pfad` opened and painted once per iteration and closed again
+// outside the timing; `danach` runs before the close.
+void oeffnenMessen(benchmark::State& state, const QString& pfad, Ereignisluecke& luecke,
+                   const std::function<void()>& danach = {})
+{
+    for (auto _ : state) {
+        luecke.beginnen();
+        oeffnen(state, pfad);
+        QApplication::processEvents();   // the window paints
+        luecke.beenden();
+        state.PauseTiming();
+        if (danach)
+            danach();
+        schliessen();
+        state.ResumeTiming();
+    }
 }
 
 void BM_RtfOeffnen(benchmark::State& state)
@@ -192,16 +186,7 @@ void BM_RtfOeffnen(benchmark::State& state)
     spitzeZuruecksetzen();
     Ereignisluecke luecke;
     double fuellung = 0;
-    for (auto _ : state) {
-        luecke.beginnen();
-        oeffnen(state, pfad);
-        QApplication::processEvents();   // the window paints
-        luecke.beenden();
-        state.PauseTiming();
-        fuellung = qtFuellungMs();
-        schliessen();
-        state.ResumeTiming();
-    }
+    oeffnenMessen(state, pfad, luecke, [&fuellung] { fuellung = qtFuellungMs(); });
     state.counters["Qt_Fuellung_ms"] = fuellung;
     state.counters["MB_ohne_Schluessel"] = ohne;
     state.counters["MB_Spitze"] = speicherMB("VmHWM:");
@@ -233,15 +218,7 @@ void BM_TextOeffnen(benchmark::State& state)
     const QString pfad = textSchluessel(int(state.range(0)));
     const int dialoge = g_dialoge.anzahl;
     Ereignisluecke luecke;
-    for (auto _ : state) {
-        luecke.beginnen();
-        oeffnen(state, pfad);
-        QApplication::processEvents();   // the window paints
-        luecke.beenden();
-        state.PauseTiming();
-        schliessen();
-        state.ResumeTiming();
-    }
+    oeffnenMessen(state, pfad, luecke);
     state.counters["Luecke_ms"] = luecke.groessteMs();
     pruefen(state, dialoge);
 }

@@ -30,6 +30,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -85,19 +86,23 @@ void schliessen()
     QApplication::processEvents();
 }
 
-// The generated key opened as plain text and renamed to its rich-text file,
-// so that saving it writes that file.
-frmBook* alsRtfOffen(int paare)
+// The generated key written as the plain key text `name` and opened.
+frmBook* textOffen(const QString& name, int paare)
 {
-    const QString txt = pfadFuer(QStringLiteral("schluessel%1.txt").arg(paare));
+    const QString txt = pfadFuer(name);
     QFile f(txt);
     const QByteArray inhalt = cp1252::kodieren(Schluesselgenerator::erzeugen(paare));
     if (!f.open(QIODevice::WriteOnly) || f.write(inhalt) != inhalt.size())
         std::abort();
     f.close();
-    if (!oeffnen(txt))
-        return nullptr;
-    auto* buch = qobject_cast<frmBook*>(Textfenster(Aktueller_Text()));
+    return oeffnen(txt) ? qobject_cast<frmBook*>(Textfenster(Aktueller_Text())) : nullptr;
+}
+
+// The generated key opened as plain text and renamed to its rich-text file,
+// so that saving it writes that file.
+frmBook* alsRtfOffen(int paare)
+{
+    frmBook* buch = textOffen(QStringLiteral("schluessel%1.txt").arg(paare), paare);
     if (!buch)
         return nullptr;
     buch->eintrag().Dateiname = QStringLiteral("schluessel%1.rtf").arg(paare);
@@ -108,10 +113,11 @@ frmBook* alsRtfOffen(int paare)
     return buch;
 }
 
-void BM_RtfSpeichern(benchmark::State& state)
+// The key saved by `speichern` once per iteration, marked changed before
+// each; `speichern` tells whether it was written.
+void speichernMessen(benchmark::State& state, frmBook* buch, const std::function<bool(frmBook&)>& speichern)
 {
     const int andereVorher = g_dialoge.andere;
-    frmBook* buch = alsRtfOffen(int(state.range(0)));
     if (!buch) {
         state.SkipWithError("the key could not be opened");
         return;
@@ -120,10 +126,13 @@ void BM_RtfSpeichern(benchmark::State& state)
     for (auto _ : state) {
         buch->eintrag().Geaendert = true;
         luecke.beginnen();
-        if (!buch->mnuRichTextSave_Click())
-            state.SkipWithError("the key was not saved");
+        const bool gespeichert = speichern(*buch);
         QApplication::processEvents();   // the window paints
         luecke.beenden();
+        if (!gespeichert) {
+            state.SkipWithError("the key was not saved");
+            break;
+        }
     }
     state.counters["Luecke_ms"] = luecke.groessteMs();
     schliessen();
@@ -132,37 +141,19 @@ void BM_RtfSpeichern(benchmark::State& state)
     state.SetComplexityN(state.range(0));
 }
 
-// The generated key opened as plain text, changed, and saved by the window's
-// "Sichern" button.
+void BM_RtfSpeichern(benchmark::State& state)
+{
+    speichernMessen(state, alsRtfOffen(int(state.range(0))), [](frmBook& buch) { return buch.mnuRichTextSave_Click(); });
+}
+
+// A plain key saved by the window's "Sichern" button.
 void BM_TextSpeichern(benchmark::State& state)
 {
-    const int andereVorher = g_dialoge.andere;
-    const QString txt = pfadFuer(QStringLiteral("klartext%1.txt").arg(state.range(0)));
-    QFile f(txt);
-    const QByteArray inhalt = cp1252::kodieren(Schluesselgenerator::erzeugen(int(state.range(0))));
-    if (!f.open(QIODevice::WriteOnly) || f.write(inhalt) != inhalt.size())
-        std::abort();
-    f.close();
-    auto* buch = oeffnen(txt) ? qobject_cast<frmBook*>(Textfenster(Aktueller_Text())) : nullptr;
-    if (!buch) {
-        state.SkipWithError("the key could not be opened");
-        return;
-    }
-    Ereignisluecke luecke;
-    for (auto _ : state) {
-        buch->eintrag().Geaendert = true;
-        luecke.beginnen();
-        buch->Sichern()->click();
-        QApplication::processEvents();   // the window paints
-        luecke.beenden();
-        if (buch->eintrag().Geaendert)
-            state.SkipWithError("the key was not saved");
-    }
-    state.counters["Luecke_ms"] = luecke.groessteMs();
-    schliessen();
-    if (g_dialoge.andere != andereVorher)
-        state.SkipWithError("a dialog came up");
-    state.SetComplexityN(state.range(0));
+    const int paare = int(state.range(0));
+    speichernMessen(state, textOffen(QStringLiteral("klartext%1.txt").arg(paare), paare), [](frmBook& buch) {
+        buch.Sichern()->click();
+        return !buch.eintrag().Geaendert;
+    });
 }
 
 void BM_GespeichertWiederOeffnen(benchmark::State& state)

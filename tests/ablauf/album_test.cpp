@@ -4,6 +4,7 @@
 // again. The pictures are JPEG files made by ImageMagick (the sample's own
 // figures are PNG files, which an album does not take).
 #include "ablauf/ablauf.h"
+#include "ablauf/bilderzufuegen.h"
 
 #include "albums/thumbnail.h"
 #include "albumwindow/frmaddimages.h"
@@ -192,15 +193,9 @@ TEST_P(Album, BandDerSpaeterZugefuegtenBilderNachUmbenennenUndSpeichernAls)
                                  {QStringLiteral("-size"), QStringLiteral("320x240"), QStringLiteral("plasma:fractal"),
                                   QStringLiteral("-seed"), QStringLiteral("9"), lauf->gruppe() + QStringLiteral("/bilder/") + name});
     };
-    const auto alleZufuegen = [this] {
+    const auto zufuegen = [this] {
         albumAktivieren();
-        Programmlauf::sobaldModal([](QWidget* modal) {
-            auto* dialog = qobject_cast<frmAddImages*>(modal);
-            ASSERT_NE(dialog, nullptr);
-            Programmlauf::klicken(dialog->alle());
-            if (dialog->isVisible())
-                Programmlauf::klicken(dialog->cmdDone());
-        });
+        alleZufuegen();
         Programmlauf::menue(lauf->rahmen(), {wort("Album", "Album"), wort("Füge Bilder zum Album...", "Add pictures to album...")});
         EXPECT_TRUE(dialoge->alleBeantwortet());
     };
@@ -223,7 +218,7 @@ TEST_P(Album, BandDerSpaeterZugefuegtenBilderNachUmbenennenUndSpeichernAls)
     ASSERT_TRUE(dialoge->alleBeantwortet());
     ASSERT_EQ(Albumtabelle::programm().album(album).Tabellenname.toLower(), QStringLiteral("laufkaefer.txt"));
     ASSERT_EQ(bildMachen(QStringLiteral("laufkaefer_m.jpg")), 0);
-    alleZufuegen();
+    zufuegen();
     {
         const auto [da, erwartet] = band(QStringLiteral("laufkaefer_m.jpg"), true);
         ASSERT_FALSE(da.isNull()) << bilder().join(QLatin1Char(' ')).toStdString();
@@ -237,7 +232,7 @@ TEST_P(Album, BandDerSpaeterZugefuegtenBilderNachUmbenennenUndSpeichernAls)
     ASSERT_TRUE(dialoge->alleBeantwortet());
     ASSERT_EQ(bildMachen(QStringLiteral("laufkaefer_w.jpg")), 0);
     dialoge->meldung(wort("Schon im Album", "Already in the album"));
-    alleZufuegen();
+    zufuegen();
     const auto [da, erwartet] = band(QStringLiteral("laufkaefer_w.jpg"), false);
     ASSERT_FALSE(da.isNull()) << bilder().join(QLatin1Char(' ')).toStdString();
     EXPECT_TRUE(da == erwartet) << "the band still numbers the picture as a figure of the key";
