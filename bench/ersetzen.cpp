@@ -4,9 +4,11 @@
 // replacement, and "alle ersetzen". Luecke_Aktivierung_ms and Luecke_ms are
 // the longest stretches in which the window could neither paint nor answer
 // (ereignisluecke.h) while the window became active and while every
-// occurrence was replaced.
+// occurrence was replaced; Qt_Fuellung_ms is Qt's own fill of the raw-text
+// box with the replaced text (qtfuellung.h).
 #include "ereignisluecke.h"
 #include "keinedialoge.h"
+#include "qtfuellung.h"
 #include "rahmenlauf.h"
 #include "schluesselgenerator.h"
 
@@ -43,6 +45,7 @@ void BM_AlleErsetzen(benchmark::State& state)
     const int dialoge = g_dialoge.anzahl;
     Ereignisluecke aktivierung;
     Ereignisluecke ersetzen;
+    double fuellung = 0;
     bool hin = true;
     for (auto _ : state) {
         state.PauseTiming();
@@ -82,6 +85,7 @@ void BM_AlleErsetzen(benchmark::State& state)
         if (buch->zieltext().text() == vorher)
             state.SkipWithError("nothing was replaced");
         state.PauseTiming();
+        fuellung = Qt_Fuellung_ms(buch->zieltext().anzeige());
         s->close();
         buch->eintrag().Geaendert = false;
         buch->eintrag().Fixieren_offen = false;
@@ -94,6 +98,7 @@ void BM_AlleErsetzen(benchmark::State& state)
         state.SkipWithError("a dialog came up");
     state.counters["Luecke_Aktivierung_ms"] = aktivierung.groessteMs();
     state.counters["Luecke_ms"] = ersetzen.groessteMs();
+    state.counters["Qt_Fuellung_ms"] = fuellung;
 }
 
 } // namespace

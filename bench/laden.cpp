@@ -6,12 +6,12 @@
 // switches an opened plain key to running text and back. On a key of 20,000
 // couplets each command runs once; Luecke_ms is the longest stretch in which
 // the window could neither paint nor answer (ereignisluecke.h), and
-// Qt_Fuellung_ms what Qt's own fill of the finished display costs: a shown
-// edit of the display's size and font given a copy of its document and laid
-// out to its end.
+// Qt_Fuellung_ms what Qt's own fill of the finished display costs
+// (qtfuellung.h).
 #include "ereignisluecke.h"
 #include "formatierfenster.h"
 #include "keinedialoge.h"
+#include "qtfuellung.h"
 #include "rahmenlauf.h"
 #include "schluesselgenerator.h"
 
@@ -27,15 +27,11 @@
 #include "shared/texttabelle.h"
 #include "textwindow/frmbook.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QMdiArea>
-#include <QElapsedTimer>
 #include <QRegularExpression>
-#include <QTextDocument>
-#include <QTextEdit>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <benchmark/benchmark.h>
@@ -132,28 +128,11 @@ void spitzeZuruecksetzen()
         clear.write("5");
 }
 
-// Qt's own fill of the current key's display: a shown edit of the same size
-// and font given a copy of the finished document, which Qt builds fragment
-// by fragment, and laid out to the end; in milliseconds.
+// Qt's own fill of the current key's display.
 double qtFuellungMs()
 {
     auto* buch = qobject_cast<frmBook*>(Textfenster(Aktueller_Text()));
-    QTextEdit* anzeige = buch ? buch->r_text().anzeige() : nullptr;
-    if (!anzeige)
-        return 0;
-    QTextEdit edit;
-    edit.setFont(anzeige->font());
-    edit.setLineWrapMode(anzeige->lineWrapMode());
-    edit.setLineWrapColumnOrWidth(anzeige->lineWrapColumnOrWidth());
-    edit.resize(anzeige->size());
-    edit.show();
-    QApplication::processEvents();
-    QElapsedTimer uhr;
-    uhr.start();
-    QTextDocument* kopie = anzeige->document()->clone(&edit);
-    edit.setDocument(kopie);
-    kopie->documentLayout()->blockBoundingRect(kopie->lastBlock());
-    return double(uhr.nsecsElapsed()) / 1e6;
+    return Qt_Fuellung_ms(buch ? buch->r_text().anzeige() : nullptr);
 }
 
 // The key at `pfad` opened and painted once per iteration and closed again

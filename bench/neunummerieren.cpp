@@ -7,14 +7,18 @@
 // from its menu, which rebuilds the display from the renumbered text: ten
 // times the key at most ten times the time. Luecke_ms is the longest
 // stretch in which the window could neither paint nor answer
-// (ereignisluecke.h). BM_NeuNumerierenImPaar runs it in the couplet view.
+// (ereignisluecke.h), Qt_Fuellung_ms Qt's own fill of the display with the
+// renumbered text (qtfuellung.h). BM_NeuNumerierenImPaar runs it in the
+// couplet view.
 #include "ereignisluecke.h"
 #include "keinedialoge.h"
+#include "qtfuellung.h"
 #include "rahmenlauf.h"
 #include "schluesselgenerator.h"
 
 #include "formatter/leitnummern.h"
 #include "platform/cp1252.h"
+#include "platform/richbox.h"
 #include "settings/laden.h"
 #include "shared/texttabelle.h"
 #include "textwindow/frmbook.h"
@@ -85,6 +89,7 @@ void neuNumerierenImRahmen(benchmark::State& state, bool fliesstext)
     else if (g_dialoge.anzahl != dialoge)
         state.SkipWithError("a dialog came up");
     state.counters["Luecke_ms"] = luecke.groessteMs();
+    state.counters["Qt_Fuellung_ms"] = befehl ? Qt_Fuellung_ms(buch->r_text().anzeige()) : 0;
     state.SetComplexityN(state.range(0));
     g_mdi->mdiBereich()->closeAllSubWindows();
     QApplication::processEvents();
