@@ -2,9 +2,16 @@
 // (.rtf) key, whose figure references the loader numbers on the display, and
 // a plain (.txt) key followed by ticking running text, which formats the
 // whole key into the display. Keys of 500 and 5,000 couplets: ten times the
-// key may cost at most about twelve times the time.
+// key may cost at most about twelve times the time. BM_AnsichtWechseln
+// switches an opened plain key to running text and back. On a key of 20,000
+// couplets each command runs once; Luecke_ms is the longest stretch in which
+// the window could neither paint nor answer (ereignisluecke.h), and
+// Qt_Fuellung_ms what Qt's own fill of the finished display costs
+// (qtfuellung.h).
+#include "ereignisluecke.h"
 #include "formatierfenster.h"
 #include "keinedialoge.h"
+#include "qtfuellung.h"
 #include "rahmenlauf.h"
 #include "schluesselgenerator.h"
 
@@ -18,6 +25,7 @@
 #include "settings/laden.h"
 #include "shared/einstellungen.h"
 #include "shared/texttabelle.h"
+#include "textwindow/frmbook.h"
 
 #include <QApplication>
 #include <QDir>
@@ -29,6 +37,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <functional>
 #include <malloc.h>
 #include <memory>
 
@@ -119,6 +128,31 @@ void spitzeZuruecksetzen()
         clear.write("5");
 }
 
+// Qt's own fill of the current key's display.
+double qtFuellungMs()
+{
+    auto* buch = qobject_cast<frmBook*>(Textfenster(Aktueller_Text()));
+    return Qt_Fuellung_ms(buch ? buch->r_text().anzeige() : nullptr);
+}
+
+// The key at `pfad` opened and painted once per iteration and closed again
+// outside the timing; `danach` runs before the close.
+void oeffnenMessen(benchmark::State& state, const QString& pfad, Ereignisluecke& luecke,
+                   const std::function<void()>& danach = {})
+{
+    for (auto _ : state) {
+        luecke.beginnen();
+        oeffnen(state, pfad);
+        QApplication::processEvents();   // the window paints
+        luecke.beenden();
+        state.PauseTiming();
+        if (danach)
+            danach();
+        schliessen();
+        state.ResumeTiming();
+    }
+}
+
 void BM_RtfOeffnen(benchmark::State& state)
 {
     const double ohne = ohneSchluesselMB();
@@ -129,15 +163,13 @@ void BM_RtfOeffnen(benchmark::State& state)
     ::malloc_trim(0);
     state.counters["MB_nach_Schliessen"] = speicherMB("VmRSS:");
     spitzeZuruecksetzen();
-    for (auto _ : state) {
-        oeffnen(state, pfad);
-        QApplication::processEvents();   // the window paints
-        state.PauseTiming();
-        schliessen();
-        state.ResumeTiming();
-    }
+    Ereignisluecke luecke;
+    double fuellung = 0;
+    oeffnenMessen(state, pfad, luecke, [&fuellung] { fuellung = qtFuellungMs(); });
+    state.counters["Qt_Fuellung_ms"] = fuellung;
     state.counters["MB_ohne_Schluessel"] = ohne;
     state.counters["MB_Spitze"] = speicherMB("VmHWM:");
+    state.counters["Luecke_ms"] = luecke.groessteMs();
     pruefen(state, dialoge);
 }
 
@@ -158,10 +190,62 @@ void BM_TextOeffnenUndFliesstext(benchmark::State& state)
     pruefen(state, dialoge);
 }
 
+// A plain key opened in the couplet view.
+void BM_TextOeffnen(benchmark::State& state)
+{
+    ohneSchluesselMB();
+    const QString pfad = textSchluessel(int(state.range(0)));
+    const int dialoge = g_dialoge.anzahl;
+    Ereignisluecke luecke;
+    oeffnenMessen(state, pfad, luecke);
+    state.counters["Luecke_ms"] = luecke.groessteMs();
+    pruefen(state, dialoge);
+}
+
+// An opened plain key switched to running text (the whole key formatted into
+// the display) and back to its couplet, each switch measured on its own.
+void BM_AnsichtWechseln(benchmark::State& state)
+{
+    ohneSchluesselMB();
+    const QString pfad = textSchluessel(int(state.range(0)));
+    const int dialoge = g_dialoge.anzahl;
+    Ereignisluecke hin;
+    Ereignisluecke zurueck;
+    double fuellung = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        oeffnen(state, pfad);
+        QApplication::processEvents();
+        state.ResumeTiming();
+        for (Ereignisluecke* luecke : {&hin, &zurueck}) {
+            luecke->beginnen();
+            g_mdi->Check1()->click();
+            QApplication::processEvents();   // the window paints
+            luecke->beenden();
+            if (luecke == &hin) {
+                state.PauseTiming();
+                fuellung = qtFuellungMs();
+                state.ResumeTiming();
+            }
+        }
+        state.PauseTiming();
+        schliessen();
+        state.ResumeTiming();
+    }
+    state.counters["Luecke_Fliesstext_ms"] = hin.groessteMs();
+    state.counters["Luecke_Paare_ms"] = zurueck.groessteMs();
+    state.counters["Qt_Fuellung_Fliesstext_ms"] = fuellung;
+    pruefen(state, dialoge);
+}
+
 } // namespace
 
 BENCHMARK(BM_RtfOeffnen)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime()->Complexity(benchmark::oN);
 BENCHMARK(BM_TextOeffnenUndFliesstext)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime()->Complexity(benchmark::oN);
+// A large key: the stretches without events.
+BENCHMARK(BM_RtfOeffnen)->Arg(20000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_TextOeffnen)->Arg(5000)->Arg(20000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_AnsichtWechseln)->Arg(5000)->Arg(20000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {

@@ -7,14 +7,18 @@
 // from its menu, which rebuilds the display from the renumbered text: ten
 // times the key at most ten times the time. Luecke_ms is the longest
 // stretch in which the window could neither paint nor answer
-// (ereignisluecke.h).
+// (ereignisluecke.h), Qt_Fuellung_ms Qt's own fill of the display with the
+// renumbered text (qtfuellung.h). BM_NeuNumerierenImPaar runs it in the
+// couplet view.
 #include "ereignisluecke.h"
 #include "keinedialoge.h"
+#include "qtfuellung.h"
 #include "rahmenlauf.h"
 #include "schluesselgenerator.h"
 
 #include "formatter/leitnummern.h"
 #include "platform/cp1252.h"
+#include "platform/richbox.h"
 #include "settings/laden.h"
 #include "shared/texttabelle.h"
 #include "textwindow/frmbook.h"
@@ -48,7 +52,7 @@ void BM_Neu_numerieren(benchmark::State& state)
     state.SetComplexityN(state.range(0));
 }
 
-void BM_NeuNumerierenImFliesstext(benchmark::State& state)
+void neuNumerierenImRahmen(benchmark::State& state, bool fliesstext)
 {
     const QString pfad = g_ordner->path() + QStringLiteral("/bt/carab/ascii/nummern%1.txt").arg(state.range(0));
     QFile f(pfad);
@@ -60,8 +64,10 @@ void BM_NeuNumerierenImFliesstext(benchmark::State& state)
     if (Bestimmungstabelle_oeffnen(*g_mdi, pfad, pfad.section(QLatin1Char('/'), -1)))
         buch = qobject_cast<frmBook*>(Textfenster(Textanzahl()));
     QApplication::processEvents();
-    g_mdi->Check1()->click();   // running text on
-    QApplication::processEvents();
+    if (fliesstext) {
+        g_mdi->Check1()->click();   // running text on
+        QApplication::processEvents();
+    }
     QAction* befehl = buch ? buch->findChild<QAction*>(QStringLiteral("mnuNummern")) : nullptr;
     const int dialoge = g_dialoge.anzahl;
     Ereignisluecke luecke;
@@ -83,11 +89,24 @@ void BM_NeuNumerierenImFliesstext(benchmark::State& state)
     else if (g_dialoge.anzahl != dialoge)
         state.SkipWithError("a dialog came up");
     state.counters["Luecke_ms"] = luecke.groessteMs();
+    state.counters["Qt_Fuellung_ms"] = befehl ? Qt_Fuellung_ms(buch->r_text().anzeige()) : 0;
     state.SetComplexityN(state.range(0));
     g_mdi->mdiBereich()->closeAllSubWindows();
     QApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    g_mdi->Check1()->click();   // off again, with no window to act on
+    if (fliesstext)
+        g_mdi->Check1()->click();   // off again, with no window to act on
+}
+
+void BM_NeuNumerierenImFliesstext(benchmark::State& state)
+{
+    neuNumerierenImRahmen(state, true);
+}
+
+// The same command in the couplet view.
+void BM_NeuNumerierenImPaar(benchmark::State& state)
+{
+    neuNumerierenImRahmen(state, false);
 }
 
 } // namespace
@@ -97,6 +116,7 @@ BENCHMARK(BM_NeuNumerierenImFliesstext)
     ->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime()->Complexity(benchmark::oN);
 // A large key: the stretches without events.
 BENCHMARK(BM_NeuNumerierenImFliesstext)->Arg(20000)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_NeuNumerierenImPaar)->Arg(5000)->Arg(20000)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {

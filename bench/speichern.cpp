@@ -1,7 +1,11 @@
 // Saving a key as formatted text the way the author does it, in a shown
 // frame window ("&Formatierten Text speichern", the page offer declined),
 // and opening the saved file again. Keys of 500 and 5,000 couplets: ten
-// times the key may cost at most about twelve times the time.
+// times the key may cost at most about twelve times the time. BM_TextSpeichern
+// saves a plain key by the "Sichern" button. On a key of 20,000 couplets each
+// runs once; Luecke_ms is the longest stretch in which the window could
+// neither paint nor answer (ereignisluecke.h).
+#include "ereignisluecke.h"
 #include "rahmenlauf.h"
 #include "schluesselgenerator.h"
 
@@ -20,11 +24,13 @@
 #include <QDir>
 #include <QFile>
 #include <QMdiArea>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -80,43 +86,74 @@ void schliessen()
     QApplication::processEvents();
 }
 
-// The generated key opened as plain text and renamed to its rich-text file,
-// so that saving it writes that file.
-frmBook* alsRtfOffen(int paare)
+// The generated key written as the plain key text `name` and opened.
+frmBook* textOffen(const QString& name, int paare)
 {
-    const QString txt = pfadFuer(QStringLiteral("schluessel%1.txt").arg(paare));
+    const QString txt = pfadFuer(name);
     QFile f(txt);
     const QByteArray inhalt = cp1252::kodieren(Schluesselgenerator::erzeugen(paare));
     if (!f.open(QIODevice::WriteOnly) || f.write(inhalt) != inhalt.size())
         std::abort();
     f.close();
-    if (!oeffnen(txt))
-        return nullptr;
-    auto* buch = qobject_cast<frmBook*>(Textfenster(Aktueller_Text()));
+    return oeffnen(txt) ? qobject_cast<frmBook*>(Textfenster(Aktueller_Text())) : nullptr;
+}
+
+// The generated key opened as plain text and renamed to its rich-text file,
+// so that saving it writes that file.
+frmBook* alsRtfOffen(int paare)
+{
+    frmBook* buch = textOffen(QStringLiteral("schluessel%1.txt").arg(paare), paare);
     if (!buch)
         return nullptr;
     buch->eintrag().Dateiname = QStringLiteral("schluessel%1.rtf").arg(paare);
     buch->eintrag().Pfad = pfadFuer(buch->eintrag().Dateiname);
+    // As a rename records it: the window knows the file under its new name,
+    // so a save does not take it for a file changed by someone else.
+    buch->eintrag().Eigener_Stand = Dateistand_von(buch->eintrag().Pfad);
     return buch;
 }
 
-void BM_RtfSpeichern(benchmark::State& state)
+// The key saved by `speichern` once per iteration, marked changed before
+// each; `speichern` tells whether it was written.
+void speichernMessen(benchmark::State& state, frmBook* buch, const std::function<bool(frmBook&)>& speichern)
 {
     const int andereVorher = g_dialoge.andere;
-    frmBook* buch = alsRtfOffen(int(state.range(0)));
     if (!buch) {
         state.SkipWithError("the key could not be opened");
         return;
     }
+    Ereignisluecke luecke;
     for (auto _ : state) {
         buch->eintrag().Geaendert = true;
-        if (!buch->mnuRichTextSave_Click())
+        luecke.beginnen();
+        const bool gespeichert = speichern(*buch);
+        QApplication::processEvents();   // the window paints
+        luecke.beenden();
+        if (!gespeichert) {
             state.SkipWithError("the key was not saved");
+            break;
+        }
     }
+    state.counters["Luecke_ms"] = luecke.groessteMs();
     schliessen();
     if (g_dialoge.andere != andereVorher)
         state.SkipWithError("a dialog came up");
     state.SetComplexityN(state.range(0));
+}
+
+void BM_RtfSpeichern(benchmark::State& state)
+{
+    speichernMessen(state, alsRtfOffen(int(state.range(0))), [](frmBook& buch) { return buch.mnuRichTextSave_Click(); });
+}
+
+// A plain key saved by the window's "Sichern" button.
+void BM_TextSpeichern(benchmark::State& state)
+{
+    const int paare = int(state.range(0));
+    speichernMessen(state, textOffen(QStringLiteral("klartext%1.txt").arg(paare), paare), [](frmBook& buch) {
+        buch.Sichern()->click();
+        return !buch.eintrag().Geaendert;
+    });
 }
 
 void BM_GespeichertWiederOeffnen(benchmark::State& state)
@@ -146,6 +183,9 @@ void BM_GespeichertWiederOeffnen(benchmark::State& state)
 
 BENCHMARK(BM_RtfSpeichern)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime()->Complexity(benchmark::oN);
 BENCHMARK(BM_GespeichertWiederOeffnen)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime()->Complexity(benchmark::oN);
+// A large key: the stretches without events.
+BENCHMARK(BM_RtfSpeichern)->Arg(20000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_TextSpeichern)->Arg(5000)->Arg(20000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {

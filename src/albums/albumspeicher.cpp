@@ -120,6 +120,14 @@ void platzhalterEintragen(Albumtabelle& alben, int album, const QString& wort)
     Bild_hinzufuegen(alben, quelle, album, platz, pfad, wort, typ, 1);
 }
 
+// The band numbers the pictures as figures while the album's caption calls
+// it the key's; saved under a file name of its own it keeps its key but shows
+// plain names from then on, as every named album does.
+bool zeigtAbbildungen(const Album_Eintrag& album)
+{
+    return album.Titel == Edition::aktuell().tabellenalbum;
+}
+
 } // namespace
 
 int Album_neu(Albumtabelle& alben, const QString& name, const QString& herkunft)
@@ -182,7 +190,7 @@ void Bild_hinzufuegen(Albumtabelle& alben, const Picbuf& quelle, int album, int&
     const Bild_Eintrag b = aufnehmen(alben, quelle, album, platz, pfad, name, typ, seite, fehlt);
     Album_Eintrag& r = alben.album(album);
     const QImage thumbnail = Thumbnail_machen(quelle.bild(), quelle.Originalgroesse(), r.Zellgroesse, r.Farbtiefe,
-                                              Beschriftung(alben.istTabellenalbum(album), platz, name), fehlt);
+                                              Beschriftung(zeigtAbbildungen(r), platz, name), fehlt);
     if (!Edition::aktuell().istPlatzhalter(pfad))
         r.Geaendert = true;
     alben.bildSetzen(album, platz, b, thumbnail);

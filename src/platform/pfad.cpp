@@ -17,25 +17,6 @@ QStringList segmente(const QString& pfad)
     return nativ(pfad).split(QLatin1Char('/'), Qt::SkipEmptyParts);
 }
 
-// The segments with "." left out and each ".." taking the segment before it
-// away; no value when a ".." would climb above the first segment.
-std::optional<QStringList> normalisiert(const QStringList& teile)
-{
-    QStringList ergebnis;
-    for (const QString& teil : teile) {
-        if (teil == QLatin1String("."))
-            continue;
-        if (teil == QLatin1String("..")) {
-            if (ergebnis.isEmpty())
-                return std::nullopt;
-            ergebnis.removeLast();
-            continue;
-        }
-        ergebnis.append(teil);
-    }
-    return ergebnis;
-}
-
 // `pfad` (absolute, native) resolved below `basis` when it lies there once
 // normalised; the part below is resolved like a relative name in `basis`.
 // `imOrdner(ordner, name)` resolves a relative name below a folder, either
@@ -75,6 +56,23 @@ std::optional<QString> abbildungMit(const QString& eintrag, const QString& grupp
 }
 
 } // namespace
+
+std::optional<QStringList> normalisiert(const QStringList& teile)
+{
+    QStringList ergebnis;
+    for (const QString& teil : teile) {
+        if (teil == QLatin1String("."))
+            continue;
+        if (teil == QLatin1String("..")) {
+            if (ergebnis.isEmpty())
+                return std::nullopt;
+            ergebnis.removeLast();
+            continue;
+        }
+        ergebnis.append(teil);
+    }
+    return ergebnis;
+}
 
 QString nativ(const QString& pfad)
 {

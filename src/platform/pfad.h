@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 // Every name that comes from a key text, an album, a page, a listing or the
@@ -13,6 +14,10 @@ namespace Pfad {
 
 // "\" becomes "/"; nothing else changes.
 QString nativ(const QString& pfad);
+
+// The segments with "." left out and each ".." taking the segment before it
+// away; no value when a ".." would climb above the first segment.
+std::optional<QStringList> normalisiert(const QStringList& teile);
 
 // A leading "/" or "\" or a drive letter ("C:").
 bool istAbsolut(const QString& pfad);

@@ -187,22 +187,15 @@ QString skriptAufloesen(const QString& wert)
 std::optional<QString> aufgeloest(const QString& ordner, const QString& relativ)
 {
     QStringList teile = ordner.split(u'/', Qt::SkipEmptyParts);
-    for (const QString& teil : relativ.split(u'/')) {
-        if (teil.isEmpty() || teil == QLatin1String("."))
-            continue;
-        if (teil == QLatin1String("..")) {
-            if (teile.isEmpty())
-                return std::nullopt;
-            teile.removeLast();
-            continue;
-        }
-        if (!Pfad::gueltigerDateiname(teil))
+    for (const QString& teil : relativ.split(u'/', Qt::SkipEmptyParts)) {
+        if (teil != QLatin1String(".") && teil != QLatin1String("..") && !Pfad::gueltigerDateiname(teil))
             return std::nullopt;
         teile.append(teil);
     }
-    if (teile.isEmpty())
+    const std::optional<QStringList> normal = Pfad::normalisiert(teile);
+    if (!normal || normal->isEmpty())
         return std::nullopt;
-    return teile.join(u'/');
+    return normal->join(u'/');
 }
 
 class Sammler

@@ -127,9 +127,11 @@ private:
 
     // search and replace (suche_ersetzen.cpp)
     Suchvorgabe vorgabe() const;
-    // Runs `lauf` on a copy of the raw text and its selection and writes the
-    // result back when the key window is still there. True when it changed.
-    bool imRohtext(const std::function<void(RichBox&)>& lauf);
+    // Runs `lauf` on the raw text and its selection: with a menu, which lets
+    // events run, on a copy whose result is written back when the key window
+    // is still there. True when it changed.
+    bool imRohtext(const std::function<void(RichBox&)>& lauf, bool mitMenue = true);
+    bool direktImRohtext(frmBook& buch, const std::function<void(RichBox&)>& lauf);
     // The popup of a replace run, at the occurrence in the yellow work box
     // shown in place of the raw text.
     Auswahlmenue auswahlmenue();

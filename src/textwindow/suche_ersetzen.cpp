@@ -70,14 +70,17 @@ void suche::replace_all_Click()
     const Suchvorgabe v = vorgabe();
     const QStringList liste = m_list1;
     const Auswahlmenue menue = auswahlmenue();
-    imRohtext([&](RichBox& roh) { Alle_ersetzen(roh, m_arbeit, v, liste, menue); });
+    // Only alternatives bring up the popup.
+    imRohtext([&](RichBox& roh) { Alle_ersetzen(roh, m_arbeit, v, liste, menue); }, v.ersetzung.contains(u'|'));
 }
 
-bool suche::imRohtext(const std::function<void(RichBox&)>& lauf)
+bool suche::imRohtext(const std::function<void(RichBox&)>& lauf, bool mitMenue)
 {
     QPointer<frmBook> buch = m_fenster;
     if (!buch || Textnummer() < 1)
         return false;
+    if (!mitMenue)
+        return direktImRohtext(*buch, lauf);
     // The run works on a copy: its popup lets events run, in which the key
     // window may close.
     RichBox kopie;
@@ -103,6 +106,27 @@ bool suche::imRohtext(const std::function<void(RichBox&)>& lauf)
         roh.setSelLength(kopie.selLength());
     }
     alsGeaendertMarkieren(buch);
+    return true;
+}
+
+bool suche::direktImRohtext(frmBook& buch, const std::function<void(RichBox&)>& lauf)
+{
+    // No event runs meanwhile, so the window stays: a large key is not
+    // copied into a box of its own and back.
+    RichBox& roh = buch.zieltext();
+    const QString vorher = roh.text();
+    const int anfang = roh.selStart();
+    const int laenge = roh.selLength();
+    {
+        RichBox::Stapel stapel(roh);
+        lauf(roh);
+        if (roh.text() == vorher) {
+            roh.setSelStart(anfang);
+            roh.setSelLength(laenge);
+            return false;
+        }
+    }
+    alsGeaendertMarkieren(&buch);
     return true;
 }
 

@@ -4,7 +4,9 @@
 // again. The pictures are JPEG files made by ImageMagick (the sample's own
 // figures are PNG files, which an album does not take).
 #include "ablauf/ablauf.h"
+#include "ablauf/bilderzufuegen.h"
 
+#include "albums/thumbnail.h"
 #include "albumwindow/frmaddimages.h"
 #include "albumwindow/frmalbum.h"
 #include "albumwindow/frmopenalbum.h"
@@ -177,6 +179,63 @@ TEST_P(Album, BilderZufuegenZeigenUmbenennenUndAlsDateiWiederOeffnen)
     Programmlauf::menue(lauf->rahmen(), {wort("Album", "Album"), wort("Öffne Album...", "Open album...")});
     ASSERT_EQ(Albumanzahl(), alben + 1);
     EXPECT_EQ(Albumtabelle::programm().Bildanzahl(Albumanzahl()), Albumtabelle::programm().Bildanzahl(album));
+}
+
+// Pictures added to a key's album carry "Abb." and their number in their
+// caption band while the album is the key's, also after the key got a new
+// name; once the album is saved under a file name of its own, the pictures
+// added later show their plain names, as in any named album.
+TEST_P(Album, BandDerSpaeterZugefuegtenBilderNachUmbenennenUndSpeichernAls)
+{
+    // A picture of the key's new name, which the add-pictures dialog offers.
+    const auto bildMachen = [this](const QString& name) {
+        return QProcess::execute(QStringLiteral("convert"),
+                                 {QStringLiteral("-size"), QStringLiteral("320x240"), QStringLiteral("plasma:fractal"),
+                                  QStringLiteral("-seed"), QStringLiteral("9"), lauf->gruppe() + QStringLiteral("/bilder/") + name});
+    };
+    const auto zufuegen = [this] {
+        albumAktivieren();
+        alleZufuegen();
+        Programmlauf::menue(lauf->rahmen(), {wort("Album", "Album"), wort("Füge Bilder zum Album...", "Add pictures to album...")});
+        EXPECT_TRUE(dialoge->alleBeantwortet());
+    };
+    // The thumbnail of `name` as it stands in the album, and drawn anew with
+    // the band the album should give it.
+    const auto band = [this](const QString& name, bool abbildung) -> std::pair<QImage, QImage> {
+        const int platz = static_cast<int>(bilder().indexOf(name)) + 1;
+        if (platz < 1)
+            return {};
+        const QImage da = Albumtabelle::programm().thumbnail(album, platz);
+        return {da, Band_zeichnen(da, Beschriftung(abbildung, platz, Albumtabelle::programm().bild(album, platz).Dateiname),
+                                  Albumtabelle::programm().album(album).Farbtiefe)};
+    };
+
+    // The key renamed: its album is still the key's.
+    dialoge->eingabe(wort("umbenennen in:", "rename to:"), QStringLiteral("laufkaefer"));
+    if (!englisch())
+        dialoge->meldung(QStringLiteral("konnte nicht gefunden werden"));
+    Programmlauf::menue(*buch, {wort("Bearbeiten", "Edit"), wort("Umbenennen", "Rename")});
+    ASSERT_TRUE(dialoge->alleBeantwortet());
+    ASSERT_EQ(Albumtabelle::programm().album(album).Tabellenname.toLower(), QStringLiteral("laufkaefer.txt"));
+    ASSERT_EQ(bildMachen(QStringLiteral("laufkaefer_m.jpg")), 0);
+    zufuegen();
+    {
+        const auto [da, erwartet] = band(QStringLiteral("laufkaefer_m.jpg"), true);
+        ASSERT_FALSE(da.isNull()) << bilder().join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(da == erwartet) << "the band does not number the figure";
+    }
+
+    // Saved as an album file: a picture added now has its name alone.
+    dialoge->dateiSpeichern(lauf->gruppe() + QStringLiteral("/laufkaefer.imk"));
+    albumAktivieren();
+    Programmlauf::menue(lauf->rahmen(), {wort("Album", "Album"), wort("Speicher Album als...", "Save album as...")});
+    ASSERT_TRUE(dialoge->alleBeantwortet());
+    ASSERT_EQ(bildMachen(QStringLiteral("laufkaefer_w.jpg")), 0);
+    dialoge->meldung(wort("Schon im Album", "Already in the album"));
+    zufuegen();
+    const auto [da, erwartet] = band(QStringLiteral("laufkaefer_w.jpg"), false);
+    ASSERT_FALSE(da.isNull()) << bilder().join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(da == erwartet) << "the band still numbers the picture as a figure of the key";
 }
 
 AUFGABE_IN_BEIDEN_AUSGABEN(Album);

@@ -4,6 +4,7 @@
 // editor, an album file and the page build hand them on. Pictures are made by
 // ImageMagick, album files by the program's album writer.
 #include "ablauf/ablauf.h"
+#include "ablauf/bilderzufuegen.h"
 
 #include "albums/albumdatei.h"
 #include "albums/thumbnail.h"
@@ -124,18 +125,6 @@ protected:
         for (int i = 1; i <= Albumtabelle::programm().Bildanzahl(album); ++i)
             n << Albumtabelle::programm().bild(album, i).Dateiname.toLower();
         return n;
-    }
-
-    // The add-pictures dialog, once it opens, answered with "&Alle zufügen".
-    static void alleZufuegen()
-    {
-        Programmlauf::sobaldModal([](QWidget* modal) {
-            auto* dialog = qobject_cast<frmAddImages*>(modal);
-            ASSERT_NE(dialog, nullptr);
-            Programmlauf::klicken(dialog->alle());
-            if (dialog->isVisible())
-                Programmlauf::klicken(dialog->cmdDone());
-        });
     }
 
     // The sample key and, through the open dialog, the second one: their

@@ -450,6 +450,57 @@ TEST_F(Suchfenster, AlternativenImGelbenArbeitsfeldAmFund)
     EXPECT_TRUE(dialoge.alleBeantwortet());
 }
 
+// "alle ersetzen" without alternatives, over the whole raw text or only its
+// selection: the raw text, the selection afterwards and the change mark. A
+// run that changes nothing keeps the selection and marks nothing.
+TEST_F(Suchfenster, AlleErsetzenOhneAlternativen)
+{
+    const QString roh = cp1252::dekodieren(kHeide);
+    const int zwei = int(roh.indexOf(QLatin1String("#2")));
+    const struct
+    {
+        const char* name;
+        QString suchen;
+        QString ersetzen;
+        int anfang;
+        int laenge;
+        QString erwartet;
+        int auswahlAnfang;
+        int auswahlLaenge;
+        bool geaendert;
+    } faelle[] = {
+        {"ganz", QStringLiteral("ab"), QStringLiteral("cd"), 0, 0,
+         QString(roh).replace(QLatin1String("ab ab"), QLatin1String("cd cd")), 0, 0, true},
+        {"in der Auswahl", QStringLiteral("ab"), QStringLiteral("cd"), zwei, int(roh.size()) - zwei,
+         QString(roh).replace(QLatin1String("ab ab"), QLatin1String("cd cd")), zwei, int(roh.size()) - zwei, true},
+        {"gleich ersetzt", QStringLiteral("ab"), QStringLiteral("ab"), 3, 0, roh, 3, 0, false},
+        {"nicht gefunden", QStringLiteral("zz"), QStringLiteral("yy"), 3, 0, roh, 3, 0, false},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        schluessel(QStringLiteral("heide.txt"), kHeide);
+        suche* s = sucheOeffnen();
+        frmBook* f = oeffnen(QStringLiteral("heide.txt"));
+        s->Form_Activate();
+        klick(s->option2());
+        s->g_k()->setChecked(true);
+        eintippen(s->suchen(0), fall.suchen);
+        eintippen(s->suchen(1), fall.ersetzen);
+        f->zieltext().setSelStart(fall.anfang);
+        f->zieltext().setSelLength(fall.laenge);
+        klick(s->replace_all());
+        EXPECT_EQ(f->zieltext().text(), fall.erwartet);
+        EXPECT_EQ(f->zieltext().selStart(), fall.auswahlAnfang);
+        EXPECT_EQ(f->zieltext().selLength(), fall.auswahlLaenge);
+        EXPECT_EQ(Texttabelle::programm()[Texttabelle::programm().indexVon(f)].Geaendert, fall.geaendert);
+        Texttabelle::programm()[Texttabelle::programm().indexVon(f)].Geaendert = false;
+        Texttabelle::programm()[Texttabelle::programm().indexVon(f)].Fixieren_offen = false;
+        schliessen(s);
+        f->close();
+        QCoreApplication::processEvents();
+    }
+}
+
 TEST_F(Suchfenster, ZeichenknoepfeSetzenInsLetzteSuchfeld)
 {
     suche* s = sucheOeffnen();
