@@ -164,30 +164,50 @@ Seitenergebnis HTML_erzeugen(const Seitenauftrag& a)
                             [&abb](int nummer) { return Webkopie_anlegen(nummer, abb); });
         if (k <= verbunden)
             laenge += zeile.laenge();
-        if (!weiter(a, 250 + 650 * qint64(k) / n))
+        if (!weiter(a, 250 + 450 * qint64(k) / n))
             return abbrechen();
     }
     QString rumpf;
     rumpf.reserve(laenge + laenge / 8);
-    for (int k = 1; k <= verbunden; ++k)
+    for (int k = 1; k <= verbunden; ++k) {
         tabelle.zeilen[k - 1].anhaengen(rumpf);
-    Hyperdet(rumpf, ergebnis.aenderungen.meldungen, englisch);
-    if (englisch)
-        Geschlechtszeichen_ausschreiben(rumpf);
-    else
-        Symbolzeichen_ersetzen(rumpf);
+        if (!weiter(a, 700 + 20 * qint64(k) / verbunden))
+            return abbrechen();
+    }
+    // The body goes into the page's bytes from its pieces; only the English
+    // signs, which join across them, need it whole.
+    const std::optional<Hyperdet_Rumpf> verlinkt =
+        Hyperdet_Stuecke(std::move(rumpf), ergebnis.aenderungen.meldungen, englisch,
+                         [&a](qint64 erledigt, qint64 gesamt) { return weiter(a, 720 + 200 * erledigt / gesamt); });
+    if (!verlinkt)
+        return abbrechen();
+    QString ausgeschrieben;
+    QList<Seitenstueck> koerper;
+    if (englisch) {
+        ausgeschrieben = verlinkt->zusammen();
+        Geschlechtszeichen_ausschreiben(ausgeschrieben);
+        koerper.append({ausgeschrieben});
+    } else {
+        for (const QStringView teil : verlinkt->stuecke())
+            koerper.append({teil, true});
+    }
     if (!weiter(a, 950))
         return abbrechen();
 
     // The page's pieces go straight into its bytes: the body is most of it.
     const bool rahmen = englisch || a.einstellungen.Frames_ein;
-    QStringList stuecke = {Vorlagen::Seitenanfang(w, rahmen), kCrLf, rumpf};
+    QStringList vorn = {Vorlagen::Seitenanfang(w, rahmen), kCrLf};
+    QStringList hinten;
     for (int k = n - tabelle.namenslistenMerker; k <= n; ++k)
-        stuecke.append(tabelle.zeilen[k - 1].html());
-    stuecke << kCrLf << Vorlagen::Tabellenende(w) << kCrLf << Vorlagen::Seitenende(w, rahmen);
+        hinten.append(tabelle.zeilen[k - 1].html());
+    hinten << kCrLf << Vorlagen::Tabellenende(w) << kCrLf << Vorlagen::Seitenende(w, rahmen);
+    QList<Seitenstueck> stuecke;
+    for (const QString& stueck : vorn)
+        stuecke.append({stueck});
+    stuecke += koerper;
+    for (const QString& stueck : hinten)
+        stuecke.append({stueck});
     const QByteArray seite = Seitenbytes(stuecke);
-    stuecke.clear();
-    rumpf.clear();
     const QString stammdatei = w.dateistamm + QLatin1String(".htm");
     if (rahmen) {
         ergebnis.dateien.append({ordnerdatei(a.gruppenordner, QStringLiteral("tabellen"),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -62,5 +63,15 @@ bool Veroeffentlichen(const QString& name, int modus);
 // their concatenation, without joining them first.
 QByteArray Seitenbytes(const QString& seite);
 QByteArray Seitenbytes(const QStringList& stuecke);
+
+// A piece of a page for Seitenbytes. In a piece with `zeichen` the sex and
+// life-form signs of the symbol font are written as the entities of their
+// Unicode signs, from the program's table of signs (Symbolzeichen_ersetzen).
+struct Seitenstueck
+{
+    QStringView text;
+    bool zeichen = false;
+};
+QByteArray Seitenbytes(const QList<Seitenstueck>& stuecke);
 
 } // namespace Seitenhilfen
