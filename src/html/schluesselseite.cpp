@@ -207,7 +207,10 @@ Seitenergebnis HTML_erzeugen(const Seitenauftrag& a)
     stuecke += koerper;
     for (const QString& stueck : hinten)
         stuecke.append({stueck});
-    const QByteArray seite = Seitenbytes(stuecke);
+    const std::optional<QByteArray> seite =
+        Seitenbytes(stuecke, [&a](qint64 erledigt, qint64 gesamt) { return weiter(a, 950 + 50 * erledigt / gesamt); });
+    if (!seite)
+        return abbrechen();
     const QString stammdatei = w.dateistamm + QLatin1String(".htm");
     if (rahmen) {
         ergebnis.dateien.append({ordnerdatei(a.gruppenordner, QStringLiteral("tabellen"),
@@ -215,12 +218,12 @@ Seitenergebnis HTML_erzeugen(const Seitenauftrag& a)
                                  Seitenbytes(Vorlagen::Kopfseite(w))});
         ergebnis.dateien.append({ordnerdatei(a.gruppenordner, QStringLiteral("tabellen"),
                                              QLatin1String("body_") + stammdatei),
-                                 seite});
+                                 *seite});
         ergebnis.dateien.append({ordnerdatei(a.gruppenordner, QStringLiteral("texte"), stammdatei),
                                  Seitenbytes(Vorlagen::Rahmenseite(w))});
     } else {
         ergebnis.dateien.append(
-            {ordnerdatei(a.gruppenordner, QStringLiteral("texte"), stammdatei), seite});
+            {ordnerdatei(a.gruppenordner, QStringLiteral("texte"), stammdatei), *seite});
     }
     ergebnis.zeilen = std::move(tabelle.zeilen);
     ergebnis.aenderungen.abbildungsliste = abb.liste;

@@ -220,12 +220,18 @@ struct Zeichenbytes
     }
 };
 
+// How many characters go between two reports of the progress.
+constexpr qsizetype kMeldeschritt = 1 << 16;
+
 // The page's bytes are counted first, so a page of megabytes is written
-// into one buffer once.
-qsizetype bytelaenge(QStringView text, const Zeichenbytes* zeichen)
+// into one buffer once. Both passes tell `melden` how many characters of the
+// piece they have read; -1 when it cancels.
+qsizetype bytelaenge(QStringView text, const Zeichenbytes* zeichen, const std::function<bool(qsizetype)>& melden)
 {
     qsizetype laenge = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
+        if (i % kMeldeschritt == kMeldeschritt - 1 && melden && !melden(i))
+            return -1;
         const int code = cp1252::code(text[i]);
         if (code < 0)
             laenge += zahlreferenz(text, i).size();
@@ -237,9 +243,12 @@ qsizetype bytelaenge(QStringView text, const Zeichenbytes* zeichen)
     return laenge;
 }
 
-char* bytesSchreiben(QStringView text, char* ziel, const Zeichenbytes* zeichen)
+char* bytesSchreiben(QStringView text, char* ziel, const Zeichenbytes* zeichen,
+                     const std::function<bool(qsizetype)>& melden)
 {
     for (qsizetype i = 0; i < text.size(); ++i) {
+        if (i % kMeldeschritt == kMeldeschritt - 1 && melden && !melden(i))
+            return nullptr;
         const int code = cp1252::code(text[i]);
         if (code < 0) {
             const QByteArray referenz = zahlreferenz(text, i);
@@ -271,15 +280,45 @@ QByteArray Seitenbytes(const QStringList& stuecke)
 
 QByteArray Seitenbytes(const QList<Seitenstueck>& stuecke)
 {
+    return *Seitenbytes(stuecke, nullptr);
+}
+
+std::optional<QByteArray> Seitenbytes(const QList<Seitenstueck>& stuecke,
+                                      const std::function<bool(qint64 erledigt, qint64 gesamt)>& fortschritt)
+{
     const bool mitZeichen = std::any_of(stuecke.cbegin(), stuecke.cend(), [](const Seitenstueck& s) { return s.zeichen; });
     const Zeichenbytes zeichen(mitZeichen);
-    qsizetype laenge = 0;
+    // Each pass counts for the length of the pieces.
+    qint64 zeichenzahl = 0;
     for (const Seitenstueck& stueck : stuecke)
-        laenge += bytelaenge(stueck.text, stueck.zeichen ? &zeichen : nullptr);
+        zeichenzahl += stueck.text.size();
+    // Reported inside a long piece and after the pieces that end a step.
+    qint64 gelesen = 0;
+    qint64 gemeldet = 0;
+    const std::function<bool(qsizetype)> melden = [&](qsizetype imStueck) {
+        gemeldet = gelesen + imStueck;
+        return fortschritt(gemeldet, 2 * zeichenzahl);
+    };
+    const std::function<bool(qsizetype)> keine;
+    const std::function<bool(qsizetype)>& innen = fortschritt ? melden : keine;
+    const auto weiter = [&](const Seitenstueck& stueck) {
+        gelesen += stueck.text.size();
+        return !fortschritt || gelesen - gemeldet < kMeldeschritt || melden(0);
+    };
+    qsizetype laenge = 0;
+    for (const Seitenstueck& stueck : stuecke) {
+        const qsizetype l = bytelaenge(stueck.text, stueck.zeichen ? &zeichen : nullptr, innen);
+        if (l < 0 || !weiter(stueck))
+            return std::nullopt;
+        laenge += l;
+    }
     QByteArray bytes(laenge, Qt::Uninitialized);
     char* ziel = bytes.data();
-    for (const Seitenstueck& stueck : stuecke)
-        ziel = bytesSchreiben(stueck.text, ziel, stueck.zeichen ? &zeichen : nullptr);
+    for (const Seitenstueck& stueck : stuecke) {
+        ziel = bytesSchreiben(stueck.text, ziel, stueck.zeichen ? &zeichen : nullptr, innen);
+        if (!ziel || !weiter(stueck))
+            return std::nullopt;
+    }
     return bytes;
 }
 

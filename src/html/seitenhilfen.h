@@ -6,6 +6,9 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <functional>
+#include <optional>
+
 // Small pieces every stage of a key page shares.
 namespace Seitenhilfen {
 
@@ -73,5 +76,10 @@ struct Seitenstueck
     bool zeichen = false;
 };
 QByteArray Seitenbytes(const QList<Seitenstueck>& stuecke);
+
+// The same for a page of megabytes, telling `fortschritt` how far it has come
+// in characters of the pieces; none when it cancels.
+std::optional<QByteArray> Seitenbytes(const QList<Seitenstueck>& stuecke,
+                                      const std::function<bool(qint64 erledigt, qint64 gesamt)>& fortschritt);
 
 } // namespace Seitenhilfen
