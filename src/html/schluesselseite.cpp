@@ -23,28 +23,36 @@ namespace {
 
 const QLatin1String kCrLf("\r\n");
 
-// The raw text as the rows read it: up to the first "|||", every line feed
-// after a carriage return, tabs as blanks.
-QString vorbereiten(QString text)
+// The raw text as the rows read it: with a line break added, up to the
+// first "|||", every line feed after a carriage return, tabs as blanks;
+// written in one pass.
+QString vorbereiten(const QString& rohtext)
 {
-    text += kCrLf;
-    const qsizetype ende = text.indexOf(QLatin1String("|||"));
-    if (ende >= 0)
-        text.truncate(ende);
-    text.replace(u'\t', u' ');
-    if (!text.contains(u'\n'))
-        return text;
+    const qsizetype ende = rohtext.indexOf(QLatin1String("|||"));
+    const QStringView roh = QStringView(rohtext).left(ende >= 0 ? ende : rohtext.size());
     QString aus;
-    aus.reserve(text.size() + text.size() / 16);
-    qsizetype von = 0;
-    for (qsizetype lf = text.indexOf(u'\n'); lf >= 0; lf = text.indexOf(u'\n', lf + 1)) {
-        if (lf > 0 && text[lf - 1] == u'\r')
-            continue;
-        aus += QStringView(text).mid(von, lf - von);
-        aus += u'\r';
-        von = lf;
-    }
-    aus += QStringView(text).mid(von);
+    aus.reserve(roh.size() + roh.size() / 16 + 2);
+    const auto schreiben = [&aus](QStringView teil) {
+        qsizetype von = 0;
+        for (qsizetype i = 0; i < teil.size(); ++i) {
+            const QChar c = teil[i];
+            if (c != u'\t' && c != u'\n')
+                continue;
+            aus += teil.mid(von, i - von);
+            if (c == u'\t') {
+                aus += u' ';
+            } else {
+                if (i == 0 || teil[i - 1] != u'\r')
+                    aus += u'\r';
+                aus += c;
+            }
+            von = i + 1;
+        }
+        aus += teil.mid(von);
+    };
+    schreiben(roh);
+    if (ende < 0)
+        schreiben(u"\r\n");
     return aus;
 }
 
