@@ -198,9 +198,9 @@ TEST_F(Seitenabbruch, AbgebrochenBleibtAllesWieEsWar)
     EXPECT_TRUE(QFile::exists(gruppe(QStringLiteral("bilder/B.JPG"))));
 }
 
-// The leads of the whole body are linked after the rows: the wait keeps
+// After the rows the whole body is linked and written: the wait keeps
 // counting meanwhile, and a cancel there leaves everything as it was too.
-TEST_F(Seitenabbruch, AbgebrochenBeimVerlinkenDerLeitzeilen)
+TEST_F(Seitenabbruch, AbgebrochenNachDenZeilenBleibtAllesWieEsWar)
 {
     ASSERT_TRUE(Bestimmungstabelle_oeffnen(gruppe(QStringLiteral("ascii/gross.txt")), QStringLiteral("gross.txt")));
     QPointer<frmBook> f = qobject_cast<frmBook*>(Textfenster(Textanzahl()));
@@ -218,7 +218,7 @@ TEST_F(Seitenabbruch, AbgebrochenBeimVerlinkenDerLeitzeilen)
     QTimer takt;
     QObject::connect(&takt, &QTimer::timeout, [&] {
         const int stand = hinweis->text().section(u' ', 2, 2).toInt();
-        if (gesehen >= 0 || !dialoge.warteanzeigeOffen() || stand <= 72 || stand >= 92)
+        if (gesehen >= 0 || !dialoge.warteanzeigeOffen() || stand <= 70)
             return;
         gesehen = stand;
         dialoge.warteanzeigeAbbrechen();
@@ -230,7 +230,7 @@ TEST_F(Seitenabbruch, AbgebrochenBeimVerlinkenDerLeitzeilen)
     takt.stop();
     QCoreApplication::processEvents();
 
-    ASSERT_GE(gesehen, 0) << "the wait did not count while the leads were linked";
+    ASSERT_GE(gesehen, 0) << "the wait did not count after the rows";
     ASSERT_TRUE(f);
     EXPECT_EQ(dateien(), vorher);
     EXPECT_EQ(f->zieltext().text(), rohtext);
