@@ -144,7 +144,7 @@ Fund holen(const QString& eintrag, Abbildungsfenster& fenster)
 }
 
 // The picture's place in the album.
-int eintragen(Albumtabelle& alben, int album, const Fund& f)
+int eintragen(Albumtabelle& alben, int album, const Fund& f, Pfad::Ordnerabbild& ordner)
 {
     const int zelle = alben.album(album).Zellgroesse;
     Picbuf quelle;
@@ -165,7 +165,7 @@ int eintragen(Albumtabelle& alben, int album, const Fund& f)
     int platz = -1;
     QString pfad = f.pfad;
     int typ = Bildtyp::NachEndung;
-    Bild_hinzufuegen(alben, quelle, album, platz, pfad, f.dateiname, typ, 1);
+    Bild_hinzufuegen(alben, quelle, album, platz, pfad, f.dateiname, typ, 1, &ordner);
     if (!f.frueher.isEmpty()) {
         alben.bildSetzen(album, platz, alben.bild(album, platz),
                          Variantenmarke(alben.thumbnail(album, platz), QLatin1Char('!') + f.frueher,
@@ -290,7 +290,7 @@ void Abbildungen_laden(Albumtabelle& alben, Texttabelle& texte, int text, Abbild
                 const Fund f = ausCache ? holen(eintrag, fenster)
                                         : suchen(ordner, k, figurpfad, e.Gruppenordner, stamm, fenster, e);
                 if (angenommenerTyp(f.dateiname) && fenster.lebt() && alben.vorhanden(album)) {
-                    imAlbum.aufnehmen(alben, eintragen(alben, album, f));
+                    imAlbum.aufnehmen(alben, eintragen(alben, album, f, ordner));
                     eingetragen = true;
                 }
             }

@@ -28,9 +28,31 @@ QImage platzhalterbild(const QString& wort)
     return bild;
 }
 
-std::optional<QFileInfo> datei(const QString& pfad, const QString& stammverzeichnis)
+// Pfad::aufloesen with the last segment found through `ordner`: a name in
+// another letter case does not read its folder again.
+std::optional<QString> aufloesen(Pfad::Ordnerabbild& ordner, const QString& pfad, const QString& stammverzeichnis)
 {
-    const auto gefunden = Pfad::aufloesen(pfad, stammverzeichnis);
+    QString p = Pfad::nativ(pfad);
+    if (Pfad::hatLaufwerk(p)) {
+        const auto abgebildet = Pfad::laufwerkAbbilden(p, stammverzeichnis);
+        if (!abgebildet)
+            return std::nullopt;
+        p = *abgebildet;
+    }
+    const QString oben = Pfad::ordner(p);
+    const QString name = Pfad::dateiname(p);
+    if (QFileInfo::exists(p) || oben.isEmpty() || name.isEmpty() || name == QLatin1String(".")
+        || name == QLatin1String(".."))
+        return Pfad::aufloesen(p);
+    const auto gefunden = Pfad::aufloesen(oben);
+    return gefunden ? ordner.imOrdner(*gefunden, name) : std::nullopt;
+}
+
+std::optional<QFileInfo> datei(const QString& pfad, const QString& stammverzeichnis,
+                               Pfad::Ordnerabbild* ordner = nullptr)
+{
+    const auto gefunden =
+        ordner ? aufloesen(*ordner, pfad, stammverzeichnis) : Pfad::aufloesen(pfad, stammverzeichnis);
     if (!gefunden)
         return std::nullopt;
     const QFileInfo info(*gefunden);
@@ -80,7 +102,7 @@ qint32 laenge(const QFileInfo& info)
 // The record of a picture entered into slot `platz` (-1: the next free one,
 // handed back); `fehlt` tells whether its file was not found.
 Bild_Eintrag aufnehmen(const Albumtabelle& alben, const Picbuf& quelle, int album, int& platz, QString& pfad,
-                       const QString& name, int typ, int seite, bool& fehlt)
+                       const QString& name, int typ, int seite, bool& fehlt, Pfad::Ordnerabbild* ordner = nullptr)
 {
     Q_ASSERT(alben.vorhanden(album));
     if (platz == -1)
@@ -92,7 +114,7 @@ Bild_Eintrag aufnehmen(const Albumtabelle& alben, const Picbuf& quelle, int albu
     fehlt = false;
     if (Edition::aktuell().istPlatzhalter(pfad)) {
         b.Dateilaenge = 0;
-    } else if (const auto info = datei(pfad, Einstellungen.Stammverzeichnis)) {
+    } else if (const auto info = datei(pfad, Einstellungen.Stammverzeichnis, ordner)) {
         b.Dateilaenge = laenge(*info);
     } else if (const auto anderswo = nebenBezug(pfad, quelle.Dateiname)) {
         pfad = *anderswo;
@@ -182,12 +204,12 @@ void Bild_eintragen(Albumtabelle& alben, const Picbuf& quelle, int album, int& p
 }
 
 void Bild_hinzufuegen(Albumtabelle& alben, const Picbuf& quelle, int album, int& platz, QString& pfad,
-                      const QString& name, int& typ, int seite)
+                      const QString& name, int& typ, int seite, Pfad::Ordnerabbild* ordner)
 {
     if (typ == Bildtyp::NachEndung)
         typ = Bildtyp_aus_Name(name);
     bool fehlt = false;
-    const Bild_Eintrag b = aufnehmen(alben, quelle, album, platz, pfad, name, typ, seite, fehlt);
+    const Bild_Eintrag b = aufnehmen(alben, quelle, album, platz, pfad, name, typ, seite, fehlt, ordner);
     Album_Eintrag& r = alben.album(album);
     const QImage thumbnail = Thumbnail_machen(quelle.bild(), quelle.Originalgroesse(), r.Zellgroesse, r.Farbtiefe,
                                               Beschriftung(zeigtAbbildungen(r), platz, name), fehlt);

@@ -7,6 +7,9 @@
 class Picbuf;
 class Albumtabelle;
 struct Album_Eintrag;
+namespace Pfad {
+class Ordnerabbild;
+}
 
 // The album store: making albums and entering their pictures with thumbnails
 // into the album table.
@@ -31,8 +34,10 @@ void Bild_eintragen(Albumtabelle& alben, const Picbuf& quelle, int album, int& p
 // Adds a picture and makes its final thumbnail: the square cell with the
 // picture scaled into it and the caption band, in the album's colours.
 // `typ` 0 is taken from the name's last four characters and handed back.
+// Many pictures from the same folders (a key's figures) find their files
+// through `ordner`, which reads each folder once.
 void Bild_hinzufuegen(Albumtabelle& alben, const Picbuf& quelle, int album, int& platz, QString& pfad,
-                      const QString& name, int& typ, int seite);
+                      const QString& name, int& typ, int seite, Pfad::Ordnerabbild* ordner = nullptr);
 
 // The caption of album n's window: "Album 1: Carabus.imk( 1)".
 QString Albumfenster_Titel(int n, const Album_Eintrag& album);

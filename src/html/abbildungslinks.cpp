@@ -232,6 +232,87 @@ std::optional<QString> Linkdatei_lesen(const QString& eintrag, const QString& gr
     return cp1252::dekodieren(*inhalt).trimmed();
 }
 
+namespace {
+
+// The text while its references are linked, written once from front to
+// back rather than changed in place: what is done is in `fertig`; what is
+// still to be read is `kopf` (the end of a link just made, which is read
+// again as if it stood in the text) followed by the text from `von`.
+class Verlinkung
+{
+public:
+    explicit Verlinkung(const QString& text) : m_text(text) { m_fertig.reserve(text.size() + text.size() / 8); }
+
+    // Where `c` first stands in what is left, from `ab`; -1 for nowhere.
+    qsizetype finden(QChar c, qsizetype ab) const
+    {
+        if (ab < m_kopf.size()) {
+            if (const qsizetype p = m_kopf.indexOf(c, ab); p >= 0)
+                return p;
+            ab = m_kopf.size();
+        }
+        const qsizetype p = m_text.indexOf(c, m_von + ab - m_kopf.size());
+        return p < 0 ? -1 : p - m_von + m_kopf.size();
+    }
+
+    QString mitte(qsizetype ab, qsizetype laenge) const
+    {
+        const qsizetype k = m_kopf.size();
+        if (ab + laenge <= k)
+            return m_kopf.mid(ab, laenge);
+        if (ab >= k)
+            return m_text.mid(m_von + ab - k, laenge);
+        QString teil = m_kopf.mid(ab);
+        teil += QStringView(m_text).mid(m_von, ab + laenge - k);
+        return teil;
+    }
+
+    // The first `n` characters of what is left are done.
+    void abschliessen(qsizetype n)
+    {
+        const qsizetype k = m_kopf.size();
+        if (n <= k) {
+            m_fertig += QStringView(m_kopf).left(n);
+            m_kopf.remove(0, n);
+            return;
+        }
+        m_fertig += m_kopf;
+        m_fertig += QStringView(m_text).mid(m_von, n - k);
+        m_von += n - k;
+        m_kopf.clear();
+    }
+
+    // What is left from `ab` to `bis` (inclusive) becomes `neu`, of which
+    // the first `fertig` characters are done and the rest is read again.
+    void ersetzen(qsizetype ab, qsizetype bis, const QString& neu, qsizetype fertig)
+    {
+        abschliessen(ab);
+        bis -= ab;
+        m_fertig += QStringView(neu).left(fertig);
+        const qsizetype k = m_kopf.size();
+        if (bis < k) {
+            m_kopf = neu.mid(fertig) + m_kopf.mid(bis + 1);
+        } else {
+            m_von += bis + 1 - k;
+            m_kopf = neu.mid(fertig);
+        }
+    }
+
+    QString ergebnis()
+    {
+        abschliessen(m_kopf.size() + m_text.size() - m_von);
+        return std::move(m_fertig);
+    }
+
+private:
+    const QString& m_text;
+    qsizetype m_von = 0;
+    QString m_kopf;
+    QString m_fertig;
+};
+
+} // namespace
+
 void Abbildungen_verlinken(QString& text, Abbildungsstand& s)
 {
     s.marken = QStringList(s.bilder.size(), QString());
@@ -239,21 +320,22 @@ void Abbildungen_verlinken(QString& text, Abbildungsstand& s)
     Bildindex bilder(s.bilder, s.gruppenordner, s.stammverzeichnis);
     const Linkdateinamen namen(s.gruppenordner);
     const QString nummeriert = Edition::aktuell().abbildungsverweis;
-    qsizetype ab = 0;
-    for (qsizetype a = text.indexOf(u'[', ab); a >= 0; a = text.indexOf(u'[', ab)) {
-        const qsizetype zu = text.indexOf(u']', a + 1);
+    Verlinkung v(text);
+    for (qsizetype a = v.finden(u'[', 0); a >= 0; a = v.finden(u'[', 0)) {
+        const qsizetype zu = v.finden(u']', a + 1);
         if (zu < 0)
             break;
-        const QString verweis = text.mid(a, zu - a + 1);
+        const QString verweis = v.mitte(a, zu - a + 1);
         if (verweis.contains(nummeriert)) {
-            ab = a + 1;
+            v.abschliessen(a + 1);
             continue;
         }
         const QString neu = verlinken(s, index, bilder, namen, verweis.mid(1, verweis.size() - 2));
-        text.replace(a, verweis.size(), neu);
+        // Reading goes on after the link's first bracket.
         const qsizetype klammer = neu.indexOf(u'[');
-        ab = a + (klammer >= 0 ? klammer + 1 : neu.size());
+        v.ersetzen(a, zu, neu, klammer >= 0 ? klammer + 1 : neu.size());
     }
+    text = v.ergebnis();
 }
 
 QList<Verweisersatz> Verweisstellen(const QString& rohtext, const QString& alt, const QString& neu,

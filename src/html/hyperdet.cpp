@@ -3,7 +3,6 @@
 #include "html/seitenhilfen.h"
 #include "html/zeilen.h"
 #include "platform/cp1252.h"
-#include "shared/symboltabelle.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -31,9 +30,12 @@ QString sprungziel(const QString& name, bool englisch)
                     : QLatin1String("<A HREF=\"javascript: gehezu('#") + name + QLatin1String("');\">");
 }
 
+// How many characters a pass goes between two reports of its progress.
+constexpr qsizetype kMeldeschritt = 1 << 16;
+
 // Pass 1. The text is copied into `aus` piece by piece; `rest` marks where
-// the part not yet copied begins.
-QString vorwaerts(const QString& t, bool englisch)
+// the part not yet copied begins. `melden` is told how far it has come.
+std::optional<QString> vorwaerts(const QString& t, bool englisch, const std::function<bool(qsizetype)>& melden)
 {
     // Anchors the text already holds: a lead keeps an anchor that stands
     // after it and gets no second one.
@@ -58,7 +60,13 @@ QString vorwaerts(const QString& t, bool englisch)
     };
 
     qsizetype q = rest;
+    qsizetype meldung = kMeldeschritt;
     while (n - rest > 3 && q + 3 <= n) {
+        if (q >= meldung) {
+            if (!melden(q))
+                return std::nullopt;
+            meldung = q + kMeldeschritt;
+        }
         const QChar c0 = t[q], c1 = t[q + 1], c2 = t[q + 2];
         if (c2 == u'#' && c1 != u'"' && c1 != u'&' && !(c0 == u'A' && c1 == u'>')
             && !Raute_in_Tag_oder_Ziel(t, q + 2)) {
@@ -111,15 +119,13 @@ QString leerzeichenFehlt(qsizetype position)
                          + QString::number(position));
 }
 
-struct Einfuegung
-{
-    qsizetype stelle;
-    QString text;
-};
+using Einfuegung = Hyperdet_Rumpf::Einfuegung;
 
-// Pass 2. The back-links are gathered on the unchanged text and put in at the
-// end; a message names the place as the text then stands.
-void rueckwaerts(QString& t, QStringList& meldungen, bool englisch)
+// Pass 2. The back-links are gathered on the unchanged text, to go in when
+// the body is written; a message names the place as the text then stands.
+// None when `melden`, told how far it has come, cancels it.
+std::optional<QList<Einfuegung>> rueckwaerts(const QString& t, QStringList& meldungen, bool englisch,
+                                             const std::function<bool(qsizetype)>& melden)
 {
     QHash<QString, qsizetype> anker;   // first '"'name'"' of each anchor name
     for (qsizetype p = t.indexOf(QLatin1String("\"anKer")); p >= 0;
@@ -138,7 +144,13 @@ void rueckwaerts(QString& t, QStringList& meldungen, bool englisch)
         return stelle + mehr;
     };
 
+    qsizetype meldung = kMeldeschritt;
     for (qsizetype p = t.indexOf(QLatin1String("#anKer")); p >= 0; p = t.indexOf(QLatin1String("#anKer"), p + 6)) {
+        if (p >= meldung) {
+            if (!melden(p))
+                return std::nullopt;
+            meldung = p + kMeldeschritt;
+        }
         const QString folge = t.mid(p + 1, 30);
         if (!folge.contains(QLatin1String("...")))
             continue;
@@ -171,62 +183,64 @@ void rueckwaerts(QString& t, QStringList& meldungen, bool englisch)
         einfuegungen.append({marke + 1, sprungziel(verweisend, englisch)});
         einfuegungen.append({e, QStringLiteral("</A>")});
     }
-    if (einfuegungen.isEmpty())
-        return;
     std::stable_sort(einfuegungen.begin(), einfuegungen.end(),
                      [](const Einfuegung& a, const Einfuegung& b) { return a.stelle < b.stelle; });
-    QString aus;
-    aus.reserve(t.size() + einfuegungen.size() * 48);
-    qsizetype von = 0;
-    for (const Einfuegung& e : einfuegungen) {
-        aus += QStringView(t).mid(von, e.stelle - von);
-        aus += e.text;
-        von = e.stelle;
-    }
-    aus += QStringView(t).mid(von);
-    t = aus;
+    return einfuegungen;
 }
 
 } // namespace
 
-void Hyperdet(QString& text, QStringList& meldungen, bool englisch)
+QList<QStringView> Hyperdet_Rumpf::stuecke() const
 {
-    text = vorwaerts(text, englisch);
-    rueckwaerts(text, meldungen, englisch);
+    QList<QStringView> teile;
+    teile.reserve(2 * einfuegungen.size() + 1);
+    qsizetype von = 0;
+    for (const Einfuegung& e : einfuegungen) {
+        teile.append(QStringView(text).mid(von, e.stelle - von));
+        teile.append(e.text);
+        von = e.stelle;
+    }
+    teile.append(QStringView(text).mid(von));
+    return teile;
 }
 
-void Symbolzeichen_ersetzen(QString& text)
+QString Hyperdet_Rumpf::zusammen() const
 {
-    // The signs by their Windows-1252 code.
-    QString entitaet[256];
-    bool zeichen[256] = {};
-    for (const Symbol_Eintrag& s : Symboltabelle()) {
-        entitaet[s.Zeichen & 0xFF] = s.Entitaet;
-        zeichen[s.Zeichen & 0xFF] = true;
-    }
-    const auto istZeichen = [&](QChar c) {
-        const int code = cp1252::code(c);
-        return code >= 0 && zeichen[code];
-    };
-    const QChar* quelle = text.constData();
-    const qsizetype n = text.size();
-    qsizetype i = 0;
-    while (i < n && !istZeichen(quelle[i]))
-        ++i;
-    if (i == n)
-        return;
+    if (einfuegungen.isEmpty())
+        return text;
+    const QList<QStringView> teile = stuecke();
+    qsizetype laenge = 0;
+    for (const QStringView teil : teile)
+        laenge += teil.size();
     QString aus;
-    aus.reserve(n + n / 16);
-    qsizetype von = 0;
-    for (; i < n; ++i) {
-        if (!istZeichen(quelle[i]))
-            continue;
-        aus += QStringView(quelle + von, i - von);
-        aus += entitaet[cp1252::code(quelle[i])];
-        von = i + 1;
-    }
-    aus += QStringView(quelle + von, n - von);
-    text = aus;
+    aus.reserve(laenge);
+    for (const QStringView teil : teile)
+        aus += teil;
+    return aus;
+}
+
+std::optional<Hyperdet_Rumpf> Hyperdet_Stuecke(QString text, QStringList& meldungen, bool englisch,
+                                               const Hyperdet_Fortschritt& fortschritt)
+{
+    // Each pass counts for the length of the text it reads.
+    const qint64 n = text.size();
+    std::optional<QString> eins =
+        vorwaerts(text, englisch, [&](qsizetype q) { return !fortschritt || fortschritt(q, 2 * n); });
+    if (!eins)
+        return std::nullopt;
+    text.clear();
+    const qint64 m = std::max<qint64>(eins->size(), 1);
+    auto einfuegungen = rueckwaerts(*eins, meldungen, englisch, [&](qsizetype p) {
+        return !fortschritt || fortschritt(n + n * p / m, 2 * n);
+    });
+    if (!einfuegungen)
+        return std::nullopt;
+    return Hyperdet_Rumpf{std::move(*eins), std::move(*einfuegungen)};
+}
+
+void Hyperdet(QString& text, QStringList& meldungen, bool englisch)
+{
+    text = Hyperdet_Stuecke(std::move(text), meldungen, englisch, nullptr)->zusammen();
 }
 
 void Geschlechtszeichen_ausschreiben(QString& text)

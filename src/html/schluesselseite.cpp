@@ -23,28 +23,36 @@ namespace {
 
 const QLatin1String kCrLf("\r\n");
 
-// The raw text as the rows read it: up to the first "|||", every line feed
-// after a carriage return, tabs as blanks.
-QString vorbereiten(QString text)
+// The raw text as the rows read it: with a line break added, up to the
+// first "|||", every line feed after a carriage return, tabs as blanks;
+// written in one pass.
+QString vorbereiten(const QString& rohtext)
 {
-    text += kCrLf;
-    const qsizetype ende = text.indexOf(QLatin1String("|||"));
-    if (ende >= 0)
-        text.truncate(ende);
-    text.replace(u'\t', u' ');
-    if (!text.contains(u'\n'))
-        return text;
+    const qsizetype ende = rohtext.indexOf(QLatin1String("|||"));
+    const QStringView roh = QStringView(rohtext).left(ende >= 0 ? ende : rohtext.size());
     QString aus;
-    aus.reserve(text.size() + text.size() / 16);
-    qsizetype von = 0;
-    for (qsizetype lf = text.indexOf(u'\n'); lf >= 0; lf = text.indexOf(u'\n', lf + 1)) {
-        if (lf > 0 && text[lf - 1] == u'\r')
-            continue;
-        aus += QStringView(text).mid(von, lf - von);
-        aus += u'\r';
-        von = lf;
-    }
-    aus += QStringView(text).mid(von);
+    aus.reserve(roh.size() + roh.size() / 16 + 2);
+    const auto schreiben = [&aus](QStringView teil) {
+        qsizetype von = 0;
+        for (qsizetype i = 0; i < teil.size(); ++i) {
+            const QChar c = teil[i];
+            if (c != u'\t' && c != u'\n')
+                continue;
+            aus += teil.mid(von, i - von);
+            if (c == u'\t') {
+                aus += u' ';
+            } else {
+                if (i == 0 || teil[i - 1] != u'\r')
+                    aus += u'\r';
+                aus += c;
+            }
+            von = i + 1;
+        }
+        aus += teil.mid(von);
+    };
+    schreiben(roh);
+    if (ende < 0)
+        schreiben(u"\r\n");
     return aus;
 }
 
@@ -164,30 +172,53 @@ Seitenergebnis HTML_erzeugen(const Seitenauftrag& a)
                             [&abb](int nummer) { return Webkopie_anlegen(nummer, abb); });
         if (k <= verbunden)
             laenge += zeile.laenge();
-        if (!weiter(a, 250 + 650 * qint64(k) / n))
+        if (!weiter(a, 250 + 450 * qint64(k) / n))
             return abbrechen();
     }
     QString rumpf;
     rumpf.reserve(laenge + laenge / 8);
-    for (int k = 1; k <= verbunden; ++k)
+    for (int k = 1; k <= verbunden; ++k) {
         tabelle.zeilen[k - 1].anhaengen(rumpf);
-    Hyperdet(rumpf, ergebnis.aenderungen.meldungen, englisch);
-    if (englisch)
-        Geschlechtszeichen_ausschreiben(rumpf);
-    else
-        Symbolzeichen_ersetzen(rumpf);
+        if (!weiter(a, 700 + 20 * qint64(k) / verbunden))
+            return abbrechen();
+    }
+    // The body goes into the page's bytes from its pieces; only the English
+    // signs, which join across them, need it whole.
+    const std::optional<Hyperdet_Rumpf> verlinkt =
+        Hyperdet_Stuecke(std::move(rumpf), ergebnis.aenderungen.meldungen, englisch,
+                         [&a](qint64 erledigt, qint64 gesamt) { return weiter(a, 720 + 200 * erledigt / gesamt); });
+    if (!verlinkt)
+        return abbrechen();
+    QString ausgeschrieben;
+    QList<Seitenstueck> koerper;
+    if (englisch) {
+        ausgeschrieben = verlinkt->zusammen();
+        Geschlechtszeichen_ausschreiben(ausgeschrieben);
+        koerper.append({ausgeschrieben});
+    } else {
+        for (const QStringView teil : verlinkt->stuecke())
+            koerper.append({teil, true});
+    }
     if (!weiter(a, 950))
         return abbrechen();
 
     // The page's pieces go straight into its bytes: the body is most of it.
     const bool rahmen = englisch || a.einstellungen.Frames_ein;
-    QStringList stuecke = {Vorlagen::Seitenanfang(w, rahmen), kCrLf, rumpf};
+    QStringList vorn = {Vorlagen::Seitenanfang(w, rahmen), kCrLf};
+    QStringList hinten;
     for (int k = n - tabelle.namenslistenMerker; k <= n; ++k)
-        stuecke.append(tabelle.zeilen[k - 1].html());
-    stuecke << kCrLf << Vorlagen::Tabellenende(w) << kCrLf << Vorlagen::Seitenende(w, rahmen);
-    const QByteArray seite = Seitenbytes(stuecke);
-    stuecke.clear();
-    rumpf.clear();
+        hinten.append(tabelle.zeilen[k - 1].html());
+    hinten << kCrLf << Vorlagen::Tabellenende(w) << kCrLf << Vorlagen::Seitenende(w, rahmen);
+    QList<Seitenstueck> stuecke;
+    for (const QString& stueck : vorn)
+        stuecke.append({stueck});
+    stuecke += koerper;
+    for (const QString& stueck : hinten)
+        stuecke.append({stueck});
+    const std::optional<QByteArray> seite =
+        Seitenbytes(stuecke, [&a](qint64 erledigt, qint64 gesamt) { return weiter(a, 950 + 50 * erledigt / gesamt); });
+    if (!seite)
+        return abbrechen();
     const QString stammdatei = w.dateistamm + QLatin1String(".htm");
     if (rahmen) {
         ergebnis.dateien.append({ordnerdatei(a.gruppenordner, QStringLiteral("tabellen"),
@@ -195,12 +226,12 @@ Seitenergebnis HTML_erzeugen(const Seitenauftrag& a)
                                  Seitenbytes(Vorlagen::Kopfseite(w))});
         ergebnis.dateien.append({ordnerdatei(a.gruppenordner, QStringLiteral("tabellen"),
                                              QLatin1String("body_") + stammdatei),
-                                 seite});
+                                 *seite});
         ergebnis.dateien.append({ordnerdatei(a.gruppenordner, QStringLiteral("texte"), stammdatei),
                                  Seitenbytes(Vorlagen::Rahmenseite(w))});
     } else {
         ergebnis.dateien.append(
-            {ordnerdatei(a.gruppenordner, QStringLiteral("texte"), stammdatei), seite});
+            {ordnerdatei(a.gruppenordner, QStringLiteral("texte"), stammdatei), *seite});
     }
     ergebnis.zeilen = std::move(tabelle.zeilen);
     ergebnis.aenderungen.abbildungsliste = abb.liste;

@@ -3,11 +3,13 @@
 #include "platform/cp1252.h"
 #include "platform/dialoge.h"
 #include "platform/pfad.h"
+#include "shared/symboltabelle.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 
 #include <algorithm>
+#include <array>
 
 #include <locale.h>
 #include <stdlib.h>
@@ -197,26 +199,65 @@ QByteArray zahlreferenz(QStringView text, qsizetype& i)
     return "&#" + QByteArray::number(quint32(punkt)) + ';';
 }
 
+// The bytes each sign of the symbol font is written as, by its
+// Windows-1252 code; empty for every other character.
+struct Zeichenbytes
+{
+    std::array<QByteArray, 256> bytes;
+
+    explicit Zeichenbytes(bool fuellen)
+    {
+        if (!fuellen)
+            return;
+        for (const Symbol_Eintrag& s : Symboltabelle())
+            bytes[s.Zeichen & 0xFF] = Seitenbytes(s.Entitaet);
+    }
+
+    // The sign's bytes for a character of Windows-1252 code `code`, or none.
+    const QByteArray* fuer(int code) const
+    {
+        return code >= 0 && !bytes[code].isEmpty() ? &bytes[code] : nullptr;
+    }
+};
+
+// How many characters go between two reports of the progress.
+constexpr qsizetype kMeldeschritt = 1 << 16;
+
 // The page's bytes are counted first, so a page of megabytes is written
-// into one buffer once.
-qsizetype bytelaenge(QStringView text)
+// into one buffer once. Both passes tell `melden` how many characters of the
+// piece they have read; -1 when it cancels.
+qsizetype bytelaenge(QStringView text, const Zeichenbytes* zeichen, const std::function<bool(qsizetype)>& melden)
 {
     qsizetype laenge = 0;
-    for (qsizetype i = 0; i < text.size(); ++i)
-        laenge += cp1252::code(text[i]) >= 0 ? 1 : zahlreferenz(text, i).size();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (i % kMeldeschritt == kMeldeschritt - 1 && melden && !melden(i))
+            return -1;
+        const int code = cp1252::code(text[i]);
+        if (code < 0)
+            laenge += zahlreferenz(text, i).size();
+        else if (const QByteArray* z = zeichen ? zeichen->fuer(code) : nullptr)
+            laenge += z->size();
+        else
+            ++laenge;
+    }
     return laenge;
 }
 
-char* bytesSchreiben(QStringView text, char* ziel)
+char* bytesSchreiben(QStringView text, char* ziel, const Zeichenbytes* zeichen,
+                     const std::function<bool(qsizetype)>& melden)
 {
     for (qsizetype i = 0; i < text.size(); ++i) {
+        if (i % kMeldeschritt == kMeldeschritt - 1 && melden && !melden(i))
+            return nullptr;
         const int code = cp1252::code(text[i]);
-        if (code >= 0) {
+        if (code < 0) {
+            const QByteArray referenz = zahlreferenz(text, i);
+            ziel = std::copy(referenz.cbegin(), referenz.cend(), ziel);
+        } else if (const QByteArray* z = zeichen ? zeichen->fuer(code) : nullptr) {
+            ziel = std::copy(z->cbegin(), z->cend(), ziel);
+        } else {
             *ziel++ = static_cast<char>(code);
-            continue;
         }
-        const QByteArray referenz = zahlreferenz(text, i);
-        ziel = std::copy(referenz.cbegin(), referenz.cend(), ziel);
     }
     return ziel;
 }
@@ -225,18 +266,59 @@ char* bytesSchreiben(QStringView text, char* ziel)
 
 QByteArray Seitenbytes(const QString& seite)
 {
-    return Seitenbytes(QStringList{seite});
+    return Seitenbytes(QList<Seitenstueck>{{seite}});
 }
 
 QByteArray Seitenbytes(const QStringList& stuecke)
 {
-    qsizetype laenge = 0;
+    QList<Seitenstueck> teile;
+    teile.reserve(stuecke.size());
     for (const QString& stueck : stuecke)
-        laenge += bytelaenge(stueck);
+        teile.append({stueck});
+    return Seitenbytes(teile);
+}
+
+QByteArray Seitenbytes(const QList<Seitenstueck>& stuecke)
+{
+    return *Seitenbytes(stuecke, nullptr);
+}
+
+std::optional<QByteArray> Seitenbytes(const QList<Seitenstueck>& stuecke,
+                                      const std::function<bool(qint64 erledigt, qint64 gesamt)>& fortschritt)
+{
+    const bool mitZeichen = std::any_of(stuecke.cbegin(), stuecke.cend(), [](const Seitenstueck& s) { return s.zeichen; });
+    const Zeichenbytes zeichen(mitZeichen);
+    // Each pass counts for the length of the pieces.
+    qint64 zeichenzahl = 0;
+    for (const Seitenstueck& stueck : stuecke)
+        zeichenzahl += stueck.text.size();
+    // Reported inside a long piece and after the pieces that end a step.
+    qint64 gelesen = 0;
+    qint64 gemeldet = 0;
+    const std::function<bool(qsizetype)> melden = [&](qsizetype imStueck) {
+        gemeldet = gelesen + imStueck;
+        return fortschritt(gemeldet, 2 * zeichenzahl);
+    };
+    const std::function<bool(qsizetype)> keine;
+    const std::function<bool(qsizetype)>& innen = fortschritt ? melden : keine;
+    const auto weiter = [&](const Seitenstueck& stueck) {
+        gelesen += stueck.text.size();
+        return !fortschritt || gelesen - gemeldet < kMeldeschritt || melden(0);
+    };
+    qsizetype laenge = 0;
+    for (const Seitenstueck& stueck : stuecke) {
+        const qsizetype l = bytelaenge(stueck.text, stueck.zeichen ? &zeichen : nullptr, innen);
+        if (l < 0 || !weiter(stueck))
+            return std::nullopt;
+        laenge += l;
+    }
     QByteArray bytes(laenge, Qt::Uninitialized);
     char* ziel = bytes.data();
-    for (const QString& stueck : stuecke)
-        ziel = bytesSchreiben(stueck, ziel);
+    for (const Seitenstueck& stueck : stuecke) {
+        ziel = bytesSchreiben(stueck.text, ziel, stueck.zeichen ? &zeichen : nullptr, innen);
+        if (!ziel || !weiter(stueck))
+            return std::nullopt;
+    }
     return bytes;
 }
 

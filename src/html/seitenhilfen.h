@@ -1,9 +1,13 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+
+#include <functional>
+#include <optional>
 
 // Small pieces every stage of a key page shares.
 namespace Seitenhilfen {
@@ -62,5 +66,20 @@ bool Veroeffentlichen(const QString& name, int modus);
 // their concatenation, without joining them first.
 QByteArray Seitenbytes(const QString& seite);
 QByteArray Seitenbytes(const QStringList& stuecke);
+
+// A piece of a page for Seitenbytes. In a piece with `zeichen` the sex and
+// life-form signs of the symbol font are written as the entities of their
+// Unicode signs, from the program's table of signs (Symbolzeichen_ersetzen).
+struct Seitenstueck
+{
+    QStringView text;
+    bool zeichen = false;
+};
+QByteArray Seitenbytes(const QList<Seitenstueck>& stuecke);
+
+// The same for a page of megabytes, telling `fortschritt` how far it has come
+// in characters of the pieces; none when it cancels.
+std::optional<QByteArray> Seitenbytes(const QList<Seitenstueck>& stuecke,
+                                      const std::function<bool(qint64 erledigt, qint64 gesamt)>& fortschritt);
 
 } // namespace Seitenhilfen

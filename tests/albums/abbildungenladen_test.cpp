@@ -10,6 +10,7 @@
 #include "shared/texttabelle.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTimer>
 #include <QTemporaryDir>
 
@@ -119,6 +120,8 @@ TEST_F(AbbildungenLaden, DasAlbumDesSchluessels)
     ASSERT_EQ(alben.Bildanzahl(1), 1);
     EXPECT_EQ(alben.bild(1, 1).Dateiname, QStringLiteral("A.JPG"));
     EXPECT_EQ(alben.bild(1, 1).Breite, 40);
+    // The file, named in another letter case, is found for its length too.
+    EXPECT_EQ(alben.bild(1, 1).Dateilaenge, QFileInfo(gruppe + QStringLiteral("bilder/A.jpg")).size());
     EXPECT_EQ(alben.Abbildungsmarke(1, 1), QStringLiteral("1"));
     // Laid out once, at the end.
     EXPECT_EQ(beobachter.nur(QStringLiteral("anordnen")), QStringList{QStringLiteral("anordnen 1")});

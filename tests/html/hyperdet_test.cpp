@@ -1,9 +1,12 @@
 // Lead anchors, result links and back-links; the signs of a page.
 #include "html/hyperdet.h"
+#include "html/seitenhilfen.h"
 #include "seiten_hilfen.h"
 #include "shared/symboltabelle.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -135,10 +138,66 @@ TEST(Zeichen, EntitaetenUndWoerter)
         {"Arbeiter", zeichen(159), QStringLiteral("&#9791;"), zeichen(159)},
     };
     for (const Fall& f : faelle) {
-        QString de = f.text, en = f.text;
-        Symbolzeichen_ersetzen(de);
+        QString en = f.text;
         Geschlechtszeichen_ausschreiben(en);
-        EXPECT_EQ(de, f.deutsch) << f.name;
+        EXPECT_EQ(Seitenhilfen::Seitenbytes(QList<Seitenhilfen::Seitenstueck>{{f.text, true}}), f.deutsch.toLatin1())
+            << f.name;
         EXPECT_EQ(en, f.englisch) << f.name;
+    }
+}
+
+TEST(Zeichen, NurImRumpfAlsEntitaet)
+{
+    Symboltabelle_fuellen();
+    // The page's head and foot keep a sign as its own byte; the body's
+    // pieces, however split, write it as its entity.
+    const QString m = zeichen(131);
+    const QString kopf = QStringLiteral("a") + m, rumpf = QStringLiteral("b") + m + QStringLiteral("c");
+    const QList<Seitenhilfen::Seitenstueck> stuecke = {
+        {kopf}, {QStringView(rumpf).left(2), true}, {QStringView(rumpf).mid(2), true}, {kopf}};
+    EXPECT_EQ(Seitenhilfen::Seitenbytes(stuecke), QByteArray("a\x83" "b&#9794;c" "a\x83"));
+}
+
+namespace {
+
+// A body of many leads, each result pointing to the next lead.
+QString langerRumpf(int leitzeilen)
+{
+    QString t;
+    for (int i = 1; i <= leitzeilen; ++i)
+        t += QStringLiteral("<TR><TD> #%1 Halsschild quer ...%2 </TD></TR>\r\n").arg(i).arg(i + 1);
+    return t;
+}
+
+} // namespace
+
+TEST(Hyperdet, LangerRumpfMeldetFortschrittUndLaesstSichAbbrechen)
+{
+    const QString text = langerRumpf(8000);
+    QStringList meldungen;
+    QList<qint64> staende;
+    qint64 ganz = 0;
+    const auto stuecke = Hyperdet_Stuecke(text, meldungen, false, [&](qint64 erledigt, qint64 gesamt) {
+        staende.append(erledigt);
+        ganz = gesamt;
+        return true;
+    });
+    ASSERT_TRUE(stuecke);
+    const QString ganzerRumpf = stuecke->zusammen();
+    EXPECT_TRUE(ganzerRumpf.contains(anker(QStringLiteral("1"))));
+    EXPECT_TRUE(ganzerRumpf.contains(zurueck(QStringLiteral("7999"), QStringLiteral("8000"))));
+    // Both passes report, in order, and never past the whole.
+    ASSERT_GE(staende.size(), 4);
+    EXPECT_TRUE(std::is_sorted(staende.cbegin(), staende.cend()));
+    EXPECT_LT(staende.first(), ganz / 2);
+    EXPECT_GT(staende.last(), ganz / 2);
+    EXPECT_LE(staende.last(), ganz);
+
+    // Cancelled in either pass: no body, and no message.
+    for (const qint64 bei : {qint64(1), ganz / 2 + 1}) {
+        QStringList m;
+        const auto abgebrochen = Hyperdet_Stuecke(text, m, false, [bei](qint64 erledigt, qint64) { return erledigt < bei; });
+        EXPECT_FALSE(abgebrochen) << bei;
+        EXPECT_TRUE(m.isEmpty());
     }
 }

@@ -197,3 +197,42 @@ TEST_F(Seitenabbruch, AbgebrochenBleibtAllesWieEsWar)
     EXPECT_NE(dateien().value(gruppe(QStringLiteral("tabellen/body_gross.htm"))), QByteArray("<html>alter Rumpf</html>"));
     EXPECT_TRUE(QFile::exists(gruppe(QStringLiteral("bilder/B.JPG"))));
 }
+
+// After the rows the whole body is linked and written: the wait keeps
+// counting meanwhile, and a cancel there leaves everything as it was too.
+TEST_F(Seitenabbruch, AbgebrochenNachDenZeilenBleibtAllesWieEsWar)
+{
+    ASSERT_TRUE(Bestimmungstabelle_oeffnen(gruppe(QStringLiteral("ascii/gross.txt")), QStringLiteral("gross.txt")));
+    QPointer<frmBook> f = qobject_cast<frmBook*>(Textfenster(Textanzahl()));
+    ASSERT_TRUE(f);
+    QCoreApplication::processEvents();
+    QTest::mouseClick(mdi->Check1(), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    const QMap<QString, QByteArray> vorher = dateien();
+    const QString rohtext = f->zieltext().text();
+
+    auto* hinweis = mdi->findChild<QLabel*>(QStringLiteral("Label3"));
+    ASSERT_TRUE(hinweis);
+    SkriptDialoge dialoge;
+    int gesehen = -1;
+    QTimer takt;
+    QObject::connect(&takt, &QTimer::timeout, [&] {
+        const int stand = hinweis->text().section(u' ', 2, 2).toInt();
+        if (gesehen >= 0 || !dialoge.warteanzeigeOffen() || stand <= 70)
+            return;
+        gesehen = stand;
+        dialoge.warteanzeigeAbbrechen();
+    });
+    takt.start(1);
+    QAction* befehl = f->findChild<QAction*>(QStringLiteral("mnuHTML"));
+    ASSERT_TRUE(befehl);
+    befehl->trigger();
+    takt.stop();
+    QCoreApplication::processEvents();
+
+    ASSERT_GE(gesehen, 0) << "the wait did not count after the rows";
+    ASSERT_TRUE(f);
+    EXPECT_EQ(dateien(), vorher);
+    EXPECT_EQ(f->zieltext().text(), rohtext);
+    EXPECT_FALSE(f->eintrag().Geaendert);
+}
