@@ -130,9 +130,9 @@ void Abbildungen_formatieren(Formatierlauf& lauf)
 {
     Formatierziel& ziel = lauf.ziel;
     RichBox& puffer = lauf.puffer;
-    // The list and the album's marks are the window's only once the pass
-    // has come to its end: a cancelled run leaves them as they were.
-    QStringList liste = ziel.abbildungsliste();
+    QStringList& liste = ziel.abbildungsliste();
+    // The album's marks are set once the pass has come to its end: a
+    // cancelled run leaves them as they were.
     QList<int> marken;
     const Edition& edition = Edition::aktuell();
     const QString praefix = edition.abbildungsverweis;   // "[Abb."
@@ -190,11 +190,8 @@ void Abbildungen_formatieren(Formatierlauf& lauf)
         puffer.setSelStart(puffer.length());
         q = puffer.find(QStringLiteral("["), q + 1, genau);
     }
-    if (lauf.Abgebrochen)
-        return;
-    ziel.abbildungsliste() = liste;
     // The marks are set afresh for what this run formats.
-    if (album) {
+    if (album && !lauf.Abgebrochen) {
         ziel.abbildungsmarkenLoeschen();
         for (int n : marken) {
             if (!ziel.abbildungMarkieren(n))

@@ -305,6 +305,7 @@ void laufen(Formatierziel& ziel, const QString& modus, const QString* text)
     // cancelled, so that a cancelled run leaves buffer, display, figure list
     // and album as they were.
     RichBox altePuffer;
+    const QStringList alteListe = ziel.abbildungsliste();
     if (!lauf.Blockmodus) {
         lauf.Mit_Fortschritt = true;
         lauf.Laufzeit.start();
@@ -332,13 +333,16 @@ void laufen(Formatierziel& ziel, const QString& modus, const QString* text)
         });
         if (!fensterDa())
             return;
-        // A cancelled run leaves out its remaining passes, not its exit.
+        // A run cancelled while a pass waited leaves out its remaining
+        // passes, not its exit; one cancelled through its wait leaves
+        // everything as it was.
         if (lauf.Abgebrochen)
             break;
         ++lauf.Passnummer;
     }
     if (lauf.fortschritt && lauf.fortschritt->abgebrochen()) {
         lauf.puffer.tauschen(altePuffer);
+        ziel.abbildungsliste() = alteListe;
         ziel.eintrag().Namen_geprueft = namenGeprueft;
         ziel.anzeigeZeigen(true);
         ziel.fokusAufAnzeige();
