@@ -8,7 +8,10 @@
 // final paragraphs and formatted fragments into a fresh document in one edit
 // and laying it out at the display's width. BM_FormatierenMitAnzeige, which
 // lays the display out to its end as well, may cost at most twice as much.
+// Luecke_ms is the longest stretch of a run in which no events ran
+// (ereignisluecke.h); a long run lets them run as it goes.
 
+#include "ereignisluecke.h"
 #include "formatierfenster.h"
 #include "schluesselgenerator.h"
 
@@ -34,17 +37,21 @@ void laufen(benchmark::State& state, bool mitEdit)
 {
     const QString text = Schluesselgenerator::erzeugen(int(state.range(0)));
     Fenster fenster(mitEdit);
+    Ereignisluecke luecke;
     for (auto _ : state) {
         state.PauseTiming();
         fenster.anzeige().setText(text);
         if (mitEdit)
             ganzLayouten(*fenster.anzeige().dokument());
         state.ResumeTiming();
+        luecke.beginnen();
         Formatieren(fenster, QStringLiteral("neu"));
         if (mitEdit)
             ganzLayouten(*fenster.anzeige().dokument());
+        luecke.beenden();
     }
     state.counters["Zeichen"] = double(text.size());
+    state.counters["Luecke_ms"] = luecke.groessteMs();
     state.SetComplexityN(state.range(0));
 }
 
@@ -130,6 +137,8 @@ BENCHMARK(BM_Neuformatieren)
 BENCHMARK(BM_FormatierenMitAnzeige)
     ->Arg(250)->Arg(500)->Arg(900)->Arg(2000)->Arg(5000)
     ->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+// A large key: the stretches without events.
+BENCHMARK(BM_FormatierenMitAnzeige)->Arg(20000)->Iterations(2)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

@@ -11,6 +11,10 @@
         <source>Formatieren</source>
         <translation>Formatting</translation>
     </message>
+    <message>
+        <source>Der Schlüssel wird formatiert ...</source>
+        <translation>Formatting the key ...</translation>
+    </message>
 </context>
 <context>
     <name>Abkuerzungen</name>

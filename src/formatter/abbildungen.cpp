@@ -131,6 +131,9 @@ void Abbildungen_formatieren(Formatierlauf& lauf)
     Formatierziel& ziel = lauf.ziel;
     RichBox& puffer = lauf.puffer;
     QStringList& liste = ziel.abbildungsliste();
+    // The album's marks are set once the pass has come to its end: a
+    // cancelled run leaves them as they were.
+    QList<int> marken;
     const Edition& edition = Edition::aktuell();
     const QString praefix = edition.abbildungsverweis;   // "[Abb."
     const QString gruppenordner = ziel.eintrag().Gruppenordner;
@@ -138,14 +141,10 @@ void Abbildungen_formatieren(Formatierlauf& lauf)
     const bool album = ziel.eintrag().Albumnummer >= 1;
     Webbilder::Meldungen meldungen;
 
-    // The marks are set afresh for what this run formats.
-    if (album)
-        ziel.abbildungsmarkenLoeschen();
-
     const RichBox::FindOptions genau = RichBox::FindOption::MatchCase | RichBox::FindOption::NoHighlight;
     Abbildungsindex index(liste, gruppenordner, stamm);
     int q = puffer.find(QStringLiteral("["), 0, genau);
-    while (q >= 0) {
+    while (q >= 0 && Lauf_weiter(lauf, q)) {
         const int ende = puffer.find(QStringLiteral("]"), q + 1, genau);
         // A "[" that nothing closes is no reference, and no later one can be
         // closed either: the rest of the text stays as written.
@@ -159,8 +158,8 @@ void Abbildungen_formatieren(Formatierlauf& lauf)
             // Already numbered: figure N keeps its number and its thumbnail
             // is marked; the text stays as it is even when N is unknown.
             const int n = spanne.startsWith(praefix) ? Abbildungsnummer(spanne.mid(praefix.size())) : 0;
-            if (album && n >= 1 && n <= liste.size() && !ziel.abbildungMarkieren(n))
-                lauf.Abbildungen_neu = true;
+            if (album && n >= 1 && n <= liste.size())
+                marken.append(n);
         } else {
             QString name = spanne.mid(1, spanne.size() - 2);
             bool vorhanden = true;
@@ -180,8 +179,8 @@ void Abbildungen_formatieren(Formatierlauf& lauf)
                 } else {
                     if (!edition.englisch() && Pfad::istAbsolut(name))
                         index.ersetzen(i, Abbildungsname(name, gruppenordner, stamm));
-                    if (album && !ziel.abbildungMarkieren(i + 1))
-                        lauf.Abbildungen_neu = true;
+                    if (album)
+                        marken.append(i + 1);
                 }
                 auswaehlen(puffer, q + 1, ende - q - 1);
                 puffer.setSelText(praefix.mid(1) + QString::number(i + 1));
@@ -190,6 +189,14 @@ void Abbildungen_formatieren(Formatierlauf& lauf)
 
         puffer.setSelStart(puffer.length());
         q = puffer.find(QStringLiteral("["), q + 1, genau);
+    }
+    // The marks are set afresh for what this run formats.
+    if (album && !lauf.Abgebrochen) {
+        ziel.abbildungsmarkenLoeschen();
+        for (int n : marken) {
+            if (!ziel.abbildungMarkieren(n))
+                lauf.Abbildungen_neu = true;
+        }
     }
     Webbilder::melden(meldungen);
 }

@@ -202,6 +202,21 @@ bool Formatieren_laeuft()
     return g_laeuft;
 }
 
+bool Lauf_weiter(Formatierlauf& lauf, int position)
+{
+    if (lauf.Abgebrochen || !lauf.Mit_Fortschritt)
+        return !lauf.Abgebrochen;
+    if (!lauf.fortschritt) {
+        if (!lauf.Laufzeit.hasExpired(Fortschritt::kTaktMs))
+            return true;
+        lauf.fortschritt = std::make_unique<Fortschritt>(Text::tr("Der Schlüssel wird formatiert ..."));
+    }
+    const qint64 laenge = std::max(1, lauf.puffer.length());
+    if (!lauf.fortschritt->weiter(lauf.Passnummer * laenge + std::min<qint64>(position, laenge),
+                                  lauf.Passanzahl * laenge))
+        lauf.Abgebrochen = true;
+    return !lauf.Abgebrochen;
+}
 
 Gruppenangaben Gruppenordner_fuer_Lauf()
 {
@@ -273,6 +288,7 @@ void laufen(Formatierziel& ziel, const QString& modus, const QString* text)
     lauf.Alte_Schreibmarke = lauf.Blockanfang;
     lauf.Blockende = lauf.Blockanfang + anzeige.selLength();
     Textfenster_Eintrag& satz = ziel.eintrag();
+    const bool namenGeprueft = satz.Namen_geprueft;
     if (!ziel.fliesstext())
         satz.Namen_geprueft = false;
     lauf.Fixieren_alt = satz.Fixieren_offen;
@@ -282,6 +298,23 @@ void laufen(Formatierziel& ziel, const QString& modus, const QString* text)
     if (neu)
         lauf.Abbildungen_neu = true;
     lauf.Blockmodus = ziel.fliesstext() && !neu;
+
+    // A whole-text run that takes a while shows its progress and may be
+    // cancelled. It works in the work buffer over a fresh document; the
+    // buffer's old one is kept aside and put back should the run be
+    // cancelled, so that a cancelled run leaves buffer, display, figure list
+    // and album as they were.
+    RichBox altePuffer;
+    const QStringList alteListe = ziel.abbildungsliste();
+    if (!lauf.Blockmodus) {
+        lauf.Mit_Fortschritt = true;
+        lauf.Laufzeit.start();
+        altePuffer.setFont(lauf.puffer.font());
+        altePuffer.tauschen(lauf.puffer);
+    }
+    QList<Pass> passes = textpasses();
+    passes << Weblinks_formatieren << Abbildungen_formatieren;
+    lauf.Passanzahl = int(passes.size());
 
     ausfuehren([&] {
         if (lauf.Blockmodus)
@@ -293,8 +326,6 @@ void laufen(Formatierziel& ziel, const QString& modus, const QString* text)
     });
     ausfuehren([&] { Format_zuruecksetzen(lauf); });
 
-    QList<Pass> passes = textpasses();
-    passes << Weblinks_formatieren << Abbildungen_formatieren;
     for (Pass pass : passes) {
         ausfuehren([&] {
             RichBox::Stapel stapel(lauf.puffer);
@@ -302,10 +333,25 @@ void laufen(Formatierziel& ziel, const QString& modus, const QString* text)
         });
         if (!fensterDa())
             return;
-        // A cancelled run leaves out its remaining passes, not its exit.
+        // A run cancelled while a pass waited leaves out its remaining
+        // passes, not its exit; one cancelled through its wait leaves
+        // everything as it was.
         if (lauf.Abgebrochen)
             break;
+        ++lauf.Passnummer;
     }
+    if (lauf.fortschritt && lauf.fortschritt->abgebrochen()) {
+        lauf.puffer.tauschen(altePuffer);
+        ziel.abbildungsliste() = alteListe;
+        ziel.eintrag().Namen_geprueft = namenGeprueft;
+        ziel.anzeigeZeigen(true);
+        ziel.fokusAufAnzeige();
+        ziel.knoepfeFreigeben(true);
+        return;
+    }
+    // The exit is not cancelled: its wait goes.
+    lauf.fortschritt.reset();
+    lauf.Mit_Fortschritt = false;
 
     // Exit: it always runs, whatever the passes met, so the display is never
     // left hidden; only a window that is gone has nothing to show. The album

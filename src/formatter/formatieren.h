@@ -18,6 +18,10 @@ struct Formatierlauf;
 // the run has ended. Cancelling the wait of a transfer cancels the run too.
 // A window that goes all the same is never touched again by the run. All web
 // fetches of a run end within one time limit (Webbilder::grenzen().laufMs).
+// A whole-text run that takes a while shows how far it came (the waiting
+// frame's count and a wait that can be cancelled) and holds back the user's
+// input and close requests meanwhile; cancelled there, it leaves display,
+// work buffer, figure list and album marks as they were.
 void Formatieren(Formatierziel& ziel, const QString& modus);
 
 // A whole-text run ("neu") over `text` instead of what the display holds:

@@ -2,10 +2,14 @@
 
 #include "shared/begleiter.h"
 #include "shared/formatierziel.h"
+#include "shared/wartehinweis.h"
 
 #include <QColor>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QString>
+
+#include <memory>
 
 // The working state of one run, shared by the passes under the names the
 // program has always used. All zero, false or empty at the start of a run.
@@ -36,7 +40,23 @@ struct Formatierlauf
     bool Abgebrochen = false;
     // All web fetches of the run end by then; later ones are not started.
     QDeadlineTimer Frist{QDeadlineTimer::Forever};
+
+    // A whole-text run that takes a while shows how far it came and may be
+    // cancelled: its wait comes up once the run has gone on for a moment
+    // (short runs show none), the passes counted, each sweeping the text
+    // once. A block is formatted without.
+    bool Mit_Fortschritt = false;
+    QElapsedTimer Laufzeit;
+    std::unique_ptr<Fortschritt> fortschritt;
+    int Passnummer = 0;
+    int Passanzahl = 1;
 };
+
+// Called by a pass as it sweeps the buffer, `position` being how far it came:
+// lets events run now and then during a whole-text run. False once the run
+// is cancelled (the user, or its window going): the pass then ends at once
+// and touches neither buffer nor window.
+bool Lauf_weiter(Formatierlauf& lauf, int position);
 
 // The passes, in the order a run calls them. Each sweeps the work buffer from
 // its start; errors of the rich-text box propagate to the run, which reports

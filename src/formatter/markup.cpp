@@ -42,12 +42,13 @@ int Verweisende(RichBox& puffer, int p)
 
 // Spans that run from a token to the first character of a terminator set,
 // coloured and bold: lead anchors and "+++" references.
-void Wortspannen_formatieren(RichBox& puffer, const QString& token, const QColor& farbe,
+void Wortspannen_formatieren(Formatierlauf& lauf, const QString& token, const QColor& farbe,
                              bool leerzeichen)
 {
+    RichBox& puffer = lauf.puffer;
     int ab = 0;
     int p;
-    while ((p = Token_finden(puffer, token, ab)) >= 0) {
+    while ((p = Token_finden(puffer, token, ab)) >= 0 && Lauf_weiter(lauf, p)) {
         const int ende = Spannenende(puffer, p, Wortmenge());
         if (leerzeichen)
             Leerzeichen_vor_Zeilenende(puffer, p, ende - p);
@@ -68,7 +69,7 @@ void Zeichen_faerben(RichBox& puffer, int position, const QColor& farbe)
 
 void Leitziffern_formatieren(Formatierlauf& lauf)
 {
-    Wortspannen_formatieren(lauf.puffer, QStringLiteral("#"), Farben::palette(9), false);
+    Wortspannen_formatieren(lauf, QStringLiteral("#"), Farben::palette(9), false);
 }
 
 void Ergebnis_faerben(Formatierlauf& lauf, Ergebniswerte& w)
@@ -108,7 +109,7 @@ void Ergebnisse_formatieren(Formatierlauf& lauf)
     w.Namensfarbe = Farben::palette(0);
     int ab = 0;
     int p;
-    while ((p = Token_finden(puffer, QStringLiteral("..."), ab)) >= 0) {
+    while ((p = Token_finden(puffer, QStringLiteral("..."), ab)) >= 0 && Lauf_weiter(lauf, p)) {
         w.Ergebnisposition = p;
         w.Nur_fett = false;
 
@@ -144,7 +145,7 @@ void Verweise_formatieren(Formatierlauf& lauf)
     RichBox& puffer = lauf.puffer;
     int ab = 0;
     int p;
-    while ((p = Token_finden(puffer, QStringLiteral(">>>"), ab)) >= 0) {
+    while ((p = Token_finden(puffer, QStringLiteral(">>>"), ab)) >= 0 && Lauf_weiter(lauf, p)) {
         const int ende = Verweisende(puffer, p);
         Leerzeichen_vor_Zeilenende(puffer, p, ende - p);
         Spanne_formatieren(puffer, p, ende - p, Farben::palette(9));
@@ -155,7 +156,7 @@ void Verweise_formatieren(Formatierlauf& lauf)
 
 void Plusverweise_formatieren(Formatierlauf& lauf)
 {
-    Wortspannen_formatieren(lauf.puffer, QStringLiteral("+++"), Farben::palette(12), true);
+    Wortspannen_formatieren(lauf, QStringLiteral("+++"), Farben::palette(12), true);
 }
 
 void Markierungen_formatieren(Formatierlauf& lauf)
@@ -164,7 +165,7 @@ void Markierungen_formatieren(Formatierlauf& lauf)
     const QColor weiss = Farben::palette(15);
     int ab = 0;
     int p;
-    while ((p = Token_finden(puffer, QString(cp1252::zeichen(139)), ab)) >= 0) {
+    while ((p = Token_finden(puffer, QString(cp1252::zeichen(139)), ab)) >= 0 && Lauf_weiter(lauf, p)) {
         const int ende = Spannenende(puffer, p, Markierungsmenge());
         // The marks vanish on the white page; the text between them is bold.
         Zeichen_faerben(puffer, p, weiss);
@@ -181,7 +182,7 @@ void Websuche_formatieren(Formatierlauf& lauf)
     RichBox& puffer = lauf.puffer;
     int ab = 0;
     int p;
-    while ((p = Token_finden(puffer, QString(cp1252::zeichen(183)), ab)) >= 0) {
+    while ((p = Token_finden(puffer, QString(cp1252::zeichen(183)), ab)) >= 0 && Lauf_weiter(lauf, p)) {
         const int ende = Spannenende(puffer, p, Suchmenge());
         // The terminator belongs to the span.
         Spanne_formatieren(puffer, p, ende - p + 1, Farben::palette(2));

@@ -437,7 +437,7 @@ void Weblinks_formatieren(Formatierlauf& lauf)
     // Read through the box: a copy of the whole text for each link would
     // cost the length of the text each time.
     qsizetype q = puffer.find(kennung, 0, RichBox::FindOption::NoHighlight);
-    while (q >= 0) {
+    while (q >= 0 && Lauf_weiter(lauf, static_cast<int>(q))) {
         const Spanne spanne = weblinkSpanne(puffer, q);
         auswaehlen(puffer, q, spanne.ende - q + 1);
         puffer.setSelZeichen({.bold = true, .farbe = Farben::palette(4)});

@@ -137,6 +137,27 @@ RichBox::RichBox(QTextEdit* anzeige, QObject* parent)
 
 RichBox::~RichBox() = default;
 
+void RichBox::tauschen(RichBox& andere)
+{
+    Q_ASSERT(!m_anzeige && !andere.m_anzeige && m_stapel == 0 && andere.m_stapel == 0);
+    if (&andere == this)
+        return;
+    m_dokument->disconnect(this);
+    andere.m_dokument->disconnect(&andere);
+    std::swap(m_dokument, andere.m_dokument);
+    m_dokument->setParent(this);
+    andere.m_dokument->setParent(&andere);
+    std::swap(m_text, andere.m_text);
+    std::swap(m_textGueltig, andere.m_textGueltig);
+    std::swap(m_selStart, andere.m_selStart);
+    std::swap(m_selLength, andere.m_selLength);
+    std::swap(m_einfuegeformat, andere.m_einfuegeformat);
+    for (RichBox* box : {this, &andere}) {
+        box->strukturGeaendert();
+        box->anschliessen();
+    }
+}
+
 // ---------------------------------------------------------------- batches
 
 RichBox::Stapel::Stapel(RichBox& box) : m_box(&box)

@@ -211,6 +211,11 @@ public:
     void setTextAus(const RichBox& quelle);
     void setSelAus(const RichBox& quelle);
 
+    // Two headless boxes exchange their documents with text, formats, font
+    // and selection, in constant time: a run can work in a box and put its
+    // old content back should it be cancelled. Not inside a batch.
+    void tauschen(RichBox& andere);
+
     // ---- files
     // Text: Windows-1252 bytes, every lone LF made CR LF. Rtf: must be RTF.
     // On failure the box is unchanged and `fehler` (when given) says why.

@@ -939,3 +939,57 @@ TEST(RichBoxStapel, EineAenderungAmEnde)
     edit.textCursor().insertText(QStringLiteral("x"));
     EXPECT_EQ(meldungen, 2);
 }
+
+// Two headless boxes exchange their content whole: text, formats, font and
+// selection; each box then works on what it took over, and the text it reads
+// follows the document it now holds, after edits made before the exchange.
+TEST(RichBoxTausch, InhaltUndAuswahlWechselnDenKasten)
+{
+    RichBox a;
+    RichBox b;
+    a.setFont(QFont(QStringLiteral("Serif"), 14));
+    a.setText(QStringLiteral("#1 eins\r\n#2 zwei"));
+    a.setSelStart(3);
+    a.setSelLength(4);
+    a.setSelBold(true);
+    a.setSelText(QStringLiteral("EINS"));   // the kept text is patched, not rebuilt
+    a.setSelStart(0);
+    a.setSelLength(2);
+    b.setText(QStringLiteral("anders"));
+    const QByteArray rtfA = a.textRTF();
+    const QByteArray rtfB = b.textRTF();
+    const QFont schriftA = a.font();
+    const QFont schriftB = b.font();
+
+    a.tauschen(b);
+    EXPECT_EQ(b.text(), QStringLiteral("#1 EINS\r\n#2 zwei"));
+    EXPECT_EQ(b.textRTF(), rtfA);
+    EXPECT_EQ(b.font(), schriftA);
+    EXPECT_EQ(b.selStart(), 0);
+    EXPECT_EQ(b.selText(), QStringLiteral("#1"));
+    EXPECT_EQ(a.text(), QStringLiteral("anders"));
+    EXPECT_EQ(a.textRTF(), rtfB);
+    EXPECT_EQ(a.font(), schriftB);
+
+    // Edits after the exchange reach the document the box holds now, and
+    // change() comes from the box that made them.
+    int meldungenA = 0;
+    int meldungenB = 0;
+    QObject::connect(&a, &RichBox::change, [&] { ++meldungenA; });
+    QObject::connect(&b, &RichBox::change, [&] { ++meldungenB; });
+    EXPECT_EQ(b.find(QStringLiteral("zwei"), 0), 12);
+    b.setSelText(QStringLiteral("ZWEI"));
+    EXPECT_EQ(b.text(), QStringLiteral("#1 EINS\r\n#2 ZWEI"));
+    EXPECT_EQ(b.selStart(), 16);
+    b.setSelStart(3);
+    b.setSelLength(1);
+    EXPECT_TRUE(b.selBold());
+    EXPECT_EQ(meldungenB, 1);
+    EXPECT_EQ(meldungenA, 0);
+    EXPECT_EQ(a.text(), QStringLiteral("anders"));
+
+    // Back again: each box has its own content once more.
+    b.tauschen(a);
+    EXPECT_EQ(a.text(), QStringLiteral("#1 EINS\r\n#2 ZWEI"));
+    EXPECT_EQ(b.textRTF(), rtfB);
+}

@@ -1,0 +1,230 @@
+// The key window's format command on a large key in a real frame window: the
+// run shows a wait the author may cancel and lets the windows paint
+// meanwhile, while the author's input and close requests reach neither the
+// frame nor the key window. A cancelled run leaves raw text, display, work
+// buffer, figure list, album marks and files as they were; a run that is
+// not cancelled formats the display as ever.
+#include "editions/edition.h"
+#include "mainwindow/frmmdi.h"
+#include "platform/cp1252.h"
+#include "platform/picbuf.h"
+#include "platform/richbox.h"
+#include "settings/ini.h"
+#include "settings/laden.h"
+#include "shared/albumtabelle.h"
+#include "shared/einstellungen.h"
+#include "shared/gruppentabelle.h"
+#include "shared/texttabelle.h"
+#include "support/skriptdialoge.h"
+#include "textwindow/frmbook.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDirIterator>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QMap>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// A key of many couplets with results, references and two figures.
+QByteArray grosserSchluessel(int paare)
+{
+    QString t = QStringLiteral("Laufk\u00e4fer {Carabidae}\r\n\r\n");
+    for (int i = 1; i <= paare; ++i) {
+        t += QStringLiteral("#%1\tHalsschild quer%2 >>>Nebria +++%3 ...%4\r\n")
+                 .arg(i)
+                 .arg(i % 500 == 1 ? QStringLiteral(" [A.JPG] [B.JPG]") : QString())
+                 .arg(i)
+                 .arg(i < paare ? QString::number(i + 1) : QStringLiteral("Carabus"));
+        t += QStringLiteral("-\tFl\u00fcgeldecken mit sieben Punktreihen ...Nebria nemoralis L.\r\n");
+    }
+    return cp1252::kodieren(t);
+}
+
+class Formatierabbruch : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Edition::setzen(Edition::Sprache::Deutsch);
+        Einstellungsdatei_festlegen();
+        Texttabelle::programm().leeren();
+        Albumtabelle::programm().leeren();
+        ASSERT_TRUE(ordner.isValid());
+        Einstellungen.Stammverzeichnis = ordner.path() + u'/';
+        Aktueller_Gruppeneintrag().Kurzform = QStringLiteral("carab");
+        for (const char* unter : {"carab/ascii", "carab/bilder", "carab/texte", "carab/tabellen"})
+            ASSERT_TRUE(QDir(ordner.path()).mkpath(QLatin1String(unter)));
+        for (const char* name : {"A.JPG", "B.JPG"}) {
+            QImage bild(40, 30, QImage::Format_RGB32);
+            bild.fill(Qt::darkGreen);
+            Picbuf pb;
+            pb.Bildinhalt(bild);
+            pb.Dateiname = gruppe(QStringLiteral("bilder/") + QLatin1String(name));
+            pb.Dateityp = Bildtyp::JPG;
+            ASSERT_NO_THROW(pb.Speichern());
+        }
+        QFile f(gruppe(QStringLiteral("ascii/gross.txt")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(grosserSchluessel(5000));
+        f.close();
+        mdi = std::make_unique<frmMDI>();
+        mdi->resize(1200, 700);
+        mdi->show();
+    }
+
+    void TearDown() override
+    {
+        mdi.reset();
+        Texttabelle::programm().leeren();
+        Albumtabelle::programm().leeren();
+        Einstellungen.Stammverzeichnis.clear();
+        Aktueller_Gruppeneintrag().Kurzform.clear();
+    }
+
+    QString gruppe(const QString& name) const { return ordner.filePath(QLatin1String("carab/") + name); }
+
+    // Every file below the base directory with its bytes.
+    QMap<QString, QByteArray> dateien() const
+    {
+        QMap<QString, QByteArray> alle;
+        QDirIterator it(ordner.path(), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile f(it.next());
+            alle.insert(f.fileName(), f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("?"));
+        }
+        return alle;
+    }
+
+    QTemporaryDir ordner;
+    std::unique_ptr<frmMDI> mdi;
+};
+
+// What a run may change, as it stands.
+struct Stand
+{
+    explicit Stand(frmBook& f)
+        : rohtext(f.zieltext().text()), anzeige(f.r_text().textRTF()), puffer(f.Formtext().textRTF()),
+          liste(f.abba()), fixieren(f.eintrag().Fixieren_offen), geaendert(f.eintrag().Geaendert)
+    {
+        const Albumtabelle& alben = Albumtabelle::programm();
+        for (int n = 1; n <= alben.Bildanzahl(f.eintrag().Albumnummer); ++n)
+            marken << alben.Abbildungsmarke(f.eintrag().Albumnummer, n);
+    }
+    QString rohtext;
+    QByteArray anzeige;
+    QByteArray puffer;
+    QStringList liste;
+    QStringList marken;
+    bool fixieren;
+    bool geaendert;
+};
+
+} // namespace
+
+TEST_F(Formatierabbruch, AbgebrochenBleibtAllesWieEsWarSonstWieImmer)
+{
+    ASSERT_TRUE(Bestimmungstabelle_oeffnen(gruppe(QStringLiteral("ascii/gross.txt")), QStringLiteral("gross.txt")));
+    QPointer<frmBook> f = qobject_cast<frmBook*>(Textfenster(Textanzahl()));
+    ASSERT_TRUE(f);
+    QCoreApplication::processEvents();
+    QTest::mouseClick(mdi->Check1(), Qt::LeftButton);   // running text: the figures go into an album
+    QCoreApplication::processEvents();
+    const int album = f->eintrag().Albumnummer;
+    ASSERT_GE(album, 1);
+    ASSERT_EQ(Albumtabelle::programm().Bildanzahl(album), 2);
+
+    // The author adds a lead at the end of the display: the run would
+    // format its result.
+    auto* anzeige = f->findChild<QTextEdit*>(QStringLiteral("r_text"));
+    ASSERT_TRUE(anzeige);
+    anzeige->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("- neu ...Abax"));
+    RichBox& r = f->r_text();
+    const auto ergebnis = [&r](const QString& wort) {
+        r.setSelStart(int(r.text().lastIndexOf(wort)));
+        r.setSelLength(int(wort.size()));
+    };
+    ASSERT_TRUE(r.text().endsWith(QStringLiteral("- neu ...Abax")));
+    ergebnis(QStringLiteral("...Abax"));
+    ASSERT_FALSE(r.selBold());
+
+    const QMap<QString, QByteArray> vorher = dateien();
+    const Stand stand(*f);
+    QMdiSubWindow* rahmen = mdi->mdiBereich()->subWindowList().value(0);
+    ASSERT_TRUE(rahmen);
+
+    // Once the waiting frame counts, the author types into the window and
+    // clicks the raw-text switch, closes the key window, then cancels.
+    auto* hinweis = mdi->findChild<QLabel*>(QStringLiteral("Label3"));
+    ASSERT_TRUE(hinweis);
+    SkriptDialoge dialoge;
+    bool gesehen = false;
+    bool rohtextDanach = true;
+    QTimer takt;
+    QObject::connect(&takt, &QTimer::timeout, [&] {
+        if (gesehen || !dialoge.warteanzeigeOffen() || !hinweis->text().endsWith(QStringLiteral(" %")))
+            return;
+        gesehen = true;
+        if (QWidget* fokus = QApplication::focusWidget())
+            QTest::keyClicks(fokus, QStringLiteral("xyz"));
+        QTest::mouseClick(mdi->Check2(), Qt::LeftButton);
+        rohtextDanach = mdi->Check2()->isChecked();
+        rahmen->close();
+        dialoge.warteanzeigeAbbrechen();
+    });
+    takt.start(1);
+    QAction* befehl = f->findChild<QAction*>(QStringLiteral("mnuFormat"));
+    ASSERT_TRUE(befehl && befehl->isEnabled());
+    befehl->trigger();
+    takt.stop();
+    QCoreApplication::processEvents();
+
+    ASSERT_TRUE(gesehen) << "the run showed no wait with its progress";
+    EXPECT_TRUE(dialoge.warteanzeigen().contains(QStringLiteral("Der Schlüssel wird formatiert ...")));
+    EXPECT_FALSE(rohtextDanach);
+    ASSERT_TRUE(f) << "the key window was closed during the run";
+    EXPECT_TRUE(rahmen->isVisible());
+    EXPECT_TRUE(anzeige->isVisible());
+    EXPECT_TRUE(befehl->isEnabled());
+    EXPECT_EQ(dateien(), vorher);
+    const Stand danach(*f);
+    EXPECT_EQ(danach.rohtext, stand.rohtext);
+    EXPECT_EQ(danach.anzeige, stand.anzeige);
+    EXPECT_EQ(danach.puffer, stand.puffer);
+    EXPECT_EQ(danach.liste, stand.liste);
+    EXPECT_EQ(danach.marken, stand.marken);
+    EXPECT_EQ(danach.fixieren, stand.fixieren);
+    EXPECT_EQ(danach.geaendert, stand.geaendert);
+
+    // Not cancelled, the same command formats the added lead as the others,
+    // and the work buffer holds what the display shows.
+    befehl->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(dialoge.alleBeantwortet());
+    ergebnis(QStringLiteral("...Carabus"));
+    const QColor farbe = r.selColor();
+    ergebnis(QStringLiteral("...Abax"));
+    EXPECT_TRUE(r.selBold());
+    EXPECT_EQ(r.selColor(), farbe);
+    EXPECT_EQ(f->Formtext().textRTF(), r.textRTF());
+    EXPECT_EQ(f->abba(), stand.liste);
+    EXPECT_EQ(f->zieltext().text(), stand.rohtext);
+    EXPECT_EQ(Albumtabelle::programm().Abbildungsmarke(album, 1), QStringLiteral("1"));
+    EXPECT_EQ(Albumtabelle::programm().Abbildungsmarke(album, 2), QStringLiteral("1"));
+}
