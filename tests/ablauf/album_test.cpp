@@ -1,26 +1,35 @@
 // Task 6: the key's album. Pictures added through the add-pictures dialog,
 // one shown in the image editor while the button is held on its thumbnail, one
 // renamed through its caption band, the album saved as a file and opened
-// again. The pictures are JPEG files made by ImageMagick (the sample's own
-// figures are PNG files, which an album does not take).
+// again; the key's first figure opened in the image editor from its reference,
+// zoomed, given a note, saved and saved under a new name. The pictures are
+// made by ImageMagick (the album takes the added ones as JPEG files).
 #include "ablauf/ablauf.h"
 
 #include "albumwindow/frmaddimages.h"
 #include "albumwindow/frmalbum.h"
 #include "albumwindow/frmopenalbum.h"
 #include "albumwindow/thumbnailraster.h"
+#include "imageeditor/bildansicht.h"
+#include "imageeditor/frmid.h"
 #include "imageeditor/frmip.h"
+#include "imageeditor/qualitaet.h"
 #include "imageeditor/frmneuname.h"
 #include "mainwindow/frmmdi.h"
 #include "shared/albumtabelle.h"
 #include "shared/texttabelle.h"
 #include "textwindow/frmbook.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
@@ -41,6 +50,22 @@ protected:
                                          QStringLiteral("plasma:fractal"), QStringLiteral("-seed"), QStringLiteral("7"), pfad}),
                       0);
         }
+        // The key's first figure, a bitmap of a size the test knows in place
+        // of the sample's PNG, which an album does not take.
+        ASSERT_EQ(QProcess::execute(QStringLiteral("convert"),
+                                    {QStringLiteral("-seed"), QStringLiteral("5"), QStringLiteral("-size"),
+                                     QStringLiteral("160x120"), QStringLiteral("plasma:fractal"), abbildung()}),
+                  0);
+        ASSERT_TRUE(QFile::remove(lauf->gruppe() + QStringLiteral("/bilder/carabus_auratus.png")));
+        QFile text(lauf->schluessel(QStringLiteral("carabus.txt")));
+        ASSERT_TRUE(text.open(QIODevice::ReadOnly));
+        QByteArray inhalt = text.readAll();
+        text.close();
+        ASSERT_TRUE(inhalt.contains("[carabus_auratus.png]"));
+        inhalt.replace("[carabus_auratus.png]", "[carabus_auratus.bmp]");
+        ASSERT_TRUE(text.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        text.write(inhalt);
+        text.close();
         ASSERT_TRUE(lauf->starten());
         buch = Programmlauf::buch(1);
         album = Texttabelle::programm()[1].Albumnummer;
@@ -78,6 +103,17 @@ protected:
         Programmlauf::klicken(rahmen, QPoint(rahmen->width() / 3, 8));
     }
 
+    QString abbildung() const { return lauf->gruppe() + QStringLiteral("/bilder/carabus_auratus.bmp"); }
+
+    QList<frmIP*> editoren() const
+    {
+        QList<frmIP*> offen;
+        for (QMdiSubWindow* s : lauf->rahmen().mdiBereich()->subWindowList())
+            if (auto* e = qobject_cast<frmIP*>(s); e && e->isVisible())
+                offen << e;
+        return offen;
+    }
+
     QStringList bilder() const
     {
         QStringList namen;
@@ -96,8 +132,9 @@ protected:
 TEST_P(Album, BilderZufuegenZeigenUmbenennenUndAlsDateiWiederOeffnen)
 {
     // Adding pictures: the dialog lists the group's pictures; "&Alle" adds
-    // every one listed.
+    // every one listed but the figure the album holds already.
     albumAktivieren();
+    dialoge->meldung(wort("Schon im Album und nicht noch einmal zugefügt: 1", "Already in the album and not added again: 1"));
     Programmlauf::sobaldModal([](QWidget* modal) {
         auto* dialog = qobject_cast<frmAddImages*>(modal);
         ASSERT_NE(dialog, nullptr);
@@ -107,6 +144,7 @@ TEST_P(Album, BilderZufuegenZeigenUmbenennenUndAlsDateiWiederOeffnen)
             Programmlauf::klicken(dialog->cmdDone());
     });
     Programmlauf::menue(lauf->rahmen(), {wort("Album", "Album"), wort("Füge Bilder zum Album...", "Add pictures to album...")});
+    EXPECT_TRUE(dialoge->alleBeantwortet());
     const QStringList drin = bilder();
     EXPECT_TRUE(drin.contains(QStringLiteral("carabus_nitens.jpg"))) << drin.join(QLatin1Char(' '));
     EXPECT_TRUE(drin.contains(QStringLiteral("carabus_violaceus.jpg"))) << drin.join(QLatin1Char(' '));
@@ -119,13 +157,6 @@ TEST_P(Album, BilderZufuegenZeigenUmbenennenUndAlsDateiWiederOeffnen)
     const int nitens = static_cast<int>(drin.indexOf(QStringLiteral("carabus_nitens.jpg"))) + 1;
     const QRect z = zelle(*f->pbfThumb(), nitens);
     ASSERT_FALSE(z.isEmpty());
-    const auto editoren = [this] {
-        QList<frmIP*> offen;
-        for (QMdiSubWindow* s : lauf->rahmen().mdiBereich()->subWindowList())
-            if (auto* e = qobject_cast<frmIP*>(s); e && e->isVisible())
-                offen << e;
-        return offen;
-    };
     QTest::mousePress(f->pbfThumb(), Qt::LeftButton, {}, z.center());
     Programmlauf::ereignisse();
     ASSERT_EQ(editoren().size(), 1) << "no image editor shows the picture";
@@ -177,6 +208,96 @@ TEST_P(Album, BilderZufuegenZeigenUmbenennenUndAlsDateiWiederOeffnen)
     Programmlauf::menue(lauf->rahmen(), {wort("Album", "Album"), wort("Öffne Album...", "Open album...")});
     ASSERT_EQ(Albumanzahl(), alben + 1);
     EXPECT_EQ(Albumtabelle::programm().Bildanzahl(Albumanzahl()), Albumtabelle::programm().Bildanzahl(album));
+}
+
+TEST_P(Album, AbbildungImEditorVergroessertBeschriftetUndGespeichert)
+{
+    const QImage original(abbildung());
+    ASSERT_EQ(original.size(), QSize(160, 120));
+
+    // The figure's reference in the key opens the picture in an editor window.
+    Programmlauf::klickeInText(*buch, Edition::aktuell().abbildungsverweis + QStringLiteral("1]"), 2);
+    ASSERT_EQ(editoren().size(), 1) << "no image editor shows the figure";
+    frmIP* editor = editoren().front();
+    EXPECT_TRUE(editor->windowTitle().contains(QStringLiteral("carabus_auratus"), Qt::CaseInsensitive))
+        << editor->windowTitle();
+    EXPECT_EQ(editor->pbfIP()->bild().convertToFormat(QImage::Format_RGB32), original.convertToFormat(QImage::Format_RGB32));
+
+    // Zoomed to 200 %: the entry alone is checked, the window takes the
+    // picture at twice its size.
+    const QString ansicht = wort("Ansicht", "View");
+    Programmlauf::menue(*editor, {ansicht, QStringLiteral("200%")});
+    EXPECT_TRUE(editor->mnuView200->isChecked());
+    EXPECT_FALSE(editor->mnuViewActual->isChecked());
+    EXPECT_EQ(editor->pbfIP()->zoom().prozent(), 200);
+    EXPECT_GE(editor->pbfIP()->width(), 2 * original.width());
+    Programmlauf::menue(*editor, {ansicht, wort("Originalgröße", "original size")});
+    EXPECT_EQ(editor->pbfIP()->zoom().prozent(), 100);
+
+    // A note: the line typed into the box that has the focus, added as a
+    // white band under the picture, which stays as it was above it.
+    Programmlauf::sobaldModal([](QWidget* modal) {
+        auto* dialog = qobject_cast<frmID*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        // The box has the focus once the dialog is the active window.
+        const QPointer<QLineEdit> zeile = dialog->Text1;
+        Programmlauf::warten([zeile] { return QApplication::focusWidget() == zeile; }, 2000);
+        if (QApplication::focusWidget() != zeile) {
+            ADD_FAILURE() << "the line box does not have the focus";
+            Programmlauf::klicken(dialog->Command6);
+            return;
+        }
+        Programmlauf::tippen(QStringLiteral("Goldleiste"));
+        Programmlauf::klicken(dialog->Command4);
+    });
+    Programmlauf::menue(*editor, {wort("Notiz", "Remark")});
+    const QImage notiert = editor->pbfIP()->bild().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(notiert.size(), QSize(160, 135));
+    EXPECT_EQ(notiert.copy(0, 0, 160, 120), original.convertToFormat(QImage::Format_RGB32));
+    int weiss = 0;
+    int dunkel = 0;
+    for (int y = 120; y < 135; ++y) {
+        for (int x = 0; x < 160; ++x) {
+            const int grau = qGray(notiert.pixel(x, y));
+            weiss += grau > 250;
+            dunkel += grau < 100;
+        }
+    }
+    EXPECT_GT(weiss, 160 * 15 / 2) << "the band is not white";
+    EXPECT_GT(dunkel, 10) << "no line was drawn into the band";
+    // Nothing is written before the user saves.
+    EXPECT_EQ(Unterschiede(vorher, lauf->baum()), QStringList());
+
+    // "Speichern" writes the picture back into its own file.
+    Programmlauf::menue(*editor, {wort("Datei", "File"), wort("Speichern", "Save")});
+    const Baum gespeichert = lauf->baum();
+    EXPECT_EQ(Unterschiede(vorher, gespeichert), QStringList{QStringLiteral("~ carab/bilder/carabus_auratus.bmp")});
+    EXPECT_EQ(QImage(abbildung()).convertToFormat(QImage::Format_RGB32), notiert);
+
+    // Saved under a new name as a JPEG: the file comes, the window stands for
+    // it, and it joins the key's album.
+    const int imAlbum = Albumtabelle::programm().Bildanzahl(album);
+    const QString neu = lauf->gruppe() + QStringLiteral("/bilder/auratus_notiz.jpg");
+    dialoge->dateiSpeichern(neu);
+    Programmlauf::sobaldModal([](QWidget* modal) {
+        auto* dialog = qobject_cast<qualitaet*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        Programmlauf::klicken(dialog->speichern);
+    });
+    Programmlauf::menue(*editor, {wort("Datei", "File"), wort("Speichern Bild als...", "Save picture as ...")});
+    EXPECT_TRUE(dialoge->alleBeantwortet());
+    EXPECT_EQ(Unterschiede(gespeichert, lauf->baum()), QStringList{QStringLiteral("+ carab/bilder/auratus_notiz.jpg")});
+    EXPECT_EQ(QImage(neu).size(), notiert.size());
+    EXPECT_TRUE(editor->windowTitle().contains(QStringLiteral("auratus_notiz"), Qt::CaseInsensitive)) << editor->windowTitle();
+    EXPECT_EQ(Albumtabelle::programm().Bildanzahl(album), imAlbum + 1);
+    EXPECT_TRUE(bilder().contains(QStringLiteral("auratus_notiz.jpg"))) << bilder().join(QLatin1Char(' '));
+
+    // Saved, the picture closes without a question.
+    Programmlauf::menue(*editor, {wort("Datei", "File"), wort("Schließe Bild", "Close picture")});
+    EXPECT_TRUE(editoren().isEmpty());
+    EXPECT_TRUE(dialoge->alleBeantwortet());
+    EXPECT_EQ(Unterschiede(gespeichert, lauf->baum()), QStringList{QStringLiteral("+ carab/bilder/auratus_notiz.jpg")});
+    EXPECT_TRUE(lauf->umgebung().empty()) << Pfade(lauf->umgebung());
 }
 
 AUFGABE_IN_BEIDEN_AUSGABEN(Album);
