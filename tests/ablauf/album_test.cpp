@@ -1,7 +1,7 @@
 // Task 6: the key's album. Pictures added through the add-pictures dialog,
 // one shown in the image editor while the button is held on its thumbnail, one
 // renamed through its caption band, the album saved as a file and opened
-// again; the key's first figure opened in the image editor from its reference,
+// again, a picture dragged into it, saved and opened once more; the key's first figure opened in the image editor from its reference,
 // zoomed, given a note, saved and saved under a new name. The pictures are
 // made by ImageMagick (the album takes the added ones as JPEG files).
 #include "ablauf/ablauf.h"
@@ -22,6 +22,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -29,6 +30,7 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMimeData>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
@@ -73,10 +75,11 @@ protected:
         vorher = lauf->baum();
     }
 
-    frmAlbum* albumfenster() const
+    // The window of album `nummer` (the key's when 0).
+    frmAlbum* albumfenster(int nummer = 0) const
     {
         for (QMdiSubWindow* s : lauf->rahmen().mdiBereich()->subWindowList())
-            if (auto* f = qobject_cast<frmAlbum*>(s->widget()); f && f->nummer() == album)
+            if (auto* f = qobject_cast<frmAlbum*>(s->widget()); f && f->nummer() == (nummer ? nummer : album))
                 return f;
         return nullptr;
     }
@@ -94,9 +97,9 @@ protected:
 
     // The album's window is made active by a click on its title bar; its
     // menus then stand in the frame's menu bar.
-    void albumAktivieren()
+    void albumAktivieren(int nummer = 0)
     {
-        frmAlbum* f = albumfenster();
+        frmAlbum* f = albumfenster(nummer);
         ASSERT_NE(f, nullptr);
         auto* rahmen = qobject_cast<QMdiSubWindow*>(f->aussen());
         ASSERT_NE(rahmen, nullptr);
@@ -114,12 +117,68 @@ protected:
         return offen;
     }
 
-    QStringList bilder() const
+    // The names of the pictures of album `nummer` (the key's when 0).
+    QStringList bilder(int nummer = 0) const
     {
+        const int a = nummer ? nummer : album;
         QStringList namen;
-        for (int i = 1; i <= Albumtabelle::programm().Bildanzahl(album); ++i)
-            namen << Albumtabelle::programm().bild(album, i).Dateiname.toLower();
+        for (int i = 1; i <= Albumtabelle::programm().Bildanzahl(a); ++i)
+            namen << Albumtabelle::programm().bild(a, i).Dateiname.toLower();
         return namen;
+    }
+
+    // The album file `pfad` opened through the open-album dialog of the
+    // active album window; the number of the album it became.
+    int albumdateiOeffnen(const QString& pfad)
+    {
+        const int alben = Albumanzahl();
+        Programmlauf::sobaldModal([pfad](QWidget* modal) {
+            auto* dialog = qobject_cast<frmOpenAlbum*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            dialog->ordnerZeigen(QFileInfo(pfad).path());
+            const QList<QListWidgetItem*> treffer
+                = dialog->filLoadList()->findItems(QFileInfo(pfad).fileName(), Qt::MatchFixedString);
+            ASSERT_EQ(treffer.size(), 1);
+            Programmlauf::klicken(dialog->filLoadList()->viewport(),
+                                  dialog->filLoadList()->visualItemRect(treffer.front()).center());
+            Programmlauf::klicken(dialog->cmdOpenAlbum());
+        });
+        Programmlauf::menue(lauf->rahmen(), {wort("Album", "Album"), wort("Öffne Album...", "Open album...")});
+        EXPECT_EQ(Albumanzahl(), alben + 1);
+        return Albumanzahl() == alben + 1 ? Albumanzahl() : 0;
+    }
+
+    // Thumbnail `bild` of album `von` dragged with the right button and
+    // dropped onto thumbnail `auf` of album `nach`. The offscreen window
+    // system carries no drag: the drag starts as the user starts it, and the
+    // drop arrives as a window system delivers it, to the widget under the
+    // point of release.
+    void ziehen(int von, int bild, int nach, int auf)
+    {
+        frmAlbum* quelle = albumfenster(von);
+        frmAlbum* ziel = albumfenster(nach);
+        ASSERT_TRUE(quelle && ziel);
+        const QPoint start = zelle(*quelle->pbfThumb(), bild).center();
+        const QPoint ende = zelle(*ziel->pbfThumb(), auf).center();
+        ASSERT_FALSE(start.isNull() || ende.isNull());
+        QTest::mousePress(quelle->pbfThumb(), Qt::RightButton, {}, start);
+        QTest::mouseMove(quelle->pbfThumb(), start + QPoint(1, 1));
+        QTest::mouseMove(quelle->pbfThumb(), start + QPoint(12, 12));
+        Programmlauf::ereignisse();
+
+        QWidget& rahmen = lauf->rahmen();
+        QWidget* unter = rahmen.childAt(rahmen.mapFromGlobal(ziel->pbfThumb()->mapToGlobal(ende)));
+        ASSERT_EQ(unter, ziel->pbfThumb()) << "the target thumbnail is covered";
+        QMimeData daten;
+        daten.setData(Thumbnailraster::ziehformat(), QByteArray::number(bild));
+        QDragEnterEvent hinein(ende, Qt::CopyAction, &daten, Qt::RightButton, {});
+        QApplication::sendEvent(unter, &hinein);
+        QDragMoveEvent ueber(ende, Qt::CopyAction, &daten, Qt::RightButton, {});
+        QApplication::sendEvent(unter, &ueber);
+        ASSERT_TRUE(ueber.isAccepted()) << "the thumbnail does not take the drop";
+        QDropEvent ab(ende, Qt::CopyAction, &daten, Qt::NoButton, {});
+        QApplication::sendEvent(unter, &ab);
+        Programmlauf::ereignisse();
     }
 
     int album = 0;
@@ -194,20 +253,28 @@ TEST_P(Album, BilderZufuegenZeigenUmbenennenUndAlsDateiWiederOeffnen)
     Programmlauf::menue(lauf->rahmen(), {wort("Album", "Album"), wort("Speicher Album als...", "Save album as...")});
     EXPECT_TRUE(dialoge->alleBeantwortet());
     EXPECT_EQ(Unterschiede(gespeichert, lauf->baum()), QStringList{QStringLiteral("+ carab/laufkaefer.imk")});
-    const int alben = Albumanzahl();
-    Programmlauf::sobaldModal([albumdatei](QWidget* modal) {
-        auto* dialog = qobject_cast<frmOpenAlbum*>(modal);
-        ASSERT_NE(dialog, nullptr);
-        dialog->ordnerZeigen(QFileInfo(albumdatei).path());
-        const QList<QListWidgetItem*> treffer = dialog->filLoadList()->findItems(QStringLiteral("laufkaefer.imk"), Qt::MatchFixedString);
-        ASSERT_EQ(treffer.size(), 1);
-        Programmlauf::klicken(dialog->filLoadList()->viewport(), dialog->filLoadList()->visualItemRect(treffer.front()).center());
-        Programmlauf::klicken(dialog->cmdOpenAlbum());
-    });
-    // The album window is still the active one: its menu opens album files.
-    Programmlauf::menue(lauf->rahmen(), {wort("Album", "Album"), wort("Öffne Album...", "Open album...")});
-    ASSERT_EQ(Albumanzahl(), alben + 1);
-    EXPECT_EQ(Albumtabelle::programm().Bildanzahl(Albumanzahl()), Albumtabelle::programm().Bildanzahl(album));
+    const int wieder = albumdateiOeffnen(albumdatei);
+    ASSERT_GE(wieder, 1);
+    EXPECT_EQ(bilder(wieder), bilder());
+
+    // A picture of the key's album dragged onto the first thumbnail of the
+    // album from the file: it stands first there, the others move on; the
+    // key's album keeps it. A drop writes nothing.
+    const Baum mitDatei = lauf->baum();
+    const QStringList vorDemZiehen = bilder(wieder);
+    ziehen(album, nitens, wieder, 1);
+    EXPECT_EQ(bilder(wieder), QStringList{QStringLiteral("carabus_nitens.jpg")} + vorDemZiehen);
+    EXPECT_EQ(bilder().size(), vorDemZiehen.size());
+    EXPECT_EQ(Unterschiede(mitDatei, lauf->baum()), QStringList());
+
+    // Saved into its file and opened again, it holds the dropped picture.
+    albumAktivieren(wieder);
+    Programmlauf::menue(lauf->rahmen(), {wort("Album", "Album"), wort("Speicher Album", "Save album")});
+    EXPECT_EQ(Unterschiede(mitDatei, lauf->baum()), QStringList{QStringLiteral("~ carab/laufkaefer.imk")});
+    const int nochmals = albumdateiOeffnen(albumdatei);
+    ASSERT_GE(nochmals, 1);
+    EXPECT_EQ(bilder(nochmals), bilder(wieder));
+    EXPECT_TRUE(dialoge->alleBeantwortet());
 }
 
 TEST_P(Album, AbbildungImEditorVergroessertBeschriftetUndGespeichert)
