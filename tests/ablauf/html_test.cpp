@@ -1,8 +1,9 @@
 // Task 5: the key's page. "&HTML erzeugen" builds it, "HTML Vorschau" shows
 // it in the HTML view, "TEXT Seite" goes back to the key; the view shows the
 // published tree from the internet server, the intranet server and the local
-// folder in turn; an address typed into its box and Enter load that page.
-// The servers are real, on loopback.
+// folder in turn; an address typed into its box and Enter load that page; a
+// link of the shown page clicked leads back into a key window. The servers are
+// real, on loopback.
 #include "ablauf/ablauf.h"
 
 #include "htmlview/frmhttp.h"
@@ -14,8 +15,13 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QToolButton>
 #include <QUrl>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+#include <optional>
 
 namespace {
 
@@ -57,6 +63,54 @@ protected:
     }
 
     QUrl seite() const { return QUrl::fromLocalFile(lauf->gruppe() + QStringLiteral("/texte/carabus.htm")); }
+
+    // The middle of the first link of the shown page (or of one of its
+    // frames) whose address ends in `ende`, in the view's coordinates,
+    // scrolled into view first; none when the page has no such link.
+    std::optional<QPoint> verweisMitte(const QString& ende)
+    {
+        auto* view = qobject_cast<QWebEngineView*>(ansicht().HTMLView());
+        if (!view)
+            return std::nullopt;
+        const QString skript = QStringLiteral(
+            "(function (ende) {"
+            "  function suchen(w, dx, dy) {"
+            "    var a = Array.prototype.find.call(w.document.links, function (l) { return l.href.endsWith(ende); });"
+            "    if (a) { a.scrollIntoView({block: 'center'}); var r = a.getBoundingClientRect();"
+            "             return [dx + r.left + r.width / 2, dy + r.top + r.height / 2]; }"
+            "    for (var i = 0; i < w.frames.length; ++i) {"
+            "      var f = w.frames[i].frameElement.getBoundingClientRect();"
+            "      var t = suchen(w.frames[i], dx + f.left, dy + f.top);"
+            "      if (t) return t;"
+            "    }"
+            "    return null;"
+            "  }"
+            "  return suchen(window, 0, 0);"
+            "})('%1')").arg(ende);
+        // The page may still be loading: asked again until it has the link.
+        QVariantList xy;
+        Programmlauf::warten(
+            [&] {
+                std::optional<QVariant> ergebnis;
+                view->page()->runJavaScript(skript, [&ergebnis](const QVariant& wert) { ergebnis = wert; });
+                Programmlauf::warten([&ergebnis] { return ergebnis.has_value(); }, 5000);
+                xy = ergebnis ? ergebnis->toList() : QVariantList();
+                return xy.size() == 2;
+            },
+            10000);
+        if (xy.size() != 2)
+            return std::nullopt;
+        return QPoint(qRound(xy[0].toDouble()), qRound(xy[1].toDouble()));
+    }
+
+    // A click on the page at `stelle`, where the reader's pointer is.
+    void aufDieSeiteKlicken(QPoint stelle)
+    {
+        QWidget* view = ansicht().HTMLView();
+        QWidget* flaeche = view->focusProxy() ? view->focusProxy() : view;
+        QTest::mouseClick(flaeche, Qt::LeftButton, {}, stelle);
+        Programmlauf::ereignisse();
+    }
 
     HttpServer server;
     frmBook* buch = nullptr;
@@ -131,6 +185,34 @@ TEST_P(Html, DieDreiModiUndEineAdresseMitEingabe)
     // Viewing pages writes nothing into the group.
     EXPECT_EQ(Unterschiede(vorher, lauf->baum()), QStringList());
     EXPECT_TRUE(lauf->umgebung().empty()) << Pfade(lauf->umgebung());
+}
+
+// The key's page, built and shown from the local folder, names the other key
+// of the group, whose page was not built: a click on it opens that key in a
+// key window, at its first couplet, and writes nothing.
+TEST_P(Html, EinVerweisAufDerSeiteOeffnetDenAnderenSchluessel)
+{
+    Programmlauf::menue(*buch, {wort("Bearbeiten", "Edit"), wort("HTML erzeugen", "Create HTML")});
+    Programmlauf::klicken(lauf->rahmen().findChild<QPushButton*>(QStringLiteral("Vorschau")));
+    ASSERT_TRUE(zeigt(seite())) << ansicht().seitenadresse().toString();
+    const Baum vorher = lauf->baum();
+
+    const std::optional<QPoint> cychrus = verweisMitte(QStringLiteral("/texte/cychrus.htm"));
+    ASSERT_TRUE(cychrus.has_value()) << "the page has no link to the other key";
+    aufDieSeiteKlicken(*cychrus);
+    ASSERT_TRUE(Programmlauf::warten([] { return Textanzahl() == 2; })) << "no key window opened";
+    EXPECT_EQ(Aktueller_Text(), 2);
+    EXPECT_EQ(Texttabelle::programm()[2].Dateiname.toLower(), QStringLiteral("cychrus.txt"));
+    frmBook* neu = Programmlauf::buch(2);
+    ASSERT_NE(neu, nullptr);
+    EXPECT_TRUE(Programmlauf::warten([neu] { return neu->isVisible(); }, 5000));
+    EXPECT_FALSE(ansicht().isVisible());
+    EXPECT_TRUE(Programmlauf::angezeigt(*neu).contains(QStringLiteral("#1\tHalsschild hinten"))) << Programmlauf::angezeigt(*neu);
+    EXPECT_FALSE(Texttabelle::programm()[2].Geaendert);
+
+    EXPECT_EQ(Unterschiede(vorher, lauf->baum()), QStringList());
+    EXPECT_TRUE(lauf->umgebung().empty()) << Pfade(lauf->umgebung());
+    EXPECT_TRUE(dialoge->alleBeantwortet());
 }
 
 AUFGABE_IN_BEIDEN_AUSGABEN(Html);
