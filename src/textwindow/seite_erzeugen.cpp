@@ -21,7 +21,9 @@
 #include "textwindow/textrahmen.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QPointer>
 
@@ -151,6 +153,10 @@ bool HTML_erzeugen_im_Fenster(frmBook& fenster)
     const Seitenergebnis ergebnis = seiteBauen(auftrag);
     if (ergebnis.abgebrochen)
         return false;
+    // A key opened from a server lies in the program's copy of the server's
+    // tree, which holds only the folders fetched so far.
+    for (const Seitendatei& datei : ergebnis.dateien)
+        QDir().mkpath(QFileInfo(datei.pfad).path());
     QString fehler;
     const bool geschrieben = Seiten_schreiben(ergebnis, &fehler);
     QStringList meldungen = ergebnis.aenderungen.meldungen;

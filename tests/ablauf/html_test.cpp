@@ -13,6 +13,8 @@
 #include "textwindow/frmbook.h"
 
 #include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -32,6 +34,12 @@ protected:
     {
         Aufgabe::SetUp();
         ASSERT_TRUE(server.laeuft());
+        QFile text(lauf->schluessel(QStringLiteral("cychrus.txt")));
+        ASSERT_TRUE(text.open(QIODevice::ReadOnly));
+        cychrus = text.readAll();
+        QFile bild(lauf->gruppe() + QStringLiteral("/bilder/cychrus_kopf.png"));
+        ASSERT_TRUE(bild.open(QIODevice::ReadOnly));
+        kopf = bild.readAll();
         // The group's published tree on a web server, once as the internet
         // base, once as the intranet base; never kept by the browser, so each
         // mode's page comes from the server.
@@ -42,10 +50,22 @@ protected:
             start.kopfzeilen = frisch;
             server.route(QLatin1String(basis) + QStringLiteral("index.htm"), start);
             server.route(QLatin1String(basis), start);
+            // The key's page names the group's other key by its raw text.
             HttpServer::Antwort seite;
-            seite.koerper = "<html><head><title>Carabus</title></head><body><p>Carabus vom Server</p></body></html>";
+            seite.koerper = "<html><head><title>Carabus</title></head><body><p>Carabus vom Server</p>"
+                            "<p>Schneckenjäger <a href=\"../" + textordner().toLatin1() + "/cychrus.txt\">Cychrus</a></p>"
+                            "</body></html>";
             seite.kopfzeilen = frisch;
             server.route(QLatin1String(basis) + QStringLiteral("carab/texte/carabus.htm"), seite);
+            HttpServer::Antwort text;
+            text.koerper = cychrus;
+            text.kopfzeilen = {{"Content-Type", "text/plain; charset=windows-1252"}};
+            server.route(QLatin1String(basis) + QStringLiteral("carab/") + textordner() + QStringLiteral("/cychrus.txt"), text);
+            // And its figure, under the name the key writes.
+            HttpServer::Antwort abbildung;
+            abbildung.koerper = kopf;
+            abbildung.inhaltstyp = "image/png";
+            server.route(QLatin1String(basis) + QStringLiteral("carab/bilder/cychrus_kopf.png"), abbildung);
         }
         lauf->einstellen(QStringLiteral("carab1"), QStringLiteral("remote"), server.adresse(QStringLiteral("/web/")));
         lauf->einstellen(QStringLiteral("pfad"), QStringLiteral("local"), server.adresse(QStringLiteral("/lan/")));
@@ -75,6 +95,7 @@ protected:
         const QString skript = QStringLiteral(
             "(function (ende) {"
             "  function suchen(w, dx, dy) {"
+            "    if (w.document.readyState !== 'complete') return null;"
             "    var a = Array.prototype.find.call(w.document.links, function (l) { return l.href.endsWith(ende); });"
             "    if (a) { a.scrollIntoView({block: 'center'}); var r = a.getBoundingClientRect();"
             "             return [dx + r.left + r.width / 2, dy + r.top + r.height / 2]; }"
@@ -112,7 +133,12 @@ protected:
         Programmlauf::ereignisse();
     }
 
+    // The folder of the raw key texts on the server.
+    QString textordner() const { return wort("ascii", "texte"); }
+
     HttpServer server;
+    QByteArray cychrus;   // the other key's raw text, as published
+    QByteArray kopf;      // its figure
     frmBook* buch = nullptr;
 };
 
@@ -213,6 +239,44 @@ TEST_P(Html, EinVerweisAufDerSeiteOeffnetDenAnderenSchluessel)
     EXPECT_EQ(Unterschiede(vorher, lauf->baum()), QStringList());
     EXPECT_TRUE(lauf->umgebung().empty()) << Pfade(lauf->umgebung());
     EXPECT_TRUE(dialoge->alleBeantwortet());
+}
+
+// In internet mode the key's page comes from the server; its link to the
+// other key's raw text, clicked, asks how to open it and opens it in a key
+// window. That key's page is then built beside the copy the program keeps of
+// it, its figure fetched from the server by the name the key writes. Nothing
+// is written into the group.
+TEST_P(Html, EinVerweisAufDerServerseiteOeffnetDenAnderenSchluessel)
+{
+    Programmlauf::menue(*buch, {wort("Bearbeiten", "Edit"), wort("HTML erzeugen", "Create HTML")});
+    Programmlauf::klicken(lauf->rahmen().findChild<QPushButton*>(QStringLiteral("Vorschau")));
+    ASSERT_TRUE(zeigt(seite())) << ansicht().seitenadresse().toString();
+    const Baum vorher = lauf->baum();
+    Programmlauf::klicken(ansicht().knopf(1));
+    ASSERT_TRUE(zeigt(QUrl(server.adresse(QStringLiteral("/web/carab/texte/carabus.htm")))))
+        << ansicht().seitenadresse().toString();
+
+    const std::optional<QPoint> verweis = verweisMitte(QStringLiteral("/cychrus.txt"));
+    ASSERT_TRUE(verweis.has_value()) << "the page has no link to the other key";
+    dialoge->meldung(QStringLiteral("Als Bestimmungstabelle laden"), Dialoge::Antwort::Ja);
+    aufDieSeiteKlicken(*verweis);
+    ASSERT_TRUE(Programmlauf::warten([] { return Textanzahl() == 2; })) << "no key window opened";
+    EXPECT_TRUE(dialoge->alleBeantwortet());
+    EXPECT_GE(server.anfragen(QStringLiteral("/web/carab/") + textordner() + QStringLiteral("/cychrus.txt")), 1);
+    EXPECT_EQ(Aktueller_Text(), 2);
+    frmBook* neu = Programmlauf::buch(2);
+    ASSERT_NE(neu, nullptr);
+    EXPECT_TRUE(Programmlauf::warten([neu] { return neu->isVisible(); }, 5000));
+    EXPECT_TRUE(Programmlauf::angezeigt(*neu).contains(QStringLiteral("#1\tHalsschild hinten")))
+        << Programmlauf::angezeigt(*neu);
+
+    Programmlauf::menue(*neu, {wort("Bearbeiten", "Edit"), wort("HTML erzeugen", "Create HTML")});
+    const QString kopie = Texttabelle::programm()[2].Pfad;
+    EXPECT_TRUE(QFileInfo::exists(QFileInfo(kopie).path() + QStringLiteral("/../texte/cychrus.htm"))) << kopie;
+    EXPECT_TRUE(dialoge->alleBeantwortet());
+
+    EXPECT_EQ(Unterschiede(vorher, lauf->baum()), QStringList());
+    EXPECT_TRUE(lauf->umgebung().empty()) << Pfade(lauf->umgebung());
 }
 
 AUFGABE_IN_BEIDEN_AUSGABEN(Html);
