@@ -1,7 +1,7 @@
 // Task 3: the key's own commands. Renumbering from a start number, removing
 // the database pointers, renaming and saving under the new name, deleting and
-// saving the key again, and a
-// new key written from scratch: three couplets typed, formatted and saved.
+// saving the key again, and a new key written from scratch: three couplets
+// typed, formatted and saved.
 // Each changes exactly the files it names.
 #include "ablauf/ablauf.h"
 
