@@ -2,7 +2,7 @@
 // it in the HTML view, "TEXT Seite" goes back to the key; the view shows the
 // published tree from the internet server, the intranet server and the local
 // folder in turn; an address typed into its box and Enter load that page; a
-// link of the shown page clicked leads back into a key window. The servers are
+// link of the shown page clicked leads back into a key window in each mode. The servers are
 // real, on loopback.
 #include "ablauf/ablauf.h"
 
@@ -133,6 +133,8 @@ protected:
         Programmlauf::ereignisse();
     }
 
+    void verweisAufDerServerseite(int knopf, const QString& basis);
+
     // The folder of the raw key texts on the server.
     QString textordner() const { return wort("ascii", "texte"); }
 
@@ -241,19 +243,20 @@ TEST_P(Html, EinVerweisAufDerSeiteOeffnetDenAnderenSchluessel)
     EXPECT_TRUE(dialoge->alleBeantwortet());
 }
 
-// In internet mode the key's page comes from the server; its link to the
-// other key's raw text, clicked, asks how to open it and opens it in a key
-// window. That key's page is then built beside the copy the program keeps of
-// it, its figure fetched from the server by the name the key writes. Nothing
-// is written into the group.
-TEST_P(Html, EinVerweisAufDerServerseiteOeffnetDenAnderenSchluessel)
+// In a server mode (button `knopf`, the server's tree under `basis`) the
+// key's page comes from the server; its link to the other key's raw text,
+// clicked, asks how to open it and opens it in a key window. That key's page
+// is then built beside the copy the program keeps of it, its figure fetched
+// from the server by the name the key writes. Nothing is written into the
+// group.
+void Html::verweisAufDerServerseite(int knopf, const QString& basis)
 {
     Programmlauf::menue(*buch, {wort("Bearbeiten", "Edit"), wort("HTML erzeugen", "Create HTML")});
     Programmlauf::klicken(lauf->rahmen().findChild<QPushButton*>(QStringLiteral("Vorschau")));
     ASSERT_TRUE(zeigt(seite())) << ansicht().seitenadresse().toString();
     const Baum vorher = lauf->baum();
-    Programmlauf::klicken(ansicht().knopf(1));
-    ASSERT_TRUE(zeigt(QUrl(server.adresse(QStringLiteral("/web/carab/texte/carabus.htm")))))
+    Programmlauf::klicken(ansicht().knopf(knopf));
+    ASSERT_TRUE(zeigt(QUrl(server.adresse(basis + QStringLiteral("carab/texte/carabus.htm")))))
         << ansicht().seitenadresse().toString();
 
     const std::optional<QPoint> verweis = verweisMitte(QStringLiteral("/cychrus.txt"));
@@ -262,7 +265,7 @@ TEST_P(Html, EinVerweisAufDerServerseiteOeffnetDenAnderenSchluessel)
     aufDieSeiteKlicken(*verweis);
     ASSERT_TRUE(Programmlauf::warten([] { return Textanzahl() == 2; })) << "no key window opened";
     EXPECT_TRUE(dialoge->alleBeantwortet());
-    EXPECT_GE(server.anfragen(QStringLiteral("/web/carab/") + textordner() + QStringLiteral("/cychrus.txt")), 1);
+    EXPECT_GE(server.anfragen(basis + QStringLiteral("carab/") + textordner() + QStringLiteral("/cychrus.txt")), 1);
     EXPECT_EQ(Aktueller_Text(), 2);
     frmBook* neu = Programmlauf::buch(2);
     ASSERT_NE(neu, nullptr);
@@ -277,6 +280,16 @@ TEST_P(Html, EinVerweisAufDerServerseiteOeffnetDenAnderenSchluessel)
 
     EXPECT_EQ(Unterschiede(vorher, lauf->baum()), QStringList());
     EXPECT_TRUE(lauf->umgebung().empty()) << Pfade(lauf->umgebung());
+}
+
+TEST_P(Html, EinVerweisAufDerInternetseiteOeffnetDenAnderenSchluessel)
+{
+    verweisAufDerServerseite(1, QStringLiteral("/web/"));
+}
+
+TEST_P(Html, EinVerweisAufDerIntranetseiteOeffnetDenAnderenSchluessel)
+{
+    verweisAufDerServerseite(2, QStringLiteral("/lan/"));
 }
 
 AUFGABE_IN_BEIDEN_AUSGABEN(Html);
