@@ -2,8 +2,8 @@
 // it in the HTML view, "TEXT Seite" goes back to the key; the view shows the
 // published tree from the internet server, the intranet server and the local
 // folder in turn; an address typed into its box and Enter load that page; a
-// link of the shown page clicked leads back into a key window in each mode. The servers are
-// real, on loopback.
+// link of the shown page clicked leads back into a key window in each mode.
+// The servers are real, on loopback.
 #include "ablauf/ablauf.h"
 
 #include "htmlview/frmhttp.h"
