@@ -23,6 +23,7 @@
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
+#include <functional>
 #include <optional>
 
 namespace {
@@ -124,13 +125,19 @@ protected:
         return QPoint(qRound(xy[0].toDouble()), qRound(xy[1].toDouble()));
     }
 
-    // A click on the page at `stelle`, where the reader's pointer is.
-    void aufDieSeiteKlicken(QPoint stelle)
+    // A click on the page at `stelle`, where the reader's pointer is, until
+    // `gefolgt` holds: the engine may drop a click that comes while it is
+    // still setting up the page for input, and the reader then clicks again.
+    void aufDieSeiteKlicken(QPoint stelle, const std::function<bool()>& gefolgt)
     {
-        QWidget* view = ansicht().HTMLView();
-        QWidget* flaeche = view->focusProxy() ? view->focusProxy() : view;
-        QTest::mouseClick(flaeche, Qt::LeftButton, {}, stelle);
-        Programmlauf::ereignisse();
+        for (int versuch = 0; versuch < 3; ++versuch) {
+            QWidget* view = ansicht().HTMLView();
+            QWidget* flaeche = view->focusProxy() ? view->focusProxy() : view;
+            QTest::mouseClick(flaeche, Qt::LeftButton, {}, stelle);
+            Programmlauf::ereignisse();
+            if (Programmlauf::warten(gefolgt, 3000))
+                return;
+        }
     }
 
     void verweisAufDerServerseite(int knopf, const QString& basis);
@@ -227,7 +234,7 @@ TEST_P(Html, EinVerweisAufDerSeiteOeffnetDenAnderenSchluessel)
 
     const std::optional<QPoint> cychrus = verweisMitte(QStringLiteral("/texte/cychrus.htm"));
     ASSERT_TRUE(cychrus.has_value()) << "the page has no link to the other key";
-    aufDieSeiteKlicken(*cychrus);
+    aufDieSeiteKlicken(*cychrus, [] { return Textanzahl() == 2; });
     ASSERT_TRUE(Programmlauf::warten([] { return Textanzahl() == 2; })) << "no key window opened";
     EXPECT_EQ(Aktueller_Text(), 2);
     EXPECT_EQ(Texttabelle::programm()[2].Dateiname.toLower(), QStringLiteral("cychrus.txt"));
@@ -262,10 +269,11 @@ void Html::verweisAufDerServerseite(int knopf, const QString& basis)
     const std::optional<QPoint> verweis = verweisMitte(QStringLiteral("/cychrus.txt"));
     ASSERT_TRUE(verweis.has_value()) << "the page has no link to the other key";
     dialoge->meldung(QStringLiteral("Als Bestimmungstabelle laden"), Dialoge::Antwort::Ja);
-    aufDieSeiteKlicken(*verweis);
+    const QString text = basis + QStringLiteral("carab/") + textordner() + QStringLiteral("/cychrus.txt");
+    aufDieSeiteKlicken(*verweis, [this, text] { return server.anfragen(text) > 0; });
     ASSERT_TRUE(Programmlauf::warten([] { return Textanzahl() == 2; })) << "no key window opened";
     EXPECT_TRUE(dialoge->alleBeantwortet());
-    EXPECT_GE(server.anfragen(basis + QStringLiteral("carab/") + textordner() + QStringLiteral("/cychrus.txt")), 1);
+    EXPECT_GE(server.anfragen(text), 1);
     EXPECT_EQ(Aktueller_Text(), 2);
     frmBook* neu = Programmlauf::buch(2);
     ASSERT_NE(neu, nullptr);
