@@ -132,10 +132,14 @@ Fund suchen(Pfad::Ordnerabbild& ordner, int k, const QString& figurpfad, const Q
 }
 
 // The figure of a key opened from the download cache comes from the server.
+// The server's names have case, and the English figure list holds them in
+// capitals: the file is asked for as the key's text writes it.
 Fund holen(const QString& eintrag, Abbildungsfenster& fenster)
 {
-    QString adresse = Einstellungen.Gruppenverzeichnis + QLatin1String("bilder/") + eintrag;
-    QString name = eintrag;
+    const QString rohtext = fenster.rohtext().text();
+    const qsizetype stelle = rohtext.indexOf(eintrag, 0, Qt::CaseInsensitive);
+    QString name = stelle < 0 ? eintrag : rohtext.mid(stelle, eintrag.size());
+    QString adresse = Einstellungen.Gruppenverzeichnis + QLatin1String("bilder/") + name;
     fenster.Datei_holen(adresse, name);
     Fund f{adresse.isEmpty() ? eintrag : adresse, name, QString(), std::nullopt};
     if (!adresse.isEmpty() && QFileInfo(adresse).isFile())

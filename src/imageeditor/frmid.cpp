@@ -58,8 +58,11 @@ frmID::frmID(QWidget* eltern)
     connect(Command6, &QPushButton::clicked, this, [this] { beenden(Wahl::Abbrechen); });
     connect(Command7, &QPushButton::clicked, this, [this] { beenden(Wahl::Loeschen); });
 
-    // The opening: an empty line box takes what the last closing left.
+    // The opening: an empty line box takes what the last closing left. The
+    // user types the line at once: the box has the focus, not the first
+    // button, which a blank typed would press.
     Text1->setText(g_text1.isEmpty() ? g_text2 : g_text1);
+    Text1->setFocus();
 }
 
 void frmID::beenden(Wahl wahl)

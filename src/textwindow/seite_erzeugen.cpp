@@ -13,6 +13,7 @@
 #include "shared/albumtabelle.h"
 #include "shared/einstellungen.h"
 #include "shared/gruppentabelle.h"
+#include "shared/hauptfensterzustand.h"
 #include "shared/texttabelle.h"
 #include "shared/wartehinweis.h"
 #include "textwindow/abbildungsabgleich.h"
@@ -21,7 +22,9 @@
 #include "textwindow/textrahmen.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QPointer>
 
@@ -151,6 +154,14 @@ bool HTML_erzeugen_im_Fenster(frmBook& fenster)
     const Seitenergebnis ergebnis = seiteBauen(auftrag);
     if (ergebnis.abgebrochen)
         return false;
+    // A key opened from a server lies in the program's copy of the server's
+    // tree, which holds only the folders fetched so far. A group's own
+    // folders are the author's: one gone is reported, not made again.
+    const QString cache = Hauptfensterzustand.Cache_Verzeichnis;
+    for (const Seitendatei& datei : ergebnis.dateien) {
+        if (!cache.isEmpty() && datei.pfad.startsWith(cache))
+            QDir().mkpath(QFileInfo(datei.pfad).path());
+    }
     QString fehler;
     const bool geschrieben = Seiten_schreiben(ergebnis, &fehler);
     QStringList meldungen = ergebnis.aenderungen.meldungen;

@@ -1,7 +1,7 @@
 // Task 8: the settings dialog from empty settings. The program starts with no
 // settings file; the dialog opens by itself, the author names a profile,
-// chooses the base folder and the group and applies; the program then runs on
-// the sample key. And a base folder given without a full path must not lead
+// chooses the base folder, the group and the paths of the published pages and
+// applies; the program then runs on the sample key. And a base folder given without a full path must not lead
 // to a group being installed in the folder the program was started in.
 #include "ablauf/ablauf.h"
 
@@ -73,6 +73,15 @@ TEST_P(Einstellungen, ErsterStartProfilStammordnerUndGruppe)
                      Dialoge::Antwort::Ja);
         Programmlauf::klicken(dialog.Gruppe_suchen);
         EXPECT_EQ(dialog.tbKuerzel->text(), QStringLiteral("carab"));
+        // The paths of the published pages: the intranet's a folder browsed
+        // to, the internet's an address typed in.
+        dialoge->ordner(QDir::cleanPath(lauf->stamm()));
+        Programmlauf::klicken(dialog.LANSuchen);
+        EXPECT_EQ(dialog.LANadresse->text(), lauf->stamm());
+        dialoge->eingabe(wort("Bitte eine gültige URL Adresse eingeben", "Enter valid URL"),
+                         QStringLiteral("http://www.example.org/bt/"));
+        Programmlauf::klicken(dialog.WEB);
+        EXPECT_EQ(dialog.WEBadresse->text(), QStringLiteral("http://www.example.org/bt/"));
         Programmlauf::klicken(dialog.ok);
     });
     ASSERT_TRUE(lauf->starten(QString()));
@@ -83,7 +92,8 @@ TEST_P(Einstellungen, ErsterStartProfilStammordnerUndGruppe)
     const QString ini = einstellungen();
     const QString profil = englisch() ? QStringLiteral("Operator=1") : QStringLiteral("Bearbeiter=1");
     for (const QString& zeile : {profil, QStringLiteral("1=Beispiel"), QStringLiteral("gruppe=carab"),
-                                 QStringLiteral("dos=") + lauf->stamm(), QStringLiteral("kurzform=carab")})
+                                 QStringLiteral("dos=") + lauf->stamm(), QStringLiteral("kurzform=carab"),
+                                 QStringLiteral("local=") + lauf->stamm(), QStringLiteral("remote=http://www.example.org/bt/")})
         EXPECT_TRUE(ini.contains(zeile)) << zeile << " is not in\n" << ini;
 
     // The group's marker file of the German program was there and stays as

@@ -1,7 +1,8 @@
 // Task 5: the key's page. "&HTML erzeugen" builds it, "HTML Vorschau" shows
 // it in the HTML view, "TEXT Seite" goes back to the key; the view shows the
 // published tree from the internet server, the intranet server and the local
-// folder in turn; an address typed into its box and Enter load that page.
+// folder in turn; an address typed into its box and Enter load that page; a
+// link of the shown page clicked leads back into a key window in each mode.
 // The servers are real, on loopback.
 #include "ablauf/ablauf.h"
 
@@ -12,10 +13,18 @@
 #include "textwindow/frmbook.h"
 
 #include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QToolButton>
 #include <QUrl>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+#include <functional>
+#include <optional>
 
 namespace {
 
@@ -26,6 +35,12 @@ protected:
     {
         Aufgabe::SetUp();
         ASSERT_TRUE(server.laeuft());
+        QFile text(lauf->schluessel(QStringLiteral("cychrus.txt")));
+        ASSERT_TRUE(text.open(QIODevice::ReadOnly));
+        cychrus = text.readAll();
+        QFile bild(lauf->gruppe() + QStringLiteral("/bilder/cychrus_kopf.png"));
+        ASSERT_TRUE(bild.open(QIODevice::ReadOnly));
+        kopf = bild.readAll();
         // The group's published tree on a web server, once as the internet
         // base, once as the intranet base; never kept by the browser, so each
         // mode's page comes from the server.
@@ -36,10 +51,22 @@ protected:
             start.kopfzeilen = frisch;
             server.route(QLatin1String(basis) + QStringLiteral("index.htm"), start);
             server.route(QLatin1String(basis), start);
+            // The key's page names the group's other key by its raw text.
             HttpServer::Antwort seite;
-            seite.koerper = "<html><head><title>Carabus</title></head><body><p>Carabus vom Server</p></body></html>";
+            seite.koerper = "<html><head><title>Carabus</title></head><body><p>Carabus vom Server</p>"
+                            "<p>Schneckenjäger <a href=\"../" + textordner().toLatin1() + "/cychrus.txt\">Cychrus</a></p>"
+                            "</body></html>";
             seite.kopfzeilen = frisch;
             server.route(QLatin1String(basis) + QStringLiteral("carab/texte/carabus.htm"), seite);
+            HttpServer::Antwort text;
+            text.koerper = cychrus;
+            text.kopfzeilen = {{"Content-Type", "text/plain; charset=windows-1252"}};
+            server.route(QLatin1String(basis) + QStringLiteral("carab/") + textordner() + QStringLiteral("/cychrus.txt"), text);
+            // And its figure, under the name the key writes.
+            HttpServer::Antwort abbildung;
+            abbildung.koerper = kopf;
+            abbildung.inhaltstyp = "image/png";
+            server.route(QLatin1String(basis) + QStringLiteral("carab/bilder/cychrus_kopf.png"), abbildung);
         }
         lauf->einstellen(QStringLiteral("carab1"), QStringLiteral("remote"), server.adresse(QStringLiteral("/web/")));
         lauf->einstellen(QStringLiteral("pfad"), QStringLiteral("local"), server.adresse(QStringLiteral("/lan/")));
@@ -58,7 +85,69 @@ protected:
 
     QUrl seite() const { return QUrl::fromLocalFile(lauf->gruppe() + QStringLiteral("/texte/carabus.htm")); }
 
+    // The middle of the first link of the shown page (or of one of its
+    // frames) whose address ends in `ende`, in the view's coordinates,
+    // scrolled into view first; none when the page has no such link.
+    std::optional<QPoint> verweisMitte(const QString& ende)
+    {
+        auto* view = qobject_cast<QWebEngineView*>(ansicht().HTMLView());
+        if (!view)
+            return std::nullopt;
+        const QString skript = QStringLiteral(
+            "(function (ende) {"
+            "  function suchen(w, dx, dy) {"
+            "    if (w.document.readyState !== 'complete') return null;"
+            "    var a = Array.prototype.find.call(w.document.links, function (l) { return l.href.endsWith(ende); });"
+            "    if (a) { a.scrollIntoView({block: 'center'}); var r = a.getBoundingClientRect();"
+            "             return [dx + r.left + r.width / 2, dy + r.top + r.height / 2]; }"
+            "    for (var i = 0; i < w.frames.length; ++i) {"
+            "      var f = w.frames[i].frameElement.getBoundingClientRect();"
+            "      var t = suchen(w.frames[i], dx + f.left, dy + f.top);"
+            "      if (t) return t;"
+            "    }"
+            "    return null;"
+            "  }"
+            "  return suchen(window, 0, 0);"
+            "})('%1')").arg(ende);
+        // The page may still be loading: asked again until it has the link.
+        QVariantList xy;
+        Programmlauf::warten(
+            [&] {
+                std::optional<QVariant> ergebnis;
+                view->page()->runJavaScript(skript, [&ergebnis](const QVariant& wert) { ergebnis = wert; });
+                Programmlauf::warten([&ergebnis] { return ergebnis.has_value(); }, 5000);
+                xy = ergebnis ? ergebnis->toList() : QVariantList();
+                return xy.size() == 2;
+            },
+            10000);
+        if (xy.size() != 2)
+            return std::nullopt;
+        return QPoint(qRound(xy[0].toDouble()), qRound(xy[1].toDouble()));
+    }
+
+    // A click on the page at `stelle`, where the reader's pointer is, until
+    // `gefolgt` holds: the engine may drop a click that comes while it is
+    // still setting up the page for input, and the reader then clicks again.
+    void aufDieSeiteKlicken(QPoint stelle, const std::function<bool()>& gefolgt)
+    {
+        for (int versuch = 0; versuch < 3; ++versuch) {
+            QWidget* view = ansicht().HTMLView();
+            QWidget* flaeche = view->focusProxy() ? view->focusProxy() : view;
+            QTest::mouseClick(flaeche, Qt::LeftButton, {}, stelle);
+            Programmlauf::ereignisse();
+            if (Programmlauf::warten(gefolgt, 3000))
+                return;
+        }
+    }
+
+    void verweisAufDerServerseite(int knopf, const QString& basis);
+
+    // The folder of the raw key texts on the server.
+    QString textordner() const { return wort("ascii", "texte"); }
+
     HttpServer server;
+    QByteArray cychrus;   // the other key's raw text, as published
+    QByteArray kopf;      // its figure
     frmBook* buch = nullptr;
 };
 
@@ -131,6 +220,84 @@ TEST_P(Html, DieDreiModiUndEineAdresseMitEingabe)
     // Viewing pages writes nothing into the group.
     EXPECT_EQ(Unterschiede(vorher, lauf->baum()), QStringList());
     EXPECT_TRUE(lauf->umgebung().empty()) << Pfade(lauf->umgebung());
+}
+
+// The key's page, built and shown from the local folder, names the other key
+// of the group, whose page was not built: a click on it opens that key in a
+// key window, at its first couplet, and writes nothing.
+TEST_P(Html, EinVerweisAufDerSeiteOeffnetDenAnderenSchluessel)
+{
+    Programmlauf::menue(*buch, {wort("Bearbeiten", "Edit"), wort("HTML erzeugen", "Create HTML")});
+    Programmlauf::klicken(lauf->rahmen().findChild<QPushButton*>(QStringLiteral("Vorschau")));
+    ASSERT_TRUE(zeigt(seite())) << ansicht().seitenadresse().toString();
+    const Baum vorher = lauf->baum();
+
+    const std::optional<QPoint> cychrus = verweisMitte(QStringLiteral("/texte/cychrus.htm"));
+    ASSERT_TRUE(cychrus.has_value()) << "the page has no link to the other key";
+    aufDieSeiteKlicken(*cychrus, [] { return Textanzahl() == 2; });
+    ASSERT_TRUE(Programmlauf::warten([] { return Textanzahl() == 2; })) << "no key window opened";
+    EXPECT_EQ(Aktueller_Text(), 2);
+    EXPECT_EQ(Texttabelle::programm()[2].Dateiname.toLower(), QStringLiteral("cychrus.txt"));
+    frmBook* neu = Programmlauf::buch(2);
+    ASSERT_NE(neu, nullptr);
+    EXPECT_TRUE(Programmlauf::warten([neu] { return neu->isVisible(); }, 5000));
+    EXPECT_FALSE(ansicht().isVisible());
+    EXPECT_TRUE(Programmlauf::angezeigt(*neu).contains(QStringLiteral("#1\tHalsschild hinten"))) << Programmlauf::angezeigt(*neu);
+    EXPECT_FALSE(Texttabelle::programm()[2].Geaendert);
+
+    EXPECT_EQ(Unterschiede(vorher, lauf->baum()), QStringList());
+    EXPECT_TRUE(lauf->umgebung().empty()) << Pfade(lauf->umgebung());
+    EXPECT_TRUE(dialoge->alleBeantwortet());
+}
+
+// In a server mode (button `knopf`, the server's tree under `basis`) the
+// key's page comes from the server; its link to the other key's raw text,
+// clicked, asks how to open it and opens it in a key window. That key's page
+// is then built beside the copy the program keeps of it, its figure fetched
+// from the server by the name the key writes. Nothing is written into the
+// group.
+void Html::verweisAufDerServerseite(int knopf, const QString& basis)
+{
+    Programmlauf::menue(*buch, {wort("Bearbeiten", "Edit"), wort("HTML erzeugen", "Create HTML")});
+    Programmlauf::klicken(lauf->rahmen().findChild<QPushButton*>(QStringLiteral("Vorschau")));
+    ASSERT_TRUE(zeigt(seite())) << ansicht().seitenadresse().toString();
+    const Baum vorher = lauf->baum();
+    Programmlauf::klicken(ansicht().knopf(knopf));
+    ASSERT_TRUE(zeigt(QUrl(server.adresse(basis + QStringLiteral("carab/texte/carabus.htm")))))
+        << ansicht().seitenadresse().toString();
+
+    const std::optional<QPoint> verweis = verweisMitte(QStringLiteral("/cychrus.txt"));
+    ASSERT_TRUE(verweis.has_value()) << "the page has no link to the other key";
+    dialoge->meldung(QStringLiteral("Als Bestimmungstabelle laden"), Dialoge::Antwort::Ja);
+    const QString text = basis + QStringLiteral("carab/") + textordner() + QStringLiteral("/cychrus.txt");
+    aufDieSeiteKlicken(*verweis, [this, text] { return server.anfragen(text) > 0; });
+    ASSERT_TRUE(Programmlauf::warten([] { return Textanzahl() == 2; })) << "no key window opened";
+    EXPECT_TRUE(dialoge->alleBeantwortet());
+    EXPECT_GE(server.anfragen(text), 1);
+    EXPECT_EQ(Aktueller_Text(), 2);
+    frmBook* neu = Programmlauf::buch(2);
+    ASSERT_NE(neu, nullptr);
+    EXPECT_TRUE(Programmlauf::warten([neu] { return neu->isVisible(); }, 5000));
+    EXPECT_TRUE(Programmlauf::angezeigt(*neu).contains(QStringLiteral("#1\tHalsschild hinten")))
+        << Programmlauf::angezeigt(*neu);
+
+    Programmlauf::menue(*neu, {wort("Bearbeiten", "Edit"), wort("HTML erzeugen", "Create HTML")});
+    const QString kopie = Texttabelle::programm()[2].Pfad;
+    EXPECT_TRUE(QFileInfo::exists(QFileInfo(kopie).path() + QStringLiteral("/../texte/cychrus.htm"))) << kopie;
+    EXPECT_TRUE(dialoge->alleBeantwortet());
+
+    EXPECT_EQ(Unterschiede(vorher, lauf->baum()), QStringList());
+    EXPECT_TRUE(lauf->umgebung().empty()) << Pfade(lauf->umgebung());
+}
+
+TEST_P(Html, EinVerweisAufDerInternetseiteOeffnetDenAnderenSchluessel)
+{
+    verweisAufDerServerseite(1, QStringLiteral("/web/"));
+}
+
+TEST_P(Html, EinVerweisAufDerIntranetseiteOeffnetDenAnderenSchluessel)
+{
+    verweisAufDerServerseite(2, QStringLiteral("/lan/"));
 }
 
 AUFGABE_IN_BEIDEN_AUSGABEN(Html);

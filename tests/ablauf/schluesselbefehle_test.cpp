@@ -1,6 +1,7 @@
 // Task 3: the key's own commands. Renumbering from a start number, removing
-// the database pointers, renaming, deleting and saving the key again, and a
-// new key written from scratch: three couplets typed, formatted and saved.
+// the database pointers, renaming and saving under the new name, deleting and
+// saving the key again, and a new key written from scratch: three couplets
+// typed, formatted and saved.
 // Each changes exactly the files it names.
 #include "ablauf/ablauf.h"
 
@@ -112,6 +113,20 @@ TEST_P(Schluesselbefehle, UmbenennenNimmtDieSicherungMit)
                            QStringLiteral("+ ") + datei(QStringLiteral("laufkaefer.txt"))}));
     const Baum nachher = lauf->baum();
     EXPECT_PRED_FORMAT2(GleicheBytes, nachher.at(datei(QStringLiteral("laufkaefer.txt"))), original);
+
+    // Changed and saved again, the key goes to its new name; the old one
+    // stays gone. The German program counts the renamed text as changed in
+    // its display, and asks to carry that over first.
+    if (!englisch())
+        dialoge->meldung(QStringLiteral("Sollen die Änderungen in laufkaefer.txt in den Rohtext übertragen werden"),
+                         Antwort::Ja);
+    dialoge->eingabe(QStringLiteral("Startnummer eingeben"), QStringLiteral("5"));
+    Programmlauf::menue(*buch, {bearbeiten(), wort("Neu Numerieren", "New number")});
+    Programmlauf::klicken(buch->Sichern());
+    EXPECT_TRUE(dialoge->alleBeantwortet());
+    const Baum gespeichert = lauf->baum();
+    EXPECT_EQ(Unterschiede(nachher, gespeichert), QStringList{QStringLiteral("~ ") + datei(QStringLiteral("laufkaefer.txt"))});
+    EXPECT_PRED_FORMAT2(GleicheBytes, gespeichert.at(datei(QStringLiteral("laufkaefer.txt"))), umnummeriert(4));
 }
 
 TEST_P(Schluesselbefehle, LoeschenUndWiederSpeichern)

@@ -52,6 +52,30 @@ void schreiben(const QString& pfad, const QByteArray& inhalt)
     f.write(inhalt);
 }
 
+QString beschriftungen(const QList<QAction*>& aktionen);
+QAction* aktionMit(const QList<QAction*>& aktionen, const QString& text);
+
+// The entries `pfad` clicked one after the other, from the popup `menue` open
+// now down through the submenus each opens.
+void imAufklappmenue(QPointer<QMenu> menue, const QStringList& pfad)
+{
+    for (int i = 0; i < pfad.size(); ++i) {
+        ASSERT_TRUE(menue && menue->isVisible()) << pfad[std::max(0, i - 1)].toStdString() << " did not open";
+        const QPointer<QAction> eintrag = aktionMit(menue->actions(), pfad[i]);
+        ASSERT_NE(eintrag, nullptr) << "no entry \"" << pfad[i].toStdString() << "\" in "
+                                    << beschriftungen(menue->actions()).toStdString();
+        ASSERT_TRUE(eintrag->isVisible() && eintrag->isEnabled()) << pfad[i].toStdString() << " is hidden or disabled";
+        QTest::mouseClick(menue, Qt::LeftButton, {}, menue->actionGeometry(eintrag).center());
+        QCoreApplication::processEvents();
+        if (i + 1 == pfad.size())
+            break;
+        ASSERT_FALSE(eintrag.isNull()) << pfad[i].toStdString() << " went with its window";
+        // A submenu opens after a short delay, as it does under the pointer.
+        menue = eintrag->menu();
+        Programmlauf::warten([menue] { return !menue || menue->isVisible(); }, 2000);
+    }
+}
+
 // The action captioned `text` (ampersands aside) among `aktionen`.
 QAction* aktionMit(const QList<QAction*>& aktionen, const QString& text)
 {
@@ -487,6 +511,26 @@ void Programmlauf::menue(QWidget& fenster, const QStringList& pfad)
     ASSERT_NE(oben, nullptr) << "no menu \"" << pfad.front().toStdString() << "\" in "
                              << beschriftungen(leiste->actions()).toStdString();
     ASSERT_TRUE(oben->isVisible() && oben->isEnabled()) << pfad.front().toStdString() << " is hidden or disabled";
+    if (!leiste->rect().contains(leiste->actionGeometry(oben))) {
+        // The window is too narrow for its menu bar: the entries that do not
+        // fit wait behind the bar's extension button, which opens them as a
+        // popup of its own.
+        auto* mehr = leiste->findChild<QAbstractButton*>(QStringLiteral("qt_menubar_ext_button"));
+        ASSERT_TRUE(mehr && mehr->isVisible()) << pfad.front().toStdString() << " is not shown on the menu bar";
+        auto* takt = new QTimer(qApp);
+        QObject::connect(takt, &QTimer::timeout, takt, [takt, pfad] {
+            auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menue)
+                return;
+            takt->stop();
+            takt->deleteLater();
+            imAufklappmenue(menue, pfad);
+        });
+        takt->start(5);
+        QTest::mouseClick(mehr, Qt::LeftButton);
+        ereignisse();
+        return;
+    }
     // A command may end the window whose menu it is, its actions with it.
     const QPointer<QAction> titel = oben;
     QTest::mouseClick(leiste, Qt::LeftButton, {}, leiste->actionGeometry(oben).center());
