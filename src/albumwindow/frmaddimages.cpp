@@ -525,7 +525,8 @@ void frmAddImages::zufuegen(const QList<bool>& markiert)
         namen.append(filLoadList()->item(i)->text());
     const int uebergangen = Bilder_zufuegen(m_alben, lauf, ordner(), namen, markiert);
     if (uebergangen > 0)
-        Dialoge::instanz().meldung(tr("Schon im Album und nicht noch einmal zugefügt: %1 Bilder").arg(uebergangen),
+        Dialoge::instanz().meldung(uebergangen == 1 ? tr("Schon im Album und nicht noch einmal zugefügt: 1 Bild")
+                                                    : tr("Schon im Album und nicht noch einmal zugefügt: %1 Bilder").arg(uebergangen),
                                    tr("Bilder zum Album fügen"), Dialoge::Knoepfe::Ok, Dialoge::Symbol::Information);
     m_Check1->setChecked(vorschau);
     accept();

@@ -2953,6 +2953,10 @@ Save the album again with 'Save as...'</translation>
 <context>
     <name>frmAddImages</name>
     <message>
+        <source>Schon im Album und nicht noch einmal zugefügt: 1 Bild</source>
+        <translation>Already in the album and not added again: 1 picture</translation>
+    </message>
+    <message>
         <source>Schon im Album und nicht noch einmal zugefügt: %1 Bilder</source>
         <translation>Already in the album and not added again: %1 pictures</translation>
     </message>

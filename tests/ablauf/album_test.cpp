@@ -195,7 +195,7 @@ TEST_P(Album, BilderZufuegenZeigenUmbenennenUndAlsDateiWiederOeffnen)
     // Adding pictures: the dialog lists the group's pictures; "&Alle" adds
     // every one listed but the figure the album holds already.
     albumAktivieren();
-    dialoge->meldung(wort("Schon im Album und nicht noch einmal zugefügt: 1", "Already in the album and not added again: 1"));
+    dialoge->meldung(wort("Schon im Album und nicht noch einmal zugefügt: 1 Bild", "Already in the album and not added again: 1 picture"));
     Programmlauf::sobaldModal([](QWidget* modal) {
         auto* dialog = qobject_cast<frmAddImages*>(modal);
         ASSERT_NE(dialog, nullptr);
