@@ -132,9 +132,17 @@ void Schluesselaufsicht::alsRtf()
 void Schluesselaufsicht::vorDemSchritt()
 {
     m_pfadVorher.clear();
-    for (int i = 1; i <= Textanzahl(); ++i)
-        if (QObject* buch = Textfenster(i))
-            m_pfadVorher[QString::number(reinterpret_cast<quintptr>(buch))] = textpfad(i);
+    m_inhaltVorher.clear();
+    for (int i = 1; i <= Textanzahl(); ++i) {
+        if (QObject* buch = Textfenster(i)) {
+            const QString fenster = QString::number(reinterpret_cast<quintptr>(buch));
+            m_pfadVorher[fenster] = textpfad(i);
+            bool da = false;
+            const QByteArray inhalt = lesen(textpfad(i), &da);
+            if (da)
+                m_inhaltVorher[fenster] = inhalt;
+        }
+    }
 }
 
 void Schluesselaufsicht::auffrischen()
@@ -157,8 +165,8 @@ void Schluesselaufsicht::nachDemSchritt(bool umbenannt)
 {
     auffrischen();
     for (int i = 1; i <= Textanzahl(); ++i) {
-        QObject* buch = Textfenster(i);
-        const auto vorher = m_pfadVorher.find(QString::number(reinterpret_cast<quintptr>(buch)));
+        const QString fenster = QString::number(reinterpret_cast<quintptr>(Textfenster(i)));
+        const auto vorher = m_pfadVorher.find(fenster);
         const QString jetzt = textpfad(i);
         if (vorher == m_pfadVorher.end() || vorher->second == jetzt || vorher->second.isEmpty())
             continue;
@@ -167,8 +175,14 @@ void Schluesselaufsicht::nachDemSchritt(bool umbenannt)
             m_erlaubt[jetzt].insert(inhalt);
         if (m_beliebig.count(alt))
             m_beliebig.insert(jetzt);
-        if (umbenannt)
-            m_darfFehlen.insert(alt);
+        if (!umbenannt)
+            continue;
+        m_darfFehlen.insert(alt);
+        // A rename moves the file as it lies on disk, whatever the journal
+        // knows of it: a backup (".tmp") opened as a key holds what the
+        // program's backups wrote, which no save of the driver's asked for.
+        if (const auto inhalt = m_inhaltVorher.find(fenster); inhalt != m_inhaltVorher.end())
+            m_erlaubt[jetzt].insert(inhalt->second);
     }
 }
 
