@@ -75,9 +75,9 @@ private:
 
 void frmBook::albumbefehleVerbinden()
 {
-    connect(m_b.mnuFileNew, &QAction::triggered, this, &frmBook::mnuFileNew_Click);
-    connect(m_b.mnuFileOpen, &QAction::triggered, this, &frmBook::mnuFileOpen_Click);
-    connect(m_b.popBild, &QAction::triggered, this, &frmBook::popBild_Click);
+    befehl(m_b.mnuFileNew, &frmBook::mnuFileNew_Click);
+    befehl(m_b.mnuFileOpen, &frmBook::mnuFileOpen_Click);
+    befehl(m_b.popBild, &frmBook::popBild_Click);
     auto* ablage = new Bildablage(*this, this);
     // A drop reaches the viewport, or the box when the viewport takes none.
     m_rTextEdit->viewport()->installEventFilter(ablage);

@@ -141,17 +141,17 @@ void frmBook::bearbeitungVerbinden()
     connect(m_b.Command10, &QPushButton::clicked, this, [this] { Schreibweise_Click(false); });
     connect(m_b.Command5, &QPushButton::clicked, this, [this] { Durchstreichen_Click(true); });
     connect(m_b.Command8, &QPushButton::clicked, this, [this] { Durchstreichen_Click(false); });
-    connect(m_b.mnuCut, &QAction::triggered, this, &frmBook::mnuCut_Click);
-    connect(m_b.mnuCopy, &QAction::triggered, this, &frmBook::mnuCopy_Click);
-    connect(m_b.mnuPaste, &QAction::triggered, this, &frmBook::mnuPaste_Click);
+    befehl(m_b.mnuCut, &frmBook::mnuCut_Click);
+    befehl(m_b.mnuCopy, &frmBook::mnuCopy_Click);
+    befehl(m_b.mnuPaste, &frmBook::mnuPaste_Click);
     m_b.Edit->installEventFilter(this);
-    connect(m_b.popQuit, &QAction::triggered, this, [this] { r_text().setSelLength(0); });
+    befehl(m_b.popQuit, [this] { r_text().setSelLength(0); });
     if (m_b.popFett)
-        connect(m_b.popFett, &QAction::triggered, this, &frmBook::popFett_Click);
+        befehl(m_b.popFett, &frmBook::popFett_Click);
     if (m_b.popGoogle)
-        connect(m_b.popGoogle, &QAction::triggered, this, &frmBook::popGoogle_Click);
-    connect(m_b.popClip, &QAction::triggered, this, &frmBook::popClip_Click);
-    connect(m_b.popCopy, &QAction::triggered, this, &frmBook::popCopy_Click);
+        befehl(m_b.popGoogle, &frmBook::popGoogle_Click);
+    befehl(m_b.popClip, &frmBook::popClip_Click);
+    befehl(m_b.popCopy, &frmBook::popCopy_Click);
 }
 
 void frmBook::Edit_MouseUp(Qt::MouseButton knopf)

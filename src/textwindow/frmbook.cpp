@@ -49,6 +49,7 @@
 #include <QVBoxLayout>
 
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -149,52 +150,51 @@ void frmBook::rohtextSchrift()
 
 void frmBook::befehleVerbinden()
 {
-    connect(m_b.mnuFileSave, &QAction::triggered, this, [this] { mnuFileSave_Click(); });
-    connect(m_b.mnuTextOpen, &QAction::triggered, this, &frmBook::mnuTextOpen_Click);
-    connect(m_b.mnuTextNeu, &QAction::triggered, this, &frmBook::mnuTextNeu_Click);
-    connect(m_b.mnuBackup, &QAction::triggered, this, &frmBook::mnuBackup_Click);
-    connect(m_b.mnuRename, &QAction::triggered, this, &frmBook::mnuRename_Click);
+    befehl(m_b.mnuFileSave, [this] { mnuFileSave_Click(); });
+    befehl(m_b.mnuTextOpen, &frmBook::mnuTextOpen_Click);
+    befehl(m_b.mnuTextNeu, &frmBook::mnuTextNeu_Click);
+    befehl(m_b.mnuBackup, &frmBook::mnuBackup_Click);
+    befehl(m_b.mnuRename, &frmBook::mnuRename_Click);
     if (m_b.mnuKill)
-        connect(m_b.mnuKill, &QAction::triggered, this, &frmBook::mnuKill_Click);
-    connect(m_b.mnuZeiger, &QAction::triggered, this, &frmBook::mnuZeiger_Click);
-    connect(m_b.mnuNummern, &QAction::triggered, this, &frmBook::mnuNummern_Click);
-    connect(m_b.mnuListe, &QAction::triggered, this, &frmBook::mnuListe_Click);
-    connect(m_b.mnuTaxliste, &QAction::triggered, this, &frmBook::mnuTaxliste_Click);
-    connect(m_b.popSuchen, &QAction::triggered, this, &frmBook::popSuchen_Click);
-    connect(m_b.popTabsuchen, &QAction::triggered, this, &frmBook::popTabsuchen_Click);
+        befehl(m_b.mnuKill, &frmBook::mnuKill_Click);
+    befehl(m_b.mnuZeiger, &frmBook::mnuZeiger_Click);
+    befehl(m_b.mnuNummern, &frmBook::mnuNummern_Click);
+    befehl(m_b.mnuListe, &frmBook::mnuListe_Click);
+    befehl(m_b.mnuTaxliste, &frmBook::mnuTaxliste_Click);
+    befehl(m_b.popSuchen, &frmBook::popSuchen_Click);
+    befehl(m_b.popTabsuchen, &frmBook::popTabsuchen_Click);
     for (int i = 0; i < m_b.mnuTextFiles.size(); ++i)
-        connect(m_b.mnuTextFiles[i], &QAction::triggered, this, [this, i] { mnuTextFiles_Click(i); });
-    connect(m_b.mnuTextSaveAs, &QAction::triggered, this, [this] { mnuTextSaveAs_Click(); });
-    connect(m_b.mnuTextSave, &QAction::triggered, this, [this] { mnuTextSave_Click(); });
-    connect(m_b.mnuRichTextSave, &QAction::triggered, this, [this] { mnuRichTextSave_Click(); });
-    connect(m_b.mnuPref, &QAction::triggered, this, &frmBook::mnuPref_Click);
-    connect(m_b.mnuQuit, &QAction::triggered, this, &frmBook::mnuQuit_Click);
-    connect(m_b.mnuFormat, &QAction::triggered, this, &frmBook::mnuFormat_Click);
-    connect(m_b.mnuHTML, &QAction::triggered, this, &frmBook::mnuHTML_Click);
-    connect(findChild<QAction*>(QStringLiteral("mnuExport")), &QAction::triggered, this, &frmBook::mnuExport_Click);
-    connect(m_b.mnuExport2, &QAction::triggered, this, &frmBook::mnuExport_Click);
-    connect(m_b.mnuExport_1, &QAction::triggered, this, [this] { Export_NurText(1); });
-    connect(m_b.mnuExport_2, &QAction::triggered, this, [this] { Export_NurText(2); });
-    connect(findChild<QAction*>(QStringLiteral("mnuStartseite")), &QAction::triggered, this,
-            [this] { Startseite_verlinken_im_Fenster(*this); });
+        befehl(m_b.mnuTextFiles[i], [this, i] { mnuTextFiles_Click(i); });
+    befehl(m_b.mnuTextSaveAs, [this] { mnuTextSaveAs_Click(); });
+    befehl(m_b.mnuTextSave, [this] { mnuTextSave_Click(); });
+    befehl(m_b.mnuRichTextSave, [this] { mnuRichTextSave_Click(); });
+    befehl(m_b.mnuPref, &frmBook::mnuPref_Click);
+    befehl(m_b.mnuQuit, &frmBook::mnuQuit_Click);
+    befehl(m_b.mnuFormat, &frmBook::mnuFormat_Click);
+    befehl(m_b.mnuHTML, &frmBook::mnuHTML_Click);
+    befehl(findChild<QAction*>(QStringLiteral("mnuExport")), &frmBook::mnuExport_Click);
+    befehl(m_b.mnuExport2, &frmBook::mnuExport_Click);
+    befehl(m_b.mnuExport_1, [this] { Export_NurText(1); });
+    befehl(m_b.mnuExport_2, [this] { Export_NurText(2); });
+    befehl(findChild<QAction*>(QStringLiteral("mnuStartseite")), [this] { Startseite_verlinken_im_Fenster(*this); });
     // The menus do not tick themselves: each command sets both ticks.
-    connect(m_b.mnuGraphik, &QAction::triggered, this, [this] {
+    befehl(m_b.mnuGraphik, [this] {
         m_b.mnuGraphik->setChecked(!m_b.mnuGraphik->isChecked());
         mnuGraphik_Click();
     });
-    connect(m_b.mnuText, &QAction::triggered, this, [this] {
+    befehl(m_b.mnuText, [this] {
         m_b.mnuText->setChecked(!m_b.mnuText->isChecked());
         mnuText_Click();
     });
-    connect(m_b.Wechsel, &QAction::triggered, this, &frmBook::wechsel_Click);
-    connect(m_b.mnuGroesser, &QAction::triggered, this, &frmBook::mnuGroesser_Click);
-    connect(m_b.mnuKleiner, &QAction::triggered, this, &frmBook::mnuKleiner_Click);
-    connect(m_b.mnuSchriftart, &QAction::triggered, this, &frmBook::mnuSchriftart_Click);
-    connect(m_b.DDE, &QAction::triggered, this, [this] {
+    befehl(m_b.Wechsel, &frmBook::wechsel_Click);
+    befehl(m_b.mnuGroesser, &frmBook::mnuGroesser_Click);
+    befehl(m_b.mnuKleiner, &frmBook::mnuKleiner_Click);
+    befehl(m_b.mnuSchriftart, &frmBook::mnuSchriftart_Click);
+    befehl(m_b.DDE, [this] {
         m_b.DDE->setChecked(!m_b.DDE->isChecked());
         DDE_Click();
     });
-    connect(m_b.mnuHelp, &QAction::triggered, this, &frmBook::mnuHelp_Click);
+    befehl(m_b.mnuHelp, &frmBook::mnuHelp_Click);
     connect(m_b.Sichern, &QPushButton::clicked, this, [this] { mnuFileSave_Click(); });
     connect(m_b.Edit, &QPushButton::clicked, this, [this] { Edit_MouseUp(Qt::LeftButton); });
 }
@@ -381,7 +381,28 @@ void frmBook::closeEvent(QCloseEvent* ereignis)
         return;
     }
     Form_Unload();
+    if (m_laufendeBefehle > 0) {
+        auto* rahmen = qobject_cast<QMdiSubWindow*>(parentWidget());
+        if (rahmen && rahmen->testAttribute(Qt::WA_DeleteOnClose)) {
+            // Out of the frame's area at once: the frame counts the windows
+            // left there (the program's end waits for none).
+            rahmen->setAttribute(Qt::WA_DeleteOnClose, false);
+            if (QMdiArea* bereich = rahmen->mdiArea())
+                bereich->removeSubWindow(rahmen);
+            m_rahmenLoeschen = true;
+        }
+    }
     ereignis->accept();
+}
+
+void frmBook::befehlBeendet()
+{
+    if (--m_laufendeBefehle > 0 || !std::exchange(m_rahmenLoeschen, false))
+        return;
+    // Posted from inside the menu's click, the deletion comes once the click
+    // is done.
+    if (QWidget* rahmen = parentWidget())
+        rahmen->deleteLater();
 }
 
 // ---------------------------------------------------------------- views and modes

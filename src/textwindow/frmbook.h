@@ -5,6 +5,7 @@
 #include "textwindow/buchbedienung.h"
 #include "textwindow/speichern.h"
 
+#include <QAction>
 #include <QColor>
 #include <QList>
 #include <QFont>
@@ -13,6 +14,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <type_traits>
 
 class Albumabbildungen;
 class QAction;
@@ -322,6 +324,26 @@ protected:
     void resizeEvent(QResizeEvent* ereignis) override;
 
 private:
+    // Connects a command of this window's menus. The menu that started it is
+    // still in its click while the command runs, and a command that lets
+    // events run may see the user close this window meanwhile: the window
+    // then leaves the table of open texts at once, but its frame (and the
+    // menu with it) goes only once the command has returned.
+    template <typename Befehl>
+    void befehl(QAction* aktion, Befehl tun)
+    {
+        connect(aktion, &QAction::triggered, this, [this, tun] {
+            const QPointer<frmBook> selbst(this);
+            ++m_laufendeBefehle;
+            if constexpr (std::is_member_function_pointer_v<Befehl>)
+                (this->*tun)();
+            else
+                tun();
+            if (selbst)
+                befehlBeendet();
+        });
+    }
+    void befehlBeendet();
     void befehleVerbinden();
     void bearbeitungVerbinden();
     void albumbefehleVerbinden();
@@ -362,6 +384,8 @@ private:
     QColor m_sichernFarbe;
     QColor m_editFarbe;
     bool m_fokusVorgemerkt = false;   // r_text_Change queued the focus
+    int m_laufendeBefehle = 0;        // commands of the menus running now (befehl)
+    bool m_rahmenLoeschen = false;    // closed meanwhile: the frame goes once they end
 };
 
 // Brings `ziel` of the current text into view in its window; nothing while no

@@ -255,9 +255,13 @@ void Verweis_folgen(QString& name, const QString& base, QString& lead, const QSt
     if (!fund.pfad) {
         if (lead != QLatin1String("#1"))
             return;
-        // The same words in both programs.
-        const QString frage = Text::tr("Datei ") + basis + Edition::aktuell().textordner + trenner + name
-            + QStringLiteral(".txt nicht gefunden - neu anlegen?");
+        // The new key is made in the current group's folder, which is not the
+        // one looked in when the key that refers lies in another group: the
+        // question names the file that will be made. The same words in both
+        // programs.
+        const QString datei = schluesselpfad(name).value_or(basis + Edition::aktuell().textordner + trenner
+                                                             + name + QStringLiteral(".txt"));
+        const QString frage = Text::tr("Datei ") + datei + QStringLiteral(" nicht gefunden - neu anlegen?");
         if (Dialoge::instanz().meldung(frage, Text::tr("Verweis folgen (2)"), Dialoge::Knoepfe::JaNein,
                                        Dialoge::Symbol::Frage)
             == Dialoge::Antwort::Ja)

@@ -7,10 +7,15 @@
 
 #include "mainwindow/frmmdi.h"
 #include "platform/richbox.h"
+#include "settings/frmini.h"
 #include "shared/texttabelle.h"
 #include "textwindow/frmbook.h"
 
+#include <QDir>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QTabBar>
 
 namespace {
@@ -130,6 +135,47 @@ TEST_P(Lesen, EinNameAusDerNamenslisteZeigtWoErErreichtWird)
     Programmlauf::menue(buch, {wort("Bearbeiten", "Edit"), wort("Namensliste neu", "New name list")});
     EXPECT_EQ(liste->count(), 2);
     EXPECT_EQ(Unterschiede(vorher, lauf->baum()), QStringList());
+}
+
+// The author makes another group current in the settings and goes on reading
+// the key of the first: a reference to a missing key offers to make it, and
+// the new key is made where the question said.
+TEST_P(Lesen, EinFehlenderSchluesselEntstehtWoDieFrageEsSagt)
+{
+    lauf->einstellen(QStringLiteral("nebri1"), QStringLiteral("kurzform"), QStringLiteral("nebri"));
+    lauf->einstellen(QStringLiteral("nebri1"), QStringLiteral("webautor"), QStringLiteral("Lumora-Beispiel"));
+    const QString nebri = QDir(lauf->stamm()).filePath(QStringLiteral("nebri"));
+    ASSERT_TRUE(QDir().mkpath(nebri));
+    ASSERT_TRUE(lauf->starten());
+    frmBook& carabus = *Programmlauf::buch(1);
+
+    Programmlauf::sobaldModal([this, nebri](QWidget* modal) {
+        auto* dialog = qobject_cast<frmIni*>(modal);
+        ASSERT_NE(dialog, nullptr) << "the modal window is no settings dialog";
+        dialoge->ordner(nebri);
+        Programmlauf::klicken(dialog->Gruppe_suchen);
+        EXPECT_EQ(dialog->tbKuerzel->text(), QStringLiteral("nebri"));
+        Programmlauf::klicken(dialog->ok);
+    });
+    Programmlauf::menue(lauf->rahmen(), {wort("Datei", "File"), wort("Einstellungen", "Preferences")});
+    ASSERT_TRUE(dialoge->alleBeantwortet());
+    Programmlauf::klickeInText(carabus, QStringLiteral("...4"));
+    Programmlauf::klickeInText(carabus, QStringLiteral("...5"));
+    const Baum vorher = lauf->baum();
+
+    dialoge->meldung(QStringLiteral("calosoma.txt nicht gefunden - neu anlegen?"), Dialoge::Antwort::Ja);
+    Programmlauf::klickeInText(carabus, QStringLiteral("+++calosoma"), 4);
+    ASSERT_TRUE(dialoge->alleBeantwortet());
+    ASSERT_EQ(Textanzahl(), 2);
+
+    static const QRegularExpression genannt(QStringLiteral("^\\S+ (/.*) nicht gefunden"));
+    const QRegularExpressionMatch frage = genannt.match(dialoge->protokoll().last().text);
+    ASSERT_TRUE(frage.hasMatch()) << dialoge->protokoll().last().text;
+    const QString datei = QDir(lauf->stamm()).relativeFilePath(frage.captured(1));
+    const Baum nachher = lauf->baum();
+    EXPECT_EQ(Unterschiede(vorher, nachher), QStringList{QStringLiteral("+ ") + datei});
+    ASSERT_TRUE(nachher.count(datei)) << datei;
+    EXPECT_TRUE(nachher.at(datei).startsWith("calosoma\r\n")) << Als_Text(nachher.at(datei));
 }
 
 AUFGABE_IN_BEIDEN_AUSGABEN(Lesen);

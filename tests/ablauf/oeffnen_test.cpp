@@ -9,8 +9,10 @@
 #include "shared/texttabelle.h"
 #include "textwindow/frmbook.h"
 
+#include <QApplication>
 #include <QListWidget>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QStyle>
@@ -237,6 +239,54 @@ TEST_P(Oeffnen, EinKlickWartetBisDasFensterAktivIst)
     Programmlauf::klickeInText(cychrus, QStringLiteral("...3"));
     EXPECT_TRUE(Programmlauf::angezeigt(cychrus).contains(QStringLiteral("#3\tTiere der Alpen")))
         << Programmlauf::angezeigt(cychrus);
+    EXPECT_EQ(Unterschiede(vorher, lauf->baum()), QStringList{QStringLiteral("+ ") + baumpfad(QStringLiteral("cychrus.tmp"))});
+}
+
+// The user picks a key from the recent list in a key window's File menu and,
+// while it loads, closes the window whose menu that was: the menu is still
+// handling its click, so the window may go only once the click is done.
+TEST_P(Oeffnen, EinFensterDasWaehrendSeinesBefehlsSchliesstNimmtDasMenueNichtMit)
+{
+    laden(QStringLiteral("cychrus.txt"));
+    Programmlauf::menue(lauf->rahmen(), {wort("Datei", "File"), wort("Text öffnen", "Open text")});
+    ASSERT_EQ(Textanzahl(), 2);
+    schliessknopf(Programmlauf::buch(2));
+    Programmlauf::ereignisse();
+    ASSERT_EQ(Textanzahl(), 1);
+    const QPointer<frmBook> carabus = Programmlauf::buch(1);
+
+    Programmlauf::menue(*carabus, {wort("Datei", "File")});
+    auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menue, nullptr);
+    QString eintrag;
+    for (const QAction* a : menue->actions())
+        if (a->isVisible() && a->text().endsWith(QLatin1String("/cychrus.txt")))
+            eintrag = a->text().remove(QLatin1Char('&'));
+    ASSERT_FALSE(eintrag.isEmpty());
+    bool imKlick = false;
+    bool imKlickZerstoert = false;
+    const QObject zeuge;   // ends the watch on the menu with the test
+    QObject::connect(menue, &QObject::destroyed, &zeuge, [&] { imKlickZerstoert = imKlick; });
+    // As the load lets events run, the window is closed (its frame's Close).
+    QPointer<QTimer> beobachter = new QTimer(qApp);
+    QObject::connect(beobachter, &QTimer::timeout, beobachter, [beobachter, carabus] {
+        if (Textanzahl() < 2 || !carabus)
+            return;
+        beobachter->stop();
+        beobachter->deleteLater();
+        carabus->parentWidget()->close();
+    });
+    beobachter->start(0);
+    imKlick = true;
+    Programmlauf::popupWaehlen(eintrag);
+    imKlick = false;
+    Programmlauf::ereignisse();
+
+    EXPECT_FALSE(imKlickZerstoert);
+    EXPECT_TRUE(carabus.isNull());
+    ASSERT_TRUE(lauf->rahmen().isVisible());
+    ASSERT_EQ(Textanzahl(), 1);
+    EXPECT_EQ(Texttabelle::programm()[1].Dateiname.toLower(), QStringLiteral("cychrus.txt"));
     EXPECT_EQ(Unterschiede(vorher, lauf->baum()), QStringList{QStringLiteral("+ ") + baumpfad(QStringLiteral("cychrus.tmp"))});
 }
 

@@ -345,6 +345,12 @@ bool Programmlauf::starten(const QString& befehlszeile)
     return true;
 }
 
+void Programmlauf::wacheAufziehen()
+{
+    if (m_wache)
+        m_wache->start();
+}
+
 frmMDI& Programmlauf::rahmen() const
 {
     return m_programm->hauptfenster();

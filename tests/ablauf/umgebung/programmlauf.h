@@ -104,6 +104,9 @@ public:
     bool starten(const QString& befehlszeile);
     bool starten() { return starten(schluessel(QStringLiteral("carabus.txt"))); }
     bool laeuft() const { return m_programm != nullptr; }
+    // A long run that goes on (the random driver, at each step): the watch
+    // against a task that hangs counts its time from now.
+    void wacheAufziehen();
     Programm& programm() const { return *m_programm; }
     frmMDI& rahmen() const;
     // The program's end after its main window closed (or at the end of the

@@ -1,7 +1,9 @@
 #include "ablauf/zufall/schluesselaufsicht.h"
 
 #include "platform/cp1252.h"
+#include "platform/pfad.h"
 #include "platform/richbox.h"
+#include "shared/einstellungen.h"
 #include "shared/texttabelle.h"
 #include "textwindow/frmbook.h"
 
@@ -16,6 +18,19 @@ namespace {
 QString schluessel(const QString& pfad)
 {
     return QDir::cleanPath(pfad);
+}
+
+// The file a key window's record or a save dialog's choice names, as the
+// program writes it: a name in another letter case than the file on disk
+// ("CARABUS.TXT" from a reference, offered again by Save As) is that file.
+QString dateiVon(const QString& pfad)
+{
+    return schluessel(Pfad::aufloesen(pfad, Einstellungen.Stammverzeichnis, true).value_or(pfad));
+}
+
+QString textpfad(int i)
+{
+    return dateiVon(Texttabelle::programm()[i].Pfad);
 }
 
 // Control characters written as escapes, for the report.
@@ -95,7 +110,7 @@ void Schluesselaufsicht::fensterSpeichern()
         auto* buch = qobject_cast<frmBook*>(Textfenster(i));
         if (!buch)
             continue;
-        const QString pfad = schluessel(Texttabelle::programm()[i].Pfad);
+        const QString pfad = textpfad(i);
         if (pfad.isEmpty() || pfad == QLatin1String("."))
             continue;
         if (pfad.endsWith(QLatin1String(".rtf"), Qt::CaseInsensitive))
@@ -108,24 +123,32 @@ void Schluesselaufsicht::fensterSpeichern()
 void Schluesselaufsicht::alsRtf()
 {
     for (int i = 1; i <= Textanzahl(); ++i) {
-        const QString pfad = schluessel(Texttabelle::programm()[i].Pfad);
+        const QString pfad = textpfad(i);
         if (pfad.size() > 4 && istSchluesseldatei(pfad))
-            m_beliebig.insert(pfad.left(pfad.size() - 4) + QStringLiteral(".rtf"));
+            m_beliebig.insert(dateiVon(pfad.left(pfad.size() - 4) + QStringLiteral(".rtf")));
     }
 }
 
 void Schluesselaufsicht::vorDemSchritt()
 {
     m_pfadVorher.clear();
-    for (int i = 1; i <= Textanzahl(); ++i)
-        if (QObject* buch = Textfenster(i))
-            m_pfadVorher[QString::number(reinterpret_cast<quintptr>(buch))] = schluessel(Texttabelle::programm()[i].Pfad);
+    m_inhaltVorher.clear();
+    for (int i = 1; i <= Textanzahl(); ++i) {
+        if (QObject* buch = Textfenster(i)) {
+            const QString fenster = QString::number(reinterpret_cast<quintptr>(buch));
+            m_pfadVorher[fenster] = textpfad(i);
+            bool da = false;
+            const QByteArray inhalt = lesen(textpfad(i), &da);
+            if (da)
+                m_inhaltVorher[fenster] = inhalt;
+        }
+    }
 }
 
 void Schluesselaufsicht::auffrischen()
 {
     for (int i = 1; i <= Textanzahl(); ++i) {
-        const QString pfad = schluessel(Texttabelle::programm()[i].Pfad);
+        const QString pfad = textpfad(i);
         auto* buch = qobject_cast<frmBook*>(Textfenster(i));
         if (buch && m_gespeichertUnter.count(pfad))
             m_erlaubt[pfad].insert(gespeichert(*buch));
@@ -142,9 +165,9 @@ void Schluesselaufsicht::nachDemSchritt(bool umbenannt)
 {
     auffrischen();
     for (int i = 1; i <= Textanzahl(); ++i) {
-        QObject* buch = Textfenster(i);
-        const auto vorher = m_pfadVorher.find(QString::number(reinterpret_cast<quintptr>(buch)));
-        const QString jetzt = schluessel(Texttabelle::programm()[i].Pfad);
+        const QString fenster = QString::number(reinterpret_cast<quintptr>(Textfenster(i)));
+        const auto vorher = m_pfadVorher.find(fenster);
+        const QString jetzt = textpfad(i);
         if (vorher == m_pfadVorher.end() || vorher->second == jetzt || vorher->second.isEmpty())
             continue;
         const QString alt = vorher->second;
@@ -152,14 +175,20 @@ void Schluesselaufsicht::nachDemSchritt(bool umbenannt)
             m_erlaubt[jetzt].insert(inhalt);
         if (m_beliebig.count(alt))
             m_beliebig.insert(jetzt);
-        if (umbenannt)
-            m_darfFehlen.insert(alt);
+        if (!umbenannt)
+            continue;
+        m_darfFehlen.insert(alt);
+        // A rename moves the file as it lies on disk, whatever the journal
+        // knows of it: a backup (".tmp") opened as a key holds what the
+        // program's backups wrote, which no save of the driver's asked for.
+        if (const auto inhalt = m_inhaltVorher.find(fenster); inhalt != m_inhaltVorher.end())
+            m_erlaubt[jetzt].insert(inhalt->second);
     }
 }
 
 void Schluesselaufsicht::speichernUnter(const QString& pfad)
 {
-    const QString datei = schluessel(pfad);
+    const QString datei = dateiVon(pfad);
     if (!datei.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive)) {
         m_beliebig.insert(datei);
         return;
@@ -179,7 +208,7 @@ void Schluesselaufsicht::angelegt(const QString& frage)
     static const QRegularExpression datei(QStringLiteral("(/.*?\\.(?:txt|rtf))"),
                                           QRegularExpression::CaseInsensitiveOption);
     for (auto it = datei.globalMatch(frage); it.hasNext();) {
-        const QString pfad = schluessel(it.next().captured(1));
+        const QString pfad = dateiVon(it.next().captured(1));
         if (pfad.startsWith(m_kopie + QLatin1Char('/')))
             m_beliebig.insert(pfad);
     }

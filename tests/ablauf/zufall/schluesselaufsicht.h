@@ -23,8 +23,8 @@ public:
     // The user agreed to save the open key windows as formatted text: each
     // may now have a ".rtf" beside its file.
     void alsRtf();
-    // Remembers where each open key window's file is, to follow a rename
-    // or a Save As in the step that comes.
+    // Remembers where each open key window's file is and what it holds, to
+    // follow a rename or a Save As in the step that comes.
     void vorDemSchritt();
     // Key windows whose file changed its name in the step: the new file may
     // hold what the old one might; after a rename the old one may go.
@@ -62,4 +62,5 @@ private:
     std::set<QString> m_beliebig;
     std::set<QString> m_gespeichertUnter;      // chosen in a save dialog of the steps running
     std::map<QString, QString> m_pfadVorher;   // key window (its address) -> its file
+    std::map<QString, QByteArray> m_inhaltVorher;   // key window -> its file's bytes then
 };
