@@ -147,12 +147,16 @@ void Format_zuruecksetzen(Formatierlauf& lauf)
                           Farben::palette(0)});
 }
 
-void Zurueckschreiben(Formatierlauf& lauf)
+// `kopie`: after a whole-text run, the finished text copied as the display
+// takes it.
+void Zurueckschreiben(Formatierlauf& lauf, RichBox& kopie)
 {
     RichBox& anzeige = lauf.ziel.anzeige();
     RichBox& puffer = lauf.puffer;
     if (!lauf.Blockmodus) {
-        anzeige.setTextAus(puffer);
+        // The display takes the copy's document whole; the buffer keeps the
+        // finished text as the restore copy.
+        anzeige.uebernehmen(kopie);
         return;
     }
     RichBox::Stapel stapel(anzeige);
@@ -314,7 +318,8 @@ void laufen(Formatierziel& ziel, const QString& modus, const QString* text)
     }
     QList<Pass> passes = textpasses();
     passes << Weblinks_formatieren << Abbildungen_formatieren;
-    lauf.Passanzahl = int(passes.size());
+    // The restore copy of a whole-text run counts as one more sweep.
+    lauf.Passanzahl = int(passes.size()) + (lauf.Blockmodus ? 0 : 1);
 
     ausfuehren([&] {
         if (lauf.Blockmodus)
@@ -324,7 +329,15 @@ void laufen(Formatierziel& ziel, const QString& modus, const QString* text)
         else
             lauf.puffer.setTextAus(anzeige);
     });
+    // Filling and resetting a large buffer take a while each: events run
+    // after each.
+    Lauf_weiter(lauf, 0);
+    if (!fensterDa())
+        return;
     ausfuehren([&] { Format_zuruecksetzen(lauf); });
+    Lauf_weiter(lauf, 0);
+    if (!fensterDa())
+        return;
 
     for (Pass pass : passes) {
         ausfuehren([&] {
@@ -340,7 +353,21 @@ void laufen(Formatierziel& ziel, const QString& modus, const QString* text)
             break;
         ++lauf.Passnummer;
     }
-    if (lauf.fortschritt && lauf.fortschritt->abgebrochen()) {
+    // The display's copy of the finished text, made while the run still
+    // lets events run, so that it and Qt's layout of the display do not
+    // hold the window in one stretch.
+    const auto zurueckgenommen = [&] { return lauf.fortschritt && lauf.fortschritt->abgebrochen(); };
+    RichBox kopie;
+    if (!lauf.Blockmodus && !zurueckgenommen()) {
+        ausfuehren([&] {
+            kopie.setFont(lauf.puffer.font());
+            kopie.setTextAus(lauf.puffer);
+        });
+        Lauf_weiter(lauf, lauf.puffer.length());
+        if (!fensterDa())
+            return;
+    }
+    if (zurueckgenommen()) {
         lauf.puffer.tauschen(altePuffer);
         ziel.abbildungsliste() = alteListe;
         ziel.eintrag().Namen_geprueft = namenGeprueft;
@@ -360,7 +387,7 @@ void laufen(Formatierziel& ziel, const QString& modus, const QString* text)
         ausfuehren([&] { ziel.abbildungenLaden(); });
     if (!fensterDa())
         return;
-    ausfuehren([&] { Zurueckschreiben(lauf); });
+    ausfuehren([&] { Zurueckschreiben(lauf, kopie); });
     if (!fensterDa())
         return;
     ausfuehren([&] {
@@ -372,7 +399,7 @@ void laufen(Formatierziel& ziel, const QString& modus, const QString* text)
     ziel.eintrag().Namen_geprueft = ziel.fliesstext();
     ziel.anzeigeZeigen(true);
     // The restore copy of the whole display. After a whole-display run the
-    // buffer is what the display was just given, so it already is that copy.
+    // buffer already holds it.
     if (lauf.Blockmodus)
         ausfuehren([&] { lauf.puffer.setTextAus(anzeige); });
     ziel.fokusAufAnzeige();

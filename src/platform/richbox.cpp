@@ -158,6 +158,51 @@ void RichBox::tauschen(RichBox& andere)
     }
 }
 
+void RichBox::uebernehmen(RichBox& kopflos)
+{
+    Q_ASSERT(!kopflos.m_anzeige && m_stapel == 0 && kopflos.m_stapel == 0);
+    if (&kopflos == this)
+        return;
+    selektionAbgleichen();
+    QTextDocument* alt = m_dokument;
+    QTextDocument* neu = kopflos.m_dokument;
+    const QFont kopfschrift = neu->defaultFont();
+    // The display's settings stay with the display.
+    neu->setDefaultFont(alt->defaultFont());
+    neu->setDocumentMargin(alt->documentMargin());
+    neu->setIndentWidth(alt->indentWidth());
+    neu->setUseDesignMetrics(alt->useDesignMetrics());
+    neu->setDefaultTextOption(alt->defaultTextOption());
+    neu->setTextWidth(alt->textWidth());
+    neu->clearUndoRedoStacks();
+    neu->setUndoRedoEnabled(alt->isUndoRedoEnabled());
+    alt->setUndoRedoEnabled(false);
+    alt->setDefaultFont(kopfschrift);
+    alt->disconnect(this);
+    neu->disconnect(&kopflos);
+    {
+        Intern intern(this);
+        // The edit owns its first document and would delete it on the change.
+        QObject* eigner = m_anzeige ? alt->parent() : this;
+        alt->setParent(&kopflos);
+        neu->setParent(eigner);
+        if (m_anzeige)
+            m_anzeige->setDocument(neu);
+    }
+    m_dokument = neu;
+    kopflos.m_dokument = alt;
+    std::swap(m_text, kopflos.m_text);
+    std::swap(m_textGueltig, kopflos.m_textGueltig);
+    kopflos.m_selStart = kopflos.m_selLength = 0;
+    kopflos.m_einfuegeformat.reset();
+    for (RichBox* box : {this, &kopflos}) {
+        box->strukturGeaendert();
+        box->anschliessen();
+    }
+    selektionSetzen(0, 0);
+    textGeschrieben();
+}
+
 // ---------------------------------------------------------------- batches
 
 RichBox::Stapel::Stapel(RichBox& box) : m_box(&box)

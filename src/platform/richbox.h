@@ -101,8 +101,9 @@ public:
 
     // Headless, over a document of its own.
     explicit RichBox(QObject* parent = nullptr);
-    // Over a visible QTextEdit. The edit must keep its document (no
-    // setDocument afterwards) and all text and formats go through the box.
+    // Over a visible QTextEdit. The edit's document is changed only through
+    // the box (uebernehmen), never with setDocument, and all text and formats
+    // go through the box.
     // Without a parent the box becomes a child of the edit and goes with it.
     // The edit is set to take pasted and dropped text as plain text, so that
     // nothing but text with character and paragraph formats enters the
@@ -215,6 +216,14 @@ public:
     // and selection, in constant time: a run can work in a box and put its
     // old content back should it be cancelled. Not inside a batch.
     void tauschen(RichBox& andere);
+    // The box takes the document of a headless one with its text and
+    // formats, in constant time, in place of copying it; the headless box
+    // gets the box's old document, content and all. Each keeps its own
+    // settings (font, undo, an edit's wrapping); the caret goes to 0 and
+    // change() is emitted as for setText. A shown box's edit gets the new
+    // document: whoever listens to the edit's document itself must follow
+    // it. Not inside a batch.
+    void uebernehmen(RichBox& kopflos);
 
     // ---- files
     // Text: Windows-1252 bytes, every lone LF made CR LF. Rtf: must be RTF.

@@ -9,22 +9,37 @@ Textfeld::Textfeld(const QString& name, QWidget* eltern)
     : QTextEdit(eltern)
 {
     setObjectName(name);
-    // The box keeps its document for life (RichBox works on it directly).
-    connect(document(), &QTextDocument::contentsChange, this, [this](int, int entfernt, int eingefuegt) {
-        if (entfernt > 0 || eingefuegt > 0)
-            ++m_aenderungen;
-    });
+    dokumentBeobachten();
+}
+
+void Textfeld::dokumentBeobachten()
+{
+    // The box may take over a finished document (RichBox::uebernehmen): the
+    // new one is new content, and its changes are the ones to count.
+    if (document() == m_beobachtet)
+        return;
+    if (m_beobachtet)
+        ++m_aenderungen;
+    disconnect(m_beobachtung);
+    m_beobachtet = document();
+    m_beobachtung = connect(m_beobachtet, &QTextDocument::contentsChange, this,
+                            [this](int, int entfernt, int eingefuegt) {
+                                if (entfernt > 0 || eingefuegt > 0)
+                                    ++m_aenderungen;
+                            });
 }
 
 template <typename Handlung>
 void Textfeld::alsEingabe(Handlung handlung)
 {
+    dokumentBeobachten();
     const int vorher = m_aenderungen;
     QPointer<Textfeld> selbst(this);
     ++m_eingaben;
     handlung();
     if (!selbst)
         return;
+    dokumentBeobachten();
     if (--m_eingaben == 0 && m_aenderungen != vorher)
         emit bearbeitet();
 }

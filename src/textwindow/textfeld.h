@@ -56,7 +56,12 @@ private:
     template <typename Handlung>
     void alsEingabe(Handlung handlung);
 
+    // Follows the box's document, which the box may exchange.
+    void dokumentBeobachten();
+
     QList<Menuetaste> m_menuetasten;
     int m_aenderungen = 0;   // content changes seen so far
     int m_eingaben = 0;      // author's actions under way (one inside another: a paste by key)
+    QPointer<QTextDocument> m_beobachtet;
+    QMetaObject::Connection m_beobachtung;
 };

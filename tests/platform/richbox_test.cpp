@@ -993,3 +993,65 @@ TEST(RichBoxTausch, InhaltUndAuswahlWechselnDenKasten)
     EXPECT_EQ(a.text(), QStringLiteral("#1 EINS\r\n#2 ZWEI"));
     EXPECT_EQ(b.textRTF(), rtfB);
 }
+
+// A shown box takes a headless box's finished document whole: the edit shows
+// it, the box keeps its font and undo, the user's typing afterwards reaches
+// the taken document alone, and the headless box holds the old content.
+TEST(RichBoxTausch, AnzeigeUebernimmtDokumentDesPuffers)
+{
+    auto edit = std::make_unique<QTextEdit>();
+    RichBox& anzeige = *new RichBox(edit.get());   // goes with the edit
+    anzeige.setFont(QFont(QStringLiteral("Serif"), 14));
+    anzeige.setText(QStringLiteral("alt\r\nanzeige"));
+    RichBox puffer;
+    puffer.setFont(QFont(QStringLiteral("Monospace"), 9));
+    puffer.setText(QStringLiteral("#1 eins\r\n#2 zwei"));
+    puffer.setSelStart(3);
+    puffer.setSelLength(4);
+    puffer.setSelZeichen({true, std::nullopt, 12.0, std::nullopt, QColor(0x00, 0x80, 0x00)});
+    const QFont schriftAnzeige = anzeige.font();
+    const QFont schriftPuffer = puffer.font();
+    QPointer<QTextDocument> genommen = puffer.dokument();
+    int meldungen = 0;
+    QObject::connect(&anzeige, &RichBox::change, [&] { ++meldungen; });
+
+    anzeige.uebernehmen(puffer);
+    EXPECT_EQ(meldungen, 1);
+    EXPECT_EQ(edit->document(), genommen.data());
+    EXPECT_EQ(anzeige.dokument(), genommen.data());
+    EXPECT_EQ(anzeige.text(), QStringLiteral("#1 eins\r\n#2 zwei"));
+    anzeige.setSelStart(3);
+    anzeige.setSelLength(4);
+    EXPECT_TRUE(anzeige.selBold());
+    EXPECT_EQ(anzeige.selFontSize(), 12.0);
+    EXPECT_EQ(anzeige.selColor(), QColor(0x00, 0x80, 0x00));
+    anzeige.setSelStart(0);
+    EXPECT_EQ(anzeige.font(), schriftAnzeige);
+    EXPECT_TRUE(anzeige.dokument()->isUndoRedoEnabled());
+    EXPECT_FALSE(anzeige.dokument()->isUndoAvailable());
+    EXPECT_EQ(anzeige.selStart(), 0);
+    EXPECT_EQ(puffer.text(), QStringLiteral("alt\r\nanzeige"));
+    EXPECT_EQ(puffer.font(), schriftPuffer);
+    EXPECT_FALSE(puffer.dokument()->isUndoRedoEnabled());
+
+    // The user types into what the edit shows now; the box sees it, the
+    // buffer does not.
+    QTextCursor cursor = edit->textCursor();
+    cursor.setPosition(2);
+    edit->setTextCursor(cursor);
+    edit->textCursor().insertText(QStringLiteral("x"));
+    EXPECT_EQ(meldungen, 2);
+    EXPECT_EQ(anzeige.text(), QStringLiteral("#1x eins\r\n#2 zwei"));
+    EXPECT_EQ(anzeige.selStart(), 3);
+    EXPECT_TRUE(edit->document()->isUndoAvailable());
+    EXPECT_EQ(puffer.text(), QStringLiteral("alt\r\nanzeige"));
+    puffer.setText(QStringLiteral("neu"));
+    EXPECT_EQ(meldungen, 2);
+    EXPECT_EQ(anzeige.text(), QStringLiteral("#1x eins\r\n#2 zwei"));
+
+    // The taken document goes with the edit, as its first one would have;
+    // the buffer's stays.
+    edit.reset();
+    EXPECT_TRUE(genommen.isNull());
+    EXPECT_EQ(puffer.text(), QStringLiteral("neu"));
+}
