@@ -11,8 +11,10 @@
 #include "shared/albumtabelle.h"
 #include "shared/einstellungen.h"
 #include "shared/texttabelle.h"
+#include "shared/wartehinweis.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
 
 #include <cmath>
@@ -276,6 +278,8 @@ void Abbildungen_laden(Albumtabelle& alben, Texttabelle& texte, int text, Abbild
         // in the figure folders read at the start, variants included.
         Albumabbildungen imAlbum(alben, album);
         Pfad::Ordnerabbild ordner;
+        QElapsedTimer seit;
+        seit.start();
         const int anzahl = static_cast<int>(fenster.abbildungsliste().size());
         for (int k = 0; k < anzahl; ++k) {
             // The yields below may close the window, its text or the album.
@@ -289,7 +293,8 @@ void Abbildungen_laden(Albumtabelle& alben, Texttabelle& texte, int text, Abbild
             // The album changed during a yield: read it afresh.
             if (imAlbum.bildanzahl() != alben.Bildanzahl(album))
                 imAlbum = Albumabbildungen(alben, album);
-            if (imAlbum.bild(figurpfad, eintrag) == 0) {
+            const bool gesucht = imAlbum.bild(figurpfad, eintrag) == 0;
+            if (gesucht) {
                 const bool ausCache = englisch && e.Gruppenordner.contains(QLatin1String("/cache/"));
                 const Fund f = ausCache ? holen(eintrag, fenster)
                                         : suchen(ordner, k, figurpfad, e.Gruppenordner, stamm, fenster, e);
@@ -298,7 +303,12 @@ void Abbildungen_laden(Albumtabelle& alben, Texttabelle& texte, int text, Abbild
                     eingetragen = true;
                 }
             }
-            QCoreApplication::processEvents();
+            // A figure the album holds costs one look-up: a reload of a large
+            // key lets events run at its ends and every beat, not for each.
+            if (gesucht || k == 0 || k + 1 == anzahl || seit.hasExpired(Fortschritt::kTaktMs)) {
+                QCoreApplication::processEvents();
+                seit.restart();
+            }
         }
     }
     if (!eingetragen)

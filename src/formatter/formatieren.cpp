@@ -408,18 +408,26 @@ void laufen(Formatierziel& ziel, const QString& modus, const QString* text)
 
 } // namespace
 
-void Formatieren_in(Formatierziel& ziel, RichBox& puffer, const QString& text)
+bool Formatieren_in(Formatierziel& ziel, RichBox& puffer, const QString& text)
 {
     Formatierlauf lauf{ziel, puffer};
     lauf.Modus = Edition::aktuell().formatierenNeu;
     const Gruppenangaben gruppe = Gruppenordner_fuer_Lauf();
     Laufordner_setzen(lauf, gruppe.stammverzeichnis, gruppe.kurzform);
+    const QList<Pass> passes = textpasses();
+    lauf.Mit_Fortschritt = true;
+    lauf.Passanzahl = int(passes.size());
+    lauf.Laufzeit.start();
     ausfuehren([&] { puffer.setText(text); });
     ausfuehren([&] { Format_zuruecksetzen(lauf); });
-    for (Pass pass : textpasses()) {
+    for (Pass pass : passes) {
         ausfuehren([&] {
             RichBox::Stapel stapel(puffer);
             pass(lauf);
         });
+        if (lauf.Abgebrochen)
+            return false;
+        ++lauf.Passnummer;
     }
+    return true;
 }

@@ -38,8 +38,10 @@ void Formatieren(const QString& modus);
 // references stay as `text` writes them (their spans are left to the
 // caller). Names are checked only when `ziel` asks for it. `ziel` gives the
 // record and the display width; its display, work buffer, buttons and album
-// are not touched. Errors are reported as a run reports them.
-void Formatieren_in(Formatierziel& ziel, RichBox& puffer, const QString& text);
+// are not touched. Errors are reported as a run reports them. A run that
+// takes a while shows how far it came as a whole-text run does; false when
+// it was cancelled there, `puffer` then holding a part of the work.
+bool Formatieren_in(Formatierziel& ziel, RichBox& puffer, const QString& text);
 
 // True while a run is going.
 bool Formatieren_laeuft();

@@ -54,21 +54,26 @@ void fehlerZeigen(const QString& fehler, const QString& routine)
                                Dialoge::Symbol::Fehler);
 }
 
-// The window as the formatted save's run sees it: the record and the width
-// of the window, a figure list and a buffer of its own, and nothing of the
-// display, the buttons or the album touched.
+// The window as the formatted save's run sees it: a copy of the record and
+// the width of the window, a figure list and a buffer of its own, and nothing
+// of the display, the buttons or the album touched. The run lets events run,
+// in which the window may go; it then works on to its end without it.
 class Speicherlauf : public Formatierziel
 {
 public:
-    explicit Speicherlauf(Speicherfenster& fenster) : m_fenster(fenster) {}
+    explicit Speicherlauf(Speicherfenster& fenster)
+        : m_eintrag(fenster.eintrag())
+        , m_breite(fenster.anzeigebreite())
+    {
+    }
 
     RichBox& anzeige() override { return m_puffer; }
     RichBox& arbeitspuffer() override { return m_puffer; }
-    Textfenster_Eintrag& eintrag() override { return m_fenster.eintrag(); }
+    Textfenster_Eintrag& eintrag() override { return m_eintrag; }
     QStringList& abbildungsliste() override { return m_abba; }
     bool fliesstext() const override { return true; }
     bool namenspruefung() const override { return false; }
-    int anzeigebreite() const override { return m_fenster.anzeigebreite(); }
+    int anzeigebreite() const override { return m_breite; }
     void anzeigeZeigen(bool) override {}
     void knoepfeFreigeben(bool) override {}
     QColor editFarbe() const override { return QColor(); }
@@ -79,7 +84,8 @@ public:
     void abbildungsmarkenLoeschen() override {}
 
 private:
-    Speicherfenster& m_fenster;
+    Textfenster_Eintrag m_eintrag;
+    int m_breite;
     RichBox m_puffer;
     QStringList m_abba;
 };
@@ -331,8 +337,8 @@ bool Speichern::rtfSchreiben(const Ziel& ziel)
     Speicherlauf lauf(m_fenster);
     RichBox& puffer = lauf.arbeitspuffer();
     const QPointer<QObject> fenster(m_fenster.fenster());
-    Formatieren_in(lauf, puffer, m_fenster.rohtext().text());
-    if (!lebt(fenster))
+    // Cancelled while it showed its progress, the save writes nothing.
+    if (!Formatieren_in(lauf, puffer, m_fenster.rohtext().text()) || !lebt(fenster))
         return false;
     Abbildungen_speichern(puffer, m_fenster.abbildungsliste(), m_fenster.eintrag().Albumnummer);
     QString fehler;

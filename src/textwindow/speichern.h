@@ -38,7 +38,9 @@ public:
 // refused leaves the old file whole, the text marked changed, and its name,
 // path, captions and album as they were. The formatted save formats the whole
 // raw text into a buffer of its own and writes that, the display untouched,
-// so the couplet view saves the whole key as well. Each save returns true
+// so the couplet view saves the whole key as well; on a large key that run
+// shows how far it came and may be cancelled, the save then writing nothing
+// and leaving the window as it was. Each save returns true
 // when the text was written.
 class Speichern
 {

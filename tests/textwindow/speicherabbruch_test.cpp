@@ -1,0 +1,173 @@
+// Saving a large key as formatted text in a real frame window: the
+// formatting run behind the save shows a wait the author may cancel. A
+// cancelled save writes nothing and leaves the window's record and raw text
+// as they were; one that is not cancelled writes the key, which opens again
+// with the same raw text.
+#include "editions/edition.h"
+#include "mainwindow/frmmdi.h"
+#include "platform/cp1252.h"
+#include "platform/richbox.h"
+#include "settings/ini.h"
+#include "settings/laden.h"
+#include "shared/albumtabelle.h"
+#include "shared/einstellungen.h"
+#include "shared/gruppentabelle.h"
+#include "shared/texttabelle.h"
+#include "support/skriptdialoge.h"
+#include "textwindow/frmbook.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDirIterator>
+#include <QFile>
+#include <QMap>
+#include <QMdiArea>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// A key of many couplets with results and references.
+QByteArray grosserSchluessel(int paare)
+{
+    QString t = QStringLiteral("Laufk\u00e4fer {Carabidae}\r\n\r\n");
+    for (int i = 1; i <= paare; ++i) {
+        t += QStringLiteral("#%1\tHalsschild quer >>>Nebria +++%2 ...%3\r\n")
+                 .arg(i)
+                 .arg(i)
+                 .arg(i < paare ? QString::number(i + 1) : QStringLiteral("Carabus"));
+        t += QStringLiteral("-\tFl\u00fcgeldecken mit sieben Punktreihen ...Nebria nemoralis L.\r\n");
+    }
+    return cp1252::kodieren(t);
+}
+
+QString ohneZeilenendblanks(QString text)
+{
+    static const QRegularExpression blanks(QStringLiteral(" +\r\n"));
+    return text.replace(blanks, QStringLiteral("\r\n"));
+}
+
+class Speicherabbruch : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Edition::setzen(Edition::Sprache::Deutsch);
+        Einstellungsdatei_festlegen();
+        Texttabelle::programm().leeren();
+        Albumtabelle::programm().leeren();
+        ASSERT_TRUE(ordner.isValid());
+        Einstellungen.Stammverzeichnis = ordner.path() + u'/';
+        Aktueller_Gruppeneintrag().Kurzform = QStringLiteral("carab");
+        for (const char* unter : {"carab/ascii", "carab/bilder", "carab/texte", "carab/tabellen"})
+            ASSERT_TRUE(QDir(ordner.path()).mkpath(QLatin1String(unter)));
+        QFile f(gruppe(QStringLiteral("ascii/gross.txt")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(grosserSchluessel(5000));
+        f.close();
+        mdi = std::make_unique<frmMDI>();
+        mdi->resize(1200, 700);
+        mdi->show();
+    }
+
+    void TearDown() override
+    {
+        mdi.reset();
+        Texttabelle::programm().leeren();
+        Albumtabelle::programm().leeren();
+        Einstellungen.Stammverzeichnis.clear();
+        Aktueller_Gruppeneintrag().Kurzform.clear();
+    }
+
+    QString gruppe(const QString& name) const { return ordner.filePath(QLatin1String("carab/") + name); }
+
+    // Every file below the base directory with its bytes.
+    QMap<QString, QByteArray> dateien() const
+    {
+        QMap<QString, QByteArray> alle;
+        QDirIterator it(ordner.path(), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile f(it.next());
+            alle.insert(f.fileName(), f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("?"));
+        }
+        return alle;
+    }
+
+    // The key saved as formatted text under `rtf` by "Text speichern als...";
+    // `abbrechen` cancels the save's wait once it shows; not cancelled, the
+    // save offers to delete the key's plain twin and to write its page,
+    // which are declined. True
+    // when the wait was seen.
+    bool speichernAls(frmBook& f, SkriptDialoge& dialoge, const QString& rtf, bool abbrechen)
+    {
+        dialoge.dateiSpeichern(rtf);
+        if (!abbrechen) {
+            dialoge.meldung(QStringLiteral("gross.txt gelöscht werden"), Dialoge::Antwort::Nein)
+                .meldung(QStringLiteral("als HTML-Datei"), Dialoge::Antwort::Nein);
+        }
+        bool gesehen = false;
+        QTimer takt;
+        QObject::connect(&takt, &QTimer::timeout, [&] {
+            if (gesehen || !dialoge.warteanzeigeOffen())
+                return;
+            gesehen = true;
+            if (abbrechen)
+                dialoge.warteanzeigeAbbrechen();
+        });
+        takt.start(1);
+        auto* befehl = f.findChild<QAction*>(QStringLiteral("mnuTextSaveAs"));
+        EXPECT_TRUE(befehl && befehl->isEnabled());
+        if (befehl)
+            befehl->trigger();
+        takt.stop();
+        QCoreApplication::processEvents();
+        return gesehen;
+    }
+
+    QTemporaryDir ordner;
+    std::unique_ptr<frmMDI> mdi;
+};
+
+} // namespace
+
+TEST_F(Speicherabbruch, AbgebrochenWirdNichtsGeschriebenSonstDerSchluessel)
+{
+    ASSERT_TRUE(Bestimmungstabelle_oeffnen(gruppe(QStringLiteral("ascii/gross.txt")), QStringLiteral("gross.txt")));
+    QPointer<frmBook> f = qobject_cast<frmBook*>(Textfenster(Textanzahl()));
+    ASSERT_TRUE(f);
+    QCoreApplication::processEvents();
+    const QString rohtext = f->zieltext().text();
+    const Textfenster_Eintrag vorher = f->eintrag();
+    const QMap<QString, QByteArray> dateienVorher = dateien();
+    const QString rtf = gruppe(QStringLiteral("ascii/gross.rtf"));
+
+    SkriptDialoge dialoge;
+    ASSERT_TRUE(speichernAls(*f, dialoge, rtf, true)) << "the save showed no wait";
+    EXPECT_TRUE(dialoge.warteanzeigen().contains(QStringLiteral("Der Schlüssel wird formatiert ...")));
+    ASSERT_TRUE(f);
+    EXPECT_EQ(dateien(), dateienVorher);
+    EXPECT_EQ(f->zieltext().text(), rohtext);
+    EXPECT_EQ(f->eintrag().Dateiname, vorher.Dateiname);
+    EXPECT_EQ(f->eintrag().Pfad, vorher.Pfad);
+    EXPECT_EQ(f->eintrag().Geaendert, vorher.Geaendert);
+    EXPECT_TRUE(dialoge.alleBeantwortet());
+
+    // Not cancelled, the key is written and opens again as it was.
+    EXPECT_TRUE(speichernAls(*f, dialoge, rtf, false));
+    EXPECT_TRUE(dialoge.alleBeantwortet());
+    ASSERT_TRUE(QFileInfo(rtf).isFile());
+    EXPECT_EQ(f->eintrag().Dateiname, QStringLiteral("gross.rtf"));
+    mdi->mdiBereich()->closeAllSubWindows();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(Bestimmungstabelle_oeffnen(rtf, QStringLiteral("gross.rtf")));
+    frmBook* wieder = qobject_cast<frmBook*>(Textfenster(Textanzahl()));
+    ASSERT_TRUE(wieder);
+    // The formatting leaves a blank after a lead's result; all else is kept.
+    EXPECT_EQ(ohneZeilenendblanks(wieder->zieltext().text()), ohneZeilenendblanks(rohtext));
+}
