@@ -4,6 +4,7 @@
 #include "mainwindow/verweise_hilfen.h"
 
 #include <QAction>
+#include <QPointer>
 #include <QTest>
 #include <QTextDocument>
 #include <QToolButton>
@@ -19,16 +20,33 @@ TEST_F(Verweise, NeuNumerierenImFliesstextSchreibtDieAnzeigeEinmal)
     QCoreApplication::processEvents();
     ASSERT_TRUE(f->fliesstext());
 
-    QTextDocument* dokument = f->r_text().dokument();
+    // Every state of the document the display shows, also of one it takes
+    // over whole; the document is the connection's context, as it may go.
     QStringList gezeigt;
-    QObject::connect(dokument, &QTextDocument::contentsChanged, [&] { gezeigt << dokument->toPlainText(); });
+    RichBox& anzeige = f->r_text();
+    QList<QPointer<QTextDocument>> verfolgt;
+    QList<QMetaObject::Connection> verbindungen;
+    const auto mitschreiben = [&] {
+        QTextDocument* dokument = anzeige.dokument();
+        if (verfolgt.contains(dokument))
+            return;
+        verfolgt.append(dokument);
+        verbindungen.append(QObject::connect(dokument, &QTextDocument::contentsChanged, dokument,
+                                             [&gezeigt, dokument] { gezeigt << dokument->toPlainText(); }));
+    };
+    mitschreiben();
+    verbindungen.append(QObject::connect(&anzeige, &RichBox::change, [&] {
+        gezeigt << anzeige.dokument()->toPlainText();
+        mitschreiben();
+    }));
     {
         SkriptDialoge dialoge;
         dialoge.eingabe(QStringLiteral("Startnummer eingeben"), QStringLiteral("1"));
         f->findChild<QAction*>(QStringLiteral("mnuNummern"))->trigger();
         EXPECT_TRUE(dialoge.alleBeantwortet());
     }
-    QObject::disconnect(dokument, nullptr, nullptr, nullptr);
+    for (const QMetaObject::Connection& verbindung : verbindungen)
+        QObject::disconnect(verbindung);
     const QString roh = f->zieltext().text();
     ASSERT_EQ(roh, QStringLiteral("Kopf\r\n\r\n#1\tKopf rot ...2\r\n-\tKopf schwarz ...Carabus\r\n"
                                   "#2\tBeine lang >>>1\r\n-\tBeine kurz ...Nebria\r\n"));
