@@ -117,10 +117,11 @@ import socket, sys
 s = socket.socket(socket.AF_UNIX)
 s.settimeout(3)
 s.connect(sys.argv[1])
-s.sendall(b"1\tlink\tAbout\tx\tnotify\n2\trequest\tAbout\tx\n")
 try:
+    # The service may hang up before the request is even sent.
+    s.sendall(b"1\tlink\tAbout\tx\tnotify\n2\trequest\tAbout\tx\n")
     print("Antwort:", s.recv(100))
-except ConnectionResetError:
+except (ConnectionResetError, BrokenPipeError):
     print("Antwort:", b"")
 except socket.timeout:
     print("keine Antwort")
