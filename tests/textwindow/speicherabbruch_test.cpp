@@ -14,6 +14,7 @@
 #include "shared/gruppentabelle.h"
 #include "shared/texttabelle.h"
 #include "support/skriptdialoge.h"
+#include "textwindow/grosser_schluessel.h"
 #include "textwindow/frmbook.h"
 
 #include <QAction>
@@ -33,71 +34,16 @@
 
 namespace {
 
-// A key of many couplets with results and references.
-QByteArray grosserSchluessel(int paare)
-{
-    QString t = QStringLiteral("Laufk\u00e4fer {Carabidae}\r\n\r\n");
-    for (int i = 1; i <= paare; ++i) {
-        t += QStringLiteral("#%1\tHalsschild quer >>>Nebria +++%2 ...%3\r\n")
-                 .arg(i)
-                 .arg(i)
-                 .arg(i < paare ? QString::number(i + 1) : QStringLiteral("Carabus"));
-        t += QStringLiteral("-\tFl\u00fcgeldecken mit sieben Punktreihen ...Nebria nemoralis L.\r\n");
-    }
-    return cp1252::kodieren(t);
-}
-
 QString ohneZeilenendblanks(QString text)
 {
     static const QRegularExpression blanks(QStringLiteral(" +\r\n"));
     return text.replace(blanks, QStringLiteral("\r\n"));
 }
 
-class Speicherabbruch : public ::testing::Test
+class Speicherabbruch : public GrosserSchluessel
 {
 protected:
-    void SetUp() override
-    {
-        Edition::setzen(Edition::Sprache::Deutsch);
-        Einstellungsdatei_festlegen();
-        Texttabelle::programm().leeren();
-        Albumtabelle::programm().leeren();
-        ASSERT_TRUE(ordner.isValid());
-        Einstellungen.Stammverzeichnis = ordner.path() + u'/';
-        Aktueller_Gruppeneintrag().Kurzform = QStringLiteral("carab");
-        for (const char* unter : {"carab/ascii", "carab/bilder", "carab/texte", "carab/tabellen"})
-            ASSERT_TRUE(QDir(ordner.path()).mkpath(QLatin1String(unter)));
-        QFile f(gruppe(QStringLiteral("ascii/gross.txt")));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(grosserSchluessel(5000));
-        f.close();
-        mdi = std::make_unique<frmMDI>();
-        mdi->resize(1200, 700);
-        mdi->show();
-    }
-
-    void TearDown() override
-    {
-        mdi.reset();
-        Texttabelle::programm().leeren();
-        Albumtabelle::programm().leeren();
-        Einstellungen.Stammverzeichnis.clear();
-        Aktueller_Gruppeneintrag().Kurzform.clear();
-    }
-
-    QString gruppe(const QString& name) const { return ordner.filePath(QLatin1String("carab/") + name); }
-
-    // Every file below the base directory with its bytes.
-    QMap<QString, QByteArray> dateien() const
-    {
-        QMap<QString, QByteArray> alle;
-        QDirIterator it(ordner.path(), QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            QFile f(it.next());
-            alle.insert(f.fileName(), f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("?"));
-        }
-        return alle;
-    }
+    Speicherabbruch() : GrosserSchluessel(false) {}
 
     // The key saved as formatted text under `rtf` by "Text speichern als...";
     // `abbrechen` cancels the save's wait once it shows; not cancelled, the
@@ -129,9 +75,6 @@ protected:
         QCoreApplication::processEvents();
         return gesehen;
     }
-
-    QTemporaryDir ordner;
-    std::unique_ptr<frmMDI> mdi;
 };
 
 } // namespace
