@@ -1,7 +1,7 @@
 // Not a measure but a check for changes to the formatting run: writes, for
 // generated keys and every key text of the sample group, the display after a
-// whole-text run as RTF, its plain text and the figure list into the folder
-// given, one file each. Two folders written before and after a change must
+// whole-text run as RTF, its plain text, the figure list and the work
+// buffer's restore copy as RTF into the folder given, one file each. Two folders written before and after a change must
 // be equal byte for byte.
 //
 //   bench_formatierabzug <folder> [<folder of key texts>]
@@ -34,7 +34,8 @@ bool abziehen(const QString& ordner, const QString& name, const QString& text)
     const QString stamm = ordner + QLatin1Char('/') + name;
     return schreiben(stamm + QStringLiteral(".rtf"), fenster.anzeige().textRTF())
            && schreiben(stamm + QStringLiteral(".txt"), fenster.anzeige().text().toUtf8())
-           && schreiben(stamm + QStringLiteral(".abb"), fenster.abbildungsliste().join(u'\n').toUtf8());
+           && schreiben(stamm + QStringLiteral(".abb"), fenster.abbildungsliste().join(u'\n').toUtf8())
+           && schreiben(stamm + QStringLiteral(".puffer.rtf"), fenster.arbeitspuffer().textRTF());
 }
 
 } // namespace

@@ -321,13 +321,21 @@ void laufen(Formatierziel& ziel, const QString& modus, const QString* text)
     // The restore copy of a whole-text run counts as one more sweep.
     lauf.Passanzahl = int(passes.size()) + (lauf.Blockmodus ? 0 : 1);
 
+    // Cancelled through the wait: everything goes back as it was.
+    const auto zurueckgenommen = [&] { return lauf.fortschritt && lauf.fortschritt->abgebrochen(); };
     ausfuehren([&] {
-        if (lauf.Blockmodus)
+        if (lauf.Blockmodus) {
             Block_kopieren(lauf);
-        else if (text)
+        } else if (text) {
             lauf.puffer.setText(*text);
-        else
-            lauf.puffer.setTextAus(anzeige);
+        } else {
+            // Paragraph by paragraph, while events run: the display is
+            // hidden and the wait holds the user's input back.
+            lauf.puffer.setTextAus(anzeige, [&](int) {
+                Lauf_weiter(lauf, 0);
+                return fensterDa() && !zurueckgenommen();
+            });
+        }
     });
     // Filling and resetting a large buffer take a while each: events run
     // after each.
@@ -353,17 +361,19 @@ void laufen(Formatierziel& ziel, const QString& modus, const QString* text)
             break;
         ++lauf.Passnummer;
     }
-    // The display's copy of the finished text, made while the run still
-    // lets events run, so that it and Qt's layout of the display do not
-    // hold the window in one stretch.
-    const auto zurueckgenommen = [&] { return lauf.fortschritt && lauf.fortschritt->abgebrochen(); };
+    // The display's copy of the finished text, made paragraph by paragraph
+    // while events run, so that neither it nor Qt's layout of the display
+    // holds the window in one stretch. A run cancelled meanwhile by closing
+    // the window still finishes its copy, without events: its exit runs.
     RichBox kopie;
     if (!lauf.Blockmodus && !zurueckgenommen()) {
         ausfuehren([&] {
             kopie.setFont(lauf.puffer.font());
-            kopie.setTextAus(lauf.puffer);
+            kopie.setTextAus(lauf.puffer, [&](int position) {
+                Lauf_weiter(lauf, position);
+                return fensterDa() && !zurueckgenommen();
+            });
         });
-        Lauf_weiter(lauf, lauf.puffer.length());
         if (!fensterDa())
             return;
     }

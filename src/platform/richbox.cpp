@@ -1175,6 +1175,16 @@ void RichBox::setTextAus(const RichBox& quelle)
     });
 }
 
+bool RichBox::setTextAus(const RichBox& quelle, const std::function<bool(int)>& weiter)
+{
+    Q_ASSERT(!m_anzeige && &quelle != this);
+    bool ganz = true;
+    dokumentEinlesen([&](QTextCursor& cursor) {
+        ganz = rtf::uebertragen(*quelle.m_dokument, 0, -1, cursor, rtf::Ziel::Dokument, weiter);
+    });
+    return ganz;
+}
+
 void RichBox::dokumentEinlesen(const std::function<void(QTextCursor&)>& lesen)
 {
     selektionAbgleichen();

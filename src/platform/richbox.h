@@ -211,6 +211,13 @@ public:
     // document without the rich text between.
     void setTextAus(const RichBox& quelle);
     void setSelAus(const RichBox& quelle);
+    // setTextAus for a headless box, in steps: after each paragraph
+    // weiter(how far the copy has come in quelle's document, in the
+    // document's own characters, a line end one) says whether to go on and
+    // may let events run, as long as nothing changes `quelle`. On false the
+    // copy ends at once, without reading `quelle` again, the box holds what
+    // was copied so far, and the result is false.
+    bool setTextAus(const RichBox& quelle, const std::function<bool(int)>& weiter);
 
     // Two headless boxes exchange their documents with text, formats, font
     // and selection, in constant time: a run can work in a box and put its

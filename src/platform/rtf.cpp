@@ -1014,9 +1014,11 @@ public:
     {
     }
 
-    void uebertragen(const QTextDocument& quelle, int von, int bis)
+    bool uebertragen(const QTextDocument& quelle, int von, int bis,
+                     const std::function<bool(int)>& weiter)
     {
         m_leser.direktAnfangen();
+        bool ganz = true;
         for (QTextBlock b = quelle.findBlock(von); b.isValid(); b = b.next()) {
             absatzformat(b.blockFormat());
             for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it) {
@@ -1030,9 +1032,17 @@ public:
             if (trenner < von || trenner >= bis)
                 break;
             m_leser.absatzEnde();
+            if (weiter && !weiter(trenner + 1)) {
+                ganz = false;
+                break;
+            }
         }
-        m_leser.absatzEnde();   // the mark of the last paragraph
+        // The mark of the last paragraph; cut short, the end of the last
+        // paragraph copied is that mark.
+        if (ganz)
+            m_leser.absatzEnde();
         m_leser.direktBeenden();
+        return ganz;
     }
 
 private:
@@ -1102,13 +1112,14 @@ private:
 
 } // namespace
 
-void uebertragen(const QTextDocument& quelle, int von, int bis, QTextCursor& cursor, Ziel ziel)
+bool uebertragen(const QTextDocument& quelle, int von, int bis, QTextCursor& cursor, Ziel ziel,
+                 const std::function<bool(int)>& weiter)
 {
     const int ende = quelle.characterCount() - 1;
     if (bis < 0 || bis > ende)
         bis = ende;
     von = std::clamp(von, 0, bis);
-    Uebertrager(quelle, cursor, ziel).uebertragen(quelle, von, bis);
+    return Uebertrager(quelle, cursor, ziel).uebertragen(quelle, von, bis, weiter);
 }
 
 bool istRtf(const QByteArray& daten)

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QTextFormat>
 
+#include <functional>
+
 class QTextCursor;
 class QTextDocument;
 class QTextDocumentFragment;
@@ -81,7 +83,14 @@ QByteArray schreiben(const QTextDocument& dokument, int von = 0, int bis = -1);
 // The same as lesen(schreiben(quelle, von, bis), cursor, ziel), character for
 // character and format for format, without writing and parsing the text in
 // between. `cursor` must not be on `quelle`.
-void uebertragen(const QTextDocument& quelle, int von, int bis, QTextCursor& cursor, Ziel ziel);
+//
+// `weiter`, when given, is asked after each paragraph, with the source
+// position reached, whether to go on; it may let events run meanwhile, as
+// long as nothing changes `quelle`. On false the hand-over ends at once,
+// without reading `quelle` again (it may be gone), and the cursor's document
+// holds what was handed over so far; the result is false then.
+bool uebertragen(const QTextDocument& quelle, int von, int bis, QTextCursor& cursor, Ziel ziel,
+                 const std::function<bool(int position)>& weiter = {});
 QByteArray schreiben(const QTextDocumentFragment& fragment);
 
 } // namespace rtf

@@ -12,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace {
@@ -46,6 +48,23 @@ void vergleichen(const QTextDocument& quelle, int von, int bis, rtf::Ziel ziel)
     rtf::uebertragen(quelle, von, bis, b, ziel);
     Dokumente_gleich(soll, ist);
     EXPECT_EQ(a.position(), b.position());
+
+    // In steps, asked after each paragraph how far it has come: the same.
+    QTextDocument schritte;
+    vorbereiten(schritte);
+    QTextCursor s(&schritte);
+    s.setPosition(2);
+    s.setPosition(7, QTextCursor::KeepAnchor);
+    QList<int> stellen;
+    EXPECT_TRUE(rtf::uebertragen(quelle, von, bis, s, ziel, [&](int stelle) {
+        stellen << stelle;
+        return true;
+    }));
+    Dokumente_gleich(soll, schritte);
+    EXPECT_EQ(s.position(), b.position());
+    EXPECT_TRUE(std::is_sorted(stellen.cbegin(), stellen.cend()));
+    for (int stelle : stellen)
+        EXPECT_EQ(quelle.characterAt(stelle - 1), QChar(QChar::ParagraphSeparator));
 }
 
 struct Fall
@@ -156,6 +175,35 @@ TEST_P(Uebertragen, GleichWieSchreibenUndLesen)
 
 INSTANTIATE_TEST_SUITE_P(Rtf, Uebertragen, ::testing::ValuesIn(kFaelle),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A copy in steps that is told to stop leaves the source alone from then on,
+// even when it is gone, and holds the paragraphs copied so far.
+TEST(Uebertragen, InSchrittenEndetEsWennDieQuelleGeht)
+{
+    RichBox ziel;
+    auto quelle = std::make_unique<RichBox>();
+    quelle->setText(QStringLiteral("eins\r\nzwei\r\ndrei"));
+    quelle->setSelStart(5);
+    quelle->setSelLength(4);
+    quelle->setSelBold(true);
+    int gefragt = 0;
+    EXPECT_FALSE(ziel.setTextAus(*quelle, [&](int) {
+        ++gefragt;
+        quelle.reset();
+        return false;
+    }));
+    EXPECT_EQ(gefragt, 1);
+    EXPECT_EQ(ziel.text(), QStringLiteral("eins"));
+
+    // Not stopped, it copies the whole text with its formats.
+    RichBox ganz;
+    ganz.setText(QStringLiteral("eins\r\nzwei\r\ndrei"));
+    ganz.setSelStart(5);
+    ganz.setSelLength(4);
+    ganz.setSelBold(true);
+    EXPECT_TRUE(ziel.setTextAus(ganz, [](int) { return true; }));
+    EXPECT_EQ(ziel.textRTF(), ganz.textRTF());
+}
 
 // The boxes' own forms: the whole text and a selection.
 TEST(Uebertragen, RichBoxGanzUndAuswahl)

@@ -37,14 +37,28 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 namespace {
 
-class Formatierabbruch : public GrosserSchluessel
+// The run is cancelled once its wait counts this far: at once, or in its
+// last step, the copy of the finished text for the display (its passes end
+// at nine tenths).
+class Formatierabbruch : public GrosserSchluessel, public ::testing::WithParamInterface<int>
 {
 protected:
     Formatierabbruch() : GrosserSchluessel(true) {}
 };
+
+// The count of the waiting frame's text ("... 93 %"), or -1.
+int prozent(const QString& hinweis)
+{
+    if (!hinweis.endsWith(QStringLiteral(" %")))
+        return -1;
+    bool ok = false;
+    const int wert = hinweis.chopped(2).section(u' ', -1).toInt(&ok);
+    return ok ? wert : -1;
+}
 
 // What a run may change, as it stands.
 struct Stand
@@ -68,7 +82,7 @@ struct Stand
 
 } // namespace
 
-TEST_F(Formatierabbruch, AbgebrochenBleibtAllesWieEsWarSonstWieImmer)
+TEST_P(Formatierabbruch, AbgebrochenBleibtAllesWieEsWarSonstWieImmer)
 {
     ASSERT_TRUE(Bestimmungstabelle_oeffnen(gruppe(QStringLiteral("ascii/gross.txt")), QStringLiteral("gross.txt")));
     QPointer<frmBook> f = qobject_cast<frmBook*>(Textfenster(Textanzahl()));
@@ -108,12 +122,14 @@ TEST_F(Formatierabbruch, AbgebrochenBleibtAllesWieEsWarSonstWieImmer)
     ASSERT_TRUE(hinweis);
     SkriptDialoge dialoge;
     bool gesehen = false;
+    int gesehenBei = -1;
     bool rohtextDanach = true;
     QTimer takt;
     QObject::connect(&takt, &QTimer::timeout, [&] {
-        if (gesehen || !dialoge.warteanzeigeOffen() || !hinweis->text().endsWith(QStringLiteral(" %")))
+        if (gesehen || !dialoge.warteanzeigeOffen() || prozent(hinweis->text()) < GetParam())
             return;
         gesehen = true;
+        gesehenBei = prozent(hinweis->text());
         if (QWidget* fokus = QApplication::focusWidget())
             QTest::keyClicks(fokus, QStringLiteral("xyz"));
         QTest::mouseClick(mdi->Check2(), Qt::LeftButton);
@@ -129,6 +145,10 @@ TEST_F(Formatierabbruch, AbgebrochenBleibtAllesWieEsWarSonstWieImmer)
     QCoreApplication::processEvents();
 
     ASSERT_TRUE(gesehen) << "the run showed no wait with its progress";
+    // The copy lets the windows paint while it runs, not only when it ends.
+    if (GetParam() > 0) {
+        EXPECT_LT(gesehenBei, 100);
+    }
     EXPECT_TRUE(dialoge.warteanzeigen().contains(QStringLiteral("Der Schlüssel wird formatiert ...")));
     EXPECT_FALSE(rohtextDanach);
     ASSERT_TRUE(f) << "the key window was closed during the run";
@@ -161,3 +181,8 @@ TEST_F(Formatierabbruch, AbgebrochenBleibtAllesWieEsWarSonstWieImmer)
     EXPECT_EQ(Albumtabelle::programm().Abbildungsmarke(album, 1), QStringLiteral("1"));
     EXPECT_EQ(Albumtabelle::programm().Abbildungsmarke(album, 2), QStringLiteral("1"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Lauf, Formatierabbruch, ::testing::Values(0, 91),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return info.param == 0 ? std::string("Anfang") : std::string("KopieFuerDieAnzeige");
+                         });
