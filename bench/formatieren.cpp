@@ -9,7 +9,8 @@
 // and laying it out at the display's width. BM_FormatierenMitAnzeige, which
 // lays the display out to its end as well, may cost at most twice as much.
 // Luecke_ms is the longest stretch of a run in which no events ran
-// (ereignisluecke.h); a long run lets them run as it goes.
+// (ereignisluecke.h); a long run lets them run as it goes. BM_Blockformatieren
+// formats one lead block of a large formatted key.
 
 #include "ereignisluecke.h"
 #include "formatierfenster.h"
@@ -80,6 +81,29 @@ void BM_FormatierenMitAnzeige(benchmark::State& state)
     laufen(state, true);
 }
 
+// The format command in running text formats the lead block at the caret:
+// over a formatted display, with the caret in its middle.
+void BM_Blockformatieren(benchmark::State& state)
+{
+    Fenster fenster(true);
+    fenster.anzeige().setText(Schluesselgenerator::erzeugen(int(state.range(0))));
+    Formatieren(fenster, QStringLiteral("neu"));
+    ganzLayouten(*fenster.anzeige().dokument());
+    Ereignisluecke luecke;
+    for (auto _ : state) {
+        state.PauseTiming();
+        fenster.anzeige().setSelStart(fenster.anzeige().length() / 2);
+        fenster.anzeige().setSelLength(0);
+        state.ResumeTiming();
+        luecke.beginnen();
+        Formatieren(fenster, QString());
+        ganzLayouten(*fenster.anzeige().dokument());
+        luecke.beenden();
+    }
+    state.counters["Luecke_ms"] = luecke.groessteMs();
+    state.SetComplexityN(state.range(0));
+}
+
 // The paragraphs of a formatted key as the run leaves them in the display.
 struct Absatz
 {
@@ -137,8 +161,10 @@ BENCHMARK(BM_Neuformatieren)
 BENCHMARK(BM_FormatierenMitAnzeige)
     ->Arg(250)->Arg(500)->Arg(900)->Arg(2000)->Arg(5000)
     ->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_Blockformatieren)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 // A large key: the stretches without events.
 BENCHMARK(BM_FormatierenMitAnzeige)->Arg(20000)->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Blockformatieren)->Arg(20000)->Iterations(2)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
