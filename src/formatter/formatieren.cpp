@@ -129,7 +129,13 @@ void Block_kopieren(Formatierlauf& lauf)
     lauf.Blockende = naechste >= 0 ? naechste : anzeige.length();
     anzeige.setSelStart(lauf.Blockanfang);
     anzeige.setSelLength(lauf.Blockende - lauf.Blockanfang);
-    lauf.puffer.setText(anzeige.selText());
+    // Into a fresh document: text put over the buffer's old text would take
+    // the format of its first character (a struck-through start of the key
+    // would strike the whole block through).
+    RichBox frisch;
+    frisch.setFont(lauf.puffer.font());
+    frisch.setText(anzeige.selText());
+    lauf.puffer.tauschen(frisch);
 }
 
 // Plain black over the whole buffer in the display font, with the key's tab

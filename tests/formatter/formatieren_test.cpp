@@ -441,3 +441,32 @@ TEST(Laufordner, AusStammverzeichnisUndKurzform)
 }
 
 } // namespace
+
+// The block goes into the work buffer as plain text: no format of what the
+// buffer held before (the whole display, struck through at its start) comes
+// into it, and the struck-through start stays as it was.
+TEST(Blockmodus_Formate, DerBlockNimmtKeinFormatDesAltenPuffers)
+{
+    FormatierzielAttrappe ziel;
+    ziel.mnuText = true;
+    ziel.r_text.setText(schluessel);
+    ziel.r_text.setSelStart(0);
+    ziel.r_text.setSelLength(2);
+    ziel.r_text.setSelStrikeThru(true);
+    Formatieren(ziel, u"neu"_s);
+    const int marke = stelle(ziel.r_text.text(), u"Kopf schmal"_s);
+    ziel.r_text.setSelStart(marke);
+    ziel.r_text.setSelLength(0);
+
+    Formatieren(ziel, QString());
+
+    const auto durchgestrichen = [&ziel](int von, int laenge) {
+        ziel.r_text.setSelStart(von);
+        ziel.r_text.setSelLength(laenge);
+        return ziel.r_text.selStrikeThru();
+    };
+    EXPECT_FALSE(durchgestrichen(stelle(ziel.r_text.text(), u"#2"_s), 2));
+    EXPECT_FALSE(durchgestrichen(marke, 4));
+    EXPECT_TRUE(durchgestrichen(0, 2));
+    EXPECT_EQ(Lesbar(Spannen(ziel.r_text)), Lesbar(paar1 + paar2 + paar3));
+}

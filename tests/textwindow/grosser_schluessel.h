@@ -1,5 +1,6 @@
-// A real frame window over a group holding one large key, `ascii/gross.txt`:
-// the ground of the tests that cancel a long run of the key window.
+// A real frame window over a group holding one key, `ascii/gross.txt`, large
+// unless told otherwise: the ground of the tests that cancel a long run of
+// the key window.
 #pragma once
 
 #include "editions/edition.h"
@@ -43,7 +44,10 @@ protected:
         return cp1252::kodieren(t);
     }
 
-    explicit GrosserSchluessel(bool mitAbbildungen) : m_mitAbbildungen(mitAbbildungen) {}
+    explicit GrosserSchluessel(bool mitAbbildungen, int paare = 5000)
+        : m_mitAbbildungen(mitAbbildungen), m_paare(paare)
+    {
+    }
 
     void SetUp() override
     {
@@ -69,7 +73,7 @@ protected:
         }
         QFile f(gruppe(QStringLiteral("ascii/gross.txt")));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(schluessel(5000, m_mitAbbildungen));
+        f.write(schluessel(m_paare, m_mitAbbildungen));
         f.close();
         mdi = std::make_unique<frmMDI>();
         mdi->resize(1200, 700);
@@ -104,4 +108,5 @@ protected:
 
 private:
     bool m_mitAbbildungen;
+    int m_paare;
 };
