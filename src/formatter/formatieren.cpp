@@ -414,10 +414,12 @@ void laufen(Formatierziel& ziel, const QString& modus, const QString* text)
     // Read anew: other windows may have left the table meanwhile.
     ziel.eintrag().Namen_geprueft = ziel.fliesstext();
     ziel.anzeigeZeigen(true);
-    // The restore copy of the whole display. After a whole-display run the
-    // buffer already holds it.
+    // The restore copy of the whole display, made only when it is first
+    // needed: a large key's copy costs more than formatting a block of it,
+    // and is mostly never read. After a whole-display run the buffer
+    // already holds it.
     if (lauf.Blockmodus)
-        ausfuehren([&] { lauf.puffer.setTextAus(anzeige); });
+        ausfuehren([&] { lauf.puffer.vormerken(anzeige); });
     ziel.fokusAufAnzeige();
     ziel.knoepfeFreigeben(true);
 }

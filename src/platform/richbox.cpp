@@ -152,6 +152,7 @@ void RichBox::tauschen(RichBox& andere)
     std::swap(m_selStart, andere.m_selStart);
     std::swap(m_selLength, andere.m_selLength);
     std::swap(m_einfuegeformat, andere.m_einfuegeformat);
+    std::swap(m_vorrat, andere.m_vorrat);
     for (RichBox* box : {this, &andere}) {
         box->strukturGeaendert();
         box->anschliessen();
@@ -165,7 +166,7 @@ void RichBox::uebernehmen(RichBox& kopflos)
         return;
     selektionAbgleichen();
     QTextDocument* alt = m_dokument;
-    QTextDocument* neu = kopflos.m_dokument;
+    QTextDocument* neu = kopflos.dok();
     const QFont kopfschrift = neu->defaultFont();
     // The display's settings stay with the display.
     neu->setDefaultFont(alt->defaultFont());
@@ -223,7 +224,7 @@ void RichBox::stapelBeginnen()
     // Our own changes to the end: the document reports the whole batch as one
     // change when its edit ends.
     ++m_intern;
-    m_stapelCursor = std::make_unique<QTextCursor>(m_dokument);
+    m_stapelCursor = std::make_unique<QTextCursor>(dok());
     m_stapelCursor->beginEditBlock();
 }
 
@@ -265,7 +266,46 @@ void RichBox::anschliessen()
 
 QTextDocument* RichBox::dokument() const
 {
+    return dok();
+}
+
+QTextDocument* RichBox::dok() const
+{
+    if (m_vorrat)
+        einloesen();
     return m_dokument;
+}
+
+void RichBox::einloesen() const
+{
+    const std::shared_ptr<const rtf::Abzug> abzug = std::exchange(m_vorrat, nullptr);
+    Intern intern(this);
+    Bearbeitung bearbeitung(m_dokument);
+    QTextCursor cursor(m_dokument);
+    rtf::uebertragen(*abzug, cursor, rtf::Ziel::Dokument);
+    strukturGeaendert();
+}
+
+void RichBox::vormerken(const RichBox& quelle)
+{
+    Q_ASSERT(!m_anzeige && m_stapel == 0);
+    if (&quelle == this)
+        return;
+    auto abzug = quelle.abzug();
+    // A fresh document takes the copy when it is made.
+    const QFont schrift = m_dokument->defaultFont();
+    m_dokument->disconnect(this);
+    delete m_dokument;
+    m_dokument = new QTextDocument(this);
+    m_dokument->setUndoRedoEnabled(false);
+    m_dokument->setDefaultFont(schrift);
+    anschliessen();
+    m_vorrat = std::move(abzug);
+    m_textGueltig = false;
+    strukturGeaendert();
+    m_selStart = m_selLength = 0;
+    m_einfuegeformat.reset();
+    textGeschrieben();
 }
 
 QTextEdit* RichBox::anzeige() const
@@ -314,13 +354,13 @@ int RichBox::length() const
     if (m_textGueltig)
         return int(m_text.size());
     // Every paragraph separator but the document's last stands for CR LF.
-    return m_dokument->characterCount() - 1 + m_dokument->blockCount() - 1;
+    return dok()->characterCount() - 1 + dok()->blockCount() - 1;
 }
 
 int RichBox::ausQt(int qt) const
 {
-    qt = std::clamp(qt, 0, m_dokument->characterCount() - 1);
-    return qt + m_dokument->findBlock(qt).blockNumber();
+    qt = std::clamp(qt, 0, dok()->characterCount() - 1);
+    return qt + dok()->findBlock(qt).blockNumber();
 }
 
 void RichBox::strukturGeaendert(int qtAb) const
@@ -332,7 +372,7 @@ void RichBox::strukturGeaendert(int qtAb) const
     // The blocks before the change kept their places and numbers: the next
     // position, mostly a little behind the change, is found from the block the
     // change began in rather than by a search over all blocks.
-    m_merkBlock = m_dokument->findBlock(qtAb);
+    m_merkBlock = dok()->findBlock(qtAb);
     m_merkNummer = m_merkBlock.isValid() ? m_merkBlock.blockNumber() : -1;
     m_merkQt = m_merkBlock.position();
 }
@@ -360,15 +400,15 @@ int RichBox::zuQt(int position, bool aufrunden) const
     }
     if (nummer < 0) {
         int unten = 0;
-        int oben = m_dokument->blockCount() - 1;
+        int oben = dok()->blockCount() - 1;
         while (unten < oben) {
             const int mitte = unten + (oben - unten + 1) / 2;
-            if (m_dokument->findBlockByNumber(mitte).position() + mitte <= position)
+            if (dok()->findBlockByNumber(mitte).position() + mitte <= position)
                 unten = mitte;
             else
                 oben = mitte - 1;
         }
-        block = m_dokument->findBlockByNumber(unten);
+        block = dok()->findBlockByNumber(unten);
         nummer = unten;
         qtAnfang = block.position();
     }
@@ -392,7 +432,7 @@ QPair<int, int> RichBox::qtBereich() const
 QTextCursor RichBox::qtAuswahl() const
 {
     const auto [von, bis] = qtBereich();
-    QTextCursor cursor(m_dokument);
+    QTextCursor cursor(dok());
     cursor.setPosition(von);
     cursor.setPosition(bis, QTextCursor::KeepAnchor);
     return cursor;
@@ -400,7 +440,7 @@ QTextCursor RichBox::qtAuswahl() const
 
 QTextCharFormat RichBox::zeichenformatAn(int qt) const
 {
-    const QTextBlock block = m_dokument->findBlock(qt);
+    const QTextBlock block = dok()->findBlock(qt);
     for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
         const QTextFragment fragment = it.fragment();
         if (fragment.contains(qt))
@@ -413,7 +453,7 @@ QTextCharFormat RichBox::formatAmCursor(int qt) const
 {
     // As QTextCursor::charFormat(): the character before, at the start of a
     // paragraph the one after.
-    const QTextBlock block = m_dokument->findBlock(qt);
+    const QTextBlock block = dok()->findBlock(qt);
     if (qt > block.position())
         return zeichenformatAn(qt - 1);
     return zeichenformatAn(qt);
@@ -596,7 +636,7 @@ qsizetype RichBox::Textpuffer::indexOf(QStringView suchtext, qsizetype ab, Qt::C
 RichBox::Textpuffer& RichBox::puffer() const
 {
     if (!m_textGueltig) {
-        m_text.setzen(rohZuText(m_dokument->toRawText(), 0));
+        m_text.setzen(rohZuText(dok()->toRawText(), 0));
         m_textGueltig = true;
     }
     return m_text;
@@ -708,7 +748,7 @@ void RichBox::einfuegen(QTextCursor& cursor, const QString& text, QTextCharForma
     const int anfang = cursor.selectionStart();
     cursor.insertText(dokumenttext, format);
     for (const auto& [stelle, art] : einzelne) {
-        QTextCursor zeichen(m_dokument);
+        QTextCursor zeichen(dok());
         zeichen.setPosition(anfang + stelle);
         zeichen.setPosition(anfang + stelle + 1, QTextCursor::KeepAnchor);
         QTextCharFormat markiert;
@@ -725,22 +765,22 @@ void RichBox::setText(const QString& text)
     {
         Intern intern(this);
         {
-            Bearbeitung bearbeitung(m_dokument);
+            Bearbeitung bearbeitung(dok());
             // The document starts afresh, as setPlainText does it, rather than
             // taking the old text out piece by piece; the paragraph keeps the
             // formats replacing everything would leave it: the last
             // paragraph's format and the first paragraph's mark.
-            const QTextBlockFormat absatz = m_dokument->lastBlock().blockFormat();
-            const QTextCharFormat marke = m_dokument->begin().charFormat();
-            m_dokument->clear();
-            QTextCursor cursor(m_dokument);
+            const QTextBlockFormat absatz = dok()->lastBlock().blockFormat();
+            const QTextCharFormat marke = dok()->begin().charFormat();
+            dok()->clear();
+            QTextCursor cursor(dok());
             cursor.setBlockFormat(absatz);
             cursor.setBlockCharFormat(marke);
             einfuegen(cursor, neu, format);
         }
         strukturGeaendert();
         if (m_anzeige)
-            m_dokument->clearUndoRedoStacks();
+            dok()->clearUndoRedoStacks();
     }
     m_text.setzen(neu);
     m_textGueltig = true;
@@ -829,8 +869,8 @@ void RichBox::ersetzen(const QString& neu)
     const int qtAnfang = zuQt(b.start, false);
     {
         Intern intern(this);
-        Bearbeitung bearbeitung(m_dokument);
-        QTextCursor cursor(m_dokument);
+        Bearbeitung bearbeitung(dok());
+        QTextCursor cursor(dok());
         cursor.setPosition(qtAnfang);
         cursor.setPosition(zuQt(b.ende, true), QTextCursor::KeepAnchor);
         einfuegen(cursor, b.vorn + neu + b.hinten, format);
@@ -854,7 +894,7 @@ void RichBox::zeichenformat(const QTextCharFormat& format)
         return;
     }
     Intern intern(this);
-    Bearbeitung bearbeitung(m_dokument);
+    Bearbeitung bearbeitung(dok());
     qtAuswahl().mergeCharFormat(format);
 }
 
@@ -875,7 +915,7 @@ QColor RichBox::selColor() const
 QList<RichBox::Farblauf> RichBox::farblaeufe() const
 {
     QList<Farblauf> laeufe;
-    for (QTextBlock block = m_dokument->begin(); block.isValid(); block = block.next()) {
+    for (QTextBlock block = dok()->begin(); block.isValid(); block = block.next()) {
         // Each earlier line end is one character in the document, two here.
         const int versatz = block.blockNumber();
         for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
@@ -1022,7 +1062,7 @@ void absaetzeAendern(QTextDocument* dokument, QPair<int, int> bereich,
 QTextBlockFormat RichBox::absatzformatLesen() const
 {
     selektionAbgleichen();
-    return m_dokument->findBlock(zuQt(m_selStart, false)).blockFormat();
+    return dok()->findBlock(zuQt(m_selStart, false)).blockFormat();
 }
 
 QList<int> RichBox::selTabs() const
@@ -1063,7 +1103,7 @@ void RichBox::setSelTabs(const QList<int>& pixel)
     selektionAbgleichen();
     const QList<QTextOption::Tab> tabs = tabstopps(pixel);
     Intern intern(this);
-    absaetzeAendern(m_dokument, qtBereich(), [&](QTextBlockFormat& f) { f.setTabPositions(tabs); });
+    absaetzeAendern(dok(), qtBereich(), [&](QTextBlockFormat& f) { f.setTabPositions(tabs); });
 }
 
 void RichBox::setSelAbsatz(const QList<int>& pixel, int einzug, int haengend)
@@ -1071,7 +1111,7 @@ void RichBox::setSelAbsatz(const QList<int>& pixel, int einzug, int haengend)
     selektionAbgleichen();
     const QList<QTextOption::Tab> tabs = tabstopps(pixel);
     Intern intern(this);
-    absaetzeAendern(m_dokument, qtBereich(), [&](QTextBlockFormat& f) {
+    absaetzeAendern(dok(), qtBereich(), [&](QTextBlockFormat& f) {
         f.setTabPositions(tabs);
         einzugSetzen(f, einzug);
         haengendSetzen(f, haengend);
@@ -1088,7 +1128,7 @@ void RichBox::setSelIndent(int pixel)
 {
     selektionAbgleichen();
     Intern intern(this);
-    absaetzeAendern(m_dokument, qtBereich(), [&](QTextBlockFormat& f) { einzugSetzen(f, pixel); });
+    absaetzeAendern(dok(), qtBereich(), [&](QTextBlockFormat& f) { einzugSetzen(f, pixel); });
 }
 
 int RichBox::selHangingIndent() const
@@ -1100,7 +1140,7 @@ void RichBox::setSelHangingIndent(int pixel)
 {
     selektionAbgleichen();
     Intern intern(this);
-    absaetzeAendern(m_dokument, qtBereich(), [&](QTextBlockFormat& f) { haengendSetzen(f, pixel); });
+    absaetzeAendern(dok(), qtBereich(), [&](QTextBlockFormat& f) { haengendSetzen(f, pixel); });
 }
 
 int RichBox::selRightIndent() const
@@ -1112,7 +1152,7 @@ void RichBox::setSelRightIndent(int pixel)
 {
     selektionAbgleichen();
     Intern intern(this);
-    absaetzeAendern(m_dokument, qtBereich(), [&](QTextBlockFormat& f) { f.setRightMargin(pixel); });
+    absaetzeAendern(dok(), qtBereich(), [&](QTextBlockFormat& f) { f.setRightMargin(pixel); });
 }
 
 // ---------------------------------------------------------------- search
@@ -1152,7 +1192,7 @@ int RichBox::find(const QString& suchtext, FindOptions optionen)
 
 QByteArray RichBox::textRTF() const
 {
-    return rtf::schreiben(*m_dokument);
+    return rtf::schreiben(*dok());
 }
 
 void RichBox::setTextRTF(const QByteArray& daten)
@@ -1170,45 +1210,52 @@ void RichBox::setTextAus(const RichBox& quelle)
         setTextRTF(textRTF());
         return;
     }
-    dokumentEinlesen([&](QTextCursor& cursor) {
-        rtf::uebertragen(*quelle.m_dokument, 0, -1, cursor, rtf::Ziel::Dokument);
-    });
+    const auto teile = quelle.abzug();
+    dokumentEinlesen([&](QTextCursor& cursor) { rtf::uebertragen(*teile, cursor, rtf::Ziel::Dokument); });
 }
 
 bool RichBox::setTextAus(const RichBox& quelle, const std::function<bool(int)>& weiter)
 {
     Q_ASSERT(!m_anzeige && &quelle != this);
+    const auto teile = quelle.abzug();
     bool ganz = true;
     dokumentEinlesen([&](QTextCursor& cursor) {
-        ganz = rtf::uebertragen(*quelle.m_dokument, 0, -1, cursor, rtf::Ziel::Dokument, weiter);
+        ganz = rtf::uebertragen(*teile, cursor, rtf::Ziel::Dokument, weiter);
     });
     return ganz;
 }
 
+std::shared_ptr<const rtf::Abzug> RichBox::abzug() const
+{
+    return m_vorrat ? m_vorrat : std::make_shared<const rtf::Abzug>(*m_dokument);
+}
+
 void RichBox::dokumentEinlesen(const std::function<void(QTextCursor&)>& lesen)
 {
+    // The whole text is replaced: a copy still to be made is not needed.
+    m_vorrat.reset();
     selektionAbgleichen();
     m_textGueltig = false;   // length() reads the document from here on
     {
         Intern intern(this);
         // A display's undo stack is emptied afterwards: it need not record
         // every paragraph meanwhile (not inside a batch, whose edit is open).
-        const bool rueckgaengig = m_dokument->isUndoRedoEnabled() && m_stapel == 0;
+        const bool rueckgaengig = dok()->isUndoRedoEnabled() && m_stapel == 0;
         if (rueckgaengig)
-            m_dokument->setUndoRedoEnabled(false);
+            dok()->setUndoRedoEnabled(false);
         {
-            Bearbeitung bearbeitung(m_dokument);
+            Bearbeitung bearbeitung(dok());
             // The reader empties the document and resets its first paragraph;
             // starting afresh does that at once instead of piece by piece.
-            m_dokument->clear();
-            QTextCursor cursor(m_dokument);
+            dok()->clear();
+            QTextCursor cursor(dok());
             lesen(cursor);
         }
         if (rueckgaengig)
-            m_dokument->setUndoRedoEnabled(true);
+            dok()->setUndoRedoEnabled(true);
         strukturGeaendert();
         if (m_anzeige)
-            m_dokument->clearUndoRedoStacks();
+            dok()->clearUndoRedoStacks();
     }
     selektionSetzen(0, 0);
     textGeschrieben();
@@ -1218,7 +1265,7 @@ QByteArray RichBox::selRTF() const
 {
     selektionAbgleichen();
     const auto [von, bis] = qtBereich();
-    return rtf::schreiben(*m_dokument, von, bis);
+    return rtf::schreiben(*dok(), von, bis);
 }
 
 void RichBox::setSelRTF(const QByteArray& daten)
@@ -1239,7 +1286,7 @@ void RichBox::setSelAus(const RichBox& quelle)
         return;
     }
     auswahlEinlesen([&](QTextCursor& cursor) {
-        rtf::uebertragen(*quelle.m_dokument, bereich.first, bereich.second, cursor, rtf::Ziel::Einfuegen);
+        rtf::uebertragen(*quelle.dok(), bereich.first, bereich.second, cursor, rtf::Ziel::Einfuegen);
     });
 }
 
@@ -1254,8 +1301,8 @@ void RichBox::auswahlEinlesen(const std::function<void(QTextCursor&)>& lesen)
     QString neu;
     {
         Intern intern(this);
-        Bearbeitung bearbeitung(m_dokument);
-        QTextCursor cursor(m_dokument);
+        Bearbeitung bearbeitung(dok());
+        QTextCursor cursor(dok());
         cursor.setPosition(qtAnfang);
         cursor.setPosition(zuQt(b.ende, true), QTextCursor::KeepAnchor);
         cursor.removeSelectedText();
@@ -1266,7 +1313,7 @@ void RichBox::auswahlEinlesen(const std::function<void(QTextCursor&)>& lesen)
         einfuegen(cursor, b.hinten, format);
         strukturGeaendert(qtAnfang);
 
-        QTextCursor eingefuegt(m_dokument);
+        QTextCursor eingefuegt(dok());
         eingefuegt.setPosition(anfang);
         eingefuegt.setPosition(schluss, QTextCursor::KeepAnchor);
         neu = rohZuText(eingefuegt.selectedText(), anfang);

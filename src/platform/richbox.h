@@ -19,6 +19,9 @@
 #include <stdexcept>
 
 class QTextCursor;
+namespace rtf {
+class Abzug;
+}
 class QTextDocument;
 class QTextEdit;
 
@@ -214,10 +217,16 @@ public:
     // setTextAus for a headless box, in steps: after each paragraph
     // weiter(how far the copy has come in quelle's document, in the
     // document's own characters, a line end one) says whether to go on and
-    // may let events run, as long as nothing changes `quelle`. On false the
-    // copy ends at once, without reading `quelle` again, the box holds what
-    // was copied so far, and the result is false.
+    // may let events run; `quelle` may change or go meanwhile, as what the
+    // copy needs is taken before it begins. On false the copy ends at once,
+    // the box holds what was copied so far, and the result is false.
     bool setTextAus(const RichBox& quelle, const std::function<bool(int)>& weiter);
+    // setTextAus(quelle) for a headless box, but the copy is made only when
+    // the box is next used: now the box takes what the copy needs (quelle's
+    // text and formats, shared), a small part of making it. A copy nobody
+    // reads (a restore copy replaced before it was needed) costs no more.
+    // Not inside a batch.
+    void vormerken(const RichBox& quelle);
 
     // Two headless boxes exchange their documents with text, formats, font
     // and selection, in constant time: a run can work in a box and put its
@@ -275,6 +284,12 @@ private:
     friend class Intern;
 
     void anschliessen();
+    // The document, with a copy taken by vormerken() made first.
+    QTextDocument* dok() const;
+    void einloesen() const;
+    // What a copy of the whole text needs, taken now (or the part vormerken()
+    // took).
+    std::shared_ptr<const rtf::Abzug> abzug() const;
     void stapelBeginnen();
     void stapelBeenden();
     void textGeschrieben();
@@ -333,8 +348,9 @@ private:
     QTextCharFormat zeichenformatLesen() const;
     QTextBlockFormat absatzformatLesen() const;
 
-    QTextDocument* m_dokument = nullptr;
+    QTextDocument* m_dokument = nullptr;   // read through dok()
     QPointer<QTextEdit> m_anzeige;
+    mutable std::shared_ptr<const rtf::Abzug> m_vorrat;   // the copy vormerken() left to make
 
     int m_intern = 0;                  // our own changes under way
     mutable Textpuffer m_text;

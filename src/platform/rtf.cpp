@@ -1004,41 +1004,64 @@ QByteArray Schreiber::ergebnis()
     return kopf + m_rumpf + "}\r\n";
 }
 
+} // namespace
+
+Abzug::Abzug(const QTextDocument& quelle, int von, int bis) : m_schrift(quelle.defaultFont())
+{
+    const int ende = quelle.characterCount() - 1;
+    if (bis < 0 || bis > ende)
+        bis = ende;
+    von = std::clamp(von, 0, bis);
+    m_formate = quelle.allFormats();
+    for (QTextBlock b = quelle.findBlock(von); b.isValid(); b = b.next()) {
+        for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fr = it.fragment();
+            const int a = std::max(fr.position(), von);
+            const int e = std::min(fr.position() + fr.length(), bis);
+            if (a >= e)
+                continue;
+            m_stuecke.append({int(m_text.size()), e - a, fr.charFormatIndex()});
+            m_text += QStringView(fr.text()).mid(a - fr.position(), e - a);
+        }
+        const int trenner = b.position() + b.length() - 1;
+        const bool endetDarin = trenner >= von && trenner < bis;
+        m_absaetze.append({b.blockFormatIndex(), m_stuecke.size(), endetDarin ? trenner + 1 : -1});
+        if (!endetDarin)
+            break;
+    }
+}
+
 // Hands a document's part over as schreiben() writes it and lesen() reads
 // it back, in the same steps, but without the text in between.
 class Uebertrager
 {
 public:
-    Uebertrager(const QTextDocument& quelle, QTextCursor& cursor, Ziel ziel)
-        : m_schreiber(quelle.defaultFont()), m_leser(kKeineDaten, cursor, ziel)
+    Uebertrager(const Abzug& abzug, QTextCursor& cursor, Ziel ziel)
+        : m_abzug(abzug), m_schreiber(abzug.m_schrift), m_leser(kKeineDaten, cursor, ziel)
     {
     }
 
-    bool uebertragen(const QTextDocument& quelle, int von, int bis,
-                     const std::function<bool(int)>& weiter)
+    bool uebertragen(const std::function<bool(int)>& weiter)
     {
         m_leser.direktAnfangen();
         bool ganz = true;
-        for (QTextBlock b = quelle.findBlock(von); b.isValid(); b = b.next()) {
-            absatzformat(b.blockFormat());
-            for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it) {
-                const QTextFragment fr = it.fragment();
-                const int a = std::max(fr.position(), von);
-                const int e = std::min(fr.position() + fr.length(), bis);
-                if (a < e)
-                    lauf(QStringView(fr.text()).mid(a - fr.position(), e - a), fr);
+        qsizetype stueck = 0;
+        for (const Abzug::Absatz& a : m_abzug.m_absaetze) {
+            absatzformat(m_abzug.m_formate.at(a.format).toBlockFormat());
+            for (; stueck < a.stueckeBis; ++stueck) {
+                const Abzug::Stueck& s = m_abzug.m_stuecke.at(stueck);
+                lauf(QStringView(m_abzug.m_text).mid(s.anfang, s.laenge), s.format);
             }
-            const int trenner = b.position() + b.length() - 1;
-            if (trenner < von || trenner >= bis)
+            if (a.ende < 0)
                 break;
             m_leser.absatzEnde();
-            if (weiter && !weiter(trenner + 1)) {
+            if (weiter && !weiter(a.ende)) {
                 ganz = false;
                 break;
             }
         }
         // The mark of the last paragraph; cut short, the end of the last
-        // paragraph copied is that mark.
+        // paragraph handed over is that mark.
         if (ganz)
             m_leser.absatzEnde();
         m_leser.direktBeenden();
@@ -1071,18 +1094,18 @@ private:
         m_leser.absatzSetzen(a);
     }
 
-    void lauf(QStringView text, const QTextFragment& fr)
+    void lauf(QStringView text, int format)
     {
-        // Fragments share their formats: each format is worked out once.
-        auto it = m_laeufe.constFind(fr.charFormatIndex());
+        // Runs share their formats: each format is worked out once.
+        auto it = m_laeufe.constFind(format);
         if (it == m_laeufe.constEnd()) {
-            const QTextCharFormat f = fr.charFormat();
+            const QTextCharFormat f = m_abzug.m_formate.at(format).toCharFormat();
             const Schreiber::Eff e = m_schreiber.effektiv(f);
             tabellenNachtragen();
             Lauf l;
             l.z = Zeichen{e.font, e.fs, e.cf, e.b, e.i, e.s, e.ul};
             l.zeilenende = f.hasProperty(kZeilenende) ? f.intProperty(kZeilenende) : 0;
-            it = m_laeufe.insert(fr.charFormatIndex(), l);
+            it = m_laeufe.insert(format, l);
         }
         m_leser.zeichenSetzen(it->z);
         m_leser.lauf(text, it->zeilenende);
@@ -1101,6 +1124,7 @@ private:
             m_leser.farbeEintragen(farben.at(m_farben));
     }
 
+    const Abzug& m_abzug;
     Schreiber m_schreiber;
     Leser m_leser;
     QHash<int, Lauf> m_laeufe;
@@ -1110,16 +1134,14 @@ private:
     bool m_absatzGeschrieben = false;
 };
 
-} // namespace
-
-bool uebertragen(const QTextDocument& quelle, int von, int bis, QTextCursor& cursor, Ziel ziel,
-                 const std::function<bool(int)>& weiter)
+void uebertragen(const QTextDocument& quelle, int von, int bis, QTextCursor& cursor, Ziel ziel)
 {
-    const int ende = quelle.characterCount() - 1;
-    if (bis < 0 || bis > ende)
-        bis = ende;
-    von = std::clamp(von, 0, bis);
-    return Uebertrager(quelle, cursor, ziel).uebertragen(quelle, von, bis, weiter);
+    uebertragen(Abzug(quelle, von, bis), cursor, ziel);
+}
+
+bool uebertragen(const Abzug& abzug, QTextCursor& cursor, Ziel ziel, const std::function<bool(int)>& weiter)
+{
+    return Uebertrager(abzug, cursor, ziel).uebertragen(weiter);
 }
 
 bool istRtf(const QByteArray& daten)

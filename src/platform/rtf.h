@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFont>
+#include <QList>
 #include <QString>
 #include <QTextFormat>
 
@@ -80,16 +82,49 @@ QTextDocumentFragment lesen(const QByteArray& daten, Ergebnis* ergebnis = nullpt
 // colour (\cf0).
 QByteArray schreiben(const QTextDocument& dokument, int von = 0, int bis = -1);
 
+// What uebertragen() reads of a document's part: its paragraphs with their
+// formats and its runs of text with theirs, held by value (formats are
+// shared), so that the source may change or go before the part is handed
+// over. Taking it is a small part of the cost of handing it over.
+class Abzug
+{
+public:
+    Abzug() = default;
+    // Positions as for schreiben().
+    explicit Abzug(const QTextDocument& quelle, int von = 0, int bis = -1);
+
+private:
+    friend class Uebertrager;
+
+    struct Stueck
+    {
+        int anfang = 0;   // in m_text
+        int laenge = 0;
+        int format = 0;   // in m_formate
+    };
+    struct Absatz
+    {
+        int format = 0;                // in m_formate
+        qsizetype stueckeBis = 0;      // its runs end there in m_stuecke
+        int ende = -1;                 // behind its paragraph end, when that lies in the part
+    };
+
+    QFont m_schrift;                   // the source's default font
+    QList<QTextFormat> m_formate;
+    QString m_text;                    // the part's characters, run after run
+    QList<Stueck> m_stuecke;
+    QList<Absatz> m_absaetze;
+};
+
 // The same as lesen(schreiben(quelle, von, bis), cursor, ziel), character for
 // character and format for format, without writing and parsing the text in
 // between. `cursor` must not be on `quelle`.
-//
-// `weiter`, when given, is asked after each paragraph, with the source
-// position reached, whether to go on; it may let events run meanwhile, as
-// long as nothing changes `quelle`. On false the hand-over ends at once,
-// without reading `quelle` again (it may be gone), and the cursor's document
-// holds what was handed over so far; the result is false then.
-bool uebertragen(const QTextDocument& quelle, int von, int bis, QTextCursor& cursor, Ziel ziel,
+void uebertragen(const QTextDocument& quelle, int von, int bis, QTextCursor& cursor, Ziel ziel);
+// The same for a part taken before. `weiter`, when given, is asked after
+// each paragraph, with the source position reached, whether to go on; it may
+// let events run. On false the hand-over ends at once, the cursor's document
+// holds the paragraphs handed over so far, and the result is false.
+bool uebertragen(const Abzug& abzug, QTextCursor& cursor, Ziel ziel,
                  const std::function<bool(int position)>& weiter = {});
 QByteArray schreiben(const QTextDocumentFragment& fragment);
 

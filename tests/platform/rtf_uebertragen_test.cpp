@@ -9,6 +9,7 @@
 
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextEdit>
 
 #include <gtest/gtest.h>
 
@@ -56,7 +57,7 @@ void vergleichen(const QTextDocument& quelle, int von, int bis, rtf::Ziel ziel)
     s.setPosition(2);
     s.setPosition(7, QTextCursor::KeepAnchor);
     QList<int> stellen;
-    EXPECT_TRUE(rtf::uebertragen(quelle, von, bis, s, ziel, [&](int stelle) {
+    EXPECT_TRUE(rtf::uebertragen(rtf::Abzug(quelle, von, bis), s, ziel, [&](int stelle) {
         stellen << stelle;
         return true;
     }));
@@ -176,8 +177,8 @@ TEST_P(Uebertragen, GleichWieSchreibenUndLesen)
 INSTANTIATE_TEST_SUITE_P(Rtf, Uebertragen, ::testing::ValuesIn(kFaelle),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A copy in steps that is told to stop leaves the source alone from then on,
-// even when it is gone, and holds the paragraphs copied so far.
+// A copy in steps that is told to stop ends at once and holds the paragraphs
+// copied so far; the source may go meanwhile.
 TEST(Uebertragen, InSchrittenEndetEsWennDieQuelleGeht)
 {
     RichBox ziel;
@@ -291,3 +292,58 @@ TEST(Uebertragen, WiederkehrendeFormateBehaltenIhreWerte)
 }
 
 } // namespace
+
+// A copy left to be made: whatever reads the box first finds what
+// setTextAus would have given at the time, whatever the source did since;
+// the copy moves with the box's text, and a box given a new text never
+// makes it.
+TEST(Vormerken, GleichtSetTextAusZurZeitDesVormerkens)
+{
+    const auto fuellen = [](RichBox& box) {
+        box.setText(QStringLiteral("Titel\r\n#1\tFl\u00fcgel rot ...2\r\n-\tblau\rallein ...Carabus"));
+        box.setSelStart(7);
+        box.setSelLength(12);
+        box.setSelColor(Farben::palette(9));
+        box.setSelBold(true);
+        box.setSelStart(0);
+        box.setSelLength(3);
+        box.setSelStrikeThru(true);
+    };
+    auto quelle = std::make_unique<RichBox>();
+    fuellen(*quelle);
+    RichBox soll;
+    soll.setTextAus(*quelle);
+
+    RichBox gelesen;
+    RichBox getauscht;
+    RichBox weitergegeben;
+    RichBox ueberschrieben;
+    for (RichBox* b : {&gelesen, &getauscht, &weitergegeben, &ueberschrieben})
+        b->vormerken(*quelle);
+    quelle->setText(QStringLiteral("anders"));
+    quelle.reset();
+
+    EXPECT_EQ(gelesen.text(), soll.text());
+    EXPECT_EQ(gelesen.textRTF(), soll.textRTF());
+    Dokumente_gleich(*soll.dokument(), *gelesen.dokument());
+
+    RichBox leer;
+    leer.tauschen(getauscht);
+    EXPECT_EQ(leer.textRTF(), soll.textRTF());
+    EXPECT_TRUE(getauscht.text().isEmpty());
+
+    RichBox kopie;
+    kopie.setTextAus(weitergegeben);
+    Dokumente_gleich(*soll.dokument(), *kopie.dokument());
+
+    ueberschrieben.setText(QStringLiteral("neu"));
+    EXPECT_EQ(ueberschrieben.text(), QStringLiteral("neu"));
+
+    // A display takes a headless box's copy whole.
+    QTextEdit edit;
+    RichBox anzeige(&edit);
+    RichBox vorgemerkt;
+    vorgemerkt.vormerken(soll);
+    anzeige.uebernehmen(vorgemerkt);
+    EXPECT_EQ(anzeige.textRTF(), soll.textRTF());
+}

@@ -7,6 +7,7 @@
 #include "shared/einstellungen.h"
 #include "shared/texttabelle.h"
 #include "textwindow/frmbook.h"
+#include "support/skriptdialoge.h"
 #include "textwindow/grosser_schluessel.h"
 
 #include <QAction>
@@ -100,5 +101,43 @@ TEST_F(Blockformat, EinDurchgestrichenerAnfangDesSchluesselsBleibtAusDemBlock)
     }
     for (int p = von; p < bis; ++p)
         ASSERT_FALSE(durchgestrichen(p, 1)) << "struck through at " << p;
+    EXPECT_EQ(dateien(), vorher);
+}
+
+TEST_F(Blockformat, NachDemBlockNimmtDerRechteKlickAufFixierenDieEingabeZurueck)
+{
+    ASSERT_TRUE(Bestimmungstabelle_oeffnen(gruppe(QStringLiteral("ascii/gross.txt")), QStringLiteral("gross.txt")));
+    QPointer<frmBook> f = qobject_cast<frmBook*>(Textfenster(Textanzahl()));
+    ASSERT_TRUE(f);
+    QCoreApplication::processEvents();
+    QTest::mouseClick(mdi->Check1(), Qt::LeftButton);   // running text
+    QCoreApplication::processEvents();
+    auto* anzeige = f->findChild<QTextEdit*>(QStringLiteral("r_text"));
+    ASSERT_TRUE(anzeige && anzeige->isVisible());
+    const QMap<QString, QByteArray> vorher = dateien();
+
+    // The block of the fifth lead is formatted anew (the font grows); what
+    // the display then shows is the restore copy.
+    QTextCursor cursor = anzeige->textCursor();
+    cursor.setPosition(anzeige->document()->find(QStringLiteral("#5\t")).selectionEnd());
+    anzeige->setTextCursor(cursor);
+    QAction* groesser = f->findChild<QAction*>(QStringLiteral("mnuGroesser"));
+    ASSERT_TRUE(groesser && groesser->isEnabled());
+    groesser->trigger();
+    QCoreApplication::processEvents();
+    RichBox& r = f->r_text();
+    const QByteArray formatiert = r.textRTF();
+
+    // The author types into the display, then takes it back.
+    anzeige->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral(" und breit"));
+    ASSERT_TRUE(r.text().contains(QStringLiteral(" und breit")));
+    SkriptDialoge dialoge;
+    dialoge.meldung(QStringLiteral("Änderungen rückgängig machen"), Dialoge::Antwort::Ja);
+    QTest::mouseClick(f->Edit(), Qt::RightButton);
+
+    EXPECT_TRUE(dialoge.alleBeantwortet());
+    EXPECT_EQ(r.textRTF(), formatiert);
     EXPECT_EQ(dateien(), vorher);
 }
