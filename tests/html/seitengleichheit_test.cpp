@@ -1,7 +1,9 @@
 // The pages of whole keys byte for byte against golden copies: a generated
 // key with every kind of lead, result, reference and sign, and the keys of
 // the sample group, each built as a single page, with frames and in the
-// English program. A faster build must write the same bytes.
+// English program. A faster build must write the same bytes. The generated
+// key is kept beside the pages: the generator draws its dice in an order
+// each compiler picks, so its text differs between them.
 #include "../../bench/schluesselgenerator.h"
 #include "seiten_hilfen.h"
 
@@ -34,11 +36,28 @@ void PrintTo(const Fall& f, std::ostream* aus)
     *aus << f.name << '/' << int(f.ausgabe);
 }
 
-QString beispielschluessel(const char* name)
+const QString kGolden = QStringLiteral(LUMORA_QUELLBAUM "/tests/html/golden/");
+
+QString lesen(const QString& pfad)
 {
-    QFile f(QStringLiteral(LUMORA_QUELLBAUM "/examples/bt/carab/ascii/") + QLatin1String(name)
-            + QLatin1String(".txt"));
+    QFile f(pfad);
     return f.open(QIODevice::ReadOnly) ? cp1252::dekodieren(f.readAll()) : QString();
+}
+
+// The key of a case: a sample key, or the generated key as kept (made
+// afresh with the golden pages).
+QString schluessel(const Fall& fall)
+{
+    if (fall.paare == 0)
+        return lesen(QStringLiteral(LUMORA_QUELLBAUM "/examples/bt/carab/ascii/") + QLatin1String(fall.name)
+                     + QLatin1String(".txt"));
+    const QString pfad = kGolden + QStringLiteral("ganz_%1.txt").arg(QLatin1String(fall.name));
+    if (qEnvironmentVariableIsSet("LUMORA_GOLDEN_SCHREIBEN")) {
+        QFile f(pfad);
+        if (!f.exists() && f.open(QIODevice::WriteOnly))
+            f.write(cp1252::kodieren(Schluesselgenerator::erzeugen(fall.paare)));
+    }
+    return lesen(pfad);
 }
 
 // The files of a build in one stream: each file's name, its length and its bytes.
@@ -68,7 +87,7 @@ protected:
 TEST_P(Seitengleichheit, SeiteWieIhreGoldeneKopie)
 {
     const Fall& fall = GetParam();
-    const QString text = fall.paare > 0 ? Schluesselgenerator::erzeugen(fall.paare) : beispielschluessel(fall.name);
+    const QString text = schluessel(fall);
     ASSERT_FALSE(text.isEmpty()) << fall.name;
     Seitenauftrag a = gruppe.auftrag(text, QString::fromLatin1(fall.name).toUpper() + QLatin1String(".TXT"));
     a.namensliste = Namensliste(text);
@@ -79,8 +98,7 @@ TEST_P(Seitengleichheit, SeiteWieIhreGoldeneKopie)
     ASSERT_EQ(e.dateien.size(), fall.ausgabe == Ausgabe::Einzelseite ? 1 : 3);
 
     static const char* const kAusgaben[] = {"einzeln", "rahmen", "englisch"};
-    const QString golden = QStringLiteral(LUMORA_QUELLBAUM "/tests/html/golden/ganz_%1_%2.htm")
-                               .arg(QLatin1String(fall.name), QLatin1String(kAusgaben[int(fall.ausgabe)]));
+    const QString golden = kGolden + QStringLiteral("ganz_%1_%2.htm").arg(QLatin1String(fall.name), QLatin1String(kAusgaben[int(fall.ausgabe)]));
     QFile f(golden);
     // LUMORA_GOLDEN_SCHREIBEN=1 writes the copies afresh.
     if (qEnvironmentVariableIsSet("LUMORA_GOLDEN_SCHREIBEN")) {
