@@ -9,6 +9,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <cstring>
 
 using namespace Seitenhilfen;
 
@@ -33,10 +34,48 @@ QString sprungziel(const QString& name, bool englisch)
 // How many characters a pass goes between two reports of its progress.
 constexpr qsizetype kMeldeschritt = 1 << 16;
 
-// Pass 1. The text is copied into `aus` piece by piece; `rest` marks where
-// the part not yet copied begins. `melden` is told how far it has come.
-std::optional<QString> vorwaerts(const QString& t, bool englisch, const std::function<bool(qsizetype)>& melden)
+// A change pass 1 makes: the characters [von, bis) of the text become `neu`,
+// which is always longer.
+struct Aenderung
 {
+    qsizetype von;
+    qsizetype bis;
+    QString neu;
+};
+
+// Makes the changes, noted in order, in `text` itself: it grows once and
+// every stretch moves back to its place from the end on, so a body of
+// megabytes is not copied into a second string.
+void einsetzen(QString& text, const QList<Aenderung>& aenderungen)
+{
+    if (aenderungen.isEmpty())
+        return;
+    const qsizetype alt = text.size();
+    qsizetype neu = alt;
+    for (const Aenderung& a : aenderungen)
+        neu += a.neu.size() - (a.bis - a.von);
+    text.resize(neu);
+    QChar* d = text.data();
+    qsizetype ende = alt;
+    qsizetype ziel = neu;
+    for (auto a = aenderungen.crbegin(); a != aenderungen.crend(); ++a) {
+        const qsizetype stueck = ende - a->bis;
+        ziel -= stueck;
+        std::memmove(d + ziel, d + a->bis, size_t(stueck) * sizeof(QChar));
+        ziel -= a->neu.size();
+        // Every change before this one made the text longer: the place lies
+        // at or after `von`, beyond what is still to move.
+        std::copy(a->neu.cbegin(), a->neu.cend(), d + ziel);
+        ende = a->von;
+    }
+}
+
+// Pass 1. The changes are noted while the text is read, then made in place;
+// `rest` marks where the part not yet changed begins. `melden` is told how
+// far it has come.
+std::optional<QString> vorwaerts(QString text, bool englisch, const std::function<bool(qsizetype)>& melden)
+{
+    const QString& t = text;
     // Anchors the text already holds: a lead keeps an anchor that stands
     // after it and gets no second one.
     QHash<QString, qsizetype> vorhanden;
@@ -48,15 +87,18 @@ std::optional<QString> vorwaerts(const QString& t, bool englisch, const std::fun
     }
 
     const qsizetype n = t.size();
-    QString aus;
-    aus.reserve(n + n / 4);
+    QList<Aenderung> aenderungen;
     qsizetype rest = 0;
-    // The character `k` places before position q of the text as it now stands.
+    // The character `k` places before position q of the text as it will
+    // stand: before `rest` that is the end of the last change.
     const auto davor = [&](qsizetype q, qsizetype k) -> QChar {
         if (q - k >= rest)
             return t[q - k];
-        const qsizetype a = aus.size() - (k - (q - rest));
-        return a >= 0 ? aus[a] : QChar();
+        if (aenderungen.isEmpty())
+            return QChar();
+        const QString& zuletzt = aenderungen.constLast().neu;
+        const qsizetype a = zuletzt.size() - (k - (q - rest));
+        return a >= 0 ? zuletzt[a] : QChar();
     };
 
     qsizetype q = rest;
@@ -77,8 +119,7 @@ std::optional<QString> vorwaerts(const QString& t, bool englisch, const std::fun
             const QString name = QLatin1String("anKer") + nummer;
             const auto da = vorhanden.constFind(name);
             if (da == vorhanden.cend() || *da < rest) {
-                aus += QStringView(t).mid(rest, q + 2 - rest);
-                aus += QLatin1String("<A NAME=\"") + name + QLatin1String("\"></A>#");
+                aenderungen.append({q + 2, q + 3, QLatin1String("<A NAME=\"") + name + QLatin1String("\"></A>#")});
                 rest = q + 3;
                 q = rest;
                 continue;
@@ -92,18 +133,18 @@ std::optional<QString> vorwaerts(const QString& t, bool englisch, const std::fun
             while (e < n && !beendetVerweisnummer(t[e]))
                 ++e;
             const QString nummer = t.mid(q + 3, e - q - 3);
-            aus += QStringView(t).mid(rest, q - rest);
-            aus += sprungziel(QLatin1String("anKer") + nummer, englisch).chopped(1)
-                   + (ergebnis ? QLatin1String(">...") : QLatin1String(">>>>")) + nummer
-                   + QLatin1String("</A>");
+            aenderungen.append({q, e,
+                                sprungziel(QLatin1String("anKer") + nummer, englisch).chopped(1)
+                                    + (ergebnis ? QLatin1String(">...") : QLatin1String(">>>>")) + nummer
+                                    + QLatin1String("</A>")});
             rest = e;
             q = rest;
             continue;
         }
         ++q;
     }
-    aus += QStringView(t).mid(rest);
-    return aus;
+    einsetzen(text, aenderungen);
+    return text;
 }
 
 QString fehlerMeldung(const QString& zusatz)
@@ -225,10 +266,9 @@ std::optional<Hyperdet_Rumpf> Hyperdet_Stuecke(QString text, QStringList& meldun
     // Each pass counts for the length of the text it reads.
     const qint64 n = text.size();
     std::optional<QString> eins =
-        vorwaerts(text, englisch, [&](qsizetype q) { return !fortschritt || fortschritt(q, 2 * n); });
+        vorwaerts(std::move(text), englisch, [&](qsizetype q) { return !fortschritt || fortschritt(q, 2 * n); });
     if (!eins)
         return std::nullopt;
-    text.clear();
     const qint64 m = std::max<qint64>(eins->size(), 1);
     auto einfuegungen = rueckwaerts(*eins, meldungen, englisch, [&](qsizetype p) {
         return !fortschritt || fortschritt(n + n * p / m, 2 * n);

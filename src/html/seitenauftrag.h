@@ -46,6 +46,11 @@ struct Tabellenzeile
     }
 };
 
+// Strings only: a table of a large key grows by moving its memory, not by
+// copying every row into a fresh block.
+Q_DECLARE_TYPEINFO(Tabellenzelle, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(Tabellenzeile, Q_RELOCATABLE_TYPE);
+
 // The settings a page build reads, as the group and editor profile give them.
 struct Seiteneinstellungen
 {
