@@ -131,17 +131,20 @@ bool HTML_erzeugen_im_Fenster(frmBook& fenster)
     for (int i = 0; i < fenster.Taxliste()->count(); ++i)
         auftrag.namensliste << fenster.Taxliste()->item(i)->text();
     fenster.abba() = Abbildungsliste_neu(auftrag.rohtext, auftrag.gruppenordner, auftrag.stammverzeichnis);
-    // Closing an album and gathering the figures let events run: the
-    // window may close meanwhile.
+    // Closing an album, gathering the figures and the build let events run:
+    // the window may close meanwhile. A window closed during a command of
+    // its own leaves the open texts at once and goes only when the command
+    // has returned, so being there is not enough.
     const QPointer<frmBook> bleibt(&fenster);
+    const auto offen = [&] { return bleibt && tabelle.indexVon(&fenster) > 0; };
     // A closed album leaves the display's figures without their pictures:
     // the window on view is built anew, which gathers them into a new album.
-    if (Album_pruefen(fenster, auftrag.gruppenordner, auftrag.stammverzeichnis) && bleibt
+    if (Album_pruefen(fenster, auftrag.gruppenordner, auftrag.stammverzeichnis) && offen()
         && tabelle.indexVon(&fenster) == tabelle.Aktueller_Text())
         Ansichtssteuerung(fenster).neuAufbauen();
-    if (bleibt)
+    if (offen())
         fenster.abbildungenLaden();
-    if (!bleibt)
+    if (!offen())
         return false;
     // Gathering may have named a figure by another ending.
     auftrag.rohtext = fenster.zieltext().text();
@@ -167,7 +170,7 @@ bool HTML_erzeugen_im_Fenster(frmBook& fenster)
     QStringList meldungen = ergebnis.aenderungen.meldungen;
     if (geschrieben)
         meldungen << Originale_ablegen(ergebnis.aenderungen.originale);
-    if (bleibt) {
+    if (offen()) {
         rohtextUmschreiben(fenster, ergebnis.aenderungen.rohtext);
         abbildungenUebernehmen(fenster, auftrag, ergebnis.aenderungen);
     }
