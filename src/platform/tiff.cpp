@@ -452,8 +452,17 @@ QList<Seite> alleLesen(const QByteArray& daten, bool mitPixeln)
     QList<Seite> seiten = koepfeLesen(t.get());
     for (Seite& s : seiten)
         s.seiten = static_cast<int>(seiten.size());
-    if (!mitPixeln || !seiten.constLast().fehler.isEmpty())
+    if (!mitPixeln)
         return seiten;
+    // A directory that cannot be read, or pictures too large together,
+    // refuse the file before any picture is decoded: every page says why.
+    if (const QString grund = seiten.constLast().fehler; !grund.isEmpty()) {
+        for (Seite& s : seiten) {
+            if (s.fehler.isEmpty())
+                s.fehler = grund;
+        }
+        return seiten;
+    }
     for (int i = 0; i < seiten.size(); ++i) {
         Seite& s = seiten[i];
         const bool da = i == 0 ? libtiff().SetDirectory(t.get(), 0) : libtiff().ReadDirectory(t.get());

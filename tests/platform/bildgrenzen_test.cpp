@@ -189,8 +189,11 @@ TEST(Bildgrenzen, TiffGrenzeJeBildUndJeDatei)
     ASSERT_EQ(seiten.size(), 3);
     EXPECT_TRUE(seiten.constLast().zuGross);
     EXPECT_TRUE(seiten.constLast().fehler.contains(QLatin1String("zusammen"))) << seiten.constLast().fehler.toStdString();
-    for (const Tiff::Seite& s : seiten)
+    for (const Tiff::Seite& s : seiten) {
         EXPECT_TRUE(s.bild.isNull());
+        // Each page the album would show says why it shows none.
+        EXPECT_TRUE(s.fehler.contains(QLatin1String("zusammen"))) << s.fehler.toStdString();
+    }
 
     // A real file of several images still reads whole.
     QImage bild(300, 200, QImage::Format_RGB32);
