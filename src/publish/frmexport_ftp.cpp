@@ -350,7 +350,7 @@ const FtpEintrag* frmExport::ausgewaehlt() const
     const QListWidgetItem* eintrag = List1->currentItem();
     if (!eintrag || !eintrag->isSelected())
         return nullptr;
-    const int i = BinaereSuche(m_ftpListe, eintrag->text());
+    const int i = BinaereSuche(m_ftpListe, eintrag->text(), List1->row(eintrag));
     return i < 0 ? nullptr : &m_ftpListe[i];
 }
 

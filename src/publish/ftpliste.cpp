@@ -38,13 +38,16 @@ QStringList Verzeichnis_anzeigen(const QList<FtpEintrag>& liste)
     return ordner + dateien;
 }
 
-int BinaereSuche(const QList<FtpEintrag>& liste, const QString& text)
+int BinaereSuche(const QList<FtpEintrag>& liste, const QString& text, int zeile)
 {
     // Compared as shown, not in lower case: a folder "Daten" and a file
     // "daten" are two rows, and upper case may change a name's letters
-    // ("straße" shows as "STRASSE").
+    // ("straße" shows as "STRASSE"). A name without case ("2026") shows
+    // alike for both kinds, so the row's place tells the kind.
+    const auto ordner = std::count_if(liste.begin(), liste.end(), [](const FtpEintrag& e) { return e.Verzeichnis; });
+    const bool verzeichnis = zeile < ordner;
     for (int i = 0; i < liste.size(); ++i) {
-        if (angezeigt(liste[i]) == text)
+        if (liste[i].Verzeichnis == verzeichnis && angezeigt(liste[i]) == text)
             return i;
     }
     return -1;

@@ -17,8 +17,9 @@ QList<FtpEintrag> FTP_Liste_bilden(const QList<FtpEintrag>& gelesen, const QStri
 // files in lower case, sorted.
 QStringList Verzeichnis_anzeigen(const QList<FtpEintrag>& liste);
 
-// The first entry shown as `text` (so of the kind the text shows), or -1.
-int BinaereSuche(const QList<FtpEintrag>& liste, const QString& text);
+// The first entry shown as `text` in row `zeile` of the texts above (so of
+// the kind the row shows), or -1.
+int BinaereSuche(const QList<FtpEintrag>& liste, const QString& text, int zeile);
 
 // The path label: the host, "/", and each folder followed by "/".
 QString Pfadanzeige(const QString& host, const QStringList& ordner);

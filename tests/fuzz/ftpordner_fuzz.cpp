@@ -32,7 +32,7 @@ void pruefen(const QList<FtpEintrag>& gelesen, const QString& maske, const QByte
     if (zeilen.size() != liste.size())
         Fuzzumgebung::verletzt("one row per entry", antwort);
     for (qsizetype z = 0; z < zeilen.size(); ++z) {
-        const int i = BinaereSuche(liste, zeilen[z]);
+        const int i = BinaereSuche(liste, zeilen[z], int(z));
         const bool verzeichnis = z < ordner;
         if (i < 0 || liste[i].Verzeichnis != verzeichnis
             || (verzeichnis ? liste[i].Name.toUpper() : liste[i].Name.toLower()) != zeilen[z])

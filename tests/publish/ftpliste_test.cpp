@@ -11,8 +11,8 @@ TEST(FtpListe, FoldersFirstInUpperCaseAndTheMaskApplies)
     const QList<FtpEintrag> alle = FTP_Liste_bilden(gelesen, QStringLiteral(" *.* "));
     EXPECT_EQ(Verzeichnis_anzeigen(alle), (QStringList{".", "..", "TEXTE", "BILDER", "alpha.jpg", "zeta.htm"}));
     // Shown texts lead back to the server's names.
-    EXPECT_EQ(alle[BinaereSuche(alle, QStringLiteral("BILDER"))].Name, QStringLiteral("Bilder"));
-    EXPECT_EQ(BinaereSuche(alle, QStringLiteral("fehlt")), -1);
+    EXPECT_EQ(alle[BinaereSuche(alle, QStringLiteral("BILDER"), 3)].Name, QStringLiteral("Bilder"));
+    EXPECT_EQ(BinaereSuche(alle, QStringLiteral("fehlt"), 4), -1);
 
     const QList<FtpEintrag> htm = FTP_Liste_bilden(gelesen, QStringLiteral("*.htm"));
     EXPECT_EQ(Verzeichnis_anzeigen(htm), (QStringList{".", "..", "zeta.htm"}));
@@ -21,17 +21,22 @@ TEST(FtpListe, FoldersFirstInUpperCaseAndTheMaskApplies)
 TEST(FtpListe, EachRowLeadsToTheEntryItShows)
 {
     // A folder and a file whose names differ only in case, as a server
-    // lists them; and a folder whose upper case is longer than its name.
+    // lists them; a folder whose upper case is longer than its name; and a
+    // file listed before a folder of the same name without case, which
+    // both show as "2026".
     const QList<FtpEintrag> liste = FTP_Liste_bilden({{QStringLiteral("Daten"), true, 0, {}},
                                                       {QStringLiteral("daten"), false, 2, {}},
-                                                      {QStringLiteral("straße"), true, 0, {}}},
+                                                      {QStringLiteral("straße"), true, 0, {}},
+                                                      {QStringLiteral("2026"), false, 3, {}},
+                                                      {QStringLiteral("2026"), true, 0, {}}},
                                                      QStringLiteral("*.*"));
     const QStringList zeilen = Verzeichnis_anzeigen(liste);
-    ASSERT_EQ(zeilen, (QStringList{".", "..", "DATEN", "STRASSE", "daten"}));
-    const QList<std::pair<QString, bool>> erwartet = {
-        {".", true}, {"..", true}, {"Daten", true}, {"straße", true}, {"daten", false}};
+    ASSERT_EQ(zeilen, (QStringList{".", "..", "DATEN", "STRASSE", "2026", "2026", "daten"}));
+    const QList<std::pair<QString, bool>> erwartet = {{".", true},     {"..", true},    {"Daten", true},
+                                                      {"straße", true}, {"2026", true}, {"2026", false},
+                                                      {"daten", false}};
     for (qsizetype z = 0; z < zeilen.size(); ++z) {
-        const int i = BinaereSuche(liste, zeilen[z]);
+        const int i = BinaereSuche(liste, zeilen[z], int(z));
         ASSERT_GE(i, 0) << zeilen[z].toStdString();
         EXPECT_EQ(liste[i].Name, erwartet[z].first);
         EXPECT_EQ(liste[i].Verzeichnis, erwartet[z].second);
