@@ -1,8 +1,10 @@
 // Not a measure but a check for changes to the formatting run: writes, for
 // generated keys and every key text of the sample group, the display after a
 // whole-text run as RTF, its plain text, the figure list and the work
-// buffer's restore copy as RTF into the folder given, one file each. Two folders written before and after a change must
-// be equal byte for byte.
+// buffer's restore copy as RTF into the folder given, one file each; then
+// the display after a second run over the formatted display, and after a
+// run from the raw text (as renumbering in running text makes it). Two
+// folders written before and after a change must be equal byte for byte.
 //
 //   bench_formatierabzug <folder> [<folder of key texts>]
 
@@ -32,10 +34,15 @@ bool abziehen(const QString& ordner, const QString& name, const QString& text)
     fenster.anzeige().setText(text);
     Formatieren(fenster, QStringLiteral("neu"));
     const QString stamm = ordner + QLatin1Char('/') + name;
-    return schreiben(stamm + QStringLiteral(".rtf"), fenster.anzeige().textRTF())
-           && schreiben(stamm + QStringLiteral(".txt"), fenster.anzeige().text().toUtf8())
-           && schreiben(stamm + QStringLiteral(".abb"), fenster.abbildungsliste().join(u'\n').toUtf8())
-           && schreiben(stamm + QStringLiteral(".puffer.rtf"), fenster.arbeitspuffer().textRTF());
+    bool gut = schreiben(stamm + QStringLiteral(".rtf"), fenster.anzeige().textRTF())
+               && schreiben(stamm + QStringLiteral(".txt"), fenster.anzeige().text().toUtf8())
+               && schreiben(stamm + QStringLiteral(".abb"), fenster.abbildungsliste().join(u'\n').toUtf8())
+               && schreiben(stamm + QStringLiteral(".puffer.rtf"), fenster.arbeitspuffer().textRTF());
+    Formatieren(fenster, QStringLiteral("neu"));
+    gut = gut && schreiben(stamm + QStringLiteral(".zweiter.rtf"), fenster.anzeige().textRTF());
+    Formatierfenster roh(false);
+    Formatieren_aus(roh, text);
+    return gut && schreiben(stamm + QStringLiteral(".roh.rtf"), roh.anzeige().textRTF());
 }
 
 } // namespace

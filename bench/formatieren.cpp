@@ -9,7 +9,8 @@
 // and laying it out at the display's width. BM_FormatierenMitAnzeige, which
 // lays the display out to its end as well, may cost at most twice as much.
 // Luecke_ms is the longest stretch of a run in which no events ran
-// (ereignisluecke.h); a long run lets them run as it goes. BM_Blockformatieren
+// (ereignisluecke.h); a long run lets them run as it goes. Qt's own layout
+// of the display that follows, one stretch of its own, is Layout_ms. BM_Blockformatieren
 // formats one lead block of a large formatted key.
 
 #include "ereignisluecke.h"
@@ -22,12 +23,14 @@
 #include "shared/texttabelle.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -39,6 +42,7 @@ void laufen(benchmark::State& state, bool mitEdit)
     const QString text = Schluesselgenerator::erzeugen(int(state.range(0)));
     Fenster fenster(mitEdit);
     Ereignisluecke luecke;
+    qint64 layoutNs = 0;
     for (auto _ : state) {
         state.PauseTiming();
         fenster.anzeige().setText(text);
@@ -47,12 +51,18 @@ void laufen(benchmark::State& state, bool mitEdit)
         state.ResumeTiming();
         luecke.beginnen();
         Formatieren(fenster, QStringLiteral("neu"));
-        if (mitEdit)
-            ganzLayouten(*fenster.anzeige().dokument());
         luecke.beenden();
+        if (mitEdit) {
+            QElapsedTimer uhr;
+            uhr.start();
+            ganzLayouten(*fenster.anzeige().dokument());
+            layoutNs = std::max(layoutNs, uhr.nsecsElapsed());
+        }
     }
     state.counters["Zeichen"] = double(text.size());
     state.counters["Luecke_ms"] = luecke.groessteMs();
+    if (mitEdit)
+        state.counters["Layout_ms"] = double(layoutNs) / 1e6;
     state.SetComplexityN(state.range(0));
 }
 

@@ -153,24 +153,23 @@ void Format_zuruecksetzen(Formatierlauf& lauf)
                           Farben::palette(0)});
 }
 
-// `kopie`: after a whole-text run, the finished text copied as the display
-// takes it.
-void Zurueckschreiben(Formatierlauf& lauf, RichBox& kopie)
+// The display takes the finished text. After a whole-text run it takes the
+// buffer's document itself, with the paragraph marks a copy would give it.
+void Zurueckschreiben(Formatierlauf& lauf)
 {
     RichBox& anzeige = lauf.ziel.anzeige();
     RichBox& puffer = lauf.puffer;
-    if (!lauf.Blockmodus) {
-        // The display takes the copy's document whole; the buffer keeps the
-        // finished text as the restore copy.
-        anzeige.uebernehmen(kopie);
+    if (lauf.Blockmodus) {
+        RichBox::Stapel stapel(anzeige);
+        puffer.setSelStart(0);
+        puffer.setSelLength(puffer.length());
+        anzeige.setSelStart(lauf.Blockanfang);
+        anzeige.setSelLength(lauf.Blockende - lauf.Blockanfang);
+        anzeige.setSelAus(puffer);
         return;
     }
-    RichBox::Stapel stapel(anzeige);
-    puffer.setSelStart(0);
-    puffer.setSelLength(puffer.length());
-    anzeige.setSelStart(lauf.Blockanfang);
-    anzeige.setSelLength(lauf.Blockende - lauf.Blockanfang);
-    anzeige.setSelAus(puffer);
+    puffer.absatzmarkenWieGelesen();
+    anzeige.uebernehmen(puffer);
 }
 
 // What the run leaves pending: unchanged after an ordinary reformatting,
@@ -324,20 +323,24 @@ void laufen(Formatierziel& ziel, const QString& modus, const QString* text)
     }
     QList<Pass> passes = textpasses();
     passes << Weblinks_formatieren << Abbildungen_formatieren;
-    // The restore copy of a whole-text run counts as one more sweep.
-    lauf.Passanzahl = int(passes.size()) + (lauf.Blockmodus ? 0 : 1);
+    lauf.Passanzahl = int(passes.size());
 
     // Cancelled through the wait: everything goes back as it was.
     const auto zurueckgenommen = [&] { return lauf.fortschritt && lauf.fortschritt->abgebrochen(); };
     ausfuehren([&] {
         if (lauf.Blockmodus) {
             Block_kopieren(lauf);
-        } else if (text) {
-            lauf.puffer.setText(*text);
         } else {
             // Paragraph by paragraph, while events run: the display is
-            // hidden and the wait holds the user's input back.
-            lauf.puffer.setTextAus(anzeige, [&](int) {
+            // hidden and the wait holds the user's input back. A raw text
+            // comes in through a box of its own, so that its formats are, as
+            // the display's are, what the display can take.
+            RichBox roh;
+            if (text) {
+                roh.setFont(lauf.puffer.font());
+                roh.setText(*text);
+            }
+            lauf.puffer.setTextAus(text ? roh : anzeige, [&](int) {
                 Lauf_weiter(lauf, 0);
                 return fensterDa() && !zurueckgenommen();
             });
@@ -367,22 +370,6 @@ void laufen(Formatierziel& ziel, const QString& modus, const QString* text)
             break;
         ++lauf.Passnummer;
     }
-    // The display's copy of the finished text, made paragraph by paragraph
-    // while events run, so that neither it nor Qt's layout of the display
-    // holds the window in one stretch. A run cancelled meanwhile by closing
-    // the window still finishes its copy, without events: its exit runs.
-    RichBox kopie;
-    if (!lauf.Blockmodus && !zurueckgenommen()) {
-        ausfuehren([&] {
-            kopie.setFont(lauf.puffer.font());
-            kopie.setTextAus(lauf.puffer, [&](int position) {
-                Lauf_weiter(lauf, position);
-                return fensterDa() && !zurueckgenommen();
-            });
-        });
-        if (!fensterDa())
-            return;
-    }
     if (zurueckgenommen()) {
         lauf.puffer.tauschen(altePuffer);
         ziel.abbildungsliste() = alteListe;
@@ -403,7 +390,7 @@ void laufen(Formatierziel& ziel, const QString& modus, const QString* text)
         ausfuehren([&] { ziel.abbildungenLaden(); });
     if (!fensterDa())
         return;
-    ausfuehren([&] { Zurueckschreiben(lauf, kopie); });
+    ausfuehren([&] { Zurueckschreiben(lauf); });
     if (!fensterDa())
         return;
     ausfuehren([&] {
@@ -416,10 +403,8 @@ void laufen(Formatierziel& ziel, const QString& modus, const QString* text)
     ziel.anzeigeZeigen(true);
     // The restore copy of the whole display, made only when it is first
     // needed: a large key's copy costs more than formatting a block of it,
-    // and is mostly never read. After a whole-display run the buffer
-    // already holds it.
-    if (lauf.Blockmodus)
-        ausfuehren([&] { lauf.puffer.vormerken(anzeige); });
+    // and is mostly never read.
+    ausfuehren([&] { lauf.puffer.vormerken(anzeige); });
     ziel.fokusAufAnzeige();
     ziel.knoepfeFreigeben(true);
 }

@@ -56,7 +56,15 @@ bool Leerzeichen_vor_Zeilenende(RichBox& puffer, int anfang, int laenge)
         return false;
     puffer.setSelStart(anfang);
     puffer.setSelLength(laenge);
-    puffer.setSelText(puffer.selText() + QLatin1Char(' '));
+    // The span is written anew with its blank, all in the format of its
+    // first character; a span in one format only needs the blank, which
+    // takes the format of the character before it.
+    if (puffer.selEinFormat()) {
+        puffer.setSelStart(hinten);
+        puffer.setSelText(QStringLiteral(" "));
+    } else {
+        puffer.setSelText(puffer.selText() + QLatin1Char(' '));
+    }
     puffer.setSelStart(anfang);
     return true;
 }

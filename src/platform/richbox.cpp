@@ -159,6 +159,12 @@ void RichBox::tauschen(RichBox& andere)
     }
 }
 
+void RichBox::absatzmarkenWieGelesen()
+{
+    Intern intern(this);
+    rtf::absatzmarkenWieGelesen(*dok());
+}
+
 void RichBox::uebernehmen(RichBox& kopflos)
 {
     Q_ASSERT(!kopflos.m_anzeige && m_stapel == 0 && kopflos.m_stapel == 0);
@@ -904,6 +910,22 @@ QTextCharFormat RichBox::zeichenformatLesen() const
     return formatFuerEinfuegen(m_selStart, m_selLength);
 }
 
+bool RichBox::selEinFormat() const
+{
+    selektionAbgleichen();
+    if (m_selLength == 0)
+        return true;
+    const int anfang = zuQt(m_selStart, false);
+    const int ende = zuQt(m_selStart + m_selLength, false);
+    const QTextBlock block = dok()->findBlock(anfang);
+    for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        if (fragment.contains(anfang))
+            return fragment.position() + fragment.length() >= ende;
+    }
+    return false;
+}
+
 QColor RichBox::selColor() const
 {
     const QTextCharFormat f = zeichenformatLesen();
@@ -990,10 +1012,24 @@ QString RichBox::selFontName() const
     return familien.isEmpty() || familien.first().isEmpty() ? font().family() : familien.first();
 }
 
+namespace {
+
+// A symbol font carries the symbol charset, as its runs come back from the
+// rich text: a run put into it stays the same when the text is written and
+// read again.
+void schriftSetzen(QTextCharFormat& f, const QString& name)
+{
+    f.setFontFamilies(QStringList{name});
+    if (rtf::istSymbolschrift(name))
+        f.setProperty(rtf::kZeichensatz, 2);
+}
+
+} // namespace
+
 void RichBox::setSelFontName(const QString& name)
 {
     QTextCharFormat f;
-    f.setFontFamilies(QStringList{name});
+    schriftSetzen(f, name);
     zeichenformat(f);
 }
 
@@ -1031,7 +1067,7 @@ void RichBox::setSelZeichen(const Zeichenwerte& werte)
     if (werte.punkte)
         f.setFontPointSize(*werte.punkte);
     if (werte.schrift)
-        f.setFontFamilies(QStringList{*werte.schrift});
+        schriftSetzen(f, *werte.schrift);
     if (werte.farbe)
         f.setForeground(*werte.farbe);
     zeichenformat(f);
@@ -1049,11 +1085,20 @@ void absaetzeAendern(QTextDocument* dokument, QPair<int, int> bereich,
     // A selection that ends at the start of a paragraph does not reach into it.
     if (ende > bereich.first && dokument->findBlock(ende).position() == ende)
         --ende;
-    for (QTextBlock b = dokument->findBlock(bereich.first);
-         b.isValid() && b.position() <= ende; b = b.next()) {
+    // Paragraphs in a row that share a format are changed at once: after a
+    // plain text every paragraph of a large key has the same.
+    QTextBlock b = dokument->findBlock(bereich.first);
+    while (b.isValid() && b.position() <= ende) {
+        QTextBlock letzter = b;
+        for (QTextBlock n = b.next();
+             n.isValid() && n.position() <= ende && n.blockFormatIndex() == b.blockFormatIndex(); n = n.next())
+            letzter = n;
         QTextBlockFormat f = b.blockFormat();
         aendern(f);
-        QTextCursor(b).setBlockFormat(f);
+        QTextCursor cursor(b);
+        cursor.setPosition(letzter.position(), QTextCursor::KeepAnchor);
+        cursor.setBlockFormat(f);
+        b = letzter.next();
     }
 }
 

@@ -142,6 +142,9 @@ public:
     void setSelText(const QString& text);
 
     // ---- character formats of the selection
+    // True when the selected characters all have one format (an empty
+    // selection has).
+    bool selEinFormat() const;
     QColor selColor() const;   // the automatic colour reads as black
     void setSelColor(const QColor& farbe);
     bool selBold() const;
@@ -240,6 +243,11 @@ public:
     // document: whoever listens to the edit's document itself must follow
     // it. Not inside a batch.
     void uebernehmen(RichBox& kopflos);
+    // Every paragraph's mark (the format of its paragraph end) as reading the
+    // box's own rich text back would make it; the runs keep their formats,
+    // which must already be as read. A box whose formats were built by hand
+    // can then be handed over in place of a copy through the rich text.
+    void absatzmarkenWieGelesen();
 
     // ---- files
     // Text: Windows-1252 bytes, every lone LF made CR LF. Rtf: must be RTF.

@@ -19,6 +19,13 @@
 #include <vector>
 
 namespace rtf {
+
+bool istSymbolschrift(const QString& name)
+{
+    return name.compare(QLatin1String("Florasym"), Qt::CaseInsensitive) == 0
+        || name.compare(QLatin1String("Symbol"), Qt::CaseInsensitive) == 0;
+}
+
 namespace {
 
 // Limits that keep hostile or broken data from costing more than its size.
@@ -33,12 +40,6 @@ struct Text
 {
     Q_DECLARE_TR_FUNCTIONS(rtf)
 };
-
-bool istSymbolschrift(const QString& name)
-{
-    return name.compare(QLatin1String("Florasym"), Qt::CaseInsensitive) == 0
-        || name.compare(QLatin1String("Symbol"), Qt::CaseInsensitive) == 0;
-}
 
 // ---------------------------------------------------------------- reading
 
@@ -1013,15 +1014,22 @@ Abzug::Abzug(const QTextDocument& quelle, int von, int bis) : m_schrift(quelle.d
         bis = ende;
     von = std::clamp(von, 0, bis);
     m_formate = quelle.allFormats();
+    // The part's characters at once; the runs point into them, paragraph
+    // ends included, rather than each taking a copy of its own.
+    m_text = quelle.toRawText().mid(von, bis - von);
     for (QTextBlock b = quelle.findBlock(von); b.isValid(); b = b.next()) {
+        // A paragraph's runs follow each other from its start: their
+        // positions are counted here rather than each looked up.
+        int position = b.position();
         for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it) {
             const QTextFragment fr = it.fragment();
-            const int a = std::max(fr.position(), von);
-            const int e = std::min(fr.position() + fr.length(), bis);
+            const int laenge = fr.length();
+            const int a = std::max(position, von);
+            const int e = std::min(position + laenge, bis);
+            position += laenge;
             if (a >= e)
                 continue;
-            m_stuecke.append({int(m_text.size()), e - a, fr.charFormatIndex()});
-            m_text += QStringView(fr.text()).mid(a - fr.position(), e - a);
+            m_stuecke.append({a - von, e - a, fr.charFormatIndex()});
         }
         const int trenner = b.position() + b.length() - 1;
         const bool endetDarin = trenner >= von && trenner < bis;
@@ -1142,6 +1150,78 @@ void uebertragen(const QTextDocument& quelle, int von, int bis, QTextCursor& cur
 bool uebertragen(const Abzug& abzug, QTextCursor& cursor, Ziel ziel, const std::function<bool(int)>& weiter)
 {
     return Uebertrager(abzug, cursor, ziel).uebertragen(weiter);
+}
+
+void absatzmarkenWieGelesen(QTextDocument& dokument)
+{
+    QTextCursor cursor(&dokument);
+    cursor.beginEditBlock();
+    const auto setzen = [&](const QTextBlock& b, const QTextCharFormat& marke) {
+        if (b.charFormat() == marke)
+            return;
+        cursor.setPosition(b.position());
+        cursor.setBlockCharFormat(marke);
+    };
+    QTextBlock b = dokument.begin();
+    setzen(b, QTextCharFormat());
+    // Paragraphs before the first run get the reader's starting state, which
+    // depends on the font table the first run brings: they are read as such.
+    QTextBlock ersterLauf = b;
+    while (ersterLauf.isValid() && ersterLauf.begin().atEnd())
+        ersterLauf = ersterLauf.next();
+    if (!ersterLauf.isValid())
+        ersterLauf = dokument.lastBlock();
+    if (ersterLauf != b) {
+        QTextDocument gelesen;
+        gelesen.setUndoRedoEnabled(false);
+        QTextCursor ziel(&gelesen);
+        uebertragen(dokument, 0, ersterLauf.position() + 1, ziel, Ziel::Dokument);
+        for (QTextBlock g = gelesen.begin().next(); g.isValid() && b.next().isValid() && b != ersterLauf;
+             g = g.next()) {
+            b = b.next();
+            setzen(b, g.charFormat());
+        }
+    }
+    // After that, each paragraph's mark is the format of the run before it,
+    // without the mark of a line end. Formats are compared by their index in
+    // the document, and paragraphs in a row that want the same mark get it at
+    // once: a large key has tens of thousands.
+    const QList<QTextFormat> formate = dokument.allFormats();
+    QTextCharFormat marke;
+    int markeAus = -1;     // the run's format the mark comes from
+    int markeIndex = -1;   // the mark's own, once known
+    int von = -1;
+    int bis = -1;          // the first and last paragraph waiting for it
+    const auto markeSetzen = [&] {
+        if (von < 0)
+            return;
+        cursor.setPosition(von);
+        cursor.setPosition(bis, QTextCursor::KeepAnchor);
+        cursor.setBlockCharFormat(marke);
+        markeIndex = dokument.findBlock(von).charFormatIndex();
+        von = -1;
+    };
+    for (; b.isValid(); b = b.next()) {
+        if (b != ersterLauf && markeAus >= 0 && b.charFormatIndex() != markeIndex) {
+            if (von < 0)
+                von = b.position();
+            bis = b.position();
+        } else {
+            markeSetzen();
+        }
+        int letztes = -1;
+        for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it)
+            letztes = it.fragment().charFormatIndex();
+        if (letztes >= 0 && letztes != markeAus) {
+            markeSetzen();
+            markeAus = letztes;
+            marke = formate.at(letztes).toCharFormat();
+            markeIndex = marke.hasProperty(kZeilenende) ? -1 : letztes;
+            marke.clearProperty(kZeilenende);
+        }
+    }
+    markeSetzen();
+    cursor.endEditBlock();
 }
 
 bool istRtf(const QByteArray& daten)

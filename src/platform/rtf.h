@@ -41,6 +41,8 @@ constexpr int kZeilenende = QTextFormat::UserProperty + 0x5201;
 // charset, and for "Florasym" and "Symbol", which the writer otherwise gives
 // charset 2).
 constexpr int kZeichensatz = QTextFormat::UserProperty + 0x5202;
+// Florasym and Symbol, the fonts the writer always gives the symbol charset.
+bool istSymbolschrift(const QString& name);
 
 struct Ergebnis
 {
@@ -111,7 +113,7 @@ private:
 
     QFont m_schrift;                   // the source's default font
     QList<QTextFormat> m_formate;
-    QString m_text;                    // the part's characters, run after run
+    QString m_text;                    // the part's characters
     QList<Stueck> m_stuecke;
     QList<Absatz> m_absaetze;
 };
@@ -127,5 +129,11 @@ void uebertragen(const QTextDocument& quelle, int von, int bis, QTextCursor& cur
 bool uebertragen(const Abzug& abzug, QTextCursor& cursor, Ziel ziel,
                  const std::function<bool(int position)>& weiter = {});
 QByteArray schreiben(const QTextDocumentFragment& fragment);
+
+// Gives every paragraph of `dokument` the mark (its character format) that
+// reading the document's own rich text back would give it: the first none,
+// every other the format of the last run before it. The runs' formats must
+// already be as the reader makes them.
+void absatzmarkenWieGelesen(QTextDocument& dokument);
 
 } // namespace rtf

@@ -43,12 +43,24 @@ TEST_P(Uebergabe, GanzerTextUndBlockWieUeberRtf)
     ziel.r_text.setSelLength(0);
     Formatieren(ziel, u"neu"_s);
 
-    // The display is what the buffer's rich text would bring; the buffer
-    // stays as the passes left it.
+    // The display takes the buffer's own document: it must be what its rich
+    // text brings back, as a copy through the rich text made it before; the
+    // buffer keeps the same as its restore copy.
     RichBox alt;
-    ueberRtf(alt, ziel.Formtext);
+    ueberRtf(alt, ziel.r_text);
     Dokumente_gleich(*alt.dokument(), *ziel.r_text.dokument());
-    EXPECT_EQ(ziel.Formtext.text(), ziel.r_text.text());
+    Dokumente_gleich(*alt.dokument(), *ziel.Formtext.dokument());
+
+    // The same from the raw text, as renumbering in running text formats,
+    // in a display whose font is not the key's.
+    FormatierzielAttrappe roh;
+    roh.breite = 640;
+    roh.r_text.setFont(QFont(u"Arial"_s, 9));
+    Formatieren_aus(roh, Schluesselgenerator::erzeugen(GetParam(), 7));
+    RichBox rohAlt;
+    ueberRtf(rohAlt, roh.r_text);
+    Dokumente_gleich(*rohAlt.dokument(), *roh.r_text.dokument());
+    EXPECT_EQ(roh.r_text.text(), ziel.r_text.text());
 
     // A block run writes the buffer's text over a part of a shown display.
     QTextEdit edit;

@@ -7,6 +7,7 @@
 #include "platform/rtf.h"
 #include "support/dokumentvergleich.h"
 
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -148,6 +149,19 @@ const Fall kFaelle[] = {
          c.insertText(QString(cp1252::zeichen(131)) + QChar(0xF0A1),
                       fmt([](QTextCharFormat& f) { f.setProperty(rtf::kZeichensatz, 2); }));
      }},
+    {"Leere_Absaetze_vorn_und_nach_einem_Zeilenende",
+     [](QTextCursor& c) {
+         QTextCharFormat fett = fmt([](QTextCharFormat& f) { f.setFontWeight(QFont::Bold); });
+         c.insertBlock();
+         c.insertBlock();
+         c.insertText(QStringLiteral("a"), fett);
+         fett.setProperty(rtf::kZeilenende, int('\r'));
+         c.insertText(QString(QChar::LineSeparator), fett);
+         c.insertBlock();
+         c.insertBlock();
+         c.insertText(QStringLiteral("b"), fmt([](QTextCharFormat& f) { f.setFontItalic(true); }));
+         c.insertBlock();
+     }},
 };
 
 class Uebertragen : public ::testing::TestWithParam<Fall>
@@ -172,6 +186,33 @@ TEST_P(Uebertragen, GleichWieSchreibenUndLesen)
         vergleichen(quelle, ende / 2, ende, ziel);
         vergleichen(quelle, ende / 3, ende / 3, ziel);
     }
+}
+
+// A document whose runs are as read but whose paragraph marks were changed
+// by hand (as formatting a selection across paragraphs changes them) gets
+// back the marks its rich text gives it.
+TEST_P(Uebertragen, AbsatzmarkenWieGelesen)
+{
+    QTextDocument quelle;
+    QTextCursor c(&quelle);
+    GetParam().fuellen(c);
+    QTextDocument gelesen;
+    QTextCursor g(&gelesen);
+    rtf::lesen(rtf::schreiben(quelle), g, rtf::Ziel::Dokument);
+    const QTextCharFormat fremd = fmt([](QTextCharFormat& f) {
+        f.setFontPointSize(31);
+        f.setFontStrikeOut(true);
+    });
+    for (QTextBlock b = gelesen.begin(); b.isValid(); b = b.next()) {
+        g.setPosition(b.position());
+        g.setBlockCharFormat(fremd);
+    }
+    rtf::absatzmarkenWieGelesen(gelesen);
+    QTextDocument soll;
+    QTextCursor s(&soll);
+    rtf::lesen(rtf::schreiben(gelesen), s, rtf::Ziel::Dokument);
+    SCOPED_TRACE(GetParam().name);
+    Dokumente_gleich(soll, gelesen);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rtf, Uebertragen, ::testing::ValuesIn(kFaelle),

@@ -26,14 +26,14 @@ void Dokumente_gleich(const QTextDocument& soll, const QTextDocument& ist)
     ASSERT_EQ(lesbar(soll.toRawText()), lesbar(ist.toRawText()));
     ASSERT_EQ(soll.blockCount(), ist.blockCount());
     for (QTextBlock a = soll.begin(), b = ist.begin(); a.isValid(); a = a.next(), b = b.next()) {
-        EXPECT_EQ(a.blockFormat(), b.blockFormat()) << "paragraph " << a.blockNumber();
-        EXPECT_EQ(a.charFormat(), b.charFormat()) << "paragraph " << a.blockNumber();
+        EXPECT_EQ(a.blockFormat().properties(), b.blockFormat().properties()) << "paragraph " << a.blockNumber();
+        EXPECT_EQ(a.charFormat().properties(), b.charFormat().properties()) << "paragraph " << a.blockNumber();
         QTextBlock::iterator i = a.begin();
         QTextBlock::iterator j = b.begin();
         for (; !i.atEnd() && !j.atEnd(); ++i, ++j) {
             EXPECT_EQ(lesbar(i.fragment().text()), lesbar(j.fragment().text()))
                 << "paragraph " << a.blockNumber();
-            EXPECT_EQ(i.fragment().charFormat(), j.fragment().charFormat())
+            EXPECT_EQ(i.fragment().charFormat().properties(), j.fragment().charFormat().properties())
                 << "paragraph " << a.blockNumber() << " '" << lesbar(i.fragment().text()) << "'";
         }
         EXPECT_TRUE(i.atEnd() && j.atEnd()) << "paragraph " << a.blockNumber();

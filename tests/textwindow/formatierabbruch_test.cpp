@@ -41,9 +41,8 @@
 
 namespace {
 
-// The run is cancelled once its wait counts this far: at once, or in its
-// last step, the copy of the finished text for the display (its passes end
-// at nine tenths).
+// The run is cancelled once its wait counts this far: at once, or once its
+// passes have begun to change the work buffer.
 class Formatierabbruch : public GrosserSchluessel, public ::testing::WithParamInterface<int>
 {
 protected:
@@ -145,7 +144,7 @@ TEST_P(Formatierabbruch, AbgebrochenBleibtAllesWieEsWarSonstWieImmer)
     QCoreApplication::processEvents();
 
     ASSERT_TRUE(gesehen) << "the run showed no wait with its progress";
-    // The copy lets the windows paint while it runs, not only when it ends.
+    // The passes let the windows paint while they run, not only when they end.
     if (GetParam() > 0) {
         EXPECT_LT(gesehenBei, 100);
     }
@@ -182,7 +181,7 @@ TEST_P(Formatierabbruch, AbgebrochenBleibtAllesWieEsWarSonstWieImmer)
     EXPECT_EQ(Albumtabelle::programm().Abbildungsmarke(album, 2), QStringLiteral("1"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Lauf, Formatierabbruch, ::testing::Values(0, 91),
+INSTANTIATE_TEST_SUITE_P(Lauf, Formatierabbruch, ::testing::Values(0, 1),
                          [](const ::testing::TestParamInfo<int>& info) {
-                             return info.param == 0 ? std::string("Anfang") : std::string("KopieFuerDieAnzeige");
+                             return info.param == 0 ? std::string("Anfang") : std::string("InDenDurchgaengen");
                          });
