@@ -7,6 +7,7 @@
 #include "platform/farben.h"
 #include "platform/pfad.h"
 #include "platform/richbox.h"
+#include "platform/rtf.h"
 #include "platform/uebertragung.h"
 #include "shared/einstellungen.h"
 #include "shared/gruppentabelle.h"
@@ -17,6 +18,7 @@
 #include <QPointer>
 
 #include <exception>
+#include <optional>
 
 namespace {
 
@@ -138,19 +140,36 @@ void Block_kopieren(Formatierlauf& lauf)
     lauf.puffer.tauschen(frisch);
 }
 
-// Plain black over the whole buffer in the display font, with the key's tab
-// stops and indents: the passes build every other format anew.
+// Plain black in the display font, with the key's tab stops and indents:
+// the passes build every other format anew. Wrapped lines of a lead stand in
+// from its first line (indent 7, hanging 50).
+const QList<int> kGrundtabs = {300};
+constexpr int kGrundeinzug = 7;
+constexpr int kGrundhaengend = 50;
+
+RichBox::Zeichenwerte Grundzeichen()
+{
+    return {false, false, Einstellungen.Schriftgroesse, Einstellungen.Schriftart, Farben::palette(0)};
+}
+
+// The same formats set over the whole buffer, one pass over the text for
+// each kind.
 void Format_zuruecksetzen(Formatierlauf& lauf)
 {
     RichBox& puffer = lauf.puffer;
     RichBox::Stapel stapel(puffer);
     puffer.setSelStart(0);
     puffer.setSelLength(puffer.length());
-    // Wrapped lines of a lead stand in from its first line (indent 7,
-    // hanging 50). One pass over the text for each kind of format.
-    puffer.setSelAbsatz({300, lauf.ziel.anzeigebreite()}, 7, 50);
-    puffer.setSelZeichen({false, false, Einstellungen.Schriftgroesse, Einstellungen.Schriftart,
-                          Farben::palette(0)});
+    puffer.setSelAbsatz(kGrundtabs + QList<int>{lauf.ziel.anzeigebreite()}, kGrundeinzug, kGrundhaengend);
+    puffer.setSelZeichen(Grundzeichen());
+}
+
+// The same formats given to a text as it comes into the buffer.
+rtf::Angleichung Grundformat(Formatierlauf& lauf)
+{
+    return {RichBox::zeichenformatAus(Grundzeichen()),
+            RichBox::absatzAenderung(kGrundtabs + QList<int>{lauf.ziel.anzeigebreite()}, kGrundeinzug,
+                                     kGrundhaengend)};
 }
 
 // The display takes the finished text. After a whole-text run it takes the
@@ -327,6 +346,16 @@ void laufen(Formatierziel& ziel, const QString& modus, const QString* text)
 
     // Cancelled through the wait: everything goes back as it was.
     const auto zurueckgenommen = [&] { return lauf.fortschritt && lauf.fortschritt->abgebrochen(); };
+    // A whole text takes its plain formats as it comes into the buffer; a
+    // block, or a size the settings hold out of range (whose error the
+    // reset reports), gets them afterwards. Formats that cannot be made are
+    // reported once; the text then comes in as it is.
+    std::optional<rtf::Angleichung> grund;
+    bool zuruecksetzen = lauf.Blockmodus;
+    if (!lauf.Blockmodus && RichBox::punkteGueltig(Einstellungen.Schriftgroesse))
+        ausfuehren([&] { grund = Grundformat(lauf); });
+    else
+        zuruecksetzen = true;
     ausfuehren([&] {
         if (lauf.Blockmodus) {
             Block_kopieren(lauf);
@@ -340,21 +369,24 @@ void laufen(Formatierziel& ziel, const QString& modus, const QString* text)
                 roh.setFont(lauf.puffer.font());
                 roh.setText(*text);
             }
-            lauf.puffer.setTextAus(text ? roh : anzeige, [&](int) {
-                Lauf_weiter(lauf, 0);
-                return fensterDa() && !zurueckgenommen();
-            });
+            lauf.puffer.setTextAus(
+                text ? roh : anzeige,
+                [&](int) {
+                    Lauf_weiter(lauf, 0);
+                    return fensterDa() && !zurueckgenommen();
+                },
+                grund ? &*grund : nullptr);
         }
     });
-    // Filling and resetting a large buffer take a while each: events run
-    // after each.
     Lauf_weiter(lauf, 0);
     if (!fensterDa())
         return;
-    ausfuehren([&] { Format_zuruecksetzen(lauf); });
-    Lauf_weiter(lauf, 0);
-    if (!fensterDa())
-        return;
+    if (zuruecksetzen) {
+        ausfuehren([&] { Format_zuruecksetzen(lauf); });
+        Lauf_weiter(lauf, 0);
+        if (!fensterDa())
+            return;
+    }
 
     for (Pass pass : passes) {
         ausfuehren([&] {

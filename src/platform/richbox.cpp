@@ -1043,34 +1043,45 @@ qreal RichBox::selFontSize() const
 
 void RichBox::setSelFontSize(qreal punkte)
 {
-    // The rich-edit control's range.
-    if (!(punkte > 0 && punkte <= 1638))
+    if (!punkteGueltig(punkte))
         throw ungueltigerWert();
     QTextCharFormat f;
     f.setFontPointSize(punkte);
     zeichenformat(f);
 }
 
-void RichBox::setSelZeichen(const Zeichenwerte& werte)
+bool RichBox::punkteGueltig(qreal punkte)
+{
+    // The rich-edit control's range.
+    return punkte > 0 && punkte <= 1638;
+}
+
+QTextCharFormat RichBox::zeichenformatAus(const Zeichenwerte& werte)
 {
     QTextCharFormat f;
     if (werte.bold)
         f.setFontWeight(*werte.bold ? QFont::Bold : QFont::Normal);
     if (werte.italic)
         f.setFontItalic(*werte.italic);
-    if (werte.punkte && !(*werte.punkte > 0 && *werte.punkte <= 1638)) {
-        // As the single setters: what comes before the size is set.
-        if (!f.properties().isEmpty())
-            zeichenformat(f);
-        throw ungueltigerWert();
-    }
     if (werte.punkte)
         f.setFontPointSize(*werte.punkte);
     if (werte.schrift)
         schriftSetzen(f, *werte.schrift);
     if (werte.farbe)
         f.setForeground(*werte.farbe);
-    zeichenformat(f);
+    return f;
+}
+
+void RichBox::setSelZeichen(const Zeichenwerte& werte)
+{
+    if (werte.punkte && !punkteGueltig(*werte.punkte)) {
+        // As the single setters: what comes before the size is set.
+        const QTextCharFormat f = zeichenformatAus({.bold = werte.bold, .italic = werte.italic});
+        if (!f.properties().isEmpty())
+            zeichenformat(f);
+        throw ungueltigerWert();
+    }
+    zeichenformat(zeichenformatAus(werte));
 }
 
 // ---------------------------------------------------------------- paragraph formats
@@ -1151,16 +1162,21 @@ void RichBox::setSelTabs(const QList<int>& pixel)
     absaetzeAendern(dok(), qtBereich(), [&](QTextBlockFormat& f) { f.setTabPositions(tabs); });
 }
 
-void RichBox::setSelAbsatz(const QList<int>& pixel, int einzug, int haengend)
+std::function<void(QTextBlockFormat&)> RichBox::absatzAenderung(const QList<int>& pixel, int einzug,
+                                                                int haengend)
 {
-    selektionAbgleichen();
-    const QList<QTextOption::Tab> tabs = tabstopps(pixel);
-    Intern intern(this);
-    absaetzeAendern(dok(), qtBereich(), [&](QTextBlockFormat& f) {
+    return [tabs = tabstopps(pixel), einzug, haengend](QTextBlockFormat& f) {
         f.setTabPositions(tabs);
         einzugSetzen(f, einzug);
         haengendSetzen(f, haengend);
-    });
+    };
+}
+
+void RichBox::setSelAbsatz(const QList<int>& pixel, int einzug, int haengend)
+{
+    selektionAbgleichen();
+    Intern intern(this);
+    absaetzeAendern(dok(), qtBereich(), absatzAenderung(pixel, einzug, haengend));
 }
 
 int RichBox::selIndent() const
@@ -1259,13 +1275,14 @@ void RichBox::setTextAus(const RichBox& quelle)
     dokumentEinlesen([&](QTextCursor& cursor) { rtf::uebertragen(*teile, cursor, rtf::Ziel::Dokument); });
 }
 
-bool RichBox::setTextAus(const RichBox& quelle, const std::function<bool(int)>& weiter)
+bool RichBox::setTextAus(const RichBox& quelle, const std::function<bool(int)>& weiter,
+                         const rtf::Angleichung* angleichung)
 {
     Q_ASSERT(!m_anzeige && &quelle != this);
     const auto teile = quelle.abzug();
     bool ganz = true;
     dokumentEinlesen([&](QTextCursor& cursor) {
-        ganz = rtf::uebertragen(*teile, cursor, rtf::Ziel::Dokument, weiter);
+        ganz = rtf::uebertragen(*teile, cursor, rtf::Ziel::Dokument, weiter, angleichung);
     });
     return ganz;
 }

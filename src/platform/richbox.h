@@ -21,6 +21,7 @@
 class QTextCursor;
 namespace rtf {
 class Abzug;
+struct Angleichung;
 }
 class QTextDocument;
 class QTextEdit;
@@ -156,7 +157,8 @@ public:
     QString selFontName() const;
     void setSelFontName(const QString& name);
     qreal selFontSize() const;   // points
-    void setSelFontSize(qreal punkte);
+    void setSelFontSize(qreal punkte);   // throws outside punkteGueltig
+    static bool punkteGueltig(qreal punkte);
 
     // Several character formats in one pass over the selection: the same as
     // setSelBold, setSelItalic, setSelFontSize, setSelFontName and
@@ -170,6 +172,9 @@ public:
         std::optional<QColor> farbe = std::nullopt;
     };
     void setSelZeichen(const Zeichenwerte& werte);
+    // The format setSelZeichen merges into the selection (a size out of
+    // range is not checked here).
+    static QTextCharFormat zeichenformatAus(const Zeichenwerte& werte);
 
     // The coloured stretches of the text, in order: position, length and
     // colour as 0xRRGGBB. Characters outside them have no colour set (or
@@ -195,6 +200,9 @@ public:
     // setSelTabs, setSelIndent and setSelHangingIndent one after the other,
     // in one pass over the paragraphs.
     void setSelAbsatz(const QList<int>& tabs, int einzug, int haengend);
+    // What setSelAbsatz does to each paragraph's format.
+    static std::function<void(QTextBlockFormat&)> absatzAenderung(const QList<int>& tabs, int einzug,
+                                                                  int haengend);
 
     // ---- search
     // The 0-based position of the first match at or after `start`, or -1
@@ -223,7 +231,11 @@ public:
     // may let events run; `quelle` may change or go meanwhile, as what the
     // copy needs is taken before it begins. On false the copy ends at once,
     // the box holds what was copied so far, and the result is false.
-    bool setTextAus(const RichBox& quelle, const std::function<bool(int)>& weiter);
+    // With `angleichung`, the copy's formats change on the way as they would
+    // by setSelZeichen and setSelAbsatz over the whole text afterwards (see
+    // zeichenformatAus and absatzAenderung).
+    bool setTextAus(const RichBox& quelle, const std::function<bool(int)>& weiter,
+                    const rtf::Angleichung* angleichung = nullptr);
     // setTextAus(quelle) for a headless box, but the copy is made only when
     // the box is next used: now the box takes what the copy needs (quelle's
     // text and formats, shared), a small part of making it. A copy nobody

@@ -130,7 +130,7 @@ public:
     // Reading without the RTF text: what the writer writes is handed over as
     // the state its control words would set and as the text of its runs, so
     // the document receives what reading the written text would give it.
-    void direktAnfangen();
+    void direktAnfangen(const Angleichung* angleichung);
     void schriftEintragen(int nr, const QString& name, int zeichensatz);
     void farbeEintragen(QRgb rgb);
     void absatzSetzen(const Absatz& a) { oben().a = a; }
@@ -158,7 +158,8 @@ private:
     void farbeFertig();
     const QTextCharFormat& format(const Zeichen& z) const;
     QTextCharFormat formatBilden(const Zeichen& z) const;
-    const QTextBlockFormat& absatzformat(const Absatz& a) const;
+    const QTextBlockFormat& absatzformat(const Absatz& a) const;   // with m_angleichung
+    QTextBlockFormat absatzformatBilden(const Absatz& a) const;
     void tabellenGeaendert() { m_formate.clear(); }
     int zeichensatz(const Zeichen& z) const;
     Gruppe& oben() { return m_stapel.back(); }
@@ -195,6 +196,8 @@ private:
     mutable QHash<Zeichen, QTextCharFormat> m_formate;
     mutable std::optional<Absatz> m_absatzA;
     mutable QTextBlockFormat m_absatzF;
+    const Angleichung* m_angleichung = nullptr;
+    std::optional<Absatz> m_eingefuegtMit;   // the format the last paragraph inserted started in
 };
 
 Ergebnis Leser::lesen()
@@ -263,16 +266,21 @@ void Leser::abschliessen()
         const Absatz letzter = m_offen.last().a;
         absaetzeAusgeben(m_offen.size() - 1);
         m_offen.clear();
-        if (m_ziel == Ziel::Dokument)
-            m_c.mergeBlockFormat(absatzformat(letzter));
+        if (m_ziel == Ziel::Dokument) {
+            // A change of the whole text leaves out a last paragraph that is
+            // empty, as a selection that ends at its start does not reach it.
+            const bool leerAmEnde = m_c.block().length() <= 1 && m_c.block().previous().isValid();
+            m_c.mergeBlockFormat(m_angleichung && leerAmEnde ? absatzformatBilden(letzter) : absatzformat(letzter));
+        }
     } else if (m_ziel == Ziel::Dokument && m_textGelesen) {
         m_c.mergeBlockFormat(absatzformat(m_letztesAbsatz));
     }
     m_c.endEditBlock();
 }
 
-void Leser::direktAnfangen()
+void Leser::direktAnfangen(const Angleichung* angleichung)
 {
+    m_angleichung = angleichung;
     m_stapel.emplace_back();   // the text of the root group, \uc1
     m_farben.append(QColor());   // entry 0 of the colour table: automatic
     tabellenGeaendert();
@@ -643,8 +651,19 @@ void Leser::absaetzeAusgeben(qsizetype anzahl)
     if (anzahl <= 0)
         return;
     for (qsizetype k = 0; k < anzahl; ++k) {
-        m_c.mergeBlockFormat(absatzformat(m_offen.at(k).a));
-        m_c.insertBlock(m_zielFormat, format(m_offen.at(k).z));
+        const QTextBlockFormat& f = absatzformat(m_offen.at(k).a);
+        if (m_ziel == Ziel::Einfuegen) {
+            m_c.mergeBlockFormat(f);
+            m_c.insertBlock(m_zielFormat, format(m_offen.at(k).z));
+            continue;
+        }
+        // Every paragraph format read sets the same properties: the next
+        // paragraph starts in this one's, and one that keeps it needs no
+        // change of its own.
+        if (m_eingefuegtMit != m_offen.at(k).a)
+            m_c.mergeBlockFormat(f);
+        m_eingefuegtMit = m_offen.at(k).a;
+        m_c.insertBlock(f, format(m_offen.at(k).z));
     }
     m_offen.remove(0, anzahl);
 }
@@ -727,6 +746,8 @@ QTextCharFormat Leser::formatBilden(const Zeichen& z) const
     f.setFontItalic(z.i);
     f.setFontStrikeOut(z.s);
     f.setFontUnderline(z.ul);
+    if (m_angleichung)
+        f.merge(m_angleichung->zeichen);
     return f;
 }
 
@@ -735,6 +756,14 @@ const QTextBlockFormat& Leser::absatzformat(const Absatz& a) const
     if (m_absatzA == a)
         return m_absatzF;
     m_absatzA = a;
+    m_absatzF = absatzformatBilden(a);
+    if (m_angleichung && m_angleichung->absatz)
+        m_angleichung->absatz(m_absatzF);
+    return m_absatzF;
+}
+
+QTextBlockFormat Leser::absatzformatBilden(const Absatz& a) const
+{
     const qreal twips = Masse::kTwipsJePixel;
     QTextBlockFormat f;
     f.setLeftMargin(a.li / twips);
@@ -744,8 +773,7 @@ const QTextBlockFormat& Leser::absatzformat(const Absatz& a) const
     for (int t : a.tabs)
         tabs.append(QTextOption::Tab(t / twips, QTextOption::LeftTab));
     f.setTabPositions(tabs);
-    m_absatzF = f;
-    return m_absatzF;
+    return f;
 }
 
 // ---------------------------------------------------------------- writing
@@ -1049,9 +1077,9 @@ public:
     {
     }
 
-    bool uebertragen(const std::function<bool(int)>& weiter)
+    bool uebertragen(const std::function<bool(int)>& weiter, const Angleichung* angleichung)
     {
-        m_leser.direktAnfangen();
+        m_leser.direktAnfangen(angleichung);
         bool ganz = true;
         qsizetype stueck = 0;
         for (const Abzug::Absatz& a : m_abzug.m_absaetze) {
@@ -1147,9 +1175,10 @@ void uebertragen(const QTextDocument& quelle, int von, int bis, QTextCursor& cur
     uebertragen(Abzug(quelle, von, bis), cursor, ziel);
 }
 
-bool uebertragen(const Abzug& abzug, QTextCursor& cursor, Ziel ziel, const std::function<bool(int)>& weiter)
+bool uebertragen(const Abzug& abzug, QTextCursor& cursor, Ziel ziel, const std::function<bool(int)>& weiter,
+                 const Angleichung* angleichung)
 {
-    return Uebertrager(abzug, cursor, ziel).uebertragen(weiter);
+    return Uebertrager(abzug, cursor, ziel).uebertragen(weiter, angleichung);
 }
 
 void absatzmarkenWieGelesen(QTextDocument& dokument)

@@ -126,8 +126,18 @@ void uebertragen(const QTextDocument& quelle, int von, int bis, QTextCursor& cur
 // each paragraph, with the source position reached, whether to go on; it may
 // let events run. On false the hand-over ends at once, the cursor's document
 // holds the paragraphs handed over so far, and the result is false.
+// A change a hand-over makes on the way, the same as making it over the
+// whole text afterwards: `zeichen` merged into the format of every run and
+// paragraph mark, `absatz` applied to every paragraph's format.
+struct Angleichung
+{
+    QTextCharFormat zeichen;
+    std::function<void(QTextBlockFormat&)> absatz;
+};
+
 bool uebertragen(const Abzug& abzug, QTextCursor& cursor, Ziel ziel,
-                 const std::function<bool(int position)>& weiter = {});
+                 const std::function<bool(int position)>& weiter = {},
+                 const Angleichung* angleichung = nullptr);
 QByteArray schreiben(const QTextDocumentFragment& fragment);
 
 // Gives every paragraph of `dokument` the mark (its character format) that

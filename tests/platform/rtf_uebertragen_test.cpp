@@ -215,6 +215,34 @@ TEST_P(Uebertragen, AbsatzmarkenWieGelesen)
     Dokumente_gleich(soll, gelesen);
 }
 
+// Formats changed on the way come out as the same change made over the
+// whole text afterwards: every run and mark, every paragraph but an empty
+// last one.
+TEST_P(Uebertragen, AngleichungWieDanachUeberDenGanzenText)
+{
+    QTextDocument dokument;
+    QTextCursor c(&dokument);
+    GetParam().fuellen(c);
+    RichBox quelle;
+    quelle.setTextRTF(rtf::schreiben(dokument));
+    const RichBox::Zeichenwerte zeichen{false, false, 11, QStringLiteral("Florasym"), Farben::palette(0)};
+    const QList<int> tabs = {300, 640};
+
+    RichBox unterwegs;
+    const rtf::Angleichung angleichung{RichBox::zeichenformatAus(zeichen), RichBox::absatzAenderung(tabs, 7, 50)};
+    EXPECT_TRUE(unterwegs.setTextAus(quelle, [](int) { return true; }, &angleichung));
+
+    RichBox danach;
+    EXPECT_TRUE(danach.setTextAus(quelle, [](int) { return true; }));
+    danach.setSelStart(0);
+    danach.setSelLength(danach.length());
+    danach.setSelAbsatz(tabs, 7, 50);
+    danach.setSelZeichen(zeichen);
+
+    SCOPED_TRACE(GetParam().name);
+    Dokumente_gleich(*danach.dokument(), *unterwegs.dokument());
+}
+
 INSTANTIATE_TEST_SUITE_P(Rtf, Uebertragen, ::testing::ValuesIn(kFaelle),
                          [](const auto& info) { return std::string(info.param.name); });
 
