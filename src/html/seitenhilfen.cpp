@@ -220,6 +220,14 @@ struct Zeichenbytes
     }
 };
 
+// Most of a page is ASCII that stands for itself: those characters are
+// told apart before a look-up.
+bool einByte(QChar c, const Zeichenbytes* zeichen)
+{
+    const char16_t u = c.unicode();
+    return u < 0x80 && (!zeichen || !zeichen->fuer(u));
+}
+
 // How many characters go between two reports of the progress.
 constexpr qsizetype kMeldeschritt = 1 << 16;
 
@@ -232,6 +240,10 @@ qsizetype bytelaenge(QStringView text, const Zeichenbytes* zeichen, const std::f
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (i % kMeldeschritt == kMeldeschritt - 1 && melden && !melden(i))
             return -1;
+        if (einByte(text[i], zeichen)) {
+            ++laenge;
+            continue;
+        }
         const int code = cp1252::code(text[i]);
         if (code < 0)
             laenge += zahlreferenz(text, i).size();
@@ -249,6 +261,10 @@ char* bytesSchreiben(QStringView text, char* ziel, const Zeichenbytes* zeichen,
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (i % kMeldeschritt == kMeldeschritt - 1 && melden && !melden(i))
             return nullptr;
+        if (einByte(text[i], zeichen)) {
+            *ziel++ = static_cast<char>(text[i].unicode());
+            continue;
+        }
         const int code = cp1252::code(text[i]);
         if (code < 0) {
             const QByteArray referenz = zahlreferenz(text, i);
