@@ -83,8 +83,6 @@ void frmBook::mnuCut_Click()
 
 void frmBook::mnuPaste_Click()
 {
-    if (Texttabelle::programm().indexVon(this) < 1)
-        return;
     Anzeige_einfuegen(r_text(), eintrag().Schreibmarke);
 }
 

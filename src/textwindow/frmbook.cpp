@@ -395,6 +395,11 @@ void frmBook::closeEvent(QCloseEvent* ereignis)
     ereignis->accept();
 }
 
+bool frmBook::unterDenOffenenTexten() const
+{
+    return Texttabelle::programm().indexVon(this) > 0;
+}
+
 void frmBook::befehlBeendet()
 {
     if (--m_laufendeBefehle > 0 || !std::exchange(m_rahmenLoeschen, false))

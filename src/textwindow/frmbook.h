@@ -333,6 +333,10 @@ private:
     void befehl(QAction* aktion, Befehl tun)
     {
         connect(aktion, &QAction::triggered, this, [this, tun] {
+            // Closed meanwhile, the window takes no further command: its
+            // record is gone, and its frame only waits for that command.
+            if (!unterDenOffenenTexten())
+                return;
             const QPointer<frmBook> selbst(this);
             ++m_laufendeBefehle;
             if constexpr (std::is_member_function_pointer_v<Befehl>)
@@ -344,6 +348,7 @@ private:
         });
     }
     void befehlBeendet();
+    bool unterDenOffenenTexten() const;
     void befehleVerbinden();
     void bearbeitungVerbinden();
     void albumbefehleVerbinden();
