@@ -62,12 +62,25 @@ int kartengroesse(qsizetype farben)
     return groesse;
 }
 
+// The largest colour index the picture's pixels use.
+int hoechsterIndex(const QImage& bild)
+{
+    uchar hoechster = 0;
+    for (int y = 0; bild.width() > 0 && y < bild.height(); ++y) {
+        const uchar* zeile = bild.constScanLine(y);
+        hoechster = std::max(hoechster, *std::max_element(zeile, zeile + bild.width()));
+    }
+    return hoechster;
+}
+
 // One image as a whole file: its palette in the screen descriptor, or with
-// `lokal` in the image's own descriptor.
+// `lokal` in the image's own descriptor. giflib refuses a pixel beyond its
+// colour map, and a picture read may use more colours than its table holds
+// (they show black): the map holds every index used.
 bool bildSchreiben(GifFileType* gif, const QImage& bild, bool lokal)
 {
     const QList<QRgb> tabelle = bild.colorTable();
-    const int groesse = kartengroesse(tabelle.size());
+    const int groesse = kartengroesse(std::max<qsizetype>(tabelle.size(), hoechsterIndex(bild) + 1));
     ColorMapObject* karte = giflib().GifMakeMapObject(groesse, nullptr);
     if (!karte)
         return false;

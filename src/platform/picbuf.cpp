@@ -15,6 +15,7 @@
 #include <QImageReader>
 #include <QImageWriter>
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 
@@ -252,6 +253,10 @@ void Picbuf::Laden_aus(const QByteArray& daten, QSize hoechstens)
     QImage bild = leser.read();
     if (bild.isNull())
         unlesbar(typ, Dateiname, leser.errorString());
+    // Qt widens a GIF's screen for a frame that reaches beyond it, also past
+    // the 65535 points a GIF can hold: such a file is damaged.
+    if (typ == Bildtyp::GIF && std::max(bild.width(), bild.height()) > 0xFFFF)
+        unlesbar(typ, Dateiname);
     m_bild = verkleinert(bild, hoechstens);
     m_original = groesse.isValid() ? groesse : bild.size();
     m_bildanzahl = std::max(1, leser.imageCount());
