@@ -191,6 +191,34 @@ std::optional<QString> aufloesen(const QString& pfad, const QString& stammverzei
     return aktuell;
 }
 
+namespace {
+
+bool ganzGross(const QString& s)
+{
+    return s == s.toUpper() && s != s.toLower();
+}
+
+QString inSchreibweise(const QString& endung, const QString& vorbild)
+{
+    if (ganzGross(vorbild))
+        return endung.toUpper();
+    if (!vorbild.isEmpty() && vorbild.at(0).isUpper())
+        return endung.left(1).toUpper() + endung.mid(1).toLower();
+    return endung.toLower();
+}
+
+} // namespace
+
+QString abgeleitet(const QString& quelle, const QString& endung)
+{
+    const QString name = dateiname(quelle);
+    const QString davor = quelle.left(quelle.size() - name.size());
+    const qsizetype punkt = name.lastIndexOf(QLatin1Char('.'));
+    const QString stamm = punkt > 0 ? name.left(punkt) : name;
+    const QString vorbild = punkt > 0 ? name.mid(punkt + 1) : stamm;
+    return davor + stamm + QLatin1Char('.') + inSchreibweise(endung, vorbild);
+}
+
 bool bleibtInnerhalb(const QString& name)
 {
     if (name.isEmpty() || istAbsolut(name))

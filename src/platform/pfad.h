@@ -67,6 +67,14 @@ std::optional<QString> imOrdner(const QString& ordner, const QString& name,
 std::optional<QString> abbildung(const QString& eintrag, const QString& gruppenordner,
                                  const QString& stammverzeichnis, bool letzterDarfFehlen = false);
 
+// The name of a new file made from the file `quelle` (its web copy, its kept
+// original, a Save As in another format): the source's stem with its letters
+// as they are, and `endung` (without the dot) in the letter case of the
+// source's ending: "x.tif" gives "x.jpg", "X.TIF" gives "X.JPG", "x.Tif"
+// gives "x.Jpg". A source without an ending follows the case of its stem.
+// Only the last segment changes.
+QString abgeleitet(const QString& quelle, const QString& endung);
+
 // True when the relative name has no absolute start and no ".." segment.
 bool bleibtInnerhalb(const QString& name);
 

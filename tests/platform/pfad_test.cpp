@@ -172,3 +172,23 @@ TEST_F(PfadTest, AbbildungenBleibenInGruppeUndStammverzeichnis)
     EXPECT_EQ(Pfad::abbildung("neu.gif", gruppe, stamm, true), basis + "/carab/bilder/neu.gif");
     EXPECT_FALSE(Pfad::abbildung("../neu.gif", gruppe, stamm, true));
 }
+
+TEST(PfadNamen, AbgeleiteteNamenBehaltenDieSchreibweiseDerQuelle)
+{
+    struct Fall { const char* quelle; const char* endung; const char* ergebnis; };
+    const Fall faelle[] = {
+        {"bilder/carabus_kette.tif", "jpg", "bilder/carabus_kette.jpg"},
+        {"bilder/CARABUS_KETTE.TIF", "jpg", "bilder/CARABUS_KETTE.JPG"},
+        {"Carabus_Kette.Tif", "JPG", "Carabus_Kette.Jpg"},
+        {"MixedStem.tif", "JPG", "MixedStem.jpg"},
+        {"/a/B.c/multi3.tif", "tif", "/a/B.c/multi3.tif"},
+        {"D:\\bt\\X.PCX", "gif", "D:\\bt\\X.GIF"},
+        {"SCAN", "jpg", "SCAN.JPG"},
+        {"scan", "JPG", "scan.jpg"},
+        {"2026.1.tif", "jpg", "2026.1.jpg"},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(Pfad::abgeleitet(QString::fromUtf8(f.quelle), QString::fromLatin1(f.endung)),
+                  QString::fromUtf8(f.ergebnis))
+            << f.quelle;
+}
