@@ -87,7 +87,7 @@ Ablage anhaengen(Albumtabelle& alben, Texttabelle& texte, int ziel, const Ziehei
         if (!pfad)
             return {};
         b.Pfad = *pfad;
-        eintrag = b.Dateiname.toUpper();
+        eintrag = b.Dateiname;
     } else {
         eintrag = Abbildungsname(b.Pfad, QString(), Einstellungen.Stammverzeichnis);
     }
