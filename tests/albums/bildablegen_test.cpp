@@ -189,9 +189,9 @@ TEST_F(BildAblegen, InsSchluesselalbumVonInnerhalbUndAusserhalbDesStammverzeichn
         QString eintrag;
     };
     const Fall faelle[] = {
-        {stamm + QStringLiteral("diver/bilder/Laufkaefer.jpg"), QStringLiteral("DIVER/BILDER/LAUFKAEFER.JPG")},
+        {stamm + QStringLiteral("diver/bilder/Laufkaefer.jpg"), QStringLiteral("diver/bilder/Laufkaefer.jpg")},
         {anderswo.filePath(QStringLiteral("Sammlung/Laufkaefer.jpg")),
-         anderswo.filePath(QStringLiteral("Sammlung/Laufkaefer.jpg")).toUpper()},
+         anderswo.filePath(QStringLiteral("Sammlung/Laufkaefer.jpg"))},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.pfad.toStdString());
