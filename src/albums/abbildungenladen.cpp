@@ -111,16 +111,22 @@ Fund suchen(Pfad::Ordnerabbild& ordner, int k, const QString& figurpfad, const Q
     const bool englisch = Edition::aktuell().englisch();
     QStringList& liste = fenster.abbildungsliste();
     Fund f{figurpfad, Pfad::dateiname(figurpfad), QString(), datei(ordner, figurpfad, gruppe, stamm)};
-    if (f.datei)
+    if (f.datei) {
+        // The figure list may name it in other letters: the album and its
+        // band name the file as it is.
+        f.pfad = Pfad::wieGefunden(figurpfad, *f.datei);
+        f.dateiname = Pfad::dateiname(*f.datei);
         return f;
+    }
     const QString stamm4 = figurpfad.left(figurpfad.size() - 4);
     for (const QString& endung : Abbildungsvarianten()) {
         const auto variante = datei(ordner, stamm4 + endung, gruppe, stamm);
         if (!variante)
             continue;
         const QString alt = englisch ? liste[k] : figurpfad;
-        f.pfad = stamm4 + endung;
-        f.dateiname = Pfad::dateiname(f.pfad);
+        // The key and the album take the variant by the name it has.
+        f.pfad = Pfad::wieGefunden(stamm4 + endung, *variante);
+        f.dateiname = Pfad::dateiname(*variante);
         f.frueher = figurpfad.right(3);
         f.datei = variante;
         liste[k] = englisch ? f.dateiname : f.pfad;

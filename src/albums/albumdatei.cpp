@@ -493,12 +493,14 @@ int Album_oeffnen(Albumtabelle& alben, const QString& pfad)
             quelle.Dateiname = pfad;
             int platz = z.Nummer;
             QString bildpfad = z.Pfad;
-            const QString name = Pfad::dateiname(bildpfad);
-            Bild_eintragen(alben, quelle, n, platz, bildpfad, name, z.Bildtyp, z.Seite);
+            Bild_eintragen(alben, quelle, n, platz, bildpfad, Pfad::dateiname(bildpfad), z.Bildtyp, z.Seite);
             // The band names the picture as its line does, whatever the
-            // file's thumbnail shows there.
-            alben.bildSetzen(n, platz, alben.bild(n, platz),
-                             Band_zeichnen(alben.thumbnail(n, platz), name, alben.album(n).Farbtiefe));
+            // file's thumbnail shows there; a line of an earlier version in
+            // other letters than the file, by the file's own name.
+            Bild_Eintrag b = alben.bild(n, platz);
+            b.Dateiname = Pfad::dateiname(bildpfad);
+            alben.bildSetzen(n, platz, b,
+                             Band_zeichnen(alben.thumbnail(n, platz), b.Dateiname, alben.album(n).Farbtiefe));
         }
     }
     alben.album(n).Geaendert = false;

@@ -115,6 +115,10 @@ Bild_Eintrag aufnehmen(const Albumtabelle& alben, const Picbuf& quelle, int albu
     if (Edition::aktuell().istPlatzhalter(pfad)) {
         b.Dateilaenge = 0;
     } else if (const auto info = datei(pfad, Einstellungen.Stammverzeichnis, ordner)) {
+        // Found in other letters (a key's reference, an album of an earlier
+        // version): the album keeps the name the file has, which every reader
+        // finds.
+        pfad = Pfad::wieGefunden(pfad, info->filePath());
         b.Dateilaenge = laenge(*info);
     } else if (const auto anderswo = nebenBezug(pfad, quelle.Dateiname)) {
         pfad = *anderswo;

@@ -87,7 +87,9 @@ Ablage anhaengen(Albumtabelle& alben, Texttabelle& texte, int ziel, const Ziehei
         if (!pfad)
             return {};
         b.Pfad = *pfad;
-        eintrag = b.Dateiname.toUpper();
+        // The key names the figure as its file stands in the folder.
+        const auto datei = Pfad::aufloesen(b.Pfad, Einstellungen.Stammverzeichnis);
+        eintrag = datei ? Pfad::dateiname(*datei) : b.Dateiname;
     } else {
         eintrag = Abbildungsname(b.Pfad, QString(), Einstellungen.Stammverzeichnis);
     }

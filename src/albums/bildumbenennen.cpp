@@ -91,6 +91,9 @@ struct Namen
     QString ordner;       // the folder on disk (empty when it cannot be found)
     QString altDatei;     // the file on disk before; empty when it is not there
     QString neuDatei;
+
+    // The new name as the keys write it: the file's own where it exists.
+    QString geschrieben() const { return neuDatei.isEmpty() ? neu : Pfad::dateiname(neuDatei); }
 };
 
 // The dialog, asked until it is cancelled or gives a name that can be taken.
@@ -202,7 +205,7 @@ bool abbildungslisteNachfuehren(Albumtabelle& alben, Textfenster_Eintrag& e, QSt
     for (int j = 0; j < vorher.size(); ++j) {
         if (!gleicheDatei(Abbildungspfad(vorher[j], e.Gruppenordner, stamm), n.altPfad, stamm))
             continue;
-        liste[j] = letztesSegment(vorher[j], n.neu.toUpper());
+        liste[j] = letztesSegment(vorher[j], n.geschrieben());
         geaendert = true;
         const int b = e.Albumnummer;
         // The picture itself has the new name already when this is its album.
@@ -241,7 +244,7 @@ bool verweiseNachfuehren(RichBox& box, const QString& gruppenordner, const Namen
         if (text.mid(q, ende - q + 1).contains(praefix) || Webbilder::istWebadresse(name)
             || !gleicheDatei(Abbildungspfad(name, gruppenordner, stamm), n.altPfad, stamm))
             continue;
-        stellen.append({q + 1, name.size(), letztesSegment(name, n.neu.toUpper())});
+        stellen.append({q + 1, name.size(), letztesSegment(name, n.geschrieben())});
     }
     if (stellen.isEmpty())
         return false;

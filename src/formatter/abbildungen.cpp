@@ -18,7 +18,7 @@ QString geschnitten(const QString& name, const QString& gruppenordner,
                     const QString& stammverzeichnis)
 {
     if (!Pfad::istAbsolut(name))
-        return name.toUpper();
+        return name;
     QString pfad = name;
     if (Pfad::hatLaufwerk(name) && !stammverzeichnis.isEmpty()) {
         if (const auto abgebildet = Pfad::laufwerkAbbilden(name, stammverzeichnis))
@@ -31,19 +31,52 @@ QString geschnitten(const QString& name, const QString& gruppenordner,
     if (inGruppe >= 0) {
         const QString bilder = QStringLiteral("/bilder/");
         const qsizetype b = pfad.lastIndexOf(bilder, -1, Qt::CaseInsensitive);
-        return (b >= 0 ? pfad.mid(b + bilder.size()) : pfad.mid(inGruppe + gruppe.size())).toUpper();
+        return b >= 0 ? pfad.mid(b + bilder.size()) : pfad.mid(inGruppe + gruppe.size());
     }
     const QString stamm = Pfad::nativ(stammverzeichnis);
     const qsizetype inStamm = stamm.isEmpty() ? -1 : pfad.indexOf(stamm, 0, Qt::CaseInsensitive);
     if (inStamm >= 0)
-        return pfad.mid(inStamm + stamm.size()).toUpper();
-    return pfad.toUpper();
+        return pfad.mid(inStamm + stamm.size());
+    return pfad;
 }
 
 QString vergleichsform(const QString& name, const QString& gruppenordner,
                        const QString& stammverzeichnis)
 {
-    return Pfad::nativ(geschnitten(name, gruppenordner, stammverzeichnis));
+    return Pfad::nativ(geschnitten(name, gruppenordner, stammverzeichnis)).toUpper();
+}
+
+// `eintrag` with each of its segments in the letters of the file it names,
+// found as the key's figures are found; as it is when it names none.
+QString wieAufDerPlatte(const QString& eintrag, const QString& gruppenordner, const QString& stammverzeichnis,
+                        Pfad::Ordnerabbild& ordner)
+{
+    std::optional<QString> datei;
+    if (Edition::aktuell().englisch()) {
+        if (!gruppenordner.isEmpty())
+            datei = ordner.imOrdner(Pfad::verbinden(gruppenordner, QStringLiteral("bilder")), eintrag);
+    } else if (!Pfad::istAbsolut(eintrag)) {
+        datei = ordner.abbildung(eintrag, gruppenordner, stammverzeichnis);
+    }
+    if (!datei)
+        return eintrag;
+    // The file's path ends in the entry's segments, back to front.
+    const QStringList platte = datei->split(u'/', Qt::SkipEmptyParts);
+    QString ergebnis = eintrag;
+    qsizetype k = platte.size();
+    for (qsizetype ende = ergebnis.size(); ende > 0 && k > 0;) {
+        qsizetype anfang = ende;
+        while (anfang > 0 && ergebnis[anfang - 1] != u'/' && ergebnis[anfang - 1] != u'\\')
+            --anfang;
+        const qsizetype laenge = ende - anfang;
+        if (laenge > 0 && QStringView(ergebnis).mid(anfang, laenge) != QLatin1String(".")) {
+            const QString& neu = platte[--k];
+            if (neu.compare(QStringView(ergebnis).mid(anfang, laenge), Qt::CaseInsensitive) == 0)
+                ergebnis.replace(anfang, laenge, neu);
+        }
+        ende = anfang - 1;
+    }
+    return ergebnis;
 }
 
 void auswaehlen(RichBox& puffer, qsizetype anfang, qsizetype laenge)
@@ -55,11 +88,11 @@ void auswaehlen(RichBox& puffer, qsizetype anfang, qsizetype laenge)
 } // namespace
 
 QString Abbildungsname(const QString& name, const QString& gruppenordner,
-                       const QString& stammverzeichnis)
+                       const QString& stammverzeichnis, Pfad::Ordnerabbild* ordner)
 {
-    if (Edition::aktuell().englisch())
-        return name.toUpper();
-    return geschnitten(name, gruppenordner, stammverzeichnis);
+    const QString eintrag =
+        Edition::aktuell().englisch() ? name : geschnitten(name, gruppenordner, stammverzeichnis);
+    return ordner ? wieAufDerPlatte(eintrag, gruppenordner, stammverzeichnis, *ordner) : eintrag;
 }
 
 int Abbildung_suchen(const QStringList& liste, const QString& name,
@@ -143,6 +176,7 @@ void Abbildungen_formatieren(Formatierlauf& lauf)
 
     const RichBox::FindOptions genau = RichBox::FindOption::MatchCase | RichBox::FindOption::NoHighlight;
     Abbildungsindex index(liste, gruppenordner, stamm);
+    Pfad::Ordnerabbild ordner;
     int q = puffer.find(QStringLiteral("["), 0, genau);
     while (q >= 0 && Lauf_weiter(lauf, q)) {
         const int ende = puffer.find(QStringLiteral("]"), q + 1, genau);
@@ -174,11 +208,11 @@ void Abbildungen_formatieren(Formatierlauf& lauf)
             if (vorhanden) {
                 int i = index.suchen(name);
                 if (i < 0) {
-                    i = index.anhaengen(Abbildungsname(name, gruppenordner, stamm));
+                    i = index.anhaengen(Abbildungsname(name, gruppenordner, stamm, &ordner));
                     lauf.Abbildungen_neu = true;
                 } else {
                     if (!edition.englisch() && Pfad::istAbsolut(name))
-                        index.ersetzen(i, Abbildungsname(name, gruppenordner, stamm));
+                        index.ersetzen(i, Abbildungsname(name, gruppenordner, stamm, &ordner));
                     if (album)
                         marken.append(i + 1);
                 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/pfad.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -7,16 +9,18 @@
 // Figure names as the figure list keeps them. The figure pass itself is
 // declared in formatter/formatierlauf.h.
 
-// The stored form of a figure name (`Abbildungsname`), always upper case.
+// The stored form of a figure name (`Abbildungsname`), its letters kept.
 // German edition: a name that is no full path is stored as it is; a full path
 // (a drive letter, or a leading separator) is first mapped onto the base
 // directory when it is a Windows path, then, when it lies in the text's
 // group folder, cut to the part after its last "bilder" folder (after the
 // group folder when it has none), else, when it lies under the base
 // directory, cut to the part below it, else stored whole. The English
-// edition stores the name whole.
+// edition stores the name whole. With `ordner`, a name that names a file of
+// the key's folders (found letter case aside, the exact name first) takes
+// the letters of the file and its folders as they lie on disk.
 QString Abbildungsname(const QString& name, const QString& gruppenordner,
-                       const QString& stammverzeichnis);
+                       const QString& stammverzeichnis, Pfad::Ordnerabbild* ordner = nullptr);
 
 // The position of the figure list entry that names the same figure as
 // `name`, or -1. Names are compared whole, letter case and separators

@@ -138,7 +138,7 @@ bool insGemeinsameVerzeichnis(Abbildungsstand& s, Bildindex& bilder, int nummer)
     Albumbild neu = bild > 0 ? s.bilder[bild - 1] : Albumbild();
     neu.Dateiname = name;
     neu.Pfad = ziel;
-    s.umbenennen(nummer, (QStringLiteral("diver\\bilder\\") + name).toUpper(), bild, neu);
+    s.umbenennen(nummer, QStringLiteral("diver\\bilder\\") + name, bild, neu);
     if (bild > 0)
         bilder.pfadSetzen(bild, ziel);
     return true;
@@ -155,15 +155,11 @@ std::optional<QString> linkdatei(const Abbildungsstand& s, const Linkdateinamen&
 
 // Where the page finds the figure: its link file's content, or its path from
 // the page's folder.
-QString adresse(const Abbildungsstand& s, const Linkdateinamen& namen, const QString& eintrag)
+QString adresse(Abbildungsstand& s, const Linkdateinamen& namen, const QString& eintrag)
 {
     if (const auto link = linkdatei(s, namen, eintrag))
         return s.englisch ? *link : QString(*link).replace(u'\\', u'/');
-    if (s.englisch)
-        return QLatin1String("../bilder/") + eintrag.toLower();
-    const QString a = (unterBilder(eintrag) ? QLatin1String("../../") : QLatin1String("../bilder/"))
-                      + eintrag.toLower();
-    return QString(a).replace(u'\\', u'/');
+    return Abbildungsadresse(s, eintrag);
 }
 
 QString link(const Abbildungsstand& s, int nummer, const QString& adresse)
@@ -184,14 +180,15 @@ QString link(const Abbildungsstand& s, int nummer, const QString& adresse)
 
 // The link of one reference; the undefined text when it cannot be made.
 QString verlinken(Abbildungsstand& s, Abbildungsindex& index, Bildindex& bilder, const Linkdateinamen& namen,
-                  const QString& name)
+                  const QString& name, const std::function<Webkopie(int)>& webkopie)
 {
     int position = index.suchen(name);
     if (position < 0)
-        position = index.anhaengen(Abbildungsname(name, s.gruppenordner, s.stammverzeichnis));
+        position = index.anhaengen(Abbildungsname(name, s.gruppenordner, s.stammverzeichnis, &s.ordnerabbild));
     const int nummer = position + 1;
     const QString eintrag = s.liste[position];
-    if (const int bild = bilder.bild(eintrag); bild > 0)
+    const int bild = bilder.bild(eintrag);
+    if (bild > 0)
         s.marken[bild - 1] = QStringLiteral("1");
     // A link file's name is formed from the name less its extension.
     if (name.size() < 4 || eintrag.isEmpty())
@@ -200,10 +197,38 @@ QString verlinken(Abbildungsstand& s, Abbildungsindex& index, Bildindex& bilder,
         && insGemeinsameVerzeichnis(s, bilder, nummer)) {
         index.ersetzen(position, s.liste[position]);
     }
+    // The page links the web copy this build makes, never the source it
+    // moves away. The index keeps the figure's earlier name: the text's
+    // further references still name it so.
+    if (webkopie && webkopie(nummer) == Webkopie::Fertig && nummer <= s.bilder.size())
+        bilder.pfadSetzen(nummer, s.bilder[nummer - 1].Pfad);
     return link(s, nummer, adresse(s, namen, s.liste[position]));
 }
 
 } // namespace
+
+QString Abbildungsstand::aufDerPlatte(const QString& ordner, const QString& name)
+{
+    if (ordner.isEmpty() || !Pfad::bleibtInnerhalb(name))
+        return name;
+    const auto gefunden = ordnerabbild.imOrdner(ordner, name);
+    if (!gefunden)
+        return name;
+    // The found path ends in as many segments as the name has.
+    qsizetype segmente = 0;
+    for (const QString& teil : Pfad::nativ(name).split(u'/', Qt::SkipEmptyParts))
+        segmente += teil != QLatin1String(".");
+    const QStringList teile = gefunden->split(u'/');
+    return teile.mid(teile.size() - segmente).join(u'/');
+}
+
+QString Abbildungsadresse(Abbildungsstand& s, const QString& eintrag)
+{
+    if (!s.englisch && unterBilder(eintrag))
+        return QLatin1String("../../") + Pfad::nativ(s.aufDerPlatte(s.stammverzeichnis, eintrag));
+    const QString a = QLatin1String("../") + s.aufDerPlatte(s.gruppenordner, QLatin1String("bilder/") + eintrag);
+    return s.englisch ? a : Pfad::nativ(a);
+}
 
 void Abbildungsstand::umbenennen(int nummer, const QString& neuerEintrag, int bild, const Albumbild& neu)
 {
@@ -313,7 +338,7 @@ private:
 
 } // namespace
 
-void Abbildungen_verlinken(QString& text, Abbildungsstand& s)
+void Abbildungen_verlinken(QString& text, Abbildungsstand& s, const std::function<Webkopie(int)>& webkopie)
 {
     s.marken = QStringList(s.bilder.size(), QString());
     Abbildungsindex index(s.liste, s.gruppenordner, s.stammverzeichnis);
@@ -330,7 +355,7 @@ void Abbildungen_verlinken(QString& text, Abbildungsstand& s)
             v.abschliessen(a + 1);
             continue;
         }
-        const QString neu = verlinken(s, index, bilder, namen, verweis.mid(1, verweis.size() - 2));
+        const QString neu = verlinken(s, index, bilder, namen, verweis.mid(1, verweis.size() - 2), webkopie);
         // Reading goes on after the link's first bracket.
         const qsizetype klammer = neu.indexOf(u'[');
         v.ersetzen(a, zu, neu, klammer >= 0 ? klammer + 1 : neu.size());

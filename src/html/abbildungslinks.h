@@ -1,12 +1,17 @@
 #pragma once
 
 #include "html/seitenauftrag.h"
+#include "platform/pfad.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
+
+// What the web-copy step did with a figure.
+enum class Webkopie { Fertig, Uebersprungen };
 
 // The figures of one page build: the figure list, the album's pictures with
 // their marks and what the build changed of them. The figure links, the
@@ -25,11 +30,26 @@ struct Abbildungsstand
     QStringList marken;             // one per picture
     QStringList nichtKopiert;       // figures outside the base directory refused in this build
     Seitenaenderungen* aenderungen = nullptr;
+    // The figure folders' names, read once for the build's many look-ups.
+    Pfad::Ordnerabbild ordnerabbild;
 
     // A figure took a new name: its list entry, the references of the raw
     // text and, when `bild` > 0, that picture's record.
     void umbenennen(int nummer, const QString& neuerEintrag, int bild, const Albumbild& neu);
+
+    // The relative `name` below `ordner` with every segment as it lies on
+    // disk, joined by "/", found as the key's names are found (exact name
+    // first, else letter case aside); `name` unchanged when nothing there
+    // has that name. A page links a file by the name the file has.
+    QString aufDerPlatte(const QString& ordner, const QString& name);
 };
+
+// Where a page finds the figure of a figure-list entry when no link file
+// names it: from the page's folder, "../bilder/" and the entry for a figure
+// of the group's figure folder, "../../" and the entry for one with a
+// "bilder" folder below the base directory (German program only), each with
+// the names as they lie on disk and "/" between them.
+QString Abbildungsadresse(Abbildungsstand& s, const QString& eintrag);
 
 // The figure links of a page (Abbildungen_verlinken): every figure reference
 // "[" name "]" of `text` becomes the numbered link "[Abb." N "]" (bold, a
@@ -46,7 +66,10 @@ struct Abbildungsstand
 // relative to the page. A reference that cannot be linked becomes
 // "(Abbildung nicht definiert!)"; an unclosed "[" stays text, a label
 // already numbered stays as it is.
-void Abbildungen_verlinken(QString& text, Abbildungsstand& stand);
+// Each figure passes `webkopie` before its link is written, so that the link
+// names the web copy the build makes of it.
+void Abbildungen_verlinken(QString& text, Abbildungsstand& stand,
+                           const std::function<Webkopie(int nummer)>& webkopie = {});
 
 // The stretches of `rohtext` to replace so that every reference "[" name "]"
 // that names the figure `alt` (the same figure as the figure list compares

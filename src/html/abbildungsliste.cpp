@@ -13,6 +13,7 @@ QStringList Abbildungsliste_neu(const QString& rohtext, const QString& gruppenor
 
     QStringList liste;
     Abbildungsindex index(liste, gruppenordner, stammverzeichnis);
+    Pfad::Ordnerabbild ordner;
     qsizetype q = rohtext.indexOf(u'[');
     while (q >= 0 && q < ende) {
         const qsizetype zu = rohtext.indexOf(u']', q + 1);
@@ -25,7 +26,7 @@ QStringList Abbildungsliste_neu(const QString& rohtext, const QString& gruppenor
         }
         const QString name = spanne.mid(1, spanne.size() - 2);
         if (index.suchen(name) < 0)
-            index.anhaengen(Abbildungsname(name, gruppenordner, stammverzeichnis));
+            index.anhaengen(Abbildungsname(name, gruppenordner, stammverzeichnis, &ordner));
         // The figure pass puts the number in place of the whole name, so a
         // "[" inside it begins nothing.
         q = rohtext.indexOf(u'[', zu + 1);
@@ -50,4 +51,20 @@ bool Album_folgt_Liste(const QStringList& liste, const QList<Albumbild>& bilder,
             return false;
     }
     return true;
+}
+
+QList<Abbildungsumbenennung> Gefundene_Namen(const QStringList& ausDemText, QStringList& gesammelt,
+                                            const QString& gruppenordner, const QString& stammverzeichnis)
+{
+    QList<Abbildungsumbenennung> umbenannt;
+    Pfad::Ordnerabbild ordner;
+    for (qsizetype k = 0; k < ausDemText.size() && k < gesammelt.size(); ++k) {
+        const QString& alt = ausDemText[k];
+        if (alt.isEmpty() || gesammelt[k].isEmpty()
+            || Abbildung_suchen({alt}, gesammelt[k], gruppenordner, stammverzeichnis) == 0)
+            continue;
+        gesammelt[k] = Abbildungsname(gesammelt[k], gruppenordner, stammverzeichnis, &ordner);
+        umbenannt.append({alt, gesammelt[k]});
+    }
+    return umbenannt;
 }

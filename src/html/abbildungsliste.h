@@ -22,3 +22,13 @@ QStringList Abbildungsliste_neu(const QString& rohtext, const QString& gruppenor
 // the album stale. An empty album follows every list.
 bool Album_folgt_Liste(const QStringList& liste, const QList<Albumbild>& bilder, const QString& gruppenordner,
                        const QString& stammverzeichnis);
+
+// The figures a gathering found under another name than the key's text gives
+// them (a variant ending taken for a missing file, such as the web copy of a
+// source moved into "Originale" by a build whose key was not saved). For
+// each entry of `gesammelt` that names another figure than the same entry of
+// `ausDemText`, the entry becomes the found file's name as the list stores
+// names, with the letters it has on disk, and the text's references that
+// name the figure are to name it so: the renamings, in list order.
+QList<Abbildungsumbenennung> Gefundene_Namen(const QStringList& ausDemText, QStringList& gesammelt,
+                                            const QString& gruppenordner, const QString& stammverzeichnis);

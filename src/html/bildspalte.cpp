@@ -78,13 +78,12 @@ int ganz(float wert)
     return int(std::floor(wert));
 }
 
-QString bildpfad(const Abbildungsstand& s, const QString& f)
+QString bildpfad(Abbildungsstand& s, const QString& f)
 {
-    const QString ff = Pfad::nativ(f);
     if (s.englisch) {
         if (const auto link = Linkdatei_lesen(f, s.gruppenordner, s.stammverzeichnis))
             return *link;
-        return QLatin1String("../bilder/") + f.toLower();
+        return Abbildungsadresse(s, f);
     }
     if (f.endsWith(QLatin1String(".TXT"), Qt::CaseInsensitive)) {
         if (const auto link = Linkdatei_lesen(f, s.gruppenordner, s.stammverzeichnis))
@@ -92,12 +91,10 @@ QString bildpfad(const Abbildungsstand& s, const QString& f)
     }
     if (Pfad::istAbsolut(f))
         return Pfad::dateiname(f);
-    if (ff.contains(QLatin1String("bilder/"), Qt::CaseInsensitive))
-        return QLatin1String("../../") + ff.toLower();
-    return QLatin1String("../bilder/") + ff.toLower();
+    return Abbildungsadresse(s, f);
 }
 
-QString zelle(const Abbildungsstand& s, const Gelistet& g, bool englisch)
+QString zelle(Abbildungsstand& s, const Gelistet& g, bool englisch)
 {
     const Albumbild& bild = s.bilder[g.nummer - 1];
     const QString f = s.liste.value(g.nummer - 1);

@@ -19,9 +19,6 @@ struct Bildmass
 };
 Bildmass Bildmass_berechnen(int hoehe, int breite, int spalte, bool eineAbbildung);
 
-// What the web-copy step did with a figure.
-enum class Webkopie { Fertig, Uebersprungen };
-
 // Fills the figure cell of row `k` (from 0) of `zeilen` (Bildspalte_erzeugen)
 // with the figures its lead text links as "[Abb." N "]" (N a figure with both
 // an entry in the figure list and a picture in the album): sized images in

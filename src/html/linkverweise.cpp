@@ -92,27 +92,31 @@ QString schluesselseite(QString ziel, const QString& linkname, const Verweiskont
     if (!gruppendatei(k, QStringLiteral("texte"), name + QLatin1String(".htm"), false))
         stil = k.englisch ? QLatin1String(" Style = \"color: rgb(0,128,128); text-decoration:none\"")
                           : QLatin1String(" Style = \"color: rgb(0,128,128); text-decoration: none\"");
-    return QLatin1String("<A HREF=\"../texte/") + Attribut(name.toLower()) + QLatin1String(".htm\"") + stil
-           + kZiel + ziel + kEnde;
+    // A page still to be written gets the lower-case name the page builder
+    // gives it; one there is linked by its name on disk.
+    const QString seite = name.toLower() + QLatin1String(".htm");
+    return QLatin1String("<A HREF=\"../texte/") + Attribut(gruppenname(k, QStringLiteral("texte"), seite, seite))
+           + u'"' + stil + kZiel + ziel + kEnde;
 }
 
-std::optional<QString> dokument(QString ziel, const QString& linkname)
+std::optional<QString> dokument(QString ziel, const QString& linkname, const Verweiskontext& k)
 {
     const QString name = ohneAnfuehrung(linkname);
     if (inAnfuehrung(linkname))
         ziel = name;
     const QString endung = ziel.right(4).toUpper();
-    QLatin1String ordner;
+    QString ordner;
     if (endung == QLatin1String(".HTM") || endung == QLatin1String("HTML"))
-        ordner = QLatin1String("../texte/");
+        ordner = QStringLiteral("texte");
     else if (endung == QLatin1String(".TXT") || endung == QLatin1String(".PDF") || endung == QLatin1String(".TIF")
              || endung == QLatin1String(".DOC"))
-        ordner = QLatin1String("../scans/");
+        ordner = QStringLiteral("scans");
     else if (endung == QLatin1String(".JPG") || endung == QLatin1String(".GIF"))
-        ordner = QLatin1String("../bilder/");
+        ordner = QStringLiteral("bilder");
     else
         return std::nullopt;
-    return QLatin1String("<A HREF=\"") + ordner + Attribut(name.toLower()) + u'"' + kZiel + ziel + kEnde;
+    return QLatin1String("<A HREF=\"../") + ordner + u'/' + Attribut(gruppenname(k, ordner, name, name.toLower()))
+           + u'"' + kZiel + ziel + kEnde;
 }
 
 // The replacement of one reference, or none when it stays as written.
@@ -131,7 +135,7 @@ std::optional<QString> ersatz(const QString& spanne, const QString& ziel, const 
         return Privatdatei(spanne, linkname, k);
     if (!linkname.contains(u'.'))
         return schluesselseite(ziel, linkname, k, anker);
-    return dokument(ziel, linkname);
+    return dokument(ziel, linkname, k);
 }
 
 } // namespace

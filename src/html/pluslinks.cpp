@@ -10,7 +10,15 @@ namespace Verweislaeufe {
 
 namespace {
 
-std::optional<QString> ersatz(const QString& spanne)
+// A key's page as it lies in "texte"; one still to be written under the
+// lower-case name the page builder gives it.
+QString seite(const Verweiskontext& k, const QString& name)
+{
+    const QString datei = name.toLower() + QLatin1String(".htm");
+    return gruppenname(k, QStringLiteral("texte"), datei, datei);
+}
+
+std::optional<QString> ersatz(const QString& spanne, const Verweiskontext& k)
 {
     const QString ziel = spanne.mid(3);
     if (Fuehrende_Zahl(ziel) != 0 || ziel.size() < 2)
@@ -24,26 +32,26 @@ std::optional<QString> ersatz(const QString& spanne)
     // A key page lies in "texte"; a framed body page in "tabellen" reaches it
     // only through the group folder, so "./" would lead nowhere there.
     if (!ziel.contains(u'.'))
-        return QLatin1String("<A HREF=\"../texte/") + Attribut(ziel.toLower())
-               + QLatin1String(".htm\" TARGET=\"_parent\"><B>&nbsp;&nbsp;&nbsp;") + spanne
+        return QLatin1String("<A HREF=\"../texte/") + Attribut(seite(k, ziel))
+               + QLatin1String("\" TARGET=\"_parent\"><B>&nbsp;&nbsp;&nbsp;") + spanne
                + QLatin1String("</B></A>");
     const QString endung = ziel.right(4).toUpper();
-    QLatin1String ordner;
+    QString ordner;
     if (endung == QLatin1String(".HTM") || endung == QLatin1String("HTML") || endung == QLatin1String(".TXT"))
-        ordner = QLatin1String("../texte/");
+        ordner = QStringLiteral("texte");
     else if (endung == QLatin1String(".PDF") || endung == QLatin1String(".TIF") || endung == QLatin1String(".DOC"))
-        ordner = QLatin1String("../scans/");
+        ordner = QStringLiteral("scans");
     else if (endung == QLatin1String(".JPG"))
-        ordner = QLatin1String("../bilder/");
+        ordner = QStringLiteral("bilder");
     else
         return std::nullopt;
-    return QLatin1String("<A HREF=\"") + ordner + Attribut(ziel.toLower())
+    return QLatin1String("<A HREF=\"../") + ordner + u'/' + Attribut(gruppenname(k, ordner, ziel, ziel.toLower()))
            + QLatin1String("\" TARGET=\"_parent\"><B>&nbsp;&nbsp;&nbsp;->") + ziel + QLatin1String("</B></A>");
 }
 
 } // namespace
 
-QString Pluslinks(const QString& text)
+QString Pluslinks(const QString& text, const Verweiskontext& k)
 {
     qsizetype p = text.indexOf(QLatin1String("+++"));
     if (p < 0)
@@ -57,7 +65,7 @@ QString Pluslinks(const QString& text)
         while (ende < n && !istEndzeichen(text[ende]))
             ++ende;
         const QString spanne = text.mid(p, ende - p);
-        const std::optional<QString> neu = ersatz(spanne);
+        const std::optional<QString> neu = ersatz(spanne, k);
         aus += QStringView(text).mid(rest, p - rest);
         aus += neu ? *neu : spanne;
         rest = ende;

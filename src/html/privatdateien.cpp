@@ -53,23 +53,27 @@ bool gleicherInhalt(const QString& a, const QString& b)
     return true;
 }
 
-// Puts the file `quelle` into `ordner` of the group as `datei`. An empty
-// result when it lies there now; otherwise why it does not.
-QString kopieren(const QString& quelle, const QString& ordner, const QString& datei, const Verweiskontext& k)
+// Puts the file `quelle` into `ordner` of the group as `datei`, or finds it
+// there under that name in another letter case (`ziel` then names the file
+// as it lies). An empty result when it lies there now; otherwise why it
+// does not.
+QString kopieren(const QString& quelle, const QString& ordner, const QString& datei, const Verweiskontext& k,
+                 QString& ziel)
 {
-    const std::optional<QString> ziel =
+    const std::optional<QString> pfad =
         Pfad::bleibtInnerhalb(k.kurzform)
             ? Pfad::imOrdner(k.stammverzeichnis, k.kurzform + u'/' + ordner + u'/' + datei, true)
             : std::nullopt;
-    if (!ziel)
+    if (!pfad)
         return QCoreApplication::translate("Verweise_HTML", "Der Ordner %1 fehlt.")
             .arg(Pfad::verbinden(Pfad::verbinden(k.stammverzeichnis, k.kurzform), ordner));
-    if (QFileInfo::exists(*ziel))
-        return gleicherInhalt(quelle, *ziel)
+    ziel = *pfad;
+    if (QFileInfo::exists(ziel))
+        return gleicherInhalt(quelle, ziel)
                    ? QString()
                    : QCoreApplication::translate("Verweise_HTML",
                                                  "In %1 liegt schon eine andere Datei dieses Namens.")
-                         .arg(Pfad::ordner(*ziel));
+                         .arg(Pfad::ordner(ziel));
     QFile lesen(quelle);
     if (!lesen.open(QIODevice::ReadOnly))
         return lesen.errorString();
@@ -77,10 +81,10 @@ QString kopieren(const QString& quelle, const QString& ordner, const QString& da
     if (lesen.error() != QFileDevice::NoError)
         return lesen.errorString();
     QString fehler;
-    if (!dateiSchreiben(*ziel, inhalt, &fehler))
+    if (!dateiSchreiben(ziel, inhalt, &fehler))
         return fehler;
     if (k.aenderungen)
-        k.aenderungen->angelegt << *ziel;
+        k.aenderungen->angelegt << ziel;
     return QString();
 }
 
@@ -95,16 +99,19 @@ std::optional<QString> Privatdatei(const QString& spanne, const QString& linknam
     const std::optional<QString> quelle = Pfad::aufloesen(name, k.stammverzeichnis);
     if (!quelle || !QFileInfo(*quelle).isFile())
         return std::nullopt;
-    const QString datei = Pfad::dateiname(name);
+    // The copy takes the file's name as it lies on disk.
+    QString datei = Pfad::dateiname(*quelle);
     const QString ordner = ordnerFuer(name);
+    QString ziel;
     const QString grund = Pfad::gueltigerDateiname(datei)
-                              ? kopieren(*quelle, ordner, datei, k)
+                              ? kopieren(*quelle, ordner, datei, k, ziel)
                               : QCoreApplication::translate("Verweise_HTML", "%1 ist kein gültiger Dateiname.").arg(datei);
     if (!grund.isEmpty()) {
         melden(k, QCoreApplication::translate("Verweise_HTML", "Die Datei %1 wurde nicht veröffentlicht.").arg(name)
                       + u'\n' + grund);
         return unveroeffentlicht(name);
     }
+    datei = Pfad::dateiname(ziel);
     // The key names the copy from now on; the punctuation behind the
     // reference stays in its sentence.
     if (k.aenderungen) {
@@ -112,7 +119,7 @@ std::optional<QString> Privatdatei(const QString& spanne, const QString& linknam
         k.aenderungen->rohtext.append({spanne, QLatin1String(">>>") + anfuehrung + datei + anfuehrung
                                                    + spanne.mid(3 + linkname.size())});
     }
-    return QLatin1String("<A HREF=\"../") + ordner + u'/' + Attribut(datei.toLower())
+    return QLatin1String("<A HREF=\"../") + ordner + u'/' + Attribut(datei)
            + QLatin1String("\" TARGET=\"_parent\"><B>") + datei + QLatin1String("</B></A>");
 }
 

@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 
 using namespace Seitenhilfen;
 
@@ -126,7 +127,16 @@ Seitenergebnis HTML_erzeugen(const Seitenauftrag& a)
     if (a.hatAlbum)
         abb.bilder = a.album;
     abb.aenderungen = &ergebnis.aenderungen;
-    Abbildungen_verlinken(text, abb);
+    // The links and the figure cells both pass each figure through the web
+    // copy; it is made once, before the first link to it is written.
+    QHash<int, Webkopie> webkopien;
+    const auto webkopie = [&abb, &webkopien](int nummer) {
+        auto gemacht = webkopien.constFind(nummer);
+        if (gemacht == webkopien.constEnd())
+            gemacht = webkopien.insert(nummer, Webkopie_anlegen(nummer, abb));
+        return *gemacht;
+    };
+    Abbildungen_verlinken(text, abb, webkopie);
     const auto abbrechen = [&ergebnis] {
         ergebnis.abgebrochen = true;
         return ergebnis;
@@ -168,8 +178,7 @@ Seitenergebnis HTML_erzeugen(const Seitenauftrag& a)
     for (int k = 1; k <= n; ++k) {
         Tabellenzeile& zeile = tabelle.zeilen[k - 1];
         Leitziffer_HTML(zeile, k, vk);
-        Bildspalte_erzeugen(tabelle.zeilen, k - 1, abb, a.einstellungen.Bildspalte,
-                            [&abb](int nummer) { return Webkopie_anlegen(nummer, abb); });
+        Bildspalte_erzeugen(tabelle.zeilen, k - 1, abb, a.einstellungen.Bildspalte, webkopie);
         if (k <= verbunden)
             laenge += zeile.laenge();
         if (!weiter(a, 250 + 450 * qint64(k) / n))

@@ -173,16 +173,24 @@ bool Veroeffentlichen(const QString& name, int modus)
            == Dialoge::Antwort::Ja;
 }
 
+std::optional<QString> Gruppendatei(const QString& stammverzeichnis, const QString& kurzform,
+                                    const QString& ordner, const QString& name, bool nichtLeer)
+{
+    if (kurzform.isEmpty() || !Pfad::bleibtInnerhalb(kurzform))
+        return std::nullopt;
+    const auto datei = Pfad::imOrdner(stammverzeichnis, kurzform + u'/' + ordner + u'/' + name);
+    if (!datei)
+        return std::nullopt;
+    const QFileInfo info(*datei);
+    if (!info.isFile() || (nichtLeer && info.size() == 0))
+        return std::nullopt;
+    return Pfad::dateiname(*datei);
+}
+
 bool Gruppendatei_vorhanden(const QString& stammverzeichnis, const QString& kurzform,
                             const QString& ordner, const QString& name, bool nichtLeer)
 {
-    if (kurzform.isEmpty() || !Pfad::bleibtInnerhalb(kurzform))
-        return false;
-    const auto datei = Pfad::imOrdner(stammverzeichnis, kurzform + u'/' + ordner + u'/' + name);
-    if (!datei)
-        return false;
-    const QFileInfo info(*datei);
-    return info.isFile() && (!nichtLeer || info.size() > 0);
+    return Gruppendatei(stammverzeichnis, kurzform, ordner, name, nichtLeer).has_value();
 }
 
 namespace {

@@ -55,6 +55,9 @@ QString Ankername(const QString& name);
 // no file.
 bool Gruppendatei_vorhanden(const QString& stammverzeichnis, const QString& kurzform,
                             const QString& ordner, const QString& name, bool nichtLeer = false);
+// The same file's name as it lies on disk; none when it is not there.
+std::optional<QString> Gruppendatei(const QString& stammverzeichnis, const QString& kurzform,
+                                    const QString& ordner, const QString& name, bool nichtLeer = false);
 
 // Whether a file from the author's disk goes into the published tree (a
 // private file a key links, a figure outside the base directory): `modus` 2

@@ -41,7 +41,7 @@ Ergebnis seiteVerlinken(QString& text, qsizetype kopfende, QString datei, Herkun
     if (stelle < 0)
         return Ergebnis::NichtGenannt;
     text.replace(stelle, name.size(),
-                 QLatin1String("<A HREF=\"../texte/") + datei.toLower() + QLatin1String("\">") + name
+                 QLatin1String("<A HREF=\"../texte/") + datei + QLatin1String("\">") + name
                      + QLatin1String("</A>"));
     return Ergebnis::Verlinkt;
 }

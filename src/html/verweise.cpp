@@ -3,6 +3,7 @@
 #include "html/seitenhilfen.h"
 #include "html/verweislaeufe.h"
 
+#include <QFileInfo>
 #include <QStringList>
 
 using namespace Seitenhilfen;
@@ -19,6 +20,15 @@ bool gruppendatei(const Verweiskontext& k, const QString& ordner, const QString&
     const bool da = Gruppendatei_vorhanden(k.stammverzeichnis, k.kurzform, ordner, name, nichtLeer);
     k.gefunden->insert(schluessel, da);
     return da;
+}
+
+QString gruppenname(const Verweiskontext& k, const QString& ordner, const QString& name, const QString& sonst)
+{
+    if (k.kurzform.isEmpty() || !Pfad::bleibtInnerhalb(k.kurzform) || !Pfad::bleibtInnerhalb(name)
+        || Pfad::nativ(name).contains(u'/'))
+        return sonst;
+    const auto datei = k.ordnerabbild->imOrdner(k.stammverzeichnis, k.kurzform + u'/' + ordner + u'/' + name);
+    return datei && QFileInfo(*datei).isFile() ? Pfad::dateiname(*datei) : sonst;
 }
 
 void melden(const Verweiskontext& k, const QString& text)
@@ -99,6 +109,14 @@ private:
         return Verweislaeufe::gruppendatei(m_k, ordner, name, nichtLeer);
     }
 
+    // The page `name` in "texte" as it lies on disk; one still to be
+    // written under the name `sonst`.
+    QString seite(const QString& name, const QString& sonst) const
+    {
+        return Verweislaeufe::gruppenname(m_k, QStringLiteral("texte"), name + QLatin1String(".htm"),
+                                          sonst + QLatin1String(".htm"));
+    }
+
     QString oeffnen() const
     {
         return m_k.englisch ? QLatin1String("</P>") + kAbsatz : QString(kAbsatz);
@@ -123,16 +141,15 @@ private:
         const qsizetype sstr = ziel.indexOf(QLatin1String("s.str"));
         if (sstr >= 0)
             ziel.truncate(sstr + 1);
-        const bool seite = vorhanden(QStringLiteral("texte"), ziel + QLatin1String(".htm"), true);
-        if (!seite) {
+        if (!vorhanden(QStringLiteral("texte"), ziel + QLatin1String(".htm"), true)) {
             if (m_k.englisch)
                 return oeffnen() + QLatin1String("<SPAN STYLE=\"color: rgb(0,128,128);\">") + kEinzug
                        + QLatin1String("...") + ziel + QLatin1String("</B></SPAN>");
             return oeffnen() + kEinzug + QLatin1String("...") + ziel + QLatin1String("</B>");
         }
         const QString verweis = kEinzug + QLatin1String("<A name = \"") + Attribut(ziel)
-                                + QLatin1String("\" HREF=\"../texte/") + Attribut(ziel.toLower())
-                                + QLatin1String(".htm\" TARGET=\"_parent\">...") + ziel;
+                                + QLatin1String("\" HREF=\"../texte/") + Attribut(seite(ziel, ziel.toLower()))
+                                + QLatin1String("\" TARGET=\"_parent\">...") + ziel;
         return oeffnen() + verweis
                + (m_k.englisch ? QLatin1String("</B></A>") : QLatin1String("</A></B>"));
     }
@@ -163,17 +180,17 @@ private:
                                     ? QLatin1String("sp. n. (") + ziel.mid(3) + u')'
                                     : ziel;
         const QString seitenname = m_stamm + u'_' + ziel;
-        const bool seite = vorhanden(QStringLiteral("texte"), seitenname + QLatin1String(".htm"), false);
+        const bool seiteDa = vorhanden(QStringLiteral("texte"), seitenname + QLatin1String(".htm"), false);
         const QString verweis = QLatin1String("<A HREF=\"../texte/")
-                                + Attribut(m_stamm.toLower() + u'_' + ziel)
-                                + QLatin1String(".htm\" TARGET=\"_parent\">");
+                                + Attribut(seite(seitenname, m_stamm.toLower() + u'_' + ziel))
+                                + QLatin1String("\" TARGET=\"_parent\">");
         if (m_k.englisch) {
-            if (seite)
+            if (seiteDa)
                 return verweis + QLatin1String("<B>") + gezeigt + QLatin1String("</B></A>");
             return oeffnen() + karte(ziel, nummer) + kEinzug + QLatin1String("...") + gezeigt
                    + QLatin1String("</B>");
         }
-        if (seite)
+        if (seiteDa)
             return oeffnen() + karte(ziel, nummer) + verweis + kEinzug + QLatin1String("...") + gezeigt
                    + QLatin1String("</B></A>");
         return oeffnen() + karte(ziel, nummer) + kEinzug
@@ -208,7 +225,7 @@ QString Verweise_HTML(const QString& teil, const Verweiskontext& kontext)
     QString text = Ergebnislauf(kontext).lauf(teil.left(ende));
     QStringList schluessel;
     text = Verweislaeufe::Linkverweise(text, kontext, schluessel);
-    text = Verweislaeufe::Pluslinks(text);
+    text = Verweislaeufe::Pluslinks(text, kontext);
     if (!kontext.englisch) {
         text = Verweislaeufe::Fettspannen(text);
         text = Verweislaeufe::Suchspannen(text);

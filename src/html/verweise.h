@@ -1,6 +1,7 @@
 #pragma once
 
 #include "html/seitenauftrag.h"
+#include "platform/pfad.h"
 
 #include <QHash>
 #include <QString>
@@ -20,6 +21,9 @@ struct Verweiskontext
     // What one build found out about the group's pages and maps, so a name
     // that many results name is looked up once.
     std::shared_ptr<QHash<QString, bool>> gefunden = std::make_shared<QHash<QString, bool>>();
+    // The group folders' names, read once per build: a link names a file as
+    // it lies on disk.
+    std::shared_ptr<Pfad::Ordnerabbild> ordnerabbild = std::make_shared<Pfad::Ordnerabbild>();
     bool verweisLang = false;   // a web link shows its address's host, else `kurztext`
     QString kurztext = QStringLiteral("hier");
     int privatModus = 0;        // private files: 0 never published, 2 always, else asked

@@ -29,6 +29,10 @@ inline bool istEndzeichen(QChar c)
 // `nichtLeer`: and holds something), looked up once per build.
 bool gruppendatei(const Verweiskontext& k, const QString& ordner, const QString& name, bool nichtLeer);
 
+// The file `name` of the group's folder `ordner` as it lies on disk, found
+// letter case aside; `sonst` when the folder holds no file of that name.
+QString gruppenname(const Verweiskontext& k, const QString& ordner, const QString& name, const QString& sonst);
+
 // A message of the build, shown when the build is done.
 void melden(const Verweiskontext& k, const QString& text);
 
@@ -48,7 +52,7 @@ QString Linkverweise(const QString& text, const Verweiskontext& k, QStringList& 
 std::optional<QString> Privatdatei(const QString& spanne, const QString& linkname, const Verweiskontext& k);
 
 // "+++" links.
-QString Pluslinks(const QString& text);
+QString Pluslinks(const QString& text, const Verweiskontext& k);
 
 // Bold spans (139 … 155) and web-search spans (183 … 183).
 QString Fettspannen(const QString& text);

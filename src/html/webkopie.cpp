@@ -19,14 +19,6 @@ bool innerhalb(const QString& pfad, const QString& stammverzeichnis)
     return !stamm.isEmpty() && echt.startsWith(stamm + u'/');
 }
 
-// `endung` (with its digits) in lower case when `name` ends in a lower-case
-// extension, else in upper case.
-QString endungWie(const QString& name, const QString& endung)
-{
-    const QString alt = name.right(3);
-    return alt == alt.toLower() && alt != alt.toUpper() ? endung.toLower() : endung.toUpper();
-}
-
 QString melden(const QString& text)
 {
     return text + QLatin1String("\r\nRoutine Webkopie_anlegen");
@@ -106,6 +98,8 @@ Webkopie Webkopie_anlegen(int nummer, Abbildungsstand& s)
     if (!vonDatei && !(kopie && QFileInfo(*kopie).isFile()))
         return Webkopie::Uebersprungen;
     const QString quelle = vonDatei ? *datei : *kopie;
+    // Every new name is made from the source's name as it lies on disk.
+    const QString aufDerPlatte = Pfad::dateiname(quelle);
 
     Picbuf pb;
     pb.Dateiname = quelle;
@@ -124,19 +118,21 @@ Webkopie Webkopie_anlegen(int nummer, Abbildungsstand& s)
     if (tiefe == 0)
         tiefe = pb.bild().depth();
     const bool jpeg = tiefe >= 24;
-    // The copy's file ending has the letter case of its source's: pages link
-    // a figure by its name in lower case, and a lower-case file keeps it.
-    const QString art = endungWie(dateiname, jpeg ? QStringLiteral(".JPG") : QStringLiteral(".GIF"));
     if (!jpeg && tiefe < 4)
         pb.Bildinhalt(vierBit(pb.bild()));
 
-    const QString stamm = dateiname.left(dateiname.size() - 4);
-    QString x = art;
-    for (int zaehler = 1; Pfad::eintrag(*ordner, stamm + x); ++zaehler)
-        x = QString::number(zaehler) + art;
+    // "x.tif" gives "x.jpg", "X.TIF" gives "X.JPG"; a name taken in any
+    // letter case gives the next counter, so that no two files of the
+    // folder differ only in case.
+    const QString art = Pfad::abgeleitet(aufDerPlatte, jpeg ? QStringLiteral("jpg") : QStringLiteral("gif"));
+    const qsizetype punkt = art.lastIndexOf(u'.');
+    const QString stamm = art.left(punkt);
+    QString name = art;
+    for (int zaehler = 1; Pfad::eintrag(*ordner, name); ++zaehler)
+        name = stamm + QString::number(zaehler) + art.mid(punkt);
 
     // The copy first: a failed save leaves every name as it was.
-    pb.Dateiname = Pfad::verbinden(*ordner, stamm + x);
+    pb.Dateiname = Pfad::verbinden(*ordner, name);
     pb.Dateityp = jpeg ? Bildtyp::JPG : Bildtyp::GIF;
     pb.Kompression = 0;
     try {
@@ -151,12 +147,14 @@ Webkopie Webkopie_anlegen(int nummer, Abbildungsstand& s)
     // after this point leaves it where the key and its album find it.
     if (vonDatei) {
         const QString ablage = originale ? *originale : Pfad::verbinden(*ordner, QStringLiteral("Originale"));
-        s.aenderungen->originale.append({*datei, kopie ? *kopie : Pfad::verbinden(ablage, dateiname)});
+        s.aenderungen->originale.append({*datei, kopie ? *kopie : Pfad::verbinden(ablage, aufDerPlatte)});
     }
 
+    // The list entry keeps its folders; its file name is the copy's.
     const QString alterEintrag = s.liste[nummer - 1];
-    bild.Dateiname = bild.Dateiname.left(bild.Dateiname.size() - 4) + x;
-    bild.Pfad = bild.Pfad.left(bild.Pfad.size() - 4) + x;
-    s.umbenennen(nummer, alterEintrag.left(alterEintrag.size() - 4) + endungWie(alterEintrag, x), nummer, bild);
+    const QString neuerEintrag = alterEintrag.left(alterEintrag.size() - Pfad::dateiname(alterEintrag).size()) + name;
+    bild.Dateiname = name;
+    bild.Pfad = pb.Dateiname;
+    s.umbenennen(nummer, neuerEintrag, nummer, bild);
     return Webkopie::Fertig;
 }

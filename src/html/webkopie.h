@@ -7,14 +7,16 @@
 // The web copy of figure `nummer` (Webkopie_anlegen): a ".PCX" or ".TIF"
 // figure below the base directory, which browsers cannot show, is written as
 // a JPEG (24 bits per pixel or more in its file) or a GIF (fewer; below 4
-// bits as a 16-colour GIF) beside it, named by the figure less its extension
-// and ".JPG"/".GIF", or with a counter 1, 2, ... before the extension when
-// that name is taken. The copy is written first; then the figure takes the
-// copy's name in the figure list, the picture record and every reference of
-// the raw text, and its source is noted to move into the folder "Originale"
-// beside it once the pages are written (Originale_ablegen). A figure whose
-// file is gone is loaded from its kept source in "Originale". Uebersprungen
-// when neither is there. A failed load or save is reported in the build's
+// bits as a 16-colour GIF) beside it. Its name is the source's as it lies on
+// disk with the new ending in the letter case of the old one (Pfad::abgeleitet:
+// "x.tif" gives "x.jpg", "X.TIF" "X.JPG"), or with a counter 1, 2, ... before
+// the ending when the folder holds that name in any case. The copy is written
+// first; then the figure takes the copy's name in the figure list, the
+// picture record and every reference of the raw text, and its source is
+// noted to move, under its own name, into the folder "Originale" beside it
+// once the pages are written (Originale_ablegen). A figure whose file is
+// gone is loaded from its kept source in "Originale". Uebersprungen when
+// neither is there. A failed load or save is reported in the build's
 // messages and leaves the figure as it was. A number without both a list
 // entry and a picture has nothing to convert.
 Webkopie Webkopie_anlegen(int nummer, Abbildungsstand& stand);

@@ -188,9 +188,9 @@ private:
         const QLatin1String trenner(" - ");
         const auto name = [&](const QString& ziel, const QString& gezeigt, bool mitTrenner) {
             const QString nach = mitTrenner ? QString(trenner) : QString();
-            if (Gruppendatei_vorhanden(m_k.stammverzeichnis, m_k.kurzform, QStringLiteral("texte"),
-                                       ziel + QLatin1String(".htm"))) {
-                const QString datei = Attribut(ziel.toLower()) + QLatin1String(".htm\"");
+            if (const auto seite = Gruppendatei(m_k.stammverzeichnis, m_k.kurzform, QStringLiteral("texte"),
+                                                ziel + QLatin1String(".htm"))) {
+                const QString datei = Attribut(*seite) + u'"';
                 zelle += QLatin1String("<A HREF=\"../texte/") + datei
                          + QLatin1String(" TARGET=\"_parent\"><B>") + gezeigt + QLatin1String("</B></A>") + nach;
                 m_t.kopfnamen += QLatin1String("<A HREF=\"") + datei + QLatin1String("><B>") + gezeigt

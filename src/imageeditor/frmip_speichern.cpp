@@ -88,7 +88,11 @@ Ergebnis frmIP::mnuFileSaveImageAs_Click()
     const Bild_Eintrag& bild = tabelle.eintrag(m_tag).Bilddaten;
     QString vorschlag;
     if (!istPlatzhalterbild()) {
-        vorschlag = bild.Dateiname;
+        // The record may name the file in other letters than it has (a key's
+        // reference, an album of an earlier version): the proposal is the
+        // file's own name, so that taking it writes that file again.
+        const std::optional<QString> datei = bilddatei();
+        vorschlag = datei ? Pfad::dateiname(*datei) : bild.Dateiname;
     } else {
         vorschlag = Notizname(frmID::Zeile());
         if (vorschlag.isEmpty()) {
@@ -104,6 +108,9 @@ Ergebnis frmIP::mnuFileSaveImageAs_Click()
     // A name typed without extension is written as PCX.
     if (Speicherendung(ziel).isEmpty())
         ziel += QStringLiteral(".pcx");
+    // A name that differs from a file of the folder only in letter case
+    // names that file: it is written again, not joined by a second one.
+    ziel = Pfad::aufloesen(ziel, QString(), true).value_or(ziel);
     return optionen({m_pbfIP->bild(), ziel, QFileInfo(ziel).fileName(), false, true});
 }
 

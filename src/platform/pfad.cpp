@@ -219,6 +219,26 @@ QString abgeleitet(const QString& quelle, const QString& endung)
     return davor + stamm + QLatin1Char('.') + inSchreibweise(endung, vorbild);
 }
 
+QString wieGefunden(const QString& geschrieben, const QString& gefunden)
+{
+    const QStringList platte = segmente(gefunden);
+    QString ergebnis = geschrieben;
+    qsizetype ende = ergebnis.size();
+    for (qsizetype i = platte.size() - 1; i >= 0; --i) {
+        while (ende > 0 && istTrenner(ergebnis.at(ende - 1)))
+            --ende;
+        qsizetype anfang = ende;
+        while (anfang > 0 && !istTrenner(ergebnis.at(anfang - 1)))
+            --anfang;
+        const QString teil = ergebnis.mid(anfang, ende - anfang);
+        if (teil.isEmpty() || teil.compare(platte.at(i), Qt::CaseInsensitive) != 0)
+            break;
+        ergebnis.replace(anfang, ende - anfang, platte.at(i));
+        ende = anfang;
+    }
+    return ergebnis;
+}
+
 bool bleibtInnerhalb(const QString& name)
 {
     if (name.isEmpty() || istAbsolut(name))

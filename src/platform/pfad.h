@@ -75,6 +75,13 @@ std::optional<QString> abbildung(const QString& eintrag, const QString& gruppeno
 // Only the last segment changes.
 QString abgeleitet(const QString& quelle, const QString& endung);
 
+// `geschrieben`, a name that was looked up and found as the file `gefunden`,
+// written as the file stands on disk: from its last segment backwards, each
+// segment that equals the one of `gefunden` ignoring case takes its letters;
+// the first that does not, and everything before it (a drive, a base
+// directory the name was mapped onto), stays as written, separators too.
+QString wieGefunden(const QString& geschrieben, const QString& gefunden);
+
 // True when the relative name has no absolute start and no ".." segment.
 bool bleibtInnerhalb(const QString& name);
 

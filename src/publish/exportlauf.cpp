@@ -29,11 +29,6 @@ struct Text
     Q_DECLARE_TR_FUNCTIONS(Exportlauf)
 };
 
-QString klein(const QString& relativpfad)
-{
-    return Pfad::nativ(relativpfad).toLower();
-}
-
 // The part of a list path after its first folder ("NAME.TXT" of "ASCII\NAME.TXT").
 QString ohneOrdner(const QString& relativpfad)
 {
@@ -99,17 +94,24 @@ private:
         QString grund;
     };
 
-    // The file below `ordner` that `relativ` names, when it exists.
-    void aufnehmen(const QString& ordner, const QString& relativ, const QString& ziel, const QString& eintrag,
-                   Exportdatei::Art dateiart = Exportdatei::Art::Kopie, const QString& seite = QString())
+    // The file below `ordner` that `relativ` names, when it exists: it goes
+    // to `praefix` and the name it has below `ordner`, whatever letters the
+    // list writes it in. A key's page (`seite`) is listed by that name too.
+    void aufnehmen(const QString& ordner, const QString& relativ, const QString& praefix, const QString& eintrag,
+                   Exportdatei::Art dateiart = Exportdatei::Art::Kopie, bool seite = false)
     {
-        if (relativ.isEmpty() || !Pfad::bleibtInnerhalb(relativ) || !Pfad::bleibtInnerhalb(ziel))
+        if (relativ.isEmpty() || !Pfad::bleibtInnerhalb(relativ) || !Pfad::bleibtInnerhalb(praefix + relativ))
             return;
-        const std::optional<QString> quelle = m_abbild.imOrdner(ordner, Pfad::nativ(relativ));
-        if (!quelle || !QFileInfo(*quelle).isFile() || m_ziele.contains(ziel))
+        const QString nativ = Pfad::nativ(relativ);
+        const std::optional<QString> quelle = m_abbild.imOrdner(ordner, nativ);
+        if (!quelle || !QFileInfo(*quelle).isFile())
+            return;
+        const QString ziel = praefix + Pfad::wieGefunden(nativ, *quelle);
+        if (m_ziele.contains(ziel))
             return;
         m_ziele.insert(ziel);
-        m_plan.dateien.append(Exportdatei{*quelle, ziel, QFileInfo(*quelle).size(), dateiart, seite, eintrag, {}});
+        m_plan.dateien.append(Exportdatei{*quelle, ziel, QFileInfo(*quelle).size(), dateiart,
+                                          seite ? Pfad::dateiname(ziel) : QString(), eintrag, {}});
     }
 
     // A linked file below the base directory, under the name the page gives;
@@ -149,7 +151,7 @@ private:
         return Text::tr("%1: abgewiesen, kein Dateiname in seinem Ordner").arg(link);
     }
 
-    QString imGruppenordner(const QString& relativ) const { return a.kurzform + QLatin1Char('/') + klein(relativ); }
+    QString gruppe() const { return a.kurzform + QLatin1Char('/'); }
 
     void text(const QString& e)
     {
@@ -157,15 +159,15 @@ private:
             return;
         if (!endetAuf(e, ".txt")) {
             if (!hochladen)
-                aufnehmen(a.quellordner, e, imGruppenordner(e), e);
+                aufnehmen(a.quellordner, e, gruppe(), e);
             return;
         }
         if (!hochladen && a.art != 0)
-            aufnehmen(a.quellordner, e, imGruppenordner(e), e, Exportdatei::Art::OhneKlammern);
+            aufnehmen(a.quellordner, e, gruppe(), e, Exportdatei::Art::OhneKlammern);
         if (hochladen || a.art != 1) {
             const QString seite = seitenname(e);
             const QString rel = QLatin1String("texte/") + seite;
-            aufnehmen(a.quellordner, rel, imGruppenordner(rel), e, Exportdatei::Art::Kopie, seite.toLower());
+            aufnehmen(a.quellordner, rel, gruppe(), e, Exportdatei::Art::Kopie, true);
             seiteLesen(m_abbild.imOrdner(a.quellordner, rel), QStringLiteral("texte"));
             if (a.frames || a.englisch) {
                 if (!hochladen) {
@@ -290,7 +292,7 @@ private:
     void rahmenseite(const QString& name, const QString& eintrag)
     {
         const QString rel = QLatin1String("tabellen/") + name;
-        aufnehmen(a.quellordner, rel, imGruppenordner(rel), eintrag);
+        aufnehmen(a.quellordner, rel, gruppe(), eintrag);
     }
 
     bool kartenart(const QString& e) const
@@ -307,7 +309,7 @@ private:
         if (!kartenart(e))
             return;
         const qsizetype vorher = m_plan.dateien.size();
-        aufnehmen(a.quellordner, e, imGruppenordner(e), e, kartendatei());
+        aufnehmen(a.quellordner, e, gruppe(), e, kartendatei());
         if (m_plan.dateien.size() > vorher)
             kartenbilder(m_plan.dateien.last().quelle);
     }
@@ -344,7 +346,7 @@ private:
             if (ordner != QLatin1String("bilder") && ordner != QLatin1String("scans"))
                 return;
         }
-        aufnehmen(a.quellordner, e, imGruppenordner(e), e);
+        aufnehmen(a.quellordner, e, gruppe(), e);
     }
 
     void fundort(const QString& e)
@@ -352,7 +354,7 @@ private:
         if (e.isEmpty() || e.contains(QLatin1Char('/')) || e.contains(QLatin1Char('\\')))
             return;
         const QString fundorte = Pfad::verbinden(a.stammverzeichnis, QStringLiteral("fundorte"));
-        aufnehmen(fundorte, e, QLatin1String("fundorte/") + e.toLower(), e);
+        aufnehmen(fundorte, e, QStringLiteral("fundorte/"), e);
     }
 
     // The shared files once a page links one of them (the script opens the

@@ -62,7 +62,7 @@ enum class Planart
 struct Einzelseite
 {
     QString pfad;
-    QString name;   // lower case
+    QString name;   // as the page's file is named
 };
 
 struct Laufplan
@@ -144,7 +144,7 @@ struct Laufergebnis
     Ende ende = Ende::Fertig;
     int gesendet = 0;          // files copied or sent
     QStringList fehler;        // one line per failure
-    QStringList seiten;        // the key pages sent, lower case
+    QStringList seiten;        // the key pages sent, by their names on disk
 };
 
 // The local copy into the tree below `ziel` (the base folder of the tree).

@@ -486,7 +486,7 @@ void frmExport::Verzeichnis_erstellen(QString name)
 
 bool frmExport::Datei_uebertragen(const QString& lokalerPfad, int& zaehler, int pauseMs)
 {
-    const QString name = Pfad::dateiname(lokalerPfad).toLower();
+    const QString name = Pfad::dateiname(lokalerPfad);
     if (name.isEmpty())
         return false;
     status(tr("Übertrage Datei..."));

@@ -16,7 +16,7 @@ class FtpSitzung;
 struct Nurtextauftrag
 {
     QString seite;              // the local page as the text's record names it
-    QString seitenname;         // its name on the server, lower case
+    QString seitenname;         // its name on the server: the name of its file
     QString gruppenordner;      // the key's group folder: frame pages, maps, figures, scans
     QString kurzform;           // the current group: its folder on the server
     QString stammverzeichnis;   // assets, locality pictures, other groups' figures

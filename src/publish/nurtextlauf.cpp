@@ -3,6 +3,7 @@
 #include "editions/edition.h"
 #include "platform/dialoge.h"
 #include "platform/ftpsitzung.h"
+#include "platform/pfad.h"
 #include "publish/ftpanmeldung.h"
 #include "publish/nurtext.h"
 #include "publish/serverliste.h"
@@ -32,11 +33,12 @@ Nurtextauftrag auftragFuer(const Textfenster_Eintrag& e)
     Nurtextauftrag a;
     a.englisch = Edition::aktuell().englisch();
     a.seite = Seitenpfad_fuer(e);
-    // Only the server's name is lower case: the record keeps the author's.
-    a.seitenname = (a.englisch ? HTML_Name_fuer(e.Dateiname) : e.HTML_Name).toLower();
     a.gruppenordner = e.Gruppenordner;
     a.kurzform = Aktueller_Gruppeneintrag().Kurzform;
     a.stammverzeichnis = Einstellungen.Stammverzeichnis;
+    // The server gets the page under the name its file has.
+    const std::optional<QString> datei = Pfad::aufloesen(a.seite, a.stammverzeichnis);
+    a.seitenname = datei ? Pfad::dateiname(*datei) : (a.englisch ? HTML_Name_fuer(e.Dateiname) : e.HTML_Name);
     a.webpfad = Einstellungen.Webpfad;
     a.frames = Einstellungen.Frames_ein;
     return a;

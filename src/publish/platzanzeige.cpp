@@ -37,8 +37,9 @@ Platzanzeige platz_zeigen(const Exportlisten& listen, const QString& quellordner
             if (kopie && QFileInfo(*kopie).lastModified() >= QFileInfo(*quelle).lastModified())
                 return;
         }
+        // The lists write names as the key does; the dialog shows the files.
         const qsizetype trenner = e.Relativpfad.indexOf(QLatin1Char('\\'));
-        const QString name = e.Relativpfad.mid(trenner + 1);
+        const QString name = Pfad::wieGefunden(e.Relativpfad.mid(trenner + 1), *quelle);
         const bool text = e.Relativpfad.startsWith(textpraefix, Qt::CaseInsensitive);
         if (text)
             anzeige.texte.append(name);

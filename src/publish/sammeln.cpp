@@ -151,14 +151,22 @@ QList<Bildverweis> Bildverweise(const QByteArray& karte, bool kml, const QString
     return verweise;
 }
 
+// The name of the locality picture a reference names as it stands in the
+// base directory's "fundorte"; empty when there is no such file.
+QString aufDerPlatte(Pfad::Ordnerabbild& ordner, const QString& fundorte, const Bildverweis& v)
+{
+    const std::optional<QString> bild = v.name.isEmpty() ? std::nullopt : ordner.imOrdner(fundorte, v.name);
+    return bild && QFileInfo(*bild).isFile() ? Pfad::dateiname(*bild) : QString();
+}
+
 // A reference the server copy of a map must name differently: a local path,
-// or a picture name that the server, which gets it in lower case, would not
-// find.
-bool umzuschreiben(const Bildverweis& v)
+// or a picture name in other letters than the picture `platte` has, which
+// the server gets under its own name.
+bool umzuschreiben(const Bildverweis& v, const QString& platte)
 {
     if (v.name.isEmpty())
         return false;
-    return v.art == Bildverweis::Art::Lokal || (v.art == Bildverweis::Art::Server && v.name != v.name.toLower());
+    return v.art == Bildverweis::Art::Lokal || (v.art == Bildverweis::Art::Server && !platte.isEmpty() && v.name != platte);
 }
 
 QString entitaetenAufloesen(QString wert)
@@ -479,17 +487,17 @@ private:
         Kartenform form = Kartenform::Unveraendert;
         for (const Bildverweis& v : Bildverweise(karte, kml, a.stammverzeichnis, a.webpfad)) {
             const bool lokal = v.art != Bildverweis::Art::Server;
-            const QString name = v.name.toLower();
-            const std::optional<QString> bild =
-                name.isEmpty() ? std::nullopt : m_abbild.imOrdner(fundorte, name);
-            const bool da = bild && QFileInfo(*bild).isFile();
+            const QString name = aufDerPlatte(m_abbild, fundorte, v);
+            const bool da = !name.isEmpty();
             if (lokal && !da) {
                 form = Kartenform::Gesperrt;   // no local path may leave the machine
-            } else if (umzuschreiben(v) && form == Kartenform::Unveraendert) {
+            } else if (umzuschreiben(v, name) && form == Kartenform::Unveraendert) {
                 form = Kartenform::Umschreiben;
             }
-            if (da && !gelistet(m_fundorte, name))
-                aufnehmen(l.Fundortliste, m_fundorte, Exporteintrag{name, QString(), Dateilaenge_von(*bild)}, name);
+            if (da && !gelistet(m_fundorte, name)) {
+                const QString bild = Pfad::verbinden(fundorte, name);
+                aufnehmen(l.Fundortliste, m_fundorte, Exporteintrag{name, QString(), Dateilaenge_von(bild)}, name);
+            }
         }
         return form;
     }
@@ -587,14 +595,17 @@ QByteArray Karte_umschreiben(const QByteArray& karte, bool kml, const QString& s
                              const QString& webpfad)
 {
     const QByteArray server = kodiert(webpfad + QLatin1String("fundorte/"), kml);
+    const QString fundorte = Pfad::verbinden(stammverzeichnis, QStringLiteral("fundorte"));
+    Pfad::Ordnerabbild ordner;
     QByteArray ergebnis;
     qsizetype bis = 0;
     for (const Bildverweis& v : Bildverweise(karte, kml, stammverzeichnis, webpfad)) {
-        if (!umzuschreiben(v))
+        const QString platte = aufDerPlatte(ordner, fundorte, v);
+        if (!umzuschreiben(v, platte))
             continue;
         const QByteArray name = kodiert(v.name, kml);
         ergebnis += karte.mid(bis, v.anfang - bis);
-        ergebnis += server + kodiert(v.name.toLower(), kml);
+        ergebnis += server + kodiert(platte.isEmpty() ? v.name : platte, kml);
         bis = v.anfang + v.ordnerLaenge + name.size();
     }
     ergebnis += karte.mid(bis);
@@ -637,17 +648,19 @@ Kartenstand karteLesen(const QString& karte, const QString& stammverzeichnis, co
         return std::any_of(schonGelistet.cbegin(), schonGelistet.cend(), gleich)
                || std::any_of(stand.bilder.cbegin(), stand.bilder.cend(), gleich);
     };
+    Pfad::Ordnerabbild ordner;
     for (const Bildverweis& v : Bildverweise(stand.inhalt, stand.kml, stammverzeichnis, webpfad)) {
-        const QString name = v.name.toLower();
-        const std::optional<QString> bild = name.isEmpty() ? std::nullopt : Pfad::imOrdner(fundorte, name);
-        const bool da = bild && QFileInfo(*bild).isFile();
+        const QString name = aufDerPlatte(ordner, fundorte, v);
+        const bool da = !name.isEmpty();
         if (v.art != Bildverweis::Art::Server && !da) {
             stand.gesperrt = v.name.isEmpty() ? QStringLiteral("?") : v.name;
             return stand;
         }
-        stand.umschreiben = stand.umschreiben || umzuschreiben(v);
-        if (da && !gelistet(name))
-            stand.bilder.append(Exporteintrag{name, *bild, Dateilaenge_von(*bild), Kartenform::Unveraendert});
+        stand.umschreiben = stand.umschreiben || umzuschreiben(v, name);
+        if (da && !gelistet(name)) {
+            const QString bild = Pfad::verbinden(fundorte, name);
+            stand.bilder.append(Exporteintrag{name, bild, Dateilaenge_von(bild), Kartenform::Unveraendert});
+        }
     }
     return stand;
 }
@@ -670,7 +683,7 @@ Kartenvorbereitung Fundortdatei_vorbereiten(const QString& karte, const QString&
     Fundortdateien += stand.bilder;
     if (!stand.umschreiben)
         return ergebnis;
-    const QString kopie = Pfad::verbinden(arbeitsordner, Pfad::dateiname(karte).toLower());
+    const QString kopie = Pfad::verbinden(arbeitsordner, Pfad::dateiname(karte));
     QString fehler;
     if (!dateiSchreiben(kopie, Karte_umschreiben(stand.inhalt, stand.kml, stammverzeichnis, webpfad), &fehler)) {
         ergebnis.pfad.clear();

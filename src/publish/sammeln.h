@@ -16,14 +16,14 @@
 enum class Kartenform
 {
     Unveraendert,   // every picture is named by its server address: sent as it is
-    Umschreiben,    // local picture paths, or names not in lower case: a copy in the
-                    // server form is sent (Karte_umschreiben)
+    Umschreiben,    // local picture paths, or names in other letters than the pictures
+                    // have: a copy in the server form is sent (Karte_umschreiben)
     Gesperrt        // a local path names a missing picture or lies elsewhere: not sent
 };
 
 // One file to publish. Relativpfad is below the key's group folder ("ASCII\X.TXT",
 // "BILDER\A.JPG", "googl\k.kml") or, for a locality picture, its bare
-// lower-case name below the base directory's "fundorte" folder.
+// name below the base directory's "fundorte" folder, as it stands there.
 struct Exporteintrag
 {
     QString Relativpfad;
@@ -101,9 +101,10 @@ QStringList Abbildungen_finden(const QByteArray& text);
 // A map file with its local picture paths replaced by the server form
 // (webpfad + "fundorte/"), for the copy that is sent. `kml` chooses the quote
 // of the references (double for ".kml", single for ".txt"). Locality
-// pictures go to the server under lower-case names, so every picture the copy
-// names, local or already in the server form, is named in lower case: a
-// case-sensitive server finds it.
+// pictures go to the server under the names they have in the base
+// directory's "fundorte", so every picture the copy names, local or already
+// in the server form, is named as it stands there: a case-sensitive server
+// finds it. A server reference to a picture that is not there stays.
 QByteArray Karte_umschreiben(const QByteArray& karte, bool kml, const QString& stammverzeichnis,
                              const QString& webpfad);
 
@@ -130,9 +131,9 @@ struct Kartenvorbereitung
     QString grund;     // when not sent: the missing locality picture, or why the copy failed
 };
 
-// Lists each existing locality picture the map at `karte` shows, once and in
-// lower case, in `Fundortdateien`, and when the map names pictures by local
-// paths (either slash form), or by names not in lower case, writes a copy in
+// Lists each existing locality picture the map at `karte` shows, once and by
+// its name on disk, in `Fundortdateien`, and when the map names pictures by
+// local paths (either slash form), or in other letters, writes a copy in
 // the server form into `arbeitsordner` and names it. The author's map is only read. A local path
 // naming a missing picture, or one outside the base directory's "fundorte",
 // keeps the map from being sent. Other files, and a missing map, are sent as

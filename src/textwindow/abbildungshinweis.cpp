@@ -50,6 +50,7 @@ QString Abbildungseintrag(const Bild_Eintrag& bild, const QString& stammverzeich
 {
     const QString pfad = Pfad::nativ(bild.Pfad);
     const QString stamm = Pfad::nativ(stammverzeichnis);
+    // The picture's names are those of its file on disk.
     QString eintrag;
     if (englisch || (!stamm.isEmpty() && pfad.contains(stamm + gruppe)))
         eintrag = bild.Dateiname;
@@ -57,7 +58,7 @@ QString Abbildungseintrag(const Bild_Eintrag& bild, const QString& stammverzeich
         eintrag = pfad.mid(stamm.size());
     else
         eintrag = pfad;
-    return eintrag.toUpper();
+    return eintrag;
 }
 
 int Spalten_fuer(int nutzbreite, int zellgroesse, int bisher)

@@ -20,7 +20,8 @@ QString Schluesselstamm(const QString& dateiname);
 // names no file.
 QString Bildmuster(const QString& gruppenordner, const QString& stamm, const QString& name);
 
-// The figure-list entry for an album picture, in upper case: its file name
+// The figure-list entry for an album picture, with the letters of its file:
+// its file name
 // for a picture in the key's group (always in the English program), its path
 // below the base directory for another picture there, else its whole path.
 QString Abbildungseintrag(const Bild_Eintrag& bild, const QString& stammverzeichnis, const QString& gruppe,

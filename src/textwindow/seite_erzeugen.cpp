@@ -58,12 +58,11 @@ void rohtextUmschreiben(frmBook& fenster, const QList<Textersetzung>& ersetzunge
     }
 }
 
-// What the build changed of the figures: the figure list, the raw text's
-// references to renamed figures, the renamed pictures and the marks.
-void abbildungenUebernehmen(frmBook& fenster, const Seitenauftrag& auftrag, const Seitenaenderungen& a)
+// The raw text's references to renamed figures name them by their new
+// names; the raw text then has unsaved changes.
+void verweiseUmbenennen(frmBook& fenster, const Seitenauftrag& auftrag, const QList<Abbildungsumbenennung>& namen)
 {
-    fenster.abba() = a.abbildungsliste;
-    for (const Abbildungsumbenennung& u : a.abbildungen) {
+    for (const Abbildungsumbenennung& u : namen) {
         RichBox& roh = fenster.zieltext();
         const QList<Verweisersatz> stellen =
             Verweisstellen(roh.text(), u.alt, u.neu, auftrag.gruppenordner, auftrag.stammverzeichnis);
@@ -77,6 +76,14 @@ void abbildungenUebernehmen(frmBook& fenster, const Seitenauftrag& auftrag, cons
             fenster.setzeSichernFarbe(Farben::offeneArbeit());
         }
     }
+}
+
+// What the build changed of the figures: the figure list, the raw text's
+// references to renamed figures, the renamed pictures and the marks.
+void abbildungenUebernehmen(frmBook& fenster, const Seitenauftrag& auftrag, const Seitenaenderungen& a)
+{
+    fenster.abba() = a.abbildungsliste;
+    verweiseUmbenennen(fenster, auftrag, a.abbildungen);
     const int album = fenster.eintrag().Albumnummer;
     Albumtabelle& alben = Albumtabelle::programm();
     if (!auftrag.hatAlbum || album < 1 || !alben.vorhanden(album))
@@ -131,6 +138,7 @@ bool HTML_erzeugen_im_Fenster(frmBook& fenster)
     for (int i = 0; i < fenster.Taxliste()->count(); ++i)
         auftrag.namensliste << fenster.Taxliste()->item(i)->text();
     fenster.abba() = Abbildungsliste_neu(auftrag.rohtext, auftrag.gruppenordner, auftrag.stammverzeichnis);
+    const QStringList ausDemText = fenster.abba();
     // Closing an album, gathering the figures and the build let events run:
     // the window may close meanwhile. A window closed during a command of
     // its own leaves the open texts at once and goes only when the command
@@ -146,7 +154,11 @@ bool HTML_erzeugen_im_Fenster(frmBook& fenster)
         fenster.abbildungenLaden();
     if (!offen())
         return false;
-    // Gathering may have named a figure by another ending.
+    // Gathering may have found a figure under another ending: a source a
+    // build moved into "Originale" while the key was not saved is found as
+    // its web copy. The key names the file found, so the page links it.
+    verweiseUmbenennen(fenster, auftrag,
+                       Gefundene_Namen(ausDemText, fenster.abba(), auftrag.gruppenordner, auftrag.stammverzeichnis));
     auftrag.rohtext = fenster.zieltext().text();
     auftrag.abbildungsliste = fenster.abba();
     const int album = fenster.eintrag().Albumnummer;

@@ -40,7 +40,7 @@ QList<Speicherersetzung> Speicherform_Ersetzungen(const QString& text, QStringLi
                 && alben.Bildanzahl(albumnummer) >= n + 1) {
                 while (abba.size() <= n)
                     abba.append(QString());
-                abba[n] = alben.bild(albumnummer, n + 1).Dateiname.toUpper();
+                abba[n] = alben.bild(albumnummer, n + 1).Dateiname;
             }
             // A figure nobody can name keeps its number: "[]" would lose the
             // reference for good.

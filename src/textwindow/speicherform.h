@@ -11,7 +11,7 @@ class Albumtabelle;
 // its letter case) becomes "[" and entry N-1 of the figure list `abba` and
 // "]". Figures run from 1 to 999: "[Abb.1234]" is no reference. An entry that
 // is empty or missing is first filled from the key's album (`albumnummer`, 0
-// for none) with the file name of its picture N in upper case, the list
+// for none) with the file name of its picture N as on disk, the list
 // lengthened with empty entries as far as needed; when the album has no
 // picture N either, the reference stays as written. References in
 // stored form, "[abb.2]" and "[Abb.0]" stay as they are, and so does a "["

@@ -100,8 +100,9 @@ protected:
         auto* rahmen = qobject_cast<QMdiSubWindow*>(fenster->aussen());
         ASSERT_NE(rahmen, nullptr);
         Programmlauf::klicken(rahmen, QPoint(rahmen->width() / 3, 8));
-        // "Remove their pictures from the album?"
-        dialoge->meldung(QStringLiteral("ERSTES.JPG"), Dialoge::Antwort::Ja);
+        // "Remove their pictures from the album?", naming the file as it was
+        // on disk, not as the figure list writes it.
+        dialoge->meldung(QStringLiteral("/bilder/erstes.jpg"), Dialoge::Antwort::Ja);
         waehlen(lauf->rahmen(), fenster->findChild<QAction*>(QStringLiteral("mnuFileRefresh")));
         ASSERT_TRUE(dialoge->alleBeantwortet());
         ASSERT_EQ(bilder(), (QStringList{QStringLiteral("zweites.jpg"), QStringLiteral("drittes.jpg")}));

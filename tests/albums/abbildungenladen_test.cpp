@@ -118,7 +118,9 @@ TEST_F(AbbildungenLaden, DasAlbumDesSchluessels)
     EXPECT_EQ(fenster.ganzesAlbum, QList<int>{0});
     EXPECT_TRUE(beobachter.ereignisse.contains(QStringLiteral("titel 1 Album 1: Verknüpft mit Bestimmungstabelle : 1")));
     ASSERT_EQ(alben.Bildanzahl(1), 1);
-    EXPECT_EQ(alben.bild(1, 1).Dateiname, QStringLiteral("A.JPG"));
+    // The list names it in capitals; the album names the file as it is.
+    EXPECT_EQ(alben.bild(1, 1).Dateiname, QStringLiteral("A.jpg"));
+    EXPECT_EQ(alben.bild(1, 1).Pfad, gruppe + QStringLiteral("bilder/A.jpg"));
     EXPECT_EQ(alben.bild(1, 1).Breite, 40);
     // The file, named in another letter case, is found for its length too.
     EXPECT_EQ(alben.bild(1, 1).Dateilaenge, QFileInfo(gruppe + QStringLiteral("bilder/A.jpg")).size());
@@ -158,9 +160,11 @@ TEST_F(AbbildungenLaden, LaufwerkspfadImRohtextBerichtigt)
     fenster.roh.setText(QStringLiteral("a [d:\\bt\\carab\\bilder\\y.jpg] b [D:\\BT\\CARAB\\BILDER\\Y.JPG] "
                                        "c [ZD:\\BT\\CARAB\\BILDER\\Y.JPG]\r\n"));
     laden();
-    const QString neu = QStringLiteral("D:\\BT\\CARAB\\BILDER\\Y.GIF");
+    // The variant is written as it stands on disk, each folder it was found
+    // in too; the drive stays.
+    const QString neu = QStringLiteral("D:\\bt\\carab\\bilder\\Y.GIF");
     EXPECT_EQ(fenster.abba, QStringList{neu});
-    EXPECT_EQ(fenster.roh.text(), QStringLiteral("a [D:\\BT\\CARAB\\BILDER\\Y.GIF] b [D:\\BT\\CARAB\\BILDER\\Y.GIF] "
+    EXPECT_EQ(fenster.roh.text(), QStringLiteral("a [D:\\bt\\carab\\bilder\\Y.GIF] b [D:\\bt\\carab\\bilder\\Y.GIF] "
                                                  "c [ZD:\\BT\\CARAB\\BILDER\\Y.JPG]\r\n"));
     EXPECT_TRUE(texte[1].Geaendert);
     EXPECT_EQ(fenster.geaendert, 1);
@@ -179,7 +183,7 @@ TEST_F(AbbildungenLaden, EigeneDateiVorVarianteUndBilderordnerUnterDemStamm)
     ASSERT_EQ(alben.Bildanzahl(album()), 2);
     EXPECT_EQ(alben.bild(album(), 1).Pfad, gruppe + QStringLiteral("bilder/W.JPG"));
     EXPECT_FALSE(magentaImViertel(alben.thumbnail(album(), 1)));
-    EXPECT_EQ(alben.bild(album(), 2).Pfad, stamm + QStringLiteral("DIVER/BILDER/Z.JPG"));
+    EXPECT_EQ(alben.bild(album(), 2).Pfad, stamm + QStringLiteral("diver/bilder/z.jpg"));
     EXPECT_GT(alben.bild(album(), 2).Dateilaenge, 0);
 }
 

@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -503,4 +504,37 @@ TEST_F(Albumdatei, VorschauStreifen)
     };
     for (const Fall& f : faelle)
         EXPECT_EQ(Albumvorschau::platz(f.bild, f.n, f.wert), f.platz) << f.n << ' ' << f.wert << ' ' << f.bild;
+}
+
+// An album written by an earlier version names its pictures in capitals,
+// whatever letters the files have. It opens, finds each file, shows it by its
+// own name and, saved again, names the files as they stand on disk, so that
+// every reader on a file system that tells letters apart finds them.
+TEST_F(Albumdatei, EinAlbumMitNamenInGrossbuchstabenFindetSeineDateienUndSchreibtSieWieAufDerPlatte)
+{
+    ASSERT_TRUE(QDir(ordner.path()).mkpath(QStringLiteral("bilder")));
+    const QString datei = pfad(QStringLiteral("bilder/carabus_auratus.jpg"));
+    ASSERT_EQ(QProcess::execute(QStringLiteral("convert"), {QStringLiteral("-size"), QStringLiteral("64x48"),
+                                                            QStringLiteral("gradient:red-blue"), datei}),
+              0);
+    const QString gross = pfad(QStringLiteral("bilder/CARABUS_AURATUS.JPG"));
+    const QString alt = pfad(QStringLiteral("alt.imk"));
+    const QByteArray frueher = Tiff::schreiben({farbbild(0, 60)}) + "#1,\"" + gross.toUtf8() + "\",7,1\r\n\"167\"\r\n";
+    schreiben(alt, frueher);
+
+    const int n = Album_oeffnen(alben, alt);
+    ASSERT_GE(n, 1);
+    ASSERT_EQ(alben.Bildanzahl(n), 1);
+    EXPECT_EQ(alben.bild(n, 1).Pfad, datei);
+    EXPECT_EQ(alben.bild(n, 1).Dateiname, QStringLiteral("carabus_auratus.jpg"));
+    EXPECT_EQ(alben.bild(n, 1).Dateilaenge, QFileInfo(datei).size());
+    // Opening changes nothing the user would have to save.
+    EXPECT_FALSE(alben.album(n).Geaendert);
+    EXPECT_EQ(lesen(alt), frueher);
+
+    const QString neu = pfad(QStringLiteral("neu.imk"));
+    ASSERT_TRUE(Album_speichern(alben, n, neu));
+    const QByteArray geschrieben = lesen(neu);
+    EXPECT_TRUE(geschrieben.contains("\"" + datei.toUtf8() + "\"")) << geschrieben.right(200).toStdString();
+    EXPECT_FALSE(geschrieben.contains("CARABUS_AURATUS.JPG"));
 }

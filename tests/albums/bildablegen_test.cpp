@@ -189,9 +189,9 @@ TEST_F(BildAblegen, InsSchluesselalbumVonInnerhalbUndAusserhalbDesStammverzeichn
         QString eintrag;
     };
     const Fall faelle[] = {
-        {stamm + QStringLiteral("diver/bilder/Laufkaefer.jpg"), QStringLiteral("DIVER/BILDER/LAUFKAEFER.JPG")},
+        {stamm + QStringLiteral("diver/bilder/Laufkaefer.jpg"), QStringLiteral("diver/bilder/Laufkaefer.jpg")},
         {anderswo.filePath(QStringLiteral("Sammlung/Laufkaefer.jpg")),
-         anderswo.filePath(QStringLiteral("Sammlung/Laufkaefer.jpg")).toUpper()},
+         anderswo.filePath(QStringLiteral("Sammlung/Laufkaefer.jpg"))},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.pfad.toStdString());
@@ -248,7 +248,8 @@ TEST_F(BildAblegen, EnglischKopiertInDenBilderordnerDerGruppeOhneZuUeberschreibe
     ASSERT_TRUE(Bild_ablegen(alben, texte, k, 1, Zieh_Eintrag).angenommen);
     const QString kopie = gruppe + QStringLiteral("bilder/Laufkaefer.jpg");
     EXPECT_EQ(alben.bild(k, 2).Pfad, kopie);
-    EXPECT_EQ(schluessel.abba.last(), QStringLiteral("LAUFKAEFER.JPG"));
+    // The key names the copy as it stands in the folder.
+    EXPECT_EQ(schluessel.abba.last(), QStringLiteral("Laufkaefer.jpg"));
     QFile f(kopie);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("JPEG-Bytes"));

@@ -134,13 +134,15 @@ TEST_F(Bilder, FehlendeDateiBekommtEinFragezeichen)
 
 TEST_F(Bilder, LaufwerkspfadWirdAufDenStammOderNebenDieAlbumdateiAbgebildet)
 {
-    // Under the base directory: found, the stored path stays as written.
+    // Under the base directory: found, the stored path keeps its drive and
+    // names the file with the letters it has.
     const QString imStamm = bilddatei(QStringLiteral("stamm/carab/bilder/X.JPG"));
     Picbuf quelle = geladen(imStamm);
     QString pfad = QStringLiteral("D:\\stamm\\carab\\bilder\\x.jpg");
     int platz = -1;
     Bild_eintragen(alben, quelle, album, platz, pfad, QStringLiteral("x.jpg"), 7, 1);
-    EXPECT_EQ(pfad, QStringLiteral("D:\\stamm\\carab\\bilder\\x.jpg"));
+    EXPECT_EQ(pfad, QStringLiteral("D:\\stamm\\carab\\bilder\\X.JPG"));
+    EXPECT_EQ(alben.bild(album, platz).Pfad, pfad);
     EXPECT_EQ(alben.bild(album, platz).Dateilaenge, QFileInfo(imStamm).size());
 
     // Moved with its album file to another disk: found beside the album

@@ -271,12 +271,13 @@ TEST_F(BildUmbenennen, DateiAlbumAlbumdateiEditorUndSchluessel)
     EXPECT_EQ(editoren.eintrag(1).Bilddaten.Pfad, bilder + QStringLiteral("Laufkaefer.jpg"));
     EXPECT_EQ(editoren.eintrag(1).Titel, QStringLiteral("Bild 1: Laufkaefer.jpg"));
 
-    // Key 1: its figure list, its album and its references, in their forms.
-    EXPECT_EQ(eins.abba, QStringList{QStringLiteral("LAUFKAEFER.JPG")});
+    // Key 1: its figure list, its album and its references, in their forms,
+    // each naming the file as it is now called.
+    EXPECT_EQ(eins.abba, QStringList{QStringLiteral("Laufkaefer.jpg")});
     EXPECT_EQ(alben.bild(schluesselalbum, 1).Dateiname, QStringLiteral("Laufkaefer.jpg"));
-    EXPECT_EQ(alben.bild(schluesselalbum, 1).Pfad, bilder + QStringLiteral("LAUFKAEFER.JPG"));
+    EXPECT_EQ(alben.bild(schluesselalbum, 1).Pfad, bilder + QStringLiteral("Laufkaefer.jpg"));
     EXPECT_EQ(eins.roh.text(),
-              QStringLiteral("1. Käfer [LAUFKAEFER.JPG] siehe [Abb.1], kaefer.jpg und [XKAEFER.JPG]."));
+              QStringLiteral("1. Käfer [Laufkaefer.jpg] siehe [Abb.1], kaefer.jpg und [XKAEFER.JPG]."));
     EXPECT_TRUE(texte[1].Geaendert);
     EXPECT_TRUE(texte[1].Fixieren_offen);
     EXPECT_EQ(eins.sichern, Farben::offeneArbeit());
@@ -284,7 +285,7 @@ TEST_F(BildUmbenennen, DateiAlbumAlbumdateiEditorUndSchluessel)
 
     // Key 2: the full path changes; its own bare name and the word stay.
     EXPECT_EQ(zwei.roh.text(), QStringLiteral("2. [") + bilder
-                                   + QStringLiteral("LAUFKAEFER.JPG] und [KAEFER.JPG], laufkaefer.jpgs"));
+                                   + QStringLiteral("Laufkaefer.jpg] und [KAEFER.JPG], laufkaefer.jpgs"));
     EXPECT_TRUE(texte[2].Geaendert);
     EXPECT_FALSE(texte[2].Fixieren_offen);
 }
@@ -298,7 +299,7 @@ TEST_F(BildUmbenennen, NurImAlbum)
     EXPECT_TRUE(da(QStringLiteral("carabus.jpg")));
     EXPECT_EQ(alben.bild(album, 2).Pfad, bilder + QStringLiteral("carabus.jpg"));
     EXPECT_EQ(alben.bild(album, 2).Dateilaenge, QFileInfo(bilder + QStringLiteral("carabus.jpg")).size());
-    EXPECT_EQ(eins.abba, QStringList{QStringLiteral("CARABUS.JPG")});
+    EXPECT_EQ(eins.abba, QStringList{QStringLiteral("carabus.jpg")});
 }
 
 TEST_F(BildUmbenennen, ZweiPunkteImNamen)

@@ -33,22 +33,22 @@ TEST_F(AbbildungenTest, NummerierungNachDerAbbildungsliste)
     const Fall faelle[] = {
         {"Wiederholung und Schreibweise", {},
          "[a.jpg] [B.gif] [A.JPG] [b.GIF]",
-         "[Abb.1] [Abb.2] [Abb.1] [Abb.2]", {"A.JPG", "B.GIF"}},
+         "[Abb.1] [Abb.2] [Abb.1] [Abb.2]", {"a.jpg", "B.gif"}},
         {"Namen, die einander enthalten", {},
          "[ca.jpg] [a.jpg] [a.jpg.jpg] [ca.jpg]",
-         "[Abb.1] [Abb.2] [Abb.3] [Abb.1]", {"CA.JPG", "A.JPG", "A.JPG.JPG"}},
+         "[Abb.1] [Abb.2] [Abb.3] [Abb.1]", {"ca.jpg", "a.jpg", "a.jpg.jpg"}},
         {"Vorhandene Liste", {"X.JPG", "CARABUS.JPG"},
          "siehe [carabus.jpg] und [neu.gif]",
-         "siehe [Abb.2] und [Abb.3]", {"X.JPG", "CARABUS.JPG", "NEU.GIF"}},
+         "siehe [Abb.2] und [Abb.3]", {"X.JPG", "CARABUS.JPG", "neu.gif"}},
         {"Leerer Verweis", {"X.JPG"},
          "[] [x.jpg] []",
          "[Abb.2] [Abb.1] [Abb.2]", {"X.JPG", ""}},
         {"Kleingeschriebenes Praefix ist ein Name", {"X.JPG"},
          "[abb.1]",
-         "[Abb.2]", {"X.JPG", "ABB.1"}},
+         "[Abb.2]", {"X.JPG", "abb.1"}},
         {"Zeilen und letzte Klammer", {},
          "#1 Flügel [p.jpg]\r\n#2 [q.jpg]",
-         "#1 Flügel [Abb.1]\r\n#2 [Abb.2]", {"P.JPG", "Q.JPG"}},
+         "#1 Flügel [Abb.1]\r\n#2 [Abb.2]", {"p.jpg", "q.jpg"}},
     };
     for (const Fall& f : faelle) {
         ziel.abba = f.liste;
@@ -88,7 +88,7 @@ TEST_F(AbbildungenTest, NameUndVollerPfadErhaltenEineNummer)
     EXPECT_EQ(laufen(Abbildungen_formatieren), QString());
     EXPECT_EQ(ergebnis(), "[Abb.1] [Abb.1] [Abb.1] [Abb.2] [Abb.2] [Abb.3] [Abb.4]");
     // The full path found in the list was rewritten to its short form.
-    EXPECT_EQ(ziel.abba, QStringList({"HABITUS.JPG", "STAPH/BILDER/X.GIF", "D:/FREMD/Y.JPG", "KARTE.JPG"}));
+    EXPECT_EQ(ziel.abba, QStringList({"HABITUS.jpg", "staph/bilder/X.GIF", "D:/fremd/y.jpg", "karte.jpg"}));
 }
 
 TEST_F(AbbildungenTest, KurzerNameSchreibtDenListeneintragNichtUm)
@@ -165,7 +165,7 @@ TEST_F(AbbildungenTest, OffeneKlammerBleibtWieGeschrieben)
     text("x [a.jpg] y [Rest ohne Ende\r\n#2 [b.jpg");
     EXPECT_EQ(laufen(Abbildungen_formatieren), QString());
     EXPECT_EQ(ergebnis(), "x [Abb.1] y [Rest ohne Ende\r\n#2 [b.jpg");
-    EXPECT_EQ(ziel.abba, QStringList({"A.JPG"}));
+    EXPECT_EQ(ziel.abba, QStringList({"a.jpg"}));
 }
 
 TEST_F(AbbildungenTest, EnglischeAusgabe)
@@ -177,8 +177,8 @@ TEST_F(AbbildungenTest, EnglischeAusgabe)
     EXPECT_EQ(laufen(Abbildungen_formatieren), QString());
     // "[Abb." is a name there; a path is stored whole and a found entry stays.
     EXPECT_EQ(ergebnis(), "[fig.2] [fig.1] [fig.1] [fig.3]");
-    EXPECT_EQ(ziel.abba, QStringList({"C:\\KEYS\\CARAB\\BILDER\\HABITUS.JPG", "ABB.1",
-                                      "C:\\KEYS\\STAPH\\BILDER\\X.GIF"}));
+    EXPECT_EQ(ziel.abba, QStringList({"C:\\KEYS\\CARAB\\BILDER\\HABITUS.JPG", "Abb.1",
+                                      "C:\\keys\\staph\\bilder\\x.gif"}));
 }
 
 TEST_F(AbbildungenTest, WebadresseWirdZumBildImBilderordner)
@@ -194,7 +194,8 @@ TEST_F(AbbildungenTest, WebadresseWirdZumBildImBilderordner)
 
     EXPECT_EQ(laufen(Abbildungen_formatieren), QString());
     EXPECT_EQ(ergebnis(), "[Abb.1] [" + png + "] [Abb.2] [Abb.1]");
-    EXPECT_EQ(ziel.abba, QStringList({"KOPF.JPG", "SEITE.GIF"}));
+    // The downloaded files' names as they lie on disk.
+    EXPECT_EQ(ziel.abba, QStringList({"Kopf.JPG", "seite.gif"}));
     EXPECT_EQ(lesen(bilddatei("Kopf.JPG")), jpeg());
     EXPECT_EQ(lesen(bilddatei("seite.gif")), gif());
     EXPECT_EQ(server.anfragen("/foto.jpg"), 0);
@@ -206,7 +207,7 @@ TEST_F(AbbildungenTest, FehlgeschlagenerDownloadLaesstDenVerweisUndDieAnderenLau
     text("[a.jpg] [" + fehlt + "] [b.jpg]");
     const QString meldung = laufen(Abbildungen_formatieren);
     EXPECT_EQ(ergebnis(), "[Abb.1] [" + fehlt + "] [Abb.2]");
-    EXPECT_EQ(ziel.abba, QStringList({"A.JPG", "B.JPG"}));
+    EXPECT_EQ(ziel.abba, QStringList({"a.jpg", "b.jpg"}));
     EXPECT_TRUE(meldung.contains(fehlt)) << meldung.toStdString();
     EXPECT_TRUE(meldung.contains("404")) << meldung.toStdString();
 }
@@ -221,7 +222,7 @@ TEST_F(AbbildungenTest, WeblinkUndAbbildungZusammenHolenEinmal)
         EXPECT_EQ(laufen(Weblinks_formatieren), QString());
         EXPECT_EQ(laufen(Abbildungen_formatieren), QString());
         EXPECT_EQ(ergebnis(), "Käfer [Abb.1] schwarz");
-        EXPECT_EQ(ziel.abba, QStringList({"HABITUS.JPG"}));
+        EXPECT_EQ(ziel.abba, QStringList({"Habitus.JPG"}));
     }
     EXPECT_EQ(server.anfragen("/bilder/Habitus.JPG"), 1);
     EXPECT_EQ(bilderordner(), QStringList({"Habitus.JPG", "Habitus.txt"}));
@@ -271,16 +272,17 @@ TEST(Abbildungsname, GespeicherteForm)
     const QString gruppe = "/daten/keys/carab/";
     struct Fall { QString name; QString form; };
     const Fall faelle[] = {
-        {"habitus.jpg", "HABITUS.JPG"},
-        {"bilder\\x.jpg", "BILDER\\X.JPG"},
-        {"C:\\keys\\carab\\bilder\\habitus.jpg", "HABITUS.JPG"},
-        {"C:\\KEYS\\Carab\\Bilder\\Sub\\h.jpg", "SUB/H.JPG"},
-        {"c:\\keys\\staph\\bilder\\x.gif", "STAPH/BILDER/X.GIF"},
-        {"/daten/keys/carab/bilder/h.jpg", "H.JPG"},
-        {"/daten/keys/carab/karten/k.jpg", "KARTEN/K.JPG"},
-        {"/daten/keys/carab/wildbilder/w.jpg", "WILDBILDER/W.JPG"},
-        {"/anderswo/bild.jpg", "/ANDERSWO/BILD.JPG"},
-        {"D:\\fremd\\y.jpg", "D:/FREMD/Y.JPG"},
+        {"habitus.jpg", "habitus.jpg"},
+        {"HABITUS.JPG", "HABITUS.JPG"},
+        {"bilder\\x.jpg", "bilder\\x.jpg"},
+        {"C:\\keys\\carab\\bilder\\habitus.jpg", "habitus.jpg"},
+        {"C:\\KEYS\\Carab\\Bilder\\Sub\\h.jpg", "Sub/h.jpg"},
+        {"c:\\keys\\staph\\bilder\\x.gif", "staph/bilder/x.gif"},
+        {"/daten/keys/carab/bilder/h.jpg", "h.jpg"},
+        {"/daten/keys/carab/karten/k.jpg", "karten/k.jpg"},
+        {"/daten/keys/carab/wildbilder/w.jpg", "wildbilder/w.jpg"},
+        {"/anderswo/bild.jpg", "/anderswo/bild.jpg"},
+        {"D:\\fremd\\y.jpg", "D:/fremd/y.jpg"},
     };
     for (const Fall& f : faelle)
         EXPECT_EQ(Abbildungsname(f.name, gruppe, stamm), f.form) << f.name.toStdString();

@@ -150,7 +150,7 @@ TEST_F(Abbildungen, ZellenUndZeilen)
               "ALIGN=LEFT><TR VALIGN=TOP ALIGN=CENTER>"
               "<TD HEIGHT=226 ALIGN=center VALIGN=middle WIDTH=301><IMG style=\"cursor:pointer;\" HEIGHT=226 "
               "WIDTH=301 onmousedown=\"picDivShow(this.src,'600','800');\" onmouseup=\"picDivHide();\" "
-              "SRC=\"../bilder/abb3.jpg\" BORDER=0 ALT=\"ABB3\"><BR><SPAN CLASS=\"info\"><A NAME=\"bIld3\">Abb.3"
+              "SRC=\"../bilder/ABB3.JPG\" BORDER=0 ALT=\"ABB3\"><BR><SPAN CLASS=\"info\"><A NAME=\"bIld3\">Abb.3"
               "</A></SPAN></TD><TD>&nbsp;</TD></TR></TABLE></TD></TR></TABLE>");
     EXPECT_EQ(s.marken, QStringList({"1", "1", "2", ""}));
 
@@ -198,7 +198,7 @@ TEST_F(Abbildungen, LinksNachEintragsform)
     EXPECT_TRUE(text.contains("launch('../bilder/ba.jpg', 'Abb5'")) << text.toStdString();
     EXPECT_TRUE(text.contains("launch('../bilder/a.jpg', 'Abb6'")) << text.toStdString();
     EXPECT_TRUE(text.endsWith(" [offen"));
-    EXPECT_EQ(s.liste, QStringList({"ABB3.JPG", "MIT.JPG", "ANDERE\\BILDER\\Y.JPG", "AB", "BA.JPG", "A.JPG"}));
+    EXPECT_EQ(s.liste, QStringList({"abb3.jpg", "mit.jpg", "andere\\bilder\\y.jpg", "ab", "ba.jpg", "a.jpg"}));
     EXPECT_EQ(s.marken, QStringList({"1"}));
 }
 
@@ -250,11 +250,11 @@ TEST_F(Abbildungen, AusserhalbDesStammverzeichnisses)
     Abbildungen_verlinken(text, s);
     EXPECT_EQ(lesen(m_ordner.filePath("diver/bilder/Fremd.jpg")), neu);
     EXPECT_EQ(lesen(m_ordner.filePath("diver/bilder/da.jpg")), "alt");
-    EXPECT_EQ(s.liste.value(0), "DIVER\\BILDER\\FREMD.JPG");
-    EXPECT_TRUE(text.contains("launch('../../diver/bilder/fremd.jpg', 'Abb1',30,20)")) << text.toStdString();
+    EXPECT_EQ(s.liste.value(0), "diver\\bilder\\Fremd.jpg");
+    EXPECT_TRUE(text.contains("launch('../../diver/bilder/Fremd.jpg', 'Abb1',30,20)")) << text.toStdString();
     EXPECT_EQ(s.bilder[0].Pfad, m_ordner.filePath("diver/bilder/Fremd.jpg"));
     ASSERT_EQ(m_aenderungen.abbildungen.size(), 1);
-    EXPECT_EQ(m_aenderungen.abbildungen[0].neu, "DIVER\\BILDER\\FREMD.JPG");
+    EXPECT_EQ(m_aenderungen.abbildungen[0].neu, "diver\\bilder\\Fremd.jpg");
     EXPECT_EQ(m_aenderungen.umbenannteBilder, QList<int>({1}));
 }
 
@@ -370,10 +370,10 @@ TEST_F(Abbildungen, NurBilderUndNurNachFrageInDenGemeinsamenOrdner)
         if (f.kopiert) {
             EXPECT_EQ(geteilt, QStringList{name});
             EXPECT_EQ(lesen(m_ordner.filePath("diver/bilder/" + name)), lesen(f.quelle));
-            EXPECT_EQ(s.liste.value(0), ("DIVER\\BILDER\\" + name).toUpper());
+            EXPECT_EQ(s.liste.value(0), "diver\\bilder\\" + name);
         } else {
             EXPECT_TRUE(geteilt.isEmpty()) << geteilt.join(",").toStdString();
-            EXPECT_EQ(s.liste, QStringList{f.verweis.toUpper()});
+            EXPECT_EQ(s.liste, QStringList{f.verweis});
         }
         const QStringList meldungen =
             f.keinBild ? QStringList{"Die Datei " + f.quelle + " ist kein Bild und wird nicht kopiert."} : QStringList();
@@ -417,7 +417,9 @@ TEST_F(Abbildungen, WebkopienAusEchtenDateien)
     EXPECT_EQ(lesen(bilder("Y.JPG")), "besetzt");
     EXPECT_EQ(gifFarben(lesen(bilder("z.gif"))), 16);
     EXPECT_TRUE(QFileInfo::exists(bilder("Originale/z.tif")));
-    EXPECT_EQ(s.liste, QStringList({"X.GIF", "Y2.JPG", "Z.GIF", "B.BMP"}));
+    // The figure named "Z.TIF" whose file is "z.tif" is named by its copy
+    // as it lies on disk.
+    EXPECT_EQ(s.liste, QStringList({"X.GIF", "Y2.JPG", "z.gif", "B.BMP"}));
     EXPECT_EQ(s.bilder[1].Dateiname, "Y2.JPG");
     EXPECT_EQ(s.bilder[1].Pfad, bilder("Y2.JPG"));
     EXPECT_EQ(s.bilder[2].Pfad, bilder("z.gif"));

@@ -96,8 +96,8 @@ TEST_F(BildindexTest, KopierteAbbildungBehaeltIhrBild)
     QString text = "[" + fremd + "] und [diver\\bilder\\fremd.jpg]";
     Abbildungen_verlinken(text, s);
 
-    EXPECT_EQ(s.liste, QStringList({"A.JPG", "DIVER\\BILDER\\FREMD.JPG"}));
-    EXPECT_EQ(text.count("launch('../../diver/bilder/fremd.jpg', 'Abb2',30,20)"), 2) << text.toStdString();
+    EXPECT_EQ(s.liste, QStringList({"A.JPG", "diver\\bilder\\Fremd.jpg"}));
+    EXPECT_EQ(text.count("launch('../../diver/bilder/Fremd.jpg', 'Abb2',30,20)"), 2) << text.toStdString();
     EXPECT_EQ(s.marken, QStringList({QString(), "1"}));
     EXPECT_EQ(aenderungen.umbenannteBilder, QList<int>({2}));
 }

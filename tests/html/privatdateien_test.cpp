@@ -15,7 +15,7 @@ using Antwort = Dialoge::Antwort;
 
 QString kopie(const QString& ordner, const QString& name)
 {
-    return QLatin1String("<A HREF=\"../") + ordner + u'/' + name.toLower() + QLatin1String("\" TARGET=\"_parent\"><B>")
+    return QLatin1String("<A HREF=\"../") + ordner + u'/' + name + QLatin1String("\" TARGET=\"_parent\"><B>")
            + name + QLatin1String("</B></A>");
 }
 
@@ -168,13 +168,16 @@ TEST_F(Privatdateien, AndereDateiGleichenNamensBleibt)
         << aenderungen.meldungen[0].toStdString();
 }
 
+// The copy there under another letter case is the file the page links and
+// the key names from now on, as it lies on disk.
 TEST_F(Privatdateien, DieselbeDateiIstSchonDa)
 {
     gruppe.datei(QStringLiteral("bilder/foto.jpg"), "foto");
     SkriptDialoge dialoge;
     EXPECT_EQ(umsetzen(QLatin1String(">>>") + laufwerk(QStringLiteral("privat/Foto.JPG")), 2),
-              kopie(QStringLiteral("bilder"), QStringLiteral("Foto.JPG")));
-    EXPECT_EQ(aenderungen.rohtext.size(), 1);
+              kopie(QStringLiteral("bilder"), QStringLiteral("foto.jpg")));
+    ASSERT_EQ(aenderungen.rohtext.size(), 1);
+    EXPECT_EQ(aenderungen.rohtext[0].neu, QStringLiteral(">>>foto.jpg"));
     EXPECT_TRUE(aenderungen.meldungen.isEmpty());
 }
 

@@ -9,6 +9,8 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <QDir>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -142,13 +144,17 @@ TEST_F(Schluesselseite, DeutscheSeiteMitAbbildungen)
         QStringLiteral("Laufkäfer {Carabus}\r\n#1 Kopf rot [abb1.jpg]\t...2\r\n- Kopf blau [ABB2.JPG] [x]\t...sp_1\r\n"
                        "#2 Flügel lang [abb2.jpg] [abb3.jpg]\t...auratus\r\n- Flügel kurz\t...sp_2\r\n"));
     a.abbildungsliste = {QStringLiteral("ABB1.JPG"), QStringLiteral("ABB2.JPG")};
+    // The files lie on disk in lower case: the page links them so.
+    ASSERT_TRUE(QDir().mkpath(gruppe.gruppe() + QLatin1String("bilder")));
+    gruppe.datei(QStringLiteral("bilder/abb1.jpg"), "1");
+    gruppe.datei(QStringLiteral("bilder/abb2.jpg"), "2");
     a.hatAlbum = true;
     a.album = {{QStringLiteral("abb1.jpg"), gruppe.gruppe() + QLatin1String("bilder/abb1.jpg"), 300, 200},
                {QStringLiteral("abb2.jpg"), gruppe.gruppe() + QLatin1String("bilder/abb2.jpg"), 800, 600}};
     const Seitenergebnis e = HTML_erzeugen(a);
     golden(e, QStringLiteral("abbildungen_"));
     EXPECT_EQ(e.aenderungen.abbildungsliste,
-              QStringList({"ABB1.JPG", "ABB2.JPG", "X", "ABB3.JPG"}));
+              QStringList({"ABB1.JPG", "ABB2.JPG", "x", "abb3.jpg"}));
     EXPECT_EQ(e.aenderungen.marken, QStringList({"2", "2"}));
 }
 

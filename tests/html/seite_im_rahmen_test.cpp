@@ -245,7 +245,11 @@ TEST_P(SeiteImRahmen, MitGeschriebenerSeiteZiehtDieQuelleUm)
 
     EXPECT_TRUE(dialoge.alleBeantwortet());
     const QByteArray seite = lesen(QStringLiteral("texte/carabus.htm"));
-    EXPECT_TRUE(seite.contains("SRC=\"../bilder/b.jpg\"")) << seite.toStdString();
+    // The picture and the figure link both name the web copy as it lies on
+    // disk, never the source the build moved away.
+    EXPECT_TRUE(seite.contains("SRC=\"../bilder/B.JPG\"")) << seite.toStdString();
+    EXPECT_TRUE(seite.contains("('../bilder/B.JPG'")) << seite.toStdString();
+    EXPECT_FALSE(seite.contains(".TIF'") || seite.contains(".tif'")) << seite.toStdString();
     EXPECT_FALSE(QFileInfo::exists(gruppe(QStringLiteral("bilder/B.TIF"))));
     EXPECT_EQ(lesen(QStringLiteral("bilder/Originale/B.TIF")), b);
     EXPECT_FALSE(QImage(gruppe(QStringLiteral("bilder/B.JPG"))).isNull());

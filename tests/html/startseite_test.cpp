@@ -46,7 +46,8 @@ TEST(Startseite, RegelNachDemKopf)
     const Fall faelle[] = {
         {"carabidae.htm", "Carabidae &nbsp;", kLink + " &nbsp;", E::Verlinkt},
         {"carabidae.htm", "Carabidae&nbsp;x", kLink + "&nbsp;x", E::Verlinkt},
-        {"CaraBidae.HTM", "Carabidae x", kLink + " x", E::Verlinkt},
+        // The link names the page as the folder lists it.
+        {"CaraBidae.HTM", "Carabidae x", "<A HREF=\"../texte/CaraBidae.HTM\">Carabidae</A> x", E::Verlinkt},
         {"carabidae.htm", "Carabidae, Carabidae.\r\nCarabidae", "Carabidae, Carabidae.\r\nCarabidae", E::NichtGenannt},
         {"carabidae.htm", "carabidae CARABIDAE x", "carabidae CARABIDAE x", E::NichtGenannt},
         {"carabidae.htm", "Carabidae<BR>", "Carabidae<BR>", E::NichtGenannt},
@@ -165,8 +166,8 @@ TEST(Startseite, GruppenordnerVerlinken)
     EXPECT_EQ(v.zustand, Startseite::Zustand::Geaendert);
     EXPECT_EQ(v.pfad, start);
     EXPECT_TRUE(Startseite::Meldung(v).isEmpty());
-    const QByteArray erwartet =
-        kKopf + kLink + " x <A HREF=\"../texte/nebria.htm\">Nebria</A>&nbsp; Notiz x Unter x";
+    const QByteArray erwartet = kKopf + "<A HREF=\"../texte/Carabidae.HTM\">Carabidae</A>"
+                                + " x <A HREF=\"../texte/nebria.htm\">Nebria</A>&nbsp; Notiz x Unter x";
     EXPECT_EQ(lesen(start), erwartet);
     const QDateTime zeit = QFileInfo(start).lastModified();
 

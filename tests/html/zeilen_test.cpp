@@ -110,9 +110,9 @@ TEST_F(Zeilen, NamenszeileMitSeitenUndKopfnamen)
     gruppe.datei(QStringLiteral("texte/Carabus.htm"));
     const Zeilentabelle t = bauen(QStringLiteral("Titel\r\nCarabus - Nebria brevicollis\r\n#1 x\r\n"));
     EXPECT_EQ(t.zeilen[0].Bildzelle.Inhalt,
-              QStringLiteral("<A HREF=\"../texte/carabus.htm\" TARGET=\"_parent\"><B>Carabus</B></A> - "
+              QStringLiteral("<A HREF=\"../texte/Carabus.htm\" TARGET=\"_parent\"><B>Carabus</B></A> - "
                              "<B>Nebria brevicollis</B>"));
-    EXPECT_EQ(t.kopfnamen, QStringLiteral("<A HREF=\"carabus.htm\"><B>Carabus</B></A> - <B>Nebria brevicollis</B>"));
+    EXPECT_EQ(t.kopfnamen, QStringLiteral("<A HREF=\"Carabus.htm\"><B>Carabus</B></A> - <B>Nebria brevicollis</B>"));
 }
 
 TEST_F(Zeilen, KopfOhneAdressUndKontaktfaelle)

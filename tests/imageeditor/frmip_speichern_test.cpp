@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QImageReader>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QSet>
 #include <QTemporaryDir>
@@ -393,4 +394,37 @@ TEST_F(Speichern, SpeichernSchreibtInDieEigeneDatei)
     EXPECT_FALSE(u.geaendert(f->Tag()));
     EXPECT_EQ(Albumtabelle::programm().Albumanzahl(), alben);
     EXPECT_TRUE(u.dialoge.alleBeantwortet());
+}
+
+// The window's record names its file in capitals, as an album of an earlier
+// version or a key's reference does: Save As proposes the file's own name,
+// and taking it, or the name in capitals, writes that file again instead of
+// a second one beside it.
+TEST_F(Speichern, SpeichernAlsSchlaegtDenNamenDerDateiVorUndSchreibtKeineZweite)
+{
+    const QString datei = ordner.filePath(QStringLiteral("multi3.tif"));
+    ASSERT_EQ(QProcess::execute(QStringLiteral("convert"),
+                                {QStringLiteral("-size"), QStringLiteral("40x30"), QStringLiteral("gradient:red-blue"),
+                                 QStringLiteral("-size"), QStringLiteral("40x30"), QStringLiteral("gradient:green-white"),
+                                 QStringLiteral("-size"), QStringLiteral("40x30"), QStringLiteral("xc:gray"), datei}),
+              0);
+    frmIP* f = u.dateiOeffnen(datei, 2);
+    ASSERT_NE(f, nullptr);
+    Bild_Eintrag& bild = Bildfenstertabelle::programm().eintrag(f->Tag()).Bilddaten;
+    bild.Pfad = ordner.filePath(QStringLiteral("MULTI3.TIF"));
+    bild.Dateiname = QStringLiteral("MULTI3.TIF");
+
+    u.dialoge.dateiSpeichern(std::nullopt);
+    EXPECT_EQ(f->mnuFileSaveImageAs_Click(), Bildspeicherung::Ergebnis::Abgebrochen);
+    EXPECT_EQ(u.dialoge.protokoll().last().vorschlag, Bildordner + QStringLiteral("multi3.tif"));
+
+    for (const QString& name : {QStringLiteral("multi3.tif"), QStringLiteral("MULTI3.TIF")}) {
+        SCOPED_TRACE(name.toStdString());
+        u.geaendertSetzen(f->Tag());
+        u.dialoge.dateiSpeichern(ordner.filePath(name));
+        EXPECT_EQ(f->mnuFileSaveImageAs_Click(), Bildspeicherung::Ergebnis::Gespeichert);
+        EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files), QStringList{QStringLiteral("multi3.tif")});
+        // The file keeps its three images.
+        EXPECT_EQ(Bilder_in_Datei(datei), 3);
+    }
 }

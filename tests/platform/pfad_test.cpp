@@ -192,3 +192,25 @@ TEST(PfadNamen, AbgeleiteteNamenBehaltenDieSchreibweiseDerQuelle)
                   QString::fromUtf8(f.ergebnis))
             << f.quelle;
 }
+
+TEST(PfadNamen, EinGefundenerNameNimmtDieBuchstabenDerDateiAn)
+{
+    struct Fall { const char* geschrieben; const char* gefunden; const char* ergebnis; };
+    const Fall faelle[] = {
+        {"/bt/carab/bilder/CARABUS_AURATUS.JPG", "/bt/carab/bilder/carabus_auratus.jpg",
+         "/bt/carab/bilder/carabus_auratus.jpg"},
+        {"/bt/CARAB/BILDER/X.JPG", "/bt/carab/Bilder/x.jpg", "/bt/carab/Bilder/x.jpg"},
+        // A drive path keeps its drive and the folders it was mapped through.
+        {"D:\\bt\\carab\\bilder\\MULTI3.TIF", "/home/u/bt/carab/bilder/multi3.tif",
+         "D:\\bt\\carab\\bilder\\multi3.tif"},
+        {"bilder\\A600X800.JPG", "/bt/carab/bilder/A600X800.JPG", "bilder\\A600X800.JPG"},
+        // Found under another path (beside the album): only the name agrees.
+        {"/alt/fotos/Kaefer.JPG", "/neu/bilder/kaefer.jpg", "/alt/fotos/kaefer.jpg"},
+        {"carab/bilder/x.jpg", "/anderswo/y.jpg", "carab/bilder/x.jpg"},
+        {"", "/bt/x.jpg", ""},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(Pfad::wieGefunden(QString::fromUtf8(f.geschrieben), QString::fromUtf8(f.gefunden)),
+                  QString::fromUtf8(f.ergebnis))
+            << f.geschrieben;
+}

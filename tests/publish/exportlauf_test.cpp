@@ -75,19 +75,19 @@ protected:
     Exportauftrag m_auftrag;
 };
 
-TEST_F(Exportlauf, LocalTreeGetsEveryFileInLowerCaseWithItsSourceTime)
+TEST_F(Exportlauf, LocalTreeGetsEveryFileUnderItsNameOnDiskWithItsSourceTime)
 {
     const Laufergebnis ergebnis = lokal(m_ziel.path());
     EXPECT_EQ(ergebnis.ende, Laufergebnis::Ende::Fertig);
     EXPECT_EQ(ergebnis.gesendet, 9);
     EXPECT_EQ(baum(m_ziel.path()),
-              (QStringList{"carab/ascii/key.txt", "carab/bilder/abb1.jpg", "carab/googl/k.kml", "carab/googl/k.txt",
+              (QStringList{"carab/ascii/KEY.TXT", "carab/bilder/Abb1.JPG", "carab/googl/k.kml", "carab/googl/k.txt",
                            "carab/scans/s.tif", "carab/tabellen/body_key.htm", "carab/tabellen/header_key.htm",
                            "carab/texte/key.htm", "fundorte/p1.jpg"}));
     EXPECT_TRUE(QDir(m_ziel.filePath("carab/html")).exists());
     // The key text loses its braced spans, the rest is byte for byte.
-    EXPECT_EQ(lesen(m_ziel.filePath("carab/ascii/key.txt")), QByteArray("\r\nCarabus \r\nEnde\r\n"));
-    EXPECT_EQ(lesen(m_ziel.filePath("carab/bilder/abb1.jpg")), QByteArray(3000, 'j'));
+    EXPECT_EQ(lesen(m_ziel.filePath("carab/ascii/KEY.TXT")), QByteArray("\r\nCarabus \r\nEnde\r\n"));
+    EXPECT_EQ(lesen(m_ziel.filePath("carab/bilder/Abb1.JPG")), QByteArray(3000, 'j'));
     for (const QString& datei : baum(m_ziel.path()))
         EXPECT_EQ(QFileInfo(m_ziel.filePath(datei)).lastModified().toUTC(), kAlt) << datei.toStdString();
 }
@@ -102,7 +102,7 @@ TEST_F(Exportlauf, OnlyNewerSourcesAreCopiedAgain)
     schreiben(m_stamm.filePath("carab/bilder/Abb1.JPG"), "neu", kAlt.addSecs(60));
     Laufergebnis ergebnis = lokal(m_ziel.path());
     EXPECT_EQ(ergebnis.gesendet, 1);
-    EXPECT_EQ(lesen(m_ziel.filePath("carab/bilder/abb1.jpg")), QByteArray("neu"));
+    EXPECT_EQ(lesen(m_ziel.filePath("carab/bilder/Abb1.JPG")), QByteArray("neu"));
 
     // A copy newer than its source stays; without "Nur jüngere" or while
     // online everything goes.
@@ -125,12 +125,12 @@ TEST_F(Exportlauf, PlanFollowsTheOptions)
         int art;
         QStringList erwartet;
     };
-    const QStringList bilder{"carab/bilder/abb1.jpg", "carab/scans/s.tif", "fundorte/p1.jpg"};
+    const QStringList bilder{"carab/bilder/Abb1.JPG", "carab/scans/s.tif", "fundorte/p1.jpg"};
     const Fall faelle[] = {
         {"frames off, html only", false, false, false, false, 0,
          QStringList{"carab/texte/key.htm", "carab/googl/k.kml", "carab/googl/k.txt"} + bilder},
         {"text only without pictures", true, true, false, false, 1,
-         {"carab/ascii/key.txt", "carab/googl/k.kml", "carab/googl/k.txt"}},
+         {"carab/ascii/KEY.TXT", "carab/googl/k.kml", "carab/googl/k.txt"}},
         {"English: frames always, kmz not txt", false, false, true, false, 0,
          QStringList{"carab/texte/key.htm", "carab/tabellen/header_key.htm", "carab/tabellen/body_key.htm",
                      "carab/googl/k.kml", "carab/googl/x.kmz"}
@@ -247,7 +247,7 @@ TEST_F(Exportlauf, CancelBetweenFilesLeavesNoTemporaryFile)
     const Laufergebnis ergebnis = lokal(m_ziel.path(), meldung);
     EXPECT_EQ(ergebnis.ende, Laufergebnis::Ende::Abgebrochen);
     EXPECT_EQ(ergebnis.gesendet, 2);
-    EXPECT_EQ(baum(m_ziel.path()), (QStringList{"carab/ascii/key.txt", "carab/texte/key.htm"}));
+    EXPECT_EQ(baum(m_ziel.path()), (QStringList{"carab/ascii/KEY.TXT", "carab/texte/key.htm"}));
 }
 
 // The profile's pause follows each file that went (the one-step upload's
@@ -269,7 +269,7 @@ TEST_F(Exportlauf, ThePauseFollowsWhatWentAndACancelCutsItShort)
     EXPECT_EQ(lokal(m_ziel.path(), meldung).gesendet, 9);
     // Asked after each file that went; the pause is waited before the next
     // file, so twice here: the last file has none after it.
-    EXPECT_EQ(gepausteNach, (QStringList{"carab/bilder/abb1.jpg", "carab/scans/s.tif", "fundorte/p1.jpg"}));
+    EXPECT_EQ(gepausteNach, (QStringList{"carab/bilder/Abb1.JPG", "carab/scans/s.tif", "fundorte/p1.jpg"}));
     EXPECT_GE(uhr.elapsed(), 2 * 300);
 
     // Nothing to copy: no pause at all.
@@ -300,7 +300,7 @@ TEST_F(Exportlauf, FullDiskAsksAndRetriesOrEnds)
             GTEST_SKIP() << platte.grund().toStdString();
         ASSERT_FALSE(Zielbaum_anlegen(platte.pfad(), m_auftrag).has_value());
         // An old copy that the failed write must leave whole.
-        schreiben(platte.pfad("carab/bilder/abb1.jpg"), "alt", kAlt.addSecs(-60));
+        schreiben(platte.pfad("carab/bilder/Abb1.JPG"), "alt", kAlt.addSecs(-60));
         ASSERT_TRUE(platte.fuellen(0));
         int gefragt = 0;
         Laufmeldung meldung;
@@ -315,13 +315,13 @@ TEST_F(Exportlauf, FullDiskAsksAndRetriesOrEnds)
         EXPECT_EQ(gefragt, 1);
         if (nochmal) {
             EXPECT_EQ(ergebnis.ende, Laufergebnis::Ende::Fertig);
-            EXPECT_EQ(lesen(platte.pfad("carab/bilder/abb1.jpg")), QByteArray(3000, 'j'));
+            EXPECT_EQ(lesen(platte.pfad("carab/bilder/Abb1.JPG")), QByteArray(3000, 'j'));
         } else {
             EXPECT_EQ(ergebnis.ende, Laufergebnis::Ende::Abgebrochen);
-            EXPECT_EQ(lesen(platte.pfad("carab/bilder/abb1.jpg")), QByteArray("alt"));
+            EXPECT_EQ(lesen(platte.pfad("carab/bilder/Abb1.JPG")), QByteArray("alt"));
             QStringList rest = baum(platte.pfad());
             rest.removeAll(QStringLiteral(".fuellung"));
-            EXPECT_EQ(rest, QStringList{"carab/bilder/abb1.jpg"});
+            EXPECT_EQ(rest, QStringList{"carab/bilder/Abb1.JPG"});
         }
     }
 }
@@ -355,15 +355,15 @@ TEST_F(Hochladen_auf_Server, TreeArrivesByteIdenticalAndOnlyChangedFilesGoAgain)
     Laufergebnis ergebnis = senden(&protokoll);
     EXPECT_EQ(ergebnis.ende, Laufergebnis::Ende::Fertig) << ergebnis.fehler.join('\n').toStdString();
     EXPECT_EQ(ergebnis.seiten, QStringList{"key.htm"});
-    const QStringList erwartet{"carab/bilder/abb1.jpg", "carab/googl/k.kml", "carab/googl/k.txt",
+    const QStringList erwartet{"carab/bilder/Abb1.JPG", "carab/googl/k.kml", "carab/googl/k.txt",
                                "carab/scans/s.tif", "carab/tabellen/body_key.htm", "carab/tabellen/header_key.htm",
                                "carab/texte/key.htm", "fundorte/p1.jpg"};
     EXPECT_EQ(baum(m_server.wurzel() + "/basis"), erwartet);
     for (const QString& datei : erwartet) {
         const QString quelle = datei.startsWith("fundorte") ? m_stamm.filePath(datei)
                                                             : m_auftrag.quellordner + datei.mid(6);
-        const QString echt = datei == "carab/bilder/abb1.jpg" ? m_stamm.filePath("carab/bilder/Abb1.JPG") : quelle;
-        EXPECT_EQ(lesen(aufServer(datei)), lesen(echt)) << datei.toStdString();
+        // The server holds each file under the name it has here.
+        EXPECT_EQ(lesen(aufServer(datei)), lesen(quelle)) << datei.toStdString();
     }
     ASSERT_TRUE(protokoll.speichern());
 
@@ -375,7 +375,7 @@ TEST_F(Hochladen_auf_Server, TreeArrivesByteIdenticalAndOnlyChangedFilesGoAgain)
     schreiben(m_stamm.filePath("carab/bilder/Abb1.JPG"), "neu", kAlt.addSecs(60));
     ergebnis = senden(&wieder);
     EXPECT_EQ(ergebnis.gesendet, 1);
-    EXPECT_EQ(lesen(aufServer("carab/bilder/abb1.jpg")), QByteArray("neu"));
+    EXPECT_EQ(lesen(aufServer("carab/bilder/Abb1.JPG")), QByteArray("neu"));
     ASSERT_TRUE(wieder.speichern());
 
     // The test server gets everything and the record stays as it was.
@@ -384,6 +384,26 @@ TEST_F(Hochladen_auf_Server, TreeArrivesByteIdenticalAndOnlyChangedFilesGoAgain)
     EXPECT_EQ(lesen(wieder.datei()), vorher);
     // Another server has a record of its own.
     EXPECT_NE(Uploadprotokoll(m_server.host(), "andere", "autor").datei(), wieder.datei());
+}
+
+TEST_F(Hochladen_auf_Server, ARecordOfAnEarlierVersionKeepsServingWhileNamesGoAsOnDisk)
+{
+    // An earlier version sent every name in lower case and recorded it so.
+    Uploadprotokoll alt(m_server.host(), "basis", "autor");
+    for (const Exportdatei& d : Exportplan(m_listen, m_auftrag, true)) {
+        const QFileInfo quelle(d.quelle);
+        alt.eintragen(d.ziel.toLower(), quelle.size(), quelle.lastModified());
+    }
+    ASSERT_TRUE(alt.speichern());
+
+    Uploadprotokoll gelesen(m_server.host(), "basis", "autor");
+    const Laufergebnis ergebnis = senden(&gelesen);
+    EXPECT_EQ(ergebnis.ende, Laufergebnis::Ende::Fertig) << ergebnis.fehler.join('\n').toStdString();
+    // What kept its name is on the server already; the figure whose name
+    // has capitals goes under that name, and the page still counts as sent.
+    EXPECT_EQ(ergebnis.gesendet, 1);
+    EXPECT_EQ(baum(m_server.wurzel() + "/basis"), QStringList{"carab/bilder/Abb1.JPG"});
+    EXPECT_EQ(ergebnis.seiten, QStringList{"key.htm"});
 }
 
 TEST_F(Hochladen_auf_Server, AFolderThatCannotBeMadeIsReportedAndTheRestGoes)
@@ -425,15 +445,15 @@ TEST_F(Karten, LocalReferencesOfBothFormsAreRewrittenIntoACopy)
     schreiben(pfad, karte);
     const Kartenvorbereitung v = Fundortdatei_vorbereiten(pfad, stamm(), "http://srv/", m_arbeit.path(), m_liste);
     EXPECT_EQ(v.pfad, m_arbeit.filePath("k.kml"));
-    // Every name as the picture goes to the server: in lower case.
+    // Every name as the picture goes to the server: as it stands on disk.
     EXPECT_EQ(lesen(v.pfad), QByteArray("<a src=\"http://srv/fundorte/ort1.jpg\"> <b src=\"http://srv/fundorte/"
-                                        "ort2.jpg\"> <c src=\"http://srv/fundorte/ort1.jpg\">"));
+                                        "Ort2.JPG\"> <c src=\"http://srv/fundorte/ort1.jpg\">"));
     // The author's map stays, and no copy is made beside the pictures.
     EXPECT_EQ(lesen(pfad), karte);
     EXPECT_FALSE(QFile::exists(m_stamm.filePath("fundorte/temp.kml")));
     ASSERT_EQ(m_liste.size(), 3);
     EXPECT_EQ(m_liste[1].Relativpfad, "ort1.jpg");
-    EXPECT_EQ(m_liste[2].Relativpfad, "ort2.jpg");
+    EXPECT_EQ(m_liste[2].Relativpfad, "Ort2.JPG");
     EXPECT_EQ(m_liste[2].Dateilaenge, 1);
 
     // Its companion with the same picture in single quotes adds nothing new.
@@ -442,6 +462,23 @@ TEST_F(Karten, LocalReferencesOfBothFormsAreRewrittenIntoACopy)
     EXPECT_EQ(lesen(Fundortdatei_vorbereiten(begleiter, stamm(), "http://srv/", m_arbeit.path(), m_liste).pfad),
               QByteArray("src='http://srv/fundorte/ort1.jpg'"));
     EXPECT_EQ(m_liste.size(), 3);
+}
+
+TEST_F(Karten, AServerReferenceInOtherLettersNamesThePictureAsOnDisk)
+{
+    // The picture on disk is "Ort2.JPG": the server gets it under that name.
+    const QString genau = m_stamm.filePath("g.kml");
+    schreiben(genau, "src=\"http://srv/fundorte/Ort2.JPG\"");
+    EXPECT_EQ(Fundortdatei_vorbereiten(genau, stamm(), "http://srv/", m_arbeit.path(), m_liste).pfad, genau);
+
+    const QString anders = m_stamm.filePath("a.kml");
+    schreiben(anders, "src=\"http://srv/fundorte/ort2.jpg\" src=\"http://srv/fundorte/ORT1.JPG\"");
+    const Kartenvorbereitung v = Fundortdatei_vorbereiten(anders, stamm(), "http://srv/", m_arbeit.path(), m_liste);
+    EXPECT_EQ(v.pfad, m_arbeit.filePath("a.kml"));
+    EXPECT_EQ(lesen(v.pfad), QByteArray("src=\"http://srv/fundorte/Ort2.JPG\" src=\"http://srv/fundorte/ort1.jpg\""));
+    ASSERT_EQ(m_liste.size(), 3);
+    EXPECT_EQ(m_liste[1].Relativpfad, "Ort2.JPG");
+    EXPECT_EQ(m_liste[2].Relativpfad, "ort1.jpg");
 }
 
 TEST_F(Karten, ServerMapsGoAsTheyAreAndAMissingPictureStopsTheMap)

@@ -136,14 +136,15 @@ TEST_F(ExportDialog, ShowsWhatTheCurrentKeyNeedsAndItsBytes)
     frmExport* dialog = frmExport::instanz();
     dialog->show();
     EXPECT_EQ(kind<QLineEdit>(QStringLiteral("ziel"))->text(), m_ziel.path() + QLatin1Char('/'));
-    EXPECT_EQ(zeilen(kind<QListWidget>(QStringLiteral("Texta"))), (QStringList{"KEY.TXT", "NEBRIA.TXT"}));
-    EXPECT_EQ(zeilen(kind<QListWidget>(QStringLiteral("abba"))), QStringList{"ABB1.JPG"});
+    EXPECT_EQ(zeilen(kind<QListWidget>(QStringLiteral("Texta"))), (QStringList{"key.txt", "nebria.txt"}));
+    // The key writes "[Abb1.jpg]"; the list names the file as it is.
+    EXPECT_EQ(zeilen(kind<QListWidget>(QStringLiteral("abba"))), QStringList{"abb1.jpg"});
     EXPECT_EQ(kind<QLabel>(QStringLiteral("bedarf"))->property("bytes").toLongLong(), 25 + 2 + 1000);
 
     // Text only counts the key texts; the figures are still listed.
     ankreuzen(kind<QCheckBox>(QStringLiteral("nur_text")));
     EXPECT_EQ(kind<QLabel>(QStringLiteral("bedarf"))->property("bytes").toLongLong(), 27);
-    EXPECT_EQ(zeilen(kind<QListWidget>(QStringLiteral("abba"))), QStringList{"ABB1.JPG"});
+    EXPECT_EQ(zeilen(kind<QListWidget>(QStringLiteral("abba"))), QStringList{"abb1.jpg"});
 
     // A copy in the target that is not older than its source is up to date.
     ASSERT_TRUE(QDir(m_ziel.path()).mkpath(QStringLiteral("bilder")));
@@ -223,7 +224,8 @@ TEST_F(ExportDialog, BrowsesTheServerAndUploadsOneFile)
     int zaehler = 0;
     EXPECT_TRUE(dialog->Datei_uebertragen(m_stamm.filePath(QStringLiteral("Bild.PNG")), zaehler, 10));
     EXPECT_EQ(zaehler, 1);
-    QFile gesendet(server.wurzel() + QLatin1String("/basis/bild.png"));
+    // It arrives under its own name.
+    QFile gesendet(server.wurzel() + QLatin1String("/basis/Bild.PNG"));
     ASSERT_TRUE(gesendet.open(QIODevice::ReadOnly));
     EXPECT_EQ(gesendet.readAll(), bild);
 

@@ -53,7 +53,7 @@ const QStringList kAllesGesendet{
     "assets/google_earth_link.gif", "assets/lupe.gif", "assets/pc_karte.htm", "assets/spalte.gif",
     "assets/styles.css", "assets/tools.js", "carab/bilder/abb1.jpg",
     "carab/bilder/foto.jpeg", "carab/googl/k1.kml", "carab/googl/k1.txt", "carab/scans/s.pdf",
-    "carab/texte/key.htm", "fundorte/ort1.jpg", "fundorte/ort2.jpg", "fundorte/ort9.jpg", "silph/bilder/s1.jpg"};
+    "carab/texte/key.htm", "fundorte/Ort2.JPG", "fundorte/ort1.jpg", "fundorte/ort9.jpg", "silph/bilder/s1.jpg"};
 
 // A group "carab" whose key "Key.TXT" has a page showing a map with its
 // companion, a figure twice, a ".jpeg" figure, another group's figure, a
@@ -163,7 +163,8 @@ TEST_F(Nurtext, MainServerGetsThePageAndWhatItShowsAndMarksIt)
     EXPECT_EQ(lesen(aufServer("basis/carab/texte/key.htm")), lesen(g + "texte/key.htm"));
     EXPECT_EQ(lesen(aufServer("basis/carab/bilder/abb1.jpg")), lesen(g + "bilder/Abb1.JPG"));
     EXPECT_EQ(lesen(aufServer("basis/silph/bilder/s1.jpg")), QByteArray("silph"));
-    EXPECT_EQ(lesen(aufServer("basis/fundorte/ort2.jpg")), QByteArray("Ort2.JPG"));
+    // The map names "ort2.jpg"; the picture goes under the name it has.
+    EXPECT_EQ(lesen(aufServer("basis/fundorte/Ort2.JPG")), QByteArray("Ort2.JPG"));
     // The map goes in its server form; the author's map stays as it was.
     EXPECT_EQ(lesen(aufServer("basis/carab/googl/k1.kml")),
               QByteArray("<img src=\"http://example.org/bt/fundorte/ort1.jpg\">"));
@@ -172,7 +173,7 @@ TEST_F(Nurtext, MainServerGetsThePageAndWhatItShowsAndMarksIt)
     EXPECT_EQ(warten.namen.count("abb1.jpg"), 1);
     EXPECT_TRUE(warten.namen.contains("key.htm"));
 
-    // Marked and listed under the lower-case name; the record keeps its case.
+    // Marked and listed under the name of the page's file; the record keeps its own.
     EXPECT_EQ(m_menue->text(), QStringLiteral("Aktuell im Internet"));
     const Dateieintrag* eintrag = gelistet();
     ASSERT_NE(eintrag, nullptr);

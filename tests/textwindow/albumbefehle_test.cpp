@@ -250,11 +250,11 @@ TEST_F(Albumbefehle, EintragDerDreiFormen)
         bool englisch;
         const char* eintrag;
     } faelle[] = {
-        {"/bt/carab/bilder/Nebria.jpg", false, "NEBRIA.JPG"},            // in the group
-        {"/bt/amara/bilder/Amara.jpg", false, "AMARA/BILDER/AMARA.JPG"}, // below the base
-        {"/fremd/bilder/x.jpg", false, "/FREMD/BILDER/X.JPG"},           // elsewhere
-        {"/bt/Carab/bilder/y.jpg", false, "CARAB/BILDER/Y.JPG"},         // the group compared with case
-        {"/fremd/bilder/x.jpg", true, "X.JPG"},                          // English: the file name
+        {"/bt/carab/bilder/Nebria.jpg", false, "Nebria.jpg"},            // in the group
+        {"/bt/amara/bilder/Amara.jpg", false, "amara/bilder/Amara.jpg"}, // below the base
+        {"/fremd/bilder/x.jpg", false, "/fremd/bilder/x.jpg"},           // elsewhere
+        {"/bt/Carab/bilder/y.jpg", false, "Carab/bilder/y.jpg"},         // the group compared with case
+        {"/fremd/Bilder/X.jpg", true, "X.jpg"},                          // English: the file name
     };
     for (const auto& fall : faelle) {
         EXPECT_EQ(Abbildungseintrag(bild(QString::fromUtf8(fall.pfad)), stamm, QStringLiteral("carab"), fall.englisch),
@@ -304,8 +304,8 @@ TEST_F(Albumbefehle, AbbildungFuegtBilderInDialogreihenfolgeEin)
         // at once, after which the figures are numbered as the raw text
         // names them.
         const QString hinweise = fliesstext ? QStringLiteral("[Abb.3] [Abb.1]") : QStringLiteral("[Abb.1] [Abb.2]");
-        EXPECT_EQ(f.abba(), fliesstext ? (QStringList{QStringLiteral("EIGEN.JPG"), QString(), QStringLiteral("AMARA/BILDER/B.JPG")})
-                                       : (QStringList{QStringLiteral("AMARA/BILDER/B.JPG"), QStringLiteral("EIGEN.JPG")}));
+        EXPECT_EQ(f.abba(), fliesstext ? (QStringList{QStringLiteral("EIGEN.JPG"), QString(), QStringLiteral("amara/bilder/b.jpg")})
+                                       : (QStringList{QStringLiteral("amara/bilder/b.jpg"), QStringLiteral("EIGEN.JPG")}));
         EXPECT_TRUE(f.r_text().text().contains(QStringLiteral("Nebria  ") + hinweise)) << fliesstext;
         const int hinweis = f.r_text().find(hinweise, 0, RichBox::FindOption::NoHighlight);
         EXPECT_EQ(f.r_text().selStart(), hinweis + hinweise.size());
@@ -313,7 +313,7 @@ TEST_F(Albumbefehle, AbbildungFuegtBilderInDialogreihenfolgeEin)
         EXPECT_TRUE(f.r_text().selBold());
         EXPECT_EQ(f.r_text().selColor(), Farben::palette(4));
         EXPECT_EQ(f.eintrag().Fixieren_offen, fliesstext);
-        EXPECT_EQ(f.zieltext().text().contains(QStringLiteral("Nebria  [AMARA/BILDER/B.JPG] [EIGEN.JPG]")), !fliesstext);
+        EXPECT_EQ(f.zieltext().text().contains(QStringLiteral("Nebria  [amara/bilder/b.jpg] [EIGEN.JPG]")), !fliesstext);
         f.eintrag().Fixieren_offen = false;
         f.eintrag().Geaendert = false;
         Texttabelle::programm().leeren();
@@ -419,7 +419,7 @@ TEST_F(Albumbefehle, EnglischeAusgabe)
     f.popBild()->trigger();
     EXPECT_EQ(m_anlage.aufrufe, QStringList{QStringLiteral("empty/empty")});
     EXPECT_TRUE(f.r_text().text().contains(QStringLiteral("Nebria [fig.1]")));
-    EXPECT_EQ(f.abba(), QStringList{QStringLiteral("B.JPG")});
+    EXPECT_EQ(f.abba(), QStringList{QStringLiteral("b.jpg")});
 
     SkriptDialoge dialoge;
     dialoge.meldung(QStringLiteral("There is already an album for this identification key"));

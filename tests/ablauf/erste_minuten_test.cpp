@@ -1,0 +1,267 @@
+// The README's "A first ten minutes" as a new user does it, on the sample
+// group "scripts/run --demo" shows: read, edit, renumber, make the pages and
+// look at them, the album and a figure, and publish to a folder. Afterwards
+// every page in the group and in the exported tree names only files that
+// exist under exactly that name, letter for letter, and the key text has
+// changed only where the steps change it.
+#include "ablauf/ablauf.h"
+
+#include "albumwindow/frmalbum.h"
+#include "albumwindow/thumbnailraster.h"
+#include "htmlview/frmhttp.h"
+#include "imageeditor/frmip.h"
+#include "mainwindow/frmmdi.h"
+#include "shared/texttabelle.h"
+#include "textwindow/frmbook.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTextEdit>
+
+namespace {
+
+class ErsteMinuten : public Aufgabe
+{
+protected:
+    void SetUp() override
+    {
+        lauf = std::make_unique<Programmlauf>(ausgabe(), Programmlauf::Einstellungen::Beispiel,
+                                              Programmlauf::Gruppe::Vorfuehrung);
+        dialoge.emplace();
+        vorher = lauf->baum();
+        ASSERT_TRUE(lauf->starten());
+        carabus = Programmlauf::buch(1);
+        ASSERT_NE(carabus, nullptr);
+        // Opening made the key's backup (and, in the English program, its
+        // frames folder).
+        geoeffnet = lauf->baum();
+    }
+
+    QString angezeigt(int n) const { return Programmlauf::angezeigt(*Programmlauf::buch(n)); }
+    QString schluessel(const char* name) const { return baumpfad(QString::fromLatin1(name)); }
+
+    QList<frmIP*> editoren() const
+    {
+        QList<frmIP*> liste;
+        for (QMdiSubWindow* s : lauf->rahmen().mdiBereich()->subWindowList())
+            if (auto* e = qobject_cast<frmIP*>(s); e && e->isVisible())
+                liste.append(e);
+        return liste;
+    }
+
+    frmAlbum* albumDesSchluessels() const
+    {
+        const int album = Texttabelle::programm()[1].Albumnummer;
+        for (QMdiSubWindow* s : lauf->rahmen().mdiBereich()->subWindowList())
+            if (auto* f = qobject_cast<frmAlbum*>(s->widget()); f && f->nummer() == album)
+                return f;
+        return nullptr;
+    }
+
+    // Every relative address a page names: its src and href values and the
+    // strings of its scripts that lead out of its folder, resolved against
+    // the page's folder below `wurzel`; anchors, other sites and script
+    // calls left out.
+    static QStringList verlinkt(const QString& seite, const QByteArray& text)
+    {
+        static const QRegularExpression verweis(
+            QStringLiteral(R"re((?:src|href)\s*=\s*"([^"]*)"|'(\.\./[^']*)')re"),
+            QRegularExpression::CaseInsensitiveOption);
+        const QString ordner = QFileInfo(seite).path();
+        QStringList dateien;
+        for (const QRegularExpressionMatch& m : verweis.globalMatch(QString::fromLatin1(text))) {
+            QString wert = m.hasCaptured(1) ? m.captured(1) : m.captured(2);
+            // A browser takes an address without the blanks around it.
+            wert = wert.section(QLatin1Char('#'), 0, 0).section(QLatin1Char('?'), 0, 0).trimmed();
+            if (!wert.isEmpty() && !wert.contains(QLatin1Char(':')))
+                dateien << QDir::cleanPath(ordner + QLatin1Char('/') + wert);
+        }
+        dateien.removeDuplicates();
+        return dateien;
+    }
+
+    // The pages below `wurzel` (inside `nurIn` when given) name only files
+    // that exist there under exactly that name. A key page not built yet
+    // (a page of the group's "texte" or "tabellen" of which no file exists
+    // in any letters) is no fault: it comes when its key is built.
+    static void linksStimmen(const QString& wurzel, const QString& nurIn = QString())
+    {
+        int seiten = 0;
+        QDirIterator it(wurzel + QLatin1Char('/') + nurIn, {QStringLiteral("*.htm")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString datei = it.next();
+            const QString seite = QDir(wurzel).relativeFilePath(datei);
+            QFile f(datei);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << seite;
+            ++seiten;
+            for (const QString& ziel : verlinkt(seite, f.readAll())) {
+                ASSERT_FALSE(ziel.startsWith(QLatin1String(".."))) << seite << " links " << ziel << " outside the tree";
+                if (QFileInfo::exists(wurzel + QLatin1Char('/') + ziel))
+                    continue;
+                const QFileInfo info(wurzel + QLatin1Char('/') + ziel);
+                const QString ordner = info.dir().dirName();
+                const bool seiteEinesSchluessels = ziel.endsWith(QLatin1String(".htm"), Qt::CaseInsensitive)
+                                                   && (ordner == QLatin1String("texte") || ordner == QLatin1String("tabellen"));
+                const QStringList gleichnamig =
+                    info.dir().entryList({info.fileName()}, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+                EXPECT_TRUE(seiteEinesSchluessels && gleichnamig.isEmpty())
+                    << seite << " links \"" << ziel << "\", which is not there"
+                    << (gleichnamig.isEmpty() ? QString() : QStringLiteral(" (there is ") + gleichnamig.join(' ') + ')');
+            }
+        }
+        EXPECT_GT(seiten, 0) << "no page below " << wurzel;
+    }
+
+    Baum vorher;
+    Baum geoeffnet;
+    frmBook* carabus = nullptr;
+};
+
+} // namespace
+
+TEST_P(ErsteMinuten, DieSchritteDesReadmeUndJederNameStehtWieAufDerPlatte)
+{
+    const QString bearbeiten = wort("Bearbeiten", "Edit");
+    const QString datei = wort("Datei", "File");
+
+    // 1. Read: a result leads to its couplet, a lead number back; across
+    // into Cychrus and back; the whole text and couplet by couplet again.
+    Programmlauf::klickeInText(*carabus, QStringLiteral("...2"));
+    EXPECT_TRUE(angezeigt(1).startsWith(QStringLiteral("#2\t"))) << angezeigt(1);
+    Programmlauf::klickeInText(*carabus, QStringLiteral("#2"));
+    EXPECT_TRUE(angezeigt(1).contains(QStringLiteral("#1\tOberseite lebhaft"))) << angezeigt(1);
+    Programmlauf::klickeInText(*carabus, QStringLiteral("...4"));
+    Programmlauf::klickeInText(*carabus, QStringLiteral("...5"));
+    Programmlauf::klickeInText(*carabus, QStringLiteral(">>>Cychrus"));
+    ASSERT_EQ(Texttabelle::programm().Textanzahl(), 2);
+    frmBook* cychrus = Programmlauf::buch(2);
+    ASSERT_NE(cychrus, nullptr);
+    Programmlauf::klickeInText(*cychrus, QStringLiteral("...3"));
+    Programmlauf::klickeInText(*cychrus, QStringLiteral(">>>carabus"));
+    EXPECT_EQ(Texttabelle::programm().Aktueller_Text(), 1);
+    Programmlauf::menue(*carabus, {wort("Anzeige", "View"), wort("Fließtext", "Whole text")});
+    EXPECT_TRUE(angezeigt(1).contains(QStringLiteral("#16\t"))) << "the whole key is shown";
+    Programmlauf::menue(*carabus, {wort("Anzeige", "View"), wort("nach Trennungspunkten", "Separate key numbers")});
+    // The scanned label of couplet 3 goes to the desktop under its own name.
+    Programmlauf::klickeInText(*carabus, QStringLiteral("...2"));
+    Programmlauf::klickeInText(*carabus, QStringLiteral("...3"));
+    Programmlauf::klickeInText(*carabus, QStringLiteral(">>>etikett_auratus.tif"), 4);
+    const QStringList gegeben = lauf->schreibtisch().geoeffnet + lauf->schreibtisch().gestartet;
+    EXPECT_EQ(gegeben.filter(QStringLiteral("scans/etikett_auratus.tif")).size(), 1) << gegeben.join('\n');
+    EXPECT_EQ(Unterschiede(geoeffnet, lauf->baum()), QStringList());
+
+    // 2. Edit: a word typed into a lead of couplet 1, carried into the raw
+    // text and saved.
+    Programmlauf::klicken(lauf->rahmen().findChild<QWidget*>(QStringLiteral("Anfang")));
+    ASSERT_TRUE(angezeigt(1).contains(QStringLiteral("#1\tOberseite lebhaft"))) << angezeigt(1);
+    Programmlauf::klickeInText(*carabus, QStringLiteral("lebhaft"), 0);
+    Programmlauf::tippen(QStringLiteral("sehr "));
+    Programmlauf::klicken(carabus->Edit());
+    Programmlauf::klicken(carabus->Sichern());
+    QByteArray erwartet = vorher.at(schluessel("carabus.txt"));
+    erwartet.replace("#1\tOberseite lebhaft", "#1\tOberseite sehr lebhaft");
+    EXPECT_PRED_FORMAT2(GleicheBytes, lauf->baum().at(schluessel("carabus.txt")), erwartet);
+
+    // 3. Renumber from 5, then from 1 again, and save: the numbers are the
+    // ones the key had.
+    dialoge->eingabe(QStringLiteral("Startnummer eingeben"), QStringLiteral("5"));
+    Programmlauf::menue(*carabus, {bearbeiten, wort("Neu Numerieren", "New number")});
+    EXPECT_TRUE(angezeigt(1).contains(QStringLiteral("#5\tOberseite sehr lebhaft"))) << angezeigt(1);
+    dialoge->eingabe(QStringLiteral("Startnummer eingeben"), QStringLiteral("1"));
+    Programmlauf::menue(*carabus, {bearbeiten, wort("Neu Numerieren", "New number")});
+    Programmlauf::klicken(carabus->Sichern());
+    EXPECT_PRED_FORMAT2(GleicheBytes, lauf->baum().at(schluessel("carabus.txt")), erwartet);
+
+    // 4. The page, shown and left; the other open key's page and the start
+    // page that links them.
+    Programmlauf::menue(*carabus, {bearbeiten, wort("HTML erzeugen", "Create HTML")});
+    Programmlauf::klicken(lauf->rahmen().findChild<QPushButton*>(QStringLiteral("Vorschau")));
+    frmHTTP* http = lauf->rahmen().HTTP();
+    ASSERT_TRUE(Programmlauf::warten([http] { return http->isVisible() && !http->seitenadresse().isEmpty(); }));
+    EXPECT_TRUE(http->seitenadresse().toLocalFile().endsWith(QStringLiteral("carab/texte/carabus.htm")))
+        << http->seitenadresse().toString();
+    Programmlauf::klicken(http->Seitenwahl());
+    EXPECT_TRUE(carabus->isVisible());
+    Programmlauf::aktivieren(cychrus);
+    Programmlauf::menue(*cychrus, {bearbeiten, wort("HTML erzeugen", "Create HTML")});
+    Programmlauf::menue(*cychrus, {bearbeiten, wort("Startseite neu", "New start page")});
+    linksStimmen(lauf->stamm(), QStringLiteral("carab"));
+
+    // 5. The album follows the key: the figure of couplet 1 opens in an
+    // editor; the right button on its thumbnail copies its reference, which
+    // names the file as it is.
+    Programmlauf::aktivieren(carabus);
+    Programmlauf::klickeInText(*carabus, Edition::aktuell().abbildungsverweis + QStringLiteral("1]"), 2);
+    ASSERT_EQ(editoren().size(), 1) << "no image editor shows the figure";
+    EXPECT_TRUE(editoren().front()->windowTitle().contains(QStringLiteral("carabus_auratus.jpg")))
+        << editoren().front()->windowTitle();
+    frmAlbum* album = albumDesSchluessels();
+    ASSERT_NE(album, nullptr) << "the key has no album window";
+    Thumbnailraster* raster = album->pbfThumb();
+    QPoint erstes;
+    for (int y = 4; y < raster->height() / 2 && erstes.isNull(); y += 4)
+        for (int x = 4; x < raster->width() && erstes.isNull(); x += 4)
+            if (raster->bildBei(QPoint(x, y)) == 1)
+                erstes = QPoint(x + 20, y + 20);
+    ASSERT_FALSE(erstes.isNull()) << "the album shows no picture";
+    QGuiApplication::clipboard()->clear();
+    Programmlauf::klicken(raster, erstes, Qt::RightButton);
+    const QString verweis = QGuiApplication::clipboard()->text();
+    EXPECT_TRUE(verweis.endsWith(QStringLiteral("carab/bilder/carabus_auratus.jpg]"))) << verweis;
+
+    // 6. Publish to a folder: "Lokal", a target chosen, "Aktueller Text" and
+    // "Nur HTML" kept. The page build of step 4 changed the key's reference
+    // to its TIFF figure; the author does not save that now.
+    QTemporaryDir ziel;
+    ASSERT_TRUE(ziel.isValid());
+    if (Texttabelle::programm()[1].Geaendert)
+        dialoge->meldung(wort("speichern", "Save changes"), Dialoge::Antwort::Nein);
+    Programmlauf::menue(*carabus, {datei, wort("Text und Bilder exportieren", "Export text and pictures")});
+    QPointer<QWidget> dialog;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("frmExport") && w->isVisible())
+            dialog = w;
+    ASSERT_NE(dialog, nullptr) << "the export dialog did not open";
+    dialoge->ordner(ziel.path());
+    Programmlauf::klicken(dialog->findChild<QPushButton*>(QStringLiteral("zielWaehlen")));
+    Programmlauf::klicken(dialog->findChild<QPushButton*>(QStringLiteral("cmdExport")));
+    ASSERT_TRUE(Programmlauf::warten(
+        [dialog] {
+            const auto* knopf = dialog ? dialog->findChild<QPushButton*>(QStringLiteral("cmdExport")) : nullptr;
+            return !knopf || knopf->isEnabled();
+        },
+        60000));
+    EXPECT_TRUE(dialoge->alleBeantwortet());
+    const Baum exportiert = Baum_lesen(ziel.path());
+    EXPECT_TRUE(exportiert.count(QStringLiteral("carab/texte/carabus.htm"))) << Pfade(exportiert);
+    EXPECT_TRUE(exportiert.count(QStringLiteral("carab/bilder/carabus_auratus.jpg"))) << Pfade(exportiert);
+    // Every name as the group holds it: nothing lower-cased or raised.
+    const Baum gruppe = lauf->baum();
+    for (const auto& [pfad, bytes] : exportiert) {
+        if (pfad.endsWith(QLatin1Char('/')))
+            continue;
+        EXPECT_TRUE(gruppe.count(pfad)) << pfad << " is in the export but not in the group under this name";
+    }
+    linksStimmen(ziel.path());
+    if (dialog)
+        Programmlauf::klicken(dialog->findChild<QPushButton*>(QStringLiteral("cmdCancel")));
+
+    // The key texts changed only where the steps change them: the typed
+    // word in Carabus, nothing in the others.
+    const Baum nachher = lauf->baum();
+    EXPECT_PRED_FORMAT2(GleicheBytes, nachher.at(schluessel("carabus.txt")), erwartet);
+    for (const char* anderer : {"cychrus.txt", "carabidae.txt", "carabus_auronitens.txt"})
+        EXPECT_PRED_FORMAT2(GleicheBytes, nachher.at(schluessel(anderer)), vorher.at(schluessel(anderer)));
+}
+
+AUFGABE_IN_BEIDEN_AUSGABEN(ErsteMinuten);
