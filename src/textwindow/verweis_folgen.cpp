@@ -287,9 +287,16 @@ void Verweis_folgen(QString& name, const QString& base, QString& lead, const QSt
     if (Ist_Webadresse(pfad)) {
         if (!rahmen)
             return;
-        rahmen->Datei_holen(pfad, dateiname, true);
-        if (pfad.isEmpty())
-            return Datei_nicht_gefunden(dateiname);
+        // The server publishes the current group's keys: the group's own key
+        // of that name, when it is open here, is the one to show, not a copy
+        // fetched beside it.
+        if (const auto eigener = schluesselpfad(name); eigener && Offener_Schluessel(*eigener) > 0) {
+            pfad = *eigener;
+        } else {
+            rahmen->Datei_holen(pfad, dateiname, true);
+            if (pfad.isEmpty())
+                return Datei_nicht_gefunden(dateiname);
+        }
     }
     const int offen = Offener_Schluessel(pfad);
     if (offen > 0) {
