@@ -60,6 +60,16 @@ const Textfenster_Eintrag* aktuellerText()
     return tabelle.gueltig(tabelle.Aktueller_Text()) ? &tabelle.eintrag(tabelle.Aktueller_Text()) : nullptr;
 }
 
+// The name of the key's page. The English program names a text's page in
+// its record only once the page is made; until then it is the name the page
+// will get.
+QString seitenname(const Textfenster_Eintrag& text)
+{
+    if (!text.HTML_Name.isEmpty())
+        return text.HTML_Name;
+    return Pfad::dateiname(Seitenpfad_fuer(text));
+}
+
 QString bytesText(qint64 bytes)
 {
     return QLocale().toString(bytes);
@@ -277,7 +287,7 @@ void frmExport::Form_Activate()
     const Textfenster_Eintrag* text = aktuellerText();
     if (text) {
         m_quellordner = text->Gruppenordner;
-        aDatei->setText(text->HTML_Name);
+        aDatei->setText(seitenname(*text));
         m_seitenlaenge = Dateilaenge_von(text->HTML_Pfad);
     }
     if (m_listen.Textliste.size() == 1) {
@@ -358,7 +368,7 @@ void frmExport::Aktuell_Click()
     Check1->setEnabled(true);
     Check1_Click();
     if (const Textfenster_Eintrag* text = aktuellerText())
-        aDatei->setText(text->HTML_Name);
+        aDatei->setText(seitenname(*text));
 }
 
 void frmExport::AlleTexte_Click()

@@ -19,6 +19,7 @@
 #include "shared/wartehinweis.h"
 #include "textwindow/aenderungsverfolgung.h"
 #include "textwindow/anzeige.h"
+#include "textwindow/durchstreichen.h"
 #include "textwindow/fensterregeln.h"
 #include "textwindow/speicherform.h"
 #include "textwindow/textrahmen.h"
@@ -340,6 +341,7 @@ bool Speichern::rtfSchreiben(const Ziel& ziel)
     // Cancelled while it showed its progress, the save writes nothing.
     if (!Formatieren_in(lauf, puffer, m_fenster.rohtext().text()) || !lebt(fenster))
         return false;
+    Durchgestrichenes_uebertragen(m_fenster.anzeige(), puffer);
     Abbildungen_speichern(puffer, m_fenster.abbildungsliste(), m_fenster.eintrag().Albumnummer);
     QString fehler;
     if (dateiSchreiben(zielpfad(ziel.Pfad), puffer.textRTF(), &fehler)) {

@@ -167,15 +167,17 @@ void anlegen(const QString& name, const QString& extra)
 
     if (!Bestimmungstabelle_oeffnen(QString(), QString()))
         return;
-    const int n = Textanzahl();
-    QPointer<frmBook> buch = buchfenster(n);
-    if (!buch)
+    Texttabelle& tabelle = Texttabelle::programm();
+    const QPointer<frmBook> buch = buchfenster(Textanzahl());
+    // Closed while events ran, the new window has left the open texts at
+    // once, though it goes only later: the making ends there.
+    const auto offen = [&] { return buch && tabelle.indexVon(buch) > 0; };
+    if (!offen())
         return;
     QCoreApplication::processEvents();
-    if (!buch)
+    if (!offen())
         return;
 
-    Texttabelle& tabelle = Texttabelle::programm();
     const int nr = tabelle.indexVon(buch);
     Textfenster_Eintrag& e = tabelle[nr];
     e.Dateiname = name + QLatin1String(".txt");
@@ -194,7 +196,7 @@ void anlegen(const QString& name, const QString& extra)
         umgebung->tabBeschriften(nr - 1, u.tab);
     }
     QCoreApplication::processEvents();
-    if (!buch)
+    if (!offen())
         return;
     Dateiliste_eintragen(*pfad, QStringLiteral("Text Files"));
     tabelle[tabelle.indexVon(buch)].Geaendert = false;
@@ -210,7 +212,7 @@ void anlegen(const QString& name, const QString& extra)
                     + Urheberzeile(Einstellungen.Webautor, datum, Edition::aktuell().englisch())
                     + anzeige.text());
     Edit_Click0(tabelle.indexVon(buch), false);
-    if (!buch)
+    if (!offen())
         return;
 
     // Saved as any plain key is, which reports a failure itself.
@@ -285,9 +287,16 @@ void Verweis_folgen(QString& name, const QString& base, QString& lead, const QSt
     if (Ist_Webadresse(pfad)) {
         if (!rahmen)
             return;
-        rahmen->Datei_holen(pfad, dateiname, true);
-        if (pfad.isEmpty())
-            return Datei_nicht_gefunden(dateiname);
+        // The server publishes the current group's keys: the group's own key
+        // of that name, when it is open here, is the one to show, not a copy
+        // fetched beside it.
+        if (const auto eigener = schluesselpfad(name); eigener && Offener_Schluessel(*eigener) > 0) {
+            pfad = *eigener;
+        } else {
+            rahmen->Datei_holen(pfad, dateiname, true);
+            if (pfad.isEmpty())
+                return Datei_nicht_gefunden(dateiname);
+        }
     }
     const int offen = Offener_Schluessel(pfad);
     if (offen > 0) {

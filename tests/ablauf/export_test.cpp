@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QProcess>
@@ -251,6 +252,24 @@ TEST_P(Export, InEinenLokalenOrdner)
                         nachher.at(QStringLiteral("carab/texte/carabus.htm")));
     // In the group only the page was built; the key texts are untouched.
     EXPECT_EQ(Unterschiede(vorher, nachher), gebauteSeite());
+    schliessen(dialog);
+}
+
+// Under "Aktueller Text" the dialog names the current key's page, in both
+// programs, also after another scope was chosen and this one again.
+TEST_P(Export, DerAktuelleTextNenntSeineSeite)
+{
+    starten();
+    const QPointer<QWidget> dialog = dialogOeffnen();
+    ASSERT_NE(dialog, nullptr);
+    QLabel* seite = element<QLabel>(dialog, "aDatei");
+    ASSERT_NE(seite, nullptr);
+    EXPECT_TRUE(seite->isVisible());
+    EXPECT_EQ(seite->text(), QStringLiteral("carabus.htm"));
+    Programmlauf::klicken(element<QRadioButton>(dialog, "AlleTexte"));
+    EXPECT_EQ(seite->text(), wort("Alle 2 Bestimmungsdateien", "all 2 key files"));
+    Programmlauf::klicken(element<QRadioButton>(dialog, "Aktuell"));
+    EXPECT_EQ(seite->text(), QStringLiteral("carabus.htm"));
     schliessen(dialog);
 }
 

@@ -12,11 +12,22 @@
 #include "textwindow/frmbook.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QTabBar>
+#include <QTest>
+#include <QTimer>
+
+#include <tuple>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -179,3 +190,103 @@ TEST_P(Lesen, EinFehlenderSchluesselEntstehtWoDieFrageEsSagt)
 }
 
 AUFGABE_IN_BEIDEN_AUSGABEN(Lesen);
+
+// When, while the missing key is made, the reader closes its new window.
+struct Anlegemoment
+{
+    const char* name;
+    // Holds once the new window (number 2) has come that far.
+    bool (*erreicht)(frmBook& neu);
+    // What closing it then asks, German and English; answered "Nein".
+    std::vector<std::pair<const char*, const char*>> fragen;
+};
+
+class FehlenderSchluessel : public Aufgabenbasis,
+                            public ::testing::WithParamInterface<std::tuple<Edition::Sprache, Anlegemoment>>
+{
+protected:
+    Edition::Sprache ausgabe() const override { return std::get<0>(GetParam()); }
+};
+
+// A reference to a missing key, "Ja" to making it, and the new window closed
+// with its frame's close button while the making lets events run: the
+// making ends there, the program goes on with the first key, and no key
+// file is made.
+TEST_P(FehlenderSchluessel, SeinFensterSchliesstWaehrendEsEntsteht)
+{
+    ASSERT_TRUE(QFile::remove(lauf->schluessel(QStringLiteral("cychrus.txt"))));
+    ASSERT_TRUE(lauf->starten());
+    frmBook& carabus = *Programmlauf::buch(1);
+    Programmlauf::klickeInText(carabus, QStringLiteral("...4"));
+    Programmlauf::klickeInText(carabus, QStringLiteral("...5"));
+    const Baum vorher = lauf->baum();
+
+    const Anlegemoment moment = std::get<1>(GetParam());
+    QPointer<QTimer> beobachter = new QTimer(qApp);
+    QObject::connect(beobachter, &QTimer::timeout, beobachter, [beobachter, moment] {
+        auto* neu = Textanzahl() >= 2 ? qobject_cast<frmBook*>(Textfenster(2)) : nullptr;
+        if (!neu || !neu->isVisible() || !moment.erreicht(*neu))
+            return;
+        beobachter->stop();
+        beobachter->deleteLater();
+        auto* rahmen = qobject_cast<QMdiSubWindow*>(neu->parentWidget());
+        ASSERT_NE(rahmen, nullptr);
+        QStyleOptionTitleBar option;
+        option.initFrom(rahmen);
+        option.subControls = QStyle::SC_All;
+        option.titleBarFlags = rahmen->windowFlags();
+        option.titleBarState = rahmen->windowState();
+        option.rect = QRect(0, 0, rahmen->width(),
+                            rahmen->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, rahmen));
+        const QPoint knopf = rahmen->style()
+                                 ->subControlRect(QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarCloseButton, rahmen)
+                                 .center();
+        QTest::mouseMove(rahmen, knopf);
+        QTest::mouseClick(rahmen, Qt::LeftButton, {}, knopf);
+    });
+    dialoge->meldung(QStringLiteral("Cychrus.txt nicht gefunden - neu anlegen?"), Dialoge::Antwort::Ja);
+    for (const auto& [deutsch, englisch] : moment.fragen)
+        dialoge->meldung(wort(deutsch, englisch), Dialoge::Antwort::Nein);
+    beobachter->start(0);
+    Programmlauf::klickeInText(carabus, QStringLiteral(">>>Cychrus"));
+    Programmlauf::ereignisse();
+    if (beobachter) {
+        beobachter->stop();
+        delete beobachter;
+        FAIL() << "the new window never came that far";
+    }
+    EXPECT_TRUE(dialoge->alleBeantwortet());
+
+    ASSERT_TRUE(lauf->rahmen().isVisible());
+    EXPECT_EQ(Textanzahl(), 1);
+    EXPECT_EQ(Aktueller_Text(), 1);
+    EXPECT_EQ(Texttabelle::programm()[1].Dateiname.toLower(), QStringLiteral("carabus.txt"));
+    const QString text = Programmlauf::angezeigt(carabus);
+    EXPECT_TRUE(text.contains(QStringLiteral("#5\tSchneckenjäger"))) << text;
+    EXPECT_EQ(Unterschiede(vorher, lauf->baum()), QStringList());
+    EXPECT_TRUE(lauf->umgebung().empty()) << Pfade(lauf->umgebung());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Momente, FehlenderSchluessel,
+    ::testing::Combine(
+        ::testing::Values(Edition::Sprache::Deutsch, Edition::Sprache::Englisch),
+        ::testing::Values(
+            // Loaded: its name list is built, the last step of opening it.
+            Anlegemoment{"SobaldEsOffenIst",
+                         [](frmBook& neu) { return neu.mnuTaxliste()->isEnabled(); },
+                         {{"Änderungen des textes speichern in Ohne Namen?", "Save changes of text in No name?"}}},
+            // Named after the key it is to hold.
+            Anlegemoment{"SobaldEsBenanntIst",
+                         [](frmBook&) {
+                             return Texttabelle::programm()[2].Dateiname.compare(QLatin1String("cychrus.txt"),
+                                                                                   Qt::CaseInsensitive)
+                                    == 0;
+                         },
+                         {{"Änderungen des textes speichern in Cychrus.txt?", "Save changes of text in Cychrus.txt?"}}},
+            // Its display holds the new key's heading, carried over next.
+            Anlegemoment{"SobaldEsDieUeberschriftHat",
+                         [](frmBook& neu) { return neu.r_text().text().startsWith(QLatin1String("Cychrus")); },
+                         {{"Sollen die Änderungen in Cychrus.txt in den Rohtext übertragen werden",
+                           "Should the changes Cychrus.txt transfer to raw text"}}})),
+    [](const auto& info) { return Ausgabename(std::get<0>(info.param)) + std::get<1>(info.param).name; });

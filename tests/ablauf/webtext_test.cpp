@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QToolButton>
 #include <QUrl>
 
@@ -50,9 +51,16 @@ protected:
         text.koerper = veroeffentlicht;
         text.kopfzeilen = {{"Content-Type", "text/plain; charset=windows-1252"}};
         server.route(QStringLiteral("/web/carab/%1/laufkaefer.txt").arg(wort("ascii", "texte")), text);
+        server.route(veroeffentlichterSchluessel(), text);
 
         lauf->einstellen(QStringLiteral("carab1"), QStringLiteral("remote"), server.adresse(QStringLiteral("/web/")));
         ASSERT_TRUE(lauf->starten());
+    }
+
+    // The published raw text of the key the program starts on.
+    QString veroeffentlichterSchluessel() const
+    {
+        return QStringLiteral("/web/carab/%1/carabus.txt").arg(wort("ascii", "texte"));
     }
 
     HttpServer server;
@@ -90,6 +98,35 @@ TEST_P(Webtext, EinSchluesselVomServerHatEineHerkunftszeile)
     const QStringList zeilen = Programmlauf::angezeigt(*Programmlauf::buch(2)).split(QLatin1Char('\n'));
     ASSERT_GE(zeilen.size(), 2);
     EXPECT_TRUE(zeilen[1].startsWith(QStringLiteral("Bestimmungstabelle der Gattung Carabus"))) << zeilen[1];
+}
+
+// The key's page from the internet server, and "TEXT Seite": the key is
+// open here, so its window comes back to the front; no copy of the published
+// text is fetched or opened beside it.
+TEST_P(Webtext, TextSeiteHoltDenOffenenSchluesselNachVorn)
+{
+    frmBook* carabus = Programmlauf::buch(1);
+    Programmlauf::menue(*carabus, {wort("Bearbeiten", "Edit"), wort("HTML erzeugen", "Create HTML")});
+    Programmlauf::klicken(lauf->rahmen().findChild<QPushButton*>(QStringLiteral("Vorschau")));
+    frmHTTP* ansicht = lauf->rahmen().HTTP();
+    ASSERT_TRUE(Programmlauf::warten([ansicht] { return ansicht->isVisible() && !ansicht->seitenadresse().isEmpty(); }));
+    Programmlauf::klicken(ansicht->knopf(1));
+    const QUrl seite(server.adresse(QStringLiteral("/web/carab/texte/carabus.htm")));
+    ASSERT_TRUE(Programmlauf::warten([ansicht, seite] { return ansicht->seitenadresse() == seite; }, 15000))
+        << ansicht->seitenadresse().toString();
+    ASSERT_EQ(Textanzahl(), 1);
+    const Baum vorher = lauf->baum();
+
+    Programmlauf::klicken(ansicht->Seitenwahl());
+    Programmlauf::ereignisse();
+    EXPECT_FALSE(ansicht->isVisible());
+    EXPECT_EQ(Textanzahl(), 1);
+    EXPECT_EQ(Aktueller_Text(), 1);
+    EXPECT_TRUE(carabus->isVisible());
+    EXPECT_EQ(lauf->rahmen().Tab1()->count(), 1);
+    EXPECT_EQ(server.anfragen(veroeffentlichterSchluessel()), 0);
+    EXPECT_TRUE(dialoge->alleBeantwortet());
+    EXPECT_EQ(Unterschiede(vorher, lauf->baum()), QStringList());
 }
 
 AUFGABE_IN_BEIDEN_AUSGABEN(Webtext);

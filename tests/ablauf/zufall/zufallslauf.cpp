@@ -91,6 +91,20 @@ bool zeigt(const QWidget* w, const QWidget& fenster)
            && !w->objectName().startsWith(QLatin1String("qt_"));
 }
 
+// A press and its release. What the press does may take the widget away (a
+// popup closes, a dialog it opened closed the window): on a desktop the
+// release then reaches no widget, and here it is not sent to the one gone.
+// QTest::mouseClick would send it all the same.
+void druecken(QWidget* ziel, QPoint stelle, Qt::MouseButton knopf)
+{
+    const QPointer<QWidget> bleibt(ziel);
+    QTest::mousePress(ziel, knopf, {}, stelle);
+    if (bleibt)
+        QTest::mouseRelease(ziel, knopf, {}, stelle);
+    else
+        QTestPrivate::qtestMouseButtons.setFlag(knopf, false);
+}
+
 // A click as on a desktop: the window clicked into becomes the active one
 // (the activation arrives with the next events; the click itself is
 // delivered now). No events are run here: the driver's next step must not
@@ -105,7 +119,7 @@ void klick(QWidget* ziel, QPoint stelle, Qt::MouseButton knopf = Qt::LeftButton,
     if (doppelt)
         QTest::mouseDClick(ziel, knopf, {}, stelle);
     else
-        QTest::mouseClick(ziel, knopf, {}, stelle);
+        druecken(ziel, stelle, knopf);
 }
 
 void klickAufStelle(QTextEdit* box, int stelle, Qt::MouseButton knopf, bool doppelt = false)
@@ -428,7 +442,7 @@ void Zufallslauf::popupHandlungen(QWidget& popup, std::vector<Handlung>& h)
         Handlung handlung{QStringLiteral("popup"), QStringLiteral("Menüpunkt \"%1\"").arg(ohneKuerzel(a->text())),
                           [m, text] {
                               if (QAction* aktion = m ? aktionMitText(m->actions(), text) : nullptr)
-                                  QTest::mouseClick(m, Qt::LeftButton, {}, m->actionGeometry(aktion).center());
+                                  druecken(m, m->actionGeometry(aktion).center(), Qt::LeftButton);
                           }};
         handlung.speichert = !a->menu() && speichernd(a->objectName(), a->text());
         handlung.umbenennt = a->objectName() == QLatin1String("mnuRename");
