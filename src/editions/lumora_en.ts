@@ -3150,6 +3150,20 @@ Another start opens a second program.</translation>
         <source>Es gibt keinen Ordner, den nur Sie betreten dürfen.</source>
         <translation>There is no folder that only you may enter.</translation>
     </message>
+    <message>
+        <source>Lumora läuft schon und ist gerade beschäftigt.
+Dieser Start wartet, bis es antwortet, und übergibt ihm dann seine Datei.</source>
+        <translation>Lumora is already running and is busy at the moment.
+This start waits until it answers and then hands it its file.</translation>
+    </message>
+    <message>
+        <source>Der Start wurde abgebrochen, während das laufende Programm beschäftigt war.</source>
+        <translation>The start was cancelled while the running program was busy.</translation>
+    </message>
+    <message>
+        <source>Das Programm unter %1 beendet jede Verbindung ohne Antwort.</source>
+        <translation>The program at %1 ends every connection without an answer.</translation>
+    </message>
 </context>
 <context>
     <name>Browser</name>

@@ -99,6 +99,23 @@ bool ersterStart(Startumgebung& umgebung)
     }
 }
 
+// What the settings dialog shows of the settings all profiles share, read
+// before it opens with no profile active. Applying writes back what it
+// shows, so a value of the file (the other program's, too) that were not
+// read would be written over with an empty one.
+void gemeinsameEinstellungen()
+{
+    Einstellungswerte& e = Einstellungen;
+    const QString pfad = QStringLiteral("pfad");
+    e.Stammverzeichnis = mitTrenner(Ini_lesen(pfad, QStringLiteral("dos"), QString()));
+    e.LAN_Pfad = Ini_lesen(pfad, QStringLiteral("local"), QString());
+    e.Scanleser = Ini_lesen(pfad, QStringLiteral("scanleser"), QString());
+    e.ScanleserAWD = Ini_lesen(pfad, QStringLiteral("scanleserAWD"), QString());
+    e.ScanleserXIF = Ini_lesen(pfad, QStringLiteral("scanleserXIF"), QString());
+    e.Datenbankprogramm = Ini_lesen(pfad, QStringLiteral("datenbank"), QString());
+    Anzeigewerte_lesen();
+}
+
 // The outside programs of the settings file and the desktop's associations.
 void aussenprogramme()
 {
@@ -255,8 +272,10 @@ Startergebnis Programm_starten(Startumgebung& umgebung, const QString& befehlsze
 
     // The editor profile; without one the user picks or makes one.
     Einstellungen.Bearbeiter = Ini_lesen(QStringLiteral("aktiv"), edition.profilschluessel, QString());
-    if (Zahlwert(Einstellungen.Bearbeiter) == 0)
+    if (Zahlwert(Einstellungen.Bearbeiter) == 0) {
+        gemeinsameEinstellungen();
         umgebung.einstellungsdialog();
+    }
     const QString& n = Einstellungen.Bearbeiter;
     const QString profil = Ini_lesen(QStringLiteral("bearbeiter"), n, QString());
     const QString gruppe = Ini_lesen(profil, QStringLiteral("gruppe"), QString());

@@ -97,6 +97,7 @@ bool Lokalsocket::verbinden(const QString& pfad, int ms)
 void Lokalsocket::uebernehmen(int fd)
 {
     m_fd = fd;
+    m_gegenstelleFort = false;
     m_lesen = new QSocketNotifier(fd, QSocketNotifier::Read, this);
     connect(m_lesen, &QSocketNotifier::activated, this, &Lokalsocket::einlesen);
     m_schreiben = new QSocketNotifier(fd, QSocketNotifier::Write, this);
@@ -177,6 +178,8 @@ void Lokalsocket::einlesen()
     // A full buffer is not read further until the owner takes from it.
     if (m_lesen)
         m_lesen->setEnabled(m_lesegrenze <= 0 || m_eingang.size() < m_lesegrenze);
+    if (ende)
+        m_gegenstelleFort = true;
     QPointer<Lokalsocket> selbst(this);
     if (m_eingang.size() > vorher)
         emit lesbar();

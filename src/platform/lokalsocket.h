@@ -38,6 +38,9 @@ public:
     qint64 zuSchreiben() const { return m_ausgang.size(); }
 
     qint64 vorhanden() const { return m_eingang.size(); }
+    // True once the other side has closed its end: what it sent before is
+    // still here to read, but nobody waits for an answer any more.
+    bool gegenstelleFort() const { return m_gegenstelleFort; }
     bool zeileDa() const { return m_eingang.contains('\n'); }
     // The next line with its line end, or as much as `hoechstens` allows.
     QByteArray zeileLesen(qint64 hoechstens);
@@ -75,6 +78,7 @@ private:
     QByteArray m_ausgang;
     qint64 m_lesegrenze = 0;
     bool m_trennenNachSenden = false;
+    bool m_gegenstelleFort = false;
 };
 
 // The listening side: a socket file only its user may connect to.

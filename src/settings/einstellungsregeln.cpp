@@ -188,23 +188,36 @@ bool Einstellungen_uebernehmen(const Dialogwerte& w)
     schreiben(schrift, QStringLiteral("Kurztext"), w.Kurztext);
     e.Kurztext = w.Kurztext;
     e.Verweis_lang = !w.Verweis_kurz;
-    schreiben(schrift, QStringLiteral("Verweis"), w.Verweis_kurz ? QStringLiteral("kurz") : ed.verweisLang);
+    // The two programs write the long choice in their own words, and each
+    // reads only its own as long: an unchanged choice keeps the word that
+    // stands, so the other program still reads it as its author left it.
+    const QString verweis = Ini_lesen(schrift, QStringLiteral("Verweis"), ed.verweisLang);
+    const bool unveraendert = (verweis == ed.verweisLang) == !w.Verweis_kurz;
+    schreiben(schrift, QStringLiteral("Verweis"),
+              unveraendert ? verweis : (w.Verweis_kurz ? QStringLiteral("kurz") : ed.verweisLang));
 
     e.Neuladen_Modus = w.Neuladen;
     schreiben(QStringLiteral("cache"), QStringLiteral("neuladen"), QString::number(w.Neuladen));
     e.Privat_Modus = w.Privat;
     schreiben(QStringLiteral("export"), QStringLiteral("Privat"), QString::number(w.Privat));
 
+    // Without a group there is no group section to write: an empty short
+    // form would empty the profile's stored group and make a section named
+    // after the profile number alone.
+    const bool mitGruppe = !w.Kurzform.isEmpty();
     Gruppentabelle::programm().aktuell().Kurzform = w.Kurzform;
     const QString profil = Ini_lesen(QStringLiteral("bearbeiter"), n, QString());
-    schreiben(profil, QStringLiteral("gruppe"), w.Kurzform);
+    if (mitGruppe && !profil.isEmpty())
+        schreiben(profil, QStringLiteral("gruppe"), w.Kurzform);
     schreiben(QStringLiteral("aktiv"), ed.profilschluessel, n);
 
     const QString gruppe = w.Kurzform + n;
-    schreiben(gruppe, QStringLiteral("kurzform"), w.Kurzform);
+    if (mitGruppe)
+        schreiben(gruppe, QStringLiteral("kurzform"), w.Kurzform);
     const auto feld = [&](QString& wert, const QString& neu, const char* schluessel) {
         wert = neu;
-        schreiben(gruppe, QLatin1String(schluessel), neu);
+        if (mitGruppe)
+            schreiben(gruppe, QLatin1String(schluessel), neu);
     };
     feld(e.Artengruppe, w.Artengruppe, "name");
     feld(e.Homepage, w.Homepage, "Home");

@@ -75,6 +75,7 @@ struct Dialogwerte
 
 // Applies the boxes: sets the in-memory settings and writes every key of
 // the font, cache, export, profile, group, page layout and path sections
-// (the English edition writes no border and spacing). Every key is tried;
+// (the English edition writes no border and spacing; without a short form
+// neither the profile's group nor a group section is written). Every key is tried;
 // false when any could not be written (Ini_Schreibfehler says why).
 bool Einstellungen_uebernehmen(const Dialogwerte& werte);

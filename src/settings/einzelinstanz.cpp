@@ -4,6 +4,7 @@
 #include "platform/lokalsocket.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -12,8 +13,10 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <memory>
 #include <optional>
 #include <sys/file.h>
 #include <unistd.h>
@@ -27,10 +30,18 @@ namespace {
 constexpr char kBitte[] = "Lumora: nach vorne";
 constexpr char kAntwort[] = "Lumora: ok\n";
 
-// A running copy may be busy for a moment before its event loop answers.
 constexpr int kVerbindenMs = 2000;
-constexpr int kAntwortMs = 5000;
 constexpr int kSperreMs = 10000;
+// A running copy answers from its event loop, which a long step of its own
+// may hold up for any time. After this long without an answer the start
+// says that the copy is busy and waits on, until it answers or the user
+// gives up.
+constexpr int kStillMs = 1000;
+constexpr int kSchrittMs = 50;
+// A copy that hangs up without an answer is ending (or dropped a request it
+// found too late): the check is made again, this often.
+constexpr int kVersuche = 3;
+constexpr int kPauseMs = 100;
 
 QPointer<Einzelinstanz> g_programm;
 
@@ -143,13 +154,26 @@ bool Einzelinstanz::aktivieren(const QString& uebergabe)
     // other's socket: the check runs under a lock beside the socket.
     const Pruefsperre sperre(m_name + QStringLiteral(".lock"));
 
-    switch (anfragen(uebergabe)) {
-    case Antwort::Kopie:
-        return false;
-    case Antwort::Fremder:
-        m_grund = tr("Unter %1 antwortet ein anderes Programm.").arg(m_name);
-        return true;
-    case Antwort::Keiner:
+    for (int versuch = 1;; ++versuch) {
+        switch (anfragen(uebergabe)) {
+        case Antwort::Kopie:
+            return false;
+        case Antwort::Abgebrochen:
+            m_grund = tr("Der Start wurde abgebrochen, während das laufende Programm beschäftigt war.");
+            return false;
+        case Antwort::Fremder:
+            m_grund = tr("Unter %1 antwortet ein anderes Programm.").arg(m_name);
+            return true;
+        case Antwort::Getrennt:
+            if (versuch < kVersuche) {
+                QThread::msleep(kPauseMs);
+                continue;
+            }
+            m_grund = tr("Das Programm unter %1 beendet jede Verbindung ohne Antwort.").arg(m_name);
+            return true;
+        case Antwort::Keiner:
+            break;
+        }
         break;
     }
     m_grund = lauschen() ? QString() : tr("%1 kann nicht angelegt werden.").arg(m_name);
@@ -166,10 +190,34 @@ Einzelinstanz::Antwort Einzelinstanz::anfragen(const QString& uebergabe) const
         return Antwort::Fremder;
     socket.schreiben(bitte(uebergabe));
     if (!socket.warteBisGeschrieben(kVerbindenMs))
-        return Antwort::Fremder;
+        return socket.verbunden() ? Antwort::Fremder : Antwort::Getrennt;
+    return antwortAbwarten(socket);
+}
+
+Einzelinstanz::Antwort Einzelinstanz::antwortAbwarten(Lokalsocket& socket)
+{
+    // Only a copy of the user's own can listen in the user's private folder,
+    // so silence means a busy copy, never a stranger: the start waits, and
+    // says so once the wait is noticeable. Going on would open a second
+    // program on the same files, and the busy copy would still take the key.
+    const QDeadlineTimer still(kStillMs);
+    std::unique_ptr<Warteanzeige> anzeige;
+    bool abgebrochen = false;
     while (!socket.zeileDa()) {
-        if (socket.vorhanden() > kHoechstlaenge || !socket.warteAufDaten(kAntwortMs))
+        if (socket.vorhanden() > kHoechstlaenge)
             return Antwort::Fremder;
+        if (!socket.verbunden())
+            return socket.vorhanden() > 0 ? Antwort::Fremder : Antwort::Getrennt;
+        if (abgebrochen)
+            return Antwort::Abgebrochen;
+        if (!anzeige && still.hasExpired() && QCoreApplication::instance())
+            anzeige = Dialoge::instanz().warten(
+                tr("Lumora läuft schon und ist gerade beschäftigt.\n"
+                   "Dieser Start wartet, bis es antwortet, und übergibt ihm dann seine Datei."),
+                [&abgebrochen] { abgebrochen = true; });
+        socket.warteAufDaten(anzeige ? kSchrittMs : int(std::max<qint64>(still.remainingTime(), kSchrittMs)));
+        if (anzeige)
+            QCoreApplication::processEvents();
     }
     return socket.zeileLesen(kHoechstlaenge) == kAntwort ? Antwort::Kopie : Antwort::Fremder;
 }
@@ -213,6 +261,12 @@ void Einzelinstanz::anfrageLesen(Lokalsocket* socket)
     if (!socket->zeileDa()) {
         if (socket->vorhanden() > kHoechstlaenge)
             socket->abbrechen();
+        return;
+    }
+    // A start that gave up waiting for this copy (or ended) has withdrawn its
+    // request: it is not carried out behind the user's back.
+    if (socket->gegenstelleFort()) {
+        socket->abbrechen();
         return;
     }
     const std::optional<QString> datei = uebergabeAus(socket->zeileLesen(kHoechstlaenge + 1));

@@ -48,15 +48,19 @@ public:
     // True when no other copy answers on the name: this copy now holds it and
     // answers later starts (nachVorne()). False when a running copy took
     // `uebergabe` (the start's key file, "" for none) and was asked to come to
-    // the front; this start should end. Something else listening on the name
-    // that does not answer as a copy of the program, or that runs as another
-    // user, does not stop the start and is told nothing.
+    // the front; this start should end. A copy that is busy is waited for,
+    // through a wait of Dialoge that says so; when the user cancels it this
+    // start ends too (false, with grund() saying so) and the copy never takes
+    // the withdrawn request. Something else listening on the name that does
+    // not answer as a copy of the program, or that runs as another user, does
+    // not stop the start and is told nothing.
     bool aktivieren(const QString& uebergabe = QString());
 
     bool haeltInstanz() const { return m_server != nullptr; }
     QString servername() const { return m_name; }
     // Why the last aktivieren() that went on does not hold the instance, so
-    // later starts will not find this copy; "" when it holds it.
+    // later starts will not find this copy, or why a start was cancelled; ""
+    // when it holds it or a running copy took the start.
     QString grund() const { return m_grund; }
 
     // How long a connection may stay silent before it is dropped.
@@ -70,8 +74,9 @@ signals:
     void nachVorne(const QString& datei);
 
 private:
-    enum class Antwort { Keiner, Kopie, Fremder };
+    enum class Antwort { Keiner, Kopie, Fremder, Getrennt, Abgebrochen };
     Antwort anfragen(const QString& uebergabe) const;
+    static Antwort antwortAbwarten(Lokalsocket& socket);
     bool lauschen();
     void verbindungAnnehmen();
     void anfrageLesen(Lokalsocket* socket);

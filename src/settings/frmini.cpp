@@ -454,8 +454,35 @@ void frmIni::clstBearbeiter_Click()
         return;
     if (altName != neuWort)
         profilWechseln();
+    else if (gewaehlt > 0)
+        gespeichertesProfilLaden();
     else
         profilAnlegen(neuName, clstBearbeiter->count() == 2);
+}
+
+void frmIni::gespeichertesProfilLaden()
+{
+    // No profile was active, so nothing of this one is in memory; it is a
+    // profile of the file (perhaps the other program's), and applying would
+    // write back whatever the dialog shows. Its page layout and working
+    // group are read as start-up reads them.
+    Einstellungswerte& e = Einstellungen;
+    if (!englisch()) {
+        const QString html = QStringLiteral("html") + e.Bearbeiter;
+        e.Rahmenbreite = Breite(Ini_lesen(html, QStringLiteral("rahmenbreite"), QStringLiteral("1")));
+        e.Abstand = Breite(Ini_lesen(html, QStringLiteral("abstand"), QStringLiteral("4")));
+    }
+    const QString profil = Ini_lesen(QStringLiteral("bearbeiter"), e.Bearbeiter, QString());
+    const QString gruppe = Ini_lesen(profil, QStringLiteral("gruppe"), QString());
+    const QString kurzform = Ini_lesen(gruppe + e.Bearbeiter, QStringLiteral("kurzform"), QString());
+    if (!gruppe.isEmpty() && Kurzform_gueltig(kurzform)) {
+        // Making the group current may ask and wait: the dialog may be gone then.
+        QPointer<frmIni> selbst(this);
+        Gruppe_einstellen(kurzform);
+        if (!selbst)
+            return;
+    }
+    profilWechseln();
 }
 
 void frmIni::profilWechseln()

@@ -88,6 +88,8 @@ private:
 
     void clstBearbeiter_Click();
     void profilWechseln();
+    // Makes a profile of the file active while none was: its own values.
+    void gespeichertesProfilLaden();
     void profilAnlegen(const QString& name, bool erstesProfil);
     // Shows the profile's widths and font and makes its group current; false
     // when the dialog went meanwhile.

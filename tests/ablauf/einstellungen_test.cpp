@@ -17,6 +17,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <map>
+#include <vector>
+
 namespace {
 
 class Einstellungen : public Aufgabenbasis, public ::testing::WithParamInterface<Edition::Sprache>
@@ -145,3 +148,174 @@ TEST_P(Einstellungen, OhneVollenStammpfadWirdKeineGruppeImStartordnerAngelegt)
 }
 
 AUFGABE_IN_BEIDEN_AUSGABEN(Einstellungen);
+
+namespace {
+
+// Both programs on one settings file, one after the other, on the same group.
+class BeideProgramme : public Aufgabenbasis
+{
+protected:
+    Edition::Sprache ausgabe() const override { return Edition::Sprache::Deutsch; }
+
+    void SetUp() override
+    {
+        lauf = std::make_unique<Programmlauf>(Edition::Sprache::Deutsch, Programmlauf::Einstellungen::Leer);
+        dialoge.emplace();
+    }
+
+    // Every value of the settings file as "section/key", both in lower case
+    // as the program matches them.
+    std::map<QString, QString> werte() const
+    {
+        std::map<QString, QString> w;
+        QFile f(lauf->einstellungsdatei());
+        if (!f.open(QIODevice::ReadOnly))
+            return w;
+        QString abschnitt;
+        for (const QString& zeile : cp1252::dekodieren(f.readAll()).split(QStringLiteral("\r\n"))) {
+            if (zeile.startsWith(u'[') && zeile.endsWith(u']'))
+                abschnitt = zeile.mid(1, zeile.size() - 2).toLower();
+            else if (const qsizetype gleich = zeile.indexOf(u'='); gleich > 0)
+                w[abschnitt + u'/' + zeile.left(gleich).trimmed().toLower()] = zeile.mid(gleich + 1);
+        }
+        return w;
+    }
+    std::vector<QString> abschnitte() const
+    {
+        std::vector<QString> liste;
+        QFile f(lauf->einstellungsdatei());
+        if (f.open(QIODevice::ReadOnly))
+            for (const QString& zeile : cp1252::dekodieren(f.readAll()).split(QStringLiteral("\r\n")))
+                if (zeile.startsWith(u'['))
+                    liste.push_back(zeile);
+        return liste;
+    }
+
+    void imDialog(std::function<void(frmIni&)> handlung)
+    {
+        fertig = false;
+        Programmlauf::sobaldModal([this, handlung](QWidget* modal) {
+            auto* dialog = qobject_cast<frmIni*>(modal);
+            ASSERT_NE(dialog, nullptr) << "the modal window is no settings dialog";
+            handlung(*dialog);
+            fertig = true;
+        });
+    }
+
+    // The user quits the program from the key window's menu.
+    void beenden(const char* datei, const char* beenden)
+    {
+        frmBook* buch = Programmlauf::aktuellesBuch();
+        ASSERT_NE(buch, nullptr);
+        Programmlauf::menue(*buch, {QString::fromUtf8(datei), QString::fromUtf8(beenden)});
+        EXPECT_EQ(Textanzahl(), 0);
+        EXPECT_FALSE(lauf->rahmen().isVisible());
+        lauf->abbauen();
+    }
+
+    // The key opened on start-up shows its first couplet.
+    void coupletGezeigt() const
+    {
+        frmBook* buch = Programmlauf::aktuellesBuch();
+        ASSERT_NE(buch, nullptr);
+        EXPECT_TRUE(Programmlauf::angezeigt(*buch).contains(QStringLiteral("Oberseite lebhaft metallisch")))
+            << Programmlauf::angezeigt(*buch);
+    }
+
+    bool fertig = false;
+};
+
+} // namespace
+
+// The German program makes a profile with base folder, group, work title and
+// paths. The English program's first start on that file asks for a user; the
+// author names the same one, and the dialog shows that profile with its
+// values, which applying keeps. The German program afterwards runs on the
+// same profile and group, and every value of the file is as it was.
+TEST_F(BeideProgramme, EineEinstellungsdateiVerliertNichts)
+{
+    dialoge->eingabe(QStringLiteral("Namen des Bearbeiters"), QStringLiteral("Beispiel"));
+    imDialog([this](frmIni& dialog) {
+        dialoge->ordner(QDir::cleanPath(lauf->stamm()));
+        Programmlauf::klicken(dialog.DOS_suchen);
+        dialoge->ordner(lauf->gruppe())
+            .meldung(QStringLiteral("Soll eine neue Artengruppe installiert oder übernommen werden"),
+                     Dialoge::Antwort::Ja);
+        Programmlauf::klicken(dialog.Gruppe_suchen);
+        dialoge->eingabe(QStringLiteral("Titel für das Gesamtwerk"), QStringLiteral("Käfer Europas"));
+        Programmlauf::klicken(dialog.Command2);
+        dialoge->eingabe(QStringLiteral("Namen für die neue Gruppe"), QStringLiteral("Laufkäfer"));
+        Programmlauf::klicken(dialog.Neue_Gruppe);
+        dialoge->ordner(QDir::cleanPath(lauf->stamm()));
+        Programmlauf::klicken(dialog.LANSuchen);
+        dialoge->eingabe(QStringLiteral("Bitte eine gültige URL Adresse eingeben"),
+                         QStringLiteral("http://www.example.org/bt/"));
+        Programmlauf::klicken(dialog.WEB);
+        Programmlauf::klicken(dialog.ok);
+    });
+    ASSERT_TRUE(lauf->starten());
+    EXPECT_TRUE(fertig);
+    coupletGezeigt();
+    beenden("Datei", "Beenden");
+    const std::map<QString, QString> deutsch = werte();
+    const std::vector<QString> deutscheAbschnitte = abschnitte();
+    for (const auto& [schluessel, wert] : std::map<QString, QString>{
+             {QStringLiteral("beispiel/gruppe"), QStringLiteral("carab")},
+             {QStringLiteral("pfad/dos"), lauf->stamm()},
+             {QStringLiteral("carab1/titel"), QStringLiteral("Käfer Europas")},
+             {QStringLiteral("carab1/name"), QStringLiteral("Laufkäfer")}})
+        EXPECT_EQ(deutsch.count(schluessel) ? deutsch.at(schluessel) : QStringLiteral("<none>"), wert) << schluessel;
+
+    // The English program's first start: it has no user of its own yet.
+    lauf->ausgabeWechseln(Edition::Sprache::Englisch);
+    ASSERT_TRUE(dialoge->alleBeantwortet());
+    dialoge->eingabe(QStringLiteral("Users name"), QStringLiteral("Beispiel"));
+    imDialog([this](frmIni& dialog) {
+        EXPECT_EQ(dialog.clstBearbeiter->currentText(), QStringLiteral("Beispiel"));
+        EXPECT_EQ(dialog.DOSadresse->text(), lauf->stamm());
+        EXPECT_EQ(dialog.tbKuerzel->text(), QStringLiteral("carab"));
+        EXPECT_EQ(dialog.Titel->text(), QStringLiteral("Käfer Europas"));
+        EXPECT_EQ(dialog.tbOrdnung->text(), QStringLiteral("Laufkäfer"));
+        EXPECT_EQ(dialog.LANadresse->text(), lauf->stamm());
+        EXPECT_EQ(dialog.WEBadresse->text(), QStringLiteral("http://www.example.org/bt/"));
+        Programmlauf::klicken(dialog.ok);
+    });
+    ASSERT_TRUE(lauf->starten());
+    EXPECT_TRUE(fertig);
+    EXPECT_TRUE(dialoge->alleBeantwortet());
+    coupletGezeigt();
+    beenden("File", "Quit");
+
+    // The German program again: no question, the same profile and group.
+    lauf->ausgabeWechseln(Edition::Sprache::Deutsch);
+    ASSERT_TRUE(lauf->starten());
+    EXPECT_TRUE(dialoge->alleBeantwortet());
+    coupletGezeigt();
+    beenden("Datei", "Beenden");
+
+    // Every value the German program wrote is there as it was. The English
+    // program adds its own profile number and the companion-link switch it
+    // keeps on closing a key; its text column follows its own rule (total
+    // width − 63 − figure column), which its dialog showed.
+    const std::map<QString, QString> nachher = werte();
+    for (const auto& [schluessel, wert] : deutsch) {
+        const QString jetzt = nachher.count(schluessel) ? nachher.at(schluessel) : QStringLiteral("<none>");
+        if (schluessel == QLatin1String("html1/textspalte"))
+            EXPECT_EQ(jetzt, QString::number(803 - 63 - 452)) << schluessel;
+        else
+            EXPECT_EQ(jetzt, wert) << schluessel;
+    }
+    for (const auto& [schluessel, wert] : nachher) {
+        if (!deutsch.count(schluessel)) {
+            EXPECT_TRUE(schluessel == QLatin1String("aktiv/operator") || schluessel == QLatin1String("aktiv/dde"))
+                << "new: " << schluessel << "=" << wert;
+        }
+    }
+    EXPECT_EQ(nachher.count(QStringLiteral("aktiv/operator")) ? nachher.at(QStringLiteral("aktiv/operator")) : QString(),
+              QStringLiteral("1"));
+    // No section came that the German program did not make.
+    std::vector<QString> neu = abschnitte();
+    for (const QString& a : deutscheAbschnitte)
+        std::erase(neu, a);
+    EXPECT_TRUE(neu.empty()) << neu.front();
+}

@@ -3,6 +3,7 @@
 // holds the instance, each in a private runtime folder; strangers (other
 // programs, other users, silent or flooding peers) cannot take it over.
 #include "settings/einzelinstanz.h"
+#include "support/skriptdialoge.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -611,4 +612,120 @@ TEST_F(EinzelinstanzTest, OhneSicherenOrtSagtDerStartDassDiePruefungNichtLaeuft)
     EXPECT_TRUE(gesagt.contains(QStringLiteral("Meldung: Es lässt sich nicht prüfen, ob Lumora schon läuft")))
         << gesagt.toStdString();
     EXPECT_TRUE(gesagt.contains(QStringLiteral("keinen Ordner"))) << gesagt.toStdString();
+}
+
+// A copy busy with a step longer than the old five seconds' patience, without
+// events: a later start waits for it, says that it waits, and ends once the
+// copy took its key; the copy takes the key once.
+TEST_F(EinzelinstanzTest, ZweiterStartWartetAufEineBeschaeftigteKopie)
+{
+    QProcess beschaeftigt;
+    vorbereiten(beschaeftigt, QStringLiteral(LUMORA_INSTANZHELFER),
+                {QStringLiteral("halten"), QStringLiteral("1"), QStringLiteral("6000")});
+    beschaeftigt.start();
+    ASSERT_TRUE(beschaeftigt.waitForStarted(kWarteMs));
+    ASSERT_EQ(zeileLesen(beschaeftigt), QByteArray("bereit"));
+
+    QElapsedTimer uhr;
+    uhr.start();
+    QProcess zweite;
+    vorbereiten(zweite, QStringLiteral(LUMORA_INSTANZHELFER), {QStringLiteral("starten"), QStringLiteral("/bt/a.txt")});
+    EXPECT_EQ(endeAbwarten(zweite), 0) << "the start went on beside the busy copy";
+    EXPECT_GE(uhr.elapsed(), 4000) << "the start did not wait for the busy copy";
+    const QString gesagt = QString::fromUtf8(zweite.readAllStandardError());
+    EXPECT_TRUE(gesagt.contains(QStringLiteral("Warten: Lumora läuft schon und ist gerade beschäftigt.")))
+        << gesagt.toStdString();
+    EXPECT_FALSE(gesagt.contains(QStringLiteral("Meldung:"))) << gesagt.toStdString();
+
+    EXPECT_EQ(zeileLesen(beschaeftigt), QByteArray("nach vorne /bt/a.txt"));
+    ASSERT_TRUE(beschaeftigt.state() == QProcess::NotRunning || beschaeftigt.waitForFinished(kWarteMs));
+    EXPECT_EQ(beschaeftigt.exitCode(), 0);
+    EXPECT_TRUE(beschaeftigt.readAllStandardOutput().isEmpty()) << "the copy took the key more than once";
+}
+
+// Both programs, each started with a key while the copy is busy, wait for it
+// and end; neither runs beside it, and the copy takes each key once.
+TEST_F(EinzelinstanzTest, BeideAusgabenWartenAufEineBeschaeftigteKopie)
+{
+    QTemporaryDir schluessel;
+    ASSERT_TRUE(schluessel.isValid());
+    const QString datei = schluessel.filePath(QStringLiteral("carabus.txt"));
+    {
+        QFile f(datei);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("#1 Augen gross ... 2\r\n");
+    }
+    QProcess halter;
+    vorbereiten(halter, QStringLiteral(LUMORA_INSTANZHELFER),
+                {QStringLiteral("halten"), QStringLiteral("2"), QStringLiteral("6000")});
+    halter.start();
+    ASSERT_TRUE(halter.waitForStarted(kWarteMs));
+    ASSERT_EQ(zeileLesen(halter), QByteArray("bereit"));
+
+    for (const char* programm : {LUMORA_PROGRAMM_DE, LUMORA_PROGRAMM_EN}) {
+        // The copy is busy again after each request it took.
+        QElapsedTimer uhr;
+        uhr.start();
+        QProcess ausgabe;
+        vorbereiten(ausgabe, QString::fromUtf8(programm), {datei});
+        EXPECT_EQ(endeAbwarten(ausgabe), 0) << programm << " did not end beside the busy copy";
+        EXPECT_GE(uhr.elapsed(), 4000) << programm << " did not wait for the busy copy";
+        EXPECT_EQ(zeileLesen(halter), QByteArray("nach vorne ") + datei.toUtf8()) << programm;
+    }
+    ASSERT_TRUE(halter.state() == QProcess::NotRunning || halter.waitForFinished(kWarteMs));
+    EXPECT_EQ(halter.exitCode(), 0);
+    EXPECT_TRUE(halter.readAllStandardOutput().isEmpty()) << "a key was taken more than once";
+}
+
+// The user gives up waiting: the start ends, and the busy copy, once free,
+// does not carry out the withdrawn request; it answers the next start.
+TEST_F(EinzelinstanzTest, AbgebrochenesWartenZiehtDieBitteZurueck)
+{
+    QProcess halter;
+    vorbereiten(halter, QStringLiteral(LUMORA_INSTANZHELFER),
+                {QStringLiteral("halten"), QStringLiteral("1"), QStringLiteral("4000")});
+    halter.start();
+    ASSERT_TRUE(halter.waitForStarted(kWarteMs));
+    ASSERT_EQ(zeileLesen(halter), QByteArray("bereit"));
+
+    SkriptDialoge dialoge;
+    QTimer abbrechen;
+    abbrechen.setInterval(50);
+    QObject::connect(&abbrechen, &QTimer::timeout, [&] {
+        if (dialoge.warteanzeigeOffen()) {
+            abbrechen.stop();
+            dialoge.warteanzeigeAbbrechen();
+        }
+    });
+    abbrechen.start();
+    Einzelinstanz zweite(name());
+    EXPECT_FALSE(zweite.aktivieren(QStringLiteral("/bt/zurueckgezogen.txt")));
+    EXPECT_FALSE(zweite.haeltInstanz());
+    EXPECT_FALSE(zweite.grund().isEmpty());
+    ASSERT_EQ(dialoge.warteanzeigen().size(), 1);
+    EXPECT_TRUE(dialoge.warteanzeigen().first().contains(QStringLiteral("beschäftigt")));
+    EXPECT_FALSE(dialoge.warteanzeigeOffen());
+
+    EXPECT_EQ(zweitenStarten({QStringLiteral("/bt/naechster.txt")}), 0);
+    EXPECT_EQ(zeileLesen(halter), QByteArray("nach vorne /bt/naechster.txt"));
+    EXPECT_TRUE(halter.state() == QProcess::NotRunning || halter.waitForFinished(kWarteMs));
+}
+
+// A copy that ends while a start waits for it leaves the name to that start.
+TEST_F(EinzelinstanzTest, KopieDieWaehrendDesWartensEndetUeberlaesstDenNamen)
+{
+    QProcess halter;
+    vorbereiten(halter, QStringLiteral(LUMORA_INSTANZHELFER),
+                {QStringLiteral("halten"), QStringLiteral("1"), QStringLiteral("20000")});
+    halter.start();
+    ASSERT_TRUE(halter.waitForStarted(kWarteMs));
+    ASSERT_EQ(zeileLesen(halter), QByteArray("bereit"));
+    QTimer::singleShot(1500, [&] { halter.kill(); });
+
+    SkriptDialoge dialoge;
+    Einzelinstanz neue(name());
+    EXPECT_TRUE(neue.aktivieren(QStringLiteral("/bt/a.txt")));
+    EXPECT_TRUE(neue.haeltInstanz()) << neue.grund().toStdString();
+    EXPECT_TRUE(neue.grund().isEmpty()) << neue.grund().toStdString();
+    halter.waitForFinished();
 }

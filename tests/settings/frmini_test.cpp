@@ -630,3 +630,95 @@ TEST_F(FrmIniTest, MouseoverGiltBisZumNaechstenOeffnenUndWirdNieGespeichert)
     EXPECT_FALSE(Einstellungsdialog::mouseover());
     EXPECT_TRUE(dialoge.alleBeantwortet());
 }
+
+// No profile is active (the other program's file, before this program has a
+// profile of its own): naming a profile of the file brings its own values,
+// and applying keeps them.
+TEST_F(FrmIniTest, OhneAktivesProfilBringtDasGenannteProfilSeineWerteMit)
+{
+    eingerichtet();
+    schreiben(QStringLiteral("Anna"), QStringLiteral("gruppe"), QStringLiteral("carab"));
+    schreiben(QStringLiteral("carab1"), QStringLiteral("Titel"), QStringLiteral("Käfer Europas"));
+    schreiben(QStringLiteral("carab1"), QStringLiteral("name"), QStringLiteral("Laufkäfer"));
+    schreiben(QStringLiteral("HTML1"), QStringLiteral("gesamtbreite"), QStringLiteral("900"));
+    schreiben(QStringLiteral("HTML1"), QStringLiteral("rahmenbreite"), QStringLiteral("2"));
+    // What start-up knows before the dialog: the settings all profiles share.
+    Gruppentabelle_anlegen();
+    Einstellungen = {};
+    Einstellungen.Ini_Datei = Einstellungsdatei_Pfad();
+    Einstellungen.Stammverzeichnis = stamm;
+
+    SkriptDialoge dialoge;
+    dialoge.eingabe(QStringLiteral("Namen des Bearbeiters"), QStringLiteral("anna"));
+    frmIni d;
+    d.Form_Load();
+    EXPECT_TRUE(dialoge.alleBeantwortet());
+    EXPECT_EQ(Einstellungen.Bearbeiter, QStringLiteral("1"));
+    EXPECT_EQ(d.clstBearbeiter->currentIndex(), 1);
+    EXPECT_EQ(d.tbKuerzel->text(), QStringLiteral("carab"));
+    EXPECT_EQ(d.Titel->text(), QStringLiteral("Käfer Europas"));
+    EXPECT_EQ(d.tbOrdnung->text(), QStringLiteral("Laufkäfer"));
+    EXPECT_EQ(d.tbGesamt->text(), QStringLiteral("900"));
+    EXPECT_EQ(d.tbRahmen->text(), QStringLiteral("2"));
+    EXPECT_EQ(d.DOSadresse->text(), stamm);
+
+    ASSERT_TRUE(d.Ende_Click());
+    EXPECT_EQ(Ini_lesen(QStringLiteral("Anna"), QStringLiteral("gruppe"), QString()), QStringLiteral("carab"));
+    EXPECT_EQ(Ini_lesen(QStringLiteral("carab1"), QStringLiteral("Titel"), QString()), QStringLiteral("Käfer Europas"));
+    EXPECT_EQ(Ini_lesen(QStringLiteral("carab1"), QStringLiteral("name"), QString()), QStringLiteral("Laufkäfer"));
+    EXPECT_EQ(Ini_lesen(QStringLiteral("html1"), QStringLiteral("rahmenbreite"), QString()), QStringLiteral("2"));
+}
+
+// Without a group the dialog has no group values to write: the profile's
+// stored group stays, and no section named after the profile number alone
+// appears.
+TEST_F(FrmIniTest, OhneKurzformBleibtDieGespeicherteGruppe)
+{
+    schreiben(QStringLiteral("Bearbeiter"), QStringLiteral("1"), QStringLiteral("Anna"));
+    schreiben(QStringLiteral("Anna"), QStringLiteral("gruppe"), QStringLiteral("eigen"));
+    Einstellungen.Bearbeiter = QStringLiteral("1");
+    Dialogwerte w;
+    w.DOSadresse = stamm;
+    ASSERT_TRUE(Einstellungen_uebernehmen(w));
+    EXPECT_EQ(Ini_lesen(QStringLiteral("Anna"), QStringLiteral("gruppe"), QString()), QStringLiteral("eigen"));
+    EXPECT_FALSE(QString::fromLatin1(datei()).contains(QStringLiteral("[1]"))) << datei().toStdString();
+    EXPECT_EQ(Ini_lesen(QStringLiteral("aktiv"), QStringLiteral("Bearbeiter"), QString()), QStringLiteral("1"));
+}
+
+// The two programs name the long link choice in their own words; an
+// unchanged choice keeps the word that stands.
+TEST_F(FrmIniTest, VerweiswahlBehaeltDasWortDesAnderenProgramms)
+{
+    struct Fall
+    {
+        Edition::Sprache ausgabe;
+        const char* gespeichert;   // nullptr: no value
+        bool kurz;                 // the choice applied
+        const char* erwartet;
+    };
+    const Fall faelle[] = {
+        {Edition::Sprache::Englisch, "lang", true, "lang"},    // the German long, read as short and left
+        {Edition::Sprache::Deutsch, "long", true, "long"},
+        {Edition::Sprache::Englisch, "lang", false, "long"},   // changed to long: its own word
+        {Edition::Sprache::Deutsch, "kurz", false, "lang"},
+        {Edition::Sprache::Deutsch, "lang", true, "kurz"},
+        {Edition::Sprache::Deutsch, nullptr, true, "kurz"},
+        {Edition::Sprache::Englisch, nullptr, false, "long"},
+    };
+    for (const Fall& f : faelle) {
+        Edition::setzen(f.ausgabe);
+        QFile::remove(Einstellungen.Ini_Datei);
+        schreiben(QStringLiteral("Bearbeiter"), QStringLiteral("1"), QStringLiteral("Anna"));
+        if (f.gespeichert)
+            schreiben(QStringLiteral("schrift"), QStringLiteral("Verweis"), QString::fromLatin1(f.gespeichert));
+        Einstellungen.Bearbeiter = QStringLiteral("1");
+        Dialogwerte w;
+        w.DOSadresse = stamm;
+        w.Kurzform = QStringLiteral("carab");
+        w.Verweis_kurz = f.kurz;
+        ASSERT_TRUE(Einstellungen_uebernehmen(w));
+        EXPECT_EQ(Ini_lesen(QStringLiteral("schrift"), QStringLiteral("Verweis"), QString()),
+                  QString::fromLatin1(f.erwartet))
+            << (f.gespeichert ? f.gespeichert : "(none)") << (f.kurz ? " short" : " long");
+    }
+}

@@ -3,6 +3,8 @@
 #include "mainwindow/frmmdi.h"
 #include "mainwindow/programm.h"
 #include "platform/cp1252.h"
+#include "shared/einstellungen.h"
+#include "shared/hauptfensterzustand.h"
 #include "shared/texttabelle.h"
 #include "textwindow/frmbook.h"
 
@@ -21,6 +23,7 @@
 #include <QTextEdit>
 #include <QThread>
 #include <QTimer>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -362,6 +365,25 @@ void Programmlauf::abbauen()
     m_wache = nullptr;
     m_programm.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void Programmlauf::ausgabeWechseln(Edition::Sprache sprache)
+{
+    abbauen();
+    for (QTranslator* uebersetzer : qApp->findChildren<QTranslator*>()) {
+        QCoreApplication::removeTranslator(uebersetzer);
+        delete uebersetzer;
+    }
+    ::Einstellungen = Einstellungswerte{};
+    Hauptfensterzustand = Hauptfensterwerte{};
+    m_sprache = sprache;
+    Edition::setzen(sprache);
+    if (englisch()) {
+        QDir().mkpath(textordner());
+        const QDir ascii(gruppe() + QStringLiteral("/ascii"));
+        for (const QString& name : ascii.entryList({QStringLiteral("*.txt")}, QDir::Files))
+            QFile::copy(ascii.filePath(name), textordner() + QLatin1Char('/') + name);
+    }
 }
 
 frmBook* Programmlauf::buch(int n)

@@ -112,6 +112,12 @@ public:
     // The program's end after its main window closed (or at the end of the
     // test): the objects main() would destroy.
     void abbauen();
+    // The other program on the same folders and settings file, as when the
+    // user quits one and starts the other: the program is taken down, and
+    // what a new process would start from (the edition, its wordings, the
+    // settings in memory) is set afresh. The English program finds the key
+    // texts in texte/. starten() then starts it.
+    void ausgabeWechseln(Edition::Sprache sprache);
 
     // Key window n (1 = the first open text), the current one.
     static frmBook* buch(int n);

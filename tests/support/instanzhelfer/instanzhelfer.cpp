@@ -6,10 +6,13 @@
 //   instanzhelfer starten [datei] ends with 0 when a running copy took `datei`
 //                                 and was asked to come to the front, 1 when
 //                                 the start would go on
-//   instanzhelfer halten <n>      holds the instance: prints "bereit", then
+//   instanzhelfer halten <n> [ms] holds the instance: prints "bereit", then
 //                                 "nach vorne" and the handed-over file for
 //                                 every request, and ends with 0 after n
-//                                 requests (3 when it could not hold it)
+//                                 requests (3 when it could not hold it).
+//                                 With `ms`, a step of that many milliseconds
+//                                 without events follows "bereit" and every
+//                                 request: the copy is busy then.
 //   instanzhelfer senden <socket> <zeile>
 //                                 sends `zeile` and a line end to the socket as
 //                                 it stands, without any check of its own, and
@@ -28,6 +31,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QTextStream>
+#include <QThread>
 
 namespace {
 
@@ -88,6 +92,7 @@ int main(int argc, char* argv[])
 
     if (modus == QStringLiteral("halten")) {
         const int anzahl = argumente.value(2, QStringLiteral("1")).toInt();
+        const int beschaeftigtMs = argumente.value(3, QStringLiteral("0")).toInt();
         if (!Vorinstanz_aktivieren(QStringLiteral("Lumora")) || !Einzelinstanz_des_Programms()
             || !Einzelinstanz_des_Programms()->haeltInstanz())
             return 3;
@@ -99,9 +104,12 @@ int main(int argc, char* argv[])
                              aus.flush();
                              if (++erhalten >= anzahl)
                                  QCoreApplication::exit(0);
+                             else
+                                 QThread::msleep(static_cast<unsigned long>(beschaeftigtMs));
                          });
         aus << "bereit\n";
         aus.flush();
+        QThread::msleep(static_cast<unsigned long>(beschaeftigtMs));
         return app.exec();
     }
     return 2;
