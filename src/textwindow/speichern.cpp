@@ -27,9 +27,13 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
+
+#include <memory>
+#include <optional>
 
 namespace {
 
@@ -341,8 +345,25 @@ bool Speichern::rtfSchreiben(const Ziel& ziel)
     if (!Formatieren_in(lauf, puffer, m_fenster.rohtext().text()) || !lebt(fenster))
         return false;
     Abbildungen_speichern(puffer, m_fenster.abbildungsliste(), m_fenster.eintrag().Albumnummer);
+    // Writing a large key's RTF takes a while of its own: once it does, it
+    // shows how far it came and may be cancelled as well.
+    std::optional<QByteArray> rtf;
+    {
+        QElapsedTimer seit;
+        seit.start();
+        std::unique_ptr<Fortschritt> fortschritt;
+        rtf = puffer.textRTF([&](qint64 erledigt, qint64 gesamt) {
+            if (!fortschritt && !seit.hasExpired(Fortschritt::kTaktMs))
+                return true;
+            if (!fortschritt)
+                fortschritt = std::make_unique<Fortschritt>(Text::tr("Der Schlüssel wird gespeichert ..."));
+            return fortschritt->weiter(erledigt, gesamt);
+        });
+    }
+    if (!rtf || !lebt(fenster))
+        return false;
     QString fehler;
-    if (dateiSchreiben(zielpfad(ziel.Pfad), puffer.textRTF(), &fehler)) {
+    if (dateiSchreiben(zielpfad(ziel.Pfad), *rtf, &fehler)) {
         standMerken(ziel.Pfad);
         return true;
     }
