@@ -161,6 +161,18 @@
         <translation>End of file. Start again?</translation>
     </message>
     <message>
+        <source>Der Text wird ersetzt ...</source>
+        <translation>Replacing ...</translation>
+    </message>
+    <message>
+        <source>Es wurde nichts ersetzt.</source>
+        <translation>Nothing was replaced.</translation>
+    </message>
+    <message>
+        <source>„%1“ nicht gefunden, es wurde nichts ersetzt.</source>
+        <translation>"%1" not found, nothing was replaced.</translation>
+    </message>
+    <message>
         <source>Suchen</source>
         <translation>Find</translation>
     </message>
@@ -2790,6 +2802,10 @@ Remove their pictures from the album?</translation>
     <message>
         <source>Die Seite wird erzeugt ...</source>
         <translation>Creating the page ...</translation>
+    </message>
+    <message>
+        <source>Der Schlüssel wird gespeichert ...</source>
+        <translation>Saving the key ...</translation>
     </message>
     <message>
         <source>%1 wurde nicht gespeichert.</source>

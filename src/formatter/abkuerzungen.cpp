@@ -99,7 +99,7 @@ Abkuerzungslauf Abkuerzungen_anwenden(RichBox& roh, RichBox& arbeit, const QStri
                                       const Auswahlmenue& menue, const QLocale& locale)
 {
     Abkuerzungslauf lauf;
-    const bool auswahl = roh.selLength() > 0;
+    const bool auswahl = roh.selLength() > 0 && !Nur_Leitziffer(roh.selText());
     const QString vorher = auswahl ? roh.selText() : roh.text();
     arbeit.setText(vorher);
     for (const QString& zeile : zeilen) {

@@ -4,9 +4,13 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
+
+// The occurrences between two calls of a replace run's progress.
+constexpr int kFundeJeSchritt = 64;
 
 bool istSymbolzeichen(QChar c)
 {
@@ -147,10 +151,10 @@ QStringList Auswahlliste(const QString& ersetzung, bool alternativen)
 
 QString Ersetzen_mit_Auswahl(RichBox& arbeit, const QString& text, const Suchvorgabe& vorgabe,
                              const QStringList& abkuerzungen, const Auswahlmenue& menue,
-                             int* ersetzungen)
+                             int* ersetzungen, const Ersetzfortschritt& fortschritt)
 {
     arbeit.setText(text);
-    const int gemacht = Im_Arbeitstext_ersetzen(arbeit, vorgabe, abkuerzungen, menue);
+    const int gemacht = Im_Arbeitstext_ersetzen(arbeit, vorgabe, abkuerzungen, menue, fortschritt);
     if (ersetzungen) {
         *ersetzungen = gemacht;
     }
@@ -158,7 +162,8 @@ QString Ersetzen_mit_Auswahl(RichBox& arbeit, const QString& text, const Suchvor
 }
 
 int Im_Arbeitstext_ersetzen(RichBox& arbeit, const Suchvorgabe& vorgabe,
-                            const QStringList& abkuerzungen, const Auswahlmenue& menue)
+                            const QStringList& abkuerzungen, const Auswahlmenue& menue,
+                            const Ersetzfortschritt& fortschritt)
 {
     const bool alternativen =
         vorgabe.ersetzung.contains(u'|')
@@ -175,10 +180,14 @@ int Im_Arbeitstext_ersetzen(RichBox& arbeit, const Suchvorgabe& vorgabe,
             stapel.emplace(arbeit);
         }
         int ab = 0;
+        int funde = 0;
         while (true) {
             const int p = arbeit.find(vorgabe.suchtext, ab, Suchoptionen(vorgabe.grossKlein));
             if (p < 0) {
                 break;
+            }
+            if (fortschritt && ++funde % kFundeJeSchritt == 0 && !fortschritt(p, arbeit.length())) {
+                return -1;
             }
             const int fundlaenge = arbeit.selLength();
             if (inAbbildungsverweis(arbeit, p, fundlaenge)) {
@@ -217,13 +226,20 @@ int Im_Arbeitstext_ersetzen(RichBox& arbeit, const Suchvorgabe& vorgabe,
     return gemacht;
 }
 
+bool Nur_Leitziffer(const QString& auswahl)
+{
+    return auswahl.size() > 1 && auswahl.front() == u'#'
+        && std::all_of(auswahl.begin() + 1, auswahl.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
 int Alle_ersetzen(RichBox& roh, RichBox& arbeit, const Suchvorgabe& vorgabe,
-                  const QStringList& abkuerzungen, const Auswahlmenue& menue)
+                  const QStringList& abkuerzungen, const Auswahlmenue& menue,
+                  const Ersetzfortschritt& fortschritt)
 {
     int gemacht = 0;
-    if (roh.selLength() == 0) {
+    if (roh.selLength() == 0 || Nur_Leitziffer(roh.selText())) {
         const QString ergebnis =
-            Ersetzen_mit_Auswahl(arbeit, roh.text(), vorgabe, abkuerzungen, menue, &gemacht);
+            Ersetzen_mit_Auswahl(arbeit, roh.text(), vorgabe, abkuerzungen, menue, &gemacht, fortschritt);
         if (gemacht > 0) {
             roh.setText(ergebnis);
         }
@@ -231,7 +247,7 @@ int Alle_ersetzen(RichBox& roh, RichBox& arbeit, const Suchvorgabe& vorgabe,
     }
     const int anfang = roh.selStart();
     const QString ergebnis =
-        Ersetzen_mit_Auswahl(arbeit, roh.selText(), vorgabe, abkuerzungen, menue, &gemacht);
+        Ersetzen_mit_Auswahl(arbeit, roh.selText(), vorgabe, abkuerzungen, menue, &gemacht, fortschritt);
     if (gemacht > 0) {
         RichBox::Stapel stapel(roh);
         roh.setSelText(ergebnis);

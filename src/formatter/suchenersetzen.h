@@ -47,24 +47,38 @@ using Auswahlmenue = std::function<int(const QStringList& eintraege, int positio
 // cancel item; without alternatives the whole replacement alone.
 QStringList Auswahlliste(const QString& ersetzung, bool alternativen);
 
+// How far a replace run has come (characters of the work text); false
+// cancels it.
+using Ersetzfortschritt = std::function<bool(qint64 erledigt, qint64 gesamt)>;
+
 // The replace run. `text` goes into the work box, every occurrence of the
 // search text is replaced (when the replacement is written "a|b|c" and the
 // text holds the search text under the case option, as the menu decides) and the
 // work box's text is the result. `abkuerzungen` are the lines of the
 // abbreviation list last applied: a word glued to the end of a replacement
 // keeps its capital when it begins such a line. `ersetzungen`, when given,
-// receives the number of replacements made.
+// receives the number of replacements made, -1 when `fortschritt` cancelled
+// the run.
 QString Ersetzen_mit_Auswahl(RichBox& arbeit, const QString& text, const Suchvorgabe& vorgabe,
                              const QStringList& abkuerzungen, const Auswahlmenue& menue,
-                             int* ersetzungen = nullptr);
+                             int* ersetzungen = nullptr, const Ersetzfortschritt& fortschritt = {});
 
 // The same run over the text the work box holds, which is the result; the
-// number of replacements.
+// number of replacements, -1 when `fortschritt` cancelled the run (the work
+// box then holds the replacements made so far).
 int Im_Arbeitstext_ersetzen(RichBox& arbeit, const Suchvorgabe& vorgabe,
-                            const QStringList& abkuerzungen, const Auswahlmenue& menue);
+                            const QStringList& abkuerzungen, const Auswahlmenue& menue,
+                            const Ersetzfortschritt& fortschritt = {});
+
+// A selection that is only a lead number ("#16"), as a jump or the switch to
+// the raw text leaves it, marks where the author is, not a range to work in.
+bool Nur_Leitziffer(const QString& auswahl);
 
 // "Replace all" on the raw-text box: its whole text, or only its selection,
-// which afterwards covers the result. The number of replacements; the box is
-// written only when there was one.
+// which afterwards covers the result (a selection that is only a lead number
+// counts as none). The number of replacements; the box is written only when
+// there was one. -1 when `fortschritt` cancelled the run: the box is then
+// not touched.
 int Alle_ersetzen(RichBox& roh, RichBox& arbeit, const Suchvorgabe& vorgabe,
-                  const QStringList& abkuerzungen, const Auswahlmenue& menue);
+                  const QStringList& abkuerzungen, const Auswahlmenue& menue,
+                  const Ersetzfortschritt& fortschritt = {});

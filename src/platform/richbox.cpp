@@ -1256,6 +1256,11 @@ QByteArray RichBox::textRTF() const
     return rtf::schreiben(*dok());
 }
 
+std::optional<QByteArray> RichBox::textRTF(const std::function<bool(qint64, qint64)>& fortschritt) const
+{
+    return rtf::schreiben(*dok(), fortschritt);
+}
+
 void RichBox::setTextRTF(const QByteArray& daten)
 {
     if (!rtf::istRtf(daten)) {

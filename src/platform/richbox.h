@@ -214,6 +214,9 @@ public:
 
     // ---- rich text
     QByteArray textRTF() const;
+    // The same, telling `fortschritt` how far it has come; none once it
+    // answers false.
+    std::optional<QByteArray> textRTF(const std::function<bool(qint64 erledigt, qint64 gesamt)>& fortschritt) const;
     // Data that is not RTF is taken as Windows-1252 plain text, as the
     // Windows box did. Caret to 0 afterwards.
     void setTextRTF(const QByteArray& rtf);

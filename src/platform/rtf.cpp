@@ -1330,7 +1330,16 @@ QTextDocumentFragment lesen(const QByteArray& daten, Ergebnis* ergebnis)
     return QTextDocumentFragment(&dokument);
 }
 
-QByteArray schreiben(const QTextDocument& dokument, int von, int bis)
+namespace {
+
+using Schreibfortschritt = std::function<bool(qint64 erledigt, qint64 gesamt)>;
+
+// The paragraphs between two calls of a writer's progress: a large key's
+// paragraph is a line of some dozen characters.
+constexpr int kAbsaetzeJeSchritt = 256;
+
+std::optional<QByteArray> schreibenBis(const QTextDocument& dokument, int von, int bis,
+                                       const Schreibfortschritt& fortschritt)
 {
     const int ende = dokument.characterCount() - 1;
     if (bis < 0 || bis > ende)
@@ -1338,7 +1347,10 @@ QByteArray schreiben(const QTextDocument& dokument, int von, int bis)
     von = std::clamp(von, 0, bis);
 
     Schreiber s(dokument.defaultFont());
+    int absaetze = 0;
     for (QTextBlock b = dokument.findBlock(von); b.isValid(); b = b.next()) {
+        if (fortschritt && ++absaetze % kAbsaetzeJeSchritt == 0 && !fortschritt(b.position() - von, bis - von))
+            return std::nullopt;
         s.absatzformat(b.blockFormat());
         for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it) {
             const QTextFragment fr = it.fragment();
@@ -1354,6 +1366,18 @@ QByteArray schreiben(const QTextDocument& dokument, int von, int bis)
     }
     s.absatzende();   // the mark of the last paragraph
     return s.ergebnis();
+}
+
+} // namespace
+
+QByteArray schreiben(const QTextDocument& dokument, int von, int bis)
+{
+    return *schreibenBis(dokument, von, bis, nullptr);
+}
+
+std::optional<QByteArray> schreiben(const QTextDocument& dokument, const Schreibfortschritt& fortschritt)
+{
+    return schreibenBis(dokument, 0, -1, fortschritt);
 }
 
 QByteArray schreiben(const QTextDocumentFragment& fragment)

@@ -7,6 +7,7 @@
 #include <QTextFormat>
 
 #include <functional>
+#include <optional>
 
 class QTextCursor;
 class QTextDocument;
@@ -83,6 +84,12 @@ QTextDocumentFragment lesen(const QByteArray& daten, Ergebnis* ergebnis = nullpt
 // default font; a character without a colour is written in the automatic
 // colour (\cf0).
 QByteArray schreiben(const QTextDocument& dokument, int von = 0, int bis = -1);
+
+// The whole document as schreiben() writes it, telling `fortschritt` every
+// few paragraphs how far it has come (document positions of all); none once
+// it answers false.
+std::optional<QByteArray> schreiben(const QTextDocument& dokument,
+                                    const std::function<bool(qint64 erledigt, qint64 gesamt)>& fortschritt);
 
 // What uebertragen() reads of a document's part: its paragraphs with their
 // formats and its runs of text with theirs, held by value (formats are

@@ -7,6 +7,7 @@
 #include <QRandomGenerator>
 #include <QStringList>
 
+#include <algorithm>
 #include <cerrno>
 #include <unistd.h>
 
@@ -195,14 +196,19 @@ QString zielDerDatei(const QString& pfad)
     return info.isSymLink() ? pfad : info.filePath();
 }
 
+// The start of the hidden names beside `ziel` for the work of a set.
+QString nebenstamm(const QFileInfo& ziel)
+{
+    return u'.' + ziel.fileName().left(80) + u'.';
+}
+
 // A free hidden name beside `ziel` for the work of a set.
 QString nebenname(const QString& ziel, QLatin1String art)
 {
     const QFileInfo info(ziel);
-    const QString stamm = info.fileName().left(80);
+    const QString stamm = nebenstamm(info);
     for (;;) {
-        const QString name = QStringLiteral(".%1.%2-%3")
-                                 .arg(stamm, art, QString::number(QRandomGenerator::global()->generate64(), 36));
+        const QString name = stamm + art + u'-' + QString::number(QRandomGenerator::global()->generate64(), 36);
         const QString pfad = info.dir().filePath(name);
         if (!liegtDa(pfad))
             return pfad;
@@ -291,6 +297,34 @@ QString zuruecknehmen(QList<Satzdatei>& satz)
     return u'\n' + Text::tr("Die alten Fassungen liegen in: %1").arg(liegenGeblieben.join(QLatin1String(", ")));
 }
 
+// A write of the set that was killed before it ended left its hidden files
+// beside the target. Once the set is in place they hold nothing the targets
+// still need: they go. Only names this program makes are touched.
+void liegengebliebeneEntfernen(const QString& ziel)
+{
+    const QFileInfo info(ziel);
+    const QString stamm = nebenstamm(info);
+    const auto unsere = [&stamm](const QString& name) {
+        for (const QLatin1String art : {QLatin1String("neu-"), QLatin1String("alt-")}) {
+            if (!name.startsWith(stamm) || QStringView(name).mid(stamm.size(), art.size()) != art)
+                continue;
+            const QStringView zufall = QStringView(name).mid(stamm.size() + art.size());
+            if (!zufall.isEmpty() && zufall.size() <= 13
+                && std::all_of(zufall.begin(), zufall.end(), [](QChar c) {
+                       return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z');
+                   }))
+                return true;
+        }
+        return false;
+    };
+    const QDir ordner = info.dir();
+    const QStringList namen = ordner.entryList({QStringLiteral(".*")}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : namen) {
+        if (unsere(name))
+            QFile::remove(ordner.filePath(name));
+    }
+}
+
 } // namespace
 
 bool dateienSchreiben(const QList<Dateiinhalt>& dateien, QString* fehler)
@@ -307,6 +341,10 @@ bool dateienSchreiben(const QList<Dateiinhalt>& dateien, QString* fehler)
             QFile::remove(s.neu);
         if (!s.alt.isEmpty())
             QFile::remove(s.alt);
+    }
+    if (grund.isEmpty()) {
+        for (const Satzdatei& s : satz)
+            liegengebliebeneEntfernen(s.ziel);
     }
     return ohneFehler(grund, fehler);
 }

@@ -35,6 +35,21 @@ QString neuModus()
     return Edition::aktuell().formatierenNeu;
 }
 
+// More lines than a screen shows.
+constexpr int kZeilenUnterDemBild = 200;
+
+// The place `zeilen` line ends after `pos`, or the end of the text.
+int zeilenWeiter(const QString& text, int pos, int zeilen)
+{
+    qsizetype p = pos;
+    for (int i = 0; i < zeilen && p >= 0; ++i) {
+        p = text.indexOf(u'\n', p);
+        if (p >= 0)
+            ++p;
+    }
+    return p < 0 ? int(text.size()) : int(p);
+}
+
 } // namespace
 
 int Ansichtssteuerung::index() const
@@ -84,8 +99,10 @@ void Ansichtssteuerung::wechsel()
         const QString text = roh.text();
         const int fund = Ziel_suchen(text, ziffer);
         if (fund >= 0) {
-            // From the end, so the lead comes into view at the top.
-            roh.setSelStart(roh.length());
+            // From below, so the lead comes into view at the top. From a
+            // screenful below it, not from the end: the box then lays out
+            // only the text up to there, not a large key's whole text.
+            roh.setSelStart(zeilenWeiter(text, fund, kZeilenUnterDemBild));
             f.rohtextInSicht();
             roh.setSelStart(fund);
             roh.setSelLength(static_cast<int>(ziffer.size()));

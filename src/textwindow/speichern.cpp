@@ -28,9 +28,13 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
+
+#include <memory>
+#include <optional>
 
 namespace {
 
@@ -343,8 +347,25 @@ bool Speichern::rtfSchreiben(const Ziel& ziel)
         return false;
     Durchgestrichenes_uebertragen(m_fenster.anzeige(), puffer);
     Abbildungen_speichern(puffer, m_fenster.abbildungsliste(), m_fenster.eintrag().Albumnummer);
+    // Writing a large key's RTF takes a while of its own: once it does, it
+    // shows how far it came and may be cancelled as well.
+    std::optional<QByteArray> rtf;
+    {
+        QElapsedTimer seit;
+        seit.start();
+        std::unique_ptr<Fortschritt> fortschritt;
+        rtf = puffer.textRTF([&](qint64 erledigt, qint64 gesamt) {
+            if (!fortschritt && !seit.hasExpired(Fortschritt::kTaktMs))
+                return true;
+            if (!fortschritt)
+                fortschritt = std::make_unique<Fortschritt>(Text::tr("Der Schlüssel wird gespeichert ..."));
+            return fortschritt->weiter(erledigt, gesamt);
+        });
+    }
+    if (!rtf || !lebt(fenster))
+        return false;
     QString fehler;
-    if (dateiSchreiben(zielpfad(ziel.Pfad), puffer.textRTF(), &fehler)) {
+    if (dateiSchreiben(zielpfad(ziel.Pfad), *rtf, &fehler)) {
         standMerken(ziel.Pfad);
         return true;
     }

@@ -5,14 +5,18 @@
 #include "platform/dialoge.h"
 #include "platform/farben.h"
 #include "shared/texttabelle.h"
+#include "shared/wartehinweis.h"
 #include "textwindow/cpopupmenu.h"
 #include "textwindow/frmbook.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTextCursor>
 #include <QTextEdit>
+
+#include <memory>
 
 Suchvorgabe suche::vorgabe() const
 {
@@ -67,11 +71,45 @@ void suche::replace_Click()
 
 void suche::replace_all_Click()
 {
+    QPointer<frmBook> buch = m_fenster;
+    if (!buch || Textnummer() < 1)
+        return;
     const Suchvorgabe v = vorgabe();
     const QStringList liste = m_list1;
     const Auswahlmenue menue = auswahlmenue();
-    // Only alternatives bring up the popup.
-    imRohtext([&](RichBox& roh) { Alle_ersetzen(roh, m_arbeit, v, liste, menue); }, v.ersetzung.contains(u'|'));
+    // Only alternatives bring up the popup, which asks at each occurrence.
+    // Without it, a run over a large key shows how far it came once it takes
+    // a while and may be cancelled, the raw text then left as it was. Events
+    // run meanwhile, in which the key window may go: the run then ends.
+    const bool mitMenue = v.ersetzung.contains(u'|');
+    QElapsedTimer seit;
+    seit.start();
+    std::unique_ptr<Fortschritt> fortschritt;
+    const Ersetzfortschritt weiter = [&](qint64 erledigt, qint64 gesamt) {
+        if (!fortschritt && !seit.hasExpired(Fortschritt::kTaktMs))
+            return true;
+        if (!fortschritt)
+            fortschritt = std::make_unique<Fortschritt>(tr("Der Text wird ersetzt ..."));
+        return fortschritt->weiter(erledigt, gesamt) && buch && Texttabelle::programm().indexVon(buch) > 0;
+    };
+    bool gefunden = false;
+    int gemacht = 0;
+    const bool geaendert = imRohtext(
+        [&](RichBox& roh) {
+            const bool ganz = roh.selLength() == 0 || Nur_Leitziffer(roh.selText());
+            gefunden = !v.suchtext.isEmpty()
+                && (ganz ? roh.text() : roh.selText())
+                       .contains(v.suchtext, v.grossKlein ? Qt::CaseSensitive : Qt::CaseInsensitive);
+            gemacht = Alle_ersetzen(roh, m_arbeit, v, liste, menue, mitMenue ? Ersetzfortschritt() : weiter);
+        },
+        mitMenue);
+    fortschritt.reset();
+    // A run that changed nothing would otherwise look like one that did.
+    if (geaendert || gemacht < 0 || Textnummer() < 1)
+        return;
+    Dialoge::instanz().meldung(gefunden ? tr("Es wurde nichts ersetzt.")
+                                        : tr("„%1“ nicht gefunden, es wurde nichts ersetzt.").arg(v.suchtext),
+                               tr("Suchen"));
 }
 
 bool suche::imRohtext(const std::function<void(RichBox&)>& lauf, bool mitMenue)
@@ -111,20 +149,21 @@ bool suche::imRohtext(const std::function<void(RichBox&)>& lauf, bool mitMenue)
 
 bool suche::direktImRohtext(frmBook& buch, const std::function<void(RichBox&)>& lauf)
 {
-    // No event runs meanwhile, so the window stays: a large key is not
-    // copied into a box of its own and back.
+    // A large key is not copied into a box of its own and back: the run
+    // writes the raw text only at its end, and only while the window is
+    // there (a run whose progress lets events run ends when it goes).
+    const QPointer<frmBook> bleibt(&buch);
     RichBox& roh = buch.zieltext();
     const QString vorher = roh.text();
     const int anfang = roh.selStart();
     const int laenge = roh.selLength();
-    {
-        RichBox::Stapel stapel(roh);
-        lauf(roh);
-        if (roh.text() == vorher) {
-            roh.setSelStart(anfang);
-            roh.setSelLength(laenge);
-            return false;
-        }
+    lauf(roh);
+    if (!bleibt || Texttabelle::programm().indexVon(bleibt) < 1)
+        return false;
+    if (roh.text() == vorher) {
+        roh.setSelStart(anfang);
+        roh.setSelLength(laenge);
+        return false;
     }
     alsGeaendertMarkieren(&buch);
     return true;

@@ -13,6 +13,7 @@
 #include "textwindow/frmbook.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -182,6 +183,40 @@ TEST_P(Html, SeiteErzeugenVorschauUndZurueckZumText)
     EXPECT_TRUE(buch->isVisible());
     EXPECT_EQ(Aktueller_Text(), 1);
     EXPECT_EQ(Unterschiede(mitSeite, lauf->baum()), QStringList());
+}
+
+// A build that was killed while it wrote left its hidden files beside the
+// pages; the next build of the page takes them away, and only them.
+TEST_P(Html, LiegengebliebeneDateienEinesAbgebrochenenLaufsGehen)
+{
+    const QStringList liegengeblieben = englisch()
+        ? QStringList{QStringLiteral("tabellen/.body_carabus.htm.alt-1x9k2m"),
+                      QStringLiteral("tabellen/.header_carabus.htm.neu-zz01"),
+                      QStringLiteral("texte/.carabus.htm.neu-3j4k5l6m7n8o9")}
+        : QStringList{QStringLiteral("texte/.carabus.htm.neu-3j4k5l6m7n8o9"),
+                      QStringLiteral("texte/.carabus.htm.alt-q0")};
+    // Not left by a build of this page: another page's, and names this
+    // program never makes.
+    const QStringList fremd{QStringLiteral("texte/.cychrus.htm.neu-abc"), QStringLiteral("texte/.carabus.htm.neu-ABC"),
+                            QStringLiteral("texte/.carabus.htm.neu-"), QStringLiteral("texte/.carabus.htm.bak-abc")};
+    QDir().mkpath(lauf->gruppe() + QStringLiteral("/tabellen"));
+    for (const QString& name : liegengeblieben + fremd) {
+        QFile f(lauf->gruppe() + u'/' + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("halb geschrieben");
+    }
+    const Baum vorher = lauf->baum();
+    Programmlauf::menue(*buch, {wort("Bearbeiten", "Edit"), wort("HTML erzeugen", "Create HTML")});
+    QStringList erwartet{QStringLiteral("+ carab/texte/carabus.htm")};
+    if (englisch())
+        erwartet = QStringList{QStringLiteral("+ carab/tabellen/body_carabus.htm"),
+                               QStringLiteral("+ carab/tabellen/header_carabus.htm"), erwartet.front()};
+    for (const QString& name : liegengeblieben)
+        erwartet << QStringLiteral("- carab/") + name;
+    erwartet.sort();
+    QStringList unterschiede = Unterschiede(vorher, lauf->baum());
+    unterschiede.sort();
+    EXPECT_EQ(unterschiede, erwartet);
 }
 
 TEST_P(Html, DieDreiModiUndEineAdresseMitEingabe)

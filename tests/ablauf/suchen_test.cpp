@@ -10,10 +10,12 @@
 #include "textwindow/frmbook.h"
 #include "textwindow/suche.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -104,6 +106,50 @@ TEST_P(Suchen, AlleErsetzenImSchluesselUndSpeichern)
     Programmlauf::klicken(fenster->replace_all());
     EXPECT_FALSE(buch->zieltext().text().contains(QStringLiteral("Flügeldecken")));
     EXPECT_TRUE(buch->zieltext().text().contains(QStringLiteral("#6\tElytren mit deutlichen")));
+    schliessen(fenster);
+    Programmlauf::klicken(buch->Sichern());
+
+    QByteArray erwartet = vorher.at(datei(QStringLiteral("carabus.txt")));
+    erwartet.replace("Fl\xfcgeldecken", "Elytren");
+    const Baum nachher = lauf->baum();
+    EXPECT_EQ(Unterschiede(vorher, nachher), QStringList{QStringLiteral("~ ") + datei(QStringLiteral("carabus.txt"))});
+    EXPECT_PRED_FORMAT2(GleicheBytes, nachher.at(datei(QStringLiteral("carabus.txt"))), erwartet);
+}
+
+// Right after a jump from the name list the raw text shows with the lead
+// number of the couplet reached selected: that is no range to replace in, the
+// whole key is. A run that then finds nothing more says so and changes nothing.
+TEST_P(Suchen, AlleErsetzenNachEinemSprungAusDerNamensliste)
+{
+    suche* fenster = oeffnen();
+    ASSERT_NE(fenster, nullptr);
+    Programmlauf::menue(*buch, {wort("Namensliste", "Name list")});
+    QListWidget* liste = buch->Taxliste();
+    ASSERT_TRUE(liste->isVisible());
+    const QListWidgetItem* name = liste->findItems(QStringLiteral("Carabus"), Qt::MatchExactly).value(0);
+    ASSERT_NE(name, nullptr);
+    Programmlauf::klicken(liste->viewport(), liste->visualItemRect(name).center());
+    // Back in the search window, which shows the raw text at the lead reached.
+    Programmlauf::klicken(fenster->option2());
+    fenster->activateWindow();
+    QApplication::setActiveWindow(fenster);
+    Programmlauf::ereignisse();
+    ASSERT_TRUE(Programmlauf::rohtext(*buch)->isVisible());
+    EXPECT_EQ(buch->zieltext().selText(), QStringLiteral("#2"));
+    eintragen(fenster->suchen(0), QStringLiteral("Flügeldecken"));
+    eintragen(fenster->suchen(1), QStringLiteral("Elytren"));
+    Programmlauf::klicken(fenster->replace_all());
+    EXPECT_FALSE(buch->zieltext().text().contains(QStringLiteral("Flügeldecken")));
+    EXPECT_TRUE(buch->zieltext().text().contains(QStringLiteral("#6\tElytren mit deutlichen")));
+    EXPECT_TRUE(dialoge->protokoll().isEmpty());
+    const QString ersetzt = buch->zieltext().text();
+
+    // Again: nothing is left to replace, and the author is told.
+    dialoge->meldung(wort("„Flügeldecken“ nicht gefunden, es wurde nichts ersetzt.",
+                          "\"Flügeldecken\" not found, nothing was replaced."));
+    Programmlauf::klicken(fenster->replace_all());
+    EXPECT_TRUE(dialoge->alleBeantwortet());
+    EXPECT_EQ(buch->zieltext().text(), ersetzt);
     schliessen(fenster);
     Programmlauf::klicken(buch->Sichern());
 

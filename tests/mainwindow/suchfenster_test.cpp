@@ -452,7 +452,7 @@ TEST_F(Suchfenster, AlternativenImGelbenArbeitsfeldAmFund)
 
 // "alle ersetzen" without alternatives, over the whole raw text or only its
 // selection: the raw text, the selection afterwards and the change mark. A
-// run that changes nothing keeps the selection and marks nothing.
+// run that changes nothing keeps the selection, marks nothing and says so.
 TEST_F(Suchfenster, AlleErsetzenOhneAlternativen)
 {
     const QString roh = cp1252::dekodieren(kHeide);
@@ -468,16 +468,27 @@ TEST_F(Suchfenster, AlleErsetzenOhneAlternativen)
         int auswahlAnfang;
         int auswahlLaenge;
         bool geaendert;
+        QString meldung;
     } faelle[] = {
         {"ganz", QStringLiteral("ab"), QStringLiteral("cd"), 0, 0,
-         QString(roh).replace(QLatin1String("ab ab"), QLatin1String("cd cd")), 0, 0, true},
+         QString(roh).replace(QLatin1String("ab ab"), QLatin1String("cd cd")), 0, 0, true, {}},
         {"in der Auswahl", QStringLiteral("ab"), QStringLiteral("cd"), zwei, int(roh.size()) - zwei,
-         QString(roh).replace(QLatin1String("ab ab"), QLatin1String("cd cd")), zwei, int(roh.size()) - zwei, true},
-        {"gleich ersetzt", QStringLiteral("ab"), QStringLiteral("ab"), 3, 0, roh, 3, 0, false},
-        {"nicht gefunden", QStringLiteral("zz"), QStringLiteral("yy"), 3, 0, roh, 3, 0, false},
+         QString(roh).replace(QLatin1String("ab ab"), QLatin1String("cd cd")), zwei, int(roh.size()) - zwei, true, {}},
+        // A lead number alone, as a jump leaves it selected, is no range.
+        {"Leitziffer gewählt", QStringLiteral("ab"), QStringLiteral("cd"), zwei, 2,
+         QString(roh).replace(QLatin1String("ab ab"), QLatin1String("cd cd")), 0, 0, true, {}},
+        {"gleich ersetzt", QStringLiteral("ab"), QStringLiteral("ab"), 3, 0, roh, 3, 0, false,
+         QStringLiteral("Es wurde nichts ersetzt.")},
+        {"nicht gefunden", QStringLiteral("zz"), QStringLiteral("yy"), 3, 0, roh, 3, 0, false,
+         QStringLiteral("„zz“ nicht gefunden, es wurde nichts ersetzt.")},
+        {"nicht in der Auswahl", QStringLiteral("ab"), QStringLiteral("cd"), 0, zwei - 1, roh, 0, zwei - 1, false,
+         QStringLiteral("„ab“ nicht gefunden")},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.name);
+        SkriptDialoge dialoge;
+        if (!fall.meldung.isEmpty())
+            dialoge.meldung(fall.meldung);
         schluessel(QStringLiteral("heide.txt"), kHeide);
         suche* s = sucheOeffnen();
         frmBook* f = oeffnen(QStringLiteral("heide.txt"));
@@ -489,6 +500,7 @@ TEST_F(Suchfenster, AlleErsetzenOhneAlternativen)
         f->zieltext().setSelStart(fall.anfang);
         f->zieltext().setSelLength(fall.laenge);
         klick(s->replace_all());
+        EXPECT_TRUE(dialoge.alleBeantwortet());
         EXPECT_EQ(f->zieltext().text(), fall.erwartet);
         EXPECT_EQ(f->zieltext().selStart(), fall.auswahlAnfang);
         EXPECT_EQ(f->zieltext().selLength(), fall.auswahlLaenge);

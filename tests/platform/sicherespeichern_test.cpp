@@ -177,6 +177,37 @@ TEST(Dateisatz, ErsetztAlleDateienUndLaesstNichtsZurueck)
     EXPECT_TRUE(dateienSchreiben({}));
 }
 
+// A write of a set killed midway left hidden files beside its targets; the
+// next write of the set that succeeds removes them, and nothing else: not
+// those of another target, not names it never makes, and none while it fails.
+TEST(Dateisatz, LiegengebliebeneDateienGehenMitDemNaechstenSatz)
+{
+    QTemporaryDir ordner;
+    const QStringList liegengeblieben{".a.htm.neu-5x2kq9", ".a.htm.alt-zz", ".b.htm.alt-3j4k5l6m7n8o9"};
+    const QStringList bleiben{".c.htm.neu-abc", ".a.htm.neu-ABC", ".a.htm.neu-", ".a.htm.alt-1234567890abcd",
+                              ".a.htm.bak-abc", "a.htm.neu-abc"};
+    for (const QString& name : liegengeblieben + bleiben)
+        anlegen(ordner.filePath(name), "halb");
+    anlegen(ordner.filePath("b.htm"), "alt b");
+    ASSERT_TRUE(QDir(ordner.path()).mkdir("ordner.htm"));
+    EXPECT_FALSE(dateienSchreiben({{ordner.filePath("a.htm"), "neu a"},
+                                   {ordner.filePath("b.htm"), "neu b"},
+                                   {ordner.filePath("ordner.htm"), "neu"}}));
+    QStringList alle = liegengeblieben + bleiben + QStringList{"b.htm"};
+    alle.sort();
+    QStringList ist = dateien(ordner.path());
+    ist.sort();
+    EXPECT_EQ(ist, alle);
+
+    ASSERT_TRUE(dateienSchreiben({{ordner.filePath("a.htm"), "neu a"}, {ordner.filePath("b.htm"), "neu b"}}));
+    QStringList danach = bleiben + QStringList{"a.htm", "b.htm"};
+    danach.sort();
+    ist = dateien(ordner.path());
+    ist.sort();
+    EXPECT_EQ(ist, danach);
+    EXPECT_EQ(lesen(ordner.filePath("b.htm")), QByteArray("neu b"));
+}
+
 // A link is written where it points, as a single file is.
 TEST(Dateisatz, VerknuepfungWirdAnIhremZielGeschrieben)
 {

@@ -43,14 +43,15 @@ QString ohneZeilenendblanks(QString text)
 class Speicherabbruch : public GrosserSchluessel
 {
 protected:
-    Speicherabbruch() : GrosserSchluessel(false) {}
+    explicit Speicherabbruch(int paare = 5000) : GrosserSchluessel(false, paare) {}
 
     // The key saved as formatted text under `rtf` by "Text speichern als...";
     // `abbrechen` cancels the save's wait once it shows; not cancelled, the
     // save offers to delete the key's plain twin and to write its page,
     // which are declined. True
     // when the wait was seen.
-    bool speichernAls(frmBook& f, SkriptDialoge& dialoge, const QString& rtf, bool abbrechen)
+    bool speichernAls(frmBook& f, SkriptDialoge& dialoge, const QString& rtf, bool abbrechen,
+                      const QString& abbrechenBei = QString())
     {
         dialoge.dateiSpeichern(rtf);
         if (!abbrechen) {
@@ -60,7 +61,8 @@ protected:
         bool gesehen = false;
         QTimer takt;
         QObject::connect(&takt, &QTimer::timeout, [&] {
-            if (gesehen || !dialoge.warteanzeigeOffen())
+            if (gesehen || !dialoge.warteanzeigeOffen()
+                || (!abbrechenBei.isEmpty() && dialoge.warteanzeigen().value(dialoge.warteanzeigen().size() - 1) != abbrechenBei))
                 return;
             gesehen = true;
             if (abbrechen)
@@ -79,7 +81,15 @@ protected:
 
 } // namespace
 
-TEST_F(Speicherabbruch, AbgebrochenWirdNichtsGeschriebenSonstDerSchluessel)
+// Cancelled while the formatting runs, or while the formatted text is
+// written out as RTF, which needs a larger key to take a while.
+class Speicherabbruch_bei : public Speicherabbruch, public ::testing::WithParamInterface<const char*>
+{
+protected:
+    Speicherabbruch_bei() : Speicherabbruch(QString::fromUtf8(GetParam()).contains(QStringLiteral("formatiert")) ? 5000 : 20000) {}
+};
+
+TEST_P(Speicherabbruch_bei, AbgebrochenWirdNichtsGeschriebenSonstDerSchluessel)
 {
     ASSERT_TRUE(Bestimmungstabelle_oeffnen(gruppe(QStringLiteral("ascii/gross.txt")), QStringLiteral("gross.txt")));
     QPointer<frmBook> f = qobject_cast<frmBook*>(Textfenster(Textanzahl()));
@@ -91,8 +101,9 @@ TEST_F(Speicherabbruch, AbgebrochenWirdNichtsGeschriebenSonstDerSchluessel)
     const QString rtf = gruppe(QStringLiteral("ascii/gross.rtf"));
 
     SkriptDialoge dialoge;
-    ASSERT_TRUE(speichernAls(*f, dialoge, rtf, true)) << "the save showed no wait";
-    EXPECT_TRUE(dialoge.warteanzeigen().contains(QStringLiteral("Der Schlüssel wird formatiert ...")));
+    const QString wartetext = QString::fromUtf8(GetParam());
+    ASSERT_TRUE(speichernAls(*f, dialoge, rtf, true, wartetext)) << "the save showed no wait";
+    EXPECT_EQ(dialoge.warteanzeigen().value(dialoge.warteanzeigen().size() - 1), wartetext);
     ASSERT_TRUE(f);
     EXPECT_EQ(dateien(), dateienVorher);
     EXPECT_EQ(f->zieltext().text(), rohtext);
@@ -114,3 +125,7 @@ TEST_F(Speicherabbruch, AbgebrochenWirdNichtsGeschriebenSonstDerSchluessel)
     // The formatting leaves a blank after a lead's result; all else is kept.
     EXPECT_EQ(ohneZeilenendblanks(wieder->zieltext().text()), ohneZeilenendblanks(rohtext));
 }
+
+INSTANTIATE_TEST_SUITE_P(Warten, Speicherabbruch_bei,
+                         ::testing::Values("Der Schlüssel wird formatiert ...", "Der Schlüssel wird gespeichert ..."),
+                         [](const auto& info) { return info.index == 0 ? "Formatieren" : "Schreiben"; });
