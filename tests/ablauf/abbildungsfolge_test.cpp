@@ -101,7 +101,7 @@ protected:
         ASSERT_NE(rahmen, nullptr);
         Programmlauf::klicken(rahmen, QPoint(rahmen->width() / 3, 8));
         // "Remove their pictures from the album?"
-        dialoge->meldung(QStringLiteral("ERSTES.JPG"), Dialoge::Antwort::Ja);
+        dialoge->meldung(QStringLiteral("/bilder/erstes.jpg"), Dialoge::Antwort::Ja);
         waehlen(lauf->rahmen(), fenster->findChild<QAction*>(QStringLiteral("mnuFileRefresh")));
         ASSERT_TRUE(dialoge->alleBeantwortet());
         ASSERT_EQ(bilder(), (QStringList{QStringLiteral("zweites.jpg"), QStringLiteral("drittes.jpg")}));
@@ -112,10 +112,8 @@ protected:
     // first figure keeps them.
     void folgenDemRohtext(const QStringList& namen)
     {
-        QStringList liste;
-        for (const QString& n : namen)
-            liste << n.toUpper();
-        EXPECT_EQ(buch->abba(), liste);
+        // The figure list names the files as they lie on disk.
+        EXPECT_EQ(buch->abba(), namen);
         EXPECT_EQ(bilder(), namen);
         const QString angezeigt = Programmlauf::angezeigt(*buch);
         EXPECT_TRUE(angezeigt.contains(verweis(1))) << angezeigt.toStdString();
@@ -169,7 +167,7 @@ TEST_P(Abbildungsfolge, FliesstextSchliesstDasVeralteteAlbum)
     ASSERT_TRUE(Programmlauf::rohtext(*buch)->find(QStringLiteral("erstes")));
     Programmlauf::tippen(QStringLiteral("drittes"));
     waehlen(*buch, buch->mnuText());
-    EXPECT_EQ(buch->abba(), (QStringList{QStringLiteral("DRITTES.JPG"), QStringLiteral("ZWEITES.JPG")}));
+    EXPECT_EQ(buch->abba(), (QStringList{QStringLiteral("drittes.jpg"), QStringLiteral("zweites.jpg")}));
     EXPECT_EQ(bilder(), (QStringList{QStringLiteral("drittes.jpg"), QStringLiteral("zweites.jpg")}));
 }
 
