@@ -211,15 +211,20 @@ QString Abbildungsstand::aufDerPlatte(const QString& ordner, const QString& name
 {
     if (ordner.isEmpty() || !Pfad::bleibtInnerhalb(name))
         return name;
-    const auto gefunden = ordnerabbild.imOrdner(ordner, name);
-    if (!gefunden)
-        return name;
-    // The found path ends in as many segments as the name has.
-    qsizetype segmente = 0;
-    for (const QString& teil : Pfad::nativ(name).split(u'/', Qt::SkipEmptyParts))
-        segmente += teil != QLatin1String(".");
-    const QStringList teile = gefunden->split(u'/');
-    return teile.mid(teile.size() - segmente).join(u'/');
+    const QString schluessel = ordner + u'\n' + name;
+    if (const auto bekannt = aufDerPlatteGefunden.constFind(schluessel); bekannt != aufDerPlatteGefunden.constEnd())
+        return *bekannt;
+    QString ergebnis = name;
+    if (const auto gefunden = ordnerabbild.imOrdner(ordner, name)) {
+        // The found path ends in as many segments as the name has.
+        qsizetype segmente = 0;
+        for (const QString& teil : Pfad::nativ(name).split(u'/', Qt::SkipEmptyParts))
+            segmente += teil != QLatin1String(".");
+        const QStringList teile = gefunden->split(u'/');
+        ergebnis = teile.mid(teile.size() - segmente).join(u'/');
+    }
+    aufDerPlatteGefunden.insert(schluessel, ergebnis);
+    return ergebnis;
 }
 
 QString Abbildungsadresse(Abbildungsstand& s, const QString& eintrag)
@@ -234,6 +239,8 @@ void Abbildungsstand::umbenennen(int nummer, const QString& neuerEintrag, int bi
 {
     const QString alt = liste[nummer - 1];
     liste[nummer - 1] = neuerEintrag;
+    // A renamed figure's new file was not there when names were last found.
+    aufDerPlatteGefunden.clear();
     aenderungen->abbildungen.append({alt, neuerEintrag});
     if (bild > 0) {
         bilder[bild - 1] = neu;

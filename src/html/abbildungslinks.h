@@ -3,6 +3,7 @@
 #include "html/seitenauftrag.h"
 #include "platform/pfad.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -30,8 +31,10 @@ struct Abbildungsstand
     QStringList marken;             // one per picture
     QStringList nichtKopiert;       // figures outside the base directory refused in this build
     Seitenaenderungen* aenderungen = nullptr;
-    // The figure folders' names, read once for the build's many look-ups.
+    // The figure folders' names, read once for the build's many look-ups,
+    // and the names found, each looked up once (until a figure is renamed).
     Pfad::Ordnerabbild ordnerabbild;
+    QHash<QString, QString> aufDerPlatteGefunden;
 
     // A figure took a new name: its list entry, the references of the raw
     // text and, when `bild` > 0, that picture's record.

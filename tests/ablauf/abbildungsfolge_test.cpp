@@ -113,10 +113,8 @@ protected:
     // first figure keeps them.
     void folgenDemRohtext(const QStringList& namen)
     {
-        QStringList liste;
-        for (const QString& n : namen)
-            liste << n.toUpper();
-        EXPECT_EQ(buch->abba(), liste);
+        // The figure list names the files as they lie on disk.
+        EXPECT_EQ(buch->abba(), namen);
         EXPECT_EQ(bilder(), namen);
         const QString angezeigt = Programmlauf::angezeigt(*buch);
         EXPECT_TRUE(angezeigt.contains(verweis(1))) << angezeigt.toStdString();
@@ -170,7 +168,7 @@ TEST_P(Abbildungsfolge, FliesstextSchliesstDasVeralteteAlbum)
     ASSERT_TRUE(Programmlauf::rohtext(*buch)->find(QStringLiteral("erstes")));
     Programmlauf::tippen(QStringLiteral("drittes"));
     waehlen(*buch, buch->mnuText());
-    EXPECT_EQ(buch->abba(), (QStringList{QStringLiteral("DRITTES.JPG"), QStringLiteral("ZWEITES.JPG")}));
+    EXPECT_EQ(buch->abba(), (QStringList{QStringLiteral("drittes.jpg"), QStringLiteral("zweites.jpg")}));
     EXPECT_EQ(bilder(), (QStringList{QStringLiteral("drittes.jpg"), QStringLiteral("zweites.jpg")}));
 }
 

@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextEdit>
 
 namespace {
@@ -214,6 +215,15 @@ TEST_P(ErsteMinuten, DieSchritteDesReadmeUndJederNameStehtWieAufDerPlatte)
             if (raster->bildBei(QPoint(x, y)) == 1)
                 erstes = QPoint(x + 20, y + 20);
     ASSERT_FALSE(erstes.isNull()) << "the album shows no picture";
+    // Held with the left button, the thumbnail shows its picture until the
+    // button is let go.
+    const qsizetype offen = editoren().size();
+    QTest::mousePress(raster, Qt::LeftButton, {}, erstes);
+    Programmlauf::ereignisse();
+    EXPECT_EQ(editoren().size(), offen + 1) << "holding the thumbnail shows no picture";
+    QTest::mouseRelease(raster, Qt::LeftButton, {}, erstes);
+    Programmlauf::ereignisse();
+    EXPECT_EQ(editoren().size(), offen);
     QGuiApplication::clipboard()->clear();
     Programmlauf::klicken(raster, erstes, Qt::RightButton);
     const QString verweis = QGuiApplication::clipboard()->text();

@@ -2,6 +2,8 @@
 #include "html/verweise.h"
 #include "seiten_hilfen.h"
 
+#include <QDir>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -208,6 +210,28 @@ TEST_F(Linkverweise, Pluslinks)
         {"ZweiEinBlankAuseinander", QStringLiteral("+++a.jpg +++Nebria"),
          plus(QStringLiteral("../bilder/a.jpg"), QStringLiteral("->a.jpg")) + u' '
              + plus(QStringLiteral("../texte/nebria.htm"), QStringLiteral("+++Nebria"))},
+    };
+    pruefen(faelle, kontext());
+}
+
+// A document, picture or page of the group's folders is linked by its name as
+// it lies on disk, whatever letters the key gives it; one that is not there
+// keeps the lower-case name it always had.
+TEST_F(Linkverweise, DateienWieSieAufDerPlatteLiegen)
+{
+    for (const char* ordner : {"bilder", "scans"})
+        ASSERT_TRUE(QDir(gruppe.gruppe()).mkpath(QLatin1String(ordner)));
+    gruppe.datei(QStringLiteral("bilder/A600X800.JPG"));
+    gruppe.datei(QStringLiteral("scans/Bericht.PDF"));
+    gruppe.datei(QStringLiteral("texte/Nebria.htm"));
+    const QList<Fall> faelle = {
+        {"Bild", QStringLiteral(">>>a600x800.jpg"), datei(QStringLiteral("../bilder/A600X800.JPG"), QStringLiteral("a600x800.jpg"))},
+        {"Scan", QStringLiteral(">>>BERICHT.pdf"), datei(QStringLiteral("../scans/Bericht.PDF"), QStringLiteral("BERICHT.pdf"))},
+        {"Seite", QStringLiteral(">>>Nebria"),
+         anker(QStringLiteral("Nebria"), QLatin1String("<A HREF=\"../texte/Nebria.htm\" TARGET=\"_parent\"><B>Nebria</B></A>"))},
+        {"Fehlt", QStringLiteral(">>>Fehlt.JPG"), datei(QStringLiteral("../bilder/fehlt.jpg"), QStringLiteral("Fehlt.JPG"))},
+        {"PlusBild", QStringLiteral("+++A600x800.Jpg"), plus(QStringLiteral("../bilder/A600X800.JPG"), QStringLiteral("->A600x800.Jpg"))},
+        {"PlusSeite", QStringLiteral("+++nebria"), plus(QStringLiteral("../texte/Nebria.htm"), QStringLiteral("+++nebria"))},
     };
     pruefen(faelle, kontext());
 }

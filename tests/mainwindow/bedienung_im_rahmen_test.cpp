@@ -138,8 +138,9 @@ TEST_F(BedienungImRahmen, ZwischenablagetastenDerAnzeigeSindDieMenuebefehle)
     ASSERT_TRUE(buch->r_text().text().contains(QStringLiteral("[Abb.1]")));
     auswaehlen(QStringLiteral("[Abb.1]"));
     taste(Qt::Key_C);
-    // The stored form, as "Bearbeiten → Kopieren" copies it.
-    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("[CARABUS.JPG]"));
+    // The stored form, as "Bearbeiten → Kopieren" copies it, with the
+    // figure file's name as it lies on disk.
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("[carabus.jpg]"));
     EXPECT_EQ(buch->r_text().selText(), QStringLiteral("[Abb.1]"));
 
     auswaehlen(QStringLiteral("blau"));

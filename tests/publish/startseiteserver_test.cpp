@@ -58,7 +58,8 @@ TEST_F(StartseiteServer, LinksTheServersPagesAndSendsThePageBackOnlyWhenChanged)
 {
     const Startseite_Server erst = aktualisieren(QStringLiteral("carab"), m_cache.path());
     EXPECT_EQ(erst.ende, Startseite_Server::Ende::Gesendet) << erst.meldung.toStdString();
-    const QByteArray verlinkt("<head>Key</head><A HREF=\"../texte/fremd.htm\">Fremd</A> und "
+    // Each page is linked by the name the server gives it.
+    const QByteArray verlinkt("<head>Key</head><A HREF=\"../texte/Fremd.htm\">Fremd</A> und "
                               "<A HREF=\"../texte/key.htm\">Key</A>&nbsp;");
     EXPECT_EQ(startseite(), verlinkt);
     EXPECT_TRUE(m_status.contains(QStringLiteral("Hole Datei...")));
