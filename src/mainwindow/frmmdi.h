@@ -20,6 +20,7 @@ class DdeServer;
 class FrmMdiAlben;
 class FrmMdiOeffnen;
 class frmOpenBook;
+class Statuszeit;
 class Tabellenumgebung;
 class frmHTTP;
 class suche;
@@ -173,6 +174,8 @@ public:
     void Datei_holen(QString& URL, QString& FileName, bool ohnetest) override;
     // Start-up's picture for the view's intranet button.
     void intranetbildSetzen(int bild);
+    // The clock of the status bar's time and date panels (6 and 7).
+    Statuszeit& statuszeit() const { return *m_statuszeit; }
 
     // ---- Seitenbau: the pages of the export dialog's keys (frmmdi_seitenbau.cpp)
     bool verfuegbar() const override;
@@ -340,7 +343,9 @@ private:
     DdeServer* m_ddeServer = nullptr;
     frmHTTP* m_http = nullptr;
     QMdiSubWindow* m_httpRahmen = nullptr;
+    // The status bar's seven panels, made with the frame.
     void statusleisteAnlegen();
+    Statuszeit* m_statuszeit = nullptr;
     void schluesselseitenErzeugen(const QString& relativpfad);
 
     void albenEinrichten();
