@@ -55,12 +55,11 @@ bool frmMDI::Offenen_Text_zeigen(const QString& pfad)
     if (!buch)
         return false;
     const QPointer<frmBook> gezeigt(buch);
-    const int vorher = Aktueller_Text();
     Ansicht_umschalten(QStringLiteral("TEXT"));
     const int jetzt = Texttabelle::programm().indexVon(gezeigt);
     if (!gezeigt || jetzt < 1)
         return true;
-    Text_vorholen(vorher - 1, jetzt);
+    Text_vorholen(jetzt);
     if (!gezeigt)
         return true;
     gezeigt->zeigen();
