@@ -167,8 +167,9 @@ bool HTML_erzeugen_im_Fenster(frmBook& fenster)
     const QString cache = Hauptfensterzustand.Cache_Verzeichnis;
     bool gruppeVersucht = false;
     for (const Seitendatei& datei : ergebnis.dateien) {
+        // Something else in a folder's place is the author's too.
         const QString ordner = QFileInfo(datei.pfad).path();
-        if (QFileInfo(ordner).isDir())
+        if (QFileInfo::exists(ordner))
             continue;
         if (!cache.isEmpty() && datei.pfad.startsWith(cache)) {
             QDir().mkpath(ordner);
