@@ -5,6 +5,7 @@
 #include "albumwindow/frmalbum.h"
 #include "albumwindow/thumbnailraster.h"
 #include "shared/albumtabelle.h"
+#include "shared/texttabelle.h"
 
 Albumfensterliste::Albumfensterliste(Albumrahmen& rahmen)
     : m_rahmen(rahmen)
@@ -35,6 +36,20 @@ void Albumfensterliste::nebenTexte()
             f->aussen()->move(links, 0);
             f->Form_Resize();
         }
+    }
+}
+
+void Albumfensterliste::nurAlbumVon(int text)
+{
+    const Texttabelle& texte = Texttabelle::programm();
+    for (const int album : Alben_anderer_Texte(texte, text)) {
+        if (frmAlbum* f = fenster(album))
+            f->parken(true);
+    }
+    const int eigenes = texte.gueltig(text) ? texte[text].Albumnummer : 0;
+    if (frmAlbum* f = eigenes >= 1 ? fenster(eigenes) : nullptr) {
+        f->parken(false);
+        f->aussen()->move(m_rahmen.textfensterBreite().value_or(m_rahmen.innenGroesse().width() / 2), 0);
     }
 }
 

@@ -27,6 +27,11 @@ public:
     // key text is open), and is laid out.
     void nebenTexte();
 
+    // Text `text` became the current key: the albums of the other open key
+    // texts are parked out of sight, its own (when it has one) shows beside
+    // the key windows. Albums no key text holds stay as they are.
+    void nurAlbumVon(int text);
+
     void albumGemacht(int album) override;
     void bildEingetragen(int album, int platz) override;
     void bildGeaendert(int album, int platz) override;

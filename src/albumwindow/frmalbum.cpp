@@ -76,6 +76,10 @@ void frmAlbum::parken(bool geparkt)
 
 void frmAlbum::zeigen()
 {
+    // The album of a key that is not the current one waits out of sight
+    // until its key is current again.
+    if (!m_geparkt && Alben_anderer_Texte(Texttabelle::programm(), Aktueller_Text()).contains(m_nummer))
+        parken(true);
     if (m_geparkt)
         return;
     show();

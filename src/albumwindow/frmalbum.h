@@ -41,7 +41,8 @@ public:
     // is current again.
     void parken(bool geparkt);
     bool geparkt() const { return m_geparkt; }
-    // Shows the window unless it is parked.
+    // Shows the window unless it is parked. The album of an open key text
+    // other than the current one is parked instead.
     void zeigen();
 
     // Sizes the window to its grid (columns by album kind and the frame's

@@ -256,6 +256,14 @@
         <translation>Online connection time</translation>
     </message>
     <message>
+        <source>Uhrzeit</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
         <source>Datei &apos;%1&apos; nicht verfügbar</source>
         <translation>File &apos;%1&apos; not available</translation>
     </message>

@@ -1,4 +1,5 @@
 #include "mainwindow/frmmdi.h"
+#include "mainwindow/statuszeit.h"
 
 #include "settings/einzelinstanz.h"
 #include "settings/dateiliste.h"
@@ -36,6 +37,8 @@ frmMDI::frmMDI(QWidget* parent)
     textleisteAnlegen();
     wartenAnlegen();
     leisteErgaenzen();
+    m_statuszeit = new Statuszeit(this);
+    statusleisteAnlegen();
 
     m_mnuDatei = menuBar()->addMenu(tr("&Datei"));
     m_mnuDatei->setObjectName(QStringLiteral("mnuDatei"));

@@ -20,6 +20,7 @@ class DdeServer;
 class FrmMdiAlben;
 class FrmMdiOeffnen;
 class frmOpenBook;
+class Statuszeit;
 class Tabellenumgebung;
 class frmHTTP;
 class suche;
@@ -173,6 +174,8 @@ public:
     void Datei_holen(QString& URL, QString& FileName, bool ohnetest) override;
     // Start-up's picture for the view's intranet button.
     void intranetbildSetzen(int bild);
+    // The clock of the status bar's time and date panels (6 and 7).
+    Statuszeit& statuszeit() const { return *m_statuszeit; }
 
     // ---- Seitenbau: the pages of the export dialog's keys (frmmdi_seitenbau.cpp)
     bool verfuegbar() const override;
@@ -208,13 +211,13 @@ public slots:
     // and the full height of the frame's area for child windows.
     void MDIForm_Resize();
     // The strip's current tab changed by the user: its text becomes the
-    // current one (`PreviousTab` is the tab that was current before).
-    void Tab1_Click(int PreviousTab);
+    // current one.
+    void Tab1_Click();
     // Text `n` becomes the current one, the one way every command that brings
-    // an open key to the front takes: the album of the text current before
-    // (on tab `vorherigerTab`) parked and `n`'s shown, its group made current,
-    // its window activated.
-    void Text_vorholen(int vorherigerTab, int n);
+    // an open key to the front takes: the albums of the other keys parked
+    // (the one current before among them) and `n`'s shown, its group made
+    // current, its window activated.
+    void Text_vorholen(int n);
     // "An den Textanfang": the current key at lead "#1" (pending display
     // edits carried back first), or its raw text with the first "#1" selected.
     void Anfang_Click();
@@ -321,7 +324,8 @@ private:
     QTabBar* m_tab1 = nullptr;
     QFrame* m_warten = nullptr;
     QLabel* m_label3 = nullptr;
-    // The tab current before the last change, for Tab1_Click.
+    // The tab current before the last change: the strip goes back to it while
+    // the waiting frame shows.
     int m_vorherigerTab = -1;
     // Set while the loader or a closing window moves the strip: that is no
     // tab click of the user's.
@@ -340,14 +344,17 @@ private:
     DdeServer* m_ddeServer = nullptr;
     frmHTTP* m_http = nullptr;
     QMdiSubWindow* m_httpRahmen = nullptr;
+    // The status bar's seven panels, made with the frame.
     void statusleisteAnlegen();
+    Statuszeit* m_statuszeit = nullptr;
     void schluesselseitenErzeugen(const QString& relativpfad);
 
     void albenEinrichten();
     void albenAbbauen();
     void albenNebenTexte();
-    // The album of the text left behind is parked, the current one's shown.
-    void albenParken(int vorherigerTab, int text);
+    // Text `text` is the current key now: only its album shows of the key
+    // texts' albums.
+    void nurAlbumVon(int text);
     // An active album window shows its menus in place of the frame's.
     void albumAktiviert(QMdiSubWindow* rahmen);
     friend class FrmMdiAlben;

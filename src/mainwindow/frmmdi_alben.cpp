@@ -119,23 +119,10 @@ void frmMDI::albenNebenTexte()
         m_albenliste->nebenTexte();
 }
 
-void frmMDI::albenParken(int vorherigerTab, int text)
+void frmMDI::nurAlbumVon(int text)
 {
-    const Texttabelle& tabelle = Texttabelle::programm();
-    const int neu = tabelle[text].Albumnummer;
-    // The text left behind; the last one when it has been closed.
-    const int alt = tabelle.gueltig(vorherigerTab + 1) ? vorherigerTab + 1 : tabelle.Textanzahl();
-    const int altesAlbum = tabelle.gueltig(alt) ? tabelle[alt].Albumnummer : 0;
-    if (altesAlbum >= 1 && altesAlbum != neu) {
-        if (frmAlbum* f = m_albenliste->fenster(altesAlbum))
-            f->parken(true);
-    }
-    if (neu >= 1) {
-        if (frmAlbum* f = m_albenliste->fenster(neu)) {
-            f->parken(false);
-            f->aussen()->move(m_albenrahmen->textfensterBreite().value_or(m_mdi->viewport()->width() / 2), 0);
-        }
-    }
+    if (m_albenliste)
+        m_albenliste->nurAlbumVon(text);
 }
 
 void frmMDI::albumAktiviert(QMdiSubWindow* rahmen)

@@ -5,6 +5,7 @@
 #include "htmlview/frmhttp.h"
 #include "htmlview/modusregeln.h"
 #include "mainwindow/frmmdi.h"
+#include "mainwindow/statuszeit.h"
 #include "settings/dateiliste.h"
 #include "settings/laden.h"
 #include "shared/ansichtszustand.h"
@@ -27,7 +28,6 @@ frmHTTP* frmMDI::HTTP()
 {
     if (m_http)
         return m_http;
-    statusleisteAnlegen();
     m_http = new frmHTTP;
     if (m_intranetbild > 0)
         m_http->knopfBildSetzen(2, m_intranetbild);
@@ -55,12 +55,11 @@ bool frmMDI::Offenen_Text_zeigen(const QString& pfad)
     if (!buch)
         return false;
     const QPointer<frmBook> gezeigt(buch);
-    const int vorher = Aktueller_Text();
     Ansicht_umschalten(QStringLiteral("TEXT"));
     const int jetzt = Texttabelle::programm().indexVon(gezeigt);
     if (!gezeigt || jetzt < 1)
         return true;
-    Text_vorholen(vorher - 1, jetzt);
+    Text_vorholen(jetzt);
     if (!gezeigt)
         return true;
     gezeigt->zeigen();
@@ -132,24 +131,28 @@ void frmMDI::htmlZeigen(bool zeigen)
 
 void frmMDI::Datei_holen(QString& URL, QString& FileName, bool ohnetest)
 {
-    statusleisteAnlegen();
     ::Datei_holen(URL, FileName, ohnetest, Cachekontext::programm(),
                   [](int zustand) { Statusfeld_setzen(2, Uebertragungszustand_Text(zustand)); });
 }
 
 void frmMDI::statusleisteAnlegen()
 {
-    if (findChild<QLabel*>(QStringLiteral("Status1")))
-        return;
     // The panels go with the frame; the view's state outlives it in tests.
     QList<QPointer<QLabel>> felder;
-    for (int i = 1; i <= 5; ++i) {
+    for (int i = 1; i <= 7; ++i) {
         auto* feld = new QLabel(this);
         feld->setObjectName(QStringLiteral("Status%1").arg(i));
         statusBar()->addPermanentWidget(feld, i == 4 ? 1 : 0);
         felder << feld;
     }
     felder[4]->setToolTip(tr("Online-Zeit"));
+    felder[5]->setToolTip(tr("Uhrzeit"));
+    felder[6]->setToolTip(tr("Datum"));
+    // The time and the date keep themselves current.
+    connect(m_statuszeit, &Statuszeit::gestellt, felder[5], &QLabel::setText);
+    connect(m_statuszeit, &Statuszeit::gestellt, felder[6],
+            [datum = felder[6].data()](const QString&, const QString& text) { datum->setText(text); });
+    m_statuszeit->starten();
     Ansichtszustand.Statusfeld[5] = QStringLiteral("00:00");
     const auto zeigen = [felder] {
         if (felder[0].isNull())

@@ -124,7 +124,12 @@ void frmMDI::leisteErgaenzen()
     connect(vorschau, &QPushButton::clicked, this, &frmMDI::Vorschau_Click);
     connect(twain, &QToolButton::clicked, this, [] { Scanner_einlesen(Aufnahmeort::Rahmen); });
     connect(clip, &QToolButton::clicked, this, [] { Ablage_einlesen(Aufnahmeort::Rahmen); });
-    for (QWidget* w : {static_cast<QWidget*>(twain), static_cast<QWidget*>(clip), static_cast<QWidget*>(vorschau)})
+    // The two page buttons stand at the toolbar's right end, whatever its
+    // width.
+    auto* abstand = new QWidget(m_picture1);
+    abstand->setObjectName(QStringLiteral("Seitenabstand"));
+    abstand->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    for (QWidget* w : {static_cast<QWidget*>(twain), static_cast<QWidget*>(clip), abstand, static_cast<QWidget*>(vorschau)})
         m_picture1->insertWidget(seite, w);
 }
 

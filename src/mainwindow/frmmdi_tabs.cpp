@@ -21,8 +21,6 @@
 #include <QTabBar>
 #include <QToolButton>
 
-#include <utility>
-
 namespace {
 
 QMdiSubWindow* rahmenVon(QObject* fenster)
@@ -47,18 +45,18 @@ void frmMDI::tabGewechselt(int index)
         m_tabVonAussen = false;
         return;
     }
-    const int vorher = std::exchange(m_vorherigerTab, index);
+    m_vorherigerTab = index;
     if (m_tabVonAussen || m_tabKlickLaeuft || index < 0)
         return;
-    Tab1_Click(vorher);
+    Tab1_Click();
 }
 
-void frmMDI::Tab1_Click(int PreviousTab)
+void frmMDI::Tab1_Click()
 {
-    Text_vorholen(PreviousTab, m_tab1->currentIndex() + 1);
+    Text_vorholen(m_tab1->currentIndex() + 1);
 }
 
-void frmMDI::Text_vorholen(int vorherigerTab, int n)
+void frmMDI::Text_vorholen(int n)
 {
     Texttabelle& tabelle = Texttabelle::programm();
     if (!tabelle.gueltig(n))
@@ -72,9 +70,8 @@ void frmMDI::Text_vorholen(int vorherigerTab, int n)
         ~Ende() { laeuft = false; }
     } ende{m_tabKlickLaeuft};
 
-    albenParken(vorherigerTab, n);
-
     tabelle.Aktueller_Text_setzen(n);
+    nurAlbumVon(n);
     const QPointer<frmBook> buch = qobject_cast<frmBook*>(tabelle.Textfenster(n));
     if (!buch)
         return;

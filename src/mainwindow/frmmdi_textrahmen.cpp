@@ -89,8 +89,15 @@ void frmMDI::unterfensterAktiviert(QMdiSubWindow* rahmen)
 
 void frmMDI::textfensterAktiviert(QMdiSubWindow* rahmen)
 {
-    if (auto* buch = rahmen ? qobject_cast<frmBook*>(rahmen->widget()) : nullptr)
-        buch->Form_Activate();
+    auto* buch = rahmen ? qobject_cast<frmBook*>(rahmen->widget()) : nullptr;
+    if (!buch)
+        return;
+    buch->Form_Activate();
+    // Whichever way a key window came to the front (a click, a reference
+    // followed, a window closed), its album stands beside it alone.
+    const int n = Texttabelle::programm().indexVon(buch);
+    if (n >= 1 && n == Aktueller_Text())
+        nurAlbumVon(n);
 }
 
 void frmMDI::Check1_MouseUp()

@@ -35,7 +35,7 @@ void frmMDI::Ansicht_umschalten(const QString& ansicht)
 
 void frmMDI::textVorholen(int text)
 {
-    Text_vorholen(Aktueller_Text() - 1, text);
+    Text_vorholen(text);
 }
 
 bool frmMDI::automatischFolgen() const

@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace {
@@ -105,30 +106,6 @@ void Rechtehinweis_aktualisieren(const QString& abschnitt)
     Einstellungen.Rechtehinweis = *neu;
     if (!Ini_schreiben(abschnitt, QStringLiteral("copyr"), *neu))
         Ini_Schreibfehler_melden();
-}
-
-// Makes each missing folder of the group (MakeSureDirectoryPathExists made
-// the whole path, base directory included). An existing folder is used in
-// whatever letter case it has; a new one gets the name the program gives it.
-// Stops at the first folder that cannot be made. The files the group's
-// pages link (script, style sheet, images, start page) are put in place
-// once the folders are there; the author's own are kept.
-void Ordner_anlegen(const QString& kurzform)
-{
-    const QString gruppenordner = Gruppenordner(kurzform);
-    for (const QString& name : Gruppenunterordner()) {
-        const QString ordner = Unterordner(gruppenordner, name);
-        if (!QDir().mkpath(ordner)) {
-            Dialoge::instanz().meldung(
-                Text::tr("Verzeichnis %1 konnte nicht erstellt werden.").arg(ordner + QLatin1Char('/')),
-                QString(), Dialoge::Knoepfe::Ok, Dialoge::Symbol::Fehler);
-            return;
-        }
-    }
-    const Beigabenstand beigaben = Seitenbeigaben_anlegen(Einstellungen.Stammverzeichnis, kurzform);
-    if (!beigaben.ok())
-        Dialoge::instanz().meldung(beigaben.fehler, QString(), Dialoge::Knoepfe::Ok, Dialoge::Symbol::Fehler);
-    QCoreApplication::processEvents();
 }
 
 void Serverliste_holen()
@@ -224,6 +201,37 @@ bool Gruppe_einstellen(const QString& gewaehlt)
     Webtexte_lesen(bereich);
     Gruppenverzeichnis_setzen(kurzform);
     Rechtehinweis_aktualisieren(bereich);
-    Ordner_anlegen(kurzform);
+    Gruppenordner_anlegen(kurzform);
     return true;
+}
+
+// MakeSureDirectoryPathExists made the whole path, base directory included;
+// so does this. An existing folder is used in whatever letter case it has; a
+// new one gets the name the program gives it. The files the group's pages
+// link are put in place only once the folders are there; the author's own
+// are kept.
+bool Gruppenordner_anlegen(const QString& kurzform)
+{
+    const QString gruppenordner = Gruppenordner(kurzform);
+    for (const QString& name : Gruppenunterordner()) {
+        const QString ordner = Unterordner(gruppenordner, name);
+        if (!QDir().mkpath(ordner)) {
+            Dialoge::instanz().meldung(
+                Text::tr("Verzeichnis %1 konnte nicht erstellt werden.").arg(ordner + QLatin1Char('/')),
+                QString(), Dialoge::Knoepfe::Ok, Dialoge::Symbol::Fehler);
+            return false;
+        }
+    }
+    const Beigabenstand beigaben = Seitenbeigaben_anlegen(Einstellungen.Stammverzeichnis, kurzform);
+    if (!beigaben.ok())
+        Dialoge::instanz().meldung(beigaben.fehler, QString(), Dialoge::Knoepfe::Ok, Dialoge::Symbol::Fehler);
+    QCoreApplication::processEvents();
+    return true;
+}
+
+bool Ist_Ordner_der_Gruppe(const QString& ordner, const QString& kurzform)
+{
+    const QFileInfo gruppe(Gruppenordner(kurzform));
+    const QFileInfo gefragt(ordner);
+    return gruppe.exists() && gefragt.exists() && gruppe.canonicalFilePath() == gefragt.canonicalFilePath();
 }

@@ -45,3 +45,14 @@ std::optional<QString> Rechtehinweis_auffrischen(const QString& rechtehinweis, i
 // edition, otherwise only while Frames_ein is set), the start page and map
 // files.
 QStringList Gruppenunterordner();
+
+// Makes each missing folder of the group `kurzform` under the base directory
+// (Gruppenunterordner) and puts the files its pages link in place where they
+// are missing, as making the group current does. A folder that cannot be
+// made is reported and ends the run with false; the later folders are not
+// tried.
+bool Gruppenordner_anlegen(const QString& kurzform);
+
+// `ordner` is the folder of the group `kurzform` under the base directory
+// (compared as the file system sees them).
+bool Ist_Ordner_der_Gruppe(const QString& ordner, const QString& kurzform);

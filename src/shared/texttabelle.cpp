@@ -88,3 +88,15 @@ QString Texttabelle::Tag_fuer(int n)
 {
     return QLatin1Char(' ') + QString::number(n);
 }
+
+QList<int> Alben_anderer_Texte(const Texttabelle& tabelle, int n)
+{
+    const int eigenes = tabelle.gueltig(n) ? tabelle[n].Albumnummer : 0;
+    QList<int> alben;
+    for (int t = 1; t <= tabelle.Textanzahl(); ++t) {
+        const int album = tabelle[t].Albumnummer;
+        if (album >= 1 && album != eigenes && !alben.contains(album))
+            alben.append(album);
+    }
+    return alben;
+}

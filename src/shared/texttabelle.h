@@ -113,6 +113,12 @@ private:
     int m_aktuell = 0;
 };
 
+// The albums held by open texts other than text `n`, without the one `n`
+// holds itself (copies of a key share theirs), each once, in the order of the
+// texts: what stays out of sight while `n` is current. Albums no open text
+// holds are not among them.
+QList<int> Alben_anderer_Texte(const Texttabelle& tabelle, int n);
+
 // Short forms for the program's table.
 inline int Textanzahl() { return Texttabelle::programm().Textanzahl(); }
 inline int Aktueller_Text() { return Texttabelle::programm().Aktueller_Text(); }

@@ -10,6 +10,7 @@
 #include "platform/dialoge.h"
 #include "platform/farben.h"
 #include "platform/richbox.h"
+#include "settings/gruppe.h"
 #include "shared/albumtabelle.h"
 #include "shared/einstellungen.h"
 #include "shared/gruppentabelle.h"
@@ -170,12 +171,26 @@ bool HTML_erzeugen_im_Fenster(frmBook& fenster)
     if (ergebnis.abgebrochen)
         return false;
     // A key opened from a server lies in the program's copy of the server's
-    // tree, which holds only the folders fetched so far. A group's own
-    // folders are the author's: one gone is reported, not made again.
+    // tree, which holds only the folders fetched so far. A key of a group on
+    // the base directory finds the group's missing folders made as making the
+    // group current makes them: the frame pages' folder is there only since
+    // frames were switched on. Any other folder is the author's: one gone is
+    // reported, not made.
     const QString cache = Hauptfensterzustand.Cache_Verzeichnis;
+    bool gruppeVersucht = false;
     for (const Seitendatei& datei : ergebnis.dateien) {
-        if (!cache.isEmpty() && datei.pfad.startsWith(cache))
-            QDir().mkpath(QFileInfo(datei.pfad).path());
+        // Something else in a folder's place is the author's too.
+        const QString ordner = QFileInfo(datei.pfad).path();
+        if (QFileInfo::exists(ordner))
+            continue;
+        if (!cache.isEmpty() && datei.pfad.startsWith(cache)) {
+            QDir().mkpath(ordner);
+        } else if (!gruppeVersucht && Ist_Ordner_der_Gruppe(auftrag.gruppenordner, auftrag.kurzform)) {
+            // A folder that cannot be made is reported there; the writing
+            // then tells which page is missing.
+            gruppeVersucht = true;
+            Gruppenordner_anlegen(auftrag.kurzform);
+        }
     }
     QString fehler;
     const bool geschrieben = Seiten_schreiben(ergebnis, &fehler);

@@ -199,7 +199,7 @@ TEST(FrmMdiAlbenTest, AlbumEinesNichtAktuellenTextsIstVerborgen)
     frmAlbum* b = fenster.albumfenster().fenster(schluesselalbum(2, 3));
 
     fenster.Tab1()->setCurrentIndex(0);
-    fenster.Tab1_Click(1);
+    fenster.Tab1_Click();
     EXPECT_TRUE(a->aussen()->isVisible());
     EXPECT_FALSE(b->aussen()->isVisible());
     // A layout of the parked album does not bring it back.
@@ -207,7 +207,7 @@ TEST(FrmMdiAlbenTest, AlbumEinesNichtAktuellenTextsIstVerborgen)
     EXPECT_FALSE(b->aussen()->isVisible());
 
     fenster.Tab1()->setCurrentIndex(1);
-    fenster.Tab1_Click(0);
+    fenster.Tab1_Click();
     EXPECT_FALSE(a->aussen()->isVisible());
     EXPECT_TRUE(b->aussen()->isVisible());
 }

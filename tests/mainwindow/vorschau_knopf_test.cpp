@@ -6,6 +6,8 @@
 #include "mainwindow/verweise_hilfen.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
@@ -155,10 +157,21 @@ TEST_F(Vorschauknopf, OhneSeiteOhneNamenOhneText)
     aktuell()->eintrag().Geaendert = false;
     mdi->schluesselSchliessen(aktuell());
 
-    // A page that cannot be built (its folder is gone): the builder says so,
-    // and no page is shown.
+    // The group's page folder gone: the build makes it again, as making the
+    // group current does, and the page shows.
     const int n = schluessel(Seite::Fehlt);
     ASSERT_TRUE(QDir(gruppe("carab") + QStringLiteral("texte")).removeRecursively());
+    klicken();
+    EXPECT_FALSE(seiteLesen().isEmpty());
+    EXPECT_FALSE(spion->navigationen.isEmpty());
+
+    // A page that cannot be written (a file stands where its folder was):
+    // the builder says so, and no page is shown.
+    ASSERT_TRUE(QDir(gruppe("carab") + QStringLiteral("texte")).removeRecursively());
+    {
+        QFile imWeg(gruppe("carab") + QStringLiteral("texte"));
+        ASSERT_TRUE(imWeg.open(QIODevice::WriteOnly));
+    }
     spion->navigationen.clear();
     {
         SkriptDialoge dialoge;
