@@ -261,10 +261,12 @@ void Picbuf::Laden_aus(const QByteArray& daten, QSize hoechstens)
                                .arg(behauptet.height())
                                .arg(Bildgrenzen::PixelJeBild / 1'000'000));
     }
-    if (leser.format() == "jpeg" && groesse.isValid()
+    // A JPEG or BMP whose header claims more than its data can hold is
+    // damaged; Qt's readers would allocate and fill the whole claim.
+    if ((leser.format() == "jpeg" || leser.format() == "bmp") && groesse.isValid()
         && qint64(groesse.width()) * groesse.height()
-            > std::max(Bildgrenzen::PixelOhneDaten, Bildgrenzen::PixelJeJpegByte * daten.size()))
-        unlesbar(typ, Dateiname);
+            > std::max(Bildgrenzen::PixelOhneDaten, Bildgrenzen::PixelJeByte * daten.size()))
+        unlesbar(leser.format() == "jpeg" ? Bildtyp::JPG : Bildtyp::BMP, Dateiname);
     if (Bildindex > 0 && !leser.jumpToImage(Bildindex)) {
         // Qt's GIF reader cannot jump: the images before are read past.
         for (int i = 0; i < Bildindex; ++i) {

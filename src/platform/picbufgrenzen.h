@@ -29,9 +29,11 @@ constexpr qint64 BytesJeBild = PixelJeBild * 4;
 // lies beyond must be held by its data.
 constexpr qint64 PixelOhneDaten = qint64(1) << 22;
 
-// The most pixels a byte of JPEG data can hold. A JPEG stores every 8 x 8
-// block of its finest component with at least one bit (512 pixels a byte);
-// this leaves room for arithmetic coding of plain areas.
-constexpr qint64 PixelJeJpegByte = 4096;
+// The most pixels a byte of a JPEG or BMP file can hold. A JPEG stores every
+// 8 x 8 block of its finest component with at least one bit (512 pixels a
+// byte), a BMP a pixel with at least one bit, or a run of up to 255 pixels
+// in two bytes; this leaves room for arithmetic coding and runs that skip
+// plain areas.
+constexpr qint64 PixelJeByte = 4096;
 
 } // namespace Bildgrenzen

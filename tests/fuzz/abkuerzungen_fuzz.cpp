@@ -1,9 +1,9 @@
 // An abbreviation list of any bytes, as the search window loads it from the
 // group's "_ABK" files and applies it to a key text. Every byte of the file
 // survives loading and saving again. Its lines are never empty and hold no
-// line break; the lines passed over as faulty are lines of the list; applied
-// to a text, the list ends (within the target's time per input), and a list
-// of faulty lines only replaces nothing.
+// line feed (a lone CR belongs to its line); the lines passed over as faulty
+// are lines of the list; applied to a text, the list ends (within the
+// target's time per input), and a list of faulty lines only replaces nothing.
 #include "fuzzumgebung.h"
 
 #include "formatter/abkuerzungen.h"
@@ -53,8 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
 
     const QStringList zeilen = Abkuerzungszeilen(text);
     for (const QString& z : zeilen) {
-        if (z.isEmpty() || z.contains(u'\n') || z.contains(u'\r'))
-            Fuzzumgebung::verletzt("a line of the list is not empty and holds no line break", eingabe);
+        if (z.isEmpty() || z.contains(u'\n'))
+            Fuzzumgebung::verletzt("a line of the list is not empty and holds no line feed", eingabe);
     }
     RichBox roh;
     RichBox arbeit;

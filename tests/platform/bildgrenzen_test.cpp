@@ -225,7 +225,7 @@ QString schreiben(const QString& datei, const QByteArray& inhalt)
 // Files within the size limit whose headers claim far more than their data
 // holds: the cost follows the data. A GIF's screen shrinks to what its frames
 // reach, keeping every pixel they draw; frames beyond their data, or a JPEG
-// beyond its data, are damaged. Up to 2048 x 2048 pixels any file may claim.
+// or BMP beyond its data, are damaged. Up to 2048 x 2048 pixels any file may claim.
 TEST(Bildgrenzen, KleineDateienKostenWasIhreDatenHalten)
 {
     QTemporaryDir ordner;
@@ -245,6 +245,9 @@ TEST(Bildgrenzen, KleineDateienKostenWasIhreDatenHalten)
         {"erlaubt.gif", Riesendateien::gif(QSize(2000, 2000)), 0, QSize(2000, 2000)},
         {"riese.jpg", Riesendateien::jpeg(QSize(9999, 9999)), PicbufFehler::JpegUnlesbar, QSize()},
         {"erlaubt.jpg", Riesendateien::jpeg(QSize(2048, 2048)), 0, QSize(2048, 2048)},
+        {"riese.bmp", Riesendateien::bmp(QSize(9999, 9999), 24, false), PicbufFehler::Unlesbar, QSize()},
+        {"lauflaenge.bmp", Riesendateien::bmp(QSize(9999, 9999), 8, true), PicbufFehler::Unlesbar, QSize()},
+        {"einbit.bmp", Riesendateien::bmp(QSize(9999, 9999), 1, false), PicbufFehler::Unlesbar, QSize()},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -292,9 +295,10 @@ TEST(Bildgrenzen, KleineDateienKostenWasIhreDatenHalten)
 TEST(Bildgrenzen, GewoehnlicheBilderLadenWieQtSieLiest)
 {
     QTemporaryDir ordner;
-    const auto machen = [&ordner](const char* name, const QStringList& argumente) {
+    // `art`: ImageMagick's name of the form to write, when not the ending's.
+    const auto machen = [&ordner](const char* name, const QStringList& argumente, const QString& art = QString()) {
         const QString datei = ordner.filePath(QString::fromUtf8(name));
-        EXPECT_EQ(QProcess::execute(QStringLiteral("convert"), argumente + QStringList{datei}), 0) << name;
+        EXPECT_EQ(QProcess::execute(QStringLiteral("convert"), argumente + QStringList{art + datei}), 0) << name;
         return datei;
     };
     const QStringList dateien{
@@ -302,6 +306,10 @@ TEST(Bildgrenzen, GewoehnlicheBilderLadenWieQtSieLiest)
         machen("seite.gif", {"-size", "100x80", "plasma:fractal", "-seed", "4", "-repage", "300x200+50+40"}),
         machen("weiss_seite.gif", {"-size", "2100x2000", "xc:white", "-repage", "2400x2000+0+0"}),
         machen("zwei.gif", {"-size", "90x60", "xc:red", "-size", "90x60", "xc:blue", "-delay", "10"}),
+        machen("plasma.bmp", {"-size", "160x120", "plasma:fractal", "-seed", "5"}),
+        machen("lauflaenge.bmp", {"-size", "300x200", "xc:white", "-fill", "black", "-draw", "circle 150,100 150,180",
+                                  "-type", "Palette", "-colors", "16", "-compress", "RLE"},
+               QStringLiteral("BMP3:")),
         machen("weiss.jpg", {"-size", "2500x2000", "xc:white"}),
         machen("grau.jpg", {"-size", "2500x2000", "xc:gray", "-colorspace", "Gray", "-interlace", "JPEG"}),
     };

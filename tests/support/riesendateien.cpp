@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <tiffio.h>
@@ -67,6 +69,40 @@ QByteArray gif(QSize schirm, const QList<QRect>& rahmen)
     }
     d.append('\x3B');
     return d;
+}
+
+QByteArray bmp(QSize groesse, int bits, bool laeufe)
+{
+    const auto wort32 = [](QByteArray& d, quint32 wert) {
+        for (int b = 0; b < 4; ++b)
+            d.append(static_cast<char>((wert >> (8 * b)) & 0xFF));
+    };
+    const int farben = bits <= 8 ? std::min(1 << bits, 16) : 0;
+    // A run of two pixels and the end of the picture, or eight bytes of
+    // pixels.
+    const QByteArray pixel = laeufe ? QByteArray("\x02\x00\x00\x01", 4) : QByteArray(8, '\0');
+    const quint32 anfang = 14 + 40 + 4 * farben;
+    QByteArray d("BM");
+    wort32(d, anfang + pixel.size());
+    wort32(d, 0);
+    wort32(d, anfang);
+    wort32(d, 40);
+    wort32(d, groesse.width());
+    wort32(d, groesse.height());
+    d.append(QByteArray("\x01\x00", 2));
+    d.append(static_cast<char>(bits));
+    d.append('\0');
+    wort32(d, laeufe ? 1 : 0);
+    wort32(d, pixel.size());
+    wort32(d, 2835);
+    wort32(d, 2835);
+    wort32(d, farben);
+    wort32(d, 0);
+    for (int i = 0; i < farben; ++i) {
+        const char grau = static_cast<char>(i * 255 / std::max(1, farben - 1));
+        d.append(grau).append(grau).append(grau).append('\0');
+    }
+    return d + pixel;
 }
 
 QByteArray jpeg(QSize groesse)

@@ -25,6 +25,11 @@ QByteArray gif(QSize schirm, const QList<QRect>& rahmen = {QRect(0, 0, 1, 1)});
 // claims `groesse`: about 300 bytes, whatever the size claimed.
 QByteArray jpeg(QSize groesse);
 
+// A BMP of `bits` bits a pixel (up to 16 grey colours, 8 bits run-length
+// coded with `laeufe`) whose header claims `groesse` around a few bytes of
+// data.
+QByteArray bmp(QSize groesse, int bits, bool laeufe);
+
 // The most memory this process has held at once so far, in MB. What a step
 // adds to it is at most what the step allocated and touched.
 qint64 spitzenspeicherMB();
