@@ -255,16 +255,18 @@ std::optional<Umfang> umfang(const QByteArray& d)
     while (stelle < d.size() && d[stelle] != kEnde) {
         if (d[stelle] == kErweiterung) {
             stelle = datenbloecke(d, stelle + 2).first;
-        } else if (d[stelle] == kBild && stelle + 10 < d.size()) {
+        } else if (d[stelle] == kBild && stelle + 10 <= d.size()) {
+            // Qt's reader takes a frame's rectangle as soon as its
+            // descriptor is read, whatever follows.
             const QRect rahmen(wort(d, stelle + 1), wort(d, stelle + 3), wort(d, stelle + 5), wort(d, stelle + 7));
             const qsizetype code = stelle + 10 + farbtabelle(static_cast<uchar>(d[stelle + 9]));
-            if (code >= d.size())
-                break;
-            const auto [ende, bytes] = datenbloecke(d, code + 1);
+            const auto [ende, bytes] =
+                code < d.size() ? datenbloecke(d, code + 1) : std::pair<qsizetype, qint64>(d.size(), 0);
             if (!rahmen.isEmpty()) {
                 u.rahmen = u.rahmen.expandedTo(QSize(rahmen.x() + rahmen.width(), rahmen.y() + rahmen.height()));
-                u.inhalt += std::min(qint64(rahmen.width()) * rahmen.height(),
-                                     lzwHoechstens(bytes, static_cast<uchar>(d[code])));
+                u.inhalt += code < d.size() ? std::min(qint64(rahmen.width()) * rahmen.height(),
+                                                       lzwHoechstens(bytes, static_cast<uchar>(d[code])))
+                                            : 0;
             }
             stelle = ende;
         } else {
