@@ -3,7 +3,6 @@
 #include "platform/spaetbibliothek.h"
 
 #include <QCoreApplication>
-#include <QRect>
 
 #include <gif_lib.h>
 
@@ -257,17 +256,18 @@ std::optional<Umfang> umfang(const QByteArray& d)
             stelle = datenbloecke(d, stelle + 2).first;
         } else if (d[stelle] == kBild && stelle + 10 <= d.size()) {
             // Qt's reader takes a frame's rectangle as soon as its
-            // descriptor is read, whatever follows.
-            const QRect rahmen(wort(d, stelle + 1), wort(d, stelle + 3), wort(d, stelle + 5), wort(d, stelle + 7));
+            // descriptor is read, whatever follows, and widens its screen to
+            // the frame's far corner even when the frame holds no pixel.
+            const int links = wort(d, stelle + 1);
+            const int oben = wort(d, stelle + 3);
+            const int breite = wort(d, stelle + 5);
+            const int hoehe = wort(d, stelle + 7);
             const qsizetype code = stelle + 10 + farbtabelle(static_cast<uchar>(d[stelle + 9]));
             const auto [ende, bytes] =
                 code < d.size() ? datenbloecke(d, code + 1) : std::pair<qsizetype, qint64>(d.size(), 0);
-            if (!rahmen.isEmpty()) {
-                u.rahmen = u.rahmen.expandedTo(QSize(rahmen.x() + rahmen.width(), rahmen.y() + rahmen.height()));
-                u.inhalt += code < d.size() ? std::min(qint64(rahmen.width()) * rahmen.height(),
-                                                       lzwHoechstens(bytes, static_cast<uchar>(d[code])))
-                                            : 0;
-            }
+            u.rahmen = u.rahmen.expandedTo(QSize(links + breite, oben + hoehe));
+            if (code < d.size())
+                u.inhalt += std::min(qint64(breite) * hoehe, lzwHoechstens(bytes, static_cast<uchar>(d[code])));
             stelle = ende;
         } else {
             // Qt's reader stops at a block it does not know, and so do we.

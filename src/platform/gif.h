@@ -29,7 +29,7 @@ QByteArray ersetzen(const QByteArray& daten, int index, const QImage& bild, QStr
 struct Umfang
 {
     QSize schirm;
-    QSize rahmen;
+    QSize rahmen{0, 0};
     qint64 inhalt = 0;
 };
 // None when `daten` is no GIF. A file that ends early counts what it holds.
