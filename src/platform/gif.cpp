@@ -7,7 +7,9 @@
 #include <gif_lib.h>
 
 #include <algorithm>
+#include <bit>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -199,9 +201,90 @@ int wort(const QByteArray& d, qsizetype stelle)
     return static_cast<uchar>(d[stelle]) | (static_cast<uchar>(d[stelle + 1]) << 8);
 }
 
+// The most pixels LZW codes in `bytes` bytes can give. Each code adds at
+// most one entry to the table, one pixel longer than the longest before, and
+// is as wide as the table's size needs (from one bit more than the code size
+// the image states, up to 12 bits at 4096 entries); a clear code only starts
+// the table again, shorter. Once the table is full, every code gives at most
+// 4096 pixels.
+qint64 lzwHoechstens(qint64 bytes, int codegroesse)
+{
+    constexpr qint64 kTabelle = 4096;
+    qint64 bits = bytes * 8;
+    qint64 eintraege = (qint64(1) << std::clamp(codegroesse, 1, 11)) + 2;
+    qint64 pixel = 0;
+    for (qint64 laenge = 1; eintraege < kTabelle; ++laenge, ++eintraege) {
+        // Decoders widen the code at the entry that needs it or one later.
+        const int breite = std::bit_width(static_cast<quint64>(eintraege - 1));
+        if (bits < breite)
+            return pixel;
+        bits -= breite;
+        pixel += laenge;
+    }
+    return pixel + bits / 12 * kTabelle;
+}
+
+// The data sub-blocks from `stelle`: where they end (at most the file's end)
+// and how many bytes of data they hold.
+std::pair<qsizetype, qint64> datenbloecke(const QByteArray& d, qsizetype stelle)
+{
+    qint64 bytes = 0;
+    while (stelle < d.size()) {
+        const int laenge = static_cast<uchar>(d[stelle]);
+        ++stelle;
+        if (laenge == 0)
+            break;
+        bytes += std::min<qint64>(laenge, d.size() - stelle);
+        stelle += laenge;
+    }
+    return {std::min(stelle, d.size()), bytes};
+}
+
 } // namespace
 
 namespace Gif {
+
+std::optional<Umfang> umfang(const QByteArray& d)
+{
+    if (d.size() < kKopf || !d.startsWith("GIF8"))
+        return std::nullopt;
+    Umfang u;
+    u.schirm = QSize(wort(d, 6), wort(d, 8));
+    qsizetype stelle = kKopf + farbtabelle(static_cast<uchar>(d[10]));
+    while (stelle < d.size() && d[stelle] != kEnde) {
+        if (d[stelle] == kErweiterung) {
+            stelle = datenbloecke(d, stelle + 2).first;
+        } else if (d[stelle] == kBild && stelle + 10 <= d.size()) {
+            // Qt's reader takes a frame's rectangle as soon as its
+            // descriptor is read, whatever follows, and widens its screen to
+            // the frame's far corner even when the frame holds no pixel.
+            const int links = wort(d, stelle + 1);
+            const int oben = wort(d, stelle + 3);
+            const int breite = wort(d, stelle + 5);
+            const int hoehe = wort(d, stelle + 7);
+            const qsizetype code = stelle + 10 + farbtabelle(static_cast<uchar>(d[stelle + 9]));
+            const auto [ende, bytes] =
+                code < d.size() ? datenbloecke(d, code + 1) : std::pair<qsizetype, qint64>(d.size(), 0);
+            u.rahmen = u.rahmen.expandedTo(QSize(links + breite, oben + hoehe));
+            if (code < d.size())
+                u.inhalt += std::min(qint64(breite) * hoehe, lzwHoechstens(bytes, static_cast<uchar>(d[code])));
+            stelle = ende;
+        } else {
+            // Qt's reader stops at a block it does not know, and so do we.
+            break;
+        }
+    }
+    return u;
+}
+
+QByteArray mitSchirm(QByteArray daten, QSize groesse)
+{
+    if (daten.size() >= kKopf) {
+        wortSetzen(daten, 6, groesse.width());
+        wortSetzen(daten, 8, groesse.height());
+    }
+    return daten;
+}
 
 QByteArray schreiben(const QImage& bild)
 {

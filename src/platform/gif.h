@@ -2,7 +2,10 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QSize>
 #include <QString>
+
+#include <optional>
 
 // GIF written with giflib (Qt reads GIF but cannot write it). A picture of
 // more than 256 colours is reduced by Qt first.
@@ -18,5 +21,21 @@ QByteArray schreiben(const QImage& bild);
 // of the new palette's. Empty, with the reason in `fehler`, when the file's
 // blocks cannot be followed to that image.
 QByteArray ersetzen(const QByteArray& daten, int index, const QImage& bild, QString* fehler = nullptr);
+
+// What a file's blocks hold, read without decoding: the screen its header
+// claims, the rectangle from the top left that its frames reach, and the
+// most pixels the frames' data can give. A damaged or hostile header claims
+// any screen it likes; what a reader may allocate follows from the rest.
+struct Umfang
+{
+    QSize schirm;
+    QSize rahmen{0, 0};
+    qint64 inhalt = 0;
+};
+// None when `daten` is no GIF. A file that ends early counts what it holds.
+std::optional<Umfang> umfang(const QByteArray& daten);
+
+// `daten` with the screen of its header set to `groesse`.
+QByteArray mitSchirm(QByteArray daten, QSize groesse);
 
 } // namespace Gif

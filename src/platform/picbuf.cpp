@@ -85,6 +85,26 @@ QSize behaupteteGroesse(int typ, const QByteArray& d)
     return QSize();
 }
 
+// A GIF as Qt's reader may take it. Qt clears the whole screen the header
+// claims before it draws the first frame. A screen of more than four times
+// what the frames' data can fill (and more than any file may claim) shrinks
+// to the rectangle the frames reach, which keeps every pixel they draw;
+// where that rectangle too is beyond their data, the file is damaged.
+QByteArray gifMitTragbaremSchirm(const QByteArray& daten, const QString& datei)
+{
+    const auto u = Gif::umfang(daten);
+    if (!u)
+        return daten;
+    const qint64 tragbar = std::max(Bildgrenzen::PixelOhneDaten, 4 * u->inhalt);
+    const QSize schirm = u->schirm.expandedTo(u->rahmen);
+    if (qint64(schirm.width()) * schirm.height() <= tragbar)
+        return daten;
+    if (qint64(u->rahmen.width()) * u->rahmen.height() > tragbar
+        || std::max(u->rahmen.width(), u->rahmen.height()) > 0xFFFF)
+        unlesbar(Bildtyp::GIF, datei);
+    return Gif::mitSchirm(daten, u->rahmen);
+}
+
 // Qt's readers allocate what a file's header claims: they may take no more
 // than one picture may.
 void qtGrenzeSetzen()
@@ -228,7 +248,7 @@ void Picbuf::Laden_aus(const QByteArray& daten, QSize hoechstens)
     }
     qtGrenzeSetzen();
     QBuffer puffer;
-    puffer.setData(daten);
+    puffer.setData(gifMitTragbaremSchirm(daten, Dateiname));
     puffer.open(QIODevice::ReadOnly);
     QImageReader leser(&puffer);
     const QSize groesse = leser.size();
@@ -241,6 +261,12 @@ void Picbuf::Laden_aus(const QByteArray& daten, QSize hoechstens)
                                .arg(behauptet.height())
                                .arg(Bildgrenzen::PixelJeBild / 1'000'000));
     }
+    // A JPEG or BMP whose header claims more than its data can hold is
+    // damaged; Qt's readers would allocate and fill the whole claim.
+    if ((leser.format() == "jpeg" || leser.format() == "bmp") && groesse.isValid()
+        && qint64(groesse.width()) * groesse.height()
+            > std::max(Bildgrenzen::PixelOhneDaten, Bildgrenzen::PixelJeByte * daten.size()))
+        unlesbar(leser.format() == "jpeg" ? Bildtyp::JPG : Bildtyp::BMP, Dateiname);
     if (Bildindex > 0 && !leser.jumpToImage(Bildindex)) {
         // Qt's GIF reader cannot jump: the images before are read past.
         for (int i = 0; i < Bildindex; ++i) {

@@ -22,4 +22,18 @@ constexpr qint64 PixelJeDatei = PixelJeBild;
 // library may allocate at once for it.
 constexpr qint64 BytesJeBild = PixelJeBild * 4;
 
+// What a picture costs follows what its file holds, not what its header
+// claims: a GIF of 43 bytes can claim a screen of 65535 x 1525 pixels around
+// one pixel of image, a JPEG of 291 bytes 9999 x 9999 pixels. Up to this
+// many pixels (2048 x 2048, 16 MB as 32-bit pixels) any file may claim; what
+// lies beyond must be held by its data.
+constexpr qint64 PixelOhneDaten = qint64(1) << 22;
+
+// The most pixels a byte of a JPEG or BMP file can hold. A JPEG stores every
+// 8 x 8 block of its finest component with at least one bit (512 pixels a
+// byte), a BMP a pixel with at least one bit, or a run of up to 255 pixels
+// in two bytes; this leaves room for arithmetic coding and runs that skip
+// plain areas.
+constexpr qint64 PixelJeByte = 4096;
+
 } // namespace Bildgrenzen

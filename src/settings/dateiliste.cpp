@@ -55,7 +55,9 @@ Speicher zerlegen(const QString& text)
 {
     Speicher speicher{Abschnitt{}};
     for (QStringView zeile : QStringView(text).split(u'\n')) {
-        if (zeile.endsWith(u'\r'))
+        // Every CR at a line's end goes: a value written again ends its line
+        // with LF alone and reads the same.
+        while (zeile.endsWith(u'\r'))
             zeile.chop(1);
         const QStringView gestutzt = zeile.trimmed();
         if (gestutzt.startsWith(u'[') && gestutzt.endsWith(u']')) {
@@ -74,11 +76,14 @@ QString zusammensetzen(const Speicher& speicher)
 {
     QString text;
     for (const Abschnitt& a : speicher) {
-        if (a.name.isEmpty() && a.werte.isEmpty())
+        const bool vorAllen = &a == &speicher.constFirst();
+        if (vorAllen && a.werte.isEmpty())
             continue;
         if (!text.isEmpty())
             text += u'\n';
-        if (!a.name.isEmpty())
+        // A section of no name after others keeps its "[]": its values
+        // would otherwise join the section before.
+        if (!vorAllen)
             text += u'[' + a.name + QStringLiteral("]\n");
         for (const auto& [s, w] : a.werte)
             text += s + u'=' + w + u'\n';
@@ -147,20 +152,21 @@ bool melde(QString* fehler, const QString& text)
     return false;
 }
 
-// The list with `eintrag` on top, moved in its section of the store.
+// The list with `eintrag` on top, moved in its section of the store: the
+// entries before follow in their order, less an equal one and empty ones,
+// and a list with gaps ("RecentFile2" missing) closes them.
 void eintragOben(Abschnitt& liste, const QString& eintrag)
 {
-    const QStringList werte = werteVon(&liste);
-    // Entries above the one already listed move down one place; a new entry,
-    // or one that was last, moves all of them (the fifth drops out).
-    const qsizetype p = werte.indexOf(eintrag) + 1;
-    const qsizetype s = (p > 0 && p < werte.size()) ? p - 1 : kDateilistenlaenge - 1;
-    for (qsizetype k = s; k >= 1; --k) {
-        const QString wert = wertIn(&liste, schluessel(int(k))).value_or(QString());
-        if (!wert.isEmpty() && wert != eintrag)
-            wertSetzen(liste, schluessel(int(k + 1)), wert);
+    QStringList neu{eintrag};
+    for (const QString& wert : werteVon(&liste))
+        if (!wert.isEmpty() && wert != eintrag && neu.size() < kDateilistenlaenge)
+            neu.append(wert);
+    for (int k = 1; k <= kDateilistenlaenge; ++k) {
+        if (k <= neu.size())
+            wertSetzen(liste, schluessel(k), neu[k - 1]);
+        else
+            liste.werte.removeIf([&](const auto& paar) { return paar.first == schluessel(k); });
     }
-    wertSetzen(liste, schluessel(1), eintrag);
 }
 
 // Puts the entry into the store under the lock both editions take, on the

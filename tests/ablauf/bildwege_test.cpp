@@ -22,6 +22,7 @@
 #include "shared/albumtabelle.h"
 #include "shared/texttabelle.h"
 #include "support/httpserver.h"
+#include "support/riesendateien.h"
 #include "textwindow/frmbook.h"
 
 #include <QClipboard>
@@ -42,6 +43,9 @@
 #include <QUrl>
 
 namespace {
+
+// What a picture file under a kilobyte may add to the program's memory.
+constexpr qint64 kKleinesBildMB = 50;
 
 // The key in the open dialog: chosen in the list, "Tabelle laden".
 void schluesselLaden(const QString& name)
@@ -155,6 +159,67 @@ protected:
         inhalt.replace("[carabus_auratus.png]", "[" + name.toLower().toLatin1() + "]");
         ASSERT_TRUE(text.open(QIODevice::WriteOnly | QIODevice::Truncate));
         text.write(inhalt);
+    }
+
+    // The key's first figure replaced by the file `name` of `inhalt`.
+    void ersteAbbildungAls(const QString& name, const QByteArray& inhalt)
+    {
+        QFile bild(bilder() + name);
+        ASSERT_TRUE(bild.open(QIODevice::WriteOnly));
+        ASSERT_EQ(bild.write(inhalt), inhalt.size());
+        bild.close();
+        ASSERT_TRUE(QFile::remove(bilder() + QStringLiteral("carabus_auratus.png")));
+        QFile text(lauf->schluessel(QStringLiteral("carabus.txt")));
+        ASSERT_TRUE(text.open(QIODevice::ReadOnly));
+        QByteArray schluessel = text.readAll();
+        text.close();
+        schluessel.replace("[carabus_auratus.png]", "[" + name.toLatin1() + "]");
+        ASSERT_TRUE(text.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        text.write(schluessel);
+    }
+
+    // A small hostile picture as the key's first figure, through the album,
+    // the image editor and the page build. `meldung`: the text of the
+    // message the editor gives for a file it refuses; empty for one it shows,
+    // as `groesse`.
+    void kleinesFeindlichesBild(const QString& name, const QByteArray& inhalt, const QString& meldung, QSize groesse)
+    {
+        ASSERT_LT(inhalt.size(), 1024);
+        ersteAbbildungAls(name, inhalt);
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(lauf->starten());
+        const int album = Texttabelle::programm()[1].Albumnummer;
+        ASSERT_GE(album, 1);
+        ASSERT_TRUE(namen(album).contains(name)) << namen(album).join(QLatin1Char(' ')).toStdString();
+        const Baum vorher = lauf->baum();
+
+        // The editor: the picture shown, or the message every unreadable
+        // picture gets.
+        qint64 spitze = Riesendateien::spitzenspeicherMB();
+        if (!meldung.isEmpty())
+            dialoge->meldung(meldung);
+        frmIP* editor = ersteAbbildungOeffnen(*Programmlauf::buch(1));
+        EXPECT_TRUE(dialoge->alleBeantwortet());
+        EXPECT_LT(Riesendateien::spitzenspeicherMB() - spitze, kKleinesBildMB);
+        if (meldung.isEmpty()) {
+            ASSERT_NE(editor, nullptr);
+            EXPECT_EQ(editor->pbfIP()->bild().size(), groesse);
+        } else if (editor) {
+            EXPECT_TRUE(editor->pbfIP()->bild().isNull() || editor->pbfIP()->bild().size().width() <= groesse.width());
+        }
+
+        // The page build links the figure; nothing else of the key changes.
+        spitze = Riesendateien::spitzenspeicherMB();
+        Programmlauf::menue(*Programmlauf::buch(1), {wort("Bearbeiten", "Edit"), wort("HTML erzeugen", "Create HTML")});
+        EXPECT_LT(Riesendateien::spitzenspeicherMB() - spitze, kKleinesBildMB);
+        EXPECT_TRUE(dialoge->alleBeantwortet());
+        const Baum nachher = lauf->baum();
+        const QString bild = QStringLiteral("carab/bilder/") + name;
+        ASSERT_EQ(nachher.count(bild), 1u);
+        EXPECT_EQ(nachher.at(bild), inhalt);
+        for (const QString& u : Unterschiede(vorher, nachher))
+            EXPECT_TRUE(u.endsWith(QLatin1String(".htm")) || u.endsWith(QLatin1String(".html"))) << u.toStdString();
     }
 
     // Figure 1 of the key, clicked in its display: the editor window that
@@ -478,3 +543,19 @@ TEST_P(Bildwege, DieWebkopieStehtImBandDesKleinbilds)
 }
 
 AUFGABE_IN_BEIDEN_AUSGABEN(Bildwege);
+
+// A GIF of 43 bytes whose header claims a screen of 65535 x 1525 around one
+// pixel: the album, the editor and the page build take what its frame holds.
+TEST_P(Bildwege, EinGifMitRiesigemSchirmUmEinenBildpunkt)
+{
+    kleinesFeindlichesBild(QStringLiteral("schirm.gif"), Riesendateien::gif(QSize(65535, 1525)), QString(), QSize(1, 1));
+}
+
+// A JPEG of some 300 bytes claiming 9999 x 9999 pixels is damaged: the
+// album shows no picture for it, the editor the message of a JPEG it cannot
+// read.
+TEST_P(Bildwege, EinJpegDasMehrBehauptetAlsEsHaelt)
+{
+    kleinesFeindlichesBild(QStringLiteral("riese.jpg"), Riesendateien::jpeg(QSize(9999, 9999)),
+                           wort("Fehler beim Lesen der JPG.Datei.", "Error reading JPG-file."), QSize(1, 1));
+}

@@ -24,18 +24,6 @@ constexpr qint64 kPixelZumSpeichern = qint64(1) << 20;
 // reader as the cell's. The time of an input should be the reader's, once.
 constexpr qint64 kPixelZumGanzLaden = qint64(1) << 24;
 
-// The screen a GIF's header claims. Qt's reader clears the whole screen
-// before the first frame: a GIF of 70 bytes claiming 56072 x 1536 (within
-// the program's limit) costs seconds of page faults under the sanitizers,
-// whatever its frames hold, so such inputs are left out here.
-qint64 gifBildschirm(const QByteArray& daten)
-{
-    if (!daten.startsWith("GIF8") || daten.size() < 10)
-        return 0;
-    const auto wort = [&daten](int i) { return qint64(uchar(daten[i])) | qint64(uchar(daten[i + 1])) << 8; };
-    return wort(6) * wort(8);
-}
-
 QString endung(const QByteArray& daten)
 {
     if (daten.startsWith("GIF8"))
@@ -88,8 +76,6 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
 {
     const QByteArray eingabe = Fuzzumgebung::bytes(daten, groesse);
-    if (gifBildschirm(eingabe) > kPixelZumGanzLaden)
-        return 0;
     const QDir ordner(Fuzzumgebung::arbeitsordner());
     const QString art = endung(eingabe);
     const QString pfad = ordner.filePath(QStringLiteral("bild.") + art);

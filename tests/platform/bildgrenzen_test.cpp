@@ -9,6 +9,8 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QImageReader>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gif_lib.h>
@@ -202,4 +204,126 @@ TEST(Bildgrenzen, TiffGrenzeJeBildUndJeDatei)
     ASSERT_EQ(echt.size(), 3);
     for (const Tiff::Seite& s : echt)
         EXPECT_EQ(s.bild, bild);
+}
+
+namespace {
+
+// What a file under a kilobyte may add to the process's memory, however
+// large it claims to be.
+constexpr qint64 kKleineDateiMB = 50;
+
+QString schreiben(const QString& datei, const QByteArray& inhalt)
+{
+    QFile aus(datei);
+    EXPECT_TRUE(aus.open(QIODevice::WriteOnly));
+    aus.write(inhalt);
+    return datei;
+}
+
+} // namespace
+
+// Files within the size limit whose headers claim far more than their data
+// holds: the cost follows the data. A GIF's screen shrinks to what its frames
+// reach, keeping every pixel they draw; frames beyond their data, or a JPEG
+// or BMP beyond its data, are damaged. Up to 2048 x 2048 pixels any file may claim.
+TEST(Bildgrenzen, KleineDateienKostenWasIhreDatenHalten)
+{
+    QTemporaryDir ordner;
+    struct Fall
+    {
+        const char* name;
+        QByteArray inhalt;
+        int nummer;     // 0: loads
+        QSize groesse;  // of the picture loaded whole
+    };
+    const Fall faelle[] = {
+        {"schirm.gif", Riesendateien::gif(QSize(65535, 1525)), 0, QSize(1, 1)},
+        {"versetzt.gif", Riesendateien::gif(QSize(60000, 1600), {QRect(20, 30, 1, 1)}), 0, QSize(21, 31)},
+        {"zerstreut.gif", Riesendateien::gif(QSize(5000, 5000), {QRect(0, 0, 1, 1), QRect(4999, 4999, 1, 1)}),
+         PicbufFehler::Unlesbar, QSize()},
+        {"rahmen.gif", Riesendateien::gif(QSize(2, 2), {QRect(0, 0, 10000, 5000)}), PicbufFehler::Unlesbar, QSize()},
+        {"erlaubt.gif", Riesendateien::gif(QSize(2000, 2000)), 0, QSize(2000, 2000)},
+        {"riese.jpg", Riesendateien::jpeg(QSize(9999, 9999)), PicbufFehler::JpegUnlesbar, QSize()},
+        {"erlaubt.jpg", Riesendateien::jpeg(QSize(2048, 2048)), 0, QSize(2048, 2048)},
+        {"riese.bmp", Riesendateien::bmp(QSize(9999, 9999), 24, false), PicbufFehler::Unlesbar, QSize()},
+        {"lauflaenge.bmp", Riesendateien::bmp(QSize(9999, 9999), 8, true), PicbufFehler::Unlesbar, QSize()},
+        {"einbit.bmp", Riesendateien::bmp(QSize(9999, 9999), 1, false), PicbufFehler::Unlesbar, QSize()},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ASSERT_LT(f.inhalt.size(), 1024);
+        const QString datei = schreiben(ordner.filePath(QString::fromUtf8(f.name)), f.inhalt);
+        for (const QSize hoechstens : {QSize(201, 201), QSize()}) {
+            const qint64 vorher = Riesendateien::spitzenspeicherMB();
+            Picbuf p;
+            p.Dateiname = datei;
+            int nummer = 0;
+            QString text;
+            try {
+                p.Laden(hoechstens);
+            } catch (const PicbufFehler& fehler) {
+                nummer = fehler.nummer();
+                text = fehler.text();
+            }
+            EXPECT_LT(Riesendateien::spitzenspeicherMB() - vorher, kKleineDateiMB);
+            EXPECT_EQ(nummer, f.nummer) << text.toStdString();
+            if (f.nummer != 0) {
+                // The message every unreadable picture gets.
+                EXPECT_TRUE(text.contains(datei)) << text.toStdString();
+                EXPECT_FALSE(text.contains(QLatin1String("Millionen"))) << text.toStdString();
+            } else if (!hoechstens.isValid()) {
+                EXPECT_EQ(p.bild().size(), f.groesse);
+            } else {
+                EXPECT_LE(p.bild().width(), hoechstens.width());
+                EXPECT_LE(p.bild().height(), hoechstens.height());
+            }
+        }
+    }
+    EXPECT_EQ(faelle[0].inhalt.size(), 43);
+
+    // The frame's one pixel keeps its colour, and the screen's background the
+    // frames reach theirs.
+    Picbuf versetzt;
+    versetzt.Dateiname = ordner.filePath(QStringLiteral("versetzt.gif"));
+    versetzt.Laden();
+    EXPECT_EQ(versetzt.bild().pixel(20, 30), qRgb(0, 0, 0));
+}
+
+// Ordinary pictures made by ImageMagick, also above what any file may claim
+// without data, and a GIF whose screen is larger than its frame, load as
+// Qt's reader alone reads them.
+TEST(Bildgrenzen, GewoehnlicheBilderLadenWieQtSieLiest)
+{
+    QTemporaryDir ordner;
+    // `art`: ImageMagick's name of the form to write, when not the ending's.
+    const auto machen = [&ordner](const char* name, const QStringList& argumente, const QString& art = QString()) {
+        const QString datei = ordner.filePath(QString::fromUtf8(name));
+        EXPECT_EQ(QProcess::execute(QStringLiteral("convert"), argumente + QStringList{art + datei}), 0) << name;
+        return datei;
+    };
+    const QStringList dateien{
+        machen("plasma.gif", {"-size", "160x120", "plasma:fractal", "-seed", "3"}),
+        machen("seite.gif", {"-size", "100x80", "plasma:fractal", "-seed", "4", "-repage", "300x200+50+40"}),
+        machen("weiss_seite.gif", {"-size", "2100x2000", "xc:white", "-repage", "2400x2000+0+0"}),
+        machen("zwei.gif", {"-size", "90x60", "xc:red", "-size", "90x60", "xc:blue", "-delay", "10"}),
+        machen("plasma.bmp", {"-size", "160x120", "plasma:fractal", "-seed", "5"}),
+        machen("lauflaenge.bmp", {"-size", "300x200", "xc:white", "-fill", "black", "-draw", "circle 150,100 150,180",
+                                  "-type", "Palette", "-colors", "16", "-compress", "RLE"},
+               QStringLiteral("BMP3:")),
+        machen("weiss.jpg", {"-size", "2500x2000", "xc:white"}),
+        machen("grau.jpg", {"-size", "2500x2000", "xc:gray", "-colorspace", "Gray", "-interlace", "JPEG"}),
+    };
+    for (const QString& datei : dateien) {
+        SCOPED_TRACE(datei.toStdString());
+        QImageReader qt(datei);
+        const QImage erwartet = qt.read();
+        ASSERT_FALSE(erwartet.isNull()) << qt.errorString().toStdString();
+        Picbuf p;
+        p.Dateiname = datei;
+        ASSERT_NO_THROW(p.Laden());
+        EXPECT_EQ(p.bild().convertToFormat(QImage::Format_ARGB32), erwartet.convertToFormat(QImage::Format_ARGB32));
+        Picbuf zelle;
+        zelle.Dateiname = datei;
+        ASSERT_NO_THROW(zelle.Laden(QSize(201, 201)));
+    }
 }

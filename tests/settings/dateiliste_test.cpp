@@ -230,6 +230,39 @@ TEST_F(DateilisteTest, DerSpeicherIstKlarerTextUndBehaeltWasErNichtKennt)
                                                .toUtf8());
 }
 
+// Stores an older program or a hand left: an entry put into one list leaves
+// every other list reading as it did, and the list itself reads its entries
+// before in order, without gaps, empty entries or doubles.
+TEST_F(DateilisteTest, EinEintragInEinenFremdenSpeicherLaesstDieAnderenListenWieSieWaren)
+{
+    struct Fall
+    {
+        const char* name;
+        QByteArray speicher;
+        QStringList texte;   // the text list after "/neu.txt" is put in
+        QStringList alben;   // the album list, before and after
+    };
+    const QList<Fall> faelle = {
+        {"a section of no name after the albums", "[Album Files]\n[]\nRecentFile1=/leer.imk\n[Text Files]\n",
+         {"/neu.txt"}, {}},
+        {"a line ending in two CRs", "[Text Files]\r\nRecentFile1=/a.txt\r\r\n[Album Files]\r\nRecentFile1=/b.imk\r\r\n",
+         {"/neu.txt", "/a.txt"}, {"/b.imk"}},
+        {"a gap and an empty entry", "[Text Files]\nRecentFile1=/a.txt\nRecentFile2=\nRecentFile4=/d.txt\n",
+         {"/neu.txt", "/a.txt", "/d.txt"}, {}},
+        {"the entry already listed below a gap", "[Text Files]\nRecentFile1=/a.txt\nRecentFile3=/neu.txt\n"
+                                               "RecentFile5=/e.txt\n",
+         {"/neu.txt", "/a.txt", "/e.txt"}, {}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        schreiben(Dateilisten_Datei(), f.speicher);
+        ASSERT_EQ(Dateiliste_lesen(kAlben), f.alben);
+        ASSERT_TRUE(Dateiliste_eintragen(QStringLiteral("/neu.txt"), kTexte));
+        EXPECT_EQ(Dateiliste_lesen(kTexte), f.texte);
+        EXPECT_EQ(Dateiliste_lesen(kAlben), f.alben);
+    }
+}
+
 TEST_F(DateilisteTest, EinEintragMitZeilenumbruchWirdAbgewiesen)
 {
     listeSetzen(kTexte, {"/a/eins.txt"});

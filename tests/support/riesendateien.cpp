@@ -1,7 +1,11 @@
 #include "support/riesendateien.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -34,6 +38,90 @@ QByteArray tiff(const QList<QSize>& groessen)
     TIFFClose(t);
     QFile f(pfad);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+namespace {
+
+void wort(QByteArray& d, int wert)
+{
+    d.append(static_cast<char>(wert & 0xFF));
+    d.append(static_cast<char>((wert >> 8) & 0xFF));
+}
+
+} // namespace
+
+QByteArray gif(QSize schirm, const QList<QRect>& rahmen)
+{
+    QByteArray d("GIF89a");
+    wort(d, schirm.width());
+    wort(d, schirm.height());
+    d.append(QByteArray("\x80\x00\x00" "\x00\x00\x00\xFF\xFF\xFF", 9));
+    d.append(QByteArray("\x21\xF9\x04\x00\x00\x00\x00\x00", 8));
+    for (const QRect& r : rahmen) {
+        d.append('\x2C');
+        wort(d, r.x());
+        wort(d, r.y());
+        wort(d, r.width());
+        wort(d, r.height());
+        d.append('\x00');
+        // Code size 2: a clear code, pixel 0, the end code.
+        d.append(QByteArray("\x02\x02\x44\x01\x00", 5));
+    }
+    d.append('\x3B');
+    return d;
+}
+
+QByteArray bmp(QSize groesse, int bits, bool laeufe)
+{
+    const auto wort32 = [](QByteArray& d, quint32 wert) {
+        for (int b = 0; b < 4; ++b)
+            d.append(static_cast<char>((wert >> (8 * b)) & 0xFF));
+    };
+    const int farben = bits <= 8 ? std::min(1 << bits, 16) : 0;
+    // A run of two pixels and the end of the picture, or eight bytes of
+    // pixels.
+    const QByteArray pixel = laeufe ? QByteArray("\x02\x00\x00\x01", 4) : QByteArray(8, '\0');
+    const quint32 anfang = 14 + 40 + 4 * farben;
+    QByteArray d("BM");
+    wort32(d, anfang + pixel.size());
+    wort32(d, 0);
+    wort32(d, anfang);
+    wort32(d, 40);
+    wort32(d, groesse.width());
+    wort32(d, groesse.height());
+    d.append(QByteArray("\x01\x00", 2));
+    d.append(static_cast<char>(bits));
+    d.append('\0');
+    wort32(d, laeufe ? 1 : 0);
+    wort32(d, pixel.size());
+    wort32(d, 2835);
+    wort32(d, 2835);
+    wort32(d, farben);
+    wort32(d, 0);
+    for (int i = 0; i < farben; ++i) {
+        const char grau = static_cast<char>(i * 255 / std::max(1, farben - 1));
+        d.append(grau).append(grau).append(grau).append('\0');
+    }
+    return d + pixel;
+}
+
+QByteArray jpeg(QSize groesse)
+{
+    QImage bild(8, 8, QImage::Format_Grayscale8);
+    bild.fill(128);
+    QByteArray d;
+    QBuffer puffer(&d);
+    puffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(bild.save(&puffer, "jpg", 50));
+    const qsizetype sof = d.indexOf(QByteArray("\xFF\xC0", 2));
+    EXPECT_GT(sof, 0);
+    if (sof > 0) {
+        d[sof + 5] = static_cast<char>(groesse.height() >> 8);
+        d[sof + 6] = static_cast<char>(groesse.height() & 0xFF);
+        d[sof + 7] = static_cast<char>(groesse.width() >> 8);
+        d[sof + 8] = static_cast<char>(groesse.width() & 0xFF);
+    }
+    return d;
 }
 
 qint64 spitzenspeicherMB()

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QRect>
 #include <QSize>
 #include <QtGlobal>
 
@@ -13,6 +14,21 @@ namespace Riesendateien {
 // LZW, one strip each) while each holds a few bytes of data: a page of
 // 41474 x 3792 pixels takes about 160 bytes.
 QByteArray tiff(const QList<QSize>& groessen);
+
+// A GIF whose header claims a screen of `schirm` around `rahmen`, each a
+// frame of one pixel's data (a 2-colour palette, no other extension than one
+// graphic control): a screen of 65535 x 1525 around one frame of 1 x 1 takes
+// 43 bytes. Built byte by byte, as no writer would.
+QByteArray gif(QSize schirm, const QList<QRect>& rahmen = {QRect(0, 0, 1, 1)});
+
+// A baseline JPEG of 8 x 8 grey pixels written by Qt, whose frame header then
+// claims `groesse`: about 300 bytes, whatever the size claimed.
+QByteArray jpeg(QSize groesse);
+
+// A BMP of `bits` bits a pixel (up to 16 grey colours, 8 bits run-length
+// coded with `laeufe`) whose header claims `groesse` around a few bytes of
+// data.
+QByteArray bmp(QSize groesse, int bits, bool laeufe);
 
 // The most memory this process has held at once so far, in MB. What a step
 // adds to it is at most what the step allocated and touched.

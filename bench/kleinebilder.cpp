@@ -1,0 +1,128 @@
+// Small hostile picture files through the readers of the program: a GIF of
+// 43 bytes claiming a screen of 65535 x 1525 around one pixel and a JPEG of
+// about 300 bytes claiming 9999 x 9999, each against a file of the same kind
+// that claims what it holds (1 x 1, 8 x 8). The loads alternate, so both see
+// the same machine; the figures are the hostile file's time and the peak
+// memory its load adds, and the ratio of its time to the honest file's.
+// Readers: the album's thumbnail (its cell, 151), the add-pictures preview
+// (150), the picture choice of a multi-image file (160) and the image editor
+// (whole).
+#include "platform/picbuf.h"
+
+#include "support/riesendateien.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <memory>
+#include <string>
+
+namespace {
+
+std::unique_ptr<QTemporaryDir> g_ordner;
+
+QString ablegen(const QString& name, const QByteArray& inhalt)
+{
+    const QString pfad = g_ordner->filePath(name);
+    QFile f(pfad);
+    if (!f.open(QIODevice::WriteOnly) || f.write(inhalt) != inhalt.size())
+        std::abort();
+    return pfad;
+}
+
+// The peak of the process's memory starts again from what it holds now.
+void spitzeZuruecksetzen()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+qint64 spitzeKB()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string zeile; std::getline(status, zeile);)
+        if (zeile.rfind("VmHWM:", 0) == 0)
+            return std::stoll(zeile.substr(6));
+    return 0;
+}
+
+qint64 rssKB()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string zeile; std::getline(status, zeile);)
+        if (zeile.rfind("VmRSS:", 0) == 0)
+            return std::stoll(zeile.substr(6));
+    return 0;
+}
+
+// One load as the reader does it; a refusal is the reader's answer too.
+double laden(const QString& pfad, int seite, qint64* zuwachsKB = nullptr)
+{
+    const qint64 vorher = rssKB();
+    spitzeZuruecksetzen();
+    QElapsedTimer uhr;
+    uhr.start();
+    {
+        Picbuf p;
+        p.Dateiname = pfad;
+        try {
+            p.Laden(seite > 0 ? QSize(seite, seite) : QSize());
+        } catch (const PicbufFehler&) {
+        }
+        benchmark::DoNotOptimize(p.bild().constBits());
+    }
+    const double sekunden = static_cast<double>(uhr.nsecsElapsed()) / 1e9;
+    if (zuwachsKB)
+        *zuwachsKB = std::max<qint64>(*zuwachsKB, spitzeKB() - vorher);
+    return sekunden;
+}
+
+void lesen(benchmark::State& state, const QString& feindlich, const QString& ehrlich)
+{
+    const int seite = static_cast<int>(state.range(0));
+    double zeitFeindlich = 0;
+    double zeitEhrlich = 0;
+    qint64 zuwachsKB = 0;
+    for (auto _ : state) {
+        const double f = laden(feindlich, seite, &zuwachsKB);
+        zeitEhrlich += laden(ehrlich, seite);
+        zeitFeindlich += f;
+        state.SetIterationTime(f);
+    }
+    state.counters["zusaetzlich_MB"] = static_cast<double>(zuwachsKB) / 1024.0;
+    state.counters["Verhaeltnis"] = zeitEhrlich > 0 ? zeitFeindlich / zeitEhrlich : 0;
+}
+
+void BM_Gif_Schirm65535x1525_43Bytes(benchmark::State& state)
+{
+    lesen(state, g_ordner->filePath(QStringLiteral("schirm.gif")), g_ordner->filePath(QStringLiteral("ehrlich.gif")));
+}
+
+void BM_Jpeg_9999x9999_kleineDatei(benchmark::State& state)
+{
+    lesen(state, g_ordner->filePath(QStringLiteral("riese.jpg")), g_ordner->filePath(QStringLiteral("ehrlich.jpg")));
+}
+
+} // namespace
+
+BENCHMARK(BM_Gif_Schirm65535x1525_43Bytes)->Arg(151)->Arg(150)->Arg(160)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Jpeg_9999x9999_kleineDatei)->Arg(151)->Arg(150)->Arg(160)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    g_ordner = std::make_unique<QTemporaryDir>();
+    ablegen(QStringLiteral("schirm.gif"), Riesendateien::gif(QSize(65535, 1525)));
+    ablegen(QStringLiteral("ehrlich.gif"), Riesendateien::gif(QSize(1, 1)));
+    ablegen(QStringLiteral("riese.jpg"), Riesendateien::jpeg(QSize(9999, 9999)));
+    ablegen(QStringLiteral("ehrlich.jpg"), Riesendateien::jpeg(QSize(8, 8)));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    g_ordner.reset();
+    return 0;
+}
