@@ -46,6 +46,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <ctime>
 #include <memory>
 
 namespace {
@@ -192,8 +194,79 @@ void BM_FormatierenMitAbbildungen(benchmark::State& state)
     imFenster(state, "mnuFormat", false);
 }
 
+double cpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+double median(QList<double> werte)
+{
+    std::sort(werte.begin(), werte.end());
+    return werte.isEmpty() ? 0 : werte[werte.size() / 2];
+}
+
+// "§Neu &Formatieren" on the key with its album while the group's folder of
+// key texts holds only the key, and while it holds 500 other keys besides (a
+// flora has hundreds), turn about: the 500 are moved in and out between the
+// runs. The folder's content must not change what formatting costs:
+// voll_durch_leer (medians of the main thread's CPU time) at most 1.1.
+void BM_FormatierenImVollenTextordner(benchmark::State& state)
+{
+    frmBook* buch = schluesselMitAlbum(state, false);
+    QAction* aktion = buch ? buch->findChild<QAction*>(QStringLiteral("mnuFormat")) : nullptr;
+    if (!aktion) {
+        state.SkipWithError("the key and its album could not be opened");
+        schliessen();
+        return;
+    }
+    const QString ascii = gruppe(QStringLiteral("ascii/"));
+    const QString beiseite = gruppe(QStringLiteral("beiseite/"));
+    QDir().mkpath(beiseite);
+    QStringList andere;
+    for (int i = 0; i < 500; ++i) {
+        andere << QStringLiteral("Art%1_schluessel.txt").arg(i, 3, 10, QLatin1Char('0'));
+        QFile f(beiseite + andere.last());
+        if (!f.open(QIODevice::WriteOnly) || f.write("#1 a ...b\r\n") < 0)
+            std::abort();
+    }
+    const auto verschieben = [&](const QString& von, const QString& nach) {
+        for (const QString& name : andere)
+            if (!QFile::rename(von + name, nach + name))
+                std::abort();
+    };
+    const int dialoge = g_dialoge.anzahl;
+    QList<double> leer, voll;
+    for (auto _ : state) {
+        for (const bool mitAnderen : {false, true}) {
+            state.PauseTiming();
+            if (mitAnderen)
+                verschieben(beiseite, ascii);
+            state.ResumeTiming();
+            const double vorher = cpuMs();
+            aktion->trigger();
+            (mitAnderen ? voll : leer).append(cpuMs() - vorher);
+            state.PauseTiming();
+            QApplication::processEvents();   // the window paints
+            if (mitAnderen)
+                verschieben(ascii, beiseite);
+            state.ResumeTiming();
+        }
+    }
+    if (g_dialoge.anzahl != dialoge)
+        state.SkipWithError("a dialog came up");
+    state.counters["leer_ms"] = median(leer);
+    state.counters["voll_ms"] = median(voll);
+    state.counters["voll_durch_leer"] = median(voll) / median(leer);
+    if (median(voll) / median(leer) > 1.1)
+        state.SkipWithError("500 other keys in the folder make formatting dearer than 1.1 times");
+    schliessen();
+}
+
 } // namespace
 
+BENCHMARK(BM_FormatierenImVollenTextordner)->Arg(5000)->Iterations(8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Schluesselseite)
     ->Arg(250)->Arg(500)->Arg(900)->Arg(2000)->Arg(5000)
     ->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);

@@ -5,6 +5,12 @@
 // button is pressed: the plan from the lists and the pages, then the copy or
 // the upload. A run with nothing to send must cost at most 5% of the first
 // ("verhaeltnis" ≤ 0.05), else the benchmark fails.
+//
+// Side by side with the plain tools, turn about in one run: the first local
+// run against `cp -r` of the tree it made and one `sync` (at most 3 times),
+// the first upload against `lftp mirror -R` of the same tree to the same
+// server (at most 1.5 times). Both measure the run the dialog's button
+// starts, not the dialog; the load average is printed with each result.
 #include "html/abbildungsliste.h"
 #include "html/schluesselseite.h"
 #include "platform/cp1252.h"
@@ -19,11 +25,14 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QProcess>
 #include <QRandomGenerator>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -221,8 +230,131 @@ void BM_Ftp_erster_und_zweiter_Lauf(benchmark::State& state)
     bericht(state, "loopback FTP", erster, zweiter, dateien);
 }
 
+// An outside program, its wall time in milliseconds; -1 when it failed.
+double werkzeug(const QString& programm, const QStringList& argumente)
+{
+    QElapsedTimer uhr;
+    uhr.start();
+    QProcess p;
+    p.start(programm, argumente);
+    if (!p.waitForFinished(600000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return -1;
+    return ms(uhr);
+}
+
+double median(QList<double> werte)
+{
+    std::sort(werte.begin(), werte.end());
+    return werte.isEmpty() ? 0 : werte[werte.size() / 2];
+}
+
+QString last()
+{
+    QFile f(QStringLiteral("/proc/loadavg"));
+    return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll().trimmed()) : QString();
+}
+
+void vergleich(benchmark::State& state, const char* name, const QList<double>& programm,
+               const QList<double>& werkzeugLaeufe, int dateien, double grenze)
+{
+    const double verhaeltnis = median(programm) / median(werkzeugLaeufe);
+    state.counters["programm_ms"] = median(programm);
+    state.counters["werkzeug_ms"] = median(werkzeugLaeufe);
+    state.counters["verhaeltnis"] = verhaeltnis;
+    state.counters["dateien"] = dateien;
+    std::printf("%s: %d files, program %.1f ms, tool %.1f ms (medians), program / tool = %.2f, load %s\n", name,
+                dateien, median(programm), median(werkzeugLaeufe), verhaeltnis, qPrintable(last()));
+    if (verhaeltnis > grenze)
+        state.SkipWithError("the program costs more than its bound against the plain tool");
+}
+
+// The first local run into an empty tree against `cp -r` of the tree it
+// made followed by one `sync`, turn about.
+void BM_Lokal_gegen_cp(benchmark::State& state)
+{
+    Gruppe& g = Gruppe::instanz();
+    if (!g.bereit) {
+        state.SkipWithError("cannot make the group");
+        return;
+    }
+    QList<double> programm, cp;
+    int dateien = 0;
+    for (auto _ : state) {
+        QTemporaryDir ziel, kopie;
+        if (Zielbaum_anlegen(ziel.path(), g.auftrag)) {
+            state.SkipWithError("cannot make the export tree");
+            return;
+        }
+        QElapsedTimer uhr;
+        uhr.start();
+        const Laufergebnis lauf = Lokal_exportieren(Exportplan(g.listen, g.auftrag, false), ziel.path(), g.auftrag, {});
+        programm.append(ms(uhr));
+        const double c = werkzeug(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("cp -r \"$0\" \"$1\" && sync"),
+                                                       ziel.path(), kopie.filePath(QStringLiteral("baum"))});
+        if (lauf.ende != Laufergebnis::Ende::Fertig || c < 0) {
+            state.SkipWithError("the run or cp failed");
+            return;
+        }
+        cp.append(c);
+        dateien = lauf.gesendet;
+    }
+    vergleich(state, "local tree against cp -r + sync", programm, cp, dateien, 3.0);
+}
+
+// The first upload into an empty server tree against `lftp mirror -R` of
+// the tree the upload made on the server, into a tree of its own on the same
+// server, turn about.
+void BM_Ftp_gegen_lftp(benchmark::State& state)
+{
+    Gruppe& g = Gruppe::instanz();
+    if (QStandardPaths::findExecutable(QStringLiteral("lftp")).isEmpty()) {
+        state.SkipWithError("lftp is not installed");
+        return;
+    }
+    FtpServer server(QStringLiteral("autor"), "pw");
+    FtpSitzung sitzung;
+    if (!g.bereit || !server.laeuft()
+        || !sitzung.verbinden(FtpZugang{server.host(), "autor", "pw", true, QString()})) {
+        state.SkipWithError("no group or no server");
+        return;
+    }
+    QTemporaryDir arbeit, quelle;
+    QList<double> programm, lftp;
+    int dateien = 0;
+    int runde = 0;
+    for (auto _ : state) {
+        const QString basis = QStringLiteral("basis%1").arg(++runde);
+        QElapsedTimer uhr;
+        uhr.start();
+        const Laufergebnis lauf =
+            Hochladen(sitzung, {basis}, Exportplan(g.listen, g.auftrag, true), g.auftrag, nullptr, false, arbeit.path(), {});
+        programm.append(ms(uhr));
+        // What the server got, as a local tree for lftp to send.
+        const QString baum = quelle.filePath(basis);
+        if (werkzeug(QStringLiteral("cp"), {QStringLiteral("-r"), server.wurzel() + QLatin1Char('/') + basis, baum}) < 0) {
+            state.SkipWithError("cannot copy the server's tree");
+            return;
+        }
+        const double l = werkzeug(QStringLiteral("lftp"),
+                                  {QStringLiteral("-c"),
+                                   QStringLiteral("set ftp:passive-mode on; set net:max-retries 1; open -u autor,pw ftp://%1; "
+                                                  "mirror -R --no-perms %2 lftp%3")
+                                       .arg(server.host(), baum, QString::number(runde))});
+        if (lauf.ende != Laufergebnis::Ende::Fertig || l < 0) {
+            state.SkipWithError(qPrintable(QStringLiteral("the upload or lftp failed: ") + lauf.fehler.join(QLatin1Char('\n'))));
+            return;
+        }
+        lftp.append(l);
+        dateien = lauf.gesendet;
+    }
+    sitzung.trennen();
+    vergleich(state, "loopback FTP against lftp mirror -R", programm, lftp, dateien, 1.5);
+}
+
 } // namespace
 
+BENCHMARK(BM_Lokal_gegen_cp)->Iterations(6)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Ftp_gegen_lftp)->Iterations(4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Lokal_erster_und_zweiter_Lauf)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Ftp_erster_und_zweiter_Lauf)->Iterations(2)->Unit(benchmark::kMillisecond);
 

@@ -3,6 +3,7 @@
 #include "shared/begleiter.h"
 #include "shared/formatierziel.h"
 #include "shared/wartehinweis.h"
+#include "platform/pfad.h"
 
 #include <QColor>
 #include <QDeadlineTimer>
@@ -34,6 +35,9 @@ struct Formatierlauf
     QColor Edit_Farbe_alt;
     QString Bilderordner;       // group's picture folder, ending in "/"
     QString Textordner;         // group's folder of key texts, ending in "/"
+    // The folder of key texts as this run found it: a group holds hundreds
+    // of keys, and every genus result asks whether one of them is its key.
+    Pfad::Ordnerabbild Schluesseltexte;
 
     // The run was cancelled while a pass waited (the user, or its window
     // going): the passes end at once and touch neither buffer nor window.

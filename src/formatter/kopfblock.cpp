@@ -75,14 +75,14 @@ enum class Schluessel { Vorhanden, Fehlt, UngueltigerName };
 
 // Whether `wort` names a key text of the group: a visible file "<wort>.txt" in
 // its folder of key texts, found without regard to letter case.
-Schluessel schluesseltext(const QString& textordner, const QString& wort)
+Schluessel schluesseltext(Formatierlauf& lauf, const QString& wort)
 {
     const QString name = wort + QStringLiteral(".txt");
     if (!Pfad::gueltigerDateiname(name))
         return Schluessel::UngueltigerName;
-    if (textordner.isEmpty())
+    if (lauf.Textordner.isEmpty())
         return Schluessel::Fehlt;
-    const auto pfad = Pfad::eintrag(textordner, name);
+    const auto pfad = lauf.Schluesseltexte.imOrdner(lauf.Textordner, name);
     if (!pfad)
         return Schluessel::Fehlt;
     const QFileInfo info(*pfad);
@@ -132,7 +132,7 @@ int namenszeile(Formatierlauf& lauf, const QString& text, const Zeile& zeile)
         }
 
         auswaehlen(box, wortanfang, int(wort.size()));
-        switch (schluesseltext(lauf.Textordner, wort)) {
+        switch (schluesseltext(lauf, wort)) {
         case Schluessel::Vorhanden:
             box.setSelColor(Farben::palette(9));
             break;

@@ -59,11 +59,11 @@ QString Gattung_ohne_sstr(const QString& gattung)
     return g;
 }
 
-bool Schluesseltext_vorhanden(const Formatierlauf& lauf, const QString& gattung)
+bool Schluesseltext_vorhanden(Formatierlauf& lauf, const QString& gattung)
 {
     if (lauf.Textordner.isEmpty() || gattung.isEmpty())
         return false;
-    const auto pfad = Pfad::imOrdner(lauf.Textordner, gattung + QStringLiteral(".txt"));
+    const auto pfad = lauf.Schluesseltexte.imOrdner(lauf.Textordner, gattung + QStringLiteral(".txt"));
     return pfad && Datei_vorhanden(*pfad);
 }
 

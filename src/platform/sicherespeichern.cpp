@@ -9,7 +9,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -26,155 +29,6 @@ bool ohneFehler(const QString& grund, QString* fehler)
         *fehler = grund;
     return grund.isEmpty();
 }
-
-} // namespace
-
-SichereDatei::SichereDatei(const QString& pfad)
-    : m_pfad(pfad)
-    , m_datei(pfad)
-{
-}
-
-SichereDatei::~SichereDatei()
-{
-    verwerfen();
-}
-
-bool SichereDatei::scheitern(const QString& grund, int nummer)
-{
-    if (m_fehler.isEmpty()) {
-        m_fehler = Text::tr("Die Datei %1 kann nicht geschrieben werden: %2").arg(m_pfad, grund);
-        m_nummer = nummer;
-    }
-    return false;
-}
-
-bool SichereDatei::systemfehler(int nummer)
-{
-    return scheitern(qt_error_string(nummer), nummer);
-}
-
-bool SichereDatei::qtFehler(int nummer)
-{
-    return nummer != 0 ? systemfehler(nummer) : scheitern(m_datei.errorString());
-}
-
-bool SichereDatei::datentraegerVoll() const
-{
-    return m_nummer == ENOSPC || m_nummer == EDQUOT;
-}
-
-bool SichereDatei::oeffnen(QString* fehler)
-{
-    m_fehler.clear();
-    m_nummer = 0;
-    errno = 0;
-    // errno then still holds why the temporary file could not be made.
-    if (!m_datei.open(QIODevice::WriteOnly))
-        qtFehler(errno);
-    return ohneFehler(m_fehler, fehler);
-}
-
-bool SichereDatei::schreiben(const char* daten, qint64 laenge)
-{
-    if (!m_fehler.isEmpty())
-        return false;
-    if (!m_datei.isOpen())
-        return scheitern(Text::tr("Die Datei ist nicht geöffnet."));
-    // Straight to the descriptor: a write that gets only part of its bytes
-    // onto a filling disk is retried for the rest, and the retry's error
-    // number is the cause.
-    const int fd = m_datei.handle();
-    while (laenge > 0) {
-        const ssize_t n = ::write(fd, daten, static_cast<size_t>(laenge));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return systemfehler(errno);
-        if (n == 0)
-            return systemfehler(EIO);
-        daten += n;
-        laenge -= n;
-    }
-    return true;
-}
-
-bool SichereDatei::schreiben(const QByteArray& daten)
-{
-    return schreiben(daten.constData(), daten.size());
-}
-
-bool SichereDatei::abschliessen(QString* fehler)
-{
-    if (m_fehler.isEmpty() && !m_datei.isOpen())
-        scheitern(Text::tr("Die Datei ist nicht geöffnet."));
-    // Some file systems (network ones, quotas) report a lack of room only
-    // when the data goes to disk.
-    if (m_fehler.isEmpty() && ::fsync(m_datei.handle()) != 0)
-        systemfehler(errno);
-    if (m_fehler.isEmpty() && m_zeit.isValid()) {
-        errno = 0;
-        if (!m_datei.setFileTime(m_zeit, QFileDevice::FileModificationTime))
-            qtFehler(errno);
-    }
-    if (!m_fehler.isEmpty()) {
-        verwerfen();
-        return ohneFehler(m_fehler, fehler);
-    }
-    errno = 0;
-    if (!m_datei.commit())
-        qtFehler(errno);
-    return ohneFehler(m_fehler, fehler);
-}
-
-void SichereDatei::verwerfen()
-{
-    if (!m_datei.isOpen())
-        return;
-    m_datei.cancelWriting();
-    m_datei.commit();   // after cancelWriting() this only removes the temporary file
-}
-
-bool dateiSchreiben(const QString& pfad, const QByteArray& daten, QString* fehler)
-{
-    SichereDatei datei(pfad);
-    if (!datei.oeffnen(fehler))
-        return false;
-    datei.schreiben(daten);
-    return datei.abschliessen(fehler);
-}
-
-bool sperreNehmen(QLockFile& sperre, const QString& pfad, QString* fehler)
-{
-    constexpr int kSperrfristMs = 10000;
-    if (sperre.tryLock(kSperrfristMs))
-        return true;
-    // errno still holds why the lock file could not be made.
-    const int grund = errno;
-    const QString text =
-        sperre.error() == QLockFile::LockFailedError
-            ? Text::tr("Die Datei %1 ist von einem anderen Programm gesperrt.").arg(pfad)
-            : Text::tr("Die Datei %1 kann nicht geschrieben werden: %2")
-                  .arg(pfad, qt_error_string(grund != 0 ? grund : EIO));
-    if (fehler)
-        *fehler = text;
-    return false;
-}
-
-// ---- Sets of files, all or nothing.
-
-namespace {
-
-// One file of a set on its way: its target, its new content under a hidden
-// name, and the old file's second name while the set is put in place.
-struct Satzdatei
-{
-    QString ziel;
-    QString neu;
-    QString alt;                 // the old file's second name; empty when there is none
-    bool altWeggenommen = false; // the old file left the target (no hard link was possible)
-    bool eingesetzt = false;     // the new file is the target now
-};
 
 QByteArray nativ(const QString& pfad)
 {
@@ -214,6 +68,239 @@ QString nebenname(const QString& ziel, QLatin1String art)
             return pfad;
     }
 }
+
+} // namespace
+
+SichereDatei::SichereDatei(const QString& pfad, Sync sync)
+    : m_pfad(pfad)
+    , m_sync(sync)
+    , m_datei(pfad)
+{
+}
+
+SichereDatei::~SichereDatei()
+{
+    verwerfen();
+}
+
+bool SichereDatei::scheitern(const QString& grund, int nummer)
+{
+    if (m_fehler.isEmpty()) {
+        m_fehler = Text::tr("Die Datei %1 kann nicht geschrieben werden: %2").arg(m_pfad, grund);
+        m_nummer = nummer;
+    }
+    return false;
+}
+
+bool SichereDatei::systemfehler(int nummer)
+{
+    return scheitern(qt_error_string(nummer), nummer);
+}
+
+bool SichereDatei::qtFehler(int nummer)
+{
+    return nummer != 0 ? systemfehler(nummer) : scheitern(m_datei.errorString());
+}
+
+bool SichereDatei::datentraegerVoll() const
+{
+    return m_nummer == ENOSPC || m_nummer == EDQUOT;
+}
+
+bool SichereDatei::offen() const
+{
+    return m_sync == Sync::Gesammelt ? m_fd >= 0 : m_datei.isOpen();
+}
+
+int SichereDatei::handle() const
+{
+    return m_sync == Sync::Gesammelt ? m_fd : m_datei.handle();
+}
+
+bool SichereDatei::oeffnen(QString* fehler)
+{
+    m_fehler.clear();
+    m_nummer = 0;
+    errno = 0;
+    if (m_sync == Sync::Gesammelt) {
+        gesammeltOeffnen();
+        return ohneFehler(m_fehler, fehler);
+    }
+    // errno then still holds why the temporary file could not be made.
+    if (!m_datei.open(QIODevice::WriteOnly))
+        qtFehler(errno);
+    return ohneFehler(m_fehler, fehler);
+}
+
+// As QSaveFile does it, without its sync: the target a link points to, a
+// file that may not be written left alone, and the new file with the old
+// one's permissions.
+bool SichereDatei::gesammeltOeffnen()
+{
+    m_ziel = zielDerDatei(m_pfad);
+    struct stat alt = {};
+    const bool vorhanden = ::stat(nativ(m_ziel).constData(), &alt) == 0;
+    if (vorhanden && S_ISDIR(alt.st_mode))
+        return systemfehler(EISDIR);
+    if (vorhanden && ::access(nativ(m_ziel).constData(), W_OK) != 0)
+        return systemfehler(EACCES);
+    m_neu = nebenname(m_ziel, QLatin1String("neu"));
+    m_fd = ::open(nativ(m_neu).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (m_fd < 0)
+        return systemfehler(errno);
+    if (vorhanden)
+        ::fchmod(m_fd, alt.st_mode & 07777);
+    return true;
+}
+
+bool SichereDatei::gesammeltAbschliessen()
+{
+    if (m_zeit.isValid()) {
+        const qint64 ms = m_zeit.toMSecsSinceEpoch();
+        const timespec zeiten[2] = {{0, UTIME_OMIT}, {time_t(ms / 1000), long(ms % 1000) * 1000000L}};
+        if (::futimens(m_fd, zeiten) != 0)
+            return systemfehler(errno);
+    }
+    // A file system that reports a lack of room late does so here at the latest.
+    const int fd = std::exchange(m_fd, -1);
+    if (::close(fd) != 0)
+        return systemfehler(errno);
+    if (::rename(nativ(m_neu).constData(), nativ(m_ziel).constData()) != 0)
+        return systemfehler(errno);
+    m_neu.clear();
+    return true;
+}
+
+bool SichereDatei::schreiben(const char* daten, qint64 laenge)
+{
+    if (!m_fehler.isEmpty())
+        return false;
+    if (!offen())
+        return scheitern(Text::tr("Die Datei ist nicht geöffnet."));
+    // Straight to the descriptor: a write that gets only part of its bytes
+    // onto a filling disk is retried for the rest, and the retry's error
+    // number is the cause.
+    const int fd = handle();
+    while (laenge > 0) {
+        const ssize_t n = ::write(fd, daten, static_cast<size_t>(laenge));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return systemfehler(errno);
+        if (n == 0)
+            return systemfehler(EIO);
+        daten += n;
+        laenge -= n;
+    }
+    return true;
+}
+
+bool SichereDatei::schreiben(const QByteArray& daten)
+{
+    return schreiben(daten.constData(), daten.size());
+}
+
+bool SichereDatei::abschliessen(QString* fehler)
+{
+    if (m_fehler.isEmpty() && !offen())
+        scheitern(Text::tr("Die Datei ist nicht geöffnet."));
+    if (m_sync == Sync::Gesammelt) {
+        if (m_fehler.isEmpty())
+            gesammeltAbschliessen();
+        if (!m_fehler.isEmpty())
+            verwerfen();
+        return ohneFehler(m_fehler, fehler);
+    }
+    // Some file systems (network ones, quotas) report a lack of room only
+    // when the data goes to disk.
+    if (m_fehler.isEmpty() && ::fsync(m_datei.handle()) != 0)
+        systemfehler(errno);
+    if (m_fehler.isEmpty() && m_zeit.isValid()) {
+        errno = 0;
+        if (!m_datei.setFileTime(m_zeit, QFileDevice::FileModificationTime))
+            qtFehler(errno);
+    }
+    if (!m_fehler.isEmpty()) {
+        verwerfen();
+        return ohneFehler(m_fehler, fehler);
+    }
+    errno = 0;
+    if (!m_datei.commit())
+        qtFehler(errno);
+    return ohneFehler(m_fehler, fehler);
+}
+
+void SichereDatei::verwerfen()
+{
+    if (m_sync == Sync::Gesammelt) {
+        if (m_fd >= 0)
+            ::close(std::exchange(m_fd, -1));
+        if (!m_neu.isEmpty())
+            ::unlink(nativ(std::exchange(m_neu, QString())).constData());
+        return;
+    }
+    if (!m_datei.isOpen())
+        return;
+    m_datei.cancelWriting();
+    m_datei.commit();   // after cancelWriting() this only removes the temporary file
+}
+
+bool dateiSchreiben(const QString& pfad, const QByteArray& daten, QString* fehler)
+{
+    SichereDatei datei(pfad);
+    if (!datei.oeffnen(fehler))
+        return false;
+    datei.schreiben(daten);
+    return datei.abschliessen(fehler);
+}
+
+bool dateisystemSichern(const QString& ordner, QString* fehler)
+{
+    const int fd = ::open(nativ(ordner).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int nummer = fd < 0 ? errno : 0;
+    if (fd >= 0) {
+        if (::syncfs(fd) != 0)
+            nummer = errno;
+        ::close(fd);
+    }
+    if (nummer == 0)
+        return true;
+    if (fehler)
+        *fehler = Text::tr("Die Datei %1 kann nicht geschrieben werden: %2").arg(ordner, qt_error_string(nummer));
+    return false;
+}
+
+bool sperreNehmen(QLockFile& sperre, const QString& pfad, QString* fehler)
+{
+    constexpr int kSperrfristMs = 10000;
+    if (sperre.tryLock(kSperrfristMs))
+        return true;
+    // errno still holds why the lock file could not be made.
+    const int grund = errno;
+    const QString text =
+        sperre.error() == QLockFile::LockFailedError
+            ? Text::tr("Die Datei %1 ist von einem anderen Programm gesperrt.").arg(pfad)
+            : Text::tr("Die Datei %1 kann nicht geschrieben werden: %2")
+                  .arg(pfad, qt_error_string(grund != 0 ? grund : EIO));
+    if (fehler)
+        *fehler = text;
+    return false;
+}
+
+// ---- Sets of files, all or nothing.
+
+namespace {
+
+// One file of a set on its way: its target, its new content under a hidden
+// name, and the old file's second name while the set is put in place.
+struct Satzdatei
+{
+    QString ziel;
+    QString neu;
+    QString alt;                 // the old file's second name; empty when there is none
+    bool altWeggenommen = false; // the old file left the target (no hard link was possible)
+    bool eingesetzt = false;     // the new file is the target now
+};
 
 QString schreibfehler(const QString& pfad, int nummer)
 {

@@ -33,7 +33,15 @@
 class SichereDatei
 {
 public:
-    explicit SichereDatei(const QString& pfad);
+    // When the bytes reach the disk. `Einzeln`: the file is synced before it
+    // takes its name. `Gesammelt`, for a run that writes many files (an
+    // export): the file takes its name whole but unsynced, and the run syncs
+    // their file system once at its end (dateisystemSichern), which also
+    // reports what the disk refused only then. A sync per file costs more
+    // than the copy of a small one.
+    enum class Sync { Einzeln, Gesammelt };
+
+    explicit SichereDatei(const QString& pfad, Sync sync = Sync::Einzeln);
     ~SichereDatei();
     SichereDatei(const SichereDatei&) = delete;
     SichereDatei& operator=(const SichereDatei&) = delete;
@@ -82,8 +90,17 @@ private:
     // when it left none.
     bool qtFehler(int nummer);
 
+    bool offen() const;
+    int handle() const;
+    bool gesammeltOeffnen();
+    bool gesammeltAbschliessen();
+
     QString m_pfad;
-    QSaveFile m_datei;
+    Sync m_sync;
+    QSaveFile m_datei;       // Einzeln
+    int m_fd = -1;           // Gesammelt: the temporary file ...
+    QString m_neu;           // ... its name ...
+    QString m_ziel;          // ... and the file it replaces (a link followed)
     QString m_fehler;
     int m_nummer = 0;
     QDateTime m_zeit;
@@ -94,6 +111,12 @@ private:
 // file is then whole.
 [[nodiscard]] bool dateiSchreiben(const QString& pfad, const QByteArray& daten,
                                   QString* fehler = nullptr);
+
+// After files were written with SichereDatei::Sync::Gesammelt: syncs the
+// file system that holds `ordner`, so what they hold is on disk. False, with
+// the reason in `fehler`, when the system could not write it (a full disk or
+// quota reported late, a lost device).
+[[nodiscard]] bool dateisystemSichern(const QString& ordner, QString* fehler = nullptr);
 
 // Takes the lock file that guards `pfad` against the other program writing
 // it at the same time, waiting up to 10 s. False, with the reason in

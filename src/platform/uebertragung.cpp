@@ -6,13 +6,18 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QThread>
+#include <QElapsedTimer>
+#include <QThreadPool>
 #include <QTimer>
 #include <QUrl>
 
 #include <curl/curl.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 
 namespace {
 
@@ -232,19 +237,76 @@ quint64 Uebertragung::abbruchstand()
     return g_abbruchstand.load();
 }
 
+namespace {
+
+// One call of imHintergrund as the two threads share it.
+struct Hintergrundarbeit
+{
+    std::mutex sperre;
+    std::condition_variable erledigt;
+    bool fertig = false;
+    QEventLoop* schleife = nullptr;   // the caller waits in it; quit when done
+};
+
+// The threads the work runs on stay for the next call: a publishing run
+// calls once or twice per file, and a thread of its own each time costs more
+// than the step on a near server. A call made while another waits gets a
+// thread of its own, so neither waits for the other.
+QThreadPool& arbeitsfaeden()
+{
+    static QThreadPool* faeden = [] {
+        auto* f = new QThreadPool;
+        f->setMaxThreadCount(64);
+        f->setExpiryTimeout(60 * 1000);
+        return f;
+    }();
+    return *faeden;
+}
+
+// Most steps end within moments. The caller waits that long without an event
+// loop of its own; events run at least this often all the same.
+constexpr int kKurzwarteMs = 20;
+constexpr int kEreignistaktMs = 40;
+
+} // namespace
+
 void Uebertragung::imHintergrund(const std::function<void()>& arbeit)
 {
     if (!QCoreApplication::instance()) {
         arbeit();
         return;
     }
-    QThread* faden = QThread::create(arbeit);
+    thread_local QElapsedTimer ereignisse;
+    if (!ereignisse.isValid())
+        ereignisse.start();
+
+    auto stand = std::make_shared<Hintergrundarbeit>();
+    arbeitsfaeden().start([stand, &arbeit] {
+        arbeit();
+        const std::lock_guard<std::mutex> halten(stand->sperre);
+        stand->fertig = true;
+        stand->erledigt.notify_all();
+        // Queued: it reaches the loop even when the work ends before exec() starts.
+        if (stand->schleife)
+            QMetaObject::invokeMethod(stand->schleife, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+
     QEventLoop schleife;
-    // The finished signal crosses threads and is queued, so it reaches the
-    // loop even when the work ends before exec() starts.
-    QObject::connect(faden, &QThread::finished, &schleife, &QEventLoop::quit);
-    faden->start();
-    schleife.exec();
-    faden->wait();
-    delete faden;
+    {
+        std::unique_lock<std::mutex> warten(stand->sperre);
+        if (!stand->erledigt.wait_for(warten, std::chrono::milliseconds(kKurzwarteMs),
+                                      [&] { return stand->fertig; }))
+            stand->schleife = &schleife;
+    }
+    if (stand->schleife) {
+        schleife.exec();
+        std::unique_lock<std::mutex> warten(stand->sperre);
+        stand->erledigt.wait(warten, [&] { return stand->fertig; });
+        stand->schleife = nullptr;
+    } else if (ereignisse.hasExpired(kEreignistaktMs)) {
+        QCoreApplication::processEvents();
+    } else {
+        return;
+    }
+    ereignisse.start();
 }

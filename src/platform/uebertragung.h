@@ -69,7 +69,9 @@ public:
     static bool erlaubt(const QString& url);
 
     // Runs `arbeit` on a worker thread and returns when it has finished; the
-    // calling thread meanwhile runs a local event loop (when it has one). The
-    // FTP transfers of publishing use it as well.
+    // calling thread meanwhile runs a local event loop (when it has one) once
+    // the work takes more than a moment, and lets events run at least every
+    // few dozen milliseconds over a series of short calls. The FTP transfers
+    // of publishing use it as well.
     static void imHintergrund(const std::function<void()>& arbeit);
 };

@@ -3,7 +3,6 @@
 #include "platform/ftpsitzung.h"
 #include "platform/pfad.h"
 #include "platform/sicherespeichern.h"
-#include "platform/uebertragung.h"
 #include "publish/ftpliste.h"
 #include "shared/seitenbeigaben.h"
 
@@ -414,15 +413,36 @@ struct Kopierfehler
     bool voll = false;
 };
 
+// The local copy runs on the calling thread: a thread and a wait of their
+// own for every file cost more than the copy of a figure. Events run now and
+// then, between files and inside a large one, so the window is drawn and
+// the wait's Cancel is seen.
+class Lebenszeichen
+{
+public:
+    Lebenszeichen() { m_uhr.start(); }
+    void operator()()
+    {
+        if (!m_uhr.hasExpired(kTaktMs) || !QCoreApplication::instance())
+            return;
+        QCoreApplication::processEvents();
+        m_uhr.start();
+    }
+
+private:
+    static constexpr int kTaktMs = 40;
+    QElapsedTimer m_uhr;
+};
+
 // Copies one file to a temporary name beside `ziel`, gives it the source's
-// time and puts it in place.
-Kopierfehler kopieren(const Exportdatei& d, const QString& ziel)
+// time and puts it in place; the run syncs the tree once at its end.
+Kopierfehler kopieren(const Exportdatei& d, const QString& ziel, Lebenszeichen& lebenszeichen)
 {
     QFile quelle(d.quelle);
     if (!quelle.open(QIODevice::ReadOnly))
         return {quelle.errorString() + QLatin1String(": ") + d.quelle, false};
     const QDateTime zeit = QFileInfo(quelle).lastModified();
-    SichereDatei kopie(ziel);
+    SichereDatei kopie(ziel, SichereDatei::Sync::Gesammelt);
     QString fehler;
     if (!kopie.oeffnen(&fehler))
         return {fehler, kopie.datentraegerVoll()};
@@ -439,6 +459,7 @@ Kopierfehler kopieren(const Exportdatei& d, const QString& ziel)
                 break;
             if (!kopie.schreiben(puffer.constData(), n))
                 break;
+            lebenszeichen();
         }
     }
     if (kopie.abschliessen(&fehler))
@@ -623,7 +644,9 @@ qint64 Lokaler_Bedarf(const QList<Exportdatei>& plan, const QString& ziel, const
 Laufergebnis Lokal_exportieren(const QList<Exportdatei>& plan, const QString& ziel, const Exportauftrag& auftrag,
                                const Laufmeldung& meldung)
 {
-    return durchlaufen(plan, meldung, [&](const Exportdatei& d, Laufergebnis& ergebnis) {
+    Lebenszeichen lebenszeichen;
+    Laufergebnis ergebnis = durchlaufen(plan, meldung, [&](const Exportdatei& d, Laufergebnis& ergebnis) {
+        lebenszeichen();
         const QString pfad = Pfad::verbinden(ziel, d.ziel);
         if (ueberspringen(d, pfad, auftrag))
             return true;
@@ -635,8 +658,7 @@ Laufergebnis Lokal_exportieren(const QList<Exportdatei>& plan, const QString& zi
             return false;
         }
         for (;;) {
-            Kopierfehler fehler;
-            Uebertragung::imHintergrund([&] { fehler = kopieren(d, pfad); });
+            const Kopierfehler fehler = kopieren(d, pfad, lebenszeichen);
             if (fehler.text.isEmpty()) {
                 ++ergebnis.gesendet;
                 if (!d.seite.isEmpty())
@@ -660,6 +682,14 @@ Laufergebnis Lokal_exportieren(const QList<Exportdatei>& plan, const QString& zi
             }
         }
     });
+    // What went is on disk before the run reports it; a disk that refuses
+    // it only now makes the run fail.
+    QString fehler;
+    if (ergebnis.gesendet > 0 && !dateisystemSichern(ziel, &fehler)) {
+        ergebnis.ende = Laufergebnis::Ende::Fehler;
+        ergebnis.fehler.append(fehler);
+    }
+    return ergebnis;
 }
 
 Uploadprotokoll::Uploadprotokoll(const QString& host, const QString& basis, const QString& nutzer)

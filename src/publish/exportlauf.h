@@ -13,11 +13,13 @@
 class FtpSitzung;
 
 // The export run: the files of the four lists copied into a local export
-// tree or sent to the server tree, one file at a time. Each file's work runs
-// off the user-interface thread; between files the run reports how far it
-// got and asks whether it is to stop. A file is never half-written: a local
-// copy goes to a temporary name beside its target and replaces it whole,
-// an upload goes to a temporary remote name and is renamed over its target.
+// tree or sent to the server tree, one file at a time. A local copy lets
+// events run now and then; an upload's steps run off the user-interface
+// thread. Between files the run reports how far it got and asks whether it
+// is to stop. A file is never half-written: a local copy goes to a temporary
+// name beside its target and replaces it whole (the tree is synced to disk
+// once, at the end of the run), an upload goes to a temporary remote name
+// and is renamed over its target.
 // Nothing here shows a window; questions go through the callbacks.
 
 // What a run reads besides the lists.
@@ -149,7 +151,8 @@ struct Laufergebnis
 
 // The local copy into the tree below `ziel` (the base folder of the tree).
 // A file is skipped when "Nur jüngere" holds and its copy is not older
-// (offline only). The first failure other than a full disk ends the run.
+// (offline only). The first failure other than a full disk ends the run; a
+// tree the disk refuses when it is synced at the end fails it as well.
 Laufergebnis Lokal_exportieren(const QList<Exportdatei>& plan, const QString& ziel,
                                const Exportauftrag& auftrag, const Laufmeldung& meldung);
 

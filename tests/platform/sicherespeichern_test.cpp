@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -59,13 +60,18 @@ QImage rauschen(int breite, int hoehe)
 
 } // namespace
 
-TEST(SichereDatei, ErsetztDieDateiGanzUndLaesstNichtsZurueck)
+// Both ways a file reaches the disk: synced alone, or with its run.
+class SichereDateiArt : public ::testing::TestWithParam<SichereDatei::Sync>
+{
+};
+
+TEST_P(SichereDateiArt, ErsetztDieDateiGanzUndLaesstNichtsZurueck)
 {
     QTemporaryDir ordner;
     const QString ziel = ordner.filePath("lumora.ini");
     anlegen(ziel, kAlt);
 
-    SichereDatei datei(ziel);
+    SichereDatei datei(ziel, GetParam());
     ASSERT_TRUE(datei.oeffnen());
     EXPECT_TRUE(datei.schreiben("[aktiv]\r\n"));
     EXPECT_TRUE(datei.schreiben(QByteArray("Bearbeiter=2\r\n")));
@@ -82,18 +88,18 @@ TEST(SichereDatei, ErsetztDieDateiGanzUndLaesstNichtsZurueck)
     EXPECT_EQ(lesen(ordner.filePath("neu.bin")), gross);
 }
 
-TEST(SichereDatei, OhneAbschlussBleibtDieAlteDatei)
+TEST_P(SichereDateiArt, OhneAbschlussBleibtDieAlteDatei)
 {
     QTemporaryDir ordner;
     const QString ziel = ordner.filePath("carabus.txt");
     anlegen(ziel, kAlt);
     {
-        SichereDatei datei(ziel);
+        SichereDatei datei(ziel, GetParam());
         ASSERT_TRUE(datei.oeffnen());
         datei.schreiben(QByteArray(40000, 'x'));
     }
     {
-        SichereDatei datei(ziel);
+        SichereDatei datei(ziel, GetParam());
         ASSERT_TRUE(datei.oeffnen());
         datei.schreiben("kurz");
         datei.verwerfen();
@@ -105,13 +111,15 @@ TEST(SichereDatei, OhneAbschlussBleibtDieAlteDatei)
     EXPECT_EQ(dateien(ordner.path()), QStringList{"carabus.txt"});
 }
 
-TEST(SichereDatei, FehlenderOrdnerWirdGemeldet)
+TEST_P(SichereDateiArt, FehlenderOrdnerWirdGemeldet)
 {
     QTemporaryDir ordner;
     const QString ziel = ordner.filePath("fehlt/x.txt");
+    SichereDatei datei(ziel, GetParam());
     QString fehler;
-    EXPECT_FALSE(dateiSchreiben(ziel, "x", &fehler));
+    EXPECT_FALSE(datei.oeffnen(&fehler));
     EXPECT_TRUE(fehler.contains(ziel)) << fehler.toStdString();
+    EXPECT_EQ(datei.fehlernummer(), ENOENT);
     EXPECT_FALSE(QFile::exists(ziel));
 }
 
@@ -119,7 +127,7 @@ TEST(SichereDatei, FehlenderOrdnerWirdGemeldet)
 // the write buffer until the end (where QSaveFile alone renamed an empty file
 // over the old one and reported success) as well as the large one that fails
 // on the way.
-TEST(SichereDatei, VolleFestplatteLaesstDieAlteDateiGanz)
+TEST_P(SichereDateiArt, VolleFestplatteLaesstDieAlteDateiGanz)
 {
     VollerDatentraeger platte;
     if (!platte.bereit())
@@ -130,7 +138,7 @@ TEST(SichereDatei, VolleFestplatteLaesstDieAlteDateiGanz)
 
     for (const qsizetype groesse : {qsizetype(1), qsizetype(100), qsizetype(15000), qsizetype(200 * 1024)}) {
         QString fehler;
-        SichereDatei datei(ziel);
+        SichereDatei datei(ziel, GetParam());
         ASSERT_TRUE(datei.oeffnen());
         datei.schreiben(QByteArray(groesse, 'n'));
         EXPECT_FALSE(datei.abschliessen(&fehler)) << groesse;
@@ -143,7 +151,7 @@ TEST(SichereDatei, VolleFestplatteLaesstDieAlteDateiGanz)
     }
 
     // Pieces: the first failure is kept, and reported at the end.
-    SichereDatei datei(ziel);
+    SichereDatei datei(ziel, GetParam());
     ASSERT_TRUE(datei.oeffnen());
     for (int i = 0; i < 10; ++i)
         datei.schreiben(QByteArray(4000, 'p'));
@@ -152,6 +160,46 @@ TEST(SichereDatei, VolleFestplatteLaesstDieAlteDateiGanz)
     EXPECT_TRUE(fehler.contains("No space left on device")) << fehler.toStdString();
     EXPECT_EQ(fehler, datei.fehlertext());
     EXPECT_EQ(lesen(ziel), kAlt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sync, SichereDateiArt,
+                         ::testing::Values(SichereDatei::Sync::Einzeln, SichereDatei::Sync::Gesammelt),
+                         [](const ::testing::TestParamInfo<SichereDatei::Sync>& info) {
+                             return info.param == SichereDatei::Sync::Einzeln ? "Einzeln" : "Gesammelt";
+                         });
+
+// A file of a run that syncs once at its end: it takes its name whole, with
+// the time given and the old file's permissions, also where a link points;
+// the one sync of the file system then succeeds, and fails with its cause
+// for a folder that is not there.
+TEST(SichereDatei, GesammeltWieEinzelnBisAufDenSync)
+{
+    QTemporaryDir ordner;
+    const QString ziel = ordner.filePath("k001.htm");
+    anlegen(ziel, kAlt);
+    ASSERT_TRUE(QFile::setPermissions(ziel, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup));
+    ASSERT_TRUE(QFile::link(ziel, ordner.filePath("verweis.htm")));
+    const QDateTime zeit(QDate(2026, 12, 14), QTime(10, 22, 5), Qt::UTC);
+
+    SichereDatei datei(ordner.filePath("verweis.htm"), SichereDatei::Sync::Gesammelt);
+    datei.aenderungszeitSetzen(zeit);
+    ASSERT_TRUE(datei.oeffnen());
+    datei.schreiben(QByteArray("neu"));
+    QString fehler;
+    ASSERT_TRUE(datei.abschliessen(&fehler)) << fehler.toStdString();
+    EXPECT_EQ(lesen(ziel), QByteArray("neu"));
+    EXPECT_TRUE(QFileInfo(ordner.filePath("verweis.htm")).isSymLink());
+    EXPECT_EQ(QFileInfo(ziel).lastModified().toUTC(), zeit);
+    const QFileDevice::Permissions bits = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                          | QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+                                          | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    EXPECT_EQ(QFile::permissions(ziel) & bits, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
+    EXPECT_EQ(dateien(ordner.path()), (QStringList{"k001.htm", "verweis.htm"}));
+
+    EXPECT_TRUE(dateisystemSichern(ordner.path(), &fehler)) << fehler.toStdString();
+    EXPECT_FALSE(dateisystemSichern(ordner.filePath("fehlt"), &fehler));
+    EXPECT_TRUE(fehler.contains(ordner.filePath("fehlt"))) << fehler.toStdString();
+    EXPECT_TRUE(fehler.contains(QString::fromLocal8Bit(std::strerror(ENOENT)))) << fehler.toStdString();
 }
 
 // A set of files is replaced all or nothing. Written whole, every target

@@ -250,6 +250,36 @@ TEST_F(Exportlauf, CancelBetweenFilesLeavesNoTemporaryFile)
     EXPECT_EQ(baum(m_ziel.path()), (QStringList{"carab/ascii/KEY.TXT", "carab/texte/key.htm"}));
 }
 
+// A run of many files keeps the program answering: events run on the way,
+// so a Cancel pressed while it copies (a timer here) ends it between two
+// files, and what went is whole under its final name with nothing else left.
+TEST_F(Exportlauf, ALongRunSeesACancelPressedWhileItCopies)
+{
+    QList<Exportdatei> plan;
+    for (int i = 0; i < 20000; ++i) {
+        Exportdatei d;
+        d.quelle = m_stamm.path() + QLatin1String("/carab/bilder/Abb1.JPG");
+        d.ziel = QStringLiteral("carab/bilder/a%1.jpg").arg(i);
+        d.groesse = 3000;
+        plan.append(d);
+    }
+    ASSERT_FALSE(Zielbaum_anlegen(m_ziel.path(), m_auftrag).has_value());
+    bool abbrechen = false;
+    Laufmeldung meldung;
+    meldung.abbrechen = [&] { return abbrechen; };
+    QTimer::singleShot(0, [&] { abbrechen = true; });
+    const Laufergebnis ergebnis = Lokal_exportieren(plan, m_ziel.path(), m_auftrag, meldung);
+    EXPECT_EQ(ergebnis.ende, Laufergebnis::Ende::Abgebrochen);
+    EXPECT_LT(ergebnis.gesendet, plan.size());
+    const QStringList da = QDir(m_ziel.path() + QLatin1String("/carab/bilder"))
+                               .entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    EXPECT_EQ(da.size(), ergebnis.gesendet);
+    for (const QString& name : da) {
+        ASSERT_FALSE(name.startsWith(QLatin1Char('.'))) << name.toStdString();
+        ASSERT_EQ(QFileInfo(m_ziel.path() + QLatin1String("/carab/bilder/") + name).size(), 3000) << name.toStdString();
+    }
+}
+
 // The profile's pause follows each file that went (the one-step upload's
 // choice: pictures only), never a file that was skipped, and a cancel
 // during it ends the run without waiting it out.
