@@ -5,6 +5,8 @@
 #include "textwindow/frmbook_hilfen.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QListWidget>
 
 namespace {
@@ -45,7 +47,12 @@ TEST_F(HtmlBefehl, SchreibtDieSeiteUndErneuertDieNamensliste)
 TEST_F(HtmlBefehl, EinFehlerBeimSchreibenWirdGemeldet)
 {
     frmBook& f = schluessel(QStringLiteral("#1 a\r\n"));
+    // A file where the page folder belongs: the build cannot make the folder.
     ASSERT_TRUE(QDir(gruppe.gruppe() + QLatin1String("texte")).removeRecursively());
+    {
+        QFile imWeg(gruppe.gruppe() + QLatin1String("texte"));
+        ASSERT_TRUE(imWeg.open(QIODevice::WriteOnly));
+    }
     SkriptDialoge dialoge;
     dialoge.meldung(QStringLiteral("Routine HTML_erzeugen"));
     ausloesen(f);

@@ -211,7 +211,8 @@ TEST_P(SeiteImRahmen, LabelStattVerweisBautDieSeite)
 
 // The web copy of B.TIF is made while the page is built, but B.TIF moves into
 // "Originale" only once the page is written: a page that cannot be written
-// (its folder is gone) leaves it where it was, and says why.
+// (a file stands where its folder belongs) leaves it where it was, and says
+// why.
 TEST_P(SeiteImRahmen, OhneGeschriebeneSeiteZiehtKeineQuelleUm)
 {
     const QByteArray b = lesen(QStringLiteral("bilder/B.TIF"));
@@ -220,6 +221,10 @@ TEST_P(SeiteImRahmen, OhneGeschriebeneSeiteZiehtKeineQuelleUm)
     klicken("Check1");
     ASSERT_EQ(Albumtabelle::programm().Bildanzahl(f->eintrag().Albumnummer), 2);
     ASSERT_TRUE(QDir(gruppe(QStringLiteral("texte"))).removeRecursively());
+    {
+        QFile imWeg(gruppe(QStringLiteral("texte")));
+        ASSERT_TRUE(imWeg.open(QIODevice::WriteOnly));
+    }
 
     SkriptDialoge dialoge;
     dialoge.meldung(QStringLiteral("Routine HTML_erzeugen"));
