@@ -305,11 +305,6 @@ bool DdeServer::starten(const QString& dienst)
 void DdeServer::annehmen()
 {
     while (Lokalsocket* socket = m_server->naechsteVerbindung()) {
-        if (!socket->gleicherNutzer()) {
-            socket->abbrechen();
-            socket->deleteLater();
-            continue;
-        }
         connect(socket, &Lokalsocket::getrennt, socket, &QObject::deleteLater);
         auto puffer = std::make_shared<QByteArray>();
         connect(socket, &Lokalsocket::lesbar, this, [this, socket, puffer] {

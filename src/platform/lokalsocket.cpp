@@ -332,7 +332,14 @@ void Lokalserver::annehmen()
 
 Lokalsocket* Lokalserver::naechsteVerbindung()
 {
-    return m_wartend.isEmpty() ? nullptr : m_wartend.takeFirst();
+    while (!m_wartend.isEmpty()) {
+        Lokalsocket* socket = m_wartend.takeFirst();
+        if (socket->gleicherNutzer())
+            return socket;
+        socket->abbrechen();
+        socket->deleteLater();
+    }
+    return nullptr;
 }
 
 bool Lokalserver::entfernen(const QString& pfad)

@@ -97,8 +97,10 @@ public:
     Ergebnis lauschen(const QString& pfad);
     bool lauscht() const { return m_fd >= 0; }
 
-    // A connection that arrived, owned by this server until the caller gives
-    // it another parent; null when none waits.
+    // A connection that arrived from a process of this user, owned by this
+    // server until the caller gives it another parent; null when none waits.
+    // What listens here serves its user alone: a connection of another user
+    // is closed unread.
     Lokalsocket* naechsteVerbindung();
 
     // Removes a socket file left at `pfad`; true when none is there now.

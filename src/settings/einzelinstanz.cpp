@@ -242,11 +242,6 @@ bool Einzelinstanz::lauschen()
 void Einzelinstanz::verbindungAnnehmen()
 {
     while (Lokalsocket* socket = m_server->naechsteVerbindung()) {
-        if (!socket->gleicherNutzer()) {
-            socket->abbrechen();
-            socket->deleteLater();
-            continue;
-        }
         connect(socket, &Lokalsocket::getrennt, socket, &QObject::deleteLater);
         // A request is one short line: a longer one is not read into memory,
         // and a peer that sends nothing does not hold the connection.
