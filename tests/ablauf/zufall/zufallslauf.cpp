@@ -260,6 +260,13 @@ bool Zufallslauf::nachDemSchrittPruefen()
     if (!m_rahmen || !m_rahmen->isVisible())
         fehler << QStringLiteral("the program's main window is gone");
     fehler << m_aufsicht->pruefen(m_exporte > 0);
+    // A window remembers the widget that had its focus and gives it back when
+    // it is activated again; one that has gone since crashes only then, steps
+    // later. Only the pointers are compared: a gone one is not touched.
+    const QWidgetList lebende = QApplication::allWidgets();
+    for (QWidget* fenster : QApplication::topLevelWidgets())
+        if (QWidget* merkt = fenster->focusWidget(); merkt && !lebende.contains(merkt))
+            fehler << QStringLiteral("window %1 keeps a focus widget that is gone").arg(fenster->objectName());
     const QStringList aussen = Unterschiede(m_umgebungVorher, m_lauf.umgebung());
     for (const QString& u : aussen)
         fehler << QStringLiteral("outside the group copy: %1").arg(u);
@@ -607,7 +614,10 @@ void Zufallslauf::fensterHandlungen(QWidget& fenster, std::vector<Handlung>& h)
                              // The frame knows the button under the pointer
                              // once the pointer moved there.
                              QTest::mouseMove(r, schliessknopf(r));
-                             klick(r, schliessknopf(r));
+                             // Moving the pointer runs events: a close asked
+                             // for earlier may take the frame meanwhile.
+                             if (r)
+                                 klick(r, schliessknopf(r));
                          }});
             h.push_back({QStringLiteral("unterfenster"), QStringLiteral("Klick auf die Titelleiste von %1").arg(name(rahmen->widget() ? rahmen->widget() : rahmen)),
                          [r] {
