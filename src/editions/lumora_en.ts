@@ -3176,9 +3176,9 @@ Another start opens a second program.</translation>
     </message>
     <message>
         <source>Lumora läuft schon und ist gerade beschäftigt.
-Dieser Start wartet, bis es antwortet, und übergibt ihm dann seine Datei.</source>
+Dieser Start wartet, bis es antwortet.</source>
         <translation>Lumora is already running and is busy at the moment.
-This start waits until it answers and then hands it its file.</translation>
+This start waits until it answers.</translation>
     </message>
     <message>
         <source>Der Start wurde abgebrochen, während das laufende Programm beschäftigt war.</source>

@@ -213,7 +213,7 @@ Einzelinstanz::Antwort Einzelinstanz::antwortAbwarten(Lokalsocket& socket)
         if (!anzeige && still.hasExpired() && QCoreApplication::instance())
             anzeige = Dialoge::instanz().warten(
                 tr("Lumora läuft schon und ist gerade beschäftigt.\n"
-                   "Dieser Start wartet, bis es antwortet, und übergibt ihm dann seine Datei."),
+                   "Dieser Start wartet, bis es antwortet."),
                 [&abgebrochen] { abgebrochen = true; });
         socket.warteAufDaten(anzeige ? kSchrittMs : int(std::max<qint64>(still.remainingTime(), kSchrittMs)));
         if (anzeige)
