@@ -103,7 +103,7 @@ void BM_AlleErsetzen(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_AlleErsetzen)->Arg(5000)->Arg(20000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_AlleErsetzen)->Arg(5000)->Arg(20000)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {

@@ -244,7 +244,7 @@ BENCHMARK(BM_RtfOeffnen)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond)->Us
 BENCHMARK(BM_TextOeffnenUndFliesstext)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime()->Complexity(benchmark::oN);
 // A large key: the stretches without events.
 BENCHMARK(BM_RtfOeffnen)->Arg(20000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_TextOeffnen)->Arg(5000)->Arg(20000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_TextOeffnen)->Arg(5000)->Arg(20000)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_AnsichtWechseln)->Arg(5000)->Arg(20000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)

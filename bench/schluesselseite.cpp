@@ -282,6 +282,11 @@ BENCHMARK(BM_SeiteMitAbbildungenUndRahmen)
     ->Arg(20000)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FormatierenMitAbbildungen)
     ->Arg(20000)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+// A very large key, once.
+BENCHMARK(BM_SeiteMitAbbildungenUndRahmen)
+    ->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FormatierenMitAbbildungen)
+    ->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {

@@ -87,6 +87,19 @@ TEST(Abkuerzungsliste, NurDieAuswahlUndFehlerhafteZeilen)
     EXPECT_EQ(geschrieben, 0);
 }
 
+// A lead number alone, as a jump leaves it selected, is no range: the list
+// runs over the whole text.
+TEST(Abkuerzungsliste, EineGewaehlteLeitzifferIstKeinBereich)
+{
+    RichBox roh;
+    RichBox arbeit;
+    roh.setText("#1\tca. 3\r\n#12\tca. 4");
+    roh.setSelStart(int(roh.text().indexOf("#12")));
+    roh.setSelLength(3);
+    Abkuerzungen_anwenden(roh, arbeit, {"ca.|circa"}, keinMenue(), englisch);
+    EXPECT_EQ(roh.text(), "#1\tcirca 3\r\n#12\tcirca 4");
+}
+
 TEST(Dezimalkomma, PunkteZwischenZiffernWerdenKommas)
 {
     struct Fall

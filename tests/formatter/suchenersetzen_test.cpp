@@ -184,6 +184,63 @@ TEST(Ersetzlauf, AlleErsetzenImGanzenTextOderInDerAuswahl)
     EXPECT_EQ(roh.text(), "ab xyz xyz");
 }
 
+// What a jump or the switch to the raw text leaves selected, a lead number
+// alone, is no range to replace in; anything more is.
+TEST(Ersetzlauf, EineGewaehlteLeitzifferIstKeinBereich)
+{
+    const struct
+    {
+        const char* auswahl;
+        bool nurLeitziffer;
+    } faelle[] = {{"#16", true}, {"#1", true}, {"#", false}, {"#16 ", false}, {"#16a", false},
+                  {"16", false}, {"#1\tab", false}, {"", false}};
+    for (const auto& fall : faelle)
+        EXPECT_EQ(Nur_Leitziffer(QString::fromLatin1(fall.auswahl)), fall.nurLeitziffer) << fall.auswahl;
+
+    RichBox roh;
+    RichBox arbeit;
+    roh.setText("#1\tab\r\n#16\tab ab");
+    roh.setSelStart(int(roh.text().indexOf("#16")));
+    roh.setSelLength(3);
+    EXPECT_EQ(Alle_ersetzen(roh, arbeit, {"ab", "x", true}, {}, keinMenue()), 3);
+    EXPECT_EQ(roh.text(), "#1\tx\r\n#16\tx x");
+}
+
+// A run cancelled through its progress reports -1 and leaves the raw text
+// unwritten, its selection too; the progress counts up to the text's length.
+TEST(Ersetzlauf, AbgebrochenBleibtDerRohtextUnberuehrt)
+{
+    QString text;
+    for (int i = 0; i < 1000; ++i)
+        text += QStringLiteral("ab ");
+    RichBox roh;
+    RichBox arbeit;
+    roh.setText(text);
+    roh.setSelStart(3);
+    int geschrieben = 0;
+    QObject::connect(&roh, &RichBox::change, [&geschrieben] { ++geschrieben; });
+    int gefragt = 0;
+    qint64 zuletzt = -1;
+    const auto abbrechen = [&](qint64 erledigt, qint64 gesamt) {
+        EXPECT_GT(erledigt, zuletzt);
+        EXPECT_LE(erledigt, gesamt);
+        zuletzt = erledigt;
+        return ++gefragt < 3;
+    };
+    EXPECT_EQ(Alle_ersetzen(roh, arbeit, {"ab", "x", true}, {}, keinMenue(), abbrechen), -1);
+    EXPECT_EQ(gefragt, 3);
+    EXPECT_EQ(geschrieben, 0);
+    EXPECT_EQ(roh.text(), text);
+    EXPECT_EQ(roh.selStart(), 3);
+
+    int weiter = 0;
+    EXPECT_EQ(Alle_ersetzen(roh, arbeit, {"ab", "x", true}, {}, keinMenue(),
+                            [&weiter](qint64, qint64) { return ++weiter > 0; }),
+              1000);
+    EXPECT_GT(weiter, 1);
+    EXPECT_EQ(roh.text(), QString(text).replace(QLatin1String("ab"), QLatin1String("x")));
+}
+
 TEST(Ersetzen, ErsetztDieAuswahl)
 {
     struct Fall

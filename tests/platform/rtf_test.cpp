@@ -530,3 +530,33 @@ TEST(Rtf, TextVorDerSchrifttabelleBehaeltSeinenGelesenenZeichensatz)
         EXPECT_EQ(rtf::schreiben(wieder.dokument), geschrieben);
     }
 }
+
+// Written with its progress, a document gives the same bytes as without; the
+// progress grows up to the document's length, and a writer cancelled through
+// it gives nothing.
+TEST(Rtf, SchreibenMitFortschrittUndAbbruch)
+{
+    QTextDocument dokument;
+    QTextCursor cursor(&dokument);
+    QTextCharFormat fett;
+    fett.setFontWeight(QFont::Bold);
+    for (int i = 1; i <= 2000; ++i) {
+        cursor.insertText(QStringLiteral("#%1\tHalsschild quer ").arg(i));
+        cursor.insertText(QStringLiteral("...Nebria"), fett);
+        cursor.insertText(QStringLiteral("\n"), QTextCharFormat());
+    }
+    const QByteArray ganz = rtf::schreiben(dokument);
+    qint64 zuletzt = -1;
+    int schritte = 0;
+    const std::optional<QByteArray> mit = rtf::schreiben(dokument, [&](qint64 erledigt, qint64 gesamt) {
+        EXPECT_GT(erledigt, zuletzt);
+        EXPECT_LE(erledigt, gesamt);
+        zuletzt = erledigt;
+        ++schritte;
+        return true;
+    });
+    ASSERT_TRUE(mit.has_value());
+    EXPECT_EQ(*mit, ganz);
+    EXPECT_GT(schritte, 2);
+    EXPECT_FALSE(rtf::schreiben(dokument, [](qint64, qint64) { return false; }).has_value());
+}
