@@ -11,8 +11,6 @@
 
 #include <QMdiSubWindow>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyleOptionTitleBar>
 #include <QTest>
 
 #include <tuple>
@@ -64,16 +62,7 @@ protected:
     {
         auto* rahmen = qobject_cast<QMdiSubWindow*>(buch.parentWidget());
         ASSERT_NE(rahmen, nullptr);
-        QStyleOptionTitleBar option;
-        option.initFrom(rahmen);
-        option.subControls = QStyle::SC_All;
-        option.titleBarFlags = rahmen->windowFlags();
-        option.titleBarState = rahmen->windowState();
-        option.text = rahmen->windowTitle();
-        option.rect = QRect(0, 0, rahmen->width(),
-                            rahmen->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, rahmen));
-        const QRect knopf = rahmen->style()->subControlRect(QStyle::CC_TitleBar, &option,
-                                                           QStyle::SC_TitleBarCloseButton, rahmen);
+        const QRect knopf = Programmlauf::schliessknopf(rahmen);
         ASSERT_FALSE(knopf.isEmpty()) << "the key window has no close button";
         // The frame knows which of its buttons is under the pointer only
         // once the pointer moved there.

@@ -15,8 +15,6 @@
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyleOptionTitleBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -82,16 +80,7 @@ protected:
     {
         auto* rahmen = qobject_cast<QMdiSubWindow*>(fenster.parentWidget());
         ASSERT_NE(rahmen, nullptr);
-        QStyleOptionTitleBar option;
-        option.initFrom(rahmen);
-        option.subControls = QStyle::SC_All;
-        option.titleBarFlags = rahmen->windowFlags();
-        option.titleBarState = rahmen->windowState();
-        option.rect = QRect(0, 0, rahmen->width(),
-                            rahmen->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, rahmen));
-        const QPoint knopf = rahmen->style()
-                                 ->subControlRect(QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarCloseButton, rahmen)
-                                 .center();
+        const QPoint knopf = Programmlauf::schliessknopf(rahmen).center();
         QTest::mouseMove(rahmen, knopf);
         Programmlauf::klicken(rahmen, knopf);
     }

@@ -19,8 +19,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QStyle>
-#include <QStyleOptionTitleBar>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
@@ -231,16 +229,7 @@ TEST_P(FehlenderSchluessel, SeinFensterSchliesstWaehrendEsEntsteht)
         beobachter->deleteLater();
         auto* rahmen = qobject_cast<QMdiSubWindow*>(neu->parentWidget());
         ASSERT_NE(rahmen, nullptr);
-        QStyleOptionTitleBar option;
-        option.initFrom(rahmen);
-        option.subControls = QStyle::SC_All;
-        option.titleBarFlags = rahmen->windowFlags();
-        option.titleBarState = rahmen->windowState();
-        option.rect = QRect(0, 0, rahmen->width(),
-                            rahmen->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, rahmen));
-        const QPoint knopf = rahmen->style()
-                                 ->subControlRect(QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarCloseButton, rahmen)
-                                 .center();
+        const QPoint knopf = Programmlauf::schliessknopf(rahmen).center();
         QTest::mouseMove(rahmen, knopf);
         QTest::mouseClick(rahmen, Qt::LeftButton, {}, knopf);
     });

@@ -15,8 +15,6 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyleOptionTitleBar>
 #include <QTabBar>
 #include <QTextEdit>
 #include <QTest>
@@ -58,13 +56,7 @@ public:
         auto* rahmen = qobject_cast<QMdiSubWindow*>(buch->parentWidget());
         if (!rahmen)
             return;
-        QStyleOptionTitleBar option;
-        option.initFrom(rahmen);
-        option.subControls = QStyle::SC_All;
-        option.titleBarFlags = rahmen->windowFlags();
-        option.titleBarState = rahmen->windowState();
-        option.rect = QRect(0, 0, rahmen->width(), rahmen->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, rahmen));
-        const QPoint knopf = rahmen->style()->subControlRect(QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarCloseButton, rahmen).center();
+        const QPoint knopf = Programmlauf::schliessknopf(rahmen).center();
         QTest::mouseMove(rahmen, knopf);
         QTest::mouseClick(rahmen, Qt::LeftButton, {}, knopf);
     }

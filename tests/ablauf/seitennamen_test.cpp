@@ -22,8 +22,6 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QStyle>
-#include <QStyleOptionTitleBar>
 #include <QTest>
 
 #include <tuple>
@@ -232,15 +230,7 @@ protected:
     {
         auto* rahmen = qobject_cast<QMdiSubWindow*>(buch->parentWidget());
         ASSERT_NE(rahmen, nullptr);
-        QStyleOptionTitleBar option;
-        option.initFrom(rahmen);
-        option.subControls = QStyle::SC_All;
-        option.titleBarFlags = rahmen->windowFlags();
-        option.titleBarState = rahmen->windowState();
-        option.text = rahmen->windowTitle();
-        option.rect = QRect(0, 0, rahmen->width(), rahmen->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, rahmen));
-        const QRect knopf =
-            rahmen->style()->subControlRect(QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarCloseButton, rahmen);
+        const QRect knopf = Programmlauf::schliessknopf(rahmen);
         ASSERT_FALSE(knopf.isEmpty());
         dialoge->meldung(wort("Änderungen des textes speichern in carabus.txt?", "Save changes of text in carabus.txt?"),
                          Dialoge::Antwort::Nein);

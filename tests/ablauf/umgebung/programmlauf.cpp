@@ -15,10 +15,13 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QTest>
 #include <QTextEdit>
 #include <QThread>
@@ -470,6 +473,18 @@ void Programmlauf::aktivieren(QWidget* ziel)
     fenster->activateWindow();
     const QPointer<QWidget> w = fenster;
     warten([w] { return !w || w == QApplication::activeWindow(); }, 2000);
+}
+
+QRect Programmlauf::schliessknopf(QMdiSubWindow* rahmen)
+{
+    QStyleOptionTitleBar option;
+    option.initFrom(rahmen);
+    option.subControls = QStyle::SC_All;
+    option.titleBarFlags = rahmen->windowFlags();
+    option.titleBarState = rahmen->windowState();
+    option.text = rahmen->windowTitle();
+    option.rect = QRect(0, 0, rahmen->width(), rahmen->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, rahmen));
+    return rahmen->style()->subControlRect(QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarCloseButton, rahmen);
 }
 
 void Programmlauf::klicken(QWidget* ziel, QPoint stelle, Qt::MouseButton knopf, Qt::KeyboardModifiers umschalt)

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <gtest/gtest.h>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -25,6 +26,8 @@ class QTimer;
 class QWidget;
 
 #include <ostream>
+
+class QMdiSubWindow;
 
 // Texts in the test's messages as the reader reads them.
 void PrintTo(const QString& text, std::ostream* aus);
@@ -149,6 +152,9 @@ public:
     static void klicken(QWidget* ziel, QPoint stelle = QPoint(), Qt::MouseButton knopf = Qt::LeftButton,
                         Qt::KeyboardModifiers umschalt = Qt::NoModifier);
     static void doppelklicken(QWidget* ziel, QPoint stelle);
+    // Where the close button stands in the title bar of `rahmen`, a frame
+    // inside the main window's area (in its own coordinates).
+    static QRect schliessknopf(QMdiSubWindow* rahmen);
     static void aktivieren(QWidget* ziel);
     static void klicken(QAbstractButton* knopf);
     // A click into the display of `buch` inside the first (or `n`-th) run of

@@ -19,8 +19,6 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScrollBar>
-#include <QStyle>
-#include <QStyleOptionTitleBar>
 #include <QTabBar>
 #include <QTest>
 #include <QTextBlock>
@@ -138,14 +136,7 @@ void klickAufStelle(QTextEdit* box, int stelle, Qt::MouseButton knopf, bool dopp
 // The close button in the title bar of an MDI child.
 QPoint schliessknopf(QMdiSubWindow* rahmen)
 {
-    QStyleOptionTitleBar option;
-    option.initFrom(rahmen);
-    option.subControls = QStyle::SC_All;
-    option.titleBarFlags = rahmen->windowFlags();
-    option.titleBarState = rahmen->windowState();
-    option.text = rahmen->windowTitle();
-    option.rect = QRect(0, 0, rahmen->width(), rahmen->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, rahmen));
-    return rahmen->style()->subControlRect(QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarCloseButton, rahmen).center();
+    return Programmlauf::schliessknopf(rahmen).center();
 }
 
 const std::map<QString, int> kGewichte{
