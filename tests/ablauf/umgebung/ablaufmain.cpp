@@ -34,7 +34,11 @@ bool hatArgument(int argc, char** argv, const char* anfang)
 // program itself lists them.
 std::vector<std::string> ausgewaehlteTests(int argc, char** argv)
 {
-    std::string befehl = "'" + std::string(argv[0]) + "' --gtest_list_tests";
+    // Appended piece by piece: GCC 12 at -O3 takes "'" + std::string(...) for
+    // an overlapping copy and fails the build under -Werror.
+    std::string befehl = "'";
+    befehl += argv[0];
+    befehl += "' --gtest_list_tests";
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (arg.rfind("--gtest_filter=", 0) != 0 && arg.rfind("--gtest_also_run_disabled_tests", 0) != 0)
