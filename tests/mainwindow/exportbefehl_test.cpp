@@ -1,6 +1,7 @@
 // The key window's export command in a real frame window: the export dialog
 // opens beside the key windows, which stay usable.
 #include "mainwindow/verweise_hilfen.h"
+#include "publish/exportdialog.h"
 #include "publish/frmexport.h"
 #include "publish/nurtextlauf.h"
 #include "settings/ini.h"
@@ -10,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFrame>
+#include <QScopeGuard>
 #include <QScreen>
 
 namespace {
@@ -90,6 +92,13 @@ TEST_F(ExportbefehlImRahmen, HochladenOhneServerprofilOeffnetDenDialog)
     // dialog where they are entered. Without a host it could not be chosen.
     const QString ftp = QStringLiteral("ftp") + Einstellungen.Bearbeiter;
     ASSERT_TRUE(Ini_schreiben(ftp, QStringLiteral("hostname"), QString()));
+    // The settings file and the chosen server profile outlive the test: a
+    // server left in them would make later tests of this program ask for
+    // its password.
+    const auto ohneServer = qScopeGuard([&] {
+        EXPECT_TRUE(Ini_schreiben(ftp, QStringLiteral("hostname"), QString()));
+        Set_FTP();
+    });
     const int ohne = oeffnen(datei(QStringLiteral("carab/ascii/amara.txt"), kHeide));
     ASSERT_TRUE(fenster(ohne));
     EXPECT_FALSE(fenster(ohne)->mnuExport_1()->isEnabled());
