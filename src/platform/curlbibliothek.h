@@ -16,11 +16,22 @@ struct Curl
     decltype(&::curl_easy_strerror) easy_strerror = nullptr;
     decltype(&::curl_slist_append) slist_append = nullptr;
     decltype(&::curl_slist_free_all) slist_free_all = nullptr;
+    decltype(&::curl_multi_init) multi_init = nullptr;
+    decltype(&::curl_multi_add_handle) multi_add_handle = nullptr;
+    decltype(&::curl_multi_remove_handle) multi_remove_handle = nullptr;
+    decltype(&::curl_multi_perform) multi_perform = nullptr;
+    decltype(&::curl_multi_fdset) multi_fdset = nullptr;
+    decltype(&::curl_multi_timeout) multi_timeout = nullptr;
+    decltype(&::curl_multi_poll) multi_poll = nullptr;
+    decltype(&::curl_multi_info_read) multi_info_read = nullptr;
+    decltype(&::curl_multi_cleanup) multi_cleanup = nullptr;
 
     bool da() const
     {
         return global_init && easy_init && easy_setopt && easy_perform && easy_getinfo && easy_cleanup
-            && easy_strerror && slist_append && slist_free_all;
+            && easy_strerror && slist_append && slist_free_all && multi_init && multi_add_handle
+            && multi_remove_handle && multi_perform && multi_fdset && multi_timeout && multi_poll
+            && multi_info_read && multi_cleanup;
     }
 };
 

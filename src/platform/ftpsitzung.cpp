@@ -11,6 +11,7 @@
 #include <QUrl>
 
 #include <poll.h>
+#include <sys/select.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -31,6 +32,7 @@ struct Auftrag
 {
     QByteArray adresse;
     QList<QByteArray> befehle;       // sent after the login, before the folder is entered
+    QList<QByteArray> danach;        // sent once the transfer has ended well
     QByteArray anfrage;              // replaces LIST for a folder listing ("MLSD")
     QByteArray* empfang = nullptr;   // a listing comes here; none: no transfer
     QFile* quelle = nullptr;         // an upload reads here
@@ -102,6 +104,50 @@ QByteArray nachlesen(int socket, int ms)
         gelesen.append(puffer, static_cast<qsizetype>(n));
     }
     return fehlerzeile(gelesen);
+}
+
+// Runs one transfer of the session's handle. The session's connection is
+// kept by `mehrfach` from one call to the next. libcurl's own loop waits up to
+// a second whenever it has no socket to wait on; between a passive-mode reply
+// read early and the start of the data connection it has none, and a loop
+// of that kind would cost a second per file now and then. This loop goes on
+// at once in that case.
+CURLcode durchfuehren(const Curl* c, CURLM* mehrfach, CURL* h)
+{
+    if (c->multi_add_handle(mehrfach, h) != CURLM_OK)
+        return CURLE_FAILED_INIT;
+    CURLcode code = CURLE_FAILED_INIT;
+    for (;;) {
+        int laufend = 0;
+        if (c->multi_perform(mehrfach, &laufend) != CURLM_OK)
+            break;
+        int uebrig = 0;
+        bool fertig = false;
+        while (CURLMsg* nachricht = c->multi_info_read(mehrfach, &uebrig)) {
+            if (nachricht->msg == CURLMSG_DONE && nachricht->easy_handle == h) {
+                code = nachricht->data.result;
+                fertig = true;
+            }
+        }
+        if (fertig || laufend == 0)
+            break;
+        fd_set lesen, schreiben, fehler;
+        FD_ZERO(&lesen);
+        FD_ZERO(&schreiben);
+        FD_ZERO(&fehler);
+        int hoechster = -1;
+        long frist = -1;
+        if (c->multi_fdset(mehrfach, &lesen, &schreiben, &fehler, &hoechster) != CURLM_OK
+            || c->multi_timeout(mehrfach, &frist) != CURLM_OK)
+            break;
+        // No socket to wait on: a step of libcurl's own is due (or a socket
+        // lies beyond what fd_set holds); one millisecond, then on.
+        const long warten = hoechster < 0 ? 1 : frist < 0 || frist > 1000 ? 1000 : frist;
+        if (c->multi_poll(mehrfach, nullptr, 0, static_cast<int>(warten), nullptr) != CURLM_OK)
+            break;
+    }
+    c->multi_remove_handle(mehrfach, h);
+    return code;
 }
 
 // One element of DER: where its content begins and how long it is.
@@ -228,6 +274,7 @@ struct FtpSitzung::Daten
 
     const Curl* c = nullptr;
     CURL* handle = nullptr;
+    CURLM* mehrfach = nullptr;   // holds the connection between calls
     QByteArray basis;        // "ftp://host:port"
     QByteArray passwort;
     QString antwort = QStringLiteral("Ok");
@@ -347,13 +394,18 @@ struct FtpSitzung::Daten
             return false;
         if (!handle || angehalten) {
             antwort = abgebrochen || angehalten ? Text::tr("Abgebrochen") : Text::tr("Keine Verbindung");
+            letzterCode = CURLE_ABORTED_BY_CALLBACK;
             return false;
         }
         curl_slist* befehle = nullptr;
         for (const QByteArray& befehl : auftrag.befehle)
             befehle = c->slist_append(befehle, befehl.constData());
+        curl_slist* danach = nullptr;
+        for (const QByteArray& befehl : auftrag.danach)
+            danach = c->slist_append(danach, befehl.constData());
         c->easy_setopt(handle, CURLOPT_URL, auftrag.adresse.constData());
         c->easy_setopt(handle, CURLOPT_QUOTE, befehle);
+        c->easy_setopt(handle, CURLOPT_POSTQUOTE, danach);
         c->easy_setopt(handle, CURLOPT_CUSTOMREQUEST, auftrag.anfrage.isEmpty() ? nullptr : auftrag.anfrage.constData());
         c->easy_setopt(handle, CURLOPT_NOBODY, auftrag.empfang || auftrag.quelle ? 0L : 1L);
         c->easy_setopt(handle, CURLOPT_WRITEFUNCTION, auftrag.empfang ? &empfangen : &verwerfen);
@@ -377,8 +429,8 @@ struct FtpSitzung::Daten
             steuerSocket = aktiv;
         arbeit = std::make_shared<Arbeit>();
         beschaeftigtSetzen(true);
-        Uebertragung::imHintergrund([a = arbeit, c = c, h = handle] {
-            const CURLcode code = c->easy_perform(h);
+        Uebertragung::imHintergrund([a = arbeit, c = c, m = mehrfach, h = handle] {
+            const CURLcode code = durchfuehren(c, m, h);
             const std::lock_guard<std::mutex> halten(a->sperre);
             a->code = code;
             a->fertig = true;
@@ -390,9 +442,12 @@ struct FtpSitzung::Daten
         letzterCode = code;
         // The session may have been ended during the wait; its connection
         // is gone then.
-        if (handle)
+        if (handle) {
             c->easy_setopt(handle, CURLOPT_QUOTE, nullptr);
+            c->easy_setopt(handle, CURLOPT_POSTQUOTE, nullptr);
+        }
         c->slist_free_all(befehle);
+        c->slist_free_all(danach);
         antwortSetzen(code);
         beschaeftigtSetzen(false);
         return code == CURLE_OK && handle;
@@ -477,7 +532,9 @@ bool FtpSitzung::Daten::verbinden(const FtpZugang& zugang)
     zertifikat = {};
     c = curlLaden();
     handle = c ? c->easy_init() : nullptr;
-    if (!handle) {
+    mehrfach = c ? c->multi_init() : nullptr;
+    if (!handle || !mehrfach) {
+        trennen();
         antwort = Text::tr("Übertragung nicht möglich: %1").arg(zugang.host);
         return false;
     }
@@ -576,20 +633,25 @@ void FtpSitzung::Daten::trennen()
         arbeit->erledigt.wait(warten, [a = arbeit.get()] { return a->fertig; });
     }
     CURL* h = std::exchange(handle, nullptr);
+    CURLM* m = std::exchange(mehrfach, nullptr);
     passwort.fill(0);
     passwort.clear();
-    if (!h)
-        return;
-    if (abgebrochen) {
+    const auto aufraeumen = [c = c, h, m] {
+        if (h)
+            c->easy_cleanup(h);
+        if (m)
+            c->multi_cleanup(m);
+    };
+    if (!h || abgebrochen) {
         // A cancelled transfer has closed its connection: nothing waits for the server.
-        c->easy_cleanup(h);
+        aufraeumen();
         return;
     }
     // Logging off waits for the server's reply.
     const bool schonBeschaeftigt = beschaeftigt;
     if (!schonBeschaeftigt)
         beschaeftigtSetzen(true);
-    Uebertragung::imHintergrund([c = c, h] { c->easy_cleanup(h); });
+    Uebertragung::imHintergrund(aufraeumen);
     if (!schonBeschaeftigt)
         beschaeftigtSetzen(false);
 }
@@ -812,6 +874,44 @@ bool FtpSitzung::hochladen(const QStringList& ordner, const QString& lokalerPfad
     auftrag.quelle = &datei;
     auftrag.text = text;
     return d->ausfuehren(auftrag);
+}
+
+bool FtpSitzung::ablegen(const QStringList& ordner, const QString& lokalerPfad, const QString& teilname,
+                         const QString& name, bool text)
+{
+    const std::shared_ptr<Daten> d = m_d;
+    if (!namenErlaubt(ordner + QStringList{teilname, name})) {
+        d->antwort = Text::tr("Unzulässiger Name");
+        return false;
+    }
+    QFile datei(lokalerPfad);
+    if (!datei.open(QIODevice::ReadOnly)) {
+        d->antwort = Text::tr("Datei %1 kann nicht gelesen werden").arg(lokalerPfad);
+        return false;
+    }
+    const QByteArray pfad = Daten::ordnerPfad(ordner);
+    const QByteArray teil = pfad + teilname.toUtf8();
+    const QList<QByteArray> umbenennen{"RNFR " + teil, "RNTO " + pfad + name.toUtf8()};
+    // The rename follows the transfer on the same connection, in the same
+    // call: a file costs one wait for the server, not two.
+    Auftrag auftrag;
+    auftrag.adresse = d->ordnerAdresse(ordner) + QUrl::toPercentEncoding(teilname);
+    auftrag.quelle = &datei;
+    auftrag.text = text;
+    auftrag.danach = umbenennen;
+    if (d->ausfuehren(auftrag))
+        return true;
+    // Only a failed rename leaves the file whole under the temporary name
+    // (libcurl tells a refused command after the transfer by its own code).
+    // Some servers do not rename over an existing file: that file goes first.
+    if (d->letzterCode == CURLE_QUOTE_ERROR && d->befehl(QList<QByteArray>{"*DELE " + pfad + name.toUtf8()} + umbenennen))
+        return true;
+    // What arrived stays under no name the site uses; the reason of the
+    // failure is what the caller is told. A cancelled session asks nothing more.
+    const QString grund = d->antwort;
+    d->befehl({"*DELE " + teil});
+    d->antwort = grund;
+    return false;
 }
 
 std::optional<QByteArray> FtpSitzung::holen(const QStringList& ordner, const QString& name, bool text)

@@ -131,6 +131,14 @@ public:
     // ASCII mode, otherwise byte for byte.
     bool hochladen(const QStringList& ordner, const QString& lokalerPfad, const QString& name, bool text);
 
+    // Sends a local file into `ordner` as `teilname` and, once it has
+    // arrived whole, renames it to `name`, over a file of that name; true
+    // only when the file stands under `name`. On failure what arrived under
+    // `teilname` is deleted while the server still answers, and Antwort()
+    // tells why the file did not arrive or could not be renamed.
+    bool ablegen(const QStringList& ordner, const QString& lokalerPfad, const QString& teilname, const QString& name,
+                 bool text);
+
     // The whole file `name` of `ordner`; no value when it cannot be fetched.
     std::optional<QByteArray> holen(const QStringList& ordner, const QString& name, bool text);
 

@@ -249,8 +249,8 @@ struct Hintergrundarbeit
 };
 
 // The threads the work runs on stay for the next call: a publishing run
-// calls once or twice per file, and a thread of its own each time costs more
-// than the step on a near server. A call made while another waits gets a
+// calls once per file, and a thread of its own each time costs more than
+// the step on a near server. A call made while another waits gets a
 // thread of its own, so neither waits for the other.
 QThreadPool& arbeitsfaeden()
 {

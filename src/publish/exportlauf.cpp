@@ -760,21 +760,9 @@ public:
     // renamed over the target. A failed part does not stay behind.
     bool senden(const QStringList& teile, const QString& lokal, const QString& name)
     {
-        const QStringList ordner = basis + teile;
-        const QString teilname = name + QLatin1String(".tmp");
-        if (!s.hochladen(ordner, lokal, teilname, Als_Text_senden(name, ascii))) {
-            m_antwort = s.Antwort();
-            s.Datei_loeschen(ordner, teilname);
-            return false;
-        }
-        if (s.umbenennen(ordner, teilname, name))
-            return true;
-        // Some servers do not rename over an existing file.
-        s.Datei_loeschen(ordner, name);
-        if (s.umbenennen(ordner, teilname, name))
+        if (s.ablegen(basis + teile, lokal, name + QLatin1String(".tmp"), name, Als_Text_senden(name, ascii)))
             return true;
         m_antwort = s.Antwort();
-        s.Datei_loeschen(ordner, teilname);
         return false;
     }
 

@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -438,6 +439,97 @@ TEST(FtpVoll, AFullDiskIsNamedByTheServersReply)
         EXPECT_TRUE(s.Antwort().startsWith(QStringLiteral("552 No space left on device"))) << s.Antwort().toStdString();
         EXPECT_FALSE(QFile::exists(platte.pfad(QStringLiteral("x.bin"))));
     }
+}
+
+// A file goes under a temporary name and is renamed into place in the same
+// call: the name the site uses holds the old file or the whole new one, and
+// a failed rename is a failure, with the server's reason.
+TEST(FtpAblegen, TheNameHoldsTheWholeFileOrWhatItHeldBefore)
+{
+    FtpServer server(QStringLiteral("autor"), "pw");
+    ASSERT_TRUE(server.laeuft());
+    const QDir wurzel(server.wurzel());
+    ASSERT_TRUE(wurzel.mkpath(QStringLiteral("basis/ordner.htm/innen")));
+    QFile alt(wurzel.filePath(QStringLiteral("basis/alt.htm")));
+    ASSERT_TRUE(alt.open(QIODevice::WriteOnly) && alt.write("alt") == 3);
+    alt.close();
+    QTemporaryDir lokal;
+    const QString datei = bytedatei(lokal, QStringLiteral("neu.bin"), 70000);
+    FtpSitzung s;
+    ASSERT_TRUE(s.verbinden(FtpZugang{server.host(), QStringLiteral("autor"), "pw", true, QString()}));
+
+    struct Fall
+    {
+        QStringList ordner;
+        QString name;
+        bool ok;
+        QString antwortBeginn;
+    };
+    const QList<Fall> faelle = {
+        {{QStringLiteral("basis")}, QStringLiteral("neu.htm"), true, QStringLiteral("Ok")},
+        {{QStringLiteral("basis")}, QStringLiteral("alt.htm"), true, QStringLiteral("Ok")},
+        // The rename fails: a folder holds the name.
+        {{QStringLiteral("basis")}, QStringLiteral("ordner.htm"), false, QStringLiteral("550")},
+        // The transfer fails: no such folder.
+        {{QStringLiteral("fehlt")}, QStringLiteral("x.htm"), false, QString()},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name.toStdString());
+        const QString teil = f.name + QStringLiteral(".tmp");
+        EXPECT_EQ(s.ablegen(f.ordner, datei, teil, f.name, false), f.ok);
+        EXPECT_TRUE(s.Antwort().startsWith(f.antwortBeginn)) << s.Antwort().toStdString();
+        if (!f.ok) {
+            EXPECT_NE(s.Antwort(), QStringLiteral("Ok"));
+        }
+        const QString ziel = wurzel.filePath(f.ordner.join(QLatin1Char('/')) + QLatin1Char('/') + f.name);
+        if (f.ok) {
+            EXPECT_EQ(inhalt(ziel), inhalt(datei));
+        }
+        EXPECT_FALSE(QFile::exists(wurzel.filePath(f.ordner.join(QLatin1Char('/')) + QLatin1Char('/') + teil)));
+    }
+    EXPECT_TRUE(QDir(wurzel.filePath(QStringLiteral("basis/ordner.htm/innen"))).exists());
+}
+
+// The export dialog's Cancel (abbrechen) during a transfer: the name the
+// site uses keeps the old file, and after fortsetzen() the file goes whole.
+TEST(FtpAblegen, ACancelledTransferLeavesTheOldFileUnderItsName)
+{
+    FtpServer server(QStringLiteral("autor"), "pw");
+    ASSERT_TRUE(server.laeuft());
+    const QDir wurzel(server.wurzel());
+    QFile alt(wurzel.filePath(QStringLiteral("seite.htm")));
+    ASSERT_TRUE(alt.open(QIODevice::WriteOnly) && alt.write("alt") == 3);
+    alt.close();
+    QTemporaryDir lokal;
+    // Large enough that the transfer lasts well beyond a timer's step.
+    const QString datei = lokal.filePath(QStringLiteral("gross.bin"));
+    QFile gross(datei);
+    ASSERT_TRUE(gross.open(QIODevice::WriteOnly) && gross.resize(512LL * 1024 * 1024));
+    gross.close();
+    FtpSitzung s;
+    ASSERT_TRUE(s.verbinden(FtpZugang{server.host(), QStringLiteral("autor"), "pw", true, QString()}));
+
+    // Cancelled once part of the file has arrived.
+    QTimer takt;
+    takt.setInterval(2);
+    QObject::connect(&takt, &QTimer::timeout, [&] {
+        if (QFileInfo(wurzel.filePath(QStringLiteral("seite.htm.tmp"))).size() > 0) {
+            takt.stop();
+            s.abbrechen();
+        }
+    });
+    takt.start();
+    EXPECT_FALSE(s.ablegen({}, datei, QStringLiteral("seite.htm.tmp"), QStringLiteral("seite.htm"), false));
+    EXPECT_FALSE(takt.isActive()) << "the transfer ended before it could be cancelled";
+    EXPECT_EQ(s.Antwort(), QStringLiteral("Abgebrochen"));
+    EXPECT_EQ(inhalt(wurzel.filePath(QStringLiteral("seite.htm"))), QByteArray("alt"));
+
+    s.fortsetzen();
+    const QString klein = bytedatei(lokal, QStringLiteral("klein.bin"), 1000);
+    EXPECT_TRUE(s.ablegen({}, klein, QStringLiteral("seite.htm.tmp"), QStringLiteral("seite.htm"), false))
+        << s.Antwort().toStdString();
+    EXPECT_EQ(inhalt(wurzel.filePath(QStringLiteral("seite.htm"))), inhalt(klein));
+    EXPECT_FALSE(QFile::exists(wurzel.filePath(QStringLiteral("seite.htm.tmp"))));
 }
 
 // Cancel (Uebertragung::abbrechen, the Cancel of a wait) ends a login that

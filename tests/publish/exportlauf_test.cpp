@@ -450,6 +450,33 @@ TEST_F(Hochladen_auf_Server, AFolderThatCannotBeMadeIsReportedAndTheRestGoes)
         EXPECT_FALSE(datei.endsWith(".tmp")) << datei.toStdString();
 }
 
+TEST_F(Hochladen_auf_Server, AFileThatCannotBeRenamedIntoPlaceIsAnErrorAndNotRecorded)
+{
+    // A folder on the server holds the page's name: the page arrives but
+    // cannot take its name.
+    ASSERT_TRUE(QDir().mkpath(aufServer("carab/texte/key.htm/innen")));
+    Uploadprotokoll protokoll(m_server.host(), "basis", "autor");
+    Laufergebnis ergebnis = senden(&protokoll);
+    EXPECT_EQ(ergebnis.ende, Laufergebnis::Ende::Fehler);
+    ASSERT_EQ(ergebnis.fehler.size(), 1);
+    EXPECT_TRUE(ergebnis.fehler.first().startsWith("carab/texte/key.htm: 550")) << ergebnis.fehler.first().toStdString();
+    EXPECT_EQ(ergebnis.gesendet, 7);
+    EXPECT_TRUE(ergebnis.seiten.isEmpty());
+    EXPECT_TRUE(QDir(aufServer("carab/texte/key.htm/innen")).exists());
+    for (const QString& datei : baum(m_server.wurzel()))
+        EXPECT_FALSE(datei.endsWith(".tmp")) << datei.toStdString();
+    ASSERT_TRUE(protokoll.speichern());
+
+    // The next run tries the page again, and only the page.
+    ASSERT_TRUE(QDir(aufServer("carab/texte/key.htm")).removeRecursively());
+    Uploadprotokoll wieder(m_server.host(), "basis", "autor");
+    ergebnis = senden(&wieder);
+    EXPECT_EQ(ergebnis.ende, Laufergebnis::Ende::Fertig) << ergebnis.fehler.join('\n').toStdString();
+    EXPECT_EQ(ergebnis.gesendet, 1);
+    EXPECT_EQ(ergebnis.seiten, QStringList{"key.htm"});
+    EXPECT_EQ(lesen(aufServer("carab/texte/key.htm")), QByteArray("<html>key</html>"));
+}
+
 class Karten : public ::testing::Test
 {
 protected:
