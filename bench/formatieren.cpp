@@ -273,6 +273,7 @@ void BM_FormatierenImRahmenGegenBoden(benchmark::State& state)
         QTextEdit* anzeige = buch->r_text().anzeige();
         // The final document, as the command leaves it.
         aktion->trigger();
+        ganzLayouten(*anzeige->document());
         QApplication::processEvents();
         const QList<Absatz> absaetze = absaetzeVon(*anzeige->document());
         QTextEdit boden;
