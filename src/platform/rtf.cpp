@@ -602,7 +602,9 @@ void Leser::ausgeben(QChar ch)
         ch = QChar::ReplacementCharacter;
     absaetzeAusgeben(m_offen.size());
     const Zeichen& z = oben().z;
-    if (!m_puffer.isEmpty() && !(z == m_pufferZ))
+    // Runs the change on the way makes alike go in as one: after a plain
+    // format over a coloured text, a paragraph is mostly one run.
+    if (!m_puffer.isEmpty() && !(z == m_pufferZ) && !(m_angleichung && format(z) == format(m_pufferZ)))
         laufAusgeben();
     if (m_puffer.isEmpty())
         m_pufferZ = z;
