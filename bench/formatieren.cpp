@@ -21,7 +21,8 @@
 // the same final paragraphs and formatted fragments built in one edit into a
 // bare shown QTextEdit of the display's size and laid out to its end. Both
 // are the main thread's CPU time; Rahmen_durch_Boden, the ratio of their
-// medians, may be at most 1.3 on a quiet machine and 1.5 on a busy one.
+// medians, may be at most 1.3 on a quiet machine and 1.5 on a busy one
+// (Grenze, the bound that applied).
 
 #include "ereignisluecke.h"
 #include "formatierfenster.h"
@@ -58,8 +59,10 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <ctime>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -312,6 +315,13 @@ void BM_FormatierenImRahmenGegenBoden(benchmark::State& state)
         state.counters["Rahmen_ms"] = median(rahmen);
         state.counters["Boden_ms"] = median(bodenMs);
         state.counters["Rahmen_durch_Boden"] = median(rahmen) / median(bodenMs);
+        // A machine whose load stays under half its cores counts as quiet.
+        double last = 0;
+        const bool ruhig = getloadavg(&last, 1) == 1 && last < std::thread::hardware_concurrency() / 2.0;
+        const double grenze = ruhig ? 1.3 : 1.5;
+        state.counters["Grenze"] = grenze;
+        if (median(rahmen) / median(bodenMs) > grenze)
+            state.SkipWithError("formatting in the frame costs more than its bound times Qt's fill");
     }
     g_mdi->mdiBereich()->closeAllSubWindows();
     QApplication::processEvents();
