@@ -12,26 +12,57 @@
 // (ereignisluecke.h); a long run lets them run as it goes. Qt's own layout
 // of the display that follows, one stretch of its own, is Layout_ms. BM_Blockformatieren
 // formats one lead block of a large formatted key.
+//
+// BM_FormatierenImRahmenGegenBoden runs "§Neu &Formatieren" as the user does:
+// a generated key in a group folder that holds a few hundred other keys, its
+// figures (one small JPEG each) gathered into its open album, opened in a
+// shown frame as running text, and the command from the key window's menu,
+// its display then laid out to its end. Turn about with it runs the floor:
+// the same final paragraphs and formatted fragments built in one edit into a
+// bare shown QTextEdit of the display's size and laid out to its end. Both
+// are the main thread's CPU time; Rahmen_durch_Boden, the ratio of their
+// medians, may be at most 1.3 on a quiet machine and 1.5 on a busy one
+// (Grenze, the bound that applied).
 
 #include "ereignisluecke.h"
 #include "formatierfenster.h"
+#include "keinedialoge.h"
+#include "rahmenlauf.h"
 #include "schluesselgenerator.h"
 
 #include "formatter/formatieren.h"
 #include "formatter/formatierlauf.h"
+#include "platform/cp1252.h"
 #include "platform/richbox.h"
+#include "settings/laden.h"
+#include "shared/albumtabelle.h"
+#include "shared/einstellungen.h"
+#include "shared/gruppentabelle.h"
+#include "shared/symboltabelle.h"
 #include "shared/texttabelle.h"
+#include "textwindow/frmbook.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QMdiArea>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextEdit>
+#include <QToolButton>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <ctime>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -122,39 +153,180 @@ struct Absatz
     QList<QPair<QString, QTextCharFormat>> stuecke;
 };
 
-void BM_Boden(benchmark::State& state)
+QList<Absatz> absaetzeVon(const QTextDocument& dokument)
 {
-    Fenster fenster(false);
-    fenster.anzeige().setText(Schluesselgenerator::erzeugen(int(state.range(0))));
-    Formatieren(fenster, QStringLiteral("neu"));
     QList<Absatz> absaetze;
-    for (QTextBlock b = fenster.anzeige().dokument()->begin(); b.isValid(); b = b.next()) {
+    for (QTextBlock b = dokument.begin(); b.isValid(); b = b.next()) {
         Absatz a{b.blockFormat(), b.charFormat(), {}};
         for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it)
             a.stuecke.append({it.fragment().text(), it.fragment().charFormat()});
         absaetze.append(a);
     }
+    return absaetze;
+}
+
+// The floor's work: the paragraphs built into `dokument` in one edit.
+void aufbauen(QTextDocument& dokument, const QList<Absatz>& absaetze)
+{
+    QTextCursor cursor(&dokument);
+    cursor.beginEditBlock();
+    for (qsizetype i = 0; i < absaetze.size(); ++i) {
+        if (i == 0) {
+            cursor.setBlockFormat(absaetze[i].format);
+            cursor.setBlockCharFormat(absaetze[i].marke);
+        } else {
+            cursor.insertBlock(absaetze[i].format, absaetze[i].marke);
+        }
+        for (const auto& [text, format] : absaetze[i].stuecke)
+            cursor.insertText(text, format);
+    }
+    cursor.endEditBlock();
+}
+
+void BM_Boden(benchmark::State& state)
+{
+    Fenster fenster(false);
+    fenster.anzeige().setText(Schluesselgenerator::erzeugen(int(state.range(0))));
+    Formatieren(fenster, QStringLiteral("neu"));
+    const QList<Absatz> absaetze = absaetzeVon(*fenster.anzeige().dokument());
     for (auto _ : state) {
         QTextDocument dokument;
         dokument.setUndoRedoEnabled(false);
         dokument.setTextWidth(fenster.anzeigebreite());
-        QTextCursor cursor(&dokument);
-        cursor.beginEditBlock();
-        for (qsizetype i = 0; i < absaetze.size(); ++i) {
-            if (i == 0) {
-                cursor.setBlockFormat(absaetze[i].format);
-                cursor.setBlockCharFormat(absaetze[i].marke);
-            } else {
-                cursor.insertBlock(absaetze[i].format, absaetze[i].marke);
-            }
-            for (const auto& [text, format] : absaetze[i].stuecke)
-                cursor.insertText(text, format);
-        }
-        cursor.endEditBlock();
+        aufbauen(dokument, absaetze);
         ganzLayouten(dokument);
         benchmark::DoNotOptimize(dokument.characterCount());
     }
     state.SetComplexityN(state.range(0));
+}
+
+std::unique_ptr<QTemporaryDir> g_ordner;
+frmMDI* g_mdi = nullptr;
+KeineDialoge g_dialoge;
+
+double cpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+double median(QList<double> werte)
+{
+    std::sort(werte.begin(), werte.end());
+    return werte.isEmpty() ? 0 : werte[werte.size() / 2];
+}
+
+QString gruppe(const QString& name)
+{
+    return g_ordner->path() + QStringLiteral("/bt/carab/") + name;
+}
+
+// The generated key with a picture for each of its figures, among
+// `andere` other keys of the group, opened in the frame as running text,
+// its figures gathered into its album. Null when that fails.
+frmBook* schluesselInGruppe(benchmark::State& state, int andere)
+{
+    Einstellungen.Stammverzeichnis = g_ordner->path() + QStringLiteral("/bt/");
+    Aktueller_Gruppeneintrag().Kurzform = QStringLiteral("carab");
+    for (const char* unter : {"bilder", "texte", "tabellen", "ascii"})
+        QDir().mkpath(gruppe(QLatin1String(unter)));
+    const QString text = Schluesselgenerator::erzeugen(int(state.range(0)));
+    QImage bild(8, 6, QImage::Format_RGB32);
+    bild.fill(Qt::darkGreen);
+    const QRegularExpression verweis(QStringLiteral("\\[(abb\\d+\\.jpg)\\]"));
+    int bilder = 0;
+    for (auto treffer = verweis.globalMatch(text); treffer.hasNext(); ++bilder) {
+        const QString datei = gruppe(QStringLiteral("bilder/") + treffer.next().captured(1));
+        if (!QFile::exists(datei) && !bild.save(datei, "JPG"))
+            std::abort();
+    }
+    const auto schreiben = [](const QString& pfad, const QByteArray& inhalt) {
+        QFile f(pfad);
+        if (!f.open(QIODevice::WriteOnly) || f.write(inhalt) < 0)
+            std::abort();
+    };
+    for (int i = 0; i < andere; ++i)
+        schreiben(gruppe(QStringLiteral("ascii/Art%1_schluessel.txt").arg(i, 3, 10, QLatin1Char('0'))),
+                  "#1 a ...b\r\n");
+    const QString pfad = gruppe(QStringLiteral("ascii/rahmen%1.txt").arg(state.range(0)));
+    schreiben(pfad, cp1252::kodieren(text));
+    if (!Bestimmungstabelle_oeffnen(*g_mdi, pfad, pfad.section(QLatin1Char('/'), -1)))
+        return nullptr;
+    auto* buch = qobject_cast<frmBook*>(Textfenster(Textanzahl()));
+    QApplication::processEvents();
+    g_mdi->Check1()->click();   // running text on
+    QApplication::processEvents();
+    const int album = buch ? buch->eintrag().Albumnummer : 0;
+    if (!buch || !buch->r_text().anzeige() || album < 1 || Albumtabelle::programm().Bildanzahl(album) != bilder)
+        return nullptr;
+    // The user reaches the menu once the display is laid out.
+    ganzLayouten(*buch->r_text().anzeige()->document());
+    state.counters["Abbildungen"] = bilder;
+    return buch;
+}
+
+void BM_FormatierenImRahmenGegenBoden(benchmark::State& state)
+{
+    frmBook* buch = schluesselInGruppe(state, 300);
+    QAction* aktion = buch ? buch->findChild<QAction*>(QStringLiteral("mnuFormat")) : nullptr;
+    if (!aktion) {
+        state.SkipWithError("the key and its album could not be opened");
+    } else {
+        QTextEdit* anzeige = buch->r_text().anzeige();
+        // The final document, as the command leaves it.
+        aktion->trigger();
+        ganzLayouten(*anzeige->document());
+        QApplication::processEvents();
+        const QList<Absatz> absaetze = absaetzeVon(*anzeige->document());
+        QTextEdit boden;
+        boden.setFont(anzeige->font());
+        boden.setLineWrapMode(anzeige->lineWrapMode());
+        boden.setLineWrapColumnOrWidth(anzeige->lineWrapColumnOrWidth());
+        boden.resize(anzeige->size());
+        boden.show();
+        QApplication::processEvents();
+        const int dialoge = g_dialoge.anzahl;
+        QList<double> rahmen, bodenMs;
+        // Each until its window has painted and the events the work left
+        // behind have run.
+        for (auto _ : state) {
+            double vorher = cpuMs();
+            aktion->trigger();
+            ganzLayouten(*anzeige->document());
+            QApplication::processEvents();
+            rahmen.append(cpuMs() - vorher);
+            vorher = cpuMs();
+            auto* dokument = new QTextDocument(&boden);
+            dokument->setDefaultFont(anzeige->document()->defaultFont());
+            dokument->setUndoRedoEnabled(false);
+            boden.setDocument(dokument);
+            aufbauen(*dokument, absaetze);
+            ganzLayouten(*dokument);
+            QApplication::processEvents();
+            bodenMs.append(cpuMs() - vorher);
+            state.PauseTiming();
+            boden.setDocument(nullptr);
+            delete dokument;
+            state.ResumeTiming();
+        }
+        if (g_dialoge.anzahl != dialoge)
+            state.SkipWithError("a dialog came up");
+        state.counters["Rahmen_ms"] = median(rahmen);
+        state.counters["Boden_ms"] = median(bodenMs);
+        state.counters["Rahmen_durch_Boden"] = median(rahmen) / median(bodenMs);
+        // A machine whose load stays under half its cores counts as quiet.
+        double last = 0;
+        const bool ruhig = getloadavg(&last, 1) == 1 && last < std::thread::hardware_concurrency() / 2.0;
+        const double grenze = ruhig ? 1.3 : 1.5;
+        state.counters["Grenze"] = grenze;
+        if (median(rahmen) / median(bodenMs) > grenze)
+            state.SkipWithError("formatting in the frame costs more than its bound times Qt's fill");
+    }
+    g_mdi->mdiBereich()->closeAllSubWindows();
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    g_mdi->Check1()->click();   // running text off again, with no window to act on
 }
 
 } // namespace
@@ -175,16 +347,11 @@ BENCHMARK(BM_Blockformatieren)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecon
 // A large key: the stretches without events.
 BENCHMARK(BM_FormatierenMitAnzeige)->Arg(20000)->Iterations(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Blockformatieren)->Arg(20000)->Iterations(2)->Unit(benchmark::kMillisecond);
+// The user's path: medians of 8 turns about.
+BENCHMARK(BM_FormatierenImRahmenGegenBoden)->Arg(5000)->Iterations(8)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    Symboltabelle_fuellen();
+    return Im_Rahmen_laufen(argc, argv, g_dialoge, g_ordner, g_mdi);
 }

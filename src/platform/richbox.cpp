@@ -89,7 +89,12 @@ QString RichBoxFehler::text() const
 class RichBox::Intern
 {
 public:
-    explicit Intern(const RichBox* box) : m_box(const_cast<RichBox*>(box)) { ++m_box->m_intern; }
+    // Whatever the box does to its document may change what a copy holds.
+    explicit Intern(const RichBox* box) : m_box(const_cast<RichBox*>(box))
+    {
+        ++m_box->m_intern;
+        m_box->abzugVergessen();
+    }
     ~Intern() { --m_box->m_intern; }
     Intern(const Intern&) = delete;
     Intern& operator=(const Intern&) = delete;
@@ -144,6 +149,8 @@ void RichBox::tauschen(RichBox& andere)
         return;
     m_dokument->disconnect(this);
     andere.m_dokument->disconnect(&andere);
+    abzugVergessen();
+    andere.abzugVergessen();
     std::swap(m_dokument, andere.m_dokument);
     m_dokument->setParent(this);
     andere.m_dokument->setParent(&andere);
@@ -187,6 +194,7 @@ void RichBox::uebernehmen(RichBox& kopflos)
     alt->setDefaultFont(kopfschrift);
     alt->disconnect(this);
     neu->disconnect(&kopflos);
+    kopflos.abzugVergessen();
     {
         Intern intern(this);
         // The edit owns its first document and would delete it on the change.
@@ -230,6 +238,7 @@ void RichBox::stapelBeginnen()
     // Our own changes to the end: the document reports the whole batch as one
     // change when its edit ends.
     ++m_intern;
+    abzugVergessen();
     m_stapelCursor = std::make_unique<QTextCursor>(dok());
     m_stapelCursor->beginEditBlock();
 }
@@ -261,6 +270,7 @@ void RichBox::anschliessen()
     // Should the edit go before the box, the box carries on, empty, rather
     // than work on a document that is gone.
     connect(m_dokument, &QObject::destroyed, this, [this] {
+        abzugVergessen();
         m_dokument = new QTextDocument(this);
         m_dokument->setUndoRedoEnabled(false);
         m_textGueltig = false;
@@ -298,6 +308,7 @@ void RichBox::vormerken(const RichBox& quelle)
     if (&quelle == this)
         return;
     auto abzug = quelle.abzug();
+    abzugVergessen();
     // A fresh document takes the copy when it is made.
     const QFont schrift = m_dokument->defaultFont();
     m_dokument->disconnect(this);
@@ -321,6 +332,7 @@ QTextEdit* RichBox::anzeige() const
 
 void RichBox::dokumentGeaendert(int, int, int)
 {
+    abzugVergessen();
     if (m_intern)
         return;
     // The user typed, pasted or undid something in the edit.
@@ -1294,7 +1306,13 @@ bool RichBox::setTextAus(const RichBox& quelle, const std::function<bool(int)>& 
 
 std::shared_ptr<const rtf::Abzug> RichBox::abzug() const
 {
-    return m_vorrat ? m_vorrat : std::make_shared<const rtf::Abzug>(*m_dokument);
+    if (m_vorrat)
+        return m_vorrat;
+    // A change of the edit's font reaches the document without a change of
+    // its content.
+    if (!m_letzterAbzug || m_letzterAbzug->schrift() != m_dokument->defaultFont())
+        m_letzterAbzug = std::make_shared<const rtf::Abzug>(*m_dokument);
+    return m_letzterAbzug;
 }
 
 void RichBox::dokumentEinlesen(const std::function<void(QTextCursor&)>& lesen)

@@ -374,6 +374,11 @@ private:
     QTextDocument* m_dokument = nullptr;   // read through dok()
     QPointer<QTextEdit> m_anzeige;
     mutable std::shared_ptr<const rtf::Abzug> m_vorrat;   // the copy vormerken() left to make
+    // The last copy taken of the box, handed out again while the text and
+    // its formats stay as they were: a run makes the restore copy of the
+    // display it formatted, and the next run starts from the same display.
+    mutable std::shared_ptr<const rtf::Abzug> m_letzterAbzug;
+    void abzugVergessen() const { m_letzterAbzug.reset(); }
 
     int m_intern = 0;                  // our own changes under way
     mutable Textpuffer m_text;

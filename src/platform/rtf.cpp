@@ -602,7 +602,9 @@ void Leser::ausgeben(QChar ch)
         ch = QChar::ReplacementCharacter;
     absaetzeAusgeben(m_offen.size());
     const Zeichen& z = oben().z;
-    if (!m_puffer.isEmpty() && !(z == m_pufferZ))
+    // Runs the change on the way makes alike go in as one: after a plain
+    // format over a coloured text, a paragraph is mostly one run.
+    if (!m_puffer.isEmpty() && !(z == m_pufferZ) && !(m_angleichung && format(z) == format(m_pufferZ)))
         laufAusgeben();
     if (m_puffer.isEmpty())
         m_pufferZ = z;
@@ -1043,8 +1045,13 @@ Abzug::Abzug(const QTextDocument& quelle, int von, int bis) : m_schrift(quelle.d
     von = std::clamp(von, 0, bis);
     m_formate = quelle.allFormats();
     // The part's characters at once; the runs point into them, paragraph
-    // ends included, rather than each taking a copy of its own.
-    m_text = quelle.toRawText().mid(von, bis - von);
+    // ends included, rather than each taking a copy of its own. Cut to the
+    // part in place: a large text is not copied a second time.
+    m_text = quelle.toRawText();
+    m_text.truncate(bis);
+    m_text.remove(0, von);
+    if (von == 0)
+        m_absaetze.reserve(quelle.blockCount());
     for (QTextBlock b = quelle.findBlock(von); b.isValid(); b = b.next()) {
         // A paragraph's runs follow each other from its start: their
         // positions are counted here rather than each looked up.

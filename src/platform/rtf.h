@@ -102,6 +102,8 @@ public:
     // Positions as for schreiben().
     explicit Abzug(const QTextDocument& quelle, int von = 0, int bis = -1);
 
+    const QFont& schrift() const { return m_schrift; }
+
 private:
     friend class Uebertrager;
 

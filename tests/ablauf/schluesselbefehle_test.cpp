@@ -191,4 +191,20 @@ TEST_P(Schluesselbefehle, TextNeuDreiPaareGetipptFormatiertGespeichert)
     EXPECT_PRED_FORMAT2(GleicheBytes, nachher.at(datei(QStringLiteral("nebria.txt"))), cp1252::kodieren(erwartet));
 }
 
+// Formatting anew after typing in the formatted display formats what the
+// display holds now, the typing included, not what the run before left.
+TEST_P(Schluesselbefehle, NeuFormatiertNachDemTippenBehaeltDasGetippte)
+{
+    Programmlauf::menue(*buch, {bearbeiten(), QStringLiteral("§Neu Formatieren")});
+    const QString formatiert = Programmlauf::angezeigt(*buch);
+    ASSERT_FALSE(formatiert.contains(QStringLiteral("Zusatzmerkmal")));
+    Programmlauf::taste(Qt::Key_End, Qt::ControlModifier);
+    Programmlauf::tippen(QStringLiteral(" Zusatzmerkmal"));
+    Programmlauf::menue(*buch, {bearbeiten(), QStringLiteral("§Neu Formatieren")});
+    const QString danach = Programmlauf::angezeigt(*buch);
+    EXPECT_EQ(danach.count(QStringLiteral("Zusatzmerkmal")), 1) << danach;
+    // Nothing was saved.
+    EXPECT_TRUE(Unterschiede(vorher, lauf->baum()).isEmpty());
+}
+
 AUFGABE_IN_BEIDEN_AUSGABEN(Schluesselbefehle);

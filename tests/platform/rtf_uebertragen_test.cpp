@@ -416,3 +416,69 @@ TEST(Vormerken, GleichtSetTextAusZurZeitDesVormerkens)
     anzeige.uebernehmen(vorgemerkt);
     EXPECT_EQ(anzeige.textRTF(), soll.textRTF());
 }
+
+// A copy of a box is taken again only once the box changed; whatever
+// changed it, text, formats, paragraphs or font, by the box or by the user
+// in the edit, inside a batch or not, the next copy holds the change.
+TEST(Vormerken, JedeKopieZeigtDieLetzteAenderung)
+{
+    struct Fall
+    {
+        const char* name;
+        std::function<void(RichBox&, QTextEdit&)> aendern;
+    };
+    const QList<Fall> faelle = {
+        {"Farbe", [](RichBox& b, QTextEdit&) { b.setSelColor(Farben::palette(12)); }},
+        {"Text", [](RichBox& b, QTextEdit&) { b.setSelText(QStringLiteral("neu\r\n")); }},
+        {"Absatz", [](RichBox& b, QTextEdit&) { b.setSelAbsatz({40, 300}, 9, 20); }},
+        {"Schrift", [](RichBox& b, QTextEdit&) { b.setFont(QFont(QStringLiteral("Serif"), 17)); }},
+        {"Schrift der Anzeige", [](RichBox&, QTextEdit& e) { e.setFont(QFont(QStringLiteral("Serif"), 15)); }},
+        {"getippt", [](RichBox&, QTextEdit& e) { e.textCursor().insertText(QStringLiteral("x")); }},
+        {"Format im Edit", [](RichBox&, QTextEdit& e) {
+             QTextCursor c(e.document());
+             c.setPosition(2);
+             c.setPosition(9, QTextCursor::KeepAnchor);
+             QTextCharFormat f;
+             f.setFontUnderline(true);
+             c.mergeCharFormat(f);
+         }},
+        {"im Stapel", [](RichBox& b, QTextEdit&) {
+             RichBox::Stapel stapel(b);
+             b.setSelBold(true);
+             RichBox mitten;
+             mitten.setTextAus(b);
+             EXPECT_EQ(mitten.textRTF(), b.textRTF());
+         }},
+        {"uebernommen", [](RichBox& b, QTextEdit&) {
+             RichBox kopflos;
+             kopflos.setText(QStringLiteral("ganz\r\nanders"));
+             b.uebernehmen(kopflos);
+         }},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        QTextEdit edit;
+        RichBox anzeige(&edit);
+        anzeige.setText(QStringLiteral("Titel\r\n#1\tFl\u00fcgel rot ...2\r\n-\tblau ...Carabus"));
+        anzeige.setSelStart(7);
+        anzeige.setSelLength(12);
+        anzeige.setSelColor(Farben::palette(9));
+        anzeige.setSelStart(3);
+        anzeige.setSelLength(10);
+        RichBox vorher;
+        vorher.vormerken(anzeige);
+        RichBox erste;
+        erste.setTextAus(anzeige);
+        const QByteArray alt = erste.textRTF();
+        fall.aendern(anzeige, edit);
+        RichBox zweite;
+        zweite.setTextAus(anzeige);
+        EXPECT_NE(zweite.textRTF(), alt);
+        QTextDocument soll;
+        QTextCursor c(&soll);
+        rtf::lesen(rtf::schreiben(*anzeige.dokument()), c, rtf::Ziel::Dokument);
+        Dokumente_gleich(soll, *zweite.dokument());
+        // What was put aside before the change stays as it was.
+        EXPECT_EQ(vorher.textRTF(), alt);
+    }
+}
