@@ -3,6 +3,7 @@
 #include "platform/dialoge.h"
 #include "platform/dienstplatz.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
@@ -80,6 +81,28 @@ protected:
         return true;
     }
 };
+
+// Qt lays out a document in steps, each on a timer event to the document's
+// layout; an event eaten here comes again, the timer going on.
+class Layoutaufschub::Filter : public QObject
+{
+public:
+    Filter()
+    {
+        if (QCoreApplication* app = QCoreApplication::instance())
+            app->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override
+    {
+        return ereignis->type() == QEvent::Timer && qobject_cast<QAbstractTextDocumentLayout*>(objekt)
+               && !imDialog(objekt);
+    }
+};
+
+Layoutaufschub::Layoutaufschub() : m_filter(std::make_unique<Filter>()) {}
+Layoutaufschub::~Layoutaufschub() = default;
 
 Fortschritt::Fortschritt(const QString& text)
     : m_sperre(std::make_unique<Eingabesperre>())

@@ -40,12 +40,33 @@ public:
 
 class Warteanzeige;
 
+// Holds back, for as long as it lives, the layout Qt gives a changed text
+// box's document in steps on a timer. A command that lets events run while
+// it works would otherwise spend its own time laying out documents nobody
+// sees yet, or that it is about to replace, and the more of it the busier
+// the machine, as events run by the clock. The layout goes on once the
+// command has returned; a box that paints meanwhile lays out what it shows,
+// and the text boxes of dialogs are laid out as ever.
+class Layoutaufschub
+{
+public:
+    Layoutaufschub();
+    ~Layoutaufschub();
+    Q_DISABLE_COPY_MOVE(Layoutaufschub)
+
+private:
+    class Filter;
+    std::unique_ptr<Filter> m_filter;
+};
+
 // Long work of a command on the interface thread, for as long as it lives:
 // the waiting frame shows how far the work has come, a wait the user may
 // cancel comes up (Dialoge::warten), and events run every few hundredths of
 // a second, so the windows paint and answer. Meanwhile user input reaches
 // dialogs only: no second command starts and no window is closed by the
-// user. A window may still go by other means: the caller guards it.
+// user. A window may still go by other means: the caller guards it. Qt's
+// deferred layout of text boxes waits until the work is done
+// (Layoutaufschub).
 class Fortschritt
 {
 public:
@@ -64,6 +85,7 @@ public:
 private:
     class Eingabesperre;
     std::unique_ptr<Eingabesperre> m_sperre;
+    Layoutaufschub m_aufschub;
     std::unique_ptr<Warteanzeige> m_anzeige;
     QElapsedTimer m_seit;
     bool m_abgebrochen = false;

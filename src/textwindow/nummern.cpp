@@ -64,6 +64,9 @@ void frmBook::mnuNummern_Click()
 
     Wartehinweis& warten = Wartehinweis::instanz();
     warten.anzeigen(Wartehinweis::Standardtext());
+    // Neither the raw text, hidden under running text, nor the display built
+    // anew is laid out while the command still works.
+    Layoutaufschub aufschub;
     zieltext().setText(lauf.text);
     m_aenderungen.rohtextBearbeitet();
     // The raw view shows the new text itself; the display is built anew from
