@@ -15,6 +15,9 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QTimer>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -205,6 +208,50 @@ TEST_P(Suchen, AbkuerzungslisteSchreibenUndAnwenden)
     EXPECT_TRUE(buch->zieltext().text().endsWith(QStringLiteral("Halsschild breit, Flügeldecken 3.5 mm")))
         << buch->zieltext().text();
     EXPECT_TRUE(buch->zieltext().text().startsWith(roh.left(roh.size() - 2)));
+}
+
+// The user picks "Text neu" in the search window's File menu and, while the
+// new text is made, closes the search window: the menu is still handling its
+// click, so the window may go only once the click is done.
+TEST_P(Suchen, EinSuchfensterDasWaehrendSeinesBefehlsSchliesstNimmtDasMenueNichtMit)
+{
+    const QPointer<suche> fenster = oeffnen();
+    ASSERT_FALSE(fenster.isNull());
+    Programmlauf::menue(*fenster, {wort("Datei", "File")});
+    auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menue, nullptr);
+    bool imKlick = false;
+    bool imKlickZerstoert = false;
+    const QObject zeuge;   // ends the watch on the menu with the test
+    QObject::connect(menue, &QObject::destroyed, &zeuge, [&] { imKlickZerstoert = imKlick; });
+    // As the new text is formatted, events run: the window is closed then.
+    bool imKlickGeschlossen = false;
+    QPointer<QTimer> beobachter = new QTimer(qApp);
+    QObject::connect(beobachter, &QTimer::timeout, beobachter, [&, beobachter, fenster] {
+        if (Textanzahl() < 2 || !fenster)
+            return;
+        beobachter->stop();
+        beobachter->deleteLater();
+        imKlickGeschlossen = imKlick;
+        fenster->close();
+    });
+    beobachter->start(0);
+    imKlick = true;
+    Programmlauf::popupWaehlen(wort("Text neu", "New text"));
+    imKlick = false;
+    Programmlauf::ereignisse();
+
+    ASSERT_TRUE(imKlickGeschlossen);
+    EXPECT_FALSE(imKlickZerstoert);
+    EXPECT_TRUE(fenster.isNull());
+    EXPECT_EQ(lauf->rahmen().Suchfenster(), nullptr);
+    ASSERT_TRUE(lauf->rahmen().isVisible());
+    EXPECT_EQ(Textanzahl(), 2);
+    // Opened again, the search window is a whole one.
+    suche* wieder = oeffnen();
+    ASSERT_NE(wieder, nullptr);
+    schliessen(wieder);
+    EXPECT_EQ(Unterschiede(vorher, lauf->baum()), QStringList());
 }
 
 AUFGABE_IN_BEIDEN_AUSGABEN(Suchen);
