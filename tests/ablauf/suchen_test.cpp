@@ -6,6 +6,7 @@
 
 #include "mainwindow/frmmdi.h"
 #include "platform/richbox.h"
+#include "shared/hauptfensterzustand.h"
 #include "shared/texttabelle.h"
 #include "textwindow/frmbook.h"
 #include "textwindow/suche.h"
@@ -252,6 +253,41 @@ TEST_P(Suchen, EinSuchfensterDasWaehrendSeinesBefehlsSchliesstNimmtDasMenueNicht
     ASSERT_NE(wieder, nullptr);
     schliessen(wieder);
     EXPECT_EQ(Unterschiede(vorher, lauf->baum()), QStringList());
+}
+
+// Closed during its menu's command and opened again from the frame before the
+// command has returned, the search window stays: open, and searching.
+TEST_P(Suchen, EinSuchfensterDasWaehrendSeinesBefehlsWiederGeoeffnetWirdBleibt)
+{
+    const QPointer<suche> fenster = oeffnen();
+    ASSERT_FALSE(fenster.isNull());
+    Programmlauf::menue(*fenster, {wort("Datei", "File")});
+    bool wiederGeoeffnet = false;
+    QPointer<QTimer> beobachter = new QTimer(qApp);
+    QObject::connect(beobachter, &QTimer::timeout, beobachter, [&, beobachter, fenster] {
+        if (Textanzahl() < 2 || !fenster)
+            return;
+        beobachter->stop();
+        beobachter->deleteLater();
+        fenster->close();
+        wiederGeoeffnet = oeffnen() == fenster;
+    });
+    beobachter->start(0);
+    Programmlauf::popupWaehlen(wort("Text neu", "New text"));
+    Programmlauf::ereignisse();
+
+    ASSERT_TRUE(wiederGeoeffnet);
+    ASSERT_FALSE(fenster.isNull());
+    EXPECT_TRUE(fenster->isVisible());
+    EXPECT_TRUE(Hauptfensterzustand.Suchfenster_offen);
+    // It searches the key it works on, as before.
+    Programmlauf::klicken(Programmlauf::buch(1)->parentWidget());
+    eintragen(fenster->suchen(0), QStringLiteral("Flügeldecken"));
+    Programmlauf::klicken(fenster->weitersuchen());
+    EXPECT_EQ(Programmlauf::buch(1)->zieltext().selText(), QStringLiteral("Flügeldecken"));
+    schliessen(fenster);
+    EXPECT_TRUE(fenster.isNull());
+    EXPECT_FALSE(Hauptfensterzustand.Suchfenster_offen);
 }
 
 AUFGABE_IN_BEIDEN_AUSGABEN(Suchen);
