@@ -5,6 +5,7 @@
 #include "ablauf/ablauf.h"
 
 #include "mainwindow/frmmdi.h"
+#include "mainwindow/frmopenbook.h"
 #include "platform/richbox.h"
 #include "shared/hauptfensterzustand.h"
 #include "shared/texttabelle.h"
@@ -288,6 +289,45 @@ TEST_P(Suchen, EinSuchfensterDasWaehrendSeinesBefehlsWiederGeoeffnetWirdBleibt)
     schliessen(fenster);
     EXPECT_TRUE(fenster.isNull());
     EXPECT_FALSE(Hauptfensterzustand.Suchfenster_offen);
+}
+
+// The same through "Text öffnen": the open dialog runs its own loop, the key
+// chosen there loads, and meanwhile the search window is closed.
+TEST_P(Suchen, EinSuchfensterDasBeimOeffnenEinesTextesSchliesstBleibtZu)
+{
+    const QPointer<suche> fenster = oeffnen();
+    ASSERT_FALSE(fenster.isNull());
+    Programmlauf::menue(*fenster, {wort("Datei", "File")});
+    Programmlauf::sobaldModal([](QWidget* modal) {
+        auto* dialog = qobject_cast<frmOpenBook*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        const QList<QListWidgetItem*> treffer =
+            dialog->dateiliste()->findItems(QStringLiteral("cychrus.txt"), Qt::MatchFixedString);
+        ASSERT_EQ(treffer.size(), 1);
+        Programmlauf::klicken(dialog->dateiliste()->viewport(),
+                              dialog->dateiliste()->visualItemRect(treffer.front()).center());
+        Programmlauf::klicken(dialog->cmdOpenBook());
+    });
+    bool imKlickGeschlossen = false;
+    bool imKlick = true;
+    QPointer<QTimer> beobachter = new QTimer(qApp);
+    QObject::connect(beobachter, &QTimer::timeout, beobachter, [&, beobachter, fenster] {
+        if (Textanzahl() < 2 || !fenster)
+            return;
+        beobachter->stop();
+        beobachter->deleteLater();
+        imKlickGeschlossen = imKlick;
+        fenster->close();
+    });
+    beobachter->start(0);
+    Programmlauf::popupWaehlen(wort("Text öffnen", "Open text"));
+    imKlick = false;
+    Programmlauf::ereignisse();
+
+    ASSERT_TRUE(imKlickGeschlossen);
+    EXPECT_TRUE(fenster.isNull());
+    EXPECT_FALSE(Hauptfensterzustand.Suchfenster_offen);
+    EXPECT_EQ(Textanzahl(), 2);
 }
 
 AUFGABE_IN_BEIDEN_AUSGABEN(Suchen);
