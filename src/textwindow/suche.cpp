@@ -105,23 +105,23 @@ void suche::menuesAnlegen()
     QMenu* datei = leiste->addMenu(tr("&Datei"));
     QAction* neu = datei->addAction(tr("Text &neu"));
     neu->setObjectName(QStringLiteral("mnuTextNeu"));
-    connect(neu, &QAction::triggered, this, [] { Bestimmungstabelle_oeffnen(QString(), QString()); });
+    befehl(neu, [] { Bestimmungstabelle_oeffnen(QString(), QString()); });
     QAction* oeffnen = datei->addAction(tr("Te&xt öffnen"));
     oeffnen->setObjectName(QStringLiteral("mnuTextOpen"));
     oeffnen->setEnabled(Textrahmen::programm() != nullptr);
-    connect(oeffnen, &QAction::triggered, this, [] {
+    befehl(oeffnen, [] {
         if (Textrahmen* rahmen = Textrahmen::programm())
             rahmen->textOeffnen();
     });
     datei->addSeparator();
     QAction* beenden = datei->addAction(tr("&Beenden"));
     beenden->setObjectName(QStringLiteral("mnuBeenden"));
-    connect(beenden, &QAction::triggered, this, &QWidget::close);
+    befehl(beenden, [this] { close(); });
 
     QMenu* hilfe = leiste->addMenu(QStringLiteral("&?"));
     QAction* seite = hilfe->addAction(tr("&Hilfe"));
     seite->setObjectName(QStringLiteral("mnuHilfe"));
-    connect(seite, &QAction::triggered, this, [] {
+    befehl(seite, [] {
         const QString name = QStringLiteral("suchen.html");
         if (!Hilfe::instanz().zeigen(name))
             Dialoge::instanz().meldung(
@@ -129,11 +129,11 @@ void suche::menuesAnlegen()
                 QString(), Dialoge::Knoepfe::Ok, Dialoge::Symbol::Warnung);
     });
     hilfe->addSeparator();
-    const auto rahmenbefehl = [this, hilfe](const QString& name, const QString& text, Rahmenbefehle::Befehl befehl) {
+    const auto rahmenbefehl = [this, hilfe](const QString& name, const QString& text, Rahmenbefehle::Befehl art) {
         QAction* a = hilfe->addAction(text);
         a->setObjectName(name);
-        a->setEnabled(Rahmenbefehle::instanz().kann(befehl));
-        connect(a, &QAction::triggered, this, [befehl] { Rahmenbefehle::instanz().ausfuehren(befehl); });
+        a->setEnabled(Rahmenbefehle::instanz().kann(art));
+        befehl(a, [art] { Rahmenbefehle::instanz().ausfuehren(art); });
     };
     rahmenbefehl(QStringLiteral("mnuAbout"), tr("&Über..."), Rahmenbefehle::Befehl::Ueber);
     rahmenbefehl(QStringLiteral("mnuInfo"), tr("&Produktinformation"), Rahmenbefehle::Befehl::Produktinformation);
@@ -266,6 +266,19 @@ void suche::hoeheSetzen()
         Im_Bildschirm_halten(*this);
 }
 
+void suche::befehl(QAction* aktion, std::function<void()> tun)
+{
+    connect(aktion, &QAction::triggered, this, [this, tun = std::move(tun)] {
+        const QPointer<suche> selbst(this);
+        ++m_laufendeBefehle;
+        tun();
+        // Posted from inside the menu's click, the deletion comes once the
+        // click is done.
+        if (selbst && --m_laufendeBefehle == 0 && std::exchange(m_loeschenNachBefehl, false))
+            deleteLater();
+    });
+}
+
 void suche::Check1_Click()
 {
     rahmenWaehlen(m_check1, m_check2);
@@ -290,6 +303,13 @@ bool suche::event(QEvent* ereignis)
 {
     if (ereignis->type() == QEvent::WindowActivate)
         Form_Activate();
+    // Opened again before the command it was closed under had returned: it
+    // stays, open as before.
+    if (ereignis->type() == QEvent::Show && std::exchange(m_loeschenNachBefehl, false)) {
+        setAttribute(Qt::WA_DeleteOnClose);
+        m_geschlossen = false;
+        Hauptfensterzustand.Suchfenster_offen = true;
+    }
     const bool erledigt = QWidget::event(ereignis);
     // Shown, the window has the size its controls need, which may move its
     // edge past the screen's.
@@ -387,5 +407,9 @@ void suche::closeEvent(QCloseEvent* ereignis)
         buch->wechsel_Click();
     }
     Hauptfensterzustand.Suchfenster_offen = false;
+    if (m_laufendeBefehle > 0 && testAttribute(Qt::WA_DeleteOnClose)) {
+        setAttribute(Qt::WA_DeleteOnClose, false);
+        m_loeschenNachBefehl = true;
+    }
     ereignis->accept();
 }

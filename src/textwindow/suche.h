@@ -9,7 +9,10 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
+
 class frmBook;
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -114,6 +117,11 @@ private:
     void dateiteilAnlegen();
     void abkuerzungsteilAnlegen();
     void menuesAnlegen();
+    // Connects a command of this window's menus. The menu that started it is
+    // still in its click while the command runs, and a command that lets
+    // events run may see the user close this window meanwhile: the window
+    // then goes only once the command has returned.
+    void befehl(QAction* aktion, std::function<void()> tun);
     void platzieren();
     void Check1_Click();
     void Check2_Click();
@@ -160,6 +168,8 @@ private:
     bool m_abbruch = false;
     bool m_laeuft = false;
     bool m_geschlossen = false;
+    int m_laufendeBefehle = 0;          // commands of the menus running now (befehl)
+    bool m_loeschenNachBefehl = false;  // closed meanwhile: it goes once they end
     bool m_aktivierung = false;
     int m_suchfeld = -1;
     QStringList m_list1;

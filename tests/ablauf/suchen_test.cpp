@@ -5,7 +5,9 @@
 #include "ablauf/ablauf.h"
 
 #include "mainwindow/frmmdi.h"
+#include "mainwindow/frmopenbook.h"
 #include "platform/richbox.h"
+#include "shared/hauptfensterzustand.h"
 #include "shared/texttabelle.h"
 #include "textwindow/frmbook.h"
 #include "textwindow/suche.h"
@@ -15,6 +17,9 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QTimer>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -205,6 +210,124 @@ TEST_P(Suchen, AbkuerzungslisteSchreibenUndAnwenden)
     EXPECT_TRUE(buch->zieltext().text().endsWith(QStringLiteral("Halsschild breit, Flügeldecken 3.5 mm")))
         << buch->zieltext().text();
     EXPECT_TRUE(buch->zieltext().text().startsWith(roh.left(roh.size() - 2)));
+}
+
+// The user picks "Text neu" in the search window's File menu and, while the
+// new text is made, closes the search window: the menu is still handling its
+// click, so the window may go only once the click is done.
+TEST_P(Suchen, EinSuchfensterDasWaehrendSeinesBefehlsSchliesstNimmtDasMenueNichtMit)
+{
+    const QPointer<suche> fenster = oeffnen();
+    ASSERT_FALSE(fenster.isNull());
+    Programmlauf::menue(*fenster, {wort("Datei", "File")});
+    auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menue, nullptr);
+    bool imKlick = false;
+    bool imKlickZerstoert = false;
+    const QObject zeuge;   // ends the watch on the menu with the test
+    QObject::connect(menue, &QObject::destroyed, &zeuge, [&] { imKlickZerstoert = imKlick; });
+    // As the new text is formatted, events run: the window is closed then.
+    bool imKlickGeschlossen = false;
+    QPointer<QTimer> beobachter = new QTimer(qApp);
+    QObject::connect(beobachter, &QTimer::timeout, beobachter, [&, beobachter, fenster] {
+        if (Textanzahl() < 2 || !fenster)
+            return;
+        beobachter->stop();
+        beobachter->deleteLater();
+        imKlickGeschlossen = imKlick;
+        fenster->close();
+    });
+    beobachter->start(0);
+    imKlick = true;
+    Programmlauf::popupWaehlen(wort("Text neu", "New text"));
+    imKlick = false;
+    Programmlauf::ereignisse();
+
+    ASSERT_TRUE(imKlickGeschlossen);
+    EXPECT_FALSE(imKlickZerstoert);
+    EXPECT_TRUE(fenster.isNull());
+    EXPECT_EQ(lauf->rahmen().Suchfenster(), nullptr);
+    ASSERT_TRUE(lauf->rahmen().isVisible());
+    EXPECT_EQ(Textanzahl(), 2);
+    // Opened again, the search window is a whole one.
+    suche* wieder = oeffnen();
+    ASSERT_NE(wieder, nullptr);
+    schliessen(wieder);
+    EXPECT_EQ(Unterschiede(vorher, lauf->baum()), QStringList());
+}
+
+// Closed during its menu's command and opened again from the frame before the
+// command has returned, the search window stays: open, and searching.
+TEST_P(Suchen, EinSuchfensterDasWaehrendSeinesBefehlsWiederGeoeffnetWirdBleibt)
+{
+    const QPointer<suche> fenster = oeffnen();
+    ASSERT_FALSE(fenster.isNull());
+    Programmlauf::menue(*fenster, {wort("Datei", "File")});
+    bool wiederGeoeffnet = false;
+    QPointer<QTimer> beobachter = new QTimer(qApp);
+    QObject::connect(beobachter, &QTimer::timeout, beobachter, [&, beobachter, fenster] {
+        if (Textanzahl() < 2 || !fenster)
+            return;
+        beobachter->stop();
+        beobachter->deleteLater();
+        fenster->close();
+        wiederGeoeffnet = oeffnen() == fenster;
+    });
+    beobachter->start(0);
+    Programmlauf::popupWaehlen(wort("Text neu", "New text"));
+    Programmlauf::ereignisse();
+
+    ASSERT_TRUE(wiederGeoeffnet);
+    ASSERT_FALSE(fenster.isNull());
+    EXPECT_TRUE(fenster->isVisible());
+    EXPECT_TRUE(Hauptfensterzustand.Suchfenster_offen);
+    // It searches the key it works on, as before.
+    Programmlauf::klicken(Programmlauf::buch(1)->parentWidget());
+    eintragen(fenster->suchen(0), QStringLiteral("Flügeldecken"));
+    Programmlauf::klicken(fenster->weitersuchen());
+    EXPECT_EQ(Programmlauf::buch(1)->zieltext().selText(), QStringLiteral("Flügeldecken"));
+    schliessen(fenster);
+    EXPECT_TRUE(fenster.isNull());
+    EXPECT_FALSE(Hauptfensterzustand.Suchfenster_offen);
+}
+
+// The same through "Text öffnen": the open dialog runs its own loop, the key
+// chosen there loads, and meanwhile the search window is closed.
+TEST_P(Suchen, EinSuchfensterDasBeimOeffnenEinesTextesSchliesstBleibtZu)
+{
+    const QPointer<suche> fenster = oeffnen();
+    ASSERT_FALSE(fenster.isNull());
+    Programmlauf::menue(*fenster, {wort("Datei", "File")});
+    Programmlauf::sobaldModal([](QWidget* modal) {
+        auto* dialog = qobject_cast<frmOpenBook*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        const QList<QListWidgetItem*> treffer =
+            dialog->dateiliste()->findItems(QStringLiteral("cychrus.txt"), Qt::MatchFixedString);
+        ASSERT_EQ(treffer.size(), 1);
+        Programmlauf::klicken(dialog->dateiliste()->viewport(),
+                              dialog->dateiliste()->visualItemRect(treffer.front()).center());
+        Programmlauf::klicken(dialog->cmdOpenBook());
+    });
+    bool imKlickGeschlossen = false;
+    bool imKlick = true;
+    QPointer<QTimer> beobachter = new QTimer(qApp);
+    QObject::connect(beobachter, &QTimer::timeout, beobachter, [&, beobachter, fenster] {
+        if (Textanzahl() < 2 || !fenster)
+            return;
+        beobachter->stop();
+        beobachter->deleteLater();
+        imKlickGeschlossen = imKlick;
+        fenster->close();
+    });
+    beobachter->start(0);
+    Programmlauf::popupWaehlen(wort("Text öffnen", "Open text"));
+    imKlick = false;
+    Programmlauf::ereignisse();
+
+    ASSERT_TRUE(imKlickGeschlossen);
+    EXPECT_TRUE(fenster.isNull());
+    EXPECT_FALSE(Hauptfensterzustand.Suchfenster_offen);
+    EXPECT_EQ(Textanzahl(), 2);
 }
 
 AUFGABE_IN_BEIDEN_AUSGABEN(Suchen);

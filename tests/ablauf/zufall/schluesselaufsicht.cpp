@@ -120,6 +120,18 @@ void Schluesselaufsicht::fensterSpeichern()
     }
 }
 
+void Schluesselaufsicht::speichernZugesagt(const QString& frage)
+{
+    fensterSpeichern();
+    for (int i = 1; i <= Textanzahl(); ++i) {
+        const QString name = Texttabelle::programm()[i].Dateiname;
+        const QString pfad = textpfad(i);
+        if (!name.isEmpty() && frage.contains(name) && !pfad.endsWith(QLatin1String(".rtf"), Qt::CaseInsensitive)
+            && qobject_cast<frmBook*>(Textfenster(i)))
+            m_gespeichertUnter.insert(pfad);
+    }
+}
+
 void Schluesselaufsicht::alsRtf()
 {
     for (int i = 1; i <= Textanzahl(); ++i) {

@@ -20,6 +20,12 @@ public:
     // A save of every open key window was asked for: each window's file may
     // now hold its raw text (a formatted ".rtf" file any rich text).
     void fensterSpeichern();
+    // A save question naming a key window's file was answered Yes. The save
+    // it starts first carries the display edits still pending in that window
+    // (typed while an earlier question's loop ran) into the raw text, as every
+    // save does: until the steps running now have ended, auffrischen() takes
+    // what the raw text holds then.
+    void speichernZugesagt(const QString& frage);
     // The user agreed to save the open key windows as formatted text: each
     // may now have a ".rtf" beside its file.
     void alsRtf();

@@ -204,9 +204,8 @@ void Zufallslauf::beiAntwort(const Zufallsdialoge::Antwortprotokoll& a)
         return;
     if (a.text.contains(QLatin1String("speicher"), Qt::CaseInsensitive)
         || a.text.contains(QLatin1String("save"), Qt::CaseInsensitive)) {
-        // The raw text is final once the question comes; the window may be
-        // gone when the step ends.
-        m_aufsicht->fensterSpeichern();
+        // The window may be gone when the step ends.
+        m_aufsicht->speichernZugesagt(a.text);
         m_speichernGefragt = true;
     }
     if (a.text.contains(QLatin1String("formatiert"), Qt::CaseInsensitive)
