@@ -105,14 +105,14 @@ QString gruppe(const QString& name)
 // The generated key in the group's folder, with a picture for each figure it
 // refers to, opened in the frame and shown as running text, which gathers
 // the figures into the key's album. Null when that fails.
-frmBook* schluesselMitAlbum(benchmark::State& state, bool rahmen)
+frmBook* schluesselMitAlbum(benchmark::State& state, bool rahmen, int paare)
 {
     Einstellungen.Stammverzeichnis = g_ordner->path() + QStringLiteral("/bt/");
     Einstellungen.Frames_ein = rahmen;
     Aktueller_Gruppeneintrag().Kurzform = QStringLiteral("carab");
     for (const char* unter : {"bilder", "texte", "tabellen"})
         QDir().mkpath(gruppe(QLatin1String(unter)));
-    const QString text = Schluesselgenerator::erzeugen(int(state.range(0)));
+    const QString text = Schluesselgenerator::erzeugen(paare);
     QImage bild(8, 6, QImage::Format_RGB32);
     bild.fill(Qt::darkGreen);
     const QRegularExpression verweis(QStringLiteral("\\[(abb\\d+\\.jpg)\\]"));
@@ -122,7 +122,7 @@ frmBook* schluesselMitAlbum(benchmark::State& state, bool rahmen)
         if (!QFile::exists(datei) && !bild.save(datei, "JPG"))
             std::abort();
     }
-    const QString pfad = gruppe(QStringLiteral("ascii/seite%1.txt").arg(state.range(0)));
+    const QString pfad = gruppe(QStringLiteral("ascii/seite%1.txt").arg(paare));
     QFile f(pfad);
     if (!f.open(QIODevice::WriteOnly) || f.write(cp1252::kodieren(text)) < 0)
         std::abort();
@@ -157,7 +157,7 @@ void schliessen()
 // Runs the key window's menu command `befehl` on the key with its album.
 void imFenster(benchmark::State& state, const char* befehl, bool rahmen)
 {
-    frmBook* buch = schluesselMitAlbum(state, rahmen);
+    frmBook* buch = schluesselMitAlbum(state, rahmen, int(state.range(0)));
     QAction* aktion = buch ? buch->findChild<QAction*>(QLatin1String(befehl)) : nullptr;
     if (!aktion) {
         state.SkipWithError("the key and its album could not be opened");
@@ -214,7 +214,7 @@ double median(QList<double> werte)
 // voll_durch_leer (medians of the main thread's CPU time) at most 1.1.
 void BM_FormatierenImVollenTextordner(benchmark::State& state)
 {
-    frmBook* buch = schluesselMitAlbum(state, false);
+    frmBook* buch = schluesselMitAlbum(state, false, int(state.range(0)));
     QAction* aktion = buch ? buch->findChild<QAction*>(QStringLiteral("mnuFormat")) : nullptr;
     if (!aktion) {
         state.SkipWithError("the key and its album could not be opened");
@@ -264,8 +264,73 @@ void BM_FormatierenImVollenTextordner(benchmark::State& state)
     schliessen();
 }
 
+
+// The CPU time of the main thread that `aktion` costs, run once.
+double cpuMsVon(QAction* aktion)
+{
+    const double vorher = cpuMs();
+    aktion->trigger();
+    return cpuMs() - vorher;
+}
+
+// "&HTML erzeugen" and "§Neu &Formatieren" each as the first command on a
+// key freshly opened with its album, turn about, at 5,000 and at 50,000
+// couplets; the key is closed after each command. Measured is the main
+// thread's CPU time. The page may cost at most what formatting costs
+// (seite_durch_formatieren, at 5,000 couplets), and ten times the key at most
+// twelve times the page (seite_50000_durch_5000), in every repetition: the
+// counters named _max are the worst repetition.
+void BM_ErsterBefehlSeiteGegenFormatieren(benchmark::State& state)
+{
+    const int klein = int(state.range(0));
+    const int gross = int(state.range(1));
+    const int dialoge = g_dialoge.anzahl;
+    QList<double> seiteKlein, formatKlein, seiteGross, formatGross, verhaeltnis, wachstum;
+    const auto erster = [&](int paare, const char* befehl) -> double {
+        state.PauseTiming();
+        frmBook* buch = schluesselMitAlbum(state, false, paare);
+        QAction* aktion = buch ? buch->findChild<QAction*>(QLatin1String(befehl)) : nullptr;
+        state.ResumeTiming();
+        const double ms = aktion ? cpuMsVon(aktion) : -1;
+        state.PauseTiming();
+        QApplication::processEvents();   // the window paints
+        schliessen();
+        state.ResumeTiming();
+        return ms;
+    };
+    for (auto _ : state) {
+        const double sk = erster(klein, "mnuHTML");
+        const double fk = erster(klein, "mnuFormat");
+        const double sg = erster(gross, "mnuHTML");
+        const double fg = erster(gross, "mnuFormat");
+        if (sk < 0 || fk < 0 || sg < 0 || fg < 0) {
+            state.SkipWithError("the key and its album could not be opened");
+            return;
+        }
+        seiteKlein << sk;
+        formatKlein << fk;
+        seiteGross << sg;
+        formatGross << fg;
+        verhaeltnis << sk / fk;
+        wachstum << sg / sk;
+    }
+    if (g_dialoge.anzahl != dialoge)
+        state.SkipWithError("a dialog came up");
+    state.counters["seite_ms"] = median(seiteKlein);
+    state.counters["formatieren_ms"] = median(formatKlein);
+    state.counters["seite_gross_ms"] = median(seiteGross);
+    state.counters["formatieren_gross_ms"] = median(formatGross);
+    state.counters["seite_durch_formatieren"] = median(verhaeltnis);
+    state.counters["seite_durch_formatieren_max"] = *std::max_element(verhaeltnis.begin(), verhaeltnis.end());
+    state.counters["seite_gross_durch_klein"] = median(wachstum);
+    state.counters["seite_gross_durch_klein_max"] = *std::max_element(wachstum.begin(), wachstum.end());
+    state.counters["formatieren_gross_durch_klein"] = median(formatGross) / median(formatKlein);
+}
+
 } // namespace
 
+BENCHMARK(BM_ErsterBefehlSeiteGegenFormatieren)
+    ->Args({5000, 50000})->Iterations(4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FormatierenImVollenTextordner)->Arg(5000)->Iterations(8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Schluesselseite)
     ->Arg(250)->Arg(500)->Arg(900)->Arg(2000)->Arg(5000)

@@ -212,14 +212,21 @@ QByteArray zahlreferenz(QStringView text, qsizetype& i)
 struct Zeichenbytes
 {
     std::array<QByteArray, 256> bytes;
+    // The ASCII characters that stand for themselves: most of a page, told
+    // apart without a look-up.
+    std::array<bool, 128> selbst;
 
     explicit Zeichenbytes(bool fuellen)
     {
-        if (!fuellen)
-            return;
-        for (const Symbol_Eintrag& s : Symboltabelle())
-            bytes[s.Zeichen & 0xFF] = Seitenbytes(s.Entitaet);
+        if (fuellen) {
+            for (const Symbol_Eintrag& s : Symboltabelle())
+                bytes[s.Zeichen & 0xFF] = Seitenbytes(s.Entitaet);
+        }
+        for (std::size_t u = 0; u < selbst.size(); ++u)
+            selbst[u] = bytes[u].isEmpty();
     }
+
+    bool einByte(char16_t u) const { return u < 0x80 && selbst[u]; }
 
     // The sign's bytes for a character of Windows-1252 code `code`, or none.
     const QByteArray* fuer(int code) const
@@ -228,62 +235,45 @@ struct Zeichenbytes
     }
 };
 
-// Most of a page is ASCII that stands for itself: those characters are
-// told apart before a look-up.
-bool einByte(QChar c, const Zeichenbytes* zeichen)
-{
-    const char16_t u = c.unicode();
-    return u < 0x80 && (!zeichen || !zeichen->fuer(u));
-}
-
 // How many characters go between two reports of the progress.
 constexpr qsizetype kMeldeschritt = 1 << 16;
 
-// The page's bytes are counted first, so a page of megabytes is written
-// into one buffer once. Both passes tell `melden` how many characters of the
-// piece they have read; -1 when it cancels.
-qsizetype bytelaenge(QStringView text, const Zeichenbytes* zeichen, const std::function<bool(qsizetype)>& melden)
+// Appends the bytes of `text` to `ziel`, telling `melden` every step how
+// many characters of the piece it has read; false when it cancels. A page
+// has at least as many bytes as characters, so a buffer reserved for them
+// is read once and seldom grows.
+bool bytesAnhaengen(QStringView text, QByteArray& ziel, const Zeichenbytes& zeichen,
+                    const std::function<bool(qsizetype)>& melden)
 {
-    qsizetype laenge = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (i % kMeldeschritt == kMeldeschritt - 1 && melden && !melden(i))
-            return -1;
-        if (einByte(text[i], zeichen)) {
-            ++laenge;
-            continue;
-        }
-        const int code = cp1252::code(text[i]);
-        if (code < 0)
-            laenge += zahlreferenz(text, i).size();
-        else if (const QByteArray* z = zeichen ? zeichen->fuer(code) : nullptr)
-            laenge += z->size();
-        else
-            ++laenge;
-    }
-    return laenge;
-}
-
-char* bytesSchreiben(QStringView text, char* ziel, const Zeichenbytes* zeichen,
-                     const std::function<bool(qsizetype)>& melden)
-{
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (i % kMeldeschritt == kMeldeschritt - 1 && melden && !melden(i))
-            return nullptr;
-        if (einByte(text[i], zeichen)) {
-            *ziel++ = static_cast<char>(text[i].unicode());
-            continue;
-        }
-        const int code = cp1252::code(text[i]);
-        if (code < 0) {
-            const QByteArray referenz = zahlreferenz(text, i);
-            ziel = std::copy(referenz.cbegin(), referenz.cend(), ziel);
-        } else if (const QByteArray* z = zeichen ? zeichen->fuer(code) : nullptr) {
-            ziel = std::copy(z->cbegin(), z->cend(), ziel);
-        } else {
-            *ziel++ = static_cast<char>(code);
+    const char16_t* d = text.utf16();
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    for (qsizetype schritt = 0; schritt < n; schritt += kMeldeschritt) {
+        if (schritt > 0 && melden && !melden(schritt))
+            return false;
+        const qsizetype ende = std::min(n, schritt + kMeldeschritt);
+        while (i < ende) {
+            qsizetype j = i;
+            while (j < ende && zeichen.einByte(d[j]))
+                ++j;
+            if (j > i) {
+                const qsizetype alt = ziel.size();
+                ziel.resize(alt + (j - i));
+                std::copy(d + i, d + j, ziel.data() + alt);
+                i = j;
+                continue;
+            }
+            const int code = cp1252::code(QChar(d[i]));
+            if (code < 0)
+                ziel += zahlreferenz(text, i);
+            else if (const QByteArray* z = zeichen.fuer(code))
+                ziel += *z;
+            else
+                ziel += static_cast<char>(code);
+            ++i;
         }
     }
-    return ziel;
+    return true;
 }
 
 } // namespace
@@ -312,7 +302,7 @@ std::optional<QByteArray> Seitenbytes(const QList<Seitenstueck>& stuecke,
 {
     const bool mitZeichen = std::any_of(stuecke.cbegin(), stuecke.cend(), [](const Seitenstueck& s) { return s.zeichen; });
     const Zeichenbytes zeichen(mitZeichen);
-    // Each pass counts for the length of the pieces.
+    static const Zeichenbytes ohne(false);
     qint64 zeichenzahl = 0;
     for (const Seitenstueck& stueck : stuecke)
         zeichenzahl += stueck.text.size();
@@ -321,26 +311,17 @@ std::optional<QByteArray> Seitenbytes(const QList<Seitenstueck>& stuecke,
     qint64 gemeldet = 0;
     const std::function<bool(qsizetype)> melden = [&](qsizetype imStueck) {
         gemeldet = gelesen + imStueck;
-        return fortschritt(gemeldet, 2 * zeichenzahl);
+        return fortschritt(gemeldet, zeichenzahl);
     };
     const std::function<bool(qsizetype)> keine;
     const std::function<bool(qsizetype)>& innen = fortschritt ? melden : keine;
-    const auto weiter = [&](const Seitenstueck& stueck) {
-        gelesen += stueck.text.size();
-        return !fortschritt || gelesen - gemeldet < kMeldeschritt || melden(0);
-    };
-    qsizetype laenge = 0;
+    QByteArray bytes;
+    bytes.reserve(zeichenzahl + zeichenzahl / 32 + 64);
     for (const Seitenstueck& stueck : stuecke) {
-        const qsizetype l = bytelaenge(stueck.text, stueck.zeichen ? &zeichen : nullptr, innen);
-        if (l < 0 || !weiter(stueck))
+        if (!bytesAnhaengen(stueck.text, bytes, stueck.zeichen ? zeichen : ohne, innen))
             return std::nullopt;
-        laenge += l;
-    }
-    QByteArray bytes(laenge, Qt::Uninitialized);
-    char* ziel = bytes.data();
-    for (const Seitenstueck& stueck : stuecke) {
-        ziel = bytesSchreiben(stueck.text, ziel, stueck.zeichen ? &zeichen : nullptr, innen);
-        if (!ziel || !weiter(stueck))
+        gelesen += stueck.text.size();
+        if (fortschritt && gelesen - gemeldet >= kMeldeschritt && !melden(0))
             return std::nullopt;
     }
     return bytes;

@@ -47,7 +47,7 @@ TEST(Seitenbytes, GrosseSeiteMeldetFortschrittUndLaesstSichAbbrechen)
         });
         ASSERT_TRUE(bytes) << stuecke.size();
         EXPECT_EQ(*bytes, Seitenhilfen::Seitenbytes(ganz)) << stuecke.size();
-        // Both passes report, in order.
+        // The pass reports, in order.
         ASSERT_GE(staende.size(), 4) << stuecke.size();
         EXPECT_TRUE(std::is_sorted(staende.cbegin(), staende.cend())) << stuecke.size();
         EXPECT_LT(staende.first(), ganzeZahl / 2) << stuecke.size();
