@@ -453,6 +453,25 @@ struct FtpSitzung::Daten
         return code == CURLE_OK && handle;
     }
 
+    // Sends a local file as `name` into `ordner`; `danach` follows the
+    // transfer on the same connection.
+    bool dateiSenden(const QStringList& ordner, const QString& lokalerPfad, const QString& name, bool text,
+                const QList<QByteArray>& danach = {})
+    {
+        QFile datei(lokalerPfad);
+        if (!datei.open(QIODevice::ReadOnly)) {
+            antwort = Text::tr("Datei %1 kann nicht gelesen werden").arg(lokalerPfad);
+            letzterCode = CURLE_READ_ERROR;
+            return false;
+        }
+        Auftrag auftrag;
+        auftrag.adresse = ordnerAdresse(ordner) + QUrl::toPercentEncoding(name);
+        auftrag.quelle = &datei;
+        auftrag.text = text;
+        auftrag.danach = danach;
+        return ausfuehren(auftrag);
+    }
+
     void antwortSetzen(CURLcode code)
     {
         if (!handle) {
@@ -864,16 +883,7 @@ bool FtpSitzung::hochladen(const QStringList& ordner, const QString& lokalerPfad
         d->antwort = Text::tr("Unzulässiger Name");
         return false;
     }
-    QFile datei(lokalerPfad);
-    if (!datei.open(QIODevice::ReadOnly)) {
-        d->antwort = Text::tr("Datei %1 kann nicht gelesen werden").arg(lokalerPfad);
-        return false;
-    }
-    Auftrag auftrag;
-    auftrag.adresse = d->ordnerAdresse(ordner) + QUrl::toPercentEncoding(name);
-    auftrag.quelle = &datei;
-    auftrag.text = text;
-    return d->ausfuehren(auftrag);
+    return d->dateiSenden(ordner, lokalerPfad, name, text);
 }
 
 bool FtpSitzung::ablegen(const QStringList& ordner, const QString& lokalerPfad, const QString& teilname,
@@ -884,22 +894,12 @@ bool FtpSitzung::ablegen(const QStringList& ordner, const QString& lokalerPfad, 
         d->antwort = Text::tr("Unzulässiger Name");
         return false;
     }
-    QFile datei(lokalerPfad);
-    if (!datei.open(QIODevice::ReadOnly)) {
-        d->antwort = Text::tr("Datei %1 kann nicht gelesen werden").arg(lokalerPfad);
-        return false;
-    }
     const QByteArray pfad = Daten::ordnerPfad(ordner);
     const QByteArray teil = pfad + teilname.toUtf8();
     const QList<QByteArray> umbenennen{"RNFR " + teil, "RNTO " + pfad + name.toUtf8()};
     // The rename follows the transfer on the same connection, in the same
     // call: a file costs one wait for the server, not two.
-    Auftrag auftrag;
-    auftrag.adresse = d->ordnerAdresse(ordner) + QUrl::toPercentEncoding(teilname);
-    auftrag.quelle = &datei;
-    auftrag.text = text;
-    auftrag.danach = umbenennen;
-    if (d->ausfuehren(auftrag))
+    if (d->dateiSenden(ordner, lokalerPfad, teilname, text, umbenennen))
         return true;
     // Only a failed rename leaves the file whole under the temporary name
     // (libcurl tells a refused command after the transfer by its own code).
