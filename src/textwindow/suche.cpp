@@ -105,23 +105,23 @@ void suche::menuesAnlegen()
     QMenu* datei = leiste->addMenu(tr("&Datei"));
     QAction* neu = datei->addAction(tr("Text &neu"));
     neu->setObjectName(QStringLiteral("mnuTextNeu"));
-    befehl(neu, [] { Bestimmungstabelle_oeffnen(QString(), QString()); });
+    befehl(neu, &QAction::triggered, [] { Bestimmungstabelle_oeffnen(QString(), QString()); });
     QAction* oeffnen = datei->addAction(tr("Te&xt öffnen"));
     oeffnen->setObjectName(QStringLiteral("mnuTextOpen"));
     oeffnen->setEnabled(Textrahmen::programm() != nullptr);
-    befehl(oeffnen, [] {
+    befehl(oeffnen, &QAction::triggered, [] {
         if (Textrahmen* rahmen = Textrahmen::programm())
             rahmen->textOeffnen();
     });
     datei->addSeparator();
     QAction* beenden = datei->addAction(tr("&Beenden"));
     beenden->setObjectName(QStringLiteral("mnuBeenden"));
-    befehl(beenden, [this] { close(); });
+    befehl(beenden, &QAction::triggered, [this] { close(); });
 
     QMenu* hilfe = leiste->addMenu(QStringLiteral("&?"));
     QAction* seite = hilfe->addAction(tr("&Hilfe"));
     seite->setObjectName(QStringLiteral("mnuHilfe"));
-    befehl(seite, [] {
+    befehl(seite, &QAction::triggered, [] {
         const QString name = QStringLiteral("suchen.html");
         if (!Hilfe::instanz().zeigen(name))
             Dialoge::instanz().meldung(
@@ -133,7 +133,7 @@ void suche::menuesAnlegen()
         QAction* a = hilfe->addAction(text);
         a->setObjectName(name);
         a->setEnabled(Rahmenbefehle::instanz().kann(art));
-        befehl(a, [art] { Rahmenbefehle::instanz().ausfuehren(art); });
+        befehl(a, &QAction::triggered, [art] { Rahmenbefehle::instanz().ausfuehren(art); });
     };
     rahmenbefehl(QStringLiteral("mnuAbout"), tr("&Über..."), Rahmenbefehle::Befehl::Ueber);
     rahmenbefehl(QStringLiteral("mnuInfo"), tr("&Produktinformation"), Rahmenbefehle::Befehl::Produktinformation);
@@ -184,9 +184,9 @@ void suche::suchteilAnlegen()
         m_replace->setEnabled(true);
         m_replaceAll->setEnabled(true);
     });
-    connect(m_weitersuchen, &QPushButton::clicked, this, &suche::weitersuchen_Click);
-    connect(m_replace, &QPushButton::clicked, this, &suche::replace_Click);
-    connect(m_replaceAll, &QPushButton::clicked, this, &suche::replace_all_Click);
+    befehl(m_weitersuchen, &QPushButton::clicked, [this] { weitersuchen_Click(); });
+    befehl(m_replace, &QPushButton::clicked, [this] { replace_Click(); });
+    befehl(m_replaceAll, &QPushButton::clicked, [this] { replace_all_Click(); });
 
     // The signs, without the worker's.
     struct Zeichenknopf
@@ -216,7 +216,7 @@ void suche::suchteilAnlegen()
     m_abbrechen = knopf(this, QStringLiteral("Abbrechen"), tr("A&bbrechen"));
     connect(m_abbrechen, &QPushButton::clicked, this, &suche::Abbrechen_Click);
     m_ende = knopf(this, QStringLiteral("Ende"), tr("Schlie&ßen"), tr("Suchprogramm beenden"));
-    connect(m_ende, &QPushButton::clicked, this, &QWidget::close);
+    befehl(m_ende, &QPushButton::clicked, [this] { close(); });
     reihe->addWidget(m_abbrechen);
     reihe->addWidget(m_ende);
     static_cast<QVBoxLayout*>(layout())->addLayout(reihe);
@@ -266,17 +266,15 @@ void suche::hoeheSetzen()
         Im_Bildschirm_halten(*this);
 }
 
-void suche::befehl(QAction* aktion, std::function<void()> tun)
+void suche::befehlAusfuehren(const std::function<void()>& tun)
 {
-    connect(aktion, &QAction::triggered, this, [this, tun = std::move(tun)] {
-        const QPointer<suche> selbst(this);
-        ++m_laufendeBefehle;
-        tun();
-        // Posted from inside the menu's click, the deletion comes once the
-        // click is done.
-        if (selbst && --m_laufendeBefehle == 0 && std::exchange(m_loeschenNachBefehl, false))
-            deleteLater();
-    });
+    const QPointer<suche> selbst(this);
+    ++m_laufendeBefehle;
+    tun();
+    // Posted from inside the control's click, the deletion comes once the
+    // click is done.
+    if (selbst && --m_laufendeBefehle == 0 && std::exchange(m_loeschenNachBefehl, false))
+        deleteLater();
 }
 
 void suche::Check1_Click()
@@ -301,8 +299,9 @@ void suche::rahmenWaehlen(QCheckBox* gewaehlt, QCheckBox* anderer)
 
 bool suche::event(QEvent* ereignis)
 {
+    // The switch to the raw text may ask a question.
     if (ereignis->type() == QEvent::WindowActivate)
-        Form_Activate();
+        befehlAusfuehren([this] { Form_Activate(); });
     // Opened again before the command it was closed under had returned: it
     // stays, open as before.
     if (ereignis->type() == QEvent::Show && std::exchange(m_loeschenNachBefehl, false)) {

@@ -12,7 +12,6 @@
 #include <functional>
 
 class frmBook;
-class QAction;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -117,11 +116,16 @@ private:
     void dateiteilAnlegen();
     void abkuerzungsteilAnlegen();
     void menuesAnlegen();
-    // Connects a command of this window's menus. The menu that started it is
-    // still in its click while the command runs, and a command that lets
-    // events run may see the user close this window meanwhile: the window
-    // then goes only once the command has returned.
-    void befehl(QAction* aktion, std::function<void()> tun);
+    // Connects a command of this window's menus, buttons and lists. The
+    // control that started it is still in its click while the command runs,
+    // and a command that lets events run may see the user close this window
+    // meanwhile: the window then goes only once the command has returned.
+    template <typename Sender, typename Signal>
+    void befehl(Sender* sender, Signal signal, std::function<void()> tun)
+    {
+        connect(sender, signal, this, [this, tun = std::move(tun)] { befehlAusfuehren(tun); });
+    }
+    void befehlAusfuehren(const std::function<void()>& tun);
     void platzieren();
     void Check1_Click();
     void Check2_Click();

@@ -69,10 +69,10 @@ void suche::abkuerzungsteilAnlegen()
     layout()->addWidget(m_frame3);
 
     for (QRadioButton* option : std::as_const(m_abk))
-        connect(option, &QRadioButton::clicked, this, [this, option] { listeGewaehlt(option); });
-    connect(m_direktliste, &QRadioButton::clicked, this, [this] { listeGewaehlt(m_direktliste); });
-    connect(m_abkuerzungen, &QPushButton::clicked, this, &suche::Abkuerzungen_Click);
-    connect(m_command5, &QPushButton::clicked, this, &suche::Command5_Click);
+        befehl(option, &QRadioButton::clicked, [this, option] { listeGewaehlt(option); });
+    befehl(m_direktliste, &QRadioButton::clicked, [this] { listeGewaehlt(m_direktliste); });
+    befehl(m_abkuerzungen, &QPushButton::clicked, [this] { Abkuerzungen_Click(); });
+    befehl(m_command5, &QPushButton::clicked, [this] { Command5_Click(); });
     connect(m_text1, &QPlainTextEdit::textChanged, this, [this] { m_command5->setEnabled(true); });
 }
 

@@ -64,9 +64,9 @@ void suche::dateiteilAnlegen()
     raster->addWidget(m_alle, 1, 2);
     raster->addWidget(m_text2, 2, 0, 1, 3);
     layout()->addWidget(m_frame2);
-    connect(m_start, &QPushButton::clicked, this, &suche::start_Click);
-    connect(m_weiter, &QPushButton::clicked, this, &suche::weiter_Click);
-    connect(m_alle, &QPushButton::clicked, this, &suche::alle_Click);
+    befehl(m_start, &QPushButton::clicked, [this] { start_Click(); });
+    befehl(m_weiter, &QPushButton::clicked, [this] { weiter_Click(); });
+    befehl(m_alle, &QPushButton::clicked, [this] { alle_Click(); });
     // A changed mask lists the folder again.
     connect(m_muster, &QLineEdit::editingFinished, this, [this] {
         if (m_muster->text() != m_dateiliste.Pattern())
@@ -225,7 +225,8 @@ bool suche::dateiOeffnen(const QString& name, bool rohtext)
     }
     QPointer<frmBook> alt = m_fenster;
     QPointer<suche> selbst(this);
-    if (!Bestimmungstabelle_oeffnen(QDir(m_suchordner).filePath(name), name) || !selbst)
+    // Closed while the key opened, the search leaves it as it came.
+    if (!Bestimmungstabelle_oeffnen(QDir(m_suchordner).filePath(name), name) || !selbst || m_geschlossen)
         return false;
     QPointer<frmBook> neu = qobject_cast<frmBook*>(texte.Textfenster(texte.Textanzahl()));
     if (!neu)
@@ -243,7 +244,7 @@ bool suche::dateiOeffnen(const QString& name, bool rohtext)
         else
             alt->close();
     }
-    if (!selbst || !neu)
+    if (!selbst || m_geschlossen || !neu)
         return false;
     textfensterSetzen(neu);
     return true;
@@ -256,7 +257,7 @@ void suche::imGeoeffnetenSuchen()
         return;
     buch->fokussieren();
     QCoreApplication::processEvents();
-    if (!buch)
+    if (!buch || m_geschlossen)
         return;
     buch->zieltext().find(m_suchen[0]->text(), 0);
     buch->rohtextInSicht();

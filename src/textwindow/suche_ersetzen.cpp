@@ -38,11 +38,12 @@ void suche::weitersuchen_Click()
                                    Dialoge::Knoepfe::JaNein, Dialoge::Symbol::Frage)
         != Dialoge::Antwort::Ja)
         return;
-    if (!buch)
+    // Closed while the question was open, the search searches no more.
+    if (!buch || m_geschlossen)
         return;
     buch->zieltext().find(v.suchtext, 0, Suchoptionen(v.grossKlein));
     QCoreApplication::processEvents();
-    if (!buch)
+    if (!buch || m_geschlossen)
         return;
     buch->rohtextInSicht();
     buch->fokussieren();
@@ -65,7 +66,7 @@ void suche::replace_Click()
     if (Auswahl_ersetzen(buch->zieltext(), vorgabe()))
         alsGeaendertMarkieren(buch);
     QCoreApplication::processEvents();
-    if (buch)
+    if (buch && !m_geschlossen)
         weitersuchen_Click();
 }
 
@@ -105,7 +106,7 @@ void suche::replace_all_Click()
         mitMenue);
     fortschritt.reset();
     // A run that changed nothing would otherwise look like one that did.
-    if (geaendert || gemacht < 0 || Textnummer() < 1)
+    if (geaendert || gemacht < 0 || m_geschlossen || Textnummer() < 1)
         return;
     Dialoge::instanz().meldung(gefunden ? tr("Es wurde nichts ersetzt.")
                                         : tr("„%1“ nicht gefunden, es wurde nichts ersetzt.").arg(v.suchtext),

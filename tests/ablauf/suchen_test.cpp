@@ -15,16 +15,20 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEventLoop>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
+
+#include <functional>
 
 namespace {
 
@@ -70,6 +74,34 @@ protected:
 
     Baum vorher;
     frmBook* buch = nullptr;
+};
+
+// A question as the real one stands: open in an event loop of its own, in
+// which the user does `waehrenddessen`, then answered from the script.
+class OffeneFrage : public SkriptDialoge
+{
+public:
+    explicit OffeneFrage(std::function<void()> waehrenddessen)
+        : m_waehrenddessen(std::move(waehrenddessen))
+    {
+    }
+    using SkriptDialoge::meldung;
+    Antwort meldung(const QString& text, const QString& titel, Knoepfe knoepfe, Symbol symbol) override
+    {
+        const QScopedValueRollback<bool> offen(m_offen, true);
+        QEventLoop schleife;
+        QTimer::singleShot(0, &schleife, [&] {
+            std::exchange(m_waehrenddessen, {})();
+            QTimer::singleShot(0, &schleife, [&] { schleife.quit(); });
+        });
+        schleife.exec();
+        return SkriptDialoge::meldung(text, titel, knoepfe, symbol);
+    }
+    bool offen() const { return m_offen; }
+
+private:
+    std::function<void()> m_waehrenddessen;
+    bool m_offen = false;
 };
 
 } // namespace
@@ -328,6 +360,66 @@ TEST_P(Suchen, EinSuchfensterDasBeimOeffnenEinesTextesSchliesstBleibtZu)
     EXPECT_TRUE(fenster.isNull());
     EXPECT_FALSE(Hauptfensterzustand.Suchfenster_offen);
     EXPECT_EQ(Textanzahl(), 2);
+}
+
+// "weitersuchen" past the end asks whether to search from the top. While the
+// question is open the user closes the search window: the button is still in
+// its click, so the window goes only once the click has returned, and "Ja"
+// then searches no more, nor brings the key window forward.
+TEST_P(Suchen, EinSuchfensterDasWaehrendDerFrageAmDateiendeSchliesstGehtNachDemKlick)
+{
+    const QPointer<suche> fenster = oeffnen();
+    ASSERT_FALSE(fenster.isNull());
+    eintragen(fenster->suchen(0), QStringLiteral("Flügeldecken"));
+    RichBox& roh = buch->zieltext();
+    roh.setSelStart(int(roh.text().size()));
+    roh.setSelLength(0);
+    const QPointer<QPushButton> knopf = fenster->weitersuchen();
+    bool zerstoertBeiOffenerFrage = false;
+    {
+        OffeneFrage frage([fenster] { fenster->close(); });
+        const QObject zeuge;   // ends the watch on the button with the question
+        QObject::connect(knopf, &QObject::destroyed, &zeuge,
+                         [&] { zerstoertBeiOffenerFrage = frage.offen(); });
+        frage.meldung(wort("Dateiende erreicht. Suche vorn vorn beginnen?", "End of file. Start again?"),
+                      Dialoge::Antwort::Ja);
+        Programmlauf::klicken(knopf);
+        EXPECT_TRUE(frage.alleBeantwortet());
+    }
+    EXPECT_FALSE(zerstoertBeiOffenerFrage);
+    Programmlauf::ereignisse();
+    EXPECT_TRUE(fenster.isNull());
+    EXPECT_EQ(lauf->rahmen().Suchfenster(), nullptr);
+    EXPECT_FALSE(Hauptfensterzustand.Suchfenster_offen);
+    EXPECT_NE(buch->zieltext().selText(), QStringLiteral("Flügeldecken"));
+    EXPECT_EQ(Unterschiede(vorher, lauf->baum()), QStringList());
+}
+
+// The same, but while the question is open the key window searched closes.
+TEST_P(Suchen, EinSchluesselDerWaehrendDerFrageAmDateiendeSchliesstBeendetDieSuche)
+{
+    const QPointer<suche> fenster = oeffnen();
+    ASSERT_FALSE(fenster.isNull());
+    eintragen(fenster->suchen(0), QStringLiteral("Flügeldecken"));
+    RichBox& roh = buch->zieltext();
+    roh.setSelStart(int(roh.text().size()));
+    roh.setSelLength(0);
+    const QPointer<frmBook> schluessel = buch;
+    {
+        OffeneFrage frage([schluessel] { schluessel->parentWidget()->close(); });
+        frage.meldung(wort("Dateiende erreicht. Suche vorn vorn beginnen?", "End of file. Start again?"),
+                      Dialoge::Antwort::Ja);
+        Programmlauf::klicken(fenster->weitersuchen());
+        EXPECT_TRUE(frage.alleBeantwortet());
+    }
+    Programmlauf::ereignisse();
+    EXPECT_TRUE(schluessel.isNull());
+    ASSERT_FALSE(fenster.isNull());
+    EXPECT_TRUE(fenster->isVisible());
+    EXPECT_FALSE(fenster->weitersuchen()->isEnabled());
+    schliessen(fenster);
+    EXPECT_TRUE(fenster.isNull());
+    EXPECT_EQ(Unterschiede(vorher, lauf->baum()), QStringList());
 }
 
 AUFGABE_IN_BEIDEN_AUSGABEN(Suchen);
