@@ -76,7 +76,10 @@ TEST(Layoutaufschub, HaeltDieAuslegungAusserInDialogenZurueck)
         {
             auto aufschub = fall.aufschub ? std::make_unique<Layoutaufschub>() : nullptr;
             box->setPlainText(langerText());
-            EXPECT_EQ(auslegenLassen(*box, 1500), fall.ausgelegtWaehrenddessen);
+            // Held back, the layout stays where it is however long events
+            // run; otherwise it reaches the end, sooner or later on a slow
+            // machine or under a sanitizer.
+            EXPECT_EQ(auslegenLassen(*box, fall.ausgelegtWaehrenddessen ? 20000 : 1500), fall.ausgelegtWaehrenddessen);
             // What the box shows is laid out all the same.
             EXPECT_GT(box->document()->firstBlock().layout()->lineCount(), 0);
         }
