@@ -24,6 +24,7 @@
 // medians, may be at most 1.3 on a quiet machine and 1.5 on a busy one
 // (Grenze, the bound that applied).
 
+#include "messung.h"
 #include "ereignisluecke.h"
 #include "formatierfenster.h"
 #include "keinedialoge.h"
@@ -203,19 +204,6 @@ void BM_Boden(benchmark::State& state)
 std::unique_ptr<QTemporaryDir> g_ordner;
 frmMDI* g_mdi = nullptr;
 KeineDialoge g_dialoge;
-
-double cpuMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
-
-double median(QList<double> werte)
-{
-    std::sort(werte.begin(), werte.end());
-    return werte.isEmpty() ? 0 : werte[werte.size() / 2];
-}
 
 QString gruppe(const QString& name)
 {

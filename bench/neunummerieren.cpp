@@ -12,6 +12,7 @@
 // could neither paint nor answer (ereignisluecke.h), Qt_Fuellung_ms Qt's own
 // fill of its display with the renumbered text (qtfuellung.h).
 // BM_NeuNumerierenImPaar runs the command in the couplet view.
+#include "messung.h"
 #include "ereignisluecke.h"
 #include "keinedialoge.h"
 #include "qtfuellung.h"
@@ -106,19 +107,6 @@ void schliessen()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     if (g_mdi->Check1()->isChecked())
         g_mdi->Check1()->click();   // off again, with no window to act on
-}
-
-double cpuMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
-
-double median(QList<double> werte)
-{
-    std::sort(werte.begin(), werte.end());
-    return werte.isEmpty() ? 0 : werte[werte.size() / 2];
 }
 
 // One renumbering from the menu, every lead, result and link changed (start

@@ -13,6 +13,7 @@
 // formatting costs. Luecke_ms is the longest stretch in which the window
 // could neither paint nor answer (ereignisluecke.h).
 
+#include "messung.h"
 #include "ereignisluecke.h"
 #include "keinedialoge.h"
 #include "rahmenlauf.h"
@@ -192,19 +193,6 @@ void BM_SeiteMitAbbildungenUndRahmen(benchmark::State& state)
 void BM_FormatierenMitAbbildungen(benchmark::State& state)
 {
     imFenster(state, "mnuFormat", false);
-}
-
-double cpuMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
-
-double median(QList<double> werte)
-{
-    std::sort(werte.begin(), werte.end());
-    return werte.isEmpty() ? 0 : werte[werte.size() / 2];
 }
 
 // "§Neu &Formatieren" on the key with its album while the group's folder of
