@@ -362,20 +362,17 @@ void laufen(Formatierziel& ziel, const QString& modus, const QString* text)
         } else {
             // Paragraph by paragraph, while events run: the display is
             // hidden and the wait holds the user's input back. A raw text
-            // comes in through a box of its own, so that its formats are, as
-            // the display's are, what the display can take.
-            RichBox roh;
-            if (text) {
-                roh.setFont(lauf.puffer.font());
-                roh.setText(*text);
-            }
-            lauf.puffer.setTextAus(
-                text ? roh : anzeige,
-                [&](int) {
-                    Lauf_weiter(lauf, 0);
-                    return fensterDa() && !zurueckgenommen();
-                },
-                grund ? &*grund : nullptr);
+            // comes in as a box would hand it over that held it, so that its
+            // formats are, as the display's are, what the display can take.
+            const auto weiter = [&](int) {
+                Lauf_weiter(lauf, 0);
+                return fensterDa() && !zurueckgenommen();
+            };
+            const rtf::Angleichung* angleichung = grund ? &*grund : nullptr;
+            if (text)
+                lauf.puffer.setTextAus(*text, weiter, angleichung);
+            else
+                lauf.puffer.setTextAus(anzeige, weiter, angleichung);
         }
     });
     Lauf_weiter(lauf, 0);

@@ -180,7 +180,12 @@ bool Kopf_mit_Adresszeile(QStringView ersteZeile)
 void Kopfblock_formatieren(Formatierlauf& lauf)
 {
     RichBox& box = lauf.puffer;
-    const QString text = box.text();
+    // The header ends at the first couplet at the latest: its lines are the
+    // same in the text up to that couplet's "#", which a large key need not
+    // copy whole for them.
+    const int couplet = box.find(QStringLiteral("\n#"), 0,
+                                 RichBox::FindOption::MatchCase | RichBox::FindOption::NoHighlight);
+    const QString text = couplet < 0 ? box.text() : box.ausschnitt(0, couplet + 2);
     if (text.startsWith(QLatin1Char('#')))
         return;
     const QList<Zeile> zeilen = kopfzeilen(text);

@@ -10,6 +10,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextFrame>
 
 #include <algorithm>
 #include <cstring>
@@ -1304,6 +1305,24 @@ bool RichBox::setTextAus(const RichBox& quelle, const std::function<bool(int)>& 
     return ganz;
 }
 
+bool RichBox::setTextAus(const QString& text, const std::function<bool(int)>& weiter,
+                         const rtf::Angleichung* angleichung)
+{
+    Q_ASSERT(!m_anzeige);
+    const QString neu = bereinigt(text);
+    const rtf::Abzug teile = rtf::Abzug::ausText(neu, dok()->defaultFont());
+    bool ganz = true;
+    dokumentEinlesen([&](QTextCursor& cursor) {
+        ganz = rtf::uebertragen(teile, cursor, rtf::Ziel::Dokument, weiter, angleichung);
+    });
+    // The text is known: it need not be read back out of the document.
+    if (ganz) {
+        m_text.setzen(neu);
+        m_textGueltig = true;
+    }
+    return ganz;
+}
+
 std::shared_ptr<const rtf::Abzug> RichBox::abzug() const
 {
     if (m_vorrat)
@@ -1311,8 +1330,19 @@ std::shared_ptr<const rtf::Abzug> RichBox::abzug() const
     // A change of the edit's font reaches the document without a change of
     // its content.
     if (!m_letzterAbzug || m_letzterAbzug->schrift() != m_dokument->defaultFont())
-        m_letzterAbzug = std::make_shared<const rtf::Abzug>(*m_dokument);
+        m_letzterAbzug = textFuerAbzug() ? std::make_shared<const rtf::Abzug>(*m_dokument, m_text.ganz())
+                                          : std::make_shared<const rtf::Abzug>(*m_dokument);
     return m_letzterAbzug;
+}
+
+bool RichBox::textFuerAbzug() const
+{
+    // The kept text shares its characters with the copy, unless a lone line
+    // end or a frame makes it differ from the document's by more than the
+    // paragraph ends.
+    return m_textGueltig && m_dokument->rootFrame()->childFrames().isEmpty()
+        && m_text.size() == qsizetype(m_dokument->characterCount()) - 2 + m_dokument->blockCount()
+        && !hatEinzelneZeilenenden(m_text.ganz());
 }
 
 void RichBox::dokumentEinlesen(const std::function<void(QTextCursor&)>& lesen)

@@ -239,6 +239,11 @@ public:
     // zeichenformatAus and absatzAenderung).
     bool setTextAus(const RichBox& quelle, const std::function<bool(int)>& weiter,
                     const rtf::Angleichung* angleichung = nullptr);
+    // The same from a box that would hold `text` after setText(text) in a
+    // fresh document with this box's font, without building that box: a
+    // large text is neither put into a second document nor copied out of it.
+    bool setTextAus(const QString& text, const std::function<bool(int)>& weiter,
+                    const rtf::Angleichung* angleichung = nullptr);
     // setTextAus(quelle) for a headless box, but the copy is made only when
     // the box is next used: now the box takes what the copy needs (quelle's
     // text and formats, shared), a small part of making it. A copy nobody
@@ -313,6 +318,8 @@ private:
     // What a copy of the whole text needs, taken now (or the part vormerken()
     // took).
     std::shared_ptr<const rtf::Abzug> abzug() const;
+    // Whether the kept text can stand for the document's characters in a copy.
+    bool textFuerAbzug() const;
     void stapelBeginnen();
     void stapelBeenden();
     void textGeschrieben();

@@ -1074,6 +1074,76 @@ Abzug::Abzug(const QTextDocument& quelle, int von, int bis) : m_schrift(quelle.d
     }
 }
 
+Abzug::Abzug(const QTextDocument& quelle, const QString& text)
+    : m_schrift(quelle.defaultFont()), m_formate(quelle.allFormats()), m_text(text)
+{
+    m_absaetze.reserve(quelle.blockCount());
+    // Each paragraph end before a paragraph is one character more in the
+    // text than in the document.
+    int zeilenenden = 0;
+    for (QTextBlock b = quelle.begin(); b.isValid(); b = b.next(), ++zeilenenden) {
+        int position = b.position();
+        for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fr = it.fragment();
+            m_stuecke.append({position + zeilenenden, fr.length(), fr.charFormatIndex()});
+            position += fr.length();
+        }
+        const int ende = b.next().isValid() ? b.position() + b.length() : -1;
+        m_absaetze.append({b.blockFormatIndex(), m_stuecke.size(), ende});
+    }
+}
+
+Abzug Abzug::ausText(const QString& text, const QFont& schrift)
+{
+    enum { Absatzformat, Zeichenformat, NachCr, NachLf };
+    Abzug abzug;
+    abzug.m_schrift = schrift;
+    QTextCharFormat cr;
+    cr.setProperty(kZeilenende, int('\r'));
+    QTextCharFormat lf;
+    lf.setProperty(kZeilenende, int('\n'));
+    abzug.m_formate = {QTextBlockFormat(), QTextCharFormat(), cr, lf};
+    abzug.m_text = text;
+    const qsizetype n = text.size();
+    // Runs of one format follow each other as the document's fragments do.
+    const auto stueck = [&abzug](qsizetype anfang, qsizetype ende, int format) {
+        if (ende <= anfang)
+            return;
+        // Runs that touch lie in one paragraph.
+        if (!abzug.m_stuecke.isEmpty()) {
+            Stueck& letztes = abzug.m_stuecke.last();
+            if (letztes.format == format && letztes.anfang + letztes.laenge == anfang) {
+                letztes.laenge += int(ende - anfang);
+                return;
+            }
+        }
+        abzug.m_stuecke.append({int(anfang), int(ende - anfang), format});
+    };
+    qsizetype anfang = 0;     // of the run not yet taken
+    qsizetype paare = 0;      // CR LF before, each one character in the document
+    QChar* eigen = nullptr;   // the copy that holds line separators
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text.at(i);
+        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
+            continue;
+        stueck(anfang, i, Zeichenformat);
+        if (c == QLatin1Char('\r') && i + 1 < n && text.at(i + 1) == QLatin1Char('\n')) {
+            abzug.m_absaetze.append({Absatzformat, abzug.m_stuecke.size(), int(i - paare + 1)});
+            ++paare;
+            anfang = ++i + 1;
+            continue;
+        }
+        if (!eigen)
+            eigen = abzug.m_text.data();
+        eigen[i] = QChar(QChar::LineSeparator);
+        stueck(i, i + 1, c == QLatin1Char('\r') ? NachCr : NachLf);
+        anfang = i + 1;
+    }
+    stueck(anfang, n, Zeichenformat);
+    abzug.m_absaetze.append({Absatzformat, abzug.m_stuecke.size(), -1});
+    return abzug;
+}
+
 // Hands a document's part over as schreiben() writes it and lesen() reads
 // it back, in the same steps, but without the text in between.
 class Uebertrager

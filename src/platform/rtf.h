@@ -101,6 +101,17 @@ public:
     Abzug() = default;
     // Positions as for schreiben().
     explicit Abzug(const QTextDocument& quelle, int von = 0, int bis = -1);
+    // What a fresh document with the default font `schrift` holds once
+    // `text` went into it as plain text, as RichBox::setText puts it there:
+    // CR LF ends a paragraph, a lone CR or LF is a line separator that
+    // remembers which it was, and no character or paragraph has a format.
+    // `text` must hold nothing QTextDocument takes for structure. Shares
+    // `text` rather than copying it, unless it holds a lone CR or LF.
+    static Abzug ausText(const QString& text, const QFont& schrift);
+    // The whole of `quelle`, whose characters `text` holds with CR LF for
+    // each paragraph end and nothing else changed (no lone line ends, no
+    // frames): the runs point into `text`, which is shared, not copied.
+    Abzug(const QTextDocument& quelle, const QString& text);
 
     const QFont& schrift() const { return m_schrift; }
 

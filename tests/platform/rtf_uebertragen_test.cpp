@@ -188,6 +188,34 @@ TEST_P(Uebertragen, GleichWieSchreibenUndLesen)
     }
 }
 
+// A whole document taken with its plain text, CR LF for each paragraph end,
+// hands over what it hands over taken alone, step for step.
+TEST_P(Uebertragen, MitKlartextGleichWieOhne)
+{
+    QTextDocument quelle;
+    QTextCursor c(&quelle);
+    GetParam().fuellen(c);
+    QString text = quelle.toRawText();
+    text.replace(QChar(QChar::ParagraphSeparator), QLatin1String("\r\n"));
+    SCOPED_TRACE(GetParam().name);
+    QList<int> sollStellen;
+    QList<int> istStellen;
+    QTextDocument soll;
+    QTextCursor s(&soll);
+    EXPECT_TRUE(rtf::uebertragen(rtf::Abzug(quelle), s, rtf::Ziel::Dokument, [&](int stelle) {
+        sollStellen << stelle;
+        return true;
+    }));
+    QTextDocument ist;
+    QTextCursor i(&ist);
+    EXPECT_TRUE(rtf::uebertragen(rtf::Abzug(quelle, text), i, rtf::Ziel::Dokument, [&](int stelle) {
+        istStellen << stelle;
+        return true;
+    }));
+    Dokumente_gleich(soll, ist);
+    EXPECT_EQ(istStellen, sollStellen);
+}
+
 // A document whose runs are as read but whose paragraph marks were changed
 // by hand (as formatting a selection across paragraphs changes them) gets
 // back the marks its rich text gives it.
@@ -273,6 +301,52 @@ TEST(Uebertragen, InSchrittenEndetEsWennDieQuelleGeht)
     ganz.setSelBold(true);
     EXPECT_TRUE(ziel.setTextAus(ganz, [](int) { return true; }));
     EXPECT_EQ(ziel.textRTF(), ganz.textRTF());
+}
+
+// A plain text handed over as a box that held it would hand it over: the same
+// document, text and steps, with formats changed on the way or not, whole or
+// stopped after its first paragraph. Lone line ends, characters the
+// document would take for structure and empty paragraphs included.
+TEST(Uebertragen, KlartextWieAusEinerBoxDieIhnHielte)
+{
+    const QString texte[] = {
+        QString(),
+        QStringLiteral("eins"),
+        QStringLiteral("Titel\r\n\r\n#1\tFl\u00fcgel rot ...2\r\n-\tblau ...Carabus\r\n"),
+        QStringLiteral("\r\n\r\nvorn\rmitten\nhinten\r\r\n\n\n\r"),
+        QStringLiteral("a\u2029b\ufdd0c\ufdd1d\u2028e\r\n\u2029"),
+    };
+    const RichBox::Zeichenwerte zeichen{false, false, 11, QStringLiteral("Florasym"), Farben::palette(0)};
+    const rtf::Angleichung angleichung{RichBox::zeichenformatAus(zeichen), RichBox::absatzAenderung({300}, 7, 50)};
+    QFont schrift(QStringLiteral("Courier New"));
+    schrift.setPointSizeF(13);
+    for (const QString& text : texte) {
+        for (const rtf::Angleichung* a : {static_cast<const rtf::Angleichung*>(nullptr), &angleichung}) {
+            for (int schritte : {-1, 1}) {
+                SCOPED_TRACE(text.toStdString() + (a ? " angeglichen" : "") + " schritte " + std::to_string(schritte));
+                RichBox roh;
+                roh.setFont(schrift);
+                roh.setText(text);
+                QList<int> sollStellen;
+                QList<int> istStellen;
+                const auto weiter = [schritte](QList<int>& stellen) {
+                    return [&stellen, schritte](int stelle) {
+                        stellen.append(stelle);
+                        return schritte < 0 || stellen.size() < schritte;
+                    };
+                };
+                RichBox soll;
+                soll.setFont(schrift);
+                const bool sollGanz = soll.setTextAus(roh, weiter(sollStellen), a);
+                RichBox ist;
+                ist.setFont(schrift);
+                EXPECT_EQ(ist.setTextAus(text, weiter(istStellen), a), sollGanz);
+                Dokumente_gleich(*soll.dokument(), *ist.dokument());
+                EXPECT_EQ(ist.text(), soll.text());
+                EXPECT_EQ(istStellen, sollStellen);
+            }
+        }
+    }
 }
 
 // The boxes' own forms: the whole text and a selection.
