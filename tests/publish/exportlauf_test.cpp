@@ -11,6 +11,8 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -475,6 +477,87 @@ TEST_F(Hochladen_auf_Server, AFileThatCannotBeRenamedIntoPlaceIsAnErrorAndNotRec
     EXPECT_EQ(ergebnis.gesendet, 1);
     EXPECT_EQ(ergebnis.seiten, QStringList{"key.htm"});
     EXPECT_EQ(lesen(aufServer("carab/texte/key.htm")), QByteArray("<html>key</html>"));
+}
+
+// A run stopped midway, in each way a run can stop while its files go:
+// what stands on the server under a final name is whole, and the record
+// holds just those files.
+TEST_F(Hochladen_auf_Server, ARunStoppedMidwayLeavesOnlyWholeFilesAndRecordsJustThose)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("convert")).isEmpty())
+        GTEST_SKIP() << "ImageMagick is not installed";
+    // Noise pictures made by ImageMagick, a few large ones among them so
+    // that a stop can come while one is on its way.
+    QTemporaryDir bilder;
+    QList<Exportdatei> plan;
+    for (int i = 0; i < 30; ++i) {
+        const bool gross = i % 6 == 3;
+        const QString name = QStringLiteral("Abb%1.%2").arg(i).arg(gross ? "png" : "jpg");
+        QProcess convert;
+        convert.start("convert", {"-seed", QString::number(i), "-size", gross ? "900x900" : "60x40", "xc:",
+                                  "+noise", "Random", bilder.filePath(name)});
+        ASSERT_TRUE(convert.waitForFinished(60000) && convert.exitCode() == 0);
+        Exportdatei d;
+        d.quelle = bilder.filePath(name);
+        d.ziel = "carab/bilder/" + name;
+        d.groesse = QFileInfo(d.quelle).size();
+        d.eintrag = name;
+        plan.append(d);
+    }
+
+    enum class Halt { Abbrechen, SitzungAbgebrochen, Getrennt, SitzungWeg };
+    for (const Halt halt : {Halt::Abbrechen, Halt::SitzungAbgebrochen, Halt::Getrennt, Halt::SitzungWeg}) {
+        SCOPED_TRACE(static_cast<int>(halt));
+        const QString basis = QStringLiteral("lauf%1").arg(static_cast<int>(halt));
+        auto sitzung = std::make_unique<FtpSitzung>();
+        ASSERT_TRUE(sitzung->verbinden(FtpZugang{m_server.host(), "autor", "pw", true, QString()}));
+        FtpSitzung* const laufsitzung = sitzung.get();
+        bool abbrechen = false;
+        Laufmeldung meldung;
+        // As the export dialog asks: its Cancel, "Trennen", the dialog gone.
+        meldung.abbrechen = [&] { return abbrechen || !sitzung || !sitzung->verbunden(); };
+        meldung.fortschritt = [&](int datei, int, qint64, qint64, const QString&) {
+            if (datei != 10)
+                return;
+            switch (halt) {
+            case Halt::Abbrechen: abbrechen = true; break;
+            case Halt::SitzungAbgebrochen: abbrechen = true; sitzung->abbrechen(); break;
+            case Halt::Getrennt: sitzung->trennen(); break;
+            case Halt::SitzungWeg: sitzung.reset(); break;
+            }
+        };
+        Uploadprotokoll protokoll(m_server.host(), basis, "autor");
+        const Laufergebnis ergebnis =
+            Hochladen(*laufsitzung, {basis}, plan, m_auftrag, &protokoll, false, m_arbeit.path(), meldung);
+        EXPECT_EQ(ergebnis.ende, Laufergebnis::Ende::Abgebrochen);
+        EXPECT_GE(ergebnis.gesendet, 9);
+        EXPECT_LT(ergebnis.gesendet, plan.size());
+
+        QStringList ganz;
+        for (const QString& datei : baum(m_server.wurzel() + "/" + basis)) {
+            if (datei.endsWith(".tmp")) {
+                // Only a transfer cut short may leave a part, and only under its temporary name.
+                EXPECT_NE(halt, Halt::Abbrechen) << datei.toStdString();
+                continue;
+            }
+            EXPECT_EQ(lesen(m_server.wurzel() + "/" + basis + "/" + datei), lesen(bilder.filePath(datei.mid(13))))
+                << datei.toStdString();
+            ganz.append(datei);
+        }
+        EXPECT_EQ(ganz.size(), ergebnis.gesendet);
+        // What was sent went in the plan's order, the first files first.
+        for (qsizetype i = 0; i < ergebnis.gesendet; ++i)
+            EXPECT_TRUE(ganz.contains(plan[i].ziel)) << plan[i].ziel.toStdString();
+
+        ASSERT_TRUE(protokoll.speichern());
+        QStringList verzeichnet;
+        for (const QByteArray& zeile : lesen(protokoll.datei()).split('\n')) {
+            if (!zeile.isEmpty())
+                verzeichnet.append(QString::fromUtf8(zeile.split('\t').first()));
+        }
+        verzeichnet.sort();
+        EXPECT_EQ(verzeichnet, ganz);
+    }
 }
 
 class Karten : public ::testing::Test
