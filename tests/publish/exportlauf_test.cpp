@@ -480,21 +480,20 @@ TEST_F(Hochladen_auf_Server, AFileThatCannotBeRenamedIntoPlaceIsAnErrorAndNotRec
 }
 
 // A run stopped midway, in each way a run can stop while its files go:
-// what stands on the server under a final name is whole, and the record
-// holds just those files.
+// it ends after the file at hand, what stands on the server is whole and
+// under its name, and the record holds just those files.
 TEST_F(Hochladen_auf_Server, ARunStoppedMidwayLeavesOnlyWholeFilesAndRecordsJustThose)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("convert")).isEmpty())
         GTEST_SKIP() << "ImageMagick is not installed";
-    // Noise pictures made by ImageMagick, a few large ones among them so
-    // that a stop can come while one is on its way.
+    // Noise pictures made by ImageMagick, some larger ones among them.
     QTemporaryDir bilder;
     QList<Exportdatei> plan;
     for (int i = 0; i < 30; ++i) {
         const bool gross = i % 6 == 3;
         const QString name = QStringLiteral("Abb%1.%2").arg(i).arg(gross ? "png" : "jpg");
         QProcess convert;
-        convert.start("convert", {"-seed", QString::number(i), "-size", gross ? "900x900" : "60x40", "xc:",
+        convert.start("convert", {"-seed", QString::number(i), "-size", gross ? "400x400" : "60x40", "xc:",
                                   "+noise", "Random", bilder.filePath(name)});
         ASSERT_TRUE(convert.waitForFinished(60000) && convert.exitCode() == 0);
         Exportdatei d;
@@ -504,6 +503,10 @@ TEST_F(Hochladen_auf_Server, ARunStoppedMidwayLeavesOnlyWholeFilesAndRecordsJust
         d.eintrag = name;
         plan.append(d);
     }
+    // The user acts while the ninth file's pause runs: however far behind
+    // the progress is, the run is still at that file then.
+    constexpr int kVorDemHalt = 9;
+    const QString letzte = plan[kVorDemHalt - 1].ziel;
 
     enum class Halt { Abbrechen, SitzungAbgebrochen, Getrennt, SitzungWeg };
     for (const Halt halt : {Halt::Abbrechen, Halt::SitzungAbgebrochen, Halt::Getrennt, Halt::SitzungWeg}) {
@@ -514,10 +517,12 @@ TEST_F(Hochladen_auf_Server, ARunStoppedMidwayLeavesOnlyWholeFilesAndRecordsJust
         FtpSitzung* const laufsitzung = sitzung.get();
         bool abbrechen = false;
         Laufmeldung meldung;
+        meldung.pauseMs = 20000;
+        meldung.pauseNach = [&](const Exportdatei& d) { return d.ziel == letzte; };
         // As the export dialog asks: its Cancel, "Trennen", the dialog gone.
         meldung.abbrechen = [&] { return abbrechen || !sitzung || !sitzung->verbunden(); };
         meldung.fortschritt = [&](int datei, int, qint64, qint64, const QString&) {
-            if (datei != 10)
+            if (datei != kVorDemHalt + 1)
                 return;
             switch (halt) {
             case Halt::Abbrechen: abbrechen = true; break;
@@ -527,27 +532,25 @@ TEST_F(Hochladen_auf_Server, ARunStoppedMidwayLeavesOnlyWholeFilesAndRecordsJust
             }
         };
         Uploadprotokoll protokoll(m_server.host(), basis, "autor");
+        QElapsedTimer uhr;
+        uhr.start();
         const Laufergebnis ergebnis =
             Hochladen(*laufsitzung, {basis}, plan, m_auftrag, &protokoll, false, m_arbeit.path(), meldung);
+        // The pause ended with the run, not waited out.
+        EXPECT_LT(uhr.elapsed(), 15000);
         EXPECT_EQ(ergebnis.ende, Laufergebnis::Ende::Abgebrochen);
-        EXPECT_GE(ergebnis.gesendet, 9);
-        EXPECT_LT(ergebnis.gesendet, plan.size());
+        EXPECT_EQ(ergebnis.gesendet, kVorDemHalt);
+        EXPECT_TRUE(ergebnis.fehler.isEmpty()) << ergebnis.fehler.join('\n').toStdString();
 
-        QStringList ganz;
-        for (const QString& datei : baum(m_server.wurzel() + "/" + basis)) {
-            if (datei.endsWith(".tmp")) {
-                // Only a transfer cut short may leave a part, and only under its temporary name.
-                EXPECT_NE(halt, Halt::Abbrechen) << datei.toStdString();
-                continue;
-            }
+        QStringList erwartet;
+        for (qsizetype i = 0; i < kVorDemHalt; ++i)
+            erwartet.append(plan[i].ziel);
+        erwartet.sort();
+        const QStringList aufServer = baum(m_server.wurzel() + "/" + basis);
+        EXPECT_EQ(aufServer, erwartet);
+        for (const QString& datei : aufServer)
             EXPECT_EQ(lesen(m_server.wurzel() + "/" + basis + "/" + datei), lesen(bilder.filePath(datei.mid(13))))
                 << datei.toStdString();
-            ganz.append(datei);
-        }
-        EXPECT_EQ(ganz.size(), ergebnis.gesendet);
-        // What was sent went in the plan's order, the first files first.
-        for (qsizetype i = 0; i < ergebnis.gesendet; ++i)
-            EXPECT_TRUE(ganz.contains(plan[i].ziel)) << plan[i].ziel.toStdString();
 
         ASSERT_TRUE(protokoll.speichern());
         QStringList verzeichnet;
@@ -556,7 +559,7 @@ TEST_F(Hochladen_auf_Server, ARunStoppedMidwayLeavesOnlyWholeFilesAndRecordsJust
                 verzeichnet.append(QString::fromUtf8(zeile.split('\t').first()));
         }
         verzeichnet.sort();
-        EXPECT_EQ(verzeichnet, ganz);
+        EXPECT_EQ(verzeichnet, erwartet);
     }
 }
 
