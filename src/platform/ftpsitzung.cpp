@@ -457,8 +457,8 @@ struct FtpSitzung::Daten
     }
 
     // Runs `werk` on the worker thread while the caller waits, the session
-    // busy; true when it ran to its end on a session still open.
-    bool imFaden(const std::function<void()>& werk)
+    // busy. The session may be ended during the wait; its handle is gone then.
+    void imFaden(const std::function<void()>& werk)
     {
         abbruch = false;
         abbruchstand = Uebertragung::abbruchstand();
@@ -473,7 +473,6 @@ struct FtpSitzung::Daten
             a->erledigt.notify_all();
         });
         arbeit.reset();
-        return handle != nullptr;
     }
 
     bool ausfuehren(const Auftrag& auftrag)
@@ -481,7 +480,6 @@ struct FtpSitzung::Daten
         if (!bereit())
             return false;
         CURLcode code = CURLE_ABORTED_BY_CALLBACK;
-        // The session may be ended during the wait; its connection is gone then.
         imFaden([&] { code = schritt(auftrag); });
         letzterCode = code;
         antwort = antwortText(code);
