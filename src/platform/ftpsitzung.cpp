@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTimer>
 #include <QUrl>
 
 #include <poll.h>
@@ -30,6 +31,9 @@ struct Text
 {
     Q_DECLARE_TR_FUNCTIONS(FtpSitzung)
 };
+
+// How often a run of ablegen() tells the calling thread of the files done.
+constexpr int kErzaehltaktMs = 40;
 
 // What one call to the server does besides entering a folder.
 struct Auftrag
@@ -1033,8 +1037,7 @@ qsizetype FtpSitzung::Daten::ablegen(const QList<FtpAblage>& dateien,
     {
         std::mutex sperre;
         QList<FtpAblagestand> erledigt;
-        std::atomic<bool> weiter{true};      // the caller has not asked to stop
-        std::atomic<bool> gemeldet{false};   // a call to tell is on its way
+        std::atomic<bool> weiter{true};   // the caller has not asked to stop
     };
     Stand stand;
     qsizetype erzaehlt = 0;
@@ -1046,7 +1049,6 @@ qsizetype FtpSitzung::Daten::ablegen(const QList<FtpAblage>& dateien,
             return;
         erzaehlend = true;
         for (;;) {
-            stand.gemeldet = false;
             FtpAblagestand naechster;
             {
                 const std::lock_guard<std::mutex> halten(stand.sperre);
@@ -1060,9 +1062,13 @@ qsizetype FtpSitzung::Daten::ablegen(const QList<FtpAblage>& dateien,
         }
         erzaehlend = false;
     };
-    // Posted to from the worker; gone with its pending calls once the wait has ended.
-    QObject empfaenger;
-    const bool ereignisse = QCoreApplication::instance() != nullptr;
+    // The calling thread looks at a steady beat rather than being woken for
+    // each file: on a busy machine a wake-up per file costs more than the
+    // file's step on a near server.
+    QTimer takt;
+    takt.setInterval(kErzaehltaktMs);
+    QObject::connect(&takt, &QTimer::timeout, erzaehlen);
+    takt.start();
     imFaden([&] {
         QSet<QString> bereitsDa;
         for (qsizetype i = 0; i < dateien.size(); ++i) {
@@ -1071,14 +1077,11 @@ qsizetype FtpSitzung::Daten::ablegen(const QList<FtpAblage>& dateien,
             if (abbruchVerlangt() || !stand.weiter)
                 break;
             FtpAblagestand ergebnis = dateiAblegen(dateien[i], bereitsDa);
-            {
-                const std::lock_guard<std::mutex> halten(stand.sperre);
-                stand.erledigt.append(std::move(ergebnis));
-            }
-            if (ereignisse && !stand.gemeldet.exchange(true))
-                QMetaObject::invokeMethod(&empfaenger, erzaehlen, Qt::QueuedConnection);
+            const std::lock_guard<std::mutex> halten(stand.sperre);
+            stand.erledigt.append(std::move(ergebnis));
         }
     });
+    takt.stop();
     erzaehlen();
     const bool alle = erzaehlt == dateien.size();
     antwort = !handle || !alle ? Text::tr("Abgebrochen") : stand.erledigt.last().antwort;
