@@ -1068,7 +1068,8 @@ qsizetype FtpSitzung::Daten::ablegen(const QList<FtpAblage>& dateien,
     QTimer takt;
     takt.setInterval(kErzaehltaktMs);
     QObject::connect(&takt, &QTimer::timeout, erzaehlen);
-    takt.start();
+    if (QCoreApplication::instance())
+        takt.start();
     imFaden([&] {
         QSet<QString> bereitsDa;
         for (qsizetype i = 0; i < dateien.size(); ++i) {
