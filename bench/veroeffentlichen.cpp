@@ -11,6 +11,9 @@
 // the first upload against `lftp mirror -R` of the same tree to the same
 // server (at most 1.5 times). Both measure the run the dialog's button
 // starts, not the dialog; the load average is printed with each result.
+// The upload takes seven turns: on a busy machine a single turn of either
+// side can take twice its usual time, and the median of four still moved
+// with one such turn.
 #include "html/abbildungsliste.h"
 #include "html/schluesselseite.h"
 #include "platform/cp1252.h"
@@ -354,7 +357,7 @@ void BM_Ftp_gegen_lftp(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_Lokal_gegen_cp)->Iterations(6)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Ftp_gegen_lftp)->Iterations(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Ftp_gegen_lftp)->Iterations(7)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Lokal_erster_und_zweiter_Lauf)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Ftp_erster_und_zweiter_Lauf)->Iterations(2)->Unit(benchmark::kMillisecond);
 

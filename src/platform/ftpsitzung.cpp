@@ -8,6 +8,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
+#include <QTimer>
 #include <QUrl>
 
 #include <poll.h>
@@ -15,9 +17,12 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <thread>
 #include <utility>
 
 namespace {
@@ -26,6 +31,9 @@ struct Text
 {
     Q_DECLARE_TR_FUNCTIONS(FtpSitzung)
 };
+
+// How often a run of ablegen() tells the calling thread of the files done.
+constexpr int kErzaehltaktMs = 40;
 
 // What one call to the server does besides entering a folder.
 struct Auftrag
@@ -256,6 +264,16 @@ std::optional<QByteArray> zertifikatHolen(const Curl* c, const QByteArray& basis
     return pem;
 }
 
+
+bool namenErlaubt(const QStringList& namen)
+{
+    for (const QString& name : namen) {
+        if (!FtpSitzung::nameErlaubt(name))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 // The state of a session. The public calls hold it through a shared pointer
@@ -269,7 +287,6 @@ struct FtpSitzung::Daten
         std::mutex sperre;
         std::condition_variable erledigt;
         bool fertig = false;
-        CURLcode code = CURLE_OK;
     };
 
     const Curl* c = nullptr;
@@ -388,7 +405,50 @@ struct FtpSitzung::Daten
         return false;
     }
 
-    bool ausfuehren(const Auftrag& auftrag)
+    // Runs one call of the handle on the worker thread; the caller holds
+    // the session busy. What the server said stays for antwortText().
+    CURLcode schritt(const Auftrag& auftrag)
+    {
+        CURL* const h = handle;
+        curl_slist* befehle = nullptr;
+        for (const QByteArray& befehl : auftrag.befehle)
+            befehle = c->slist_append(befehle, befehl.constData());
+        curl_slist* danach = nullptr;
+        for (const QByteArray& befehl : auftrag.danach)
+            danach = c->slist_append(danach, befehl.constData());
+        c->easy_setopt(h, CURLOPT_URL, auftrag.adresse.constData());
+        c->easy_setopt(h, CURLOPT_QUOTE, befehle);
+        c->easy_setopt(h, CURLOPT_POSTQUOTE, danach);
+        c->easy_setopt(h, CURLOPT_CUSTOMREQUEST, auftrag.anfrage.isEmpty() ? nullptr : auftrag.anfrage.constData());
+        c->easy_setopt(h, CURLOPT_NOBODY, auftrag.empfang || auftrag.quelle ? 0L : 1L);
+        c->easy_setopt(h, CURLOPT_WRITEFUNCTION, auftrag.empfang ? &empfangen : &verwerfen);
+        c->easy_setopt(h, CURLOPT_WRITEDATA, auftrag.empfang);
+        c->easy_setopt(h, CURLOPT_UPLOAD, auftrag.quelle ? 1L : 0L);
+        c->easy_setopt(h, CURLOPT_READFUNCTION, &senden);
+        c->easy_setopt(h, CURLOPT_READDATA, auftrag.quelle);
+        if (auftrag.quelle)
+            c->easy_setopt(h, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(auftrag.quelle->size()));
+        c->easy_setopt(h, CURLOPT_TRANSFERTEXT, auftrag.text ? 1L : 0L);
+        c->easy_setopt(h, CURLOPT_FILETIME, auftrag.dateizeit ? 1L : 0L);
+
+        letzteZeile.clear();
+        nachgereicht.clear();
+        fehlerpuffer[0] = 0;
+        hochladen = auftrag.quelle != nullptr;
+        curl_socket_t aktiv = CURL_SOCKET_BAD;
+        if (c->easy_getinfo(h, CURLINFO_ACTIVESOCKET, &aktiv) == CURLE_OK && aktiv != CURL_SOCKET_BAD)
+            steuerSocket = aktiv;
+        const CURLcode code = durchfuehren(c, mehrfach, h);
+        hochladen = false;
+        c->easy_setopt(h, CURLOPT_QUOTE, nullptr);
+        c->easy_setopt(h, CURLOPT_POSTQUOTE, nullptr);
+        c->slist_free_all(befehle);
+        c->slist_free_all(danach);
+        return code;
+    }
+
+    // A call may begin: no other waits, the session is open and not held.
+    bool bereit()
     {
         if (!frei())
             return false;
@@ -397,107 +457,164 @@ struct FtpSitzung::Daten
             letzterCode = CURLE_ABORTED_BY_CALLBACK;
             return false;
         }
-        curl_slist* befehle = nullptr;
-        for (const QByteArray& befehl : auftrag.befehle)
-            befehle = c->slist_append(befehle, befehl.constData());
-        curl_slist* danach = nullptr;
-        for (const QByteArray& befehl : auftrag.danach)
-            danach = c->slist_append(danach, befehl.constData());
-        c->easy_setopt(handle, CURLOPT_URL, auftrag.adresse.constData());
-        c->easy_setopt(handle, CURLOPT_QUOTE, befehle);
-        c->easy_setopt(handle, CURLOPT_POSTQUOTE, danach);
-        c->easy_setopt(handle, CURLOPT_CUSTOMREQUEST, auftrag.anfrage.isEmpty() ? nullptr : auftrag.anfrage.constData());
-        c->easy_setopt(handle, CURLOPT_NOBODY, auftrag.empfang || auftrag.quelle ? 0L : 1L);
-        c->easy_setopt(handle, CURLOPT_WRITEFUNCTION, auftrag.empfang ? &empfangen : &verwerfen);
-        c->easy_setopt(handle, CURLOPT_WRITEDATA, auftrag.empfang);
-        c->easy_setopt(handle, CURLOPT_UPLOAD, auftrag.quelle ? 1L : 0L);
-        c->easy_setopt(handle, CURLOPT_READFUNCTION, &senden);
-        c->easy_setopt(handle, CURLOPT_READDATA, auftrag.quelle);
-        if (auftrag.quelle)
-            c->easy_setopt(handle, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(auftrag.quelle->size()));
-        c->easy_setopt(handle, CURLOPT_TRANSFERTEXT, auftrag.text ? 1L : 0L);
-        c->easy_setopt(handle, CURLOPT_FILETIME, auftrag.dateizeit ? 1L : 0L);
+        return true;
+    }
 
-        letzteZeile.clear();
-        nachgereicht.clear();
-        fehlerpuffer[0] = 0;
+    // Runs `werk` on the worker thread while the caller waits, the session
+    // busy. The session may be ended during the wait; its handle is gone then.
+    void imFaden(const std::function<void()>& werk)
+    {
         abbruch = false;
         abbruchstand = Uebertragung::abbruchstand();
-        hochladen = auftrag.quelle != nullptr;
-        curl_socket_t aktiv = CURL_SOCKET_BAD;
-        if (c->easy_getinfo(handle, CURLINFO_ACTIVESOCKET, &aktiv) == CURLE_OK && aktiv != CURL_SOCKET_BAD)
-            steuerSocket = aktiv;
         arbeit = std::make_shared<Arbeit>();
         beschaeftigtSetzen(true);
-        Uebertragung::imHintergrund([a = arbeit, c = c, m = mehrfach, h = handle] {
-            const CURLcode code = durchfuehren(c, m, h);
+        // Only the worker touches the handle until `fertig`: trennen() waits
+        // for it before the handle goes.
+        Uebertragung::imHintergrund([a = arbeit, &werk] {
+            werk();
             const std::lock_guard<std::mutex> halten(a->sperre);
-            a->code = code;
             a->fertig = true;
             a->erledigt.notify_all();
         });
-        const CURLcode code = arbeit->code;
         arbeit.reset();
-        hochladen = false;
+    }
+
+    bool ausfuehren(const Auftrag& auftrag)
+    {
+        if (!bereit())
+            return false;
+        CURLcode code = CURLE_ABORTED_BY_CALLBACK;
+        imFaden([&] { code = schritt(auftrag); });
         letzterCode = code;
-        // The session may have been ended during the wait; its connection
-        // is gone then.
-        if (handle) {
-            c->easy_setopt(handle, CURLOPT_QUOTE, nullptr);
-            c->easy_setopt(handle, CURLOPT_POSTQUOTE, nullptr);
-        }
-        c->slist_free_all(befehle);
-        c->slist_free_all(danach);
-        antwortSetzen(code);
+        antwort = antwortText(code);
         beschaeftigtSetzen(false);
         return code == CURLE_OK && handle;
     }
 
-    // Sends a local file as `name` into `ordner`; `danach` follows the
-    // transfer on the same connection.
-    bool dateiSenden(const QStringList& ordner, const QString& lokalerPfad, const QString& name, bool text,
-                const QList<QByteArray>& danach = {})
+    // Sends a local file as `name` into `ordner`, on the worker thread;
+    // `danach` follows the transfer on the same connection. A file that
+    // cannot be read is told in `fehler`.
+    CURLcode dateiSchritt(const QStringList& ordner, const QString& lokalerPfad, const QString& name, bool text,
+                          const QList<QByteArray>& danach, QString* fehler)
     {
         QFile datei(lokalerPfad);
         if (!datei.open(QIODevice::ReadOnly)) {
-            antwort = Text::tr("Datei %1 kann nicht gelesen werden").arg(lokalerPfad);
-            letzterCode = CURLE_READ_ERROR;
-            return false;
+            *fehler = Text::tr("Datei %1 kann nicht gelesen werden").arg(lokalerPfad);
+            return CURLE_READ_ERROR;
         }
         Auftrag auftrag;
         auftrag.adresse = ordnerAdresse(ordner) + QUrl::toPercentEncoding(name);
         auftrag.quelle = &datei;
         auftrag.text = text;
         auftrag.danach = danach;
-        return ausfuehren(auftrag);
+        return schritt(auftrag);
     }
 
-    void antwortSetzen(CURLcode code)
+    // The folder and those above it, made where missing, on the worker
+    // thread. `bereit` holds those known to exist.
+    bool ordnerAnlegen(const QStringList& ordner, QSet<QString>& bereit, QString* grund)
     {
-        if (!handle) {
-            antwort = Text::tr("Abgebrochen");
-            return;
+        QStringList weg;
+        for (const QString& teil : ordner) {
+            const QStringList innen = weg + QStringList{teil};
+            const QString schluessel = innen.join(QLatin1Char('/'));
+            Auftrag hinein;
+            hinein.adresse = ordnerAdresse(innen);
+            // A folder that exists already is no failure: the creation may
+            // fail, the change into it decides.
+            if (!bereit.contains(schluessel) && schritt(hinein) != CURLE_OK) {
+                Auftrag machen;
+                machen.adresse = ordnerAdresse({});
+                machen.befehle = {"*MKD " + ordnerPfad(weg) + teil.toUtf8()};
+                CURLcode code = abbruchVerlangt() ? CURLE_ABORTED_BY_CALLBACK : schritt(machen);
+                if (code == CURLE_OK)
+                    code = schritt(hinein);
+                if (code != CURLE_OK) {
+                    *grund = antwortText(code);
+                    return false;
+                }
+            }
+            bereit.insert(schluessel);
+            weg = innen;
         }
-        if (code == CURLE_OK) {
-            antwort = QStringLiteral("Ok");
-            return;
+        return true;
+    }
+
+    // One file of ablegen(), on the worker thread.
+    FtpAblagestand dateiAblegen(const FtpAblage& a, QSet<QString>& bereit)
+    {
+        FtpAblagestand stand;
+        if (!namenErlaubt(a.ordner + QStringList{a.teilname, a.name})) {
+            stand.antwort = Text::tr("Unzulässiger Name");
+            return stand;
         }
-        if (code == CURLE_ABORTED_BY_CALLBACK) {
-            antwort = Text::tr("Abgebrochen");
-            return;
+        if (a.ordnerAnlegen && !ordnerAnlegen(a.ordner, bereit, &stand.antwort)) {
+            stand.ordnerFehlt = true;
+            return stand;
         }
-        if (!nachgereicht.isEmpty()) {
-            antwort = ohnePasswort(QString::fromUtf8(nachgereicht));
-            return;
+        const QByteArray pfad = ordnerPfad(a.ordner);
+        const QByteArray teil = pfad + a.teilname.toUtf8();
+        const QList<QByteArray> umbenennen{"RNFR " + teil, "RNTO " + pfad + a.name.toUtf8()};
+        // The rename follows the transfer on the same connection, in the
+        // same call: a file costs one wait for the server, not two.
+        CURLcode code = dateiSchritt(a.ordner, a.lokalerPfad, a.teilname, a.text, umbenennen, &stand.antwort);
+        if (code == CURLE_READ_ERROR && !stand.antwort.isEmpty())
+            return stand;
+        // Only a failed rename leaves the file whole under the temporary
+        // name (libcurl tells a refused command after the transfer by its
+        // own code). Some servers do not rename over an existing file: that
+        // file goes first.
+        if (code == CURLE_QUOTE_ERROR && !abbruchVerlangt()) {
+            Auftrag nochmal;
+            nochmal.adresse = ordnerAdresse({});
+            nochmal.befehle = QList<QByteArray>{"*DELE " + pfad + a.name.toUtf8()} + umbenennen;
+            code = schritt(nochmal);
         }
+        stand.ok = code == CURLE_OK;
+        stand.antwort = antwortText(code);
+        if (stand.ok)
+            return stand;
+        // What arrived stays under no name the site uses. A cancelled
+        // session asks nothing more: a part may stay, under its temporary
+        // name only.
+        if (!abbruchVerlangt()) {
+            Auftrag weg;
+            weg.adresse = ordnerAdresse({});
+            weg.befehle = {"*DELE " + teil};
+            schritt(weg);
+        }
+        return stand;
+    }
+
+    // The pause after a file, on the worker thread; it ends early when the
+    // run is to stop.
+    void pausieren(int ms, const std::atomic<bool>& weiter) const
+    {
+        QElapsedTimer uhr;
+        uhr.start();
+        while (uhr.elapsed() < ms && weiter.load() && !abbruchVerlangt())
+            std::this_thread::sleep_for(std::chrono::milliseconds(std::min<qint64>(20, ms - uhr.elapsed())));
+    }
+
+    qsizetype ablegen(const QList<FtpAblage>& dateien,
+                      const std::function<bool(qsizetype, const FtpAblagestand&)>& nachDatei);
+
+    // What a call that ended with `code` tells the caller.
+    QString antwortText(CURLcode code) const
+    {
+        if (!handle || code == CURLE_ABORTED_BY_CALLBACK)
+            return Text::tr("Abgebrochen");
+        if (code == CURLE_OK)
+            return QStringLiteral("Ok");
+        if (!nachgereicht.isEmpty())
+            return ohnePasswort(QString::fromUtf8(nachgereicht));
         long status = 0;
         c->easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
         if (status >= 400 && !letzteZeile.isEmpty())
-            antwort = ohnePasswort(QString::fromUtf8(letzteZeile));
-        else
-            antwort = ohnePasswort(QString::number(code) + QLatin1Char(' ')
-                                   + (fehlerpuffer[0] ? QString::fromLocal8Bit(fehlerpuffer)
-                                                      : QString::fromUtf8(c->easy_strerror(code))));
+            return ohnePasswort(QString::fromUtf8(letzteZeile));
+        return ohnePasswort(QString::number(code) + QLatin1Char(' ')
+                            + (fehlerpuffer[0] ? QString::fromLocal8Bit(fehlerpuffer)
+                                               : QString::fromUtf8(c->easy_strerror(code))));
     }
 
     bool befehl(const QList<QByteArray>& befehle)
@@ -526,19 +643,6 @@ bool FtpSitzung::nameErlaubt(const QString& name)
     return !name.isEmpty() && !name.contains(QLatin1Char('\r')) && !name.contains(QLatin1Char('\n'))
            && !name.contains(QChar(0)) && !name.contains(QLatin1Char('/'));
 }
-
-namespace {
-
-bool namenErlaubt(const QStringList& namen)
-{
-    for (const QString& name : namen) {
-        if (!FtpSitzung::nameErlaubt(name))
-            return false;
-    }
-    return true;
-}
-
-} // namespace
 
 bool FtpSitzung::Daten::verbinden(const FtpZugang& zugang)
 {
@@ -883,35 +987,107 @@ bool FtpSitzung::hochladen(const QStringList& ordner, const QString& lokalerPfad
         d->antwort = Text::tr("Unzulässiger Name");
         return false;
     }
-    return d->dateiSenden(ordner, lokalerPfad, name, text);
+    if (!d->bereit())
+        return false;
+    QString fehler;
+    CURLcode code = CURLE_ABORTED_BY_CALLBACK;
+    d->imFaden([&] { code = d->dateiSchritt(ordner, lokalerPfad, name, text, {}, &fehler); });
+    d->letzterCode = code;
+    d->antwort = fehler.isEmpty() ? d->antwortText(code) : fehler;
+    d->beschaeftigtSetzen(false);
+    return code == CURLE_OK && d->handle;
 }
 
 bool FtpSitzung::ablegen(const QStringList& ordner, const QString& lokalerPfad, const QString& teilname,
                          const QString& name, bool text)
 {
+    FtpAblage datei{ordner, lokalerPfad, teilname, name, text};
+    datei.ordnerAnlegen = false;
+    bool ok = false;
+    ablegen({datei}, [&ok](qsizetype, const FtpAblagestand& stand) {
+        ok = stand.ok;
+        return true;
+    });
+    return ok;
+}
+
+qsizetype FtpSitzung::ablegen(const QList<FtpAblage>& dateien,
+                              const std::function<bool(qsizetype, const FtpAblagestand&)>& nachDatei)
+{
     const std::shared_ptr<Daten> d = m_d;
-    if (!namenErlaubt(ordner + QStringList{teilname, name})) {
-        d->antwort = Text::tr("Unzulässiger Name");
-        return false;
+    return d->ablegen(dateien, nachDatei);
+}
+
+qsizetype FtpSitzung::Daten::ablegen(const QList<FtpAblage>& dateien,
+                                     const std::function<bool(qsizetype, const FtpAblagestand&)>& nachDatei)
+{
+    if (!bereit()) {
+        // Each file fails for the reason, as a call of its own would.
+        const FtpAblagestand grund{false, false, antwort};
+        for (qsizetype i = 0; i < dateien.size(); ++i) {
+            if (!nachDatei(i, grund))
+                return i + 1;
+        }
+        return dateien.size();
     }
-    const QByteArray pfad = Daten::ordnerPfad(ordner);
-    const QByteArray teil = pfad + teilname.toUtf8();
-    const QList<QByteArray> umbenennen{"RNFR " + teil, "RNTO " + pfad + name.toUtf8()};
-    // The rename follows the transfer on the same connection, in the same
-    // call: a file costs one wait for the server, not two.
-    if (d->dateiSenden(ordner, lokalerPfad, teilname, text, umbenennen))
-        return true;
-    // Only a failed rename leaves the file whole under the temporary name
-    // (libcurl tells a refused command after the transfer by its own code).
-    // Some servers do not rename over an existing file: that file goes first.
-    if (d->letzterCode == CURLE_QUOTE_ERROR && d->befehl(QList<QByteArray>{"*DELE " + pfad + name.toUtf8()} + umbenennen))
-        return true;
-    // What arrived stays under no name the site uses; the reason of the
-    // failure is what the caller is told. A cancelled session asks nothing more.
-    const QString grund = d->antwort;
-    d->befehl({"*DELE " + teil});
-    d->antwort = grund;
-    return false;
+    if (dateien.isEmpty())
+        return 0;
+    // What the worker has done, for the calling thread to tell in order.
+    struct Stand
+    {
+        std::mutex sperre;
+        QList<FtpAblagestand> erledigt;
+        std::atomic<bool> weiter{true};   // the caller has not asked to stop
+    };
+    Stand stand;
+    qsizetype erzaehlt = 0;
+    bool erzaehlend = false;
+    // Tells every file done and not told yet. `nachDatei` may let events
+    // run; a call from among them leaves the telling to the one that runs.
+    const auto erzaehlen = [&] {
+        if (erzaehlend)
+            return;
+        erzaehlend = true;
+        for (;;) {
+            FtpAblagestand naechster;
+            {
+                const std::lock_guard<std::mutex> halten(stand.sperre);
+                if (erzaehlt >= stand.erledigt.size())
+                    break;
+                naechster = stand.erledigt[erzaehlt];
+            }
+            if (!nachDatei(erzaehlt, naechster))
+                stand.weiter = false;
+            ++erzaehlt;
+        }
+        erzaehlend = false;
+    };
+    // The calling thread looks at a steady beat rather than being woken for
+    // each file: on a busy machine a wake-up per file costs more than the
+    // file's step on a near server.
+    QTimer takt;
+    takt.setInterval(kErzaehltaktMs);
+    QObject::connect(&takt, &QTimer::timeout, erzaehlen);
+    if (QCoreApplication::instance())
+        takt.start();
+    imFaden([&] {
+        QSet<QString> bereitsDa;
+        for (qsizetype i = 0; i < dateien.size(); ++i) {
+            if (i > 0 && dateien[i - 1].pauseMs > 0)
+                pausieren(dateien[i - 1].pauseMs, stand.weiter);
+            if (abbruchVerlangt() || !stand.weiter)
+                break;
+            FtpAblagestand ergebnis = dateiAblegen(dateien[i], bereitsDa);
+            const std::lock_guard<std::mutex> halten(stand.sperre);
+            stand.erledigt.append(std::move(ergebnis));
+        }
+    });
+    takt.stop();
+    erzaehlen();
+    const bool alle = erzaehlt == dateien.size();
+    antwort = !handle || !alle ? Text::tr("Abgebrochen") : stand.erledigt.last().antwort;
+    beschaeftigtSetzen(false);
+    return erzaehlt;
 }
 
 std::optional<QByteArray> FtpSitzung::holen(const QStringList& ordner, const QString& name, bool text)

@@ -84,6 +84,27 @@ struct FtpEintrag
     QDateTime Aenderungszeit;
 };
 
+// One file of a run of ablegen(): sent as `teilname` into `ordner` and
+// renamed to `name`.
+struct FtpAblage
+{
+    QStringList ordner;
+    QString lokalerPfad;
+    QString teilname;
+    QString name;
+    bool text = false;           // ASCII mode
+    bool ordnerAnlegen = true;   // the folder and those above it are made where missing
+    int pauseMs = 0;             // waited after this file when another follows
+};
+
+// What became of one file of ablegen().
+struct FtpAblagestand
+{
+    bool ok = false;            // the file stands whole under its name
+    bool ordnerFehlt = false;   // its folder could not be made; nothing was sent
+    QString antwort;            // as Antwort() tells it
+};
+
 class FtpSitzung
 {
 public:
@@ -138,6 +159,17 @@ public:
     // tells why the file did not arrive or could not be renamed.
     bool ablegen(const QStringList& ordner, const QString& lokalerPfad, const QString& teilname, const QString& name,
                  bool text);
+
+    // Sends the files in order, each as the call above does, in one wait
+    // for the server: a run of many small files does not pay a hand-over
+    // to the worker and back for each. `nachDatei` is told of each file
+    // once it is done, in order, on the calling thread, during the wait or
+    // when it ends; false from it stops the run after the file that is on
+    // its way. A cancel, trennen() or the session's end stops it during
+    // the file on its way (only a temporary name may keep a part of it).
+    // The number of files done and told.
+    qsizetype ablegen(const QList<FtpAblage>& dateien,
+                      const std::function<bool(qsizetype, const FtpAblagestand&)>& nachDatei);
 
     // The whole file `name` of `ordner`; no value when it cannot be fetched.
     std::optional<QByteArray> holen(const QStringList& ordner, const QString& name, bool text);

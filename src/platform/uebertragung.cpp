@@ -248,9 +248,9 @@ struct Hintergrundarbeit
     QEventLoop* schleife = nullptr;   // the caller waits in it; quit when done
 };
 
-// The threads the work runs on stay for the next call: a publishing run
-// calls once per file, and a thread of its own each time costs more than
-// the step on a near server. A call made while another waits gets a
+// The threads the work runs on stay for the next call: an FTP session's
+// calls come one after another, and a thread of its own each time costs
+// more than a step on a near server. A call made while another waits gets a
 // thread of its own, so neither waits for the other.
 QThreadPool& arbeitsfaeden()
 {

@@ -736,44 +736,20 @@ bool Uploadprotokoll::speichern(QString* fehler) const
 
 namespace {
 
-class Hochlader
+// Where one file of an upload stands: what the plan's order lists for it.
+struct Uploadstand
 {
-public:
-    Hochlader(FtpSitzung& s, const QStringList& basis, bool ascii) : s(s), basis(basis), ascii(ascii) {}
+    bool seite = false;      // a key page that is on the server now
+    QString fehler;
+};
 
-    // The folder below the base, made where it is missing (the base too).
-    bool ordnerBereit(const QStringList& teile)
-    {
-        QStringList ordner;
-        for (const QString& teil : basis + teile) {
-            const QStringList innen = ordner + QStringList{teil};
-            if (!m_bereit.contains(innen.join(QLatin1Char('/'))) && !s.Pfad_setzen(innen)
-                && !s.Verzeichnis_erstellen(ordner, teil))
-                return false;
-            m_bereit.insert(innen.join(QLatin1Char('/')));
-            ordner = innen;
-        }
-        return true;
-    }
-
-    // Sends `lokal` as `name` into the folder: a temporary name first, then
-    // renamed over the target. A failed part does not stay behind.
-    bool senden(const QStringList& teile, const QString& lokal, const QString& name)
-    {
-        if (s.ablegen(basis + teile, lokal, name + QLatin1String(".tmp"), name, Als_Text_senden(name, ascii)))
-            return true;
-        m_antwort = s.Antwort();
-        return false;
-    }
-
-    QString antwort() const { return m_antwort; }
-
-private:
-    FtpSitzung& s;
-    const QStringList basis;
-    const bool ascii;
-    QSet<QString> m_bereit;
-    QString m_antwort;
+// A file of the upload that goes to the server, beside its place in the plan.
+struct Sendung
+{
+    qsizetype index = 0;
+    qint64 bytesVorher = 0;   // of the plan's files before it
+    qint64 groesse = 0;
+    QDateTime zeit;
 };
 
 } // namespace
@@ -782,45 +758,110 @@ Laufergebnis Hochladen(FtpSitzung& sitzung, const QStringList& basis, const QLis
                        const Exportauftrag& auftrag, Uploadprotokoll* protokoll, bool ascii,
                        const QString& arbeitsordner, const Laufmeldung& meldung)
 {
-    Hochlader hochlader(sitzung, basis, ascii);
+    Laufergebnis ergebnis;
+    if (meldung.abbrechen && meldung.abbrechen()) {
+        ergebnis.ende = Laufergebnis::Ende::Abgebrochen;
+        return ergebnis;
+    }
+    // What needs no server is settled first; the files that go, go in one
+    // run of the session, and what becomes of each is listed in the plan's
+    // order.
+    QList<Uploadstand> staende(plan.size());
+    QList<FtpAblage> ablagen;
+    QList<Sendung> sendungen;
     QList<Exporteintrag> fundorte;
-    return durchlaufen(plan, meldung, [&](const Exportdatei& d, Laufergebnis& ergebnis) {
+    qint64 gesamt = 0;
+    for (const Exportdatei& d : plan)
+        gesamt += d.groesse;
+    qint64 bytes = 0;
+    for (qsizetype i = 0; i < plan.size(); ++i) {
+        const Exportdatei& d = plan[i];
+        Uploadstand& stand = staende[i];
+        const qint64 vorher = bytes;
+        bytes += d.groesse;
+        if (!d.grund.isEmpty()) {
+            stand.fehler = d.grund;
+            continue;
+        }
         const QFileInfo quelle(d.quelle);
         const QDateTime zeit = quelle.lastModified();
         if (protokoll && auftrag.nurJuengere && protokoll->unveraendert(d.ziel, quelle.size(), zeit)) {
             // What the server holds already counts as published.
-            if (!d.seite.isEmpty())
-                ergebnis.seiten.append(d.seite);
-            return true;
+            stand.seite = !d.seite.isEmpty();
+            continue;
         }
         QString lokal = d.quelle;
         if (d.art == Exportdatei::Art::Karte) {
             const Kartenvorbereitung karte =
                 Fundortdatei_vorbereiten(d.quelle, auftrag.stammverzeichnis, auftrag.webpfad, arbeitsordner, fundorte);
             if (karte.pfad.isEmpty()) {
-                ergebnis.fehler.append(Text::tr("%1: Fundortbild %2 fehlt").arg(d.ziel, karte.grund));
-                return true;
+                stand.fehler = Text::tr("%1: Fundortbild %2 fehlt").arg(d.ziel, karte.grund);
+                continue;
             }
             lokal = karte.pfad;
         }
-        const QStringList teile = ordnerteile(d.ziel);
         const QString name = Pfad::dateiname(d.ziel);
-        if (!hochlader.ordnerBereit(teile)) {
-            ergebnis.fehler.append(Text::tr("Verzeichnis %1 konnte nicht erstellt werden.").arg(teile.join(QLatin1Char('/')))
-                                   + QLatin1Char(' ') + sitzung.Antwort());
-            return true;
+        FtpAblage ablage{basis + ordnerteile(d.ziel), lokal, name + QLatin1String(".tmp"), name,
+                         Als_Text_senden(name, ascii)};
+        // The server's pause after a file that went or failed.
+        if (meldung.pauseMs > 0 && (!meldung.pauseNach || meldung.pauseNach(d)))
+            ablage.pauseMs = meldung.pauseMs;
+        ablagen.append(ablage);
+        sendungen.append(Sendung{i, vorher, quelle.size(), zeit});
+    }
+
+    const auto vor = [&](qsizetype k) {
+        const Sendung& s = sendungen[k];
+        if (meldung.fortschritt)
+            meldung.fortschritt(static_cast<int>(s.index + 1), static_cast<int>(plan.size()), s.bytesVorher, gesamt,
+                                plan[s.index].eintrag);
+    };
+    // What the progress tells may end the run (a window closed under it):
+    // the file it names is the one at hand, and the run ends after it.
+    const auto halt = [&] { return meldung.abbrechen && meldung.abbrechen(); };
+    if (!sendungen.isEmpty()) {
+        vor(0);
+        if (halt())
+            ablagen = ablagen.mid(0, 1);
+    }
+    // The session may end under the run (the dialog closed, "Trennen"):
+    // nothing here touches it once the run has returned.
+    const qsizetype fertig = sitzung.ablegen(ablagen, [&](qsizetype k, const FtpAblagestand& s) {
+        const Sendung& sendung = sendungen[k];
+        const Exportdatei& d = plan[sendung.index];
+        Uploadstand& stand = staende[sendung.index];
+        if (s.ok) {
+            ++ergebnis.gesendet;
+            stand.seite = !d.seite.isEmpty();
+            if (protokoll)
+                protokoll->eintragen(d.ziel, sendung.groesse, sendung.zeit);
+        } else if (s.ordnerFehlt) {
+            stand.fehler = Text::tr("Verzeichnis %1 konnte nicht erstellt werden.")
+                               .arg(ordnerteile(d.ziel).join(QLatin1Char('/')))
+                           + QLatin1Char(' ') + s.antwort;
+        } else {
+            stand.fehler = d.ziel + QLatin1String(": ") + s.antwort;
         }
-        if (!hochlader.senden(teile, lokal, name)) {
-            ergebnis.fehler.append(d.ziel + QLatin1String(": ") + hochlader.antwort());
-            return true;
-        }
-        ++ergebnis.gesendet;
-        if (!d.seite.isEmpty())
-            ergebnis.seiten.append(d.seite);
-        if (protokoll)
-            protokoll->eintragen(d.ziel, quelle.size(), zeit);
-        return true;
+        if (halt())
+            return false;
+        if (k + 1 < sendungen.size())
+            vor(k + 1);
+        return !halt();
     });
+
+    // A run that stopped early lists what came before the file it stopped at.
+    const qsizetype ende = fertig < sendungen.size() ? sendungen[fertig].index : plan.size();
+    for (qsizetype i = 0; i < ende; ++i) {
+        if (!staende[i].fehler.isEmpty())
+            ergebnis.fehler.append(staende[i].fehler);
+        if (staende[i].seite)
+            ergebnis.seiten.append(plan[i].seite);
+    }
+    if (fertig < sendungen.size())
+        ergebnis.ende = Laufergebnis::Ende::Abgebrochen;
+    else if (!ergebnis.fehler.isEmpty())
+        ergebnis.ende = Laufergebnis::Ende::Fehler;
+    return ergebnis;
 }
 
 void Pause_einhalten(int ms, const std::function<bool()>& abbrechen)

@@ -14,9 +14,10 @@ class FtpSitzung;
 
 // The export run: the files of the four lists copied into a local export
 // tree or sent to the server tree, one file at a time. A local copy lets
-// events run now and then; an upload's steps run off the user-interface
-// thread. Between files the run reports how far it got and asks whether it
-// is to stop. A file is never half-written: a local copy goes to a temporary
+// events run now and then; an upload's files all go in one run off the
+// user-interface thread. Between files the run reports how far it got and
+// asks whether it is to stop (an upload hears of its files a moment after
+// they went, and ends after the file at hand). A file is never half-written: a local copy goes to a temporary
 // name beside its target and replaces it whole (the tree is synced to disk
 // once, at the end of the run), an upload goes to a temporary remote name
 // and is renamed over its target.

@@ -6,6 +6,7 @@
 
 #include "mainwindow/frmmdi.h"
 #include "platform/passwortspeicher.h"
+#include "publish/exportlauf.h"
 #include "shared/texttabelle.h"
 #include "support/ftpserver.h"
 #include "textwindow/frmbook.h"
@@ -23,9 +24,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 
 namespace {
 
@@ -224,6 +227,53 @@ protected:
         Programmlauf::tippenIn(passwort, QStringLiteral("geheim"));
     }
 
+    // The dialog on the "Entfernt" tab, logged in, with the server's pause
+    // of `pauseMs` after each file typed in: a run then lasts long enough
+    // for the user to act while it goes.
+    QPointer<QWidget> angemeldetMitPause(const FtpServer& server, int pauseMs)
+    {
+        serverEinstellen(server);
+        ohneGespeichertesPasswort();
+        starten();
+        const QPointer<QWidget> dialog = dialogOeffnen();
+        if (!dialog)
+            return dialog;
+        entferntMitPasswort(dialog);
+        QSpinBox* pause = element<QSpinBox>(dialog, "Wartezeit");
+        Programmlauf::klicken(pause);
+        Programmlauf::taste(Qt::Key_A, Qt::ControlModifier);
+        Programmlauf::tippen(QString::number(pauseMs));
+        EXPECT_EQ(pause->value(), pauseMs);
+        dialoge->meldung(wort("bietet keine Verschlüsselung an", "offers no encryption"), Dialoge::Antwort::Ja);
+        Programmlauf::klicken(element<QPushButton>(dialog, "verbinden"));
+        EXPECT_TRUE(Programmlauf::warten([dialog] { return !dialog || element<QPushButton>(dialog, "trennen")->isEnabled(); }, 30000));
+        return dialog;
+    }
+
+    // Runs the upload and, once a first file stands on the server under its
+    // name, does `handlung` while the run goes on (in the server's pause).
+    static void waehrendDesLaufs(const QPointer<QWidget>& dialog, const FtpServer& server,
+                                 const std::function<void()>& handlung)
+    {
+        bool getan = false;
+        QTimer blick;
+        QObject::connect(&blick, &QTimer::timeout, [&] {
+            if (getan || !dialog || element<QPushButton>(dialog, "cmdExport")->isEnabled())
+                return;
+            for (const auto& [pfad, bytes] : Baum_lesen(server.wurzel())) {
+                if (!pfad.endsWith(QLatin1Char('/')) && !pfad.endsWith(QStringLiteral(".tmp"))) {
+                    getan = true;
+                    handlung();
+                    return;
+                }
+            }
+        });
+        blick.start(5);
+        // The click returns once the run has ended.
+        Programmlauf::klicken(element<QPushButton>(dialog, "cmdExport"));
+        EXPECT_TRUE(getan);
+    }
+
     Baum vorher;
     frmBook* buch = nullptr;
 };
@@ -321,6 +371,63 @@ TEST_P(Export, AufDenFtpServer)
     stehtAufDemServer(Baum_lesen(server.wurzel()));
     EXPECT_EQ(Unterschiede(vorher, lauf->baum()), gebauteSeite());
     schliessen(dialog);
+}
+
+TEST_P(Export, TrennenWaehrendDesHochladensLaesstNurGanzeDateien)
+{
+    FtpServer server(QStringLiteral("autor"), "geheim");
+    ASSERT_TRUE(server.laeuft());
+    const QPointer<QWidget> dialog = angemeldetMitPause(server, 1500);
+    ASSERT_NE(dialog, nullptr);
+    waehrendDesLaufs(dialog, server, [dialog] { Programmlauf::klicken(element<QPushButton>(dialog, "trennen")); });
+
+    // The run ended with the session, and the dialog stays for the author.
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(element<QPushButton>(dialog, "verbinden")->isEnabled());
+    // Only whole files under their names, and the record holds just those.
+    const Baum aufServer = Baum_lesen(server.wurzel());
+    const Baum lokal = lauf->baum();
+    QStringList ganz;
+    for (const auto& [pfad, bytes] : aufServer) {
+        if (pfad.endsWith(QLatin1Char('/')) || pfad.endsWith(QStringLiteral(".tmp")))
+            continue;
+        ASSERT_TRUE(lokal.count(pfad)) << pfad;
+        EXPECT_PRED_FORMAT2(GleicheBytes, bytes, lokal.at(pfad)) << pfad;
+        ganz << pfad;
+    }
+    // "Trennen" came in the pause after the first file: nothing went after it.
+    EXPECT_EQ(ganz.size(), 1) << Pfade(aufServer);
+    QFile protokoll(Uploadprotokoll(server.host(), QStringLiteral("/"), QStringLiteral("autor")).datei());
+    ASSERT_TRUE(protokoll.open(QIODevice::ReadOnly));
+    QStringList verzeichnet;
+    for (const QByteArray& zeile : protokoll.readAll().split('\n')) {
+        if (!zeile.isEmpty())
+            verzeichnet << QString::fromUtf8(zeile.split('\t').first());
+    }
+    verzeichnet.sort();
+    EXPECT_EQ(verzeichnet, ganz);
+    schliessen(dialog);
+}
+
+TEST_P(Export, DerDialogSchliesstErstNachDemLauf)
+{
+    FtpServer server(QStringLiteral("autor"), "geheim");
+    ASSERT_TRUE(server.laeuft());
+    const QPointer<QWidget> dialog = angemeldetMitPause(server, 300);
+    ASSERT_NE(dialog, nullptr);
+    bool nochOffen = false;
+    waehrendDesLaufs(dialog, server, [dialog, &nochOffen] {
+        // Its own Cancel is out of reach; the window's close is refused.
+        EXPECT_FALSE(element<QPushButton>(dialog, "cmdCancel")->isEnabled());
+        dialog->close();
+        nochOffen = dialog && dialog->isVisible();
+    });
+    // The run holds the dialog until it has ended, then goes on to its end.
+    EXPECT_TRUE(nochOffen);
+    stehtAufDemServer(Baum_lesen(server.wurzel()));
+    alsVeroeffentlichtMarkiert();
+    EXPECT_TRUE(Programmlauf::warten([dialog] { return !dialog || !dialog->isVisible(); }, 10000));
 }
 
 TEST_P(Export, InEinemSchrittAufDenServer)

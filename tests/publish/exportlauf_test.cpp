@@ -11,6 +11,8 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -475,6 +477,90 @@ TEST_F(Hochladen_auf_Server, AFileThatCannotBeRenamedIntoPlaceIsAnErrorAndNotRec
     EXPECT_EQ(ergebnis.gesendet, 1);
     EXPECT_EQ(ergebnis.seiten, QStringList{"key.htm"});
     EXPECT_EQ(lesen(aufServer("carab/texte/key.htm")), QByteArray("<html>key</html>"));
+}
+
+// A run stopped midway, in each way a run can stop while its files go:
+// it ends after the file at hand, what stands on the server is whole and
+// under its name, and the record holds just those files.
+TEST_F(Hochladen_auf_Server, ARunStoppedMidwayLeavesOnlyWholeFilesAndRecordsJustThose)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("convert")).isEmpty())
+        GTEST_SKIP() << "ImageMagick is not installed";
+    // Noise pictures made by ImageMagick, some larger ones among them.
+    QTemporaryDir bilder;
+    QList<Exportdatei> plan;
+    for (int i = 0; i < 30; ++i) {
+        const bool gross = i % 6 == 3;
+        const QString name = QStringLiteral("Abb%1.%2").arg(i).arg(gross ? "png" : "jpg");
+        QProcess convert;
+        convert.start("convert", {"-seed", QString::number(i), "-size", gross ? "400x400" : "60x40", "xc:",
+                                  "+noise", "Random", bilder.filePath(name)});
+        ASSERT_TRUE(convert.waitForFinished(60000) && convert.exitCode() == 0);
+        Exportdatei d;
+        d.quelle = bilder.filePath(name);
+        d.ziel = "carab/bilder/" + name;
+        d.groesse = QFileInfo(d.quelle).size();
+        d.eintrag = name;
+        plan.append(d);
+    }
+    // The user acts while the ninth file's pause runs: however far behind
+    // the progress is, the run is still at that file then.
+    constexpr int kVorDemHalt = 9;
+    const QString letzte = plan[kVorDemHalt - 1].ziel;
+
+    enum class Halt { Abbrechen, SitzungAbgebrochen, Getrennt, SitzungWeg };
+    for (const Halt halt : {Halt::Abbrechen, Halt::SitzungAbgebrochen, Halt::Getrennt, Halt::SitzungWeg}) {
+        SCOPED_TRACE(static_cast<int>(halt));
+        const QString basis = QStringLiteral("lauf%1").arg(static_cast<int>(halt));
+        auto sitzung = std::make_unique<FtpSitzung>();
+        ASSERT_TRUE(sitzung->verbinden(FtpZugang{m_server.host(), "autor", "pw", true, QString()}));
+        FtpSitzung* const laufsitzung = sitzung.get();
+        bool abbrechen = false;
+        Laufmeldung meldung;
+        meldung.pauseMs = 20000;
+        meldung.pauseNach = [&](const Exportdatei& d) { return d.ziel == letzte; };
+        // As the export dialog asks: its Cancel, "Trennen", the dialog gone.
+        meldung.abbrechen = [&] { return abbrechen || !sitzung || !sitzung->verbunden(); };
+        meldung.fortschritt = [&](int datei, int, qint64, qint64, const QString&) {
+            if (datei != kVorDemHalt + 1)
+                return;
+            switch (halt) {
+            case Halt::Abbrechen: abbrechen = true; break;
+            case Halt::SitzungAbgebrochen: abbrechen = true; sitzung->abbrechen(); break;
+            case Halt::Getrennt: sitzung->trennen(); break;
+            case Halt::SitzungWeg: sitzung.reset(); break;
+            }
+        };
+        Uploadprotokoll protokoll(m_server.host(), basis, "autor");
+        QElapsedTimer uhr;
+        uhr.start();
+        const Laufergebnis ergebnis =
+            Hochladen(*laufsitzung, {basis}, plan, m_auftrag, &protokoll, false, m_arbeit.path(), meldung);
+        // The pause ended with the run, not waited out.
+        EXPECT_LT(uhr.elapsed(), 15000);
+        EXPECT_EQ(ergebnis.ende, Laufergebnis::Ende::Abgebrochen);
+        EXPECT_EQ(ergebnis.gesendet, kVorDemHalt);
+        EXPECT_TRUE(ergebnis.fehler.isEmpty()) << ergebnis.fehler.join('\n').toStdString();
+
+        QStringList erwartet;
+        for (qsizetype i = 0; i < kVorDemHalt; ++i)
+            erwartet.append(plan[i].ziel);
+        erwartet.sort();
+        const QStringList aufServer = baum(m_server.wurzel() + "/" + basis);
+        EXPECT_EQ(aufServer, erwartet);
+        for (const QString& datei : aufServer)
+            EXPECT_EQ(lesen(m_server.wurzel() + "/" + basis + "/" + datei), lesen(bilder.filePath(datei.mid(13))))
+                << datei.toStdString();
+
+        ASSERT_TRUE(protokoll.speichern());
+        QStringList verzeichnet;
+        for (const QByteArray& zeile : lesen(protokoll.datei()).split('\n')) {
+            if (!zeile.isEmpty())
+                verzeichnet.append(QString::fromUtf8(zeile.split('\t').first()));
+        }
+        verzeichnet.sort();
+        EXPECT_EQ(verzeichnet, erwartet);
+    }
 }
 
 class Karten : public ::testing::Test
