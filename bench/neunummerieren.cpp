@@ -11,6 +11,14 @@
 // most 10. Luecke_ms is the longest stretch in which the large key's window
 // could neither paint nor answer (ereignisluecke.h), Qt_Fuellung_ms Qt's own
 // fill of its display with the renumbered text (qtfuellung.h).
+// The reference for zehnfach is Qt's own build of a bare document with the
+// same finished display, its runs and formats (Qt_Bau_cpu_ms in
+// qtfuellung.h; like the command it leaves the layout for later), measured
+// in the same turns right after each key's command and in the same
+// main-thread CPU time: boden_zehnfach is its growth
+// from the small key to the large one, the part of the command's growth Qt's
+// document brings by itself, and zehnfach_durch_boden how much faster than
+// that the command grows.
 // BM_NeuNumerierenImPaar runs the command in the couplet view.
 #include "messung.h"
 #include "ereignisluecke.h"
@@ -141,7 +149,7 @@ void BM_NeuNumerierenImFliesstext(benchmark::State& state)
     Ereignisluecke luecke;
     bool siebenKlein = true;
     bool siebenGross = true;
-    QList<double> kleinMs, grossMs;
+    QList<double> kleinMs, grossMs, bodenKleinMs, bodenGrossMs;
     for (auto _ : state) {
         // Turn about which key goes first.
         const bool grossZuerst = grossMs.size() % 2 == 1;
@@ -151,6 +159,7 @@ void BM_NeuNumerierenImFliesstext(benchmark::State& state)
                                        : neuNumerieren(*befehlKlein, siebenKlein);
             (istGross ? grossMs : kleinMs).append(ms);
             auslegen(buch);
+            (istGross ? bodenGrossMs : bodenKleinMs).append(Qt_Bau_cpu_ms(buch.r_text().anzeige()));
         }
         state.SetIterationTime((kleinMs.last() + grossMs.last()) / 1e3);
     }
@@ -158,7 +167,13 @@ void BM_NeuNumerierenImFliesstext(benchmark::State& state)
         state.SkipWithError("a dialog came up");
     state.counters["klein_ms"] = median(kleinMs);
     state.counters["gross_ms"] = median(grossMs);
-    state.counters["zehnfach"] = median(kleinMs) > 0 ? median(grossMs) / median(kleinMs) : 0;
+    const double zehnfach = median(kleinMs) > 0 ? median(grossMs) / median(kleinMs) : 0;
+    const double bodenZehnfach = median(bodenKleinMs) > 0 ? median(bodenGrossMs) / median(bodenKleinMs) : 0;
+    state.counters["zehnfach"] = zehnfach;
+    state.counters["boden_klein_ms"] = median(bodenKleinMs);
+    state.counters["boden_gross_ms"] = median(bodenGrossMs);
+    state.counters["boden_zehnfach"] = bodenZehnfach;
+    state.counters["zehnfach_durch_boden"] = bodenZehnfach > 0 ? zehnfach / bodenZehnfach : 0;
     state.counters["Luecke_ms"] = luecke.groessteMs();
     state.counters["Qt_Fuellung_ms"] = Qt_Fuellung_ms(gross->r_text().anzeige());
     schliessen();

@@ -5,6 +5,14 @@
 // document, which Qt builds fragment by fragment, and laid out to its end;
 // in milliseconds. The one stretch without events a command may not go
 // below.
+//
+// Qt_Bau_cpu_ms is Qt's own build of a bare document, without a view and not
+// laid out, from the box's finished document, run by run with their formats;
+// in the main thread's CPU time, which a busy machine does not stretch. It
+// is the floor of a command that rebuilds a display and leaves its layout
+// for later.
+
+#include "messung.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -12,6 +20,8 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
+
+#include <memory>
 
 inline double Qt_Fuellung_ms(const QTextEdit* box)
 {
@@ -30,4 +40,14 @@ inline double Qt_Fuellung_ms(const QTextEdit* box)
     edit.setDocument(kopie);
     kopie->documentLayout()->blockBoundingRect(kopie->lastBlock());
     return double(uhr.nsecsElapsed()) / 1e6;
+}
+
+inline double Qt_Bau_cpu_ms(const QTextEdit* box)
+{
+    if (!box)
+        return 0;
+    const double vorher = cpuMs();
+    std::unique_ptr<QTextDocument> kopie(box->document()->clone());
+    const double ms = cpuMs() - vorher;
+    return kopie ? ms : 0;
 }
