@@ -123,6 +123,7 @@ Seitenergebnis HTML_erzeugen(const Seitenauftrag& a)
     // Read as the links are written, as the settings dialog has it now.
     abb.mausUeber = Einstellungsdialog::mouseover();
     abb.liste = a.abbildungsliste;
+    abb.ordnerabbild = a.ordnerabbild;
     abb.hatAlbum = a.hatAlbum;
     if (a.hatAlbum)
         abb.bilder = a.album;
