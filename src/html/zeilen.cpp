@@ -1,6 +1,7 @@
 #include "html/zeilen.h"
 
 #include "html/seitenhilfen.h"
+#include "platform/speicher.h"
 #include "settings/systemroutinen.h"
 
 #include <QCoreApplication>
@@ -68,6 +69,7 @@ public:
         // A row for each lead mark at most, besides head, name list and
         // footer: the table of a large key is not moved as it grows.
         m_t.zeilen.reserve(m_text.count(u'#') + 4);
+        Speicher_bereitstellen(m_t.zeilen.data(), std::size_t(m_t.zeilen.capacity()) * sizeof(Tabellenzeile));
         zeileAnfuegen(Oeffnung::Kopf, Oeffnung::Kopf, Oeffnung::Kopf);
         m_t.zeilen[0].Nummernzelle.Inhalt = QStringLiteral("<A NAME=\"anKer0\"></A> ");
         const qsizetype i = ersteLeitmarke();
