@@ -4,7 +4,7 @@
 #include "formatter/abbildungen.h"
 
 QStringList Abbildungsliste_neu(const QString& rohtext, const QString& gruppenordner,
-                                const QString& stammverzeichnis)
+                                const QString& stammverzeichnis, Pfad::Ordnerabbild* ordner)
 {
     const QString praefix = Edition::aktuell().abbildungsverweis;
     qsizetype ende = rohtext.indexOf(QLatin1String("|||"));
@@ -13,7 +13,8 @@ QStringList Abbildungsliste_neu(const QString& rohtext, const QString& gruppenor
 
     QStringList liste;
     Abbildungsindex index(liste, gruppenordner, stammverzeichnis);
-    Pfad::Ordnerabbild ordner;
+    Pfad::Ordnerabbild eigenes;
+    Pfad::Ordnerabbild& abbild = ordner ? *ordner : eigenes;
     qsizetype q = rohtext.indexOf(u'[');
     while (q >= 0 && q < ende) {
         const qsizetype zu = rohtext.indexOf(u']', q + 1);
@@ -26,7 +27,7 @@ QStringList Abbildungsliste_neu(const QString& rohtext, const QString& gruppenor
         }
         const QString name = spanne.mid(1, spanne.size() - 2);
         if (index.suchen(name) < 0)
-            index.anhaengen(Abbildungsname(name, gruppenordner, stammverzeichnis, &ordner));
+            index.anhaengen(Abbildungsname(name, gruppenordner, stammverzeichnis, &abbild));
         // The figure pass puts the number in place of the whole name, so a
         // "[" inside it begins nothing.
         q = rohtext.indexOf(u'[', zu + 1);

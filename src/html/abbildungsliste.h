@@ -12,9 +12,9 @@
 // (Abbildungsname, Abbildungsindex), so the list numbers the figures the
 // way the next formatting numbers them. A "[" that nothing closes ends the
 // references, and a reference already numbered ("[Abb." N "]") names no
-// figure.
+// figure. The folders are read into `ordner` when one is given.
 QStringList Abbildungsliste_neu(const QString& rohtext, const QString& gruppenordner,
-                                const QString& stammverzeichnis);
+                                const QString& stammverzeichnis, Pfad::Ordnerabbild* ordner = nullptr);
 
 // Whether a key's album still follows its figure list: picture N names the
 // figure of entry N-1 (compared as the list compares names). A picture

@@ -3,6 +3,7 @@
 #include "platform/pfad.h"
 
 #include <QDir>
+#include <QDirIterator>
 
 namespace {
 
@@ -43,10 +44,12 @@ Linkdateinamen::Linkdateinamen(const QString& gruppenordner)
                                                 : Pfad::imOrdner(gruppenordner, QStringLiteral("bilder"));
     if (!ordner)
         return;
-    const QStringList namen =
-        QDir(*ordner).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QString& name : namen)
-        m_namen.insert(name.toLower());
+    // Only whether a name is there counts: the names are not sorted.
+    QDirIterator namen(*ordner, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    while (namen.hasNext()) {
+        namen.next();
+        m_namen.insert(namen.fileName().toLower());
+    }
 }
 
 bool Linkdateinamen::vielleicht(const QString& name) const

@@ -192,7 +192,7 @@ std::optional<QList<Einfuegung>> rueckwaerts(const QString& t, QStringList& meld
                 return std::nullopt;
             meldung = p + kMeldeschritt;
         }
-        const QString folge = t.mid(p + 1, 30);
+        const QStringView folge = QStringView(t).mid(p + 1, 30);
         if (!folge.contains(QLatin1String("...")))
             continue;
         const qsizetype zielende = folge.indexOf(englisch ? u'"' : u'\'');
@@ -200,7 +200,7 @@ std::optional<QList<Einfuegung>> rueckwaerts(const QString& t, QStringList& meld
             meldungen.append(leerzeichenFehlt(verschoben(p + 1) + 1));
             break;
         }
-        const QString ziel = folge.left(zielende);
+        const QString ziel = folge.left(zielende).toString();
         const qsizetype auf = t.lastIndexOf(QLatin1String("\"anKer"), p + 5);
         if (auf <= 0)
             break;
@@ -209,10 +209,9 @@ std::optional<QList<Einfuegung>> rueckwaerts(const QString& t, QStringList& meld
             meldungen.append(leerzeichenFehlt(verschoben(auf + 1) + 1));
             break;
         }
-        const QString verweisend = t.mid(auf + 1, zu - auf - 1);
         const auto zielanker = anker.constFind(ziel);
         if (zielanker == anker.cend() || verlinkt.contains(ziel)
-            || t.mid(*zielanker, 25).contains(QLatin1String("HREF")))
+            || QStringView(t).mid(*zielanker, 25).contains(QLatin1String("HREF")))
             continue;
         const qsizetype marke = t.indexOf(QLatin1String(">#"), *zielanker);
         if (marke < 0)
@@ -221,7 +220,7 @@ std::optional<QList<Einfuegung>> rueckwaerts(const QString& t, QStringList& meld
         while (e < t.size() && !beendetLeitnummer(t[e]))
             ++e;
         verlinkt.insert(ziel);
-        einfuegungen.append({marke + 1, sprungziel(verweisend, englisch)});
+        einfuegungen.append({marke + 1, sprungziel(t.mid(auf + 1, zu - auf - 1), englisch)});
         einfuegungen.append({e, QStringLiteral("</A>")});
     }
     std::stable_sort(einfuegungen.begin(), einfuegungen.end(),

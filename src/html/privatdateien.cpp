@@ -85,6 +85,8 @@ QString kopieren(const QString& quelle, const QString& ordner, const QString& da
         return fehler;
     if (k.aenderungen)
         k.aenderungen->angelegt << ziel;
+    // A later reference finds the copy under the name it now has.
+    k.namen->dateien.clear();
     return QString();
 }
 

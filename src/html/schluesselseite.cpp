@@ -11,6 +11,7 @@
 #include "html/zellen.h"
 #include "platform/pfad.h"
 #include "platform/sicherespeichern.h"
+#include "platform/speicher.h"
 #include "settings/einstellungsdialog.h"
 #include "shared/seitenbeigaben.h"
 
@@ -33,6 +34,7 @@ QString vorbereiten(const QString& rohtext)
     const QStringView roh = QStringView(rohtext).left(ende >= 0 ? ende : rohtext.size());
     QString aus;
     aus.reserve(roh.size() + roh.size() / 16 + 2);
+    Speicher_bereitstellen(const_cast<QChar*>(aus.constData()), std::size_t(aus.capacity()) * sizeof(QChar));
     const auto schreiben = [&aus](QStringView teil) {
         qsizetype von = 0;
         for (qsizetype i = 0; i < teil.size(); ++i) {
@@ -123,6 +125,7 @@ Seitenergebnis HTML_erzeugen(const Seitenauftrag& a)
     // Read as the links are written, as the settings dialog has it now.
     abb.mausUeber = Einstellungsdialog::mouseover();
     abb.liste = a.abbildungsliste;
+    abb.ordnerabbild = a.ordnerabbild;
     abb.hatAlbum = a.hatAlbum;
     if (a.hatAlbum)
         abb.bilder = a.album;
@@ -186,6 +189,7 @@ Seitenergebnis HTML_erzeugen(const Seitenauftrag& a)
     }
     QString rumpf;
     rumpf.reserve(laenge + laenge / 8);
+    Speicher_bereitstellen(const_cast<QChar*>(rumpf.constData()), std::size_t(rumpf.capacity()) * sizeof(QChar));
     for (int k = 1; k <= verbunden; ++k) {
         tabelle.zeilen[k - 1].anhaengen(rumpf);
         if (!weiter(a, 700 + 20 * qint64(k) / verbunden))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/pfad.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -100,6 +102,9 @@ struct Seitenauftrag
     bool hatAlbum = false;         // the key has an album that follows the figure list
     QList<Albumbild> album;        // its pictures, picture N at index N-1
     QDateTime jetzt;           // the clock of this build
+    // The group folders' names as the figure list was made from them: the
+    // build finds its figures in the same reading of the folders.
+    Pfad::Ordnerabbild ordnerabbild;
 
     // Removes the database pointers of a converted text part (the page mode
     // of the pointer removal). Empty: the builder's own page mode.

@@ -3,6 +3,7 @@
 #include "platform/cp1252.h"
 #include "platform/dialoge.h"
 #include "platform/pfad.h"
+#include "platform/speicher.h"
 #include "shared/symboltabelle.h"
 
 #include <QCoreApplication>
@@ -317,6 +318,7 @@ std::optional<QByteArray> Seitenbytes(const QList<Seitenstueck>& stuecke,
     const std::function<bool(qsizetype)>& innen = fortschritt ? melden : keine;
     QByteArray bytes;
     bytes.reserve(zeichenzahl + zeichenzahl / 32 + 64);
+    Speicher_bereitstellen(bytes.data(), std::size_t(bytes.capacity()));
     for (const Seitenstueck& stueck : stuecke) {
         if (!bytesAnhaengen(stueck.text, bytes, stueck.zeichen ? zeichen : ohne, innen))
             return std::nullopt;

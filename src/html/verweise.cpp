@@ -27,8 +27,16 @@ QString gruppenname(const Verweiskontext& k, const QString& ordner, const QStrin
     if (k.kurzform.isEmpty() || !Pfad::bleibtInnerhalb(k.kurzform) || !Pfad::bleibtInnerhalb(name)
         || Pfad::nativ(name).contains(u'/'))
         return sonst;
+    // A large key names the same few pages thousands of times; each costs
+    // a look at the disk only once.
+    const QString schluessel = ordner + u'/' + name + u'\n' + sonst;
+    const auto bekannt = k.namen->dateien.constFind(schluessel);
+    if (bekannt != k.namen->dateien.cend())
+        return *bekannt;
     const auto datei = k.ordnerabbild->imOrdner(k.stammverzeichnis, k.kurzform + u'/' + ordner + u'/' + name);
-    return datei && QFileInfo(*datei).isFile() ? Pfad::dateiname(*datei) : sonst;
+    const QString gefunden = datei && QFileInfo(*datei).isFile() ? Pfad::dateiname(*datei) : sonst;
+    k.namen->dateien.insert(schluessel, gefunden);
+    return gefunden;
 }
 
 void melden(const Verweiskontext& k, const QString& text)
@@ -68,10 +76,18 @@ QString satznummer(const QString& text, qsizetype ergebnis)
 class Ergebnislauf
 {
 public:
-    Ergebnislauf(const Verweiskontext& kontext)
-        : m_k(kontext), m_stamm(Namensstamm(kontext.dateiname, kontext.englisch)),
-          m_gattung(Gattungsname(kontext.dateiname))
+    Ergebnislauf(const Verweiskontext& kontext) : m_k(kontext)
     {
+        Verweisnamen& n = *kontext.namen;
+        if (!n.bekannt || n.dateiname != kontext.dateiname || n.englisch != kontext.englisch) {
+            n.dateiname = kontext.dateiname;
+            n.englisch = kontext.englisch;
+            n.stamm = Namensstamm(kontext.dateiname, kontext.englisch);
+            n.gattung = Gattungsname(kontext.dateiname);
+            n.bekannt = true;
+        }
+        m_stamm = n.stamm;
+        m_gattung = n.gattung;
     }
 
     QString lauf(QString text)

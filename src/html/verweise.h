@@ -9,6 +9,18 @@
 #include <functional>
 #include <memory>
 
+// What one build worked out once for all its text parts: the group files
+// found by their names, and the key's name stem and genus for its file name.
+struct Verweisnamen
+{
+    QHash<QString, QString> dateien;
+    QString dateiname;
+    bool englisch = false;
+    bool bekannt = false;
+    QString stamm;
+    QString gattung;
+};
+
 // What the mark-up conversion of one text part needs to know about its key.
 struct Verweiskontext
 {
@@ -24,6 +36,7 @@ struct Verweiskontext
     // The group folders' names, read once per build: a link names a file as
     // it lies on disk.
     std::shared_ptr<Pfad::Ordnerabbild> ordnerabbild = std::make_shared<Pfad::Ordnerabbild>();
+    std::shared_ptr<Verweisnamen> namen = std::make_shared<Verweisnamen>();
     bool verweisLang = false;   // a web link shows its address's host, else `kurztext`
     QString kurztext = QStringLiteral("hier");
     int privatModus = 0;        // private files: 0 never published, 2 always, else asked

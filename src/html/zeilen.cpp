@@ -1,6 +1,7 @@
 #include "html/zeilen.h"
 
 #include "html/seitenhilfen.h"
+#include "platform/speicher.h"
 #include "settings/systemroutinen.h"
 
 #include <QCoreApplication>
@@ -65,6 +66,10 @@ public:
 
     Zeilentabelle bauen()
     {
+        // A row for each lead mark at most, besides head, name list and
+        // footer: the table of a large key is not moved as it grows.
+        m_t.zeilen.reserve(m_text.count(u'#') + 4);
+        Speicher_bereitstellen(m_t.zeilen.data(), std::size_t(m_t.zeilen.capacity()) * sizeof(Tabellenzeile));
         zeileAnfuegen(Oeffnung::Kopf, Oeffnung::Kopf, Oeffnung::Kopf);
         m_t.zeilen[0].Nummernzelle.Inhalt = QStringLiteral("<A NAME=\"anKer0\"></A> ");
         const qsizetype i = ersteLeitmarke();
@@ -114,7 +119,7 @@ private:
         z.Nummernzelle = {zeilenanfang(n) + m_oeffnungen[int(a)][0], kLeer, m_zellende};
         z.Textzelle = {m_oeffnungen[int(b)][1], kLeer, m_zellende};
         z.Bildzelle = {m_oeffnungen[int(c)][2], kLeer, m_zeilenende};
-        m_t.zeilen.append(z);
+        m_t.zeilen.append(std::move(z));
         return m_t.zeilen.last();
     }
 

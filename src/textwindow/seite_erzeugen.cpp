@@ -138,7 +138,8 @@ bool HTML_erzeugen_im_Fenster(frmBook& fenster)
     fenster.Namensliste_neu();
     for (int i = 0; i < fenster.Taxliste()->count(); ++i)
         auftrag.namensliste << fenster.Taxliste()->item(i)->text();
-    fenster.abba() = Abbildungsliste_neu(auftrag.rohtext, auftrag.gruppenordner, auftrag.stammverzeichnis);
+    fenster.abba() = Abbildungsliste_neu(auftrag.rohtext, auftrag.gruppenordner, auftrag.stammverzeichnis,
+                                         &auftrag.ordnerabbild);
     const QStringList ausDemText = fenster.abba();
     // Closing an album, gathering the figures and the build let events run:
     // the window may close meanwhile. A window closed during a command of

@@ -237,3 +237,22 @@ TEST_F(Privatdateien, KopieInEinenSchreibgeschuetztenOrdner)
         << aenderungen.meldungen[0].toStdString();
     QFile::setPermissions(bilder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
+
+// The parts of one build share what they found on disk: a file a part
+// publishes is linked by later parts under the name it now has, also when
+// an earlier part looked for that name in vain.
+TEST_F(Privatdateien, EineVeroeffentlichteDateiVerlinkenSpaetereTeileUnterIhremNamen)
+{
+    SkriptDialoge dialoge;
+    Verweiskontext k;
+    k.dateiname = QStringLiteral("CARABUS.TXT");
+    k.kurzform = QStringLiteral("carab");
+    k.stammverzeichnis = gruppe.stamm();
+    k.privatModus = 2;
+    k.aenderungen = &aenderungen;
+    const QString vorher = QLatin1String("<A HREF=\"../bilder/foto.jpg\" TARGET=\"_parent\"><B>Foto.JPG</B></A>");
+    EXPECT_EQ(Verweise_HTML(QStringLiteral(">>>Foto.JPG"), k), vorher);
+    EXPECT_EQ(Verweise_HTML(QLatin1String(">>>") + laufwerk(QStringLiteral("privat/Foto.JPG")), k),
+              kopie(QStringLiteral("bilder"), QStringLiteral("Foto.JPG")));
+    EXPECT_EQ(Verweise_HTML(QStringLiteral(">>>Foto.JPG"), k), kopie(QStringLiteral("bilder"), QStringLiteral("Foto.JPG")));
+}

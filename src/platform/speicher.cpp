@@ -1,0 +1,25 @@
+#include "platform/speicher.h"
+
+#include <cstdint>
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+void Speicher_bereitstellen(void* anfang, std::size_t laenge)
+{
+#ifdef MADV_POPULATE_WRITE
+    constexpr std::size_t kAbGroesse = std::size_t(1) << 20;
+    if (!anfang || laenge < kAbGroesse)
+        return;
+    const auto seite = std::uintptr_t(sysconf(_SC_PAGESIZE));
+    // Whole pages inside the buffer only: the pages at its ends may hold
+    // other data of the allocator, which must not be touched.
+    const std::uintptr_t von = (std::uintptr_t(anfang) + seite - 1) / seite * seite;
+    const std::uintptr_t bis = (std::uintptr_t(anfang) + laenge) / seite * seite;
+    if (bis > von)
+        madvise(reinterpret_cast<void*>(von), bis - von, MADV_POPULATE_WRITE);
+#else
+    (void)anfang;
+    (void)laenge;
+#endif
+}
