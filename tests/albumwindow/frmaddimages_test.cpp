@@ -225,8 +225,10 @@ TEST_F(Bilderdialoge, LaufwerkslisteWaehltDenOrdner)
     EXPECT_EQ(wurzeln.first(), QDir::cleanPath(ordner.path()));
     EXPECT_TRUE(wurzeln.contains(QStringLiteral("/"))) << wurzeln.join(u' ').toStdString();
     EXPECT_EQ(wurzeln.removeDuplicates(), 0);
+    // Other tests mount and unmount scratch volumes meanwhile: one gone
+    // since the list was made cannot be read, and is not the list's fault.
     for (const QString& w : wurzeln)
-        EXPECT_TRUE(QFileInfo(w).isReadable()) << w.toStdString();
+        EXPECT_TRUE(QFileInfo(w).isReadable() || !QFileInfo::exists(w)) << w.toStdString();
     EXPECT_EQ(laufwerke->currentIndex(), 0) << "the start folder lies in the base directory";
 
     // Down to the root's entry, as the user steps through the list.
