@@ -50,7 +50,9 @@ protected:
                + QString(name).replace(u'/', u'\\');
     }
 
-    QString umsetzen(const QString& teil, int modus)
+    // The conversion's context for a key of the group, private files
+    // handled as `modus` says.
+    Verweiskontext kontext(int modus)
     {
         Verweiskontext k;
         k.dateiname = QStringLiteral("CARABUS.TXT");
@@ -58,8 +60,10 @@ protected:
         k.stammverzeichnis = gruppe.stamm();
         k.privatModus = modus;
         k.aenderungen = &aenderungen;
-        return Verweise_HTML(teil, k);
+        return k;
     }
+
+    QString umsetzen(const QString& teil, int modus) { return Verweise_HTML(teil, kontext(modus)); }
 
     Seitengruppe gruppe;
     Seitenaenderungen aenderungen;
@@ -213,12 +217,7 @@ TEST_F(Privatdateien, KopieInEinenSchreibgeschuetztenOrdner)
     ASSERT_TRUE(QFile::setPermissions(bilder, QFile::ReadOwner | QFile::ExeOwner));
     const bool schreibbar = QFile(bilder + QLatin1String("/probe")).open(QIODevice::WriteOnly);
     QString pfad = laufwerk(QStringLiteral("privat/Foto.JPG"));
-    Verweiskontext k;
-    k.dateiname = QStringLiteral("CARABUS.TXT");
-    k.kurzform = QStringLiteral("carab");
-    k.stammverzeichnis = gruppe.stamm();
-    k.privatModus = 2;
-    k.aenderungen = &aenderungen;
+    Verweiskontext k = kontext(2);
     VollerDatentraeger platte;
     if (schreibbar) {
         if (!platte.bereit())
@@ -244,12 +243,7 @@ TEST_F(Privatdateien, KopieInEinenSchreibgeschuetztenOrdner)
 TEST_F(Privatdateien, EineVeroeffentlichteDateiVerlinkenSpaetereTeileUnterIhremNamen)
 {
     SkriptDialoge dialoge;
-    Verweiskontext k;
-    k.dateiname = QStringLiteral("CARABUS.TXT");
-    k.kurzform = QStringLiteral("carab");
-    k.stammverzeichnis = gruppe.stamm();
-    k.privatModus = 2;
-    k.aenderungen = &aenderungen;
+    Verweiskontext k = kontext(2);
     const QString vorher = QLatin1String("<A HREF=\"../bilder/foto.jpg\" TARGET=\"_parent\"><B>Foto.JPG</B></A>");
     EXPECT_EQ(Verweise_HTML(QStringLiteral(">>>Foto.JPG"), k), vorher);
     EXPECT_EQ(Verweise_HTML(QLatin1String(">>>") + laufwerk(QStringLiteral("privat/Foto.JPG")), k),
