@@ -8,7 +8,10 @@
 
 #include <sane/sane.h>
 
+#include <poll.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 namespace {
@@ -30,6 +33,7 @@ struct Libsane
     decltype(&::sane_exit) exit = nullptr;
     decltype(&::sane_get_devices) get_devices = nullptr;
     decltype(&::sane_get_parameters) get_parameters = nullptr;
+    decltype(&::sane_get_select_fd) get_select_fd = nullptr;
     decltype(&::sane_init) init = nullptr;
     decltype(&::sane_open) open = nullptr;
     decltype(&::sane_read) read = nullptr;
@@ -48,6 +52,7 @@ const Libsane& libsane()
         b.holen(f.exit, "sane_exit");
         b.holen(f.get_devices, "sane_get_devices");
         b.holen(f.get_parameters, "sane_get_parameters");
+        b.holen(f.get_select_fd, "sane_get_select_fd");
         b.holen(f.init, "sane_init");
         b.holen(f.open, "sane_open");
         b.holen(f.read, "sane_read");
@@ -183,9 +188,28 @@ QImage zusammensetzen(const QList<Rahmen>& rahmen)
     return bild;
 }
 
+// SANE's backends hand a scan over from a reader thread of their own, and
+// sane_cancel stops that thread asynchronously (pthread_cancel). A cancel
+// that lands while the thread is still starting, inside its first malloc,
+// leaves the allocator's lock held for good and a later allocation waits
+// forever. An error the backend reports before any data (a jammed feeder)
+// would be answered by exactly such a cancel, so where the backend offers
+// a descriptor to wait on, the first read waits until its reader has
+// delivered something or ended.
+void aufDenLeserWarten(SANE_Handle h)
+{
+    SANE_Int fd = -1;
+    if (libsane().get_select_fd(h, &fd) != SANE_STATUS_GOOD || fd < 0)
+        return;
+    pollfd bereit{fd, POLLIN, 0};
+    while (::poll(&bereit, 1, -1) < 0 && errno == EINTR) {
+    }
+}
+
 // Reads one frame that sane_start has begun.
 SANE_Status rahmenLesen(SANE_Handle h, Rahmen& r)
 {
+    aufDenLeserWarten(h);
     SANE_Status status = libsane().get_parameters(h, &r.p);
     if (status != SANE_STATUS_GOOD)
         return status;

@@ -85,6 +85,7 @@ TEST(Scanner, ErfasstJedeRahmenart)
         {"drei Durchgaenge", {{QStringLiteral("three-pass"), QStringLiteral("true")}}},
         {"16 Bit", {{QStringLiteral("depth"), QStringLiteral("16")}}},
         {"Handscanner", {{QStringLiteral("hand-scanner"), QStringLiteral("true")}}},
+        {"mit Wartedeskriptor", {{QStringLiteral("select-fd"), QStringLiteral("true")}}},
     };
     for (const auto& [name, aenderungen] : faelle) {
         SCOPED_TRACE(name);
@@ -106,9 +107,14 @@ TEST(Scanner, ErfasstJedeRahmenart)
     }
 }
 
+// The backend reports the jam at the first read, before its reader thread
+// has delivered anything; the scan is then cancelled. The process must still
+// end: a cancel that hit the reader while it started left the allocator
+// locked, and the leak check at exit waited for it forever.
 TEST(Scanner, EinFehlerDesGeraetsKommtZurueck)
 {
     const SaneTestgeraet g(true, {{QStringLiteral("read-status-code"), QStringLiteral("\"SANE_STATUS_JAMMED\"")},
+                                  {QStringLiteral("select-fd"), QStringLiteral("true")},
                                   {QStringLiteral("enable-test-options"), QStringLiteral("true")}});
     Scanner::Bild bild;
     // As the program does it: on a worker thread while this one waits.
