@@ -1,8 +1,11 @@
 #include "platform/pfad.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+
+#include <dirent.h>
 
 namespace Pfad {
 namespace {
@@ -298,21 +301,68 @@ bool gueltigerDateiname(const QString& name)
     return true;
 }
 
+namespace {
+
+// Every entry of a folder but "." and "..", in the order the file system
+// gives them: what QDir lists with every filter on, without the file
+// information QDir makes for each entry, which a large figure folder pays
+// for many times over. None when the folder cannot be read.
+QStringList alleEintraege(const QString& ordner)
+{
+    QStringList namen;
+    DIR* verzeichnis = ::opendir(QFile::encodeName(ordner).constData());
+    if (!verzeichnis)
+        return namen;
+    while (const dirent* e = ::readdir(verzeichnis)) {
+        const char* n = e->d_name;
+        if (n[0] == '.' && (n[1] == '\0' || (n[1] == '.' && n[2] == '\0')))
+            continue;
+        namen.append(QFile::decodeName(n));
+    }
+    ::closedir(verzeichnis);
+    return namen;
+}
+
+} // namespace
+
+Ordnerabbild::Inhalt Ordnerabbild::lesen(const QString& ordner)
+{
+    Inhalt inhalt;
+    bool gleichGefaltet = false;
+    const QStringList eintraege = alleEintraege(ordner.isEmpty() ? QStringLiteral(".") : ordner);
+    inhalt.namen.reserve(eintraege.size());
+    inhalt.gefaltet.reserve(eintraege.size());
+    for (const QString& e : eintraege) {
+        inhalt.namen.insert(e);
+        const QString gefaltet = e.toCaseFolded();
+        if (inhalt.gefaltet.contains(gefaltet))
+            gleichGefaltet = true;
+        else
+            inhalt.gefaltet.insert(gefaltet, e);
+    }
+    // Of names that differ only in letter case the first of the sorted
+    // listing is found, as on disk. Sorting a large folder costs more than
+    // reading it, and only such names need the order: a folder holding them
+    // is listed once more, sorted.
+    if (gleichGefaltet) {
+        inhalt.gefaltet.clear();
+        const QDir dir(ordner.isEmpty() ? QStringLiteral(".") : ordner);
+        for (const QString& e : dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+            const QString gefaltet = e.toCaseFolded();
+            if (!inhalt.gefaltet.contains(gefaltet))
+                inhalt.gefaltet.insert(gefaltet, e);
+        }
+    }
+    return inhalt;
+}
+
 std::optional<QString> Ordnerabbild::eintrag(const QString& ordner, const QString& name)
 {
     if (name.isEmpty() || name.contains(QLatin1Char('/')))
         return std::nullopt;
     auto it = m_ordner.find(ordner);
-    if (it == m_ordner.end()) {
-        Inhalt inhalt;
-        const QDir dir(ordner.isEmpty() ? QStringLiteral(".") : ordner);
-        for (const QString& e : dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
-            inhalt.namen.insert(e);
-            if (!inhalt.gefaltet.contains(e.toCaseFolded()))
-                inhalt.gefaltet.insert(e.toCaseFolded(), e);
-        }
-        it = m_ordner.insert(ordner, inhalt);
-    }
+    if (it == m_ordner.end())
+        it = m_ordner.insert(ordner, lesen(ordner));
     // An entry made since the folder was read is found under its exact name.
     if (it->namen.contains(name) || QFileInfo::exists(verbinden(ordner, name)))
         return verbinden(ordner, name);

@@ -109,6 +109,7 @@ private:
         QSet<QString> namen;
         QHash<QString, QString> gefaltet;   // case-folded name -> the first entry of that name
     };
+    static Inhalt lesen(const QString& ordner);
     std::optional<QString> eintrag(const QString& ordner, const QString& name);
 
     QHash<QString, Inhalt> m_ordner;

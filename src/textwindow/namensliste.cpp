@@ -13,6 +13,25 @@ QString Namensliste_Abbrechen()
     return QStringLiteral("<Abbrechen>");
 }
 
+namespace {
+
+// Whether a result points to a lead: its leading numeric value is not 0.
+// Most results are plain lead numbers or names, told by their characters;
+// only the others are read as a number ("1e-400" is 0).
+bool zeigtAufLead(const QString& name)
+{
+    if (name.isEmpty())
+        return false;
+    if (name.front().isLetter())
+        return false;
+    const auto ziffer = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    if (name.front() != u'0' && std::all_of(name.begin(), name.end(), ziffer))
+        return true;
+    return Zahlenwert(name) != 0;
+}
+
+} // namespace
+
 QStringList Namensliste(const QString& rohtext)
 {
     const QLatin1String punkte("...");
@@ -32,7 +51,7 @@ QStringList Namensliste(const QString& rohtext)
             ++q;
         }
         const QString name = rohtext.mid(p + 3, q - p - 3);
-        if (Zahlenwert(name) == 0 && !gesehen.contains(name)) {
+        if (!zeigtAufLead(name) && !gesehen.contains(name)) {
             gesehen.insert(name);
             liste.append(name);
         }

@@ -1,5 +1,7 @@
 #include "platform/pfad.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -58,4 +60,48 @@ TEST(Ordnerabbild, FindsAFileMadeAfterTheFolderWasReadUnderItsExactName)
     ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
     datei.close();
     EXPECT_EQ(abbild.imOrdner(wurzel.path(), QStringLiteral("Neu.JPG")), wurzel.filePath(QStringLiteral("Neu.JPG")));
+}
+
+// Of names that differ only in letter case, the one found is the one the
+// sorted listing gives first, as the lookup on disk finds it; which one that
+// is must not depend on the order the files were made in (the order the
+// folder gives them back in). The folder is large enough that the listing's
+// sort is not a simple insertion, with collisions among files, among folders
+// and beyond ASCII.
+TEST(Ordnerabbild, NamesDifferingOnlyInCaseFindTheOneTheSortedListingGivesFirst)
+{
+    const QStringList gleich = {QStringLiteral("abb7.jpg"), QStringLiteral("ABB7.JPG"), QStringLiteral("Abb7.jpg"),
+                                QStringLiteral("Käfer.gif"), QStringLiteral("KÄFER.GIF"),
+                                QStringLiteral("z.TIF"), QStringLiteral("Z.tif")};
+    QStringList andere;
+    for (int i = 0; i < 60; ++i)
+        andere << QStringLiteral("n%1_%2.jpg").arg(i).arg(QChar(u'a' + i % 26));
+    for (const bool vorwaerts : {true, false}) {
+        QTemporaryDir wurzel;
+        QStringList namen = andere + gleich;
+        if (!vorwaerts)
+            std::reverse(namen.begin(), namen.end());
+        for (const QString& name : namen) {
+            QFile datei(wurzel.filePath(name));
+            ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+        }
+        for (const char* ordner : {"Unter", "UNTER", "unter"})
+            ASSERT_TRUE(QDir(wurzel.path()).mkpath(QLatin1String(ordner) + QLatin1String("/x")));
+        // Every kind of entry is listed: a hidden file, a link leading nowhere.
+        QFile versteckt(wurzel.filePath(QStringLiteral(".Versteckt.jpg")));
+        ASSERT_TRUE(versteckt.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(QFile::link(wurzel.filePath(QStringLiteral("fehlt")), wurzel.filePath(QStringLiteral("Weg.JPG"))));
+        Pfad::Ordnerabbild abbild;
+        for (const char* name : {"aBB7.jpg", "abb7.JPG", "käfer.gif", "z.tif", "Z.TIF", "uNTER", "UnTeR/x", "n5_F.JPG",
+                                 ".versteckt.JPG", "weg.jpg"}) {
+            const QString n = QString::fromUtf8(name);
+            const auto gefunden = abbild.imOrdner(wurzel.path(), n);
+            ASSERT_TRUE(gefunden) << name;
+            EXPECT_EQ(gefunden->toStdString(), Pfad::imOrdner(wurzel.path(), n).value_or(QString()).toStdString())
+                << (vorwaerts ? "made forwards" : "made backwards");
+        }
+        // Exact names are found as they are.
+        for (const QString& n : gleich)
+            EXPECT_EQ(abbild.imOrdner(wurzel.path(), n), wurzel.filePath(n)) << n.toStdString();
+    }
 }

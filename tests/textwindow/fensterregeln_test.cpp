@@ -43,6 +43,9 @@ TEST(Namensliste, NamenNachDenErgebnissen)
          {a, QStringLiteral("Carabus"), QStringLiteral("Cychrus,"), QStringLiteral("Nebria")}},
         {"ZahlenNicht", QStringLiteral("...12 ...-3 ...0 ...0a"),
          {a, QStringLiteral("0"), QStringLiteral("0a")}},
+        // A name is a number by its leading value, read as the formatter reads numbers.
+        {"ZahlenwertEntscheidet", QStringLiteral("...9x ...007 ...1e-400 ...&H1F ....5 ...Ärger ...00"),
+         {a, QStringLiteral("00"), QStringLiteral("1e-400"), QStringLiteral("Ärger")}},
         {"LeererNameEinmal", QStringLiteral("... x ... y"), {QString(), a}},
         {"GrossUndKlein", QStringLiteral("...Carabus\r\n...carabus x ...Carabus\r\n"),
          {a, QStringLiteral("Carabus"), QStringLiteral("carabus")}},
