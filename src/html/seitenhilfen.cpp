@@ -262,6 +262,9 @@ public:
         return p;
     }
 
+    // The last `n` bytes of the room taken were not written.
+    void zurueckgeben(qsizetype n) { m_laenge -= n; }
+
     void anhaengen(const QByteArray& b) { std::copy(b.cbegin(), b.cend(), platz(b.size())); }
     void anhaengen(char c) { *platz(1) = c; }
 
@@ -289,11 +292,14 @@ bool bytesAnhaengen(QStringView text, Bytefolge& ziel, const Zeichenbytes& zeich
             return false;
         const qsizetype ende = std::min(n, schritt + kMeldeschritt);
         while (i < ende) {
+            // A run of characters that are their own byte goes over in the
+            // one pass that finds its end; the room left over is given back.
+            char* aus = ziel.platz(ende - i);
             qsizetype j = i;
-            while (j < ende && zeichen.einByte(d[j]))
-                ++j;
+            for (; j < ende && zeichen.einByte(d[j]); ++j)
+                *aus++ = static_cast<char>(d[j]);
+            ziel.zurueckgeben(ende - j);
             if (j > i) {
-                std::copy(d + i, d + j, ziel.platz(j - i));
                 i = j;
                 continue;
             }
