@@ -280,6 +280,7 @@ QString Hyperdet_Rumpf::zusammen() const
         laenge += teil.size();
     QString aus;
     aus.reserve(laenge);
+    Speicher_bereitstellen(const_cast<QChar*>(aus.constData()), std::size_t(aus.capacity()) * sizeof(QChar));
     for (const QStringView teil : teile)
         aus += teil;
     return aus;
@@ -312,14 +313,23 @@ void Geschlechtszeichen_ausschreiben(QString& text)
 {
     const QChar maennlich = cp1252::zeichen(131);
     const QChar weiblich = cp1252::zeichen(161);
+    const auto istZeichen = [&](QChar c) { return c == maennlich || c == weiblich; };
+    // A body of megabytes is read once for its signs and copied in runs
+    // between them, into room made for the longest form of each.
+    qsizetype zeichen = 0;
+    for (const QChar c : std::as_const(text))
+        zeichen += istZeichen(c);
+    if (zeichen == 0)
+        return;
     QString aus;
-    aus.reserve(text.size());
+    aus.reserve(text.size() + zeichen * (qsizetype(sizeof("female")) - 2));
+    Speicher_bereitstellen(const_cast<QChar*>(aus.constData()), std::size_t(aus.capacity()) * sizeof(QChar));
+    qsizetype von = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
-        if (c != maennlich && c != weiblich) {
-            aus += c;
+        if (!istZeichen(c))
             continue;
-        }
+        aus += QStringView(text).mid(von, i - von);
         aus += c == maennlich ? QLatin1String("male") : QLatin1String("female");
         // Further signs of the same kind, directly or after one blank, are one sign.
         for (;;) {
@@ -330,6 +340,8 @@ void Geschlechtszeichen_ausschreiben(QString& text)
             else
                 break;
         }
+        von = i + 1;
     }
-    text = aus;
+    aus += QStringView(text).mid(von);
+    text = std::move(aus);
 }
