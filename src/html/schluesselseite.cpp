@@ -99,47 +99,6 @@ QString ordnerdatei(const QString& gruppenordner, const QString& ordner, const Q
     return pfad ? *pfad : Pfad::verbinden(Pfad::verbinden(gruppenordner, ordner), name);
 }
 
-// The page body while its rows are joined. The rows' length is known only
-// once they are converted, so its room is reserved for far more than the
-// body will take and made present a stretch at a time, just ahead of the
-// writing: room that is never written costs nothing, a page that is costs
-// a fault of its own unless made present with others.
-class Rumpf
-{
-public:
-    Rumpf(const QList<Tabellenzeile>& zeilen, int anzahl)
-    {
-        // The conversion seldom makes a row more than three times as long;
-        // the back-links then add less than an eighth.
-        qsizetype roh = 0;
-        for (int k = 0; k < anzahl; ++k)
-            roh += zeilen[k].laenge();
-        m_text.reserve(4 * roh);
-    }
-
-    void anhaengen(const Tabellenzeile& zeile)
-    {
-        const qsizetype bis = m_text.size() + zeile.laenge();
-        if (bis > m_text.capacity())
-            m_text.reserve(std::max(bis, 2 * m_text.capacity()));
-        if (bis > m_bereit) {
-            const qsizetype neu = std::min(m_text.capacity(), std::max(bis, m_bereit) + kStrecke);
-            Speicher_bereitstellen(const_cast<QChar*>(m_text.constData()) + m_bereit,
-                                   std::size_t(neu - m_bereit) * sizeof(QChar));
-            m_bereit = neu;
-        }
-        zeile.anhaengen(m_text);
-    }
-
-    QString text() && { return std::move(m_text); }
-
-private:
-    // Characters made present at once: some megabytes.
-    static constexpr qsizetype kStrecke = qsizetype(1) << 21;
-    QString m_text;
-    qsizetype m_bereit = 0;   // characters from the front that are present
-};
-
 } // namespace
 
 Seitenergebnis HTML_erzeugen(const Seitenauftrag& a)
@@ -215,23 +174,31 @@ Seitenergebnis HTML_erzeugen(const Seitenauftrag& a)
     vk.privatModus = a.einstellungen.Privat_Modus;
     vk.aenderungen = &ergebnis.aenderungen;
     const int n = int(tabelle.zeilen.size());
-    // Every row is converted; all but the name-list and footer rows join the
-    // body right after, while the row is still in the cache.
+    // Every row is converted; all but the name-list and footer rows are
+    // joined into the body, straight into one string.
     const int verbunden = n - tabelle.namenslistenMerker - 1;
-    Rumpf rumpf(tabelle.zeilen, verbunden);
+    qsizetype laenge = 0;
     for (int k = 1; k <= n; ++k) {
         Tabellenzeile& zeile = tabelle.zeilen[k - 1];
         Leitziffer_HTML(zeile, k, vk);
         Bildspalte_erzeugen(tabelle.zeilen, k - 1, abb, a.einstellungen.Bildspalte, webkopie);
         if (k <= verbunden)
-            rumpf.anhaengen(zeile);
-        if (!weiter(a, 250 + 470 * qint64(k) / n))
+            laenge += zeile.laenge();
+        if (!weiter(a, 250 + 450 * qint64(k) / n))
+            return abbrechen();
+    }
+    QString rumpf;
+    rumpf.reserve(laenge + laenge / 8);
+    Speicher_bereitstellen(const_cast<QChar*>(rumpf.constData()), std::size_t(rumpf.capacity()) * sizeof(QChar));
+    for (int k = 1; k <= verbunden; ++k) {
+        tabelle.zeilen[k - 1].anhaengen(rumpf);
+        if (!weiter(a, 700 + 20 * qint64(k) / verbunden))
             return abbrechen();
     }
     // The body goes into the page's bytes from its pieces; only the English
     // signs, which join across them, need it whole.
     const std::optional<Hyperdet_Rumpf> verlinkt =
-        Hyperdet_Stuecke(std::move(rumpf).text(), ergebnis.aenderungen.meldungen, englisch,
+        Hyperdet_Stuecke(std::move(rumpf), ergebnis.aenderungen.meldungen, englisch,
                          [&a](qint64 erledigt, qint64 gesamt) { return weiter(a, 720 + 200 * erledigt / gesamt); });
     if (!verlinkt)
         return abbrechen();
