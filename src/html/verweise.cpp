@@ -258,10 +258,6 @@ QString Verweise_HTML(const QString& teil, const Verweiskontext& kontext)
 
 QString Zeiger_loeschen_Seite(const QString& text)
 {
-    // Most parts hold no pointer: they are handed on, uncopied.
-    const qsizetype erste = text.indexOf(u'{');
-    if (erste < 0 || text.indexOf(u'}', erste + 1) < 0)
-        return text;
     QString aus;
     aus.reserve(text.size());
     qsizetype von = 0;

@@ -35,15 +35,11 @@ QString doppelpunktFett(const QString& zeile)
 // line of the "):" kind is bolded by the same rule.
 void umbrechen(QString& zelle, QLatin1String form, Fett fett)
 {
-    // Most cells hold no break of a kind: they stay as they are, uncopied.
-    const qsizetype erste = zelle.indexOf(form);
-    if (erste < 0)
-        return;
     QString aus;
     qsizetype von = 0;
     bool ersetzt = false;
     QString zeileDavor;
-    for (qsizetype p = erste; p >= 0; p = zelle.indexOf(form, von)) {
+    for (qsizetype p = zelle.indexOf(form); p >= 0; p = zelle.indexOf(form, von)) {
         QString vorn = zelle.mid(von, p - von);
         if (fett != Fett::Keins) {
             // The front's last line may begin in what was already written.
