@@ -8,6 +8,7 @@
 #include "platform/pfad.h"
 #include "platform/picbuf.h"
 #include "platform/sicherespeichern.h"
+#include "platform/speicher.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -270,10 +271,21 @@ namespace {
 // back rather than changed in place: what is done is in `fertig`; what is
 // still to be read is `kopf` (the end of a link just made, which is read
 // again as if it stood in the text) followed by the text from `von`.
+// About what a link takes beyond its reference, address included.
+constexpr qsizetype kLinklaenge = 192;
+
 class Verlinkung
 {
 public:
-    explicit Verlinkung(const QString& text) : m_text(text) { m_fertig.reserve(text.size() + text.size() / 8); }
+    explicit Verlinkung(const QString& text) : m_text(text)
+    {
+        // Each reference becomes a link of some 150 characters, so a large
+        // key's text grows far beyond a small share of itself; a buffer that
+        // has to grow again comes as fresh pages once more.
+        m_fertig.reserve(text.size() + text.count(u'[') * kLinklaenge);
+        Speicher_bereitstellen(const_cast<QChar*>(m_fertig.constData()),
+                               std::size_t(m_fertig.capacity()) * sizeof(QChar));
+    }
 
     // Where `c` first stands in what is left, from `ab`; -1 for nowhere.
     qsizetype finden(QChar c, qsizetype ab) const

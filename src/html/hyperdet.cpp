@@ -3,6 +3,7 @@
 #include "html/seitenhilfen.h"
 #include "html/zeilen.h"
 #include "platform/cp1252.h"
+#include "platform/speicher.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -34,38 +35,57 @@ QString sprungziel(const QString& name, bool englisch)
 // How many characters a pass goes between two reports of its progress.
 constexpr qsizetype kMeldeschritt = 1 << 16;
 
-// A change pass 1 makes: the characters [von, bis) of the text become `neu`,
-// which is always longer.
+// A change pass 1 makes: the characters [von, bis) of the text become the
+// `laenge` characters at `anfang` of the pass's new texts, always more. The
+// new texts of a body of megabytes are one string, not one for each change.
 struct Aenderung
 {
     qsizetype von;
     qsizetype bis;
-    QString neu;
+    qsizetype anfang;
+    qsizetype laenge;
+};
+
+struct Aenderungen
+{
+    QList<Aenderung> liste;
+    QString texte;
+
+    // Notes the change whose new text was appended to `texte` from `anfang` on.
+    void notieren(qsizetype von, qsizetype bis, qsizetype anfang)
+    {
+        liste.append({von, bis, anfang, texte.size() - anfang});
+    }
+    QStringView neu(const Aenderung& a) const { return QStringView(texte).mid(a.anfang, a.laenge); }
 };
 
 // Makes the changes, noted in order, in `text` itself: it grows once and
 // every stretch moves back to its place from the end on, so a body of
 // megabytes is not copied into a second string.
-void einsetzen(QString& text, const QList<Aenderung>& aenderungen)
+void einsetzen(QString& text, const Aenderungen& aenderungen)
 {
-    if (aenderungen.isEmpty())
+    if (aenderungen.liste.isEmpty())
         return;
     const qsizetype alt = text.size();
     qsizetype neu = alt;
-    for (const Aenderung& a : aenderungen)
-        neu += a.neu.size() - (a.bis - a.von);
+    for (const Aenderung& a : aenderungen.liste)
+        neu += a.laenge - (a.bis - a.von);
     text.resize(neu);
     QChar* d = text.data();
+    // What the text grew by is written from the back: fresh pages, made
+    // present at once.
+    Speicher_bereitstellen(d + alt, std::size_t(neu - alt) * sizeof(QChar));
     qsizetype ende = alt;
     qsizetype ziel = neu;
-    for (auto a = aenderungen.crbegin(); a != aenderungen.crend(); ++a) {
+    for (auto a = aenderungen.liste.crbegin(); a != aenderungen.liste.crend(); ++a) {
         const qsizetype stueck = ende - a->bis;
         ziel -= stueck;
         std::memmove(d + ziel, d + a->bis, size_t(stueck) * sizeof(QChar));
-        ziel -= a->neu.size();
+        ziel -= a->laenge;
         // Every change before this one made the text longer: the place lies
         // at or after `von`, beyond what is still to move.
-        std::copy(a->neu.cbegin(), a->neu.cend(), d + ziel);
+        const QStringView neuerText = aenderungen.neu(*a);
+        std::copy(neuerText.cbegin(), neuerText.cend(), d + ziel);
         ende = a->von;
     }
 }
@@ -87,16 +107,16 @@ std::optional<QString> vorwaerts(QString text, bool englisch, const std::functio
     }
 
     const qsizetype n = t.size();
-    QList<Aenderung> aenderungen;
+    Aenderungen aenderungen;
     qsizetype rest = 0;
     // The character `k` places before position q of the text as it will
     // stand: before `rest` that is the end of the last change.
     const auto davor = [&](qsizetype q, qsizetype k) -> QChar {
         if (q - k >= rest)
             return t[q - k];
-        if (aenderungen.isEmpty())
+        if (aenderungen.liste.isEmpty())
             return QChar();
-        const QString& zuletzt = aenderungen.constLast().neu;
+        const QStringView zuletzt = aenderungen.neu(aenderungen.liste.constLast());
         const qsizetype a = zuletzt.size() - (k - (q - rest));
         return a >= 0 ? zuletzt[a] : QChar();
     };
@@ -119,7 +139,9 @@ std::optional<QString> vorwaerts(QString text, bool englisch, const std::functio
             const QString name = QLatin1String("anKer") + nummer;
             const auto da = vorhanden.constFind(name);
             if (da == vorhanden.cend() || *da < rest) {
-                aenderungen.append({q + 2, q + 3, QLatin1String("<A NAME=\"") + name + QLatin1String("\"></A>#")});
+                const qsizetype anfang = aenderungen.texte.size();
+                aenderungen.texte.append(QLatin1String("<A NAME=\"")).append(name).append(QLatin1String("\"></A>#"));
+                aenderungen.notieren(q + 2, q + 3, anfang);
                 rest = q + 3;
                 q = rest;
                 continue;
@@ -132,11 +154,15 @@ std::optional<QString> vorwaerts(QString text, bool englisch, const std::functio
             qsizetype e = q + 3;
             while (e < n && !beendetVerweisnummer(t[e]))
                 ++e;
-            const QString nummer = t.mid(q + 3, e - q - 3);
-            aenderungen.append({q, e,
-                                sprungziel(QLatin1String("anKer") + nummer, englisch).chopped(1)
-                                    + (ergebnis ? QLatin1String(">...") : QLatin1String(">>>>")) + nummer
-                                    + QLatin1String("</A>")});
+            const QStringView nummer = QStringView(t).mid(q + 3, e - q - 3);
+            const qsizetype anfang = aenderungen.texte.size();
+            QString& neu = aenderungen.texte;
+            if (englisch)
+                neu.append(QLatin1String("<A HREF=\"#anKer")).append(nummer).append(u'"');
+            else
+                neu.append(QLatin1String("<A HREF=\"javascript: gehezu('#anKer")).append(nummer).append(QLatin1String("');\""));
+            neu.append(ergebnis ? QLatin1String(">...") : QLatin1String(">>>>")).append(nummer).append(QLatin1String("</A>"));
+            aenderungen.notieren(q, e, anfang);
             rest = e;
             q = rest;
             continue;
@@ -254,6 +280,7 @@ QString Hyperdet_Rumpf::zusammen() const
         laenge += teil.size();
     QString aus;
     aus.reserve(laenge);
+    Speicher_bereitstellen(const_cast<QChar*>(aus.constData()), std::size_t(aus.capacity()) * sizeof(QChar));
     for (const QStringView teil : teile)
         aus += teil;
     return aus;
@@ -286,14 +313,23 @@ void Geschlechtszeichen_ausschreiben(QString& text)
 {
     const QChar maennlich = cp1252::zeichen(131);
     const QChar weiblich = cp1252::zeichen(161);
+    const auto istZeichen = [&](QChar c) { return c == maennlich || c == weiblich; };
+    // A body of megabytes is read once for its signs and copied in runs
+    // between them, into room made for the longest form of each.
+    qsizetype zeichen = 0;
+    for (const QChar c : std::as_const(text))
+        zeichen += istZeichen(c);
+    if (zeichen == 0)
+        return;
     QString aus;
-    aus.reserve(text.size());
+    aus.reserve(text.size() + zeichen * (qsizetype(sizeof("female")) - 2));
+    Speicher_bereitstellen(const_cast<QChar*>(aus.constData()), std::size_t(aus.capacity()) * sizeof(QChar));
+    qsizetype von = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
-        if (c != maennlich && c != weiblich) {
-            aus += c;
+        if (!istZeichen(c))
             continue;
-        }
+        aus += QStringView(text).mid(von, i - von);
         aus += c == maennlich ? QLatin1String("male") : QLatin1String("female");
         // Further signs of the same kind, directly or after one blank, are one sign.
         for (;;) {
@@ -304,6 +340,8 @@ void Geschlechtszeichen_ausschreiben(QString& text)
             else
                 break;
         }
+        von = i + 1;
     }
-    text = aus;
+    aus += QStringView(text).mid(von);
+    text = std::move(aus);
 }

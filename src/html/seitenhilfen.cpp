@@ -239,11 +239,49 @@ struct Zeichenbytes
 // How many characters go between two reports of the progress.
 constexpr qsizetype kMeldeschritt = 1 << 16;
 
+// The page's bytes while they are written: the buffer is as long as it is
+// reserved and `laenge` says how much of it holds the page, so a run of
+// characters is copied straight into it. A page has at least as many bytes
+// as characters, so a buffer reserved for them seldom grows.
+class Bytefolge
+{
+public:
+    explicit Bytefolge(qsizetype reserviert)
+    {
+        m_puffer.resize(reserviert);
+        Speicher_bereitstellen(m_puffer.data(), std::size_t(m_puffer.size()));
+    }
+
+    // Room for `n` more bytes, to be written at once.
+    char* platz(qsizetype n)
+    {
+        if (m_laenge + n > m_puffer.size())
+            m_puffer.resize(std::max(m_laenge + n, 2 * m_puffer.size()));
+        char* p = m_puffer.data() + m_laenge;
+        m_laenge += n;
+        return p;
+    }
+
+    // The last `n` bytes of the room taken were not written.
+    void zurueckgeben(qsizetype n) { m_laenge -= n; }
+
+    void anhaengen(const QByteArray& b) { std::copy(b.cbegin(), b.cend(), platz(b.size())); }
+    void anhaengen(char c) { *platz(1) = c; }
+
+    QByteArray ergebnis() &&
+    {
+        m_puffer.truncate(m_laenge);
+        return std::move(m_puffer);
+    }
+
+private:
+    QByteArray m_puffer;
+    qsizetype m_laenge = 0;
+};
+
 // Appends the bytes of `text` to `ziel`, telling `melden` every step how
-// many characters of the piece it has read; false when it cancels. A page
-// has at least as many bytes as characters, so a buffer reserved for them
-// is read once and seldom grows.
-bool bytesAnhaengen(QStringView text, QByteArray& ziel, const Zeichenbytes& zeichen,
+// many characters of the piece it has read; false when it cancels.
+bool bytesAnhaengen(QStringView text, Bytefolge& ziel, const Zeichenbytes& zeichen,
                     const std::function<bool(qsizetype)>& melden)
 {
     const char16_t* d = text.utf16();
@@ -254,23 +292,24 @@ bool bytesAnhaengen(QStringView text, QByteArray& ziel, const Zeichenbytes& zeic
             return false;
         const qsizetype ende = std::min(n, schritt + kMeldeschritt);
         while (i < ende) {
+            // A run of characters that are their own byte goes over in the
+            // one pass that finds its end; the room left over is given back.
+            char* aus = ziel.platz(ende - i);
             qsizetype j = i;
-            while (j < ende && zeichen.einByte(d[j]))
-                ++j;
+            for (; j < ende && zeichen.einByte(d[j]); ++j)
+                *aus++ = static_cast<char>(d[j]);
+            ziel.zurueckgeben(ende - j);
             if (j > i) {
-                const qsizetype alt = ziel.size();
-                ziel.resize(alt + (j - i));
-                std::copy(d + i, d + j, ziel.data() + alt);
                 i = j;
                 continue;
             }
             const int code = cp1252::code(QChar(d[i]));
             if (code < 0)
-                ziel += zahlreferenz(text, i);
+                ziel.anhaengen(zahlreferenz(text, i));
             else if (const QByteArray* z = zeichen.fuer(code))
-                ziel += *z;
+                ziel.anhaengen(*z);
             else
-                ziel += static_cast<char>(code);
+                ziel.anhaengen(static_cast<char>(code));
             ++i;
         }
     }
@@ -316,9 +355,7 @@ std::optional<QByteArray> Seitenbytes(const QList<Seitenstueck>& stuecke,
     };
     const std::function<bool(qsizetype)> keine;
     const std::function<bool(qsizetype)>& innen = fortschritt ? melden : keine;
-    QByteArray bytes;
-    bytes.reserve(zeichenzahl + zeichenzahl / 32 + 64);
-    Speicher_bereitstellen(bytes.data(), std::size_t(bytes.capacity()));
+    Bytefolge bytes(zeichenzahl + zeichenzahl / 32 + 64);
     for (const Seitenstueck& stueck : stuecke) {
         if (!bytesAnhaengen(stueck.text, bytes, stueck.zeichen ? zeichen : ohne, innen))
             return std::nullopt;
@@ -326,7 +363,7 @@ std::optional<QByteArray> Seitenbytes(const QList<Seitenstueck>& stuecke,
         if (fortschritt && gelesen - gemeldet >= kMeldeschritt && !melden(0))
             return std::nullopt;
     }
-    return bytes;
+    return std::move(bytes).ergebnis();
 }
 
 } // namespace Seitenhilfen

@@ -66,9 +66,10 @@ public:
 
     Zeilentabelle bauen()
     {
-        // A row for each lead mark at most, besides head, name list and
-        // footer: the table of a large key is not moved as it grows.
-        m_t.zeilen.reserve(m_text.count(u'#') + 4);
+        // A row for each lead mark and each alternative at most, besides
+        // head, name list and footer: the table of a large key is not moved
+        // as it grows.
+        m_t.zeilen.reserve(m_text.count(u'#') + m_text.count(QLatin1String("\r\n-")) + 4);
         Speicher_bereitstellen(m_t.zeilen.data(), std::size_t(m_t.zeilen.capacity()) * sizeof(Tabellenzeile));
         zeileAnfuegen(Oeffnung::Kopf, Oeffnung::Kopf, Oeffnung::Kopf);
         m_t.zeilen[0].Nummernzelle.Inhalt = QStringLiteral("<A NAME=\"anKer0\"></A> ");

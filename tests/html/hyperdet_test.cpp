@@ -136,6 +136,8 @@ TEST(Zeichen, EntitaetenUndWoerter)
         {"MaennlichWeiblich", m + w, QStringLiteral("&#9794;&#9792;"), QStringLiteral("malefemale")},
         {"Pfund", QStringLiteral("x") + zeichen(163), QStringLiteral("x&#9737;"), QStringLiteral("x") + zeichen(163)},
         {"Arbeiter", zeichen(159), QStringLiteral("&#9791;"), zeichen(159)},
+        {"ZwischenWorten", QStringLiteral("Kopf ") + m + u' ' + m + QLatin1String(" rot, ") + w + QLatin1String(" gelb"),
+         QStringLiteral("Kopf &#9794; &#9794; rot, &#9792; gelb"), QStringLiteral("Kopf male rot, female gelb")},
     };
     for (const Fall& f : faelle) {
         QString en = f.text;
