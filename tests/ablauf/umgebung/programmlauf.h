@@ -171,7 +171,10 @@ public:
     // loop: the test acts from inside it).
     static void sobaldModal(std::function<void(QWidget*)> handlung);
     // Runs the events until `bedingung` holds; false when `ms` passed first.
-    static bool warten(const std::function<bool()>& bedingung, int ms = 20000);
+    // The limit only bounds a failing test: a step through the browser
+    // engine, built with the sanitizers on a busy machine, has taken more
+    // than 20 s.
+    static bool warten(const std::function<bool()>& bedingung, int ms = 60000);
     static void ereignisse();
 
 private:
