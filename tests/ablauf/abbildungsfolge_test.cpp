@@ -37,16 +37,9 @@ protected:
                       0);
         }
         // The sample key's three figures become the three JPEG files.
-        QFile schluessel(lauf->schluessel(QStringLiteral("carabus.txt")));
-        ASSERT_TRUE(schluessel.open(QIODevice::ReadOnly));
-        QByteArray text = schluessel.readAll();
-        schluessel.close();
-        text.replace("[carabus_auratus.png]", "[erstes.jpg]");
-        text.replace("[cychrus_kopf.png]", "[zweites.jpg]");
-        text.replace("[carabus_kette.png]", "[drittes.jpg]");
-        ASSERT_TRUE(schluessel.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        schluessel.write(text);
-        schluessel.close();
+        ASSERT_TRUE(lauf->schluesselAendern({{"[carabus_auratus.png]", "[erstes.jpg]"},
+                                             {"[cychrus_kopf.png]", "[zweites.jpg]"},
+                                             {"[carabus_kette.png]", "[drittes.jpg]"}}));
 
         ASSERT_TRUE(lauf->starten());
         buch = Programmlauf::buch(1);

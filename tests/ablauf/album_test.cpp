@@ -61,15 +61,7 @@ protected:
                                      QStringLiteral("160x120"), QStringLiteral("plasma:fractal"), abbildung()}),
                   0);
         ASSERT_TRUE(QFile::remove(lauf->gruppe() + QStringLiteral("/bilder/carabus_auratus.png")));
-        QFile text(lauf->schluessel(QStringLiteral("carabus.txt")));
-        ASSERT_TRUE(text.open(QIODevice::ReadOnly));
-        QByteArray inhalt = text.readAll();
-        text.close();
-        ASSERT_TRUE(inhalt.contains("[carabus_auratus.png]"));
-        inhalt.replace("[carabus_auratus.png]", "[carabus_auratus.bmp]");
-        ASSERT_TRUE(text.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        text.write(inhalt);
-        text.close();
+        ASSERT_TRUE(lauf->schluesselAendern({{"[carabus_auratus.png]", "[carabus_auratus.bmp]"}}));
         ASSERT_TRUE(lauf->starten());
         buch = Programmlauf::buch(1);
         album = Texttabelle::programm()[1].Albumnummer;

@@ -152,13 +152,7 @@ protected:
     {
         ASSERT_EQ(QProcess::execute(QStringLiteral("convert"), {bilder() + QStringLiteral("carabus_auratus.png"), bilder() + name}), 0);
         ASSERT_TRUE(QFile::remove(bilder() + QStringLiteral("carabus_auratus.png")));
-        QFile text(lauf->schluessel(QStringLiteral("carabus.txt")));
-        ASSERT_TRUE(text.open(QIODevice::ReadOnly));
-        QByteArray inhalt = text.readAll();
-        text.close();
-        inhalt.replace("[carabus_auratus.png]", "[" + name.toLower().toLatin1() + "]");
-        ASSERT_TRUE(text.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        text.write(inhalt);
+        ASSERT_TRUE(lauf->schluesselAendern({{"[carabus_auratus.png]", "[" + name.toLower().toLatin1() + "]"}}));
     }
 
     // The key's first figure replaced by the file `name` of `inhalt`.
@@ -169,13 +163,7 @@ protected:
         ASSERT_EQ(bild.write(inhalt), inhalt.size());
         bild.close();
         ASSERT_TRUE(QFile::remove(bilder() + QStringLiteral("carabus_auratus.png")));
-        QFile text(lauf->schluessel(QStringLiteral("carabus.txt")));
-        ASSERT_TRUE(text.open(QIODevice::ReadOnly));
-        QByteArray schluessel = text.readAll();
-        text.close();
-        schluessel.replace("[carabus_auratus.png]", "[" + name.toLatin1() + "]");
-        ASSERT_TRUE(text.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        text.write(schluessel);
+        ASSERT_TRUE(lauf->schluesselAendern({{"[carabus_auratus.png]", "[" + name.toLatin1() + "]"}}));
     }
 
     // A small hostile picture as the key's first figure, through the album,

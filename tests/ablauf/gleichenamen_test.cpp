@@ -21,15 +21,7 @@ protected:
     void SetUp() override
     {
         Aufgabe::SetUp();
-        QFile schluessel(lauf->schluessel(QStringLiteral("carabus.txt")));
-        ASSERT_TRUE(schluessel.open(QIODevice::ReadOnly));
-        QByteArray text = schluessel.readAll();
-        schluessel.close();
-        ASSERT_TRUE(text.contains("[carabus_auratus.png]"));
-        text.replace("[carabus_auratus.png]", "[habitus.jpg]");
-        ASSERT_TRUE(schluessel.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        schluessel.write(text);
-        schluessel.close();
+        ASSERT_TRUE(lauf->schluesselAendern({{"[carabus_auratus.png]", "[habitus.jpg]"}}));
         // Enough other figures that the listing is not sorted by plain insertion.
         ASSERT_EQ(QProcess::execute(QStringLiteral("convert"), {QStringLiteral("-size"), QStringLiteral("40x30"),
                                                                  QStringLiteral("plasma:fractal"), vorlage()}),

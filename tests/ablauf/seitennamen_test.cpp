@@ -138,17 +138,11 @@ protected:
             const QString pfad = bilder() + QLatin1String(a.datei);
             ASSERT_EQ(QProcess::execute(QStringLiteral("convert"), a.erzeugen + QStringList{pfad}), 0) << a.datei;
         }
-        QFile schluessel(lauf->schluessel(QStringLiteral("carabus.txt")));
-        ASSERT_TRUE(schluessel.open(QIODevice::ReadOnly));
-        QByteArray text = schluessel.readAll();
-        schluessel.close();
         const auto& a = abbildungen();
-        text.replace("[carabus_auratus.png]", QByteArray("[") + a[0].verweis + "] [" + a[1].verweis + "]");
-        text.replace("[cychrus_kopf.png]", QByteArray("[") + a[2].verweis + "]");
-        text.replace("[carabus_kette.png]", QByteArray("[") + a[3].verweis + "] [" + a[4].verweis + "]");
-        ASSERT_TRUE(schluessel.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        schluessel.write(text);
-        schluessel.close();
+        ASSERT_TRUE(lauf->schluesselAendern(
+            {{"[carabus_auratus.png]", QByteArray("[") + a[0].verweis + "] [" + a[1].verweis + "]"},
+             {"[cychrus_kopf.png]", QByteArray("[") + a[2].verweis + "]"},
+             {"[carabus_kette.png]", QByteArray("[") + a[3].verweis + "] [" + a[4].verweis + "]"}}));
         // An author who builds frame pages keeps their folder.
         if (GetParam().rahmen) {
             lauf->einstellen(QStringLiteral("html1"), QStringLiteral("frames"), QStringLiteral("1"));

@@ -325,6 +325,22 @@ QString Programmlauf::schluessel(const QString& name) const
     return textordner() + QLatin1Char('/') + name;
 }
 
+bool Programmlauf::schluesselAendern(const QList<std::pair<QByteArray, QByteArray>>& ersetzungen) const
+{
+    QFile datei(schluessel(QStringLiteral("carabus.txt")));
+    if (!datei.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray text = datei.readAll();
+    datei.close();
+    for (const auto& [alt, neu] : ersetzungen) {
+        if (!text.contains(alt))
+            return false;
+        text.replace(alt, neu);
+    }
+    return datei.open(QIODevice::WriteOnly | QIODevice::Truncate) && datei.write(text) == text.size()
+           && datei.flush();
+}
+
 QString Programmlauf::einstellungsdatei() const
 {
     return m_ort.filePath(QStringLiteral("config/Lumora/Lumora.ini"));

@@ -5,6 +5,7 @@
 #include "support/sanetestgeraet.h"
 
 #include <QByteArray>
+#include <QList>
 #include <gtest/gtest.h>
 #include <QPoint>
 #include <QRect>
@@ -15,6 +16,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <utility>
 
 class frmBook;
 class frmMDI;
@@ -100,6 +102,11 @@ public:
     // Sets `schluessel` in section [`abschnitt`] of the sample settings
     // before the program starts.
     void einstellen(const QString& abschnitt, const QString& schluessel, const QString& wert);
+    // The sample key carabus.txt with each text `alt` of `ersetzungen`
+    // replaced by its `neu` (its figure references, mostly) before the
+    // program starts; false when the key cannot be read or written or a
+    // text is not in it.
+    bool schluesselAendern(const QList<std::pair<QByteArray, QByteArray>>& ersetzungen) const;
 
     // ---- the program
     // Builds the program and runs its start-up with `befehlszeile` (a key
