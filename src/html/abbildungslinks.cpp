@@ -145,20 +145,11 @@ bool insGemeinsameVerzeichnis(Abbildungsstand& s, Bildindex& bilder, int nummer)
     return true;
 }
 
-// The link file of a figure-list entry, looked for only where the names of
-// the group's figure folder allow one.
-std::optional<QString> linkdatei(const Abbildungsstand& s, const Linkdateinamen& namen, const QString& eintrag)
-{
-    if (!namen.vielleicht(ohneEndung(eintrag) + QLatin1String(".txt")))
-        return std::nullopt;
-    return Linkdatei_lesen(eintrag, s.gruppenordner, s.stammverzeichnis);
-}
-
 // Where the page finds the figure: its link file's content, or its path from
 // the page's folder.
-QString adresse(Abbildungsstand& s, const Linkdateinamen& namen, const QString& eintrag)
+QString adresse(Abbildungsstand& s, const QString& eintrag)
 {
-    if (const auto link = linkdatei(s, namen, eintrag))
+    if (const auto link = s.linkdatei(eintrag))
         return s.englisch ? *link : QString(*link).replace(u'\\', u'/');
     return Abbildungsadresse(s, eintrag);
 }
@@ -180,8 +171,7 @@ QString link(const Abbildungsstand& s, int nummer, const QString& adresse)
 }
 
 // The link of one reference; the undefined text when it cannot be made.
-QString verlinken(Abbildungsstand& s, Abbildungsindex& index, Bildindex& bilder, const Linkdateinamen& namen,
-                  const QString& name, const std::function<Webkopie(int)>& webkopie)
+QString verlinken(Abbildungsstand& s, Abbildungsindex& index, Bildindex& bilder, const QString& name, const std::function<Webkopie(int)>& webkopie)
 {
     int position = index.suchen(name);
     if (position < 0)
@@ -194,7 +184,7 @@ QString verlinken(Abbildungsstand& s, Abbildungsindex& index, Bildindex& bilder,
     // A link file's name is formed from the name less its extension.
     if (name.size() < 4 || eintrag.isEmpty())
         return kNichtDefiniert;
-    if (!s.englisch && Pfad::istAbsolut(eintrag) && !linkdatei(s, namen, eintrag)
+    if (!s.englisch && Pfad::istAbsolut(eintrag) && !s.linkdatei(eintrag)
         && insGemeinsameVerzeichnis(s, bilder, nummer)) {
         index.ersetzen(position, s.liste[position]);
     }
@@ -203,7 +193,7 @@ QString verlinken(Abbildungsstand& s, Abbildungsindex& index, Bildindex& bilder,
     // further references still name it so.
     if (webkopie && webkopie(nummer) == Webkopie::Fertig && nummer <= s.bilder.size())
         bilder.pfadSetzen(nummer, s.bilder[nummer - 1].Pfad);
-    return link(s, nummer, adresse(s, namen, s.liste[position]));
+    return link(s, nummer, adresse(s, s.liste[position]));
 }
 
 } // namespace
@@ -226,6 +216,15 @@ QString Abbildungsstand::aufDerPlatte(const QString& ordner, const QString& name
     }
     aufDerPlatteGefunden.insert(schluessel, ergebnis);
     return ergebnis;
+}
+
+std::optional<QString> Abbildungsstand::linkdatei(const QString& eintrag)
+{
+    if (!m_linkdateinamen)
+        m_linkdateinamen.emplace(gruppenordner);
+    if (!m_linkdateinamen->vielleicht(ohneEndung(eintrag) + QLatin1String(".txt")))
+        return std::nullopt;
+    return Linkdatei_lesen(eintrag, gruppenordner, stammverzeichnis);
 }
 
 QString Abbildungsadresse(Abbildungsstand& s, const QString& eintrag)
@@ -362,7 +361,6 @@ void Abbildungen_verlinken(QString& text, Abbildungsstand& s, const std::functio
     s.marken = QStringList(s.bilder.size(), QString());
     Abbildungsindex index(s.liste, s.gruppenordner, s.stammverzeichnis);
     Bildindex bilder(s.bilder, s.gruppenordner, s.stammverzeichnis);
-    const Linkdateinamen namen(s.gruppenordner);
     const QString nummeriert = Edition::aktuell().abbildungsverweis;
     Verlinkung v(text);
     for (qsizetype a = v.finden(u'[', 0); a >= 0; a = v.finden(u'[', 0)) {
@@ -374,7 +372,7 @@ void Abbildungen_verlinken(QString& text, Abbildungsstand& s, const std::functio
             v.abschliessen(a + 1);
             continue;
         }
-        const QString neu = verlinken(s, index, bilder, namen, verweis.mid(1, verweis.size() - 2), webkopie);
+        const QString neu = verlinken(s, index, bilder, verweis.mid(1, verweis.size() - 2), webkopie);
         // Reading goes on after the link's first bracket.
         const qsizetype klammer = neu.indexOf(u'[');
         v.ersetzen(a, zu, neu, klammer >= 0 ? klammer + 1 : neu.size());

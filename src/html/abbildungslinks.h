@@ -1,5 +1,6 @@
 #pragma once
 
+#include "html/bildindex.h"
 #include "html/seitenauftrag.h"
 #include "platform/pfad.h"
 
@@ -45,6 +46,15 @@ struct Abbildungsstand
     // first, else letter case aside); `name` unchanged when nothing there
     // has that name. A page links a file by the name the file has.
     QString aufDerPlatte(const QString& ordner, const QString& name);
+
+    // The link file of the figure-list entry `eintrag` (Linkdatei_lesen),
+    // looked for only where the group's figure folder allows one: the links
+    // and the figure cells ask for every figure, and a folder of thousands
+    // of pictures is read once for the build, not once for each.
+    std::optional<QString> linkdatei(const QString& eintrag);
+
+private:
+    std::optional<Linkdateinamen> m_linkdateinamen;
 };
 
 // Where a page finds the figure of a figure-list entry when no link file

@@ -81,12 +81,12 @@ int ganz(float wert)
 QString bildpfad(Abbildungsstand& s, const QString& f)
 {
     if (s.englisch) {
-        if (const auto link = Linkdatei_lesen(f, s.gruppenordner, s.stammverzeichnis))
+        if (const auto link = s.linkdatei(f))
             return *link;
         return Abbildungsadresse(s, f);
     }
     if (f.endsWith(QLatin1String(".TXT"), Qt::CaseInsensitive)) {
-        if (const auto link = Linkdatei_lesen(f, s.gruppenordner, s.stammverzeichnis))
+        if (const auto link = s.linkdatei(f))
             return *link;
     }
     if (Pfad::istAbsolut(f))

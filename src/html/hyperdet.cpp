@@ -32,6 +32,25 @@ QString sprungziel(const QString& name, bool englisch)
                     : QLatin1String("<A HREF=\"javascript: gehezu('#") + name + QLatin1String("');\">");
 }
 
+// The first "anKer" with `vorn` ('"' or '#') before it at or after `von`, as
+// QString::indexOf finds it. The body is megabytes long and quotes abound in
+// it, while a capital K is rare: the search runs over the K, which the
+// vectorised search for a single character finds at the speed of memory.
+qsizetype ankerFinden(QStringView text, QChar vorn, qsizetype von)
+{
+    static constexpr char16_t kMuster[] = u"?anKer";
+    constexpr qsizetype laenge = 6;
+    constexpr qsizetype k = 3;
+    for (qsizetype p = text.indexOf(u'K', von + k); p >= 0; p = text.indexOf(u'K', p + 1)) {
+        const qsizetype a = p - k;
+        if (a + laenge > text.size())
+            return -1;
+        if (text[a] == vorn && text.mid(a + 1, laenge - 1) == QStringView(kMuster + 1, laenge - 1))
+            return a;
+    }
+    return -1;
+}
+
 // How many characters a pass goes between two reports of its progress.
 constexpr qsizetype kMeldeschritt = 1 << 16;
 
@@ -99,8 +118,7 @@ std::optional<QString> vorwaerts(QString text, bool englisch, const std::functio
     // Anchors the text already holds: a lead keeps an anchor that stands
     // after it and gets no second one.
     QHash<QString, qsizetype> vorhanden;
-    for (qsizetype p = t.indexOf(QLatin1String("\"anKer")); p >= 0;
-         p = t.indexOf(QLatin1String("\"anKer"), p + 1)) {
+    for (qsizetype p = ankerFinden(t, u'"', 0); p >= 0; p = ankerFinden(t, u'"', p + 1)) {
         const qsizetype zu = t.indexOf(u'"', p + 1);
         if (zu >= 0)
             vorhanden.insert(t.mid(p + 1, zu - p - 1), p);
@@ -123,7 +141,16 @@ std::optional<QString> vorwaerts(QString text, bool englisch, const std::functio
 
     qsizetype q = rest;
     qsizetype meldung = kMeldeschritt;
+    const char16_t* d = QStringView(t).utf16();
+    // Only a '#', '.' or '>' two places on begins something: the
+    // characters before any other are passed over in a tight run.
+    const auto beginnt = [d](qsizetype p) {
+        const char16_t c = d[p + 2];
+        return c == u'#' || c == u'.' || c == u'>';
+    };
     while (n - rest > 3 && q + 3 <= n) {
+        for (const qsizetype grenze = std::min(n - 3, meldung); q < grenze && !beginnt(q);)
+            ++q;
         if (q >= meldung) {
             if (!melden(q))
                 return std::nullopt;
@@ -195,8 +222,7 @@ std::optional<QList<Einfuegung>> rueckwaerts(const QString& t, QStringList& meld
                                              const std::function<bool(qsizetype)>& melden)
 {
     QHash<QString, qsizetype> anker;   // first '"'name'"' of each anchor name
-    for (qsizetype p = t.indexOf(QLatin1String("\"anKer")); p >= 0;
-         p = t.indexOf(QLatin1String("\"anKer"), p + 1)) {
+    for (qsizetype p = ankerFinden(t, u'"', 0); p >= 0; p = ankerFinden(t, u'"', p + 1)) {
         const qsizetype zu = t.indexOf(u'"', p + 1);
         if (zu >= 0 && !anker.contains(t.mid(p + 1, zu - p - 1)))
             anker.insert(t.mid(p + 1, zu - p - 1), p);
@@ -212,7 +238,7 @@ std::optional<QList<Einfuegung>> rueckwaerts(const QString& t, QStringList& meld
     };
 
     qsizetype meldung = kMeldeschritt;
-    for (qsizetype p = t.indexOf(QLatin1String("#anKer")); p >= 0; p = t.indexOf(QLatin1String("#anKer"), p + 6)) {
+    for (qsizetype p = ankerFinden(t, u'#', 0); p >= 0; p = ankerFinden(t, u'#', p + 6)) {
         if (p >= meldung) {
             if (!melden(p))
                 return std::nullopt;

@@ -35,6 +35,9 @@ QString doppelpunktFett(const QString& zeile)
 // line of the "):" kind is bolded by the same rule.
 void umbrechen(QString& zelle, QLatin1String form, Fett fett)
 {
+    // Most cells hold no line break of a kind: they stay as they are.
+    if (!zelle.contains(form))
+        return;
     QString aus;
     qsizetype von = 0;
     bool ersetzt = false;

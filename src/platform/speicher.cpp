@@ -16,8 +16,16 @@ void Speicher_bereitstellen(void* anfang, std::size_t laenge)
     // other data of the allocator, which must not be touched.
     const std::uintptr_t von = (std::uintptr_t(anfang) + seite - 1) / seite * seite;
     const std::uintptr_t bis = (std::uintptr_t(anfang) + laenge) / seite * seite;
-    if (bis > von)
+    if (bis > von) {
+#ifdef MADV_HUGEPAGE
+        constexpr std::uintptr_t gross = std::uintptr_t(2) << 20;
+        const std::uintptr_t hvon = (std::uintptr_t(anfang) + gross - 1) / gross * gross;
+        const std::uintptr_t hbis = (std::uintptr_t(anfang) + laenge) / gross * gross;
+        if (hbis > hvon)
+            madvise(reinterpret_cast<void*>(hvon), hbis - hvon, MADV_HUGEPAGE);
+#endif
         madvise(reinterpret_cast<void*>(von), bis - von, MADV_POPULATE_WRITE);
+    }
 #else
     (void)anfang;
     (void)laenge;

@@ -8,6 +8,7 @@
 #include "platform/gif.h"
 #include "platform/pcx.h"
 #include "platform/tiff.h"
+#include "support/englische_ausgabe.h"
 #include "support/skriptdialoge.h"
 
 #include <QBuffer>
@@ -168,6 +169,29 @@ TEST_F(Abbildungen, ZellenUndZeilen)
     EXPECT_FALSE(zelle.contains("bIld3"));
     EXPECT_EQ(kopien, 4);
     EXPECT_EQ(s.marken, QStringList({"2", "2", "2", "2"}));
+}
+
+// The English figure cells show what a figure's link file in the group's
+// figure folder names, whatever the letter case of the file; a figure
+// without one shows its picture beside the page. The folder's names are read
+// once for the build: a link file is looked for only where one lies.
+TEST_F(Abbildungen, EnglischeZellenNachLinkdatei)
+{
+    const EnglischeAusgabe englisch;
+    s.englisch = true;
+    schreiben(bilder("Abb2.TXT"), " http://example.org/abb2.jpg\r\n");
+    schreiben(bilder("abb1.jpg"), "bild");
+    s.liste = {"abb1.jpg", "abb2.jpg"};
+    s.bilder = {bild("abb1.jpg", 300, 200), bild("abb2.jpg", 300, 200)};
+    s.hatAlbum = true;
+    s.marken = {"1", "1"};
+    QList<Tabellenzeile> zeilen(1);
+    zeilen[0].Textzelle.Inhalt = "[Abb.1] [Abb.2]";
+    Bildspalte_erzeugen(zeilen, 0, s, 452, [](int) { return Webkopie::Fertig; });
+    const QString zelle = zeilen[0].Bildzelle.Inhalt;
+    EXPECT_TRUE(zelle.contains("SRC=\"../bilder/abb1.jpg\"")) << zelle.toStdString();
+    EXPECT_TRUE(zelle.contains("SRC=\"http://example.org/abb2.jpg\"")) << zelle.toStdString();
+    EXPECT_EQ(zelle.count("<IMG "), 2) << zelle.toStdString();
 }
 
 // A row without figures keeps the cell the builder gave it.
