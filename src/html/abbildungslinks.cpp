@@ -171,7 +171,8 @@ QString link(const Abbildungsstand& s, int nummer, const QString& adresse)
 }
 
 // The link of one reference; the undefined text when it cannot be made.
-QString verlinken(Abbildungsstand& s, Abbildungsindex& index, Bildindex& bilder, const QString& name, const std::function<Webkopie(int)>& webkopie)
+QString verlinken(Abbildungsstand& s, Abbildungsindex& index, Bildindex& bilder, const QString& name,
+                  const std::function<Webkopie(int)>& webkopie)
 {
     int position = index.suchen(name);
     if (position < 0)
@@ -266,13 +267,13 @@ std::optional<QString> Linkdatei_lesen(const QString& eintrag, const QString& gr
 
 namespace {
 
+// About what a link takes beyond its reference, address included.
+constexpr qsizetype kLinklaenge = 192;
+
 // The text while its references are linked, written once from front to
 // back rather than changed in place: what is done is in `fertig`; what is
 // still to be read is `kopf` (the end of a link just made, which is read
 // again as if it stood in the text) followed by the text from `von`.
-// About what a link takes beyond its reference, address included.
-constexpr qsizetype kLinklaenge = 192;
-
 class Verlinkung
 {
 public:

@@ -26,10 +26,21 @@ bool beendetVerweisnummer(QChar c)
     return c == u' ' || c == u'<' || c == u'\r' || c == u'\n' || c == QChar(11);
 }
 
+// Appends a link to the anchor named `name` + `weiter` on the same page,
+// short of the '>' that closes its tag.
+void sprungzielAnhaengen(QString& ziel, QStringView name, QStringView weiter, bool englisch)
+{
+    ziel.append(englisch ? QLatin1String("<A HREF=\"#") : QLatin1String("<A HREF=\"javascript: gehezu('#"))
+        .append(name)
+        .append(weiter)
+        .append(englisch ? QLatin1String("\"") : QLatin1String("');\""));
+}
+
 QString sprungziel(const QString& name, bool englisch)
 {
-    return englisch ? QLatin1String("<A HREF=\"#") + name + QLatin1String("\">")
-                    : QLatin1String("<A HREF=\"javascript: gehezu('#") + name + QLatin1String("');\">");
+    QString ziel;
+    sprungzielAnhaengen(ziel, name, {}, englisch);
+    return ziel + u'>';
 }
 
 // The first "anKer" with `vorn` ('"' or '#') before it at or after `von`, as
@@ -184,10 +195,7 @@ std::optional<QString> vorwaerts(QString text, bool englisch, const std::functio
             const QStringView nummer = QStringView(t).mid(q + 3, e - q - 3);
             const qsizetype anfang = aenderungen.texte.size();
             QString& neu = aenderungen.texte;
-            if (englisch)
-                neu.append(QLatin1String("<A HREF=\"#anKer")).append(nummer).append(u'"');
-            else
-                neu.append(QLatin1String("<A HREF=\"javascript: gehezu('#anKer")).append(nummer).append(QLatin1String("');\""));
+            sprungzielAnhaengen(neu, u"anKer", nummer, englisch);
             neu.append(ergebnis ? QLatin1String(">...") : QLatin1String(">>>>")).append(nummer).append(QLatin1String("</A>"));
             aenderungen.notieren(q, e, anfang);
             rest = e;

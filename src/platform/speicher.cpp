@@ -18,6 +18,8 @@ void Speicher_bereitstellen(void* anfang, std::size_t laenge)
     const std::uintptr_t bis = (std::uintptr_t(anfang) + laenge) / seite * seite;
     if (bis > von) {
 #ifdef MADV_HUGEPAGE
+        // Whole huge pages of such a buffer, where the system gives them on
+        // request: one fault and one page-table entry for 2 MB instead of 512.
         constexpr std::uintptr_t gross = std::uintptr_t(2) << 20;
         const std::uintptr_t hvon = (std::uintptr_t(anfang) + gross - 1) / gross * gross;
         const std::uintptr_t hbis = (std::uintptr_t(anfang) + laenge) / gross * gross;
