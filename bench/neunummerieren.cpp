@@ -18,7 +18,9 @@
 // main-thread CPU time: boden_zehnfach is its growth
 // from the small key to the large one, the part of the command's growth Qt's
 // document brings by itself, and zehnfach_durch_boden how much faster than
-// that the command grows.
+// that the command grows. klartext_zehnfach is the growth of Qt's fill of a
+// bare document with the same text alone, without a format
+// (Qt_Klartext_cpu_ms).
 // BM_NeuNumerierenImPaar runs the command in the couplet view.
 #include "messung.h"
 #include "ereignisluecke.h"
@@ -149,7 +151,7 @@ void BM_NeuNumerierenImFliesstext(benchmark::State& state)
     Ereignisluecke luecke;
     bool siebenKlein = true;
     bool siebenGross = true;
-    QList<double> kleinMs, grossMs, bodenKleinMs, bodenGrossMs;
+    QList<double> kleinMs, grossMs, bodenKleinMs, bodenGrossMs, klartextKleinMs, klartextGrossMs;
     for (auto _ : state) {
         // Turn about which key goes first.
         const bool grossZuerst = grossMs.size() % 2 == 1;
@@ -160,6 +162,7 @@ void BM_NeuNumerierenImFliesstext(benchmark::State& state)
             (istGross ? grossMs : kleinMs).append(ms);
             auslegen(buch);
             (istGross ? bodenGrossMs : bodenKleinMs).append(Qt_Bau_cpu_ms(buch.r_text().anzeige()));
+            (istGross ? klartextGrossMs : klartextKleinMs).append(Qt_Klartext_cpu_ms(buch.r_text().anzeige()));
         }
         state.SetIterationTime((kleinMs.last() + grossMs.last()) / 1e3);
     }
@@ -174,6 +177,10 @@ void BM_NeuNumerierenImFliesstext(benchmark::State& state)
     state.counters["boden_gross_ms"] = median(bodenGrossMs);
     state.counters["boden_zehnfach"] = bodenZehnfach;
     state.counters["zehnfach_durch_boden"] = bodenZehnfach > 0 ? zehnfach / bodenZehnfach : 0;
+    state.counters["klartext_klein_ms"] = median(klartextKleinMs);
+    state.counters["klartext_gross_ms"] = median(klartextGrossMs);
+    state.counters["klartext_zehnfach"] =
+        median(klartextKleinMs) > 0 ? median(klartextGrossMs) / median(klartextKleinMs) : 0;
     state.counters["Luecke_ms"] = luecke.groessteMs();
     state.counters["Qt_Fuellung_ms"] = Qt_Fuellung_ms(gross->r_text().anzeige());
     schliessen();

@@ -11,6 +11,11 @@
 // in the main thread's CPU time, which a busy machine does not stretch. It
 // is the floor of a command that rebuilds a display and leaves its layout
 // for later.
+//
+// Qt_Klartext_cpu_ms is Qt's fill of a bare document with the box's text
+// alone, without a format or a view, in the same time: how much of the
+// floor's growth with the text's length Qt's document brings before a
+// single format is set.
 
 #include "messung.h"
 
@@ -50,4 +55,16 @@ inline double Qt_Bau_cpu_ms(const QTextEdit* box)
     std::unique_ptr<QTextDocument> kopie(box->document()->clone());
     const double ms = cpuMs() - vorher;
     return kopie ? ms : 0;
+}
+
+inline double Qt_Klartext_cpu_ms(const QTextEdit* box)
+{
+    if (!box)
+        return 0;
+    const QString text = box->document()->toPlainText();
+    QTextDocument dokument;
+    dokument.setUndoRedoEnabled(false);
+    const double vorher = cpuMs();
+    dokument.setPlainText(text);
+    return cpuMs() - vorher;
 }
