@@ -31,13 +31,37 @@ bool istTiff(const QByteArray& kopf)
     return kopf.startsWith("II*\0") || kopf.startsWith(QByteArray("MM\0*", 4));
 }
 
-int typDesInhalts(int typ, const QString& datei, const QByteArray& kopf)
+// The kind of picture the first bytes show, among the kinds the program
+// reads: TIFF, GIF, BMP, JPEG and PCX by their signatures. Whatever else a
+// file holds (PNG, WebP, SVG, icons, the netpbm kinds ...) is none of them,
+// whatever its name says: each such reader would be one more way for a few
+// bytes to claim any size. TGA has no signature; Unbekannt leaves it to the
+// TGA reader's check of its header.
+int typDesInhalts(const QByteArray& d)
 {
-    if (typ == Bildtyp::NachEndung)
-        typ = Picbuf::typAusEndung(datei);
-    if (typ == Bildtyp::NachEndung && istTiff(kopf))
+    if (istTiff(d))
         return Bildtyp::TIF;
-    return typ;
+    if (d.startsWith("GIF87a") || d.startsWith("GIF89a"))
+        return Bildtyp::GIF;
+    if (d.startsWith("BM"))
+        return Bildtyp::BMP;
+    if (d.startsWith("\xFF\xD8\xFF"))
+        return Bildtyp::JPG;
+    // ZSoft's mark, a version PCX knows and its one encoding.
+    if (d.size() >= 3 && d[0] == '\x0a' && QByteArray("\x00\x02\x03\x04\x05", 5).contains(d[1]) && d[2] == '\x01')
+        return Bildtyp::PCX;
+    return Bildtyp::Unbekannt;
+}
+
+// Qt's reader for a kind the program reads through Qt.
+const char* qtFormat(int typ)
+{
+    switch (typ) {
+    case Bildtyp::GIF: return "gif";
+    case Bildtyp::BMP: return "bmp";
+    case Bildtyp::JPG: return "jpeg";
+    default: return nullptr;
+    }
 }
 
 [[noreturn]] void unlesbar(int typ, const QString& datei, const QString& grund = QString())
@@ -221,7 +245,9 @@ void Picbuf::Laden_aus(const QByteArray& daten, QSize hoechstens)
 {
     const int angegeben = Dateityp == Bildtyp::NachEndung ? typAusEndung(Dateiname) : Dateityp;
     fifAblehnen(angegeben);
-    const int typ = typDesInhalts(angegeben, Dateiname, daten.left(4));
+    // The content decides, never the name or the type chosen: a picture of
+    // one kind under another's ending is read as what it is.
+    const int typ = typDesInhalts(daten.left(8));
     if (typ == Bildtyp::TIF) {
         const Tiff::Seite seite = Tiff::lesen(daten, Bildindex);
         if (seite.zuGross)
@@ -233,14 +259,21 @@ void Picbuf::Laden_aus(const QByteArray& daten, QSize hoechstens)
         m_bildanzahl = seite.seiten;
         return;
     }
-    if (typ == Bildtyp::PCX || typ == Bildtyp::TGA) {
+    if (typ == Bildtyp::PCX || typ == Bildtyp::Unbekannt) {
+        const bool tga = typ == Bildtyp::Unbekannt;
         QString fehler;
         bool zuviel = false;
-        const QImage bild = typ == Bildtyp::PCX ? Pcx::lesen(daten, &fehler, &zuviel) : Tga::lesen(daten, &fehler, &zuviel);
-        if (zuviel)
-            zuGross(Dateiname, fehler);
-        if (bild.isNull())
-            unlesbar(typ, Dateiname, fehler);
+        const QImage bild = tga ? Tga::lesen(daten, &fehler, &zuviel) : Pcx::lesen(daten, &fehler, &zuviel);
+        if (bild.isNull()) {
+            // Content of no kind the program reads gets the message of a
+            // damaged picture of the kind it was taken for; the TGA reader's
+            // reasons are for files meant as TGA.
+            if (tga && angegeben != Bildtyp::TGA)
+                unlesbar(angegeben, Dateiname);
+            if (zuviel)
+                zuGross(Dateiname, fehler);
+            unlesbar(tga ? Bildtyp::TGA : typ, Dateiname, fehler);
+        }
         m_bild = verkleinert(bild, hoechstens);
         m_original = bild.size();
         m_bildanzahl = 1;
@@ -248,9 +281,12 @@ void Picbuf::Laden_aus(const QByteArray& daten, QSize hoechstens)
     }
     qtGrenzeSetzen();
     QBuffer puffer;
-    puffer.setData(gifMitTragbaremSchirm(daten, Dateiname));
+    puffer.setData(typ == Bildtyp::GIF ? gifMitTragbaremSchirm(daten, Dateiname) : daten);
     puffer.open(QIODevice::ReadOnly);
-    QImageReader leser(&puffer);
+    // Only the one reader of the kind the content shows: Qt would otherwise
+    // hand what that reader refuses to every other reader it has.
+    QImageReader leser(&puffer, qtFormat(typ));
+    leser.setAutoDetectImageFormat(false);
     const QSize groesse = leser.size();
     QSize behauptet = behaupteteGroesse(typ, daten);
     if (!behauptet.isValid())
@@ -263,10 +299,10 @@ void Picbuf::Laden_aus(const QByteArray& daten, QSize hoechstens)
     }
     // A JPEG or BMP whose header claims more than its data can hold is
     // damaged; Qt's readers would allocate and fill the whole claim.
-    if ((leser.format() == "jpeg" || leser.format() == "bmp") && groesse.isValid()
+    if ((typ == Bildtyp::JPG || typ == Bildtyp::BMP) && groesse.isValid()
         && qint64(groesse.width()) * groesse.height()
             > std::max(Bildgrenzen::PixelOhneDaten, Bildgrenzen::PixelJeByte * daten.size()))
-        unlesbar(leser.format() == "jpeg" ? Bildtyp::JPG : Bildtyp::BMP, Dateiname);
+        unlesbar(typ, Dateiname);
     if (Bildindex > 0 && !leser.jumpToImage(Bildindex)) {
         // Qt's GIF reader cannot jump: the images before are read past.
         for (int i = 0; i < Bildindex; ++i) {
@@ -331,12 +367,13 @@ int Picbuf::seitenLesen(const QString& datei, int typ)
 {
     const int angegeben = typ == Bildtyp::NachEndung ? typAusEndung(datei) : typ;
     const QByteArray daten = dateiLesen(datei, angegeben);
-    const int inhalt = typDesInhalts(angegeben, datei, daten.left(4));
+    const int inhalt = typDesInhalts(daten.left(8));
     if (inhalt == Bildtyp::GIF) {
         QBuffer puffer;
         puffer.setData(daten);
         puffer.open(QIODevice::ReadOnly);
         QImageReader leser(&puffer, "gif");
+        leser.setAutoDetectImageFormat(false);
         if (!leser.canRead())
             unlesbar(inhalt, datei, leser.errorString());
         return std::max(1, leser.imageCount());

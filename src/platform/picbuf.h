@@ -51,10 +51,13 @@ private:
 // name, type, image index and JPEG quality from the public fields, as the
 // callers set them before the call.
 //
-// TIFF goes through libtiff (page count, images behind a trailing tail, all
-// images of a file written in one pass), GIF is written with giflib, PCX and
-// TGA are read and written by our own codecs, and every other kind goes
-// through Qt's readers and writers. Every file is written completely or not at all.
+// A file is read as the kind its content shows, whatever its name or the
+// type set: TIFF through libtiff (page count, images behind a trailing tail,
+// all images of a file written in one pass), PCX and TGA by our own codecs,
+// GIF, BMP and JPEG each by Qt's reader of that kind alone. Content of any
+// other kind is refused as a damaged picture of the type asked for. GIF is
+// written with giflib, TGA and PCX by our codecs, the rest through Qt's
+// writers. Every file is written completely or not at all.
 class Picbuf
 {
 public:

@@ -328,6 +328,15 @@ QList<Tiff::Seite> koepfeLesen(TIFF* t)
     return seiten;
 }
 
+// Whether the file's bytes can hold a page of this size. libtiff allocates
+// and fills the whole page a directory claims, whatever data stands behind
+// it: a page beyond its data is damaged (picbufgrenzen.h).
+bool vonDatenGetragen(QSize groesse, qsizetype dateigroesse)
+{
+    return qint64(groesse.width()) * groesse.height()
+           <= std::max(Bildgrenzen::PixelOhneDaten, Bildgrenzen::PixelJeByte * dateigroesse);
+}
+
 // ---------------------------------------------------------------- copying an image as stored
 
 template <typename T>
@@ -466,7 +475,7 @@ QList<Seite> alleLesen(const QByteArray& daten, bool mitPixeln)
     for (int i = 0; i < seiten.size(); ++i) {
         Seite& s = seiten[i];
         const bool da = i == 0 ? libtiff().SetDirectory(t.get(), 0) : libtiff().ReadDirectory(t.get());
-        if (da)
+        if (da && vonDatenGetragen(s.groesse, daten.size()))
             s.bild = pixelLesen(t.get(), s.groesse.width(), s.groesse.height());
         if (s.bild.isNull()) {
             s.fehler = beschaedigt(i + 1);
@@ -494,6 +503,10 @@ Seite lesen(const QByteArray& daten, int index, bool mitPixeln)
     }
     if (!kopfLesen(t.get(), index + 1, s) || !mitPixeln)
         return s;
+    if (!vonDatenGetragen(s.groesse, daten.size())) {
+        s.fehler = beschaedigt(index + 1);
+        return s;
+    }
     s.bild = pixelLesen(t.get(), s.groesse.width(), s.groesse.height());
     if (s.bild.isNull())
         s.fehler = beschaedigt(index + 1);

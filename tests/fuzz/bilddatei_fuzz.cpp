@@ -1,18 +1,23 @@
-// A picture file of any bytes loaded through the picture buffer, as the album
-// loads a thumbnail (no larger than its cell) and the image editor a whole
-// picture: a GIF, BMP or JPEG by its signature, anything else as a TGA, which
-// has none. The load gives a picture of the size asked for and at least one
-// image in the file, or fails with a reader's error number and a text (the
-// file cannot be read, or its header claims more pixels than are read). A
-// picture loaded, saved by the editor in its own type and loaded again, keeps
-// its size. The image count read without decoding is the one the load gives,
-// and the last image of a multi-image file loads or fails as the first does.
+// A picture file of any bytes loaded through the picture buffer as a figure
+// named ".jpg" is, as the album loads a thumbnail (no larger than its cell)
+// and the image editor a whole picture: its content decides how it is read,
+// a TIFF, GIF, BMP, JPEG or PCX by its signature, anything else by the TGA
+// reader's check of its header, and content of any other kind is refused as
+// a damaged JPEG. The load gives a picture of the size asked for and at least
+// one image in the file, or fails with a reader's error number and a text
+// (the file cannot be read, or its header claims more pixels than are read).
+// A picture loaded, saved by the editor under its name (as a JPEG) and loaded
+// again, keeps its size. The image count read without decoding is the one
+// the load gives, and the last image of a multi-image file loads or fails as
+// the first does.
 #include "fuzzumgebung.h"
 
 #include "platform/picbuf.h"
 
 #include <QDir>
 #include <QFile>
+
+#include <algorithm>
 
 namespace {
 
@@ -23,17 +28,6 @@ constexpr qint64 kPixelZumSpeichern = qint64(1) << 20;
 // Loaded whole as well only when not huge: the whole load runs the same
 // reader as the cell's. The time of an input should be the reader's, once.
 constexpr qint64 kPixelZumGanzLaden = qint64(1) << 24;
-
-QString endung(const QByteArray& daten)
-{
-    if (daten.startsWith("GIF8"))
-        return QStringLiteral("gif");
-    if (daten.startsWith("BM"))
-        return QStringLiteral("bmp");
-    if (daten.startsWith("\xFF\xD8"))
-        return QStringLiteral("jpg");
-    return QStringLiteral("tga");
-}
 
 void schreiben(const QString& pfad, const QByteArray& daten)
 {
@@ -77,8 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
 {
     const QByteArray eingabe = Fuzzumgebung::bytes(daten, groesse);
     const QDir ordner(Fuzzumgebung::arbeitsordner());
-    const QString art = endung(eingabe);
-    const QString pfad = ordner.filePath(QStringLiteral("bild.") + art);
+    const QString pfad = ordner.filePath(QStringLiteral("bild.jpg"));
     schreiben(pfad, eingabe);
 
     Picbuf zelle;
@@ -100,11 +93,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
         laden(spaeter, pfad, pb.Bildanzahl() - 1, QSize(), eingabe);
     }
 
-    if (qint64(pb.Bildbreite()) * pb.Bildhoehe() > kPixelZumSpeichern)
+    // JPEG holds no side longer than 65500 points.
+    if (qint64(pb.Bildbreite()) * pb.Bildhoehe() > kPixelZumSpeichern || std::max(pb.Bildbreite(), pb.Bildhoehe()) > 65500)
         return 0;
     Picbuf kopie;
     kopie.Bildinhalt(pb.bild());
-    kopie.Dateiname = ordner.filePath(QStringLiteral("gespeichert.") + art);
+    kopie.Dateiname = ordner.filePath(QStringLiteral("gespeichert.jpg"));
     try {
         kopie.Speichern();
     } catch (const PicbufFehler& f) {

@@ -224,8 +224,8 @@ QString schreiben(const QString& datei, const QByteArray& inhalt)
 
 // Files within the size limit whose headers claim far more than their data
 // holds: the cost follows the data. A GIF's screen shrinks to what its frames
-// reach, keeping every pixel they draw; frames beyond their data, or a JPEG
-// or BMP beyond its data, are damaged. Up to 2048 x 2048 pixels any file may claim.
+// reach, keeping every pixel they draw; frames beyond their data, or a JPEG,
+// BMP or TIFF beyond its data, are damaged. Up to 2048 x 2048 pixels any file may claim.
 TEST(Bildgrenzen, KleineDateienKostenWasIhreDatenHalten)
 {
     QTemporaryDir ordner;
@@ -248,6 +248,7 @@ TEST(Bildgrenzen, KleineDateienKostenWasIhreDatenHalten)
         {"riese.bmp", Riesendateien::bmp(QSize(9999, 9999), 24, false), PicbufFehler::Unlesbar, QSize()},
         {"lauflaenge.bmp", Riesendateien::bmp(QSize(9999, 9999), 8, true), PicbufFehler::Unlesbar, QSize()},
         {"einbit.bmp", Riesendateien::bmp(QSize(9999, 9999), 1, false), PicbufFehler::Unlesbar, QSize()},
+        {"riese.tif", Riesendateien::tiff({QSize(9999, 9999)}), PicbufFehler::Unlesbar, QSize()},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
