@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="de_DE">
 <context>
+    <name>HTML_erzeugen</name>
+    <message>
+        <source>Die Seiten von %1 hätten dieselben Namen wie die Seiten von %2 und würden sie ersetzen. Die Seiten werden nicht erzeugt; bitte benennen Sie einen der beiden Schlüssel um.</source>
+        <translation>The pages of %1 would have the same names as the pages of %2 and would replace them. The pages are not built; please rename one of the two keys.</translation>
+    </message>
+</context>
+<context>
     <name>Formatieren</name>
     <message>
         <source>Die Formatierung läuft noch. Soll sie abgebrochen werden?</source>
@@ -1630,6 +1637,10 @@ Cancel: do not save</translation>
     <message>
         <source>Ein Bearbeitername darf weder „]“ noch „=“ noch einen Zeilenumbruch enthalten.</source>
         <translation>An operator name may contain neither “]” nor “=” nor a line break.</translation>
+    </message>
+    <message>
+        <source>Ein Bearbeitername muss auch als Dateiname taugen: ohne „/“, „\“, „:“, „*“, „?“, „&quot;“, „&lt;“, „&gt;“, „|“, nicht „.“ oder „..“ und kein Gerätename wie „CON“.</source>
+        <translation>An operator name must also serve as a file name: without “/”, “\”, “:”, “*”, “?”, “&quot;”, “&lt;”, “&gt;”, “|”, not “.” or “..” and no device name such as “CON”.</translation>
     </message>
     <message>
         <source>Bitte geben Sie eine Abkürzung aus 5 Buchstaben für die neue Gruppe ein (z.B. tarvo)</source>

@@ -70,6 +70,11 @@ bool Profilname_zulaessig(const QString& name)
     return true;
 }
 
+bool Profilname_ist_Dateiname(const QString& name)
+{
+    return Pfad::gueltigerDateiname(name) && name != QLatin1String(".") && name != QLatin1String("..");
+}
+
 int Textspalte_Regel(int gesamt, int bildspalte, int rahmen, int abstand)
 {
     return gesamt - bildspalte - 2 * rahmen - 6 * abstand - 35;

@@ -14,6 +14,11 @@ QString Neu_Eintrag();
 // without "]", "=" or a line break.
 bool Profilname_zulaessig(const QString& name);
 
+// A profile name is also a plain file name (Pfad::gueltigerDateiname, and
+// neither "." nor ".."): what names the profile never leads into another
+// folder.
+bool Profilname_ist_Dateiname(const QString& name);
+
 // The text column of generated pages. German edition: total − figure column −
 // 2 × border − 6 × spacing − 35; English edition: total − 63 − figure column
 // (the English edition has no border and spacing boxes).

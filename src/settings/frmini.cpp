@@ -438,6 +438,14 @@ void frmIni::clstBearbeiter_Click()
                     vorgabe = name;
                     continue;
                 }
+                if (!Profilname_ist_Dateiname(name)) {
+                    Dialoge::instanz().meldung(
+                        tr("Ein Bearbeitername muss auch als Dateiname taugen: ohne „/“, „\\“, „:“, „*“, „?“, "
+                           "„\"“, „<“, „>“, „|“, nicht „.“ oder „..“ und kein Gerätename wie „CON“."),
+                        tr("Bearbeiter wählen"), Dialoge::Knoepfe::Ok, Dialoge::Symbol::Warnung);
+                    vorgabe = name;
+                    continue;
+                }
                 clstBearbeiter->addItem(name);
                 Einstellungen.Bearbeiter = QString::number(clstBearbeiter->count() - 1);
                 neuName = name;

@@ -2,11 +2,13 @@
 
 #include "platform/cp1252.h"
 #include "platform/passwortspeicher.h"
+#include "platform/pfad.h"
 #include "settings/ini.h"
 #include "settings/passwort.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
 
@@ -43,10 +45,14 @@ QString endung(int server)
     return server == 0 ? QString() : QStringLiteral("2");
 }
 
-QString passwortdatei(const QString& programmordner, const QString& bearbeiter, int server)
+// The old password file of the profile, looked for only in the program's own
+// folder: a profile value that would make its name a path ("1/../x") has none.
+std::optional<QString> passwortdatei(const QString& programmordner, const QString& bearbeiter, int server)
 {
-    return programmordner + QLatin1Char('/') + bearbeiter
-           + (server == 0 ? QLatin1String("lum.pwd") : QLatin1String("lum2.pwd"));
+    const QString name = bearbeiter + (server == 0 ? QLatin1String("lum.pwd") : QLatin1String("lum2.pwd"));
+    if (programmordner.isEmpty() || !Pfad::gueltigerDateiname(name))
+        return std::nullopt;
+    return Pfad::verbinden(programmordner, name);
 }
 
 const char* const kVerschluesselung[] = {"pflicht", "angeboten", "aus"};
@@ -71,8 +77,11 @@ QString verschluesselungText(FtpVerschluesselung v)
 void importieren(const QString& bearbeiter, const QString& programmordner, bool schluesselbund)
 {
     for (int server = 0; server < 2; ++server) {
-        QFile datei(passwortdatei(programmordner, bearbeiter, server));
-        if (!datei.exists() || !datei.open(QIODevice::ReadOnly))
+        const std::optional<QString> pfad = passwortdatei(programmordner, bearbeiter, server);
+        if (!pfad)
+            continue;
+        QFile datei(*pfad);
+        if (!QFileInfo(*pfad).isFile() || !datei.open(QIODevice::ReadOnly))
             continue;
         // The files hold Windows-1252 bytes; the keyring and the server get UTF-8.
         const QByteArray passwort =

@@ -1,9 +1,11 @@
 #include "textwindow/seite_erzeugen.h"
 
 #include "albums/thumbnail.h"
+#include "editions/edition.h"
 #include "html/abbildungslinks.h"
 #include "html/abbildungsliste.h"
 #include "html/schluesselseite.h"
+#include "html/seitenbesitz.h"
 #include "html/seitenauftrag_anlegen.h"
 #include "html/startseite.h"
 #include "html/webkopie.h"
@@ -122,6 +124,23 @@ Seitenergebnis seiteBauen(Seitenauftrag& auftrag)
     return ergebnis;
 }
 
+// No build replaces another key's pages: another key of the key's folder or
+// of its group's key texts whose pages have the same names refuses it.
+bool seitenFrei(const Textfenster_Eintrag& eintrag)
+{
+    if (eintrag.Pfad.isEmpty())
+        return true;
+    QStringList ordner{QFileInfo(eintrag.Pfad).path()};
+    if (const auto texte = Pfad::eintrag(eintrag.Gruppenordner, Edition::aktuell().textordner))
+        ordner << *texte;
+    const auto anderer = Anderer_Schluessel_derselben_Seiten(eintrag.Pfad, ordner);
+    if (!anderer)
+        return true;
+    Dialoge::instanz().meldung(Seitenbesitz_Meldung(eintrag.Pfad, *anderer), QString(), Dialoge::Knoepfe::Ok,
+                               Dialoge::Symbol::Warnung);
+    return false;
+}
+
 } // namespace
 
 bool HTML_erzeugen_im_Fenster(frmBook& fenster)
@@ -131,6 +150,8 @@ bool HTML_erzeugen_im_Fenster(frmBook& fenster)
     if (index == 0)
         return false;
     const Textfenster_Eintrag& eintrag = tabelle.eintrag(index);
+    if (!seitenFrei(eintrag))
+        return false;
     const QString kurzform = eintrag.Gruppe.isEmpty() ? Gruppentabelle::programm().aktuell().Kurzform
                                                       : eintrag.Gruppe;
     Seitenauftrag auftrag = Seitenauftrag_anlegen(fenster.zieltext().text(), eintrag, Einstellungen, kurzform);

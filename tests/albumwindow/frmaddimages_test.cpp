@@ -12,11 +12,14 @@
 #include "shared/albumvorgaben.h"
 #include "shared/einstellungen.h"
 #include "shared/gruppentabelle.h"
+#include "support/fremdformate.h"
 #include "support/mehrbilddateien.h"
+#include "support/riesendateien.h"
 #include "support/skriptdialoge.h"
 
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -260,4 +263,40 @@ TEST_F(Bilderdialoge, LaufwerkslisteWaehltDenOrdner)
     EXPECT_TRUE(dialoge.alleBeantwortet());
     EXPECT_EQ(spaeter.drvLoadList()->currentIndex(), vorher);
     EXPECT_EQ(spaeter.ordner(), bilder);
+}
+
+// Files of kinds the program does not read, named as JPEGs: the preview the
+// dialog shows of its first file gives the message of a JPEG it cannot read
+// and shows nothing, at once and without the memory the WebP or SVG claims;
+// adding the file adds nothing. The file stays as it was.
+TEST_F(Bilderdialoge, VorschauFremderArtenUnterJpegNamen)
+{
+    for (const Fremdformate::Datei& f : Fremdformate::alle()) {
+        SCOPED_TRACE(f.art);
+        const QString datei = QDir(bilder).filePath(QStringLiteral("fremd.jpg"));
+        QFile aus(datei);
+        ASSERT_TRUE(aus.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        aus.write(f.inhalt);
+        aus.close();
+        SkriptDialoge dialoge;
+        dialoge.meldung(QStringLiteral("Die JPG-Datei %1 kann nicht gelesen werden.").arg(datei));
+        const qint64 speicher = Riesendateien::spitzenspeicherMB();
+        QElapsedTimer uhr;
+        uhr.start();
+        frmAddImages dialog(Albumtabelle::programm(), album, QString());
+        EXPECT_LT(uhr.elapsed(), 1000);
+        EXPECT_LT(Riesendateien::spitzenspeicherMB() - speicher, 50);
+        EXPECT_TRUE(dialoge.alleBeantwortet());
+        EXPECT_EQ(dialog.txtLoadList()->text(), QStringLiteral("fremd.jpg"));
+        EXPECT_EQ(dialog.lblResolution()->text(), QStringLiteral("0 x 0"));
+        EXPECT_TRUE(dialog.pbfPreview()->pixmap().isNull());
+
+        dialoge.meldung(QStringLiteral("Die JPG-Datei %1 kann nicht gelesen werden.").arg(datei));
+        QTest::mouseClick(dialog.cmdAddImage(), Qt::LeftButton);
+        EXPECT_TRUE(dialoge.alleBeantwortet());
+        EXPECT_EQ(Albumtabelle::programm().Bildanzahl(album), 0);
+        QFile zurueck(datei);
+        ASSERT_TRUE(zurueck.open(QIODevice::ReadOnly));
+        EXPECT_EQ(zurueck.readAll(), f.inhalt);
+    }
 }

@@ -133,6 +133,24 @@ TEST_F(FrmIniTest, ErsterStartFragtBisEinProfilBenanntIst)
     EXPECT_EQ(d.tbTextspalte->text(), QStringLiteral("316"));
 }
 
+// A profile name that is no plain file name is refused where it is typed,
+// until one is.
+TEST_F(FrmIniTest, ProfilnameOhnePfad)
+{
+    SkriptDialoge dialoge;
+    for (const char* name : {"../x", "a/b", "a\\b", "..", ".", "NUL", "x:y"}) {
+        dialoge.eingabe(QStringLiteral("Namen des Bearbeiters"), QString::fromUtf8(name))
+            .meldung(QStringLiteral("als Dateiname taugen"));
+    }
+    dialoge.eingabe(QStringLiteral("Namen des Bearbeiters"), QStringLiteral("Anna.B"));
+    frmIni d;
+    d.Form_Load();
+    EXPECT_TRUE(dialoge.alleBeantwortet());
+    EXPECT_EQ(Einstellungen.Bearbeiter, QStringLiteral("1"));
+    EXPECT_EQ(Ini_lesen(QStringLiteral("bearbeiter"), QStringLiteral("1"), QString()), QStringLiteral("Anna.B"));
+    EXPECT_EQ(d.clstBearbeiter->count(), 2);
+}
+
 TEST_F(FrmIniTest, ProfilwahlUeberDenNamenInAndererSchreibweise)
 {
     eingerichtet();

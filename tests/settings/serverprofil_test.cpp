@@ -6,6 +6,7 @@
 #include "shared/einstellungen.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QProcess>
@@ -109,6 +110,27 @@ TEST_F(Serverprofile, OldPasswordFilesMoveIntoTheKeyringOnce)
 
     // Loaded again without the files: the keyring answers.
     EXPECT_EQ(Ftp_Profile_laden(QStringLiteral("3"), programmordner()).passwort[0], QByteArray("mit Blank & Zeichen"));
+}
+
+// The old password files are looked for only in the program's own folder:
+// a profile value that would make their name a path finds none, and a file
+// outside the folder is neither read nor removed.
+TEST_F(Serverprofile, PasswortdateienNurImProgrammordner)
+{
+    QDir oben(programmordner());
+    ASSERT_TRUE(oben.mkdir(QStringLiteral("programm")));
+    const QString programm = oben.filePath(QStringLiteral("programm"));
+    passwortdatei(QStringLiteral("xlum.pwd"), "daneben");
+    passwortdatei(QStringLiteral("1lum.pwd"), "auch daneben");
+    for (const char* profil : {"../x", "1/../../x", "1/../..", "/x"}) {
+        SCOPED_TRACE(profil);
+        const FtpProfile p = Ftp_Profile_laden(QString::fromUtf8(profil), programm);
+        EXPECT_FALSE(p.passwort[0]);
+        EXPECT_FALSE(p.passwort[1]);
+    }
+    EXPECT_TRUE(m_bund.werte.isEmpty());
+    EXPECT_TRUE(vorhanden(QStringLiteral("xlum.pwd")));
+    EXPECT_TRUE(vorhanden(QStringLiteral("1lum.pwd")));
 }
 
 TEST_F(Serverprofile, HostsAloneLeaveTheKeyringAlone)
