@@ -21,6 +21,7 @@
 #include "platform/tiff.h"
 #include "shared/albumtabelle.h"
 #include "shared/texttabelle.h"
+#include "support/fremdformate.h"
 #include "support/httpserver.h"
 #include "support/riesendateien.h"
 #include "textwindow/frmbook.h"
@@ -28,6 +29,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -46,6 +48,9 @@ namespace {
 
 // What a picture file under a kilobyte may add to the program's memory.
 constexpr qint64 kKleinesBildMB = 50;
+// How long the editor may take to open it or to refuse it, window and
+// message included.
+constexpr qint64 kKleinesBildMs = 2000;
 
 // The key in the open dialog: chosen in the list, "Tabelle laden".
 void schluesselLaden(const QString& name)
@@ -187,7 +192,10 @@ protected:
         qint64 spitze = Riesendateien::spitzenspeicherMB();
         if (!meldung.isEmpty())
             dialoge->meldung(meldung);
+        QElapsedTimer uhr;
+        uhr.start();
         frmIP* editor = ersteAbbildungOeffnen(*Programmlauf::buch(1));
+        EXPECT_LT(uhr.elapsed(), kKleinesBildMs);
         EXPECT_TRUE(dialoge->alleBeantwortet());
         EXPECT_LT(Riesendateien::spitzenspeicherMB() - spitze, kKleinesBildMB);
         if (meldung.isEmpty()) {
@@ -547,3 +555,29 @@ TEST_P(Bildwege, EinJpegDasMehrBehauptetAlsEsHaelt)
     kleinesFeindlichesBild(QStringLiteral("riese.jpg"), Riesendateien::jpeg(QSize(9999, 9999)),
                            wort("Fehler beim Lesen der JPG.Datei.", "Error reading JPG-file."), QSize(1, 1));
 }
+
+// Files of kinds the program does not read, each under a kilobyte, named as
+// a JPEG figure: the WebP and the SVG claim 10000 x 9999 pixels, the PBM and
+// PGM are ImageMagick's, the PNG is cut short. The album shows no picture for
+// them, the editor the message of a JPEG it cannot read, the page build
+// leaves them as they are; none costs what its header claims.
+class FremdeBildarten : public Bildwege
+{
+protected:
+    void fremdeArt(int index)
+    {
+        const QList<Fremdformate::Datei> dateien = Fremdformate::alle();
+        ASSERT_LT(index, dateien.size());
+        SCOPED_TRACE(dateien[index].art);
+        kleinesFeindlichesBild(QStringLiteral("fremd.jpg"), dateien[index].inhalt,
+                               wort("Fehler beim Lesen der JPG.Datei.", "Error reading JPG-file."), QSize(1, 1));
+    }
+};
+
+TEST_P(FremdeBildarten, WebP) { fremdeArt(0); }
+TEST_P(FremdeBildarten, Svg) { fremdeArt(1); }
+TEST_P(FremdeBildarten, Pbm) { fremdeArt(2); }
+TEST_P(FremdeBildarten, Pgm) { fremdeArt(3); }
+TEST_P(FremdeBildarten, AbgeschnittenesPng) { fremdeArt(4); }
+
+AUFGABE_IN_BEIDEN_AUSGABEN(FremdeBildarten);

@@ -118,6 +118,33 @@ TEST_P(Einstellungen, ErsterStartProfilStammordnerUndGruppe)
     EXPECT_EQ(Textanzahl(), 1);
 }
 
+// A profile name that would be a path is refused where the first start asks
+// for it; the name typed next is taken.
+TEST_P(Einstellungen, ProfilnameMitPfadWirdAbgelehnt)
+{
+    dialoge->eingabe(wort("Namen des Bearbeiters", "Users name"), QStringLiteral("../x"))
+        .meldung(wort("als Dateiname taugen", "serve as a file name"))
+        .eingabe(wort("Namen des Bearbeiters", "Users name"), QStringLiteral("Beispiel"));
+    imDialog([this](frmIni& dialog) {
+        EXPECT_EQ(dialog.clstBearbeiter->currentText(), QStringLiteral("Beispiel"));
+        EXPECT_EQ(dialog.clstBearbeiter->count(), 2);
+        dialoge->ordner(QDir::cleanPath(lauf->stamm()));
+        Programmlauf::klicken(dialog.DOS_suchen);
+        dialoge->ordner(lauf->gruppe())
+            .meldung(wort("Soll eine neue Artengruppe installiert oder übernommen werden",
+                          "Should a new species group be installed or imported"),
+                     Dialoge::Antwort::Ja);
+        Programmlauf::klicken(dialog.Gruppe_suchen);
+        Programmlauf::klicken(dialog.ok);
+    });
+    ASSERT_TRUE(lauf->starten(QString()));
+    EXPECT_TRUE(fertig);
+    EXPECT_TRUE(dialoge->alleBeantwortet());
+    const QString ini = einstellungen();
+    EXPECT_TRUE(ini.contains(QStringLiteral("1=Beispiel"))) << ini;
+    EXPECT_FALSE(ini.contains(QStringLiteral("../x"))) << ini;
+}
+
 TEST_P(Einstellungen, OhneVollenStammpfadWirdKeineGruppeImStartordnerAngelegt)
 {
     dialoge->eingabe(wort("Namen des Bearbeiters", "Users name"), QStringLiteral("Beispiel"));

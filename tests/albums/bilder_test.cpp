@@ -79,9 +79,9 @@ bool fragezeichenOben(const QImage& thumbnail)
 
 TEST_F(Bilder, FreierPlatzHintenUndAllesImEintrag)
 {
-    const QString datei = bilddatei(QStringLiteral("stamm/bilder/Kaefer.png"), 300, 100);
+    const QString datei = bilddatei(QStringLiteral("stamm/bilder/Kaefer.bmp"), 300, 100);
     for (int i = 0; i < 3; ++i)
-        hinzufuegen(geladen(datei), datei, QStringLiteral("Kaefer.png"));
+        hinzufuegen(geladen(datei), datei, QStringLiteral("Kaefer.bmp"));
     alben.album(album).Geaendert = false;
 
     Picbuf quelle = geladen(datei);

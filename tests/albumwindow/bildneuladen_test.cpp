@@ -87,24 +87,24 @@ struct Album
 TEST(Bildneuladen, MittlereTasteAufGeloeschteDatei)
 {
     Album a;
-    for (const char* name : {"a.png", "b.png", "c.png"})
+    for (const char* name : {"a.bmp", "b.bmp", "c.bmp"})
         a.eintragen(QString::fromLatin1(name), flaeche(QSize(40, 30), Qt::red));
     a.alben.album(a.nummer).Geaendert = false;
-    ASSERT_TRUE(QFile::remove(a.pfad(QStringLiteral("b.png"))));
+    ASSERT_TRUE(QFile::remove(a.pfad(QStringLiteral("b.bmp"))));
 
     {
         SkriptDialoge d;
-        d.meldung(a.pfad(QStringLiteral("b.png")), Dialoge::Antwort::Nein);
+        d.meldung(a.pfad(QStringLiteral("b.bmp")), Dialoge::Antwort::Nein);
         Bild_aktualisieren(a.alben, a.nummer, 2);
         EXPECT_TRUE(d.alleBeantwortet());
     }
-    EXPECT_EQ(a.namen(), (QStringList{QStringLiteral("a.png"), QStringLiteral("b.png"), QStringLiteral("c.png")}));
+    EXPECT_EQ(a.namen(), (QStringList{QStringLiteral("a.bmp"), QStringLiteral("b.bmp"), QStringLiteral("c.bmp")}));
     {
         SkriptDialoge d;
         d.meldung(QStringLiteral("Sollen ihre Bilder aus dem Album entfernt werden?"), Dialoge::Antwort::Ja);
         Bild_aktualisieren(a.alben, a.nummer, 2);
     }
-    EXPECT_EQ(a.namen(), (QStringList{QStringLiteral("a.png"), QStringLiteral("c.png")}));
+    EXPECT_EQ(a.namen(), (QStringList{QStringLiteral("a.bmp"), QStringLiteral("c.bmp")}));
     EXPECT_TRUE(a.alben.album(a.nummer).Geaendert);
 }
 
@@ -165,8 +165,8 @@ TEST(Bildneuladen, UnlesbareDateiWirdGemeldet)
 TEST(Bildneuladen, AuffrischenMitZweiFehlendenNachbarn)
 {
     Album a;
-    const QStringList namen{QStringLiteral("1.png"), QStringLiteral("2.png"), QStringLiteral("3.png"),
-                            QStringLiteral("4.png"), QStringLiteral("5.png")};
+    const QStringList namen{QStringLiteral("1.bmp"), QStringLiteral("2.bmp"), QStringLiteral("3.bmp"),
+                            QStringLiteral("4.bmp"), QStringLiteral("5.bmp")};
     for (const QString& n : namen)
         a.eintragen(n, flaeche(QSize(40, 30), Qt::green));
     ASSERT_TRUE(QFile::remove(a.pfad(namen[2])));

@@ -145,11 +145,11 @@ struct Albummaus_Test : ::testing::Test
             const Albumtabelle::Beschaeftigt arbeit(alben());
             for (int k = 1; k <= anzahl; ++k) {
                 const int a = n * 10 + k;
-                const QString pfad = ordner.filePath(QStringLiteral("b%1.png").arg(a));
+                const QString pfad = ordner.filePath(QStringLiteral("b%1.bmp").arg(a));
                 flaeche(40, farbe(a)).save(pfad);
                 Bild_Eintrag b;
                 b.Pfad = pfad;
-                b.Dateiname = QStringLiteral("b%1.png").arg(a);
+                b.Dateiname = QStringLiteral("b%1.bmp").arg(a);
                 b.Nummer = k;
                 alben().bildSetzen(n, k, b, flaeche(zelle, farbe(a)));
             }
@@ -185,7 +185,7 @@ TEST_F(Albummaus_Test, RechteTasteNebenDemBandLegtDenBildverweisAb)
     frmAlbum* f = album(2);
     QGuiApplication::clipboard()->setText(QStringLiteral("vorher"));
     QTest::mouseClick(f->pbfThumb(), Qt::RightButton, {}, mitte(1));
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral(" [") + ordner.filePath(QStringLiteral("b12.png")) + u']');
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral(" [") + ordner.filePath(QStringLiteral("b12.bmp")) + u']');
 }
 
 TEST_F(Albummaus_Test, RechteTasteAufDemBandBenenntUm)
@@ -194,7 +194,7 @@ TEST_F(Albummaus_Test, RechteTasteAufDemBandBenenntUm)
     frmAlbum* f = album(2);
     QGuiApplication::clipboard()->setText(QStringLiteral("vorher"));
     QTest::mouseClick(f->pbfThumb(), Qt::RightButton, {}, band(1));
-    EXPECT_EQ(dialog.gefragt, QStringList{QStringLiteral("b12.png")});
+    EXPECT_EQ(dialog.gefragt, QStringList{QStringLiteral("b12.bmp")});
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("vorher"));
 }
 
@@ -243,12 +243,12 @@ TEST_F(Albummaus_Test, LinkeTasteSchliesstNurDasVonIhrGeoeffneteBildfenster)
     EXPECT_EQ(Bildfenstertabelle::programm().Bildfensteranzahl(), 1);
 
     // A press that opened nothing closes nothing on its release.
-    QFile::remove(ordner.filePath(QStringLiteral("b11.png")));
+    QFile::remove(ordner.filePath(QStringLiteral("b11.bmp")));
     SkriptDialoge d;
     d.meldung(QStringLiteral("Kann Originaldatei nicht finden."));
     QTest::mouseClick(f->pbfThumb(), Qt::LeftButton, {}, mitte(0));
     EXPECT_EQ(Bildfenstertabelle::programm().Bildfensteranzahl(), 1);
-    EXPECT_EQ(Bildfenstertabelle::programm().eintrag(1).Bilddaten.Dateiname, QStringLiteral("b12.png"));
+    EXPECT_EQ(Bildfenstertabelle::programm().eintrag(1).Bilddaten.Dateiname, QStringLiteral("b12.bmp"));
 
     // Nor does the middle button's.
     QTest::mouseClick(f->pbfThumb(), Qt::MiddleButton, {}, mitte(1));
@@ -266,8 +266,8 @@ TEST_F(Albummaus_Test, AblegenInEinAnderesAlbum)
     ablegen(ziel, mitte(0));
     const int z = ziel->nummer();
     ASSERT_EQ(alben().Bildanzahl(z), 3);
-    EXPECT_EQ(alben().bild(z, 1).Dateiname, QStringLiteral("b13.png"));
-    EXPECT_EQ(alben().bild(z, 2).Dateiname, QStringLiteral("b21.png"));
+    EXPECT_EQ(alben().bild(z, 1).Dateiname, QStringLiteral("b13.bmp"));
+    EXPECT_EQ(alben().bild(z, 2).Dateiname, QStringLiteral("b21.bmp"));
     EXPECT_TRUE(alben().album(z).Geaendert);
     EXPECT_EQ(alben().Bildanzahl(quelle->nummer()), 3);
     // Laid out for three pictures.
@@ -291,7 +291,7 @@ TEST_F(Albummaus_Test, QuelleVorDemAblegenGeschlossenUndAndereZellgroesse)
 
     ablegen(ziel, {48, 40});
     ASSERT_EQ(alben().Bildanzahl(1), 2);
-    EXPECT_EQ(alben().bild(1, 1).Dateiname, QStringLiteral("b12.png"));
+    EXPECT_EQ(alben().bild(1, 1).Dateiname, QStringLiteral("b12.bmp"));
     // Made again from its file at this album's cell size.
     const QImage t = alben().thumbnail(1, 1);
     EXPECT_EQ(t.size(), QSize(96, 96));

@@ -82,7 +82,7 @@ struct Albumfenster_Test : ::testing::Test
     Bild_Eintrag eintrag(int k, const QString& pfad = QString())
     {
         Bild_Eintrag b;
-        b.Pfad = pfad.isEmpty() ? ordner.filePath(QStringLiteral("b%1.png").arg(k)) : pfad;
+        b.Pfad = pfad.isEmpty() ? ordner.filePath(QStringLiteral("b%1.bmp").arg(k)) : pfad;
         b.Dateiname = QFileInfo(b.Pfad).fileName();
         b.Nummer = k;
         return b;
@@ -132,7 +132,7 @@ TEST_F(Albumfenster_Test, FehlendeAbbildungMitBeschriftungUndFragezeichen)
     for (int y = 0; y < 151; ++y)
         for (int x = 0; x < 151; ++x)
             verlauf.setPixel(x, y, qRgb(x, y, (x * y) % 256));
-    const QString datei = ordner.filePath(QStringLiteral("b2.png"));
+    const QString datei = ordner.filePath(QStringLiteral("b2.bmp"));
     ASSERT_TRUE(verlauf.save(datei));
     Picbuf bunt;
     bunt.Bildinhalt(verlauf);
@@ -143,7 +143,7 @@ TEST_F(Albumfenster_Test, FehlendeAbbildungMitBeschriftungUndFragezeichen)
         QString name;
         bool fehlt;
     } bilder[] = {{weiss, ordner.filePath(QStringLiteral("bilder/fehlt.jpg")), QStringLiteral("Fehlt.JPG"), true},
-                  {bunt, datei, QStringLiteral("b2.png"), false}};
+                  {bunt, datei, QStringLiteral("b2.bmp"), false}};
     for (const auto& b : bilder) {
         int platz = -1;
         QString pfad = b.pfad;
@@ -276,14 +276,14 @@ TEST_F(Albumfenster_Test, LinkeTasteOeffnetEchtesBildfensterInNatuerlicherGroess
 {
     Bildeditor editor(rahmen.bereich);
     frmAlbum* f = schluesselalbum(1);
-    const QString datei = ordner.filePath(QStringLiteral("b1.png"));
+    const QString datei = ordner.filePath(QStringLiteral("b1.bmp"));
     ASSERT_TRUE(flaeche(QSize(120, 90), Qt::darkGreen).save(datei));
 
     QTest::mousePress(f->pbfThumb(), Qt::LeftButton, {}, mitte(0, 0));
     frmIP* fenster = editor.ipFenster(1);
     ASSERT_NE(fenster, nullptr);
     EXPECT_TRUE(fenster->isVisible());
-    EXPECT_EQ(fenster->windowTitle(), "Abb. 1: b1.png");
+    EXPECT_EQ(fenster->windowTitle(), "Abb. 1: b1.bmp");
     EXPECT_EQ(fenster->pbfIP()->size(), QSize(120, 90));
     EXPECT_TRUE(fenster->mnuViewActual->isChecked());
     EXPECT_EQ(fenster->pbfIP()->puffer().bild().pixelColor(60, 45), QColor(Qt::darkGreen));
@@ -316,11 +316,11 @@ TEST_F(Albumfenster_Test, MittlereTasteFragtVorDemEntfernen)
 {
     frmAlbum* f = schluesselalbum(3);
     SkriptDialoge d;
-    d.meldung(QStringLiteral("b2.png"), Dialoge::Antwort::Ja);
+    d.meldung(QStringLiteral("b2.bmp"), Dialoge::Antwort::Ja);
     QTest::mouseClick(f->pbfThumb(), Qt::MiddleButton, {}, mitte(1, 0));
     EXPECT_TRUE(d.alleBeantwortet());
     EXPECT_EQ(alben().Bildanzahl(f->nummer()), 2);
-    EXPECT_EQ(alben().bild(f->nummer(), 2).Dateiname, QStringLiteral("b3.png"));
+    EXPECT_EQ(alben().bild(f->nummer(), 2).Dateiname, QStringLiteral("b3.bmp"));
     // The removal laid the window out anew.
     EXPECT_EQ(f->sizeHint(), QSize(302, 151));
 }
@@ -328,7 +328,7 @@ TEST_F(Albumfenster_Test, MittlereTasteFragtVorDemEntfernen)
 TEST_F(Albumfenster_Test, GroessenpunktZwei)
 {
     frmAlbum* f = schluesselalbum(1);
-    flaeche(QSize(300, 200), Qt::green).save(ordner.filePath(QStringLiteral("b1.png")));
+    flaeche(QSize(300, 200), Qt::green).save(ordner.filePath(QStringLiteral("b1.bmp")));
     EXPECT_TRUE(f->mnuWindowSize(4)->isChecked());
     f->mnuWindowSize(2)->trigger();
     EXPECT_EQ(alben().album(f->nummer()).Zellgroesse, 96);
@@ -383,7 +383,7 @@ public:
         spalten = alben.album(album).Spalten;
         vorgabe = muster;
         Bild_Eintrag b;
-        b.Pfad = b.Dateiname = QStringLiteral("neu.png");
+        b.Pfad = b.Dateiname = QStringLiteral("neu.bmp");
         QImage bild(151, 151, QImage::Format_RGB32);
         bild.fill(Qt::white);
         alben.bildSetzen(album, alben.Bildanzahl(album) + 1, b, bild);
