@@ -88,7 +88,7 @@ TEST(Fremdformate, UnterDemNamenEinesBildesAbgelehntWieEinBeschaedigtes)
                 EXPECT_LT(uhr.elapsed(), kHoechstMs);
                 EXPECT_LT(Riesendateien::spitzenspeicherMB() - speicher, kHoechstMB);
                 EXPECT_EQ(nummer, n.nummer);
-                EXPECT_EQ(text, QString::fromUtf8(n.meldung).arg(datei));
+                EXPECT_EQ(text.toStdString(), QString::fromUtf8(n.meldung).arg(datei).toStdString());
                 EXPECT_TRUE(p.bild().isNull());
             }
             // A ".gif" is asked for its images first: a file of another kind has one.
