@@ -131,8 +131,10 @@ bool seitenFrei(const Textfenster_Eintrag& eintrag)
     if (eintrag.Pfad.isEmpty())
         return true;
     QStringList ordner{QFileInfo(eintrag.Pfad).path()};
-    if (const auto texte = Pfad::eintrag(eintrag.Gruppenordner, Edition::aktuell().textordner))
-        ordner << *texte;
+    if (!eintrag.Gruppenordner.isEmpty()) {
+        if (const auto texte = Pfad::eintrag(eintrag.Gruppenordner, Edition::aktuell().textordner))
+            ordner << *texte;
+    }
     const auto anderer = Anderer_Schluessel_derselben_Seiten(eintrag.Pfad, ordner);
     if (!anderer)
         return true;
