@@ -339,6 +339,14 @@
         <translation>Whole album on/off</translation>
     </message>
     <message>
+        <source>Bild einlesen über Twain-Schnittstelle</source>
+        <translation>Get pictures from TWAIN interface</translation>
+    </message>
+    <message>
+        <source>Bild einlesen aus Zwischenablage</source>
+        <translation>Take picture from clipboard</translation>
+    </message>
+    <message>
         <source>HTML Seite</source>
         <translation>HTML view</translation>
     </message>

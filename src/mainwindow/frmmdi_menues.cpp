@@ -115,9 +115,8 @@ void frmMDI::leisteErgaenzen()
 
     QAction* seite = aktionVon(m_picture1, m_command9);
     QToolButton* twain = knopf(QStringLiteral("cmdTwain"), QStyle::SP_DriveCDIcon,
-                               QStringLiteral("Bild einlesen über Twain-Schnittstelle"));
-    QToolButton* clip = knopf(QStringLiteral("cmdClip"), QStyle::SP_FileIcon,
-                              QStringLiteral("Bild einlesen aus Zwischenablage"));
+                               tr("Bild einlesen über Twain-Schnittstelle"));
+    QToolButton* clip = knopf(QStringLiteral("cmdClip"), QStyle::SP_FileIcon, tr("Bild einlesen aus Zwischenablage"));
     auto* vorschau = new QPushButton(tr("HTML Vorschau"), m_picture1);
     vorschau->setObjectName(QStringLiteral("Vorschau"));
     vorschau->setToolTip(tr("HTML-Seite generieren und anzeigen"));

@@ -101,6 +101,11 @@ void frmMDI::tabWaehlen(int index)
 {
     const QScopedValueRollback<bool> vonAussen(m_tabVonAussen, true);
     m_tab1->setCurrentIndex(index);
+    // The tab of the current text chosen by the program (a text loaded, a
+    // new one among them, which has no album yet): its album alone stands
+    // beside the key windows, as after a click on the tab.
+    if (index + 1 == Aktueller_Text())
+        nurAlbumVon(index + 1);
 }
 
 void frmMDI::tabBeschriften(int index, const QString& text)

@@ -47,6 +47,11 @@ void Aenderungsverfolgung::anzeigeVerworfen()
     m_fenster.setzeEditFarbe(QColor());
 }
 
+void Aenderungsverfolgung::anzeigeGesichert()
+{
+    anzeigeVerworfen();
+}
+
 void Aenderungsverfolgung::rohtextGesichert()
 {
     if (inTabelle())

@@ -23,6 +23,9 @@ public:
 
     // The display's edits were dropped: nothing pending any more.
     void anzeigeVerworfen();
+    // The display's edits stand in the file just written as the display
+    // shows them: nothing pending any more.
+    void anzeigeGesichert();
     // The raw text is as on disk again (saved, or its changes given up).
     void rohtextGesichert();
 

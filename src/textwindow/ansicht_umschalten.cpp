@@ -4,6 +4,7 @@
 #include "editions/edition.h"
 #include "platform/pfad.h"
 #include "platform/richbox.h"
+#include "settings/laden.h"
 #include "shared/ansichtszustand.h"
 #include "shared/einstellungen.h"
 #include "shared/texttabelle.h"
@@ -41,7 +42,11 @@ void seiteZeigen(frmBook& buch, Verweisrahmen& rahmen)
 
     const bool englisch = Edition::aktuell().englisch();
     const bool rahmenseite = Einstellungen.Frames_ein || englisch;
-    const QString name = buch.eintrag().HTML_Name;
+    // The English program leaves a text's page unnamed in its record; the
+    // page it builds bears the text's name all the same.
+    const Textfenster_Eintrag& eintrag = buch.eintrag();
+    const QString name = englisch && eintrag.HTML_Name.isEmpty() ? HTML_Name_fuer(eintrag.Dateiname)
+                                                                 : eintrag.HTML_Name;
     const bool gueltig = Pfad::gueltigerDateiname(name);
     const QString page = gueltig ? seite(QStringLiteral("texte"), name) : QString();
     const QString ziel = !gueltig  ? QString()

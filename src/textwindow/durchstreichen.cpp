@@ -177,3 +177,28 @@ int Durchgestrichenes_uebertragen(const RichBox& anzeige, RichBox& puffer)
     puffer.setSelStart(0);
     return verfehlt;
 }
+
+bool Anzeige_im_Puffer(const RichBox& anzeige, const RichBox& puffer)
+{
+    const QString anzeigetext = anzeige.text();
+    const QString puffertext = puffer.text();
+    QList<QStringView> angezeigt = QStringView(anzeigetext).split(kZeilenende);
+    const QList<QStringView> gepuffert = QStringView(puffertext).split(kZeilenende);
+    // A line end closing the display is no line of its own.
+    while (!angezeigt.isEmpty() && angezeigt.last().isEmpty())
+        angezeigt.removeLast();
+    if (angezeigt.isEmpty())
+        return true;
+    QList<QString> anzeigegerueste;
+    anzeigegerueste.reserve(angezeigt.size());
+    for (QStringView z : angezeigt)
+        anzeigegerueste.append(geruest(z));
+    for (qsizetype p = 0; p + anzeigegerueste.size() <= gepuffert.size(); ++p) {
+        qsizetype a = 0;
+        while (a < anzeigegerueste.size() && geruest(gepuffert[p + a]) == anzeigegerueste[a])
+            ++a;
+        if (a == anzeigegerueste.size())
+            return true;
+    }
+    return false;
+}

@@ -18,3 +18,11 @@ class RichBox;
 // Struck text inside a reference strikes the whole name the buffer holds
 // there. Returns the number of struck lines not found.
 int Durchgestrichenes_uebertragen(const RichBox& anzeige, RichBox& puffer);
+
+// The display shows nothing that `puffer`, the whole key formatted anew from
+// its raw text, lacks: the display's lines stand in the buffer as one run, in
+// their order, figure references compared as above. Then a formatted save of
+// the buffer (with the strikes carried into it) holds every edit the display
+// shows, and none is left pending; an edit typed into the display and not
+// carried into the raw text makes its line differ.
+bool Anzeige_im_Puffer(const RichBox& anzeige, const RichBox& puffer);

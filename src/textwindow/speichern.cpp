@@ -230,8 +230,14 @@ bool Speichern::formatiert(Ziel ziel)
         return false;
     if (const auto ausgang = fremdeAenderungKlaeren(ziel))
         return *ausgang;
-    if (!rtfSchreiben(ziel) || !abschliessen(ziel, kFormatiert))
+    bool anzeigeEnthalten = false;
+    if (!rtfSchreiben(ziel, anzeigeEnthalten) || !abschliessen(ziel, kFormatiert))
         return false;
+    // Struck-through text refuses the carry into the raw text and so left the
+    // display's edits pending; the file now holds them as the display shows
+    // them, so nothing is left to carry over.
+    if (anzeigeEnthalten && m_fenster.eintrag().Fixieren_offen)
+        m_aenderungen.anzeigeGesichert();
     auchAlsHtml();
     return true;
 }
@@ -337,15 +343,17 @@ bool Speichern::rohtextSchreiben(const Ziel& ziel, const QString& routine)
     return false;
 }
 
-bool Speichern::rtfSchreiben(const Ziel& ziel)
+bool Speichern::rtfSchreiben(const Ziel& ziel, bool& anzeigeEnthalten)
 {
+    anzeigeEnthalten = false;
     Speicherlauf lauf(m_fenster);
     RichBox& puffer = lauf.arbeitspuffer();
     const QPointer<QObject> fenster(m_fenster.fenster());
     // Cancelled while it showed its progress, the save writes nothing.
     if (!Formatieren_in(lauf, puffer, m_fenster.rohtext().text()) || !lebt(fenster))
         return false;
-    Durchgestrichenes_uebertragen(m_fenster.anzeige(), puffer);
+    anzeigeEnthalten = Durchgestrichenes_uebertragen(m_fenster.anzeige(), puffer) == 0
+                       && Anzeige_im_Puffer(m_fenster.anzeige(), puffer);
     Abbildungen_speichern(puffer, m_fenster.abbildungsliste(), m_fenster.eintrag().Albumnummer);
     // Writing a large key's RTF takes a while of its own: once it does, it
     // shows how far it came and may be cancelled as well.

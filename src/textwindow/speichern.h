@@ -85,7 +85,9 @@ private:
     // After a write to `pfad`: the text's own file is as written.
     void standMerken(const QString& pfad);
     bool rohtextSchreiben(const Ziel& ziel, const QString& routine);
-    bool rtfSchreiben(const Ziel& ziel);
+    // `anzeigeEnthalten`: the file written holds everything the display
+    // shows, struck-through text included.
+    bool rtfSchreiben(const Ziel& ziel, bool& anzeigeEnthalten);
     // Records the written file and finishes the save; false when the window
     // went meanwhile or the twin could not be deleted.
     bool abschliessen(const Ziel& ziel, const QString& routine);

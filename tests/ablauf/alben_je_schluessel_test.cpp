@@ -116,4 +116,33 @@ TEST_P(AlbenJeSchluessel, VerweiseTabsUndSeitenZeigenDasAlbumDesAktivenSchluesse
     EXPECT_TRUE(dialoge->alleBeantwortet());
 }
 
+// "Text neu", from the key window's menu and from the frame's: the new
+// unnamed text has no album, so no key's album stands beside it; the key
+// shown before keeps its own and shows it again when it comes back.
+TEST_P(AlbenJeSchluessel, EinNeuerTextZeigtKeinAlbum)
+{
+    albumVon(QStringLiteral("carabus.txt"), "start");
+    const QString neuerText = wort("Text neu", "New text");
+    Programmlauf::menue(*Programmlauf::buch(1), {wort("Datei", "File"), neuerText});
+    ASSERT_EQ(Textanzahl(), 2);
+    EXPECT_EQ(Aktueller_Text(), 2);
+    EXPECT_EQ(Texttabelle::programm()[2].Albumnummer, 0);
+    EXPECT_EQ(sichtbareSchluesselalben(), QList<int>{}) << "the key shown before leaves its album beside the new text";
+
+    tab(0);
+    albumVon(QStringLiteral("carabus.txt"), "tab back");
+    tab(1);
+    EXPECT_EQ(sichtbareSchluesselalben(), QList<int>{});
+
+    // The frame's own menu, shown while no window with menus of its own is
+    // active: carabus's album is in front again first.
+    tab(0);
+    albumVon(QStringLiteral("carabus.txt"), "tab back again");
+    lauf->rahmen().mnuTextNeu_Click();
+    ASSERT_EQ(Textanzahl(), 3);
+    EXPECT_EQ(Aktueller_Text(), 3);
+    EXPECT_EQ(sichtbareSchluesselalben(), QList<int>{});
+    EXPECT_TRUE(dialoge->alleBeantwortet());
+}
+
 AUFGABE_IN_BEIDEN_AUSGABEN(AlbenJeSchluessel);

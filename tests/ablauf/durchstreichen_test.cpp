@@ -131,8 +131,14 @@ TEST_P(Durchstreichen, GestrichenGespeichertUndWiederGeoeffnet)
     const Baum nachher = lauf->baum();
     ASSERT_EQ(Unterschiede(vorher, nachher), QStringList{QStringLiteral("+ ") + rtfDatei});
     EXPECT_EQ(Texttabelle::programm()[1].Dateiname, QStringLiteral("carabidae.rtf"));
-    // The display still shows the strike.
+    // The display still shows the strike, and the file holds all the display
+    // shows: nothing is left to carry into the raw text, and "Fixieren" has
+    // its face again.
     EXPECT_EQ(gestrichen(*buch->r_text().dokument()).size(), 1);
+    EXPECT_FALSE(Texttabelle::programm()[1].Fixieren_offen);
+    EXPECT_FALSE(Texttabelle::programm()[1].Geaendert);
+    EXPECT_FALSE(buch->editFarbe().isValid()) << buch->editFarbe().name().toStdString();
+    EXPECT_FALSE(buch->sichernFarbe().isValid()) << buch->sichernFarbe().name().toStdString();
 
     // In the file: the passage struck, once, where couplet 1 has it.
     const QByteArray mitStrich = nachher.at(rtfDatei);
@@ -144,11 +150,9 @@ TEST_P(Durchstreichen, GestrichenGespeichertUndWiederGeoeffnet)
     EXPECT_GT(text.indexOf(QStringLiteral("-\tAugen normal, Halsschild breit")), stelle);
     EXPECT_EQ(gestrichen(*a), (QList<QPair<int, QString>>{{stelle, kGestrichen}}));
 
-    // Opened again from the open dialog after the window was closed: the
-    // display shows the struck passage as the author left it.
-    dialoge->meldung(wort("Sollen die Änderungen in carabidae.rtf in den Rohtext übertragen werden",
-                          "Should the changes carabidae.rtf transfer to raw text"),
-                     Antwort::Nein);
+    // Opened again from the open dialog after the window was closed (which
+    // asks nothing: nothing is pending): the display shows the struck
+    // passage as the author left it.
     schliessen(*buch);
     EXPECT_TRUE(dialoge->alleBeantwortet());
     ASSERT_EQ(Textanzahl(), 0);
@@ -193,6 +197,30 @@ TEST_P(Durchstreichen, GestrichenGespeichertUndWiederGeoeffnet)
     strich.setFontStrikeOut(true);
     c.mergeCharFormat(strich);
     Dokumente_gleich(*b, *a);
+}
+
+// A word typed into the display beside the strike cannot reach the raw text
+// (the strike refuses the carry-over), so the formatted file lacks it: the
+// edit stays pending after the save, and closing asks for it.
+TEST_P(Durchstreichen, EineEingabeNebenDemStrichBleibtOffen)
+{
+    Programmlauf::klickeInText(*buch, QStringLiteral("Oberlippe"), 0);
+    Programmlauf::tippen(QStringLiteral("hell "));
+    streichen(*buch, true);
+    gestrichenSpeichern();
+    const QString rtfDatei = datei(QStringLiteral("carabidae.rtf"));
+    const Baum nachher = lauf->baum();
+    ASSERT_TRUE(nachher.count(rtfDatei)) << Pfade(nachher);
+    EXPECT_FALSE(gelesen(nachher.at(rtfDatei))->toPlainText().contains(QStringLiteral("hell Oberlippe")));
+    EXPECT_TRUE(Texttabelle::programm()[1].Fixieren_offen);
+    EXPECT_TRUE(buch->editFarbe().isValid());
+
+    dialoge->meldung(wort("Sollen die Änderungen in carabidae.rtf in den Rohtext übertragen werden",
+                          "Should the changes carabidae.rtf transfer to raw text"),
+                     Antwort::Nein);
+    schliessen(*buch);
+    EXPECT_TRUE(dialoge->alleBeantwortet());
+    EXPECT_EQ(Textanzahl(), 0);
 }
 
 AUFGABE_IN_BEIDEN_AUSGABEN(Durchstreichen);

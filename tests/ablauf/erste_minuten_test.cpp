@@ -10,6 +10,7 @@
 #include "albumwindow/thumbnailraster.h"
 #include "htmlview/frmhttp.h"
 #include "imageeditor/frmip.h"
+#include "mainwindow/frmopenbook.h"
 #include "mainwindow/frmmdi.h"
 #include "shared/texttabelle.h"
 #include "textwindow/frmbook.h"
@@ -19,6 +20,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -27,6 +29,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <QUrl>
 
 namespace {
 
@@ -162,12 +165,32 @@ TEST_P(ErsteMinuten, DieSchritteDesReadmeUndJederNameStehtWieAufDerPlatte)
     EXPECT_EQ(Unterschiede(geoeffnet, lauf->baum()), QStringList());
 
     // 2. Edit: a word typed into a lead of couplet 1, carried into the raw
-    // text and saved.
+    // text. The raw text shown: typed into ("Fixieren" disabled, the text
+    // unsaved at the first key), left with "Formatiert". Saved.
     Programmlauf::klicken(lauf->rahmen().findChild<QWidget*>(QStringLiteral("Anfang")));
     ASSERT_TRUE(angezeigt(1).contains(QStringLiteral("#1\tOberseite lebhaft"))) << angezeigt(1);
     Programmlauf::klickeInText(*carabus, QStringLiteral("lebhaft"), 0);
     Programmlauf::tippen(QStringLiteral("sehr "));
     Programmlauf::klicken(carabus->Edit());
+    const QString anzeige = wort("Anzeige", "View");
+    Programmlauf::menue(*carabus, {anzeige, wort("Rohtext", "raw text")});
+    QTextEdit* roh = Programmlauf::rohtext(*carabus);
+    ASSERT_TRUE(roh->isVisible());
+    EXPECT_FALSE(Programmlauf::anzeige(*carabus)->isVisible());
+    EXPECT_TRUE(roh->toPlainText().contains(QStringLiteral("#1\tOberseite sehr lebhaft")));
+    EXPECT_EQ(carabus->Wechsel()->text(), wort("F&ormatiert", "F&ormatted"));
+    EXPECT_FALSE(carabus->Edit()->isEnabled());
+    // Shown at the lead under the caret, which it selects: the end of that
+    // line first.
+    Programmlauf::klicken(roh);
+    Programmlauf::taste(Qt::Key_End);
+    Programmlauf::tippen(QStringLiteral("x"));
+    Programmlauf::taste(Qt::Key_Backspace);
+    EXPECT_TRUE(Texttabelle::programm()[1].Geaendert);
+    EXPECT_TRUE(carabus->sichernFarbe().isValid()) << "\"Speichern\" keeps its face";
+    Programmlauf::menue(*carabus, {anzeige, wort("Formatiert", "Formatted")});
+    EXPECT_TRUE(Programmlauf::anzeige(*carabus)->isVisible());
+    EXPECT_FALSE(roh->isVisible());
     Programmlauf::klicken(carabus->Sichern());
     QByteArray erwartet = vorher.at(schluessel("carabus.txt"));
     erwartet.replace("#1\tOberseite lebhaft", "#1\tOberseite sehr lebhaft");
@@ -183,19 +206,61 @@ TEST_P(ErsteMinuten, DieSchritteDesReadmeUndJederNameStehtWieAufDerPlatte)
     Programmlauf::klicken(carabus->Sichern());
     EXPECT_PRED_FORMAT2(GleicheBytes, lauf->baum().at(schluessel("carabus.txt")), erwartet);
 
-    // 4. The page, shown and left; the other open key's page and the start
-    // page that links them.
+    // 4. The page: the TIFF figure turned into its web copy, the source
+    // moved aside, the reference rewritten, so the key is changed and saved.
+    // The page shown at the couplet being read ("HTML Seite") and left.
+    const Baum vorDerSeite = lauf->baum();
     Programmlauf::menue(*carabus, {bearbeiten, wort("HTML erzeugen", "Create HTML")});
-    Programmlauf::klicken(lauf->rahmen().findChild<QPushButton*>(QStringLiteral("Vorschau")));
+    const QStringList seitenbau = Unterschiede(vorDerSeite, lauf->baum());
+    for (const char* erwartet : {"+ carab/bilder/Originale/carabus_kette.tif", "+ carab/bilder/carabus_kette.jpg",
+                                 "- carab/bilder/carabus_kette.tif", "+ carab/texte/carabus.htm"})
+        EXPECT_TRUE(seitenbau.contains(QLatin1String(erwartet))) << erwartet << " not in " << seitenbau.join(", ");
+    EXPECT_TRUE(Texttabelle::programm()[1].Geaendert);
+    EXPECT_TRUE(carabus->sichernFarbe().isValid());
+    Programmlauf::klicken(carabus->Sichern());
+    erwartet.replace("[carabus_kette.tif]", "[carabus_kette.jpg]");
+    EXPECT_PRED_FORMAT2(GleicheBytes, lauf->baum().at(schluessel("carabus.txt")), erwartet);
+    Programmlauf::klicken(lauf->rahmen().findChild<QPushButton*>(QStringLiteral("Command9")));
     frmHTTP* http = lauf->rahmen().HTTP();
     ASSERT_TRUE(Programmlauf::warten([http] { return http->isVisible() && !http->seitenadresse().isEmpty(); }));
-    EXPECT_TRUE(http->seitenadresse().toLocalFile().endsWith(QStringLiteral("carab/texte/carabus.htm")))
+    EXPECT_TRUE(http->seitenadresse().adjusted(QUrl::RemoveFragment).toLocalFile().endsWith(
+        QStringLiteral("carab/texte/carabus.htm")))
         << http->seitenadresse().toString();
     Programmlauf::klicken(http->Seitenwahl());
     EXPECT_TRUE(carabus->isVisible());
+    // The other keys' pages first: Cychrus's (a key opened through ">>>" and
+    // unchanged gets no backup from it), the species key's, opened through
+    // the open dialog (which makes its backup at once); then Carabus's again,
+    // which now links both; the start page.
     Programmlauf::aktivieren(cychrus);
+    Baum davor = lauf->baum();
     Programmlauf::menue(*cychrus, {bearbeiten, wort("HTML erzeugen", "Create HTML")});
-    Programmlauf::menue(*cychrus, {bearbeiten, wort("Startseite neu", "New start page")});
+    EXPECT_FALSE(lauf->baum().count(schluessel("cychrus.tmp"))) << Unterschiede(davor, lauf->baum()).join(", ");
+    Programmlauf::sobaldModal([](QWidget* modal) {
+        auto* dialog = qobject_cast<frmOpenBook*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        const QList<QListWidgetItem*> treffer =
+            dialog->dateiliste()->findItems(QStringLiteral("carabus_auronitens.txt"), Qt::MatchFixedString);
+        ASSERT_EQ(treffer.size(), 1);
+        dialog->dateiliste()->scrollToItem(treffer.front());
+        Programmlauf::klicken(dialog->dateiliste()->viewport(),
+                              dialog->dateiliste()->visualItemRect(treffer.front()).center());
+        Programmlauf::klicken(dialog->cmdOpenBook());
+    });
+    davor = lauf->baum();
+    Programmlauf::menue(*cychrus, {datei, wort("Text öffnen", "Open text")});
+    ASSERT_EQ(Texttabelle::programm().Textanzahl(), 3);
+    EXPECT_EQ(Unterschiede(davor, lauf->baum()),
+              QStringList{QStringLiteral("+ ") + schluessel("carabus_auronitens.tmp")});
+    frmBook* art = Programmlauf::buch(3);
+    Programmlauf::menue(*art, {bearbeiten, wort("HTML erzeugen", "Create HTML")});
+    Programmlauf::aktivieren(carabus);
+    Programmlauf::menue(*carabus, {bearbeiten, wort("HTML erzeugen", "Create HTML")});
+    const QByteArray carabusseite = lauf->baum().at(
+        englisch() ? QStringLiteral("carab/tabellen/body_carabus.htm") : QStringLiteral("carab/texte/carabus.htm"));
+    EXPECT_TRUE(carabusseite.contains("carabus_auronitens.htm\"")) << "auronitens does not link its species page";
+    EXPECT_TRUE(carabusseite.contains("cychrus.htm\"")) << "Cychrus is not linked";
+    Programmlauf::menue(*carabus, {bearbeiten, wort("Startseite neu", "New start page")});
     linksStimmen(lauf->stamm(), QStringLiteral("carab"));
 
     // 5. The album follows the key: the figure of couplet 1 opens in an
@@ -204,8 +269,7 @@ TEST_P(ErsteMinuten, DieSchritteDesReadmeUndJederNameStehtWieAufDerPlatte)
     Programmlauf::aktivieren(carabus);
     Programmlauf::klickeInText(*carabus, Edition::aktuell().abbildungsverweis + QStringLiteral("1]"), 2);
     ASSERT_EQ(editoren().size(), 1) << "no image editor shows the figure";
-    EXPECT_TRUE(editoren().front()->windowTitle().contains(QStringLiteral("carabus_auratus.jpg")))
-        << editoren().front()->windowTitle();
+    EXPECT_EQ(editoren().front()->windowTitle(), wort("Abb. 1: carabus_auratus.jpg", "fig. 1: carabus_auratus.jpg"));
     frmAlbum* album = albumDesSchluessels();
     ASSERT_NE(album, nullptr) << "the key has no album window";
     Thumbnailraster* raster = album->pbfThumb();
@@ -227,15 +291,12 @@ TEST_P(ErsteMinuten, DieSchritteDesReadmeUndJederNameStehtWieAufDerPlatte)
     QGuiApplication::clipboard()->clear();
     Programmlauf::klicken(raster, erstes, Qt::RightButton);
     const QString verweis = QGuiApplication::clipboard()->text();
-    EXPECT_TRUE(verweis.endsWith(QStringLiteral("carab/bilder/carabus_auratus.jpg]"))) << verweis;
+    EXPECT_EQ(verweis, QStringLiteral(" [") + lauf->stamm() + QStringLiteral("carab/bilder/carabus_auratus.jpg]"));
 
     // 6. Publish to a folder: "Lokal", a target chosen, "Aktueller Text" and
-    // "Nur HTML" kept. The page build of step 4 changed the key's reference
-    // to its TIFF figure; the author does not save that now.
+    // "Nur HTML" kept.
     QTemporaryDir ziel;
     ASSERT_TRUE(ziel.isValid());
-    if (Texttabelle::programm()[1].Geaendert)
-        dialoge->meldung(wort("speichern", "Save changes"), Dialoge::Antwort::Nein);
     Programmlauf::menue(*carabus, {datei, wort("Text und Bilder exportieren", "Export text and pictures")});
     QPointer<QWidget> dialog;
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -267,7 +328,7 @@ TEST_P(ErsteMinuten, DieSchritteDesReadmeUndJederNameStehtWieAufDerPlatte)
         Programmlauf::klicken(dialog->findChild<QPushButton*>(QStringLiteral("cmdCancel")));
 
     // The key texts changed only where the steps change them: the typed
-    // word in Carabus, nothing in the others.
+    // word and the web copy's name in Carabus, nothing in the others.
     const Baum nachher = lauf->baum();
     EXPECT_PRED_FORMAT2(GleicheBytes, nachher.at(schluessel("carabus.txt")), erwartet);
     for (const char* anderer : {"cychrus.txt", "carabidae.txt", "carabus_auronitens.txt"})

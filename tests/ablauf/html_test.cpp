@@ -8,6 +8,7 @@
 
 #include "htmlview/frmhttp.h"
 #include "mainwindow/frmmdi.h"
+#include "platform/richbox.h"
 #include "shared/texttabelle.h"
 #include "support/httpserver.h"
 #include "textwindow/frmbook.h"
@@ -183,6 +184,65 @@ TEST_P(Html, SeiteErzeugenVorschauUndZurueckZumText)
     EXPECT_TRUE(buch->isVisible());
     EXPECT_EQ(Aktueller_Text(), 1);
     EXPECT_EQ(Unterschiede(mitSeite, lauf->baum()), QStringList());
+}
+
+// "HTML Seite" shows the key's page at the couplet being read, in both
+// programs: after "...2" and "...3" the page (in the English program its
+// main-text frame) stands at lead 3, its anchor at the top.
+TEST_P(Html, HtmlSeiteZeigtDasGeleseneTeilpaar)
+{
+    Programmlauf::klickeInText(*buch, QStringLiteral("...2"));
+    Programmlauf::klickeInText(*buch, QStringLiteral("...3"));
+    ASSERT_TRUE(Programmlauf::angezeigt(*buch).startsWith(QStringLiteral("#3\t"))) << Programmlauf::angezeigt(*buch);
+    Programmlauf::menue(*buch, {wort("Bearbeiten", "Edit"), wort("HTML erzeugen", "Create HTML")});
+    Programmlauf::klicken(lauf->rahmen().findChild<QPushButton*>(QStringLiteral("Command9")));
+    frmHTTP* http = &ansicht();
+    const QUrl page = seite();
+    ASSERT_TRUE(Programmlauf::warten(
+        [http, page] { return http->seitenadresse().adjusted(QUrl::RemoveFragment) == page; }, 15000))
+        << ansicht().seitenadresse().toString();
+    EXPECT_TRUE(ansicht().isVisible());
+
+    // The document that holds the lead anchors (the page, or its frame):
+    // its address's anchor, and where lead 3's anchor stands in its view.
+    auto* view = qobject_cast<QWebEngineView*>(ansicht().HTMLView());
+    ASSERT_NE(view, nullptr);
+    const QString skript = QStringLiteral(
+        "(function () {"
+        "  function suchen(w) {"
+        "    try { if (w.document.readyState === 'complete' && w.document.getElementsByName('anKer3').length) return w; }"
+        "    catch (e) {}"
+        "    for (var i = 0; i < w.frames.length; ++i) { var t = suchen(w.frames[i]); if (t) return t; }"
+        "    return null;"
+        "  }"
+        "  var w = suchen(window);"
+        "  if (!w) return null;"
+        "  var ende = w.document.documentElement.scrollHeight - w.innerHeight;"
+        "  return [w.location.hash, w.document.getElementsByName('anKer3')[0].getBoundingClientRect().top, w.scrollY,"
+        "          ende, w.innerHeight];"
+        "})()");
+    QVariantList stand;
+    const bool angekommen = Programmlauf::warten(
+        [&] {
+            std::optional<QVariant> ergebnis;
+            view->page()->runJavaScript(skript, [&ergebnis](const QVariant& wert) { ergebnis = wert; });
+            Programmlauf::warten([&ergebnis] { return ergebnis.has_value(); }, 5000);
+            stand = ergebnis ? ergebnis->toList() : QVariantList();
+            // Scrolled down to it: the lead stands in the upper part of the
+            // view (pictures above it that load later push it down a little),
+            // or as near the top as the page's end lets it come.
+            if (stand.size() != 5 || stand[0].toString() != QLatin1String("#anKer3") || stand[2].toDouble() <= 0)
+                return false;
+            const double oben = stand[1].toDouble();
+            return (oben > -2 && oben < stand[4].toDouble() / 4) || stand[2].toDouble() >= stand[3].toDouble() - 1;
+        },
+        15000);
+    EXPECT_TRUE(angekommen) << "anchor, its place in the view, scrolled: "
+                            << (stand.isEmpty() ? QStringLiteral("no page with lead 3")
+                                                : stand[0].toString() + u' ' + stand[1].toString() + u' '
+                                                      + stand[2].toString() + u' ' + stand.value(3).toString() + u' ' + stand.value(4).toString());
+    // The key window's caret stands before the lead's "#".
+    EXPECT_EQ(buch->r_text().text().mid(buch->r_text().selStart(), 2), QStringLiteral("#3"));
 }
 
 // A build that was killed while it wrote left its hidden files beside the

@@ -105,4 +105,32 @@ TEST_P(Rahmenleisten, SeitenknoepfeAmRechtenEndeDerLeiste)
     }
 }
 
+// The toolbar's tooltips in the program's language: English where the
+// English program has its own wording, the same German words in both where
+// it keeps them.
+TEST_P(Rahmenleisten, DieHinweiseDerLeisteInDerSpracheDesProgramms)
+{
+    const struct
+    {
+        const char* name;
+        const char* deutsch;
+        const char* englisch;
+    } knoepfe[] = {
+        {"Auto", "Verweisen mit +++ automatisch folgen", "Follow links with +++ automatically"},
+        {"Anfang", "An den Textanfang", "An den Textanfang"},
+        {"Suchen", "Suchfenster einschalten", "Suchfenster einschalten"},
+        {"Entwurf", "Abbildungen nicht wechseln beim Navigieren", "Abbildungen nicht wechseln beim Navigieren"},
+        {"cmdAlbum", "Ganzes Album ein-/ausschalten", "Whole album on/off"},
+        {"cmdTwain", "Bild einlesen über Twain-Schnittstelle", "Get pictures from TWAIN interface"},
+        {"cmdClip", "Bild einlesen aus Zwischenablage", "Take picture from clipboard"},
+        {"Vorschau", "HTML-Seite generieren und anzeigen", "Generate and show HTML page "},
+        {"Command9", "Wechseln auf HTML-Seite", "Change to HTML view"},
+    };
+    for (const auto& k : knoepfe) {
+        auto* knopf = lauf->rahmen().findChild<QWidget*>(QLatin1String(k.name));
+        ASSERT_NE(knopf, nullptr) << k.name;
+        EXPECT_EQ(knopf->toolTip(), wort(k.deutsch, k.englisch)) << k.name;
+    }
+}
+
 AUFGABE_IN_BEIDEN_AUSGABEN(Rahmenleisten);

@@ -245,8 +245,9 @@ TEST_F(BedienungImRahmen, FensterlisteWechseltDenText)
         if (a->text().contains(QStringLiteral("Heide.txt")))
             heide = a;
     }
-    // Both keys and the first key's album.
-    EXPECT_EQ(eintraege.size(), 3) << eintraege.join(u'|').toStdString();
+    // Both keys; the first key's album is parked while the second key, which
+    // has none, is current.
+    EXPECT_EQ(eintraege.size(), 2) << eintraege.join(u'|').toStdString();
     ASSERT_NE(heide, nullptr) << eintraege.join(u'|').toStdString();
     EXPECT_FALSE(heide->isChecked());
 
@@ -255,7 +256,8 @@ TEST_F(BedienungImRahmen, FensterlisteWechseltDenText)
     QApplication::processEvents();
     EXPECT_EQ(Aktueller_Text(), 1);
     EXPECT_EQ(mdi->Tab1()->currentIndex(), 0);
-    // Opened again, the list is made anew, not appended to.
+    // Opened again, the list is made anew, not appended to: the first key's
+    // album is back beside it.
     emit liste->aboutToShow();
     int zaehler = 0;
     for (QAction* a : liste->actions())

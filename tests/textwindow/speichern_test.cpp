@@ -86,6 +86,31 @@ protected:
         f.r_text().setSelStrikeThru(true);
     }
 
+    // A strike in the display of heide.rtf (and a word typed beside it when
+    // `getippt`), pending, saved formatted: whether the display's edits are
+    // still pending afterwards, as "Fixieren" shows them.
+    bool gestrichenGespeichert(bool getippt)
+    {
+        frmBook& f = schluessel(QStringLiteral("heide.rtf"));
+        durchstreichen(f);
+        if (getippt) {
+            f.r_text().setSelStart(f.r_text().find(QStringLiteral("rot"), 0));
+            f.r_text().setSelLength(0);
+            f.r_text().setSelText(QStringLiteral("hell"));
+        }
+        f.eintrag().Fixieren_offen = true;
+        f.setzeEditFarbe(Farben::offeneArbeit());
+        SkriptDialoge dialoge;
+        dialoge.meldung(QStringLiteral("in den Rohtext übertragen"), Antwort::Ja)
+            .meldung(QStringLiteral("durchgestrichenen Text"))
+            .meldung(QStringLiteral("auch als HTML-Datei"), Antwort::Nein);
+        EXPECT_TRUE(f.mnuFileSave_Click());
+        EXPECT_EQ(rtfGelesen(ascii + QStringLiteral("heide.rtf"))->text(), kSchluessel);
+        EXPECT_FALSE(f.eintrag().Geaendert);
+        EXPECT_EQ(f.editFarbe().isValid(), f.eintrag().Fixieren_offen);
+        return f.eintrag().Fixieren_offen;
+    }
+
     // The saved rich text as the program reads it back.
     static std::unique_ptr<RichBox> rtfGelesen(const QString& pfad)
     {
@@ -490,20 +515,15 @@ TEST_F(Speichern_im_Fenster, SeiteNichtGeschriebenEndetDieAngebote)
     EXPECT_EQ(warten.protokoll.last(), QStringLiteral("verbergen"));
 }
 
+// Struck-through text refuses the carry into the raw text. The formatted
+// file holds the strike: when the display shows nothing else the raw text
+// lacks, nothing is left pending; a word typed into it stays pending.
 TEST_F(Speichern_im_Fenster, NichtUebertragbareAnzeigeBleibtOffen)
 {
-    frmBook& f = schluessel(QStringLiteral("heide.rtf"));
-    durchstreichen(f);
-    f.eintrag().Fixieren_offen = true;
-    f.setzeEditFarbe(Farben::offeneArbeit());
-    SkriptDialoge dialoge;
-    dialoge.meldung(QStringLiteral("in den Rohtext übertragen"), Antwort::Ja)
-        .meldung(QStringLiteral("durchgestrichenen Text"))
-        .meldung(QStringLiteral("auch als HTML-Datei"), Antwort::Nein);
-    EXPECT_TRUE(f.mnuFileSave_Click());
-    EXPECT_EQ(rtfGelesen(ascii + QStringLiteral("heide.rtf"))->text(), kSchluessel);
-    EXPECT_FALSE(f.eintrag().Geaendert);
-    // The display's edits are still to be carried over, and show it.
-    EXPECT_TRUE(f.eintrag().Fixieren_offen);
-    EXPECT_TRUE(f.editFarbe().isValid());
+    EXPECT_TRUE(gestrichenGespeichert(true));
+}
+
+TEST_F(Speichern_im_Fenster, NurGestricheneAnzeigeIstGespeichert)
+{
+    EXPECT_FALSE(gestrichenGespeichert(false));
 }
