@@ -17,12 +17,15 @@
 // a generated key in a group folder that holds a few hundred other keys, its
 // figures (one small JPEG each) gathered into its open album, opened in a
 // shown frame as running text, and the command from the key window's menu,
-// its display then laid out to its end. Turn about with it runs the floor:
-// the same final paragraphs and formatted fragments built in one edit into a
-// bare shown QTextEdit of the display's size and laid out to its end. Both
-// are the main thread's CPU time; Rahmen_durch_Boden, the ratio of their
-// medians, may be at most 1.3 on a quiet machine and 1.5 on a busy one
-// (Grenze, the bound that applied).
+// its display then laid out to its end. Turn about with it runs the floor,
+// the cheapest way Qt builds and lays out the same document: its final
+// paragraphs and formatted fragments built in one edit into a document of
+// their own, which a bare shown QTextEdit of the display's size then shows
+// and lays out to its end. (Built inside the shown edit, the same document
+// costs about twice as much: the edit lays the whole text out as the build
+// ends, and again to its end.) Both are the main thread's CPU time;
+// Rahmen_durch_Boden, the ratio of their medians, may be at most 1.3 on a
+// quiet machine and 1.5 on a busy one (Grenze, the bound that applied).
 
 #include "messung.h"
 #include "ereignisluecke.h"
@@ -63,6 +66,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <memory>
+#include <string>
 #include <thread>
 
 namespace {
@@ -288,8 +292,8 @@ void BM_FormatierenImRahmenGegenBoden(benchmark::State& state)
             auto* dokument = new QTextDocument(&boden);
             dokument->setDefaultFont(anzeige->document()->defaultFont());
             dokument->setUndoRedoEnabled(false);
-            boden.setDocument(dokument);
             aufbauen(*dokument, absaetze);
+            boden.setDocument(dokument);
             ganzLayouten(*dokument);
             QApplication::processEvents();
             bodenMs.append(cpuMs() - vorher);
@@ -308,8 +312,14 @@ void BM_FormatierenImRahmenGegenBoden(benchmark::State& state)
         const bool ruhig = getloadavg(&last, 1) == 1 && last < std::thread::hardware_concurrency() / 2.0;
         const double grenze = ruhig ? 1.3 : 1.5;
         state.counters["Grenze"] = grenze;
-        if (median(rahmen) / median(bodenMs) > grenze)
-            state.SkipWithError("formatting in the frame costs more than its bound times Qt's fill");
+        if (median(rahmen) / median(bodenMs) > grenze) {
+            // The error hides the counters: it names them itself.
+            const std::string meldung = "formatting in the frame costs more than its bound times Qt's fill: "
+                + std::to_string(median(rahmen)) + " ms / " + std::to_string(median(bodenMs))
+                + " ms = " + std::to_string(median(rahmen) / median(bodenMs)) + " > "
+                + std::to_string(grenze);
+            state.SkipWithError(meldung.c_str());
+        }
     }
     g_mdi->mdiBereich()->closeAllSubWindows();
     QApplication::processEvents();

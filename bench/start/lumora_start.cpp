@@ -1,13 +1,10 @@
-// The program's own start-up, as app/main.cpp runs it, up to the frame
-// window's first painted frame.
+// The program's own start-up, as app/main.cpp runs it (the program's
+// services and frame window made by Programm, then its start), up to the
+// frame window's first painted frame.
 #include "erstes_bild.h"
 
 #include "editions/edition.h"
-#include "editions/uebersetzung.h"
-#include "mainwindow/frmmdi.h"
-#include "mainwindow/programmstil.h"
-#include "platform/dialoge.h"
-#include "shared/symboltabelle.h"
+#include "mainwindow/programm.h"
 
 #include <QApplication>
 
@@ -15,16 +12,10 @@ int main(int argc, char* argv[])
 {
     Edition::setzen(Edition::Sprache::Deutsch);
     QApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("Lumora"));
-    QCoreApplication::setApplicationName(QStringLiteral("Lumora"));
-    Uebersetzung_installieren(app);
-    Programmstil_einrichten(app);
-    Symbolschrift_laden();
-
-    frmMDI hauptfenster;
-    ErstesBild ende(&hauptfenster);
-    Dialoge::setzeHauptfenster(&hauptfenster);
-    if (!hauptfenster.MDIForm_Load())
+    Programm programm(app);
+    ErstesBild ende(&programm.hauptfenster());
+    // A start that ends instead of painting counts as failed.
+    if (!programm.starten())
         return 1;
     return app.exec();
 }

@@ -122,6 +122,18 @@ private:
     QTextCursor m_cursor;
 };
 
+// Inside the edit that filled `dokument` afresh: the new text went in at the
+// edit's caret, which it pushed along to the text's end. Moved from there,
+// the edit would lay out the whole text to repaint where the caret stood,
+// however little of it the new caret needs. Inside the edit the document is
+// not laid out, so the caret goes to the start at no cost; where it belongs
+// it goes once the edit is done.
+void anzeigemarkeVorn(QTextEdit* anzeige, QTextDocument* dokument)
+{
+    if (anzeige)
+        anzeige->setTextCursor(QTextCursor(dokument));
+}
+
 } // namespace
 
 RichBox::RichBox(QObject* parent)
@@ -796,6 +808,7 @@ void RichBox::setText(const QString& text)
             cursor.setBlockFormat(absatz);
             cursor.setBlockCharFormat(marke);
             einfuegen(cursor, neu, format);
+            anzeigemarkeVorn(m_anzeige, dok());
         }
         strukturGeaendert();
         if (m_anzeige)
@@ -1365,6 +1378,7 @@ void RichBox::dokumentEinlesen(const std::function<void(QTextCursor&)>& lesen)
             dok()->clear();
             QTextCursor cursor(dok());
             lesen(cursor);
+            anzeigemarkeVorn(m_anzeige, dok());
         }
         if (rueckgaengig)
             dok()->setUndoRedoEnabled(true);

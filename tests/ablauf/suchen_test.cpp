@@ -6,6 +6,7 @@
 
 #include "mainwindow/frmmdi.h"
 #include "mainwindow/frmopenbook.h"
+#include "platform/cp1252.h"
 #include "platform/richbox.h"
 #include "shared/hauptfensterzustand.h"
 #include "shared/texttabelle.h"
@@ -16,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEventLoop>
+#include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -26,9 +28,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QToolButton>
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -102,6 +109,49 @@ public:
 private:
     std::function<void()> m_waehrenddessen;
     bool m_offen = false;
+};
+
+// A key of `kPaare` couplets, each naming `merkmal` twice.
+constexpr int kPaare = 3000;
+
+QString grosserSchluessel(const QString& merkmal)
+{
+    QString text = QStringLiteral("Bestimmungstabelle der Laufkäfer\r\n\r\n");
+    for (int i = 1; i <= kPaare; ++i) {
+        text += QStringLiteral("#%1\t%2 quer, Seiten gerundet ...%3\r\n"
+                               "-\t%2 herzförmig ...Carabus\r\n")
+                    .arg(i)
+                    .arg(merkmal, i < kPaare ? QString::number(i + 1) : QStringLiteral("Nebria"));
+    }
+    return text;
+}
+
+// Whether Qt has laid out the box's text to its end.
+bool ausgelegt(const QTextEdit& box)
+{
+    const QTextLayout* layout = box.document()->lastBlock().layout();
+    return layout && layout->lineCount() > 0;
+}
+
+// The same window over a large key of its own, opened at the start.
+class GrossesErsetzen : public Suchen
+{
+protected:
+    void SetUp() override
+    {
+        Aufgabe::SetUp();
+        datei = baumpfad(QStringLiteral("gross.txt"));
+        QFile f(lauf->schluessel(QStringLiteral("gross.txt")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly)
+                    && f.write(cp1252::kodieren(grosserSchluessel(QStringLiteral("Halsschild")))) > 0);
+        f.close();
+        ASSERT_TRUE(lauf->starten(lauf->schluessel(QStringLiteral("gross.txt"))));
+        buch = Programmlauf::buch(1);
+        ASSERT_TRUE(buch);
+        vorher = lauf->baum();
+    }
+
+    QString datei;
 };
 
 } // namespace
@@ -423,3 +473,41 @@ TEST_P(Suchen, EinSchluesselDerWaehrendDerFrageAmDateiendeSchliesstBeendetDieSuc
 }
 
 AUFGABE_IN_BEIDEN_AUSGABEN(Suchen);
+
+// "alle ersetzen" writes the whole raw text anew with the caret at its start.
+// The command lays out only what the caret needs, not the whole new text:
+// Qt lays out the rest afterwards, step by step, while the window answers.
+TEST_P(GrossesErsetzen, LegtNurAusWasDieSchreibmarkeBraucht)
+{
+    suche* fenster = oeffnen();
+    ASSERT_NE(fenster, nullptr);
+    QTextEdit* roh = Programmlauf::rohtext(*buch);
+    ASSERT_TRUE(roh->isVisible());
+    Programmlauf::klicken(fenster->option2());
+    eintragen(fenster->suchen(0), QStringLiteral("Halsschild"));
+    eintragen(fenster->suchen(1), QStringLiteral("Pronotum"));
+    // Seen the moment the command returns, before any event runs.
+    std::optional<bool> ganzAusgelegt;
+    const QObject zeuge;
+    QObject::connect(fenster->replace_all(), &QPushButton::clicked, &zeuge,
+                     [&] { ganzAusgelegt = ausgelegt(*roh); });
+    Programmlauf::klicken(fenster->replace_all());
+    ASSERT_TRUE(ganzAusgelegt.has_value());
+    EXPECT_FALSE(*ganzAusgelegt) << "the command laid out the whole raw text";
+    EXPECT_EQ(buch->zieltext().text(), grosserSchluessel(QStringLiteral("Pronotum")));
+    EXPECT_EQ(buch->zieltext().selStart(), 0);
+    EXPECT_EQ(roh->textCursor().position(), 0);
+
+    EXPECT_TRUE(Programmlauf::warten([roh] { return ausgelegt(*roh); }));
+    EXPECT_EQ(roh->verticalScrollBar()->value(), 0);
+    EXPECT_TRUE(roh->viewport()->rect().contains(roh->cursorRect().center()));
+    EXPECT_TRUE(dialoge->protokoll().isEmpty());
+    schliessen(fenster);
+    Programmlauf::klicken(buch->Sichern());
+    const Baum nachher = lauf->baum();
+    EXPECT_EQ(Unterschiede(vorher, nachher), QStringList{QStringLiteral("~ ") + datei});
+    EXPECT_PRED_FORMAT2(GleicheBytes, nachher.at(datei),
+                        cp1252::kodieren(grosserSchluessel(QStringLiteral("Pronotum"))));
+}
+
+AUFGABE_IN_BEIDEN_AUSGABEN(GrossesErsetzen);

@@ -1,0 +1,234 @@
+// The longest stretch of each long command on a large key, as the user runs
+// them one after the other in a shown frame: the key opened, "alle ersetzen"
+// from the search window over its raw text, the frame's switch to running
+// text, the page build ("&HTML erzeugen") and the formatted save
+// ("&Formatierten Text speichern", which writes the plain key and its
+// formatted file beside it, no page). Keys of 20,000 and
+// 100,000 couplets, each run once.
+//
+// <Befehl>_Luecke_ms is the longest stretch in which the window could
+// neither paint nor answer while the command ran and the window painted
+// after it (ereignisluecke.h); <Befehl>_ms how long that took. Qt's deferred
+// layout of what a command showed is done before the next command starts,
+// outside the measurement, as it would be while the user reads.
+// Qt_Klartext_ms is Qt's fill of a bare document with the raw text alone
+// (qtfuellung.h): the one stretch a command that puts the whole raw text
+// into a box in one go cannot go below.
+#include "ereignisluecke.h"
+#include "qtfuellung.h"
+#include "rahmenlauf.h"
+#include "schluesselgenerator.h"
+
+#include "platform/cp1252.h"
+#include "platform/dialoge.h"
+#include "platform/richbox.h"
+#include "settings/laden.h"
+#include "shared/einstellungen.h"
+#include "shared/gruppentabelle.h"
+#include "shared/symboltabelle.h"
+#include "shared/texttabelle.h"
+#include "textwindow/frmbook.h"
+#include "textwindow/suche.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QToolButton>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+namespace {
+
+std::unique_ptr<QTemporaryDir> g_ordner;
+frmMDI* g_mdi = nullptr;
+
+// The formatted save's questions are answered as the user saving a plain key
+// as formatted text does: Yes to the formatted file, No to deleting the plain
+// one and to writing the page as well. Any other dialog is counted, named on
+// the error output, and spoils the measurement.
+class NurSpeicherfragen : public Dialoge
+{
+public:
+    int andere = 0;
+    Antwort meldung(const QString& text, const QString&, Knoepfe, Symbol) override
+    {
+        if (text.contains(QStringLiteral("als formatierter Text gespeichert")))
+            return Antwort::Ja;
+        if (!text.contains(QStringLiteral("als HTML-Datei")) && !text.contains(QStringLiteral("gelöscht werden"))) {
+            std::fprintf(stderr, "dialog: %s\n", qPrintable(text));
+            ++andere;
+        }
+        return Antwort::Nein;
+    }
+    std::optional<QString> eingabe(const QString&, const QString&, const QString&) override { return leer<QString>(); }
+    std::optional<QString> dateiOeffnen(const Dateiauswahl&) override { return leer<QString>(); }
+    std::optional<QStringList> dateienOeffnen(const Dateiauswahl&) override { return leer<QStringList>(); }
+    std::optional<QString> dateiSpeichern(const Dateiauswahl&) override { return leer<QString>(); }
+    std::optional<QString> ordnerWaehlen(const QString&, const QString&) override { return leer<QString>(); }
+    std::optional<QFont> schriftWaehlen(const QFont&) override { return leer<QFont>(); }
+
+private:
+    template <typename T>
+    std::optional<T> leer()
+    {
+        ++andere;
+        return std::nullopt;
+    }
+};
+NurSpeicherfragen g_dialoge;
+
+QString gruppe(const QString& name)
+{
+    return g_ordner->path() + QStringLiteral("/bt/carab/") + name;
+}
+
+// Whatever layout of the window's text boxes Qt left for later is done now.
+void auslegen(frmBook* buch)
+{
+    QApplication::processEvents();
+    if (!buch)
+        return;
+    for (QTextEdit* box : buch->findChildren<QTextEdit*>()) {
+        QTextDocument* dokument = box->document();
+        dokument->documentLayout()->blockBoundingRect(dokument->lastBlock());
+    }
+    QApplication::processEvents();
+}
+
+// Runs `befehl` and lets the window paint; its longest stretch and its
+// duration go into the counters `name`_Luecke_ms and `name`_ms.
+void messen(benchmark::State& state, const char* name, const std::function<void()>& befehl)
+{
+    Ereignisluecke luecke;
+    QElapsedTimer uhr;
+    uhr.start();
+    luecke.beginnen();
+    befehl();
+    QApplication::processEvents();   // the window paints
+    luecke.beenden();
+    state.counters[std::string(name) + "_ms"] = double(uhr.nsecsElapsed()) / 1e6;
+    state.counters[std::string(name) + "_Luecke_ms"] = luecke.groessteMs();
+}
+
+void schliessen()
+{
+    if (suche* s = g_mdi->Suchfenster())
+        s->close();
+    g_mdi->mdiBereich()->closeAllSubWindows();
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (g_mdi->Check1()->isChecked())
+        g_mdi->Check1()->click();   // running text off again, with no window to act on
+}
+
+void BM_LaengsteStreckeJeBefehl(benchmark::State& state)
+{
+    const int paare = int(state.range(0));
+    Einstellungen.Stammverzeichnis = g_ordner->path() + QStringLiteral("/bt/");
+    Aktueller_Gruppeneintrag().Kurzform = QStringLiteral("carab");
+    for (const char* unter : {"bilder", "texte", "tabellen", "ascii"})
+        QDir().mkpath(gruppe(QLatin1String(unter)));
+    const QString pfad = gruppe(QStringLiteral("ascii/luecken%1.txt").arg(paare));
+    const QString text = Schluesselgenerator::erzeugen(paare);
+    {
+        QFile f(pfad);
+        if (!f.open(QIODevice::WriteOnly) || f.write(cp1252::kodieren(text)) < 0)
+            std::abort();
+    }
+    const int andere = g_dialoge.andere;
+    for (auto _ : state) {
+        frmBook* buch = nullptr;
+        messen(state, "Oeffnen", [&] {
+            if (Bestimmungstabelle_oeffnen(*g_mdi, pfad, pfad.section(QLatin1Char('/'), -1)))
+                buch = qobject_cast<frmBook*>(Textfenster(Textanzahl()));
+        });
+        if (!buch) {
+            state.SkipWithError("the key could not be opened");
+            break;
+        }
+        const QPointer<frmBook> offen(buch);
+        auslegen(buch);
+
+        // "alle ersetzen": the search window opened from the frame's button
+        // (the key then shows its raw text), closed again afterwards.
+        auto* knopf = g_mdi->findChild<QToolButton*>(QStringLiteral("Suchen"));
+        if (knopf)
+            knopf->click();
+        QApplication::processEvents();
+        suche* s = g_mdi->Suchfenster();
+        if (!s || !offen) {
+            state.SkipWithError("no search window");
+            break;
+        }
+        s->Form_Activate();
+        auslegen(buch);
+        s->option2()->click();
+        s->suchen(0)->setText(QStringLiteral("Halsschild"));
+        s->suchen(1)->setText(QStringLiteral("Pronotum"));
+        buch->zieltext().setSelStart(0);
+        buch->zieltext().setSelLength(0);
+        messen(state, "Ersetzen", [&] { s->replace_all()->click(); });
+        if (!offen || buch->zieltext().text().contains(QStringLiteral("Halsschild"))) {
+            state.SkipWithError("nothing was replaced");
+            break;
+        }
+        s->close();
+        auslegen(buch);
+
+        messen(state, "Fliesstext", [&] { g_mdi->Check1()->click(); });
+        if (!offen || !buch->fliesstext()) {
+            state.SkipWithError("the key is not shown as running text");
+            break;
+        }
+        auslegen(buch);
+
+        QAction* seite = buch->findChild<QAction*>(QStringLiteral("mnuHTML"));
+        QAction* speichern = buch->findChild<QAction*>(QStringLiteral("mnuRichTextSave"));
+        if (!seite || !seite->isEnabled() || !speichern || !speichern->isEnabled()) {
+            state.SkipWithError("the page build or the formatted save is not offered");
+            break;
+        }
+        messen(state, "Seite", [&] { seite->trigger(); });
+        if (!offen) {
+            state.SkipWithError("the key window went");
+            break;
+        }
+        auslegen(buch);
+        messen(state, "Speichern", [&] { speichern->trigger(); });
+        if (!offen || !QFile::exists(gruppe(QStringLiteral("ascii/luecken%1.rtf").arg(paare)))) {
+            state.SkipWithError("the formatted key was not saved");
+            break;
+        }
+        state.counters["Qt_Klartext_ms"] = Qt_Klartext_cpu_ms(buch->zieltext().anzeige());
+        buch->eintrag().Geaendert = false;
+        buch->eintrag().Fixieren_offen = false;
+    }
+    schliessen();
+    if (g_dialoge.andere != andere)
+        state.SkipWithError("a dialog came up");
+}
+
+} // namespace
+
+// Each key once: the large one takes a while.
+BENCHMARK(BM_LaengsteStreckeJeBefehl)
+    ->Arg(20000)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+int main(int argc, char** argv)
+{
+    Symboltabelle_fuellen();
+    return Im_Rahmen_laufen(argc, argv, g_dialoge, g_ordner, g_mdi);
+}
