@@ -28,6 +28,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -68,11 +69,11 @@ Laufmeldung frmExport::laufmeldung(Warteanzeige* anzeige, bool* abgebrochen, int
     Laufmeldung m;
     // The pause lets the server breathe between two files.
     m.pauseMs = pauseMs;
-    m.fortschritt = [this, selbst, anzeige](int datei, int, qint64 bytes, qint64 gesamt, const QString& eintrag) {
+    m.fortschritt = [this, selbst, anzeige](int datei, int, qint64 bytes, qint64 gesamt, const QString& name) {
         if (anzeige)
             anzeige->stand(bytes, gesamt);
         if (selbst)
-            test->setText(QStringLiteral("(%1) %2").arg(datei).arg(eintrag));
+            test->setText(QStringLiteral("(%1) %2").arg(datei).arg(name));
     };
     m.abbrechen = [selbst, abgebrochen] { return *abgebrochen || !selbst; };
     m.datentraegerVoll = [] {
@@ -92,7 +93,7 @@ void frmExport::export2()
     laufknoepfeSetzen();
     Mauszeiger_setzen(11);
     bitte_warten->show();
-    test->setText(QStringLiteral("(0) ") + m_listen.Textliste.value(0).Relativpfad);
+    test->clear();
 
     const Exportauftrag a = laufauftrag();
     const bool fertig = sstab1->currentIndex() == 1 ? hochladen(a) : lokalExportieren(a);
@@ -175,6 +176,25 @@ bool frmExport::hochladen(const Exportauftrag& a)
     meldung.abbrechen = [abbrechen = meldung.abbrechen, sitzung = &m_sitzung] {
         return abbrechen() || !sitzung->verbunden();
     };
+    // A server that refuses every rename: asked once, and a yes holds for
+    // that server until the program ends.
+    static QSet<QString> direktErlaubt;
+    const QString server = host_name->text().trimmed().toLower() + QLatin1Char('\n') + nutzer->text();
+    meldung.direkt = direktErlaubt.contains(server);
+    meldung.direktSenden = [server, host = host_name->text()] {
+        const bool ja =
+            Dialoge::instanz().meldung(
+                tr("Der Server %1 erlaubt kein Umbenennen: die Dateien können nicht erst unter einem vorläufigen "
+                   "Namen ankommen und dann die alten ersetzen. Die Dateien direkt unter ihrem Namen senden? Bricht "
+                   "eine Übertragung ab, bleibt die Datei auf dem Server unvollständig, bis sie wieder gesendet "
+                   "wird.")
+                    .arg(host),
+                QStringLiteral("FTP"), Dialoge::Knoepfe::JaNein, Dialoge::Symbol::Warnung)
+            == Dialoge::Antwort::Ja;
+        if (ja)
+            direktErlaubt.insert(server);
+        return ja;
+    };
     const Laufergebnis ergebnis = Hochladen(m_sitzung, Ordnernamen(Basis->text()), Exportplan(m_listen, a, true), a,
                                             protokoll ? &*protokoll : nullptr, Option1[0]->isChecked(),
                                             arbeitsordner.path(), meldung);
@@ -194,8 +214,10 @@ bool frmExport::hochladen(const Exportauftrag& a)
     if (!ergebnis.fehler.isEmpty())
         Dialoge::instanz().meldung(tr("Übertragungsfehler") + QLatin1Char('\n') + ergebnis.fehler.join(QLatin1Char('\n')),
                                    QString(), Dialoge::Knoepfe::Ok, Dialoge::Symbol::Fehler);
-    // What the server holds now, whatever went.
-    Listenabruf::instanz().Hole_Liste(0);
+    // What the server holds now, whatever went; a server that stopped
+    // answering is not asked again (it would hold the user once more).
+    if (!ergebnis.serverStumm)
+        Listenabruf::instanz().Hole_Liste(0);
     return fertig && selbst;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/dialoge.h"
 #include "publish/serverliste.h"
+#include "settings/ini.h"
 #include "settings/serverprofil.h"
 
 #include <QCoreApplication>
@@ -47,6 +48,12 @@ Ftp_Anmeldung Ftp_anmelden(FtpSitzung& sitzung, FtpZugang zugang, int server, QB
     const QString schluessel = serverschluessel(auswahl.bearbeiter, server, zugang.host);
     zugang.vertrauterSchluessel = profil.Zertifikat;
     zugang.klartextErlaubt = klartextErlaubt().contains(schluessel);
+    // How long a server may stay silent before a call gives up on it
+    // ([export] stillstand, in seconds).
+    const int stillstand = static_cast<int>(Zahlwert(
+        Ini_lesen(QStringLiteral("export"), QStringLiteral("stillstand"), QString::number(zugang.stillstandSekunden))));
+    if (stillstand > 0)
+        zugang.stillstandSekunden = stillstand;
 
     if (zugang.passwort.isEmpty() && !anonym(zugang.nutzer)) {
         QString frage = Text::tr("Paßwort für %1 auf %2:").arg(zugang.nutzer, zugang.host);

@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -49,7 +50,11 @@ Nurtextauftrag auftragFuer(const Textfenster_Eintrag& e)
 Laufmeldung meldungFuer(int pauseMs, const QPointer<QObject>& fenster)
 {
     Laufmeldung m;
-    m.fortschritt = [](int, int, qint64, qint64, const QString& name) { Wartehinweis::instanz().anzeigen(name); };
+    // Told again while a file goes: the frame shows each name once.
+    m.fortschritt = [gezeigt = QString()](int, int, qint64, qint64, const QString& name) mutable {
+        if (name != std::exchange(gezeigt, name))
+            Wartehinweis::instanz().anzeigen(name);
+    };
     m.abbrechen = [fenster] { return fenster.isNull(); };
     m.pauseMs = pauseMs;
     m.pauseNach = Pause_nach;
