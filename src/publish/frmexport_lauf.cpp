@@ -8,6 +8,7 @@
 #include "platform/ftpsitzung.h"
 #include "platform/pfad.h"
 #include "platform/sicherespeichern.h"
+#include "publish/ftpanmeldung.h"
 #include "publish/ftpliste.h"
 #include "publish/serverliste.h"
 #include "publish/startseiteserver.h"
@@ -28,7 +29,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSet>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -176,24 +176,10 @@ bool frmExport::hochladen(const Exportauftrag& a)
     meldung.abbrechen = [abbrechen = meldung.abbrechen, sitzung = &m_sitzung] {
         return abbrechen() || !sitzung->verbunden();
     };
-    // A server that refuses every rename: asked once, and a yes holds for
-    // that server until the program ends.
-    static QSet<QString> direktErlaubt;
-    const QString server = host_name->text().trimmed().toLower() + QLatin1Char('\n') + nutzer->text();
-    meldung.direkt = direktErlaubt.contains(server);
-    meldung.direktSenden = [server, host = host_name->text()] {
-        const bool ja =
-            Dialoge::instanz().meldung(
-                tr("Der Server %1 erlaubt kein Umbenennen: die Dateien können nicht erst unter einem vorläufigen "
-                   "Namen ankommen und dann die alten ersetzen. Die Dateien direkt unter ihrem Namen senden? Bricht "
-                   "eine Übertragung ab, bleibt die Datei auf dem Server unvollständig, bis sie wieder gesendet "
-                   "wird.")
-                    .arg(host),
-                QStringLiteral("FTP"), Dialoge::Knoepfe::JaNein, Dialoge::Symbol::Warnung)
-            == Dialoge::Antwort::Ja;
-        if (ja)
-            direktErlaubt.insert(server);
-        return ja;
+    // A server that refuses every rename: asked once in a run.
+    meldung.direkt = Ftp_direkt_erlaubt(host_name->text(), nutzer->text());
+    meldung.direktSenden = [host = host_name->text(), nutzer = nutzer->text()] {
+        return Ftp_direkt_fragen(host, nutzer);
     };
     const Laufergebnis ergebnis = Hochladen(m_sitzung, Ordnernamen(Basis->text()), Exportplan(m_listen, a, true), a,
                                             protokoll ? &*protokoll : nullptr, Option1[0]->isChecked(),

@@ -39,7 +39,40 @@ bool ja(const QString& text)
            == Dialoge::Antwort::Ja;
 }
 
+// The servers the author let files go to straight under their names.
+QSet<QString>& direktErlaubt()
+{
+    static QSet<QString> erlaubt;
+    return erlaubt;
+}
+
+QString direktSchluessel(const QString& host, const QString& nutzer)
+{
+    return host.trimmed().toLower() + QLatin1Char('\n') + nutzer;
+}
+
 } // namespace
+
+bool Ftp_direkt_erlaubt(const QString& host, const QString& nutzer)
+{
+    return direktErlaubt().contains(direktSchluessel(host, nutzer));
+}
+
+bool Ftp_direkt_fragen(const QString& host, const QString& nutzer)
+{
+    const bool ja =
+        Dialoge::instanz().meldung(
+            Text::tr("Der Server %1 erlaubt kein Umbenennen: die Dateien können nicht erst unter einem vorläufigen "
+                     "Namen ankommen und dann die alten ersetzen. Die Dateien direkt unter ihrem Namen senden? Bricht "
+                     "eine Übertragung ab, bleibt die Datei auf dem Server unvollständig, bis sie wieder gesendet "
+                     "wird.")
+                .arg(host),
+            QStringLiteral("FTP"), Dialoge::Knoepfe::JaNein, Dialoge::Symbol::Warnung)
+        == Dialoge::Antwort::Ja;
+    if (ja)
+        direktErlaubt().insert(direktSchluessel(host, nutzer));
+    return ja;
+}
 
 Ftp_Anmeldung Ftp_anmelden(FtpSitzung& sitzung, FtpZugang zugang, int server, QByteArray* passwort)
 {

@@ -118,9 +118,13 @@ Textexport::Ausgang Nurtextlauf::laufen(QObject* fenster, int ziel)
     std::optional<Uploadprotokoll> protokoll;
     if (server == 0)
         protokoll.emplace(profil.Host, profil.Basis, profil.Nutzer);
+    Laufmeldung meldung = meldungFuer(werte.pauseMs, buch);
+    // A server that refuses every rename: asked as in the export dialog.
+    meldung.direkt = Ftp_direkt_erlaubt(profil.Host, profil.Nutzer);
+    meldung.direktSenden = [host = profil.Host, nutzer = profil.Nutzer] { return Ftp_direkt_fragen(host, nutzer); };
     const Laufergebnis ergebnis =
         Nurtext_hochladen(sitzung, Ordnernamen(profil.Basis), plan, a, protokoll ? &*protokoll : nullptr,
-                          !werte.binaer, arbeitsordner.path(), meldungFuer(werte.pauseMs, buch));
+                          !werte.binaer, arbeitsordner.path(), meldung);
     sitzung.trennen();
 
     QStringList fehler = ergebnis.fehler;
