@@ -634,6 +634,33 @@ TEST_P(Export, OhneRechtZumUmbenennenBleibtJedeSeiteGanz)
     alsVeroeffentlichtMarkiert();
 }
 
+// The key window's one-step upload to an account without the right to
+// rename: asked as in the dialog, and after a yes the page stands.
+TEST_P(Export, InEinemSchrittOhneRechtZumUmbenennenNachEinemJa)
+{
+    FtpServer server(QStringLiteral("autor"), "geheim", QString(), false, QString(), QString(),
+                     FtpServer::Art{QStringLiteral("elradmwMT")});
+    ASSERT_TRUE(server.laeuft());
+    serverEinstellen(server);
+    ohneGespeichertesPasswort();
+    starten();
+    {
+        const QPointer<QWidget> dialog = dialogOeffnen();
+        ASSERT_NE(dialog, nullptr);
+        entferntMitPasswort(dialog);
+        dialoge->meldung(wort("Kein Schlüsselbund", "No keyring"));
+        Programmlauf::klicken(element<QPushButton>(dialog, "savepw"));
+        schliessen(dialog);
+    }
+    dialoge->meldung(wort("bietet keine Verschlüsselung an", "offers no encryption"), Dialoge::Antwort::Ja);
+    dialoge->meldung(server.host(), Dialoge::Antwort::Ja);
+    Programmlauf::menue(*buch, {wort("Datei", "File"), einSchritt(server)});
+    EXPECT_TRUE(dialoge->alleBeantwortet());
+    stehtAufDemServer(Baum_lesen(server.wurzel()));
+    EXPECT_EQ(vorlaeufige(server), QStringList());
+    alsVeroeffentlichtMarkiert();
+}
+
 // A slow server (it reads 48 KB a second) and a large figure: the bar of the
 // upload box follows the bytes, its line names the file as on disk. The
 // author cancels a second after the figure has been handed to the
