@@ -482,7 +482,6 @@ struct FtpSitzung::Daten
         nachgereicht.clear();
         umbenennenBegonnen = false;
         fehlerpuffer[0] = 0;
-        hochgeladen = 0;
         hochladen = auftrag.quelle != nullptr;
         curl_socket_t aktiv = CURL_SOCKET_BAD;
         if (c->easy_getinfo(h, CURLINFO_ACTIVESOCKET, &aktiv) == CURLE_OK && aktiv != CURL_SOCKET_BAD)
@@ -1163,9 +1162,10 @@ qsizetype FtpSitzung::Daten::ablegen(const QList<FtpAblage>& dateien,
         if (erzaehlend)
             return;
         erzaehlend = true;
+        // Read before the files done are told: a file told later is not
+        // on its way any more.
         const qsizetype datei = stand.unterwegs.load();
-        if (unterwegs && datei < dateien.size() && datei >= erzaehlt)
-            unterwegs(datei, hochgeladen.load());
+        const qint64 bytes = hochgeladen.load();
         for (;;) {
             FtpAblagestand naechster;
             {
@@ -1178,6 +1178,8 @@ qsizetype FtpSitzung::Daten::ablegen(const QList<FtpAblage>& dateien,
                 stand.weiter = false;
             ++erzaehlt;
         }
+        if (unterwegs && datei < dateien.size() && datei >= erzaehlt && stand.weiter)
+            unterwegs(datei, bytes);
         erzaehlend = false;
     };
     // The calling thread looks at a steady beat rather than being woken for

@@ -31,6 +31,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 enum class Schluesselbund { Innen, Aussen, Fehlt };
@@ -281,7 +283,7 @@ protected:
     {
         const QString pfad = lauf->stamm() + grossesBildImBaum();
         QFile::remove(pfad);
-        if (QProcess::execute(QStringLiteral("convert"), {"-size", "260x260", "xc:", "+noise", "Random", pfad}) != 0)
+        if (QProcess::execute(QStringLiteral("convert"), {"-size", "370x370", "-depth", "8", "xc:", "+noise", "Random", pfad}) != 0)
             return 0;
         return QFileInfo(pfad).size();
     }
@@ -661,7 +663,8 @@ TEST_P(Export, InEinemSchrittOhneRechtZumUmbenennenNachEinemJa)
     alsVeroeffentlichtMarkiert();
 }
 
-// A slow server (it reads 48 KB a second) and a large figure: the bar of the
+// A slow server (it reads 48 KB a second, in bursts of two 64 KB reads every
+// two seconds) and a figure of 400 KB: the bar of the
 // upload box follows the bytes, its line names the file as on disk. The
 // author cancels a second after the figure has been handed to the
 // connection, while the server still reads it: the temporary file goes from
@@ -670,7 +673,7 @@ TEST_P(Export, InEinemSchrittOhneRechtZumUmbenennenNachEinemJa)
 TEST_P(Export, NachEinemAbbruchAufEinemLangsamenServerGehtDerNaechsteLaufGanz)
 {
     const qint64 bildgroesse = grossesBild();
-    ASSERT_GT(bildgroesse, 150 * 1024);
+    ASSERT_GT(bildgroesse, 350 * 1024);
     FtpServer server(QStringLiteral("autor"), "geheim", QString(), false, QString(), QString(),
                      FtpServer::Art{QString(), 48 * 1024});
     ASSERT_TRUE(server.laeuft());
@@ -679,10 +682,10 @@ TEST_P(Export, NachEinemAbbruchAufEinemLangsamenServerGehtDerNaechsteLaufGanz)
     QLabel* zeile = element<QLabel>(dialog, "test");
     const QString bild = QDir::cleanPath(lauf->stamm() + grossesBildImBaum());
 
-    // Once the line names the figure: the bar's stand then, and the moment
-    // the whole figure was handed over.
-    std::optional<qint64> vorDemBild;
-    std::optional<qint64> uebergeben;
+    // Whether the line named the figure, and the moment the bar showed it
+    // handed over whole.
+    bool genannt = false;
+    bool uebergeben = false;
     QElapsedTimer seitUebergabe;
     bool abgebrochen = false;
     QTimer blick;
@@ -690,12 +693,15 @@ TEST_P(Export, NachEinemAbbruchAufEinemLangsamenServerGehtDerNaechsteLaufGanz)
         if (abgebrochen || !dialoge->warteanzeigeOffen() || dialoge->wartestaende().isEmpty())
             return;
         const qint64 stand = dialoge->wartestaende().last().first;
-        if (!vorDemBild && QDir::cleanPath(zeile->text().section(QLatin1Char(' '), 1)) == bild)
-            vorDemBild = stand;
-        // While the line still names the figure: the bar moved with its bytes.
-        const bool beimBild = QDir::cleanPath(zeile->text().section(QLatin1Char(' '), 1)) == bild;
-        if (vorDemBild && !uebergeben && beimBild && stand >= *vorDemBild + bildgroesse) {
-            uebergeben = stand;
+        if (QDir::cleanPath(zeile->text().section(QLatin1Char(' '), 1)) != bild)
+            return;
+        genannt = true;
+        // While the line names the figure, the bar stands the figure's bytes
+        // beyond a stand it showed before: it moved with them.
+        if (!uebergeben
+            && std::any_of(dialoge->wartestaende().cbegin(), dialoge->wartestaende().cend(),
+                           [&](const std::pair<qint64, qint64>& s) { return s.first == stand - bildgroesse; })) {
+            uebergeben = true;
             seitUebergabe.start();
         }
         if (uebergeben && seitUebergabe.elapsed() >= 1000) {
@@ -707,9 +713,8 @@ TEST_P(Export, NachEinemAbbruchAufEinemLangsamenServerGehtDerNaechsteLaufGanz)
     Programmlauf::klicken(element<QPushButton>(dialog, "cmdExport"));
     blick.stop();
     ASSERT_TRUE(fertig(dialog));
-    ASSERT_TRUE(vorDemBild) << "the line never named " << bild.toStdString() << "; it read " << zeile->text().toStdString();
-    ASSERT_TRUE(uebergeben) << "the bar stood at " << dialoge->wartestaende().last().first << ", before the figure at "
-                            << *vorDemBild;
+    ASSERT_TRUE(genannt) << "the line never named " << bild.toStdString() << "; it read " << zeile->text().toStdString();
+    ASSERT_TRUE(uebergeben) << "the bar did not follow the figure's bytes";
     EXPECT_TRUE(abgebrochen);
     // The server was still reading the figure when the run ended.
     EXPECT_FALSE(QFile::exists(server.wurzel() + QLatin1Char('/') + grossesBildImBaum()));
@@ -736,9 +741,9 @@ TEST_P(Export, NachEinemAbbruchAufEinemLangsamenServerGehtDerNaechsteLaufGanz)
 TEST_P(Export, EinStehengebliebenerServerBeendetDenLaufMitKlarerMeldung)
 {
     const qint64 bildgroesse = grossesBild();
-    ASSERT_GT(bildgroesse, 150 * 1024);
+    ASSERT_GT(bildgroesse, 350 * 1024);
     FtpServer server(QStringLiteral("autor"), "geheim", QString(), false, QString(), QString(),
-                     FtpServer::Art{QString(), 80 * 1024});
+                     FtpServer::Art{QString(), 32 * 1024});
     ASSERT_TRUE(server.laeuft());
     lauf->einstellen(QStringLiteral("export"), QStringLiteral("stillstand"), QStringLiteral("2"));
     const QPointer<QWidget> dialog = angemeldetMitPause(server, 0);
