@@ -539,6 +539,10 @@
 <context>
     <name>FtpSitzung</name>
     <message>
+        <source>Keine Antwort vom Server seit %1 Sekunden: Übertragung abgebrochen</source>
+        <translation>No answer from the server for %1 seconds: transfer ended</translation>
+    </message>
+    <message>
         <source>Keine Verbindung</source>
         <translation>No connection</translation>
     </message>
@@ -582,6 +586,10 @@
 <context>
     <name>Exportlauf</name>
     <message>
+        <source>%1: nicht ersetzt, der Server erlaubt kein Umbenennen</source>
+        <translation>%1: not replaced, the server does not allow renaming</translation>
+    </message>
+    <message>
         <source>Verzeichnis %1 konnte nicht erstellt werden.</source>
         <translation>Directory %1 could not be created.</translation>
     </message>
@@ -604,6 +612,10 @@
 </context>
 <context>
     <name>frmExport</name>
+    <message>
+        <source>Der Server %1 erlaubt kein Umbenennen: die Dateien können nicht erst unter einem vorläufigen Namen ankommen und dann die alten ersetzen. Die Dateien direkt unter ihrem Namen senden? Bricht eine Übertragung ab, bleibt die Datei auf dem Server unvollständig, bis sie wieder gesendet wird.</source>
+        <translation>The server %1 does not allow renaming: the files cannot arrive under a temporary name first and then replace the old ones. Send the files directly under their names? If a transfer breaks off, the file on the server stays incomplete until it is sent again.</translation>
+    </message>
     <message>
         <source>Bestimmungstabelle exportieren</source>
         <translation>Export key</translation>

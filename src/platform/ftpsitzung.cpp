@@ -35,6 +35,9 @@ struct Text
 // How often a run of ablegen() tells the calling thread of the files done.
 constexpr int kErzaehltaktMs = 40;
 
+// How long a cancelled run may still take to delete its temporary file.
+constexpr int kAufraeumMs = 5000;
+
 // What one call to the server does besides entering a folder.
 struct Auftrag
 {
@@ -310,6 +313,14 @@ struct FtpSitzung::Daten
     bool tls = false;            // it is encrypted: nothing to read by hand
     bool hochladen = false;      // an upload runs
     QByteArray nachgereicht;     // the reply read so
+    bool umbenennenBegonnen = false;   // the server took an RNFR in this step
+
+    int stillstandSekunden = 60;
+    std::atomic<qint64> hochgeladen{0};   // bytes of the upload on its way
+    // A step that deletes what a cancelled transfer left: it runs despite
+    // the cancel, on its own short limit, and only trennen() ends it.
+    std::atomic<bool> aufraeumend{false};
+    std::atomic<bool> ende{false};        // trennen() waits for the worker
 
     FtpHindernis hindernis = FtpHindernis::Keins;
     FtpZertifikat zertifikat;
@@ -326,6 +337,8 @@ struct FtpSitzung::Daten
             d->letzteZeile = zeile;
         if (zeile.startsWith("234 "))
             d->tls = true;   // AUTH accepted
+        if (zeile.startsWith("350 "))
+            d->umbenennenBegonnen = true;
         return groesse * anzahl;
     }
 
@@ -336,9 +349,43 @@ struct FtpSitzung::Daten
 
     // libcurl asks this while it waits, for a server's reply as well (about
     // once a second at the least), so a cancelled call ends soon.
-    static int fortschritt(void* nutzer, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+    static int fortschritt(void* nutzer, curl_off_t, curl_off_t, curl_off_t, curl_off_t gesendet)
     {
-        return static_cast<Daten*>(nutzer)->abbruchVerlangt() ? 1 : 0;
+        auto* d = static_cast<Daten*>(nutzer);
+        if (d->hochladen)
+            d->hochgeladen = static_cast<qint64>(gesendet);
+        if (d->aufraeumend)
+            return d->ende.load() ? 1 : 0;
+        return d->abbruchVerlangt() ? 1 : 0;
+    }
+
+    // The calls that end with the server's own word on them: the
+    // connection is in step with the server and may serve the next call.
+    static bool imTakt(CURLcode code)
+    {
+        switch (code) {
+        case CURLE_OK:
+        case CURLE_QUOTE_ERROR:
+        case CURLE_REMOTE_ACCESS_DENIED:
+        case CURLE_REMOTE_FILE_NOT_FOUND:
+        case CURLE_FTP_COULDNT_RETR_FILE:
+        case CURLE_UPLOAD_FAILED:
+        case CURLE_REMOTE_DISK_FULL:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    // Any other end may leave a reply of the server unread: libcurl keeps
+    // a connection whose transfer was cancelled while it waited for the
+    // server's word on it, and would read that word as the answer to the
+    // next command. The connection is given up here; libcurl finds it
+    // closed and the next call logs in anew.
+    void verbindungAufgeben()
+    {
+        if (steuerSocket != CURL_SOCKET_BAD)
+            ::shutdown(steuerSocket, SHUT_RDWR);
     }
 
     static curl_socket_t oeffnen(void* nutzer, curlsocktype zweck, curl_sockaddr* adresse)
@@ -433,6 +480,7 @@ struct FtpSitzung::Daten
 
         letzteZeile.clear();
         nachgereicht.clear();
+        umbenennenBegonnen = false;
         fehlerpuffer[0] = 0;
         hochladen = auftrag.quelle != nullptr;
         curl_socket_t aktiv = CURL_SOCKET_BAD;
@@ -440,6 +488,8 @@ struct FtpSitzung::Daten
             steuerSocket = aktiv;
         const CURLcode code = durchfuehren(c, mehrfach, h);
         hochladen = false;
+        if (!imTakt(code))
+            verbindungAufgeben();
         c->easy_setopt(h, CURLOPT_QUOTE, nullptr);
         c->easy_setopt(h, CURLOPT_POSTQUOTE, nullptr);
         c->slist_free_all(befehle);
@@ -522,14 +572,19 @@ struct FtpSitzung::Daten
             hinein.adresse = ordnerAdresse(innen);
             // A folder that exists already is no failure: the creation may
             // fail, the change into it decides.
-            if (!bereit.contains(schluessel) && schritt(hinein) != CURLE_OK) {
+            const CURLcode drin = bereit.contains(schluessel) ? CURLE_OK : schritt(hinein);
+            if (drin != CURLE_OK) {
                 Auftrag machen;
                 machen.adresse = ordnerAdresse({});
                 machen.befehle = {"*MKD " + ordnerPfad(weg) + teil.toUtf8()};
-                CURLcode code = abbruchVerlangt() ? CURLE_ABORTED_BY_CALLBACK : schritt(machen);
+                // A server that stopped answering is not asked twice more.
+                CURLcode code = abbruchVerlangt() ? CURLE_ABORTED_BY_CALLBACK
+                                : drin == CURLE_OPERATION_TIMEDOUT ? drin
+                                                                   : schritt(machen);
                 if (code == CURLE_OK)
                     code = schritt(hinein);
                 if (code != CURLE_OK) {
+                    letzterCode = code;
                     *grund = antwortText(code);
                     return false;
                 }
@@ -540,21 +595,45 @@ struct FtpSitzung::Daten
         return true;
     }
 
-    // One file of ablegen(), on the worker thread.
+    // Commands on the session's connection, on the worker thread.
+    CURLcode befehlsschritt(const QList<QByteArray>& befehle)
+    {
+        Auftrag auftrag;
+        auftrag.adresse = ordnerAdresse({});
+        auftrag.befehle = befehle;
+        return schritt(auftrag);
+    }
+
+    // One file of ablegen(), on the worker thread. Its name holds the old
+    // file whole until the new one stands whole under it: nothing that is
+    // published is deleted before its replacement has taken its place.
     FtpAblagestand dateiAblegen(const FtpAblage& a, QSet<QString>& bereit)
     {
         FtpAblagestand stand;
-        if (!namenErlaubt(a.ordner + QStringList{a.teilname, a.name})) {
+        if (!namenErlaubt(a.ordner + QStringList{a.teilname, a.name, a.name + QLatin1String(".alt")})) {
             stand.antwort = Text::tr("Unzulässiger Name");
             return stand;
         }
         if (a.ordnerAnlegen && !ordnerAnlegen(a.ordner, bereit, &stand.antwort)) {
             stand.ordnerFehlt = true;
+            stand.stillstand = letzterCode == CURLE_OPERATION_TIMEDOUT;
             return stand;
         }
         const QByteArray pfad = ordnerPfad(a.ordner);
+        const QByteArray ziel = pfad + a.name.toUtf8();
+        if (a.direkt) {
+            // Straight under the name, as the author agreed: a transfer that
+            // breaks off leaves the file short, and the run says so.
+            const CURLcode code = dateiSchritt(a.ordner, a.lokalerPfad, a.name, a.text, {}, &stand.antwort);
+            letzterCode = code;
+            stand.ok = code == CURLE_OK;
+            stand.stillstand = code == CURLE_OPERATION_TIMEDOUT;
+            if (code != CURLE_READ_ERROR || stand.antwort.isEmpty())
+                stand.antwort = antwortText(code);
+            return stand;
+        }
         const QByteArray teil = pfad + a.teilname.toUtf8();
-        const QList<QByteArray> umbenennen{"RNFR " + teil, "RNTO " + pfad + a.name.toUtf8()};
+        const QList<QByteArray> umbenennen{"RNFR " + teil, "RNTO " + ziel};
         // The rename follows the transfer on the same connection, in the
         // same call: a file costs one wait for the server, not two.
         CURLcode code = dateiSchritt(a.ordner, a.lokalerPfad, a.teilname, a.text, umbenennen, &stand.antwort);
@@ -562,26 +641,49 @@ struct FtpSitzung::Daten
             return stand;
         // Only a failed rename leaves the file whole under the temporary
         // name (libcurl tells a refused command after the transfer by its
-        // own code). Some servers do not rename over an existing file: that
-        // file goes first.
+        // own code). A server that refuses the RNFR refuses renames. One
+        // that took it may refuse to rename over an existing file: that file
+        // steps aside, the new one takes its name, and the old one comes
+        // back should that fail. A name that holds no file (a folder) is no
+        // refusal of renames.
         if (code == CURLE_QUOTE_ERROR && !abbruchVerlangt()) {
-            Auftrag nochmal;
-            nochmal.adresse = ordnerAdresse({});
-            nochmal.befehle = QList<QByteArray>{"*DELE " + pfad + a.name.toUtf8()} + umbenennen;
-            code = schritt(nochmal);
+            const QString antwortVorher = antwortText(code);
+            const QByteArray beiseite = ziel + ".alt";
+            if (!umbenennenBegonnen) {
+                stand.umbenennenVerweigert = true;
+            } else if (befehlsschritt({"MDTM " + ziel}) == CURLE_OK) {
+                if (befehlsschritt({"RNFR " + ziel, "RNTO " + beiseite}) == CURLE_OK) {
+                    code = befehlsschritt(umbenennen);
+                    if (code == CURLE_OK)
+                        befehlsschritt({"*DELE " + beiseite});
+                    else
+                        befehlsschritt({"RNFR " + beiseite, "RNTO " + ziel});
+                } else {
+                    stand.umbenennenVerweigert = true;
+                }
+            }
+            if (code == CURLE_QUOTE_ERROR)
+                stand.antwort = antwortVorher;
         }
+        letzterCode = code;
         stand.ok = code == CURLE_OK;
-        stand.antwort = antwortText(code);
-        if (stand.ok)
+        stand.stillstand = code == CURLE_OPERATION_TIMEDOUT;
+        if (stand.antwort.isEmpty() || code != CURLE_QUOTE_ERROR)
+            stand.antwort = antwortText(code);
+        if (stand.ok || stand.stillstand)
             return stand;
-        // What arrived stays under no name the site uses. A cancelled
-        // session asks nothing more: a part may stay, under its temporary
-        // name only.
+        // What arrived stays under no name the site uses: it goes while the
+        // server answers. After a cancel on a connection of its own, on a
+        // short limit; trennen() asks nothing more (a part may stay, under
+        // its temporary name only).
         if (!abbruchVerlangt()) {
-            Auftrag weg;
-            weg.adresse = ordnerAdresse({});
-            weg.befehle = {"*DELE " + teil};
-            schritt(weg);
+            befehlsschritt({"*DELE " + teil});
+        } else if (!ende) {
+            aufraeumend = true;
+            c->easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(kAufraeumMs));
+            befehlsschritt({"*DELE " + teil});
+            c->easy_setopt(handle, CURLOPT_TIMEOUT_MS, 0L);
+            aufraeumend = false;
         }
         return stand;
     }
@@ -597,7 +699,8 @@ struct FtpSitzung::Daten
     }
 
     qsizetype ablegen(const QList<FtpAblage>& dateien,
-                      const std::function<bool(qsizetype, const FtpAblagestand&)>& nachDatei);
+                      const std::function<bool(qsizetype, const FtpAblagestand&)>& nachDatei,
+                      const std::function<void(qsizetype, qint64)>& unterwegs);
 
     // What a call that ended with `code` tells the caller.
     QString antwortText(CURLcode code) const
@@ -606,6 +709,8 @@ struct FtpSitzung::Daten
             return Text::tr("Abgebrochen");
         if (code == CURLE_OK)
             return QStringLiteral("Ok");
+        if (code == CURLE_OPERATION_TIMEDOUT)
+            return Text::tr("Keine Antwort vom Server seit %1 Sekunden: Übertragung abgebrochen").arg(stillstandSekunden);
         if (!nachgereicht.isEmpty())
             return ohnePasswort(QString::fromUtf8(nachgereicht));
         long status = 0;
@@ -651,6 +756,7 @@ bool FtpSitzung::Daten::verbinden(const FtpZugang& zugang)
     trennen();
     abgebrochen = false;
     angehalten = false;
+    ende = false;
     hindernis = FtpHindernis::Keins;
     zertifikat = {};
     c = curlLaden();
@@ -708,9 +814,13 @@ bool FtpSitzung::Daten::verbinden(const FtpZugang& zugang)
     c->easy_setopt(h, CURLOPT_CLOSESOCKETDATA, this);
     c->easy_setopt(h, CURLOPT_FTPPORT, zugang.passiv ? nullptr : "-");
     c->easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-    c->easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, 30000L);
+    // As lftp's net:timeout: no byte and no reply for that long, and the
+    // call ends; a login waits no longer either.
+    stillstandSekunden = std::max(1, zugang.stillstandSekunden);
+    c->easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, 1000L * std::min(30, stillstandSekunden));
     c->easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    c->easy_setopt(h, CURLOPT_LOW_SPEED_TIME, 60L);
+    c->easy_setopt(h, CURLOPT_LOW_SPEED_TIME, static_cast<long>(stillstandSekunden));
+    c->easy_setopt(h, CURLOPT_SERVER_RESPONSE_TIMEOUT, static_cast<long>(stillstandSekunden));
     c->easy_setopt(h, CURLOPT_HEADERFUNCTION, &Daten::antwortzeile);
     c->easy_setopt(h, CURLOPT_HEADERDATA, this);
     c->easy_setopt(h, CURLOPT_XFERINFOFUNCTION, &Daten::fortschritt);
@@ -752,6 +862,7 @@ void FtpSitzung::Daten::trennen()
     if (arbeit) {
         abbruch = true;
         abgebrochen = true;
+        ende = true;
         std::unique_lock<std::mutex> warten(arbeit->sperre);
         arbeit->erledigt.wait(warten, [a = arbeit.get()] { return a->fertig; });
     }
@@ -1012,14 +1123,16 @@ bool FtpSitzung::ablegen(const QStringList& ordner, const QString& lokalerPfad, 
 }
 
 qsizetype FtpSitzung::ablegen(const QList<FtpAblage>& dateien,
-                              const std::function<bool(qsizetype, const FtpAblagestand&)>& nachDatei)
+                              const std::function<bool(qsizetype, const FtpAblagestand&)>& nachDatei,
+                              const std::function<void(qsizetype, qint64)>& unterwegs)
 {
     const std::shared_ptr<Daten> d = m_d;
-    return d->ablegen(dateien, nachDatei);
+    return d->ablegen(dateien, nachDatei, unterwegs);
 }
 
 qsizetype FtpSitzung::Daten::ablegen(const QList<FtpAblage>& dateien,
-                                     const std::function<bool(qsizetype, const FtpAblagestand&)>& nachDatei)
+                                     const std::function<bool(qsizetype, const FtpAblagestand&)>& nachDatei,
+                                     const std::function<void(qsizetype, qint64)>& unterwegs)
 {
     if (!bereit()) {
         // Each file fails for the reason, as a call of its own would.
@@ -1038,6 +1151,7 @@ qsizetype FtpSitzung::Daten::ablegen(const QList<FtpAblage>& dateien,
         std::mutex sperre;
         QList<FtpAblagestand> erledigt;
         std::atomic<bool> weiter{true};   // the caller has not asked to stop
+        std::atomic<qsizetype> unterwegs{0};   // the file the worker is at
     };
     Stand stand;
     qsizetype erzaehlt = 0;
@@ -1048,6 +1162,10 @@ qsizetype FtpSitzung::Daten::ablegen(const QList<FtpAblage>& dateien,
         if (erzaehlend)
             return;
         erzaehlend = true;
+        // Read before the files done are told: a file told later is not
+        // on its way any more.
+        const qsizetype datei = stand.unterwegs.load();
+        const qint64 bytes = hochgeladen.load();
         for (;;) {
             FtpAblagestand naechster;
             {
@@ -1060,6 +1178,8 @@ qsizetype FtpSitzung::Daten::ablegen(const QList<FtpAblage>& dateien,
                 stand.weiter = false;
             ++erzaehlt;
         }
+        if (unterwegs && datei < dateien.size() && datei >= erzaehlt && stand.weiter)
+            unterwegs(datei, bytes);
         erzaehlend = false;
     };
     // The calling thread looks at a steady beat rather than being woken for
@@ -1077,15 +1197,27 @@ qsizetype FtpSitzung::Daten::ablegen(const QList<FtpAblage>& dateien,
                 pausieren(dateien[i - 1].pauseMs, stand.weiter);
             if (abbruchVerlangt() || !stand.weiter)
                 break;
+            hochgeladen = 0;
+            stand.unterwegs = i;
             FtpAblagestand ergebnis = dateiAblegen(dateien[i], bereitsDa);
-            const std::lock_guard<std::mutex> halten(stand.sperre);
-            stand.erledigt.append(std::move(ergebnis));
+            // Every other file would meet the same refusal, or the same
+            // silence, each after a wait of its own.
+            const bool schluss = ergebnis.umbenennenVerweigert || ergebnis.stillstand;
+            {
+                const std::lock_guard<std::mutex> halten(stand.sperre);
+                stand.erledigt.append(std::move(ergebnis));
+            }
+            if (schluss)
+                break;
         }
     });
     takt.stop();
     erzaehlen();
     const bool alle = erzaehlt == dateien.size();
-    antwort = !handle || !alle ? Text::tr("Abgebrochen") : stand.erledigt.last().antwort;
+    // A run the server ended (a refused rename, silence) tells why.
+    const bool serverEnde = !stand.erledigt.isEmpty()
+                            && (stand.erledigt.last().umbenennenVerweigert || stand.erledigt.last().stillstand);
+    antwort = !handle || (!alle && !serverEnde) ? Text::tr("Abgebrochen") : stand.erledigt.last().antwort;
     beschaeftigtSetzen(false);
     return erzaehlt;
 }

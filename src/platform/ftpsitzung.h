@@ -41,7 +41,9 @@
 //
 // Uebertragung::abbrechen() ends the call that waits now (also a login or a
 // transfer that stalls); it fails as cancelled, and the next call logs in
-// anew. abbrechen() does the same for this session and holds it: every call
+// anew. So does every call that ends in a way that may leave a reply of the
+// server unread (a cancel, a stall, a broken transfer): the session never
+// reads an old reply as the answer to a new command. abbrechen() does the same for this session and holds it: every call
 // until fortsetzen() (or the next verbinden()) fails at once as cancelled,
 // so a run of many calls ends with the one that waits.
 
@@ -61,6 +63,9 @@ struct FtpZugang
     // passes the user's answer (Ftp_Zugang).
     bool klartextErlaubt = true;
     QByteArray vertrauterSchluessel = {};   // a trusted certificate's key ("sha256//..."); empty: none
+    // A call that moves no byte and hears no reply for this long ends with
+    // a failure that says so (a server that stopped answering).
+    int stillstandSekunden = 60;
 };
 
 // Why a login stopped before anything secret was sent, for the caller to ask.
@@ -85,7 +90,8 @@ struct FtpEintrag
 };
 
 // One file of a run of ablegen(): sent as `teilname` into `ordner` and
-// renamed to `name`.
+// renamed to `name`; with `direkt` sent straight as `name` (for a server that
+// refuses every rename: a transfer that breaks off leaves the file short).
 struct FtpAblage
 {
     QStringList ordner;
@@ -95,6 +101,7 @@ struct FtpAblage
     bool text = false;           // ASCII mode
     bool ordnerAnlegen = true;   // the folder and those above it are made where missing
     int pauseMs = 0;             // waited after this file when another follows
+    bool direkt = false;
 };
 
 // What became of one file of ablegen().
@@ -103,6 +110,10 @@ struct FtpAblagestand
     bool ok = false;            // the file stands whole under its name
     bool ordnerFehlt = false;   // its folder could not be made; nothing was sent
     QString antwort;            // as Antwort() tells it
+    // The server refused to rename the file into place (and to move the old
+    // one aside): the old file stands as it was, the new one was not left.
+    bool umbenennenVerweigert = false;
+    bool stillstand = false;    // the server stopped answering; the run ended here
 };
 
 class FtpSitzung
@@ -165,11 +176,16 @@ public:
     // to the worker and back for each. `nachDatei` is told of each file
     // once it is done, in order, on the calling thread, during the wait or
     // when it ends; false from it stops the run after the file that is on
-    // its way. A cancel, trennen() or the session's end stops it during
-    // the file on its way (only a temporary name may keep a part of it).
-    // The number of files done and told.
+    // its way. `unterwegs`, when given, is told now and then of the file on
+    // its way and how many of its bytes went. A cancel stops the run during
+    // the file on its way; its temporary file is deleted while the server
+    // still answers (trennen() or the session's end ask nothing more: a part
+    // may stay under the temporary name only). A file whose rename the
+    // server refuses, or a server that stopped answering, ends the run
+    // after that file. The number of files done and told.
     qsizetype ablegen(const QList<FtpAblage>& dateien,
-                      const std::function<bool(qsizetype, const FtpAblagestand&)>& nachDatei);
+                      const std::function<bool(qsizetype, const FtpAblagestand&)>& nachDatei,
+                      const std::function<void(qsizetype, qint64)>& unterwegs = {});
 
     // The whole file `name` of `ordner`; no value when it cannot be fetched.
     std::optional<QByteArray> holen(const QStringList& ordner, const QString& name, bool text);

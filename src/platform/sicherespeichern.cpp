@@ -4,7 +4,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QStringList>
 
 #include <algorithm>
@@ -384,34 +386,6 @@ QString zuruecknehmen(QList<Satzdatei>& satz)
     return u'\n' + Text::tr("Die alten Fassungen liegen in: %1").arg(liegenGeblieben.join(QLatin1String(", ")));
 }
 
-// A write of the set that was killed before it ended left its hidden files
-// beside the target. Once the set is in place they hold nothing the targets
-// still need: they go. Only names this program makes are touched.
-void liegengebliebeneEntfernen(const QString& ziel)
-{
-    const QFileInfo info(ziel);
-    const QString stamm = nebenstamm(info);
-    const auto unsere = [&stamm](const QString& name) {
-        for (const QLatin1String art : {QLatin1String("neu-"), QLatin1String("alt-")}) {
-            if (!name.startsWith(stamm) || QStringView(name).mid(stamm.size(), art.size()) != art)
-                continue;
-            const QStringView zufall = QStringView(name).mid(stamm.size() + art.size());
-            if (!zufall.isEmpty() && zufall.size() <= 13
-                && std::all_of(zufall.begin(), zufall.end(), [](QChar c) {
-                       return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z');
-                   }))
-                return true;
-        }
-        return false;
-    };
-    const QDir ordner = info.dir();
-    const QStringList namen = ordner.entryList({QStringLiteral(".*")}, QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString& name : namen) {
-        if (unsere(name))
-            QFile::remove(ordner.filePath(name));
-    }
-}
-
 } // namespace
 
 bool dateienSchreiben(const QList<Dateiinhalt>& dateien, QString* fehler)
@@ -430,8 +404,45 @@ bool dateienSchreiben(const QList<Dateiinhalt>& dateien, QString* fehler)
             QFile::remove(s.alt);
     }
     if (grund.isEmpty()) {
+        QStringList ziele;
         for (const Satzdatei& s : satz)
-            liegengebliebeneEntfernen(s.ziel);
+            ziele << s.ziel;
+        liegengebliebeneEntfernen(ziele);
     }
     return ohneFehler(grund, fehler);
+}
+
+// A write that was killed before it ended left its hidden files beside the
+// target. Once the target is in place they hold nothing it still needs: they
+// go. Only names this program makes are touched; each folder is read once.
+void liegengebliebeneEntfernen(const QStringList& ziele)
+{
+    QHash<QString, QSet<QString>> stammeJeOrdner;
+    for (const QString& ziel : ziele) {
+        const QFileInfo info(ziel);
+        stammeJeOrdner[info.path()].insert(nebenstamm(info));
+    }
+    for (auto it = stammeJeOrdner.cbegin(); it != stammeJeOrdner.cend(); ++it) {
+        const QSet<QString>& stamme = it.value();
+        const auto unsere = [&stamme](const QString& name) {
+            for (const QLatin1String art : {QLatin1String(".neu-"), QLatin1String(".alt-")}) {
+                const qsizetype stelle = name.lastIndexOf(art);
+                if (stelle <= 0 || !stamme.contains(name.left(stelle + 1)))
+                    continue;
+                const QStringView zufall = QStringView(name).mid(stelle + art.size());
+                if (!zufall.isEmpty() && zufall.size() <= 13
+                    && std::all_of(zufall.begin(), zufall.end(), [](QChar c) {
+                           return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z');
+                       }))
+                    return true;
+            }
+            return false;
+        };
+        const QDir ordner(it.key());
+        const QStringList namen = ordner.entryList({QStringLiteral(".*")}, QDir::Files | QDir::Hidden | QDir::System);
+        for (const QString& name : namen) {
+            if (unsere(name))
+                QFile::remove(ordner.filePath(name));
+        }
+    }
 }

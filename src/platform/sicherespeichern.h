@@ -144,3 +144,9 @@ struct Dateiinhalt
 // file is left behind. A target that is a symbolic link is written where the
 // link points, as SichereDatei does.
 [[nodiscard]] bool dateienSchreiben(const QList<Dateiinhalt>& dateien, QString* fehler = nullptr);
+
+// Removes the hidden files a write of these targets (SichereDatei, or a set)
+// left beside them when it was killed before it ended. Only names of that
+// form for these targets are touched. A run that put its files in place
+// calls it for them.
+void liegengebliebeneEntfernen(const QStringList& ziele);

@@ -110,7 +110,8 @@ private:
             return;
         m_ziele.insert(ziel);
         m_plan.dateien.append(Exportdatei{*quelle, ziel, QFileInfo(*quelle).size(), dateiart,
-                                          seite ? Pfad::dateiname(ziel) : QString(), eintrag, {}});
+                                          seite ? Pfad::dateiname(ziel) : QString(),
+                                          art == Planart::Einzelseite ? eintrag : *quelle, {}});
     }
 
     // A linked file below the base directory, under the name the page gives;
@@ -127,7 +128,8 @@ private:
             return std::nullopt;
         }
         m_plan.dateien.append(
-            Exportdatei{*quelle, v.ziel, QFileInfo(*quelle).size(), dateiart, QString(), eintrag(v.ziel), {}});
+            Exportdatei{*quelle, v.ziel, QFileInfo(*quelle).size(), dateiart, QString(),
+                        art == Planart::Einzelseite ? eintrag(v.ziel) : *quelle, {}});
         return quelle;
     }
 
@@ -682,6 +684,12 @@ Laufergebnis Lokal_exportieren(const QList<Exportdatei>& plan, const QString& zi
             }
         }
     });
+    // A run that was killed left its files on their way under hidden names
+    // beside their targets: they go now, as a page build's do.
+    QStringList ziele;
+    for (const Exportdatei& d : plan)
+        ziele << Pfad::verbinden(ziel, d.ziel);
+    liegengebliebeneEntfernen(ziele);
     // What went is on disk before the run reports it; a disk that refuses
     // it only now makes the run fail.
     QString fehler;
@@ -810,44 +818,76 @@ Laufergebnis Hochladen(FtpSitzung& sitzung, const QStringList& basis, const QLis
         sendungen.append(Sendung{i, vorher, quelle.size(), zeit});
     }
 
-    const auto vor = [&](qsizetype k) {
+    const auto vor = [&](qsizetype k, qint64 unterwegs) {
         const Sendung& s = sendungen[k];
         if (meldung.fortschritt)
-            meldung.fortschritt(static_cast<int>(s.index + 1), static_cast<int>(plan.size()), s.bytesVorher, gesamt,
-                                plan[s.index].eintrag);
+            meldung.fortschritt(static_cast<int>(s.index + 1), static_cast<int>(plan.size()),
+                                s.bytesVorher + std::min(unterwegs, s.groesse), gesamt, plan[s.index].eintrag);
     };
     // What the progress tells may end the run (a window closed under it):
     // the file it names is the one at hand, and the run ends after it.
     const auto halt = [&] { return meldung.abbrechen && meldung.abbrechen(); };
-    if (!sendungen.isEmpty()) {
-        vor(0);
-        if (halt())
-            ablagen = ablagen.mid(0, 1);
+    if (meldung.direkt) {
+        for (FtpAblage& a : ablagen)
+            a.direkt = true;
     }
-    // The session may end under the run (the dialog closed, "Trennen"):
-    // nothing here touches it once the run has returned.
-    const qsizetype fertig = sitzung.ablegen(ablagen, [&](qsizetype k, const FtpAblagestand& s) {
-        const Sendung& sendung = sendungen[k];
-        const Exportdatei& d = plan[sendung.index];
-        Uploadstand& stand = staende[sendung.index];
-        if (s.ok) {
-            ++ergebnis.gesendet;
-            stand.seite = !d.seite.isEmpty();
-            if (protokoll)
-                protokoll->eintragen(d.ziel, sendung.groesse, sendung.zeit);
-        } else if (s.ordnerFehlt) {
-            stand.fehler = Text::tr("Verzeichnis %1 konnte nicht erstellt werden.")
-                               .arg(ordnerteile(d.ziel).join(QLatin1Char('/')))
-                           + QLatin1Char(' ') + s.antwort;
-        } else {
-            stand.fehler = d.ziel + QLatin1String(": ") + s.antwort;
+    // The files from `von` on, in one run of the session. The session may
+    // end under the run (the dialog closed, "Trennen"): nothing here touches
+    // it once the run has returned.
+    bool verweigert = false;
+    const auto senden = [&](qsizetype von) {
+        if (von < sendungen.size()) {
+            vor(von, 0);
+            if (halt())
+                ablagen = ablagen.mid(0, von + 1);
         }
-        if (halt())
-            return false;
-        if (k + 1 < sendungen.size())
-            vor(k + 1);
-        return !halt();
-    });
+        const qsizetype fertig = sitzung.ablegen(
+            ablagen.mid(von),
+            [&](qsizetype i, const FtpAblagestand& s) {
+                const qsizetype k = von + i;
+                const Sendung& sendung = sendungen[k];
+                const Exportdatei& d = plan[sendung.index];
+                Uploadstand& stand = staende[sendung.index];
+                if (s.ok) {
+                    ++ergebnis.gesendet;
+                    stand.seite = !d.seite.isEmpty();
+                    stand.fehler.clear();
+                    if (protokoll)
+                        protokoll->eintragen(d.ziel, sendung.groesse, sendung.zeit);
+                } else if (s.ordnerFehlt) {
+                    stand.fehler = Text::tr("Verzeichnis %1 konnte nicht erstellt werden.")
+                                       .arg(ordnerteile(d.ziel).join(QLatin1Char('/')))
+                                   + QLatin1Char(' ') + s.antwort;
+                } else {
+                    stand.fehler = d.ziel + QLatin1String(": ") + s.antwort;
+                }
+                verweigert = s.umbenennenVerweigert;
+                ergebnis.serverStumm = ergebnis.serverStumm || s.stillstand;
+                if (halt())
+                    return false;
+                if (k + 1 < sendungen.size())
+                    vor(k + 1, 0);
+                return !halt();
+            },
+            [&](qsizetype i, qint64 bytes) { vor(von + i, bytes); });
+        return von + fertig;
+    };
+    qsizetype fertig = senden(0);
+    if (verweigert && !halt()) {
+        // The file the server would not rename stands as it was, and so
+        // does every file after it.
+        const qsizetype abgelehnt = fertig - 1;
+        if (meldung.direktSenden && meldung.direktSenden()) {
+            for (qsizetype k = abgelehnt; k < ablagen.size(); ++k)
+                ablagen[k].direkt = true;
+            fertig = senden(abgelehnt);
+        } else {
+            for (qsizetype k = abgelehnt; k < sendungen.size(); ++k)
+                staende[sendungen[k].index].fehler = Text::tr("%1: nicht ersetzt, der Server erlaubt kein Umbenennen")
+                                                         .arg(plan[sendungen[k].index].ziel);
+            fertig = sendungen.size();
+        }
+    }
 
     // A run that stopped early lists what came before the file it stopped at.
     const qsizetype ende = fertig < sendungen.size() ? sendungen[fertig].index : plan.size();

@@ -47,7 +47,8 @@ struct Exportdatei
     qint64 groesse = 0;
     Art art = Art::Kopie;
     QString seite;         // a key's page: its name ("key.htm") for the server listing
-    QString eintrag;       // the list entry it comes from, for the progress line
+    QString eintrag;       // for the progress line: the local file as it is named on disk (the
+                           // one-step upload: its name as the page links it)
     QString grund;         // not empty: a file a page links that cannot go (missing,
                            // or no file in its folder); the run lists it as failed
 };
@@ -120,8 +121,9 @@ bool Ziel_im_Stammverzeichnis(const QString& ziel, const QString& stammverzeichn
 struct Laufmeldung
 {
     // Before each file: its number from 1, the count, the bytes done before
-    // it and in all, and the list entry.
-    std::function<void(int datei, int dateien, qint64 bytes, qint64 gesamt, const QString& eintrag)> fortschritt;
+    // it and in all, and the file's `eintrag`. An upload tells
+    // it again now and then while a file goes, with the bytes done so far.
+    std::function<void(int datei, int dateien, qint64 bytes, qint64 gesamt, const QString& name)> fortschritt;
     // Asked between files: true ends the run there.
     std::function<bool()> abbrechen;
     // The disk of the local tree is full: true to make room and retry the
@@ -132,6 +134,14 @@ struct Laufmeldung
     // without it).
     int pauseMs = 0;
     std::function<bool(const Exportdatei&)> pauseNach;
+    // The server refuses to rename a file into place: true to send the
+    // files straight under their names, as FTP programs without temporary
+    // names do (a transfer that breaks off then leaves its file short).
+    // Asked once in a run; without it, or false, the run lists each file it
+    // could not replace. `direkt`: the author agreed already, every file goes
+    // straight.
+    std::function<bool()> direktSenden;
+    bool direkt = false;
 };
 
 // Waits `ms` milliseconds while the event loop runs; ends early once
@@ -148,6 +158,7 @@ struct Laufergebnis
     int gesendet = 0;          // files copied or sent
     QStringList fehler;        // one line per failure
     QStringList seiten;        // the key pages sent, by their names on disk
+    bool serverStumm = false;  // the server stopped answering: the run ended there
 };
 
 // The local copy into the tree below `ziel` (the base folder of the tree).

@@ -8,6 +8,7 @@
 #include "platform/ftpsitzung.h"
 #include "platform/pfad.h"
 #include "platform/sicherespeichern.h"
+#include "publish/ftpanmeldung.h"
 #include "publish/ftpliste.h"
 #include "publish/serverliste.h"
 #include "publish/startseiteserver.h"
@@ -68,11 +69,11 @@ Laufmeldung frmExport::laufmeldung(Warteanzeige* anzeige, bool* abgebrochen, int
     Laufmeldung m;
     // The pause lets the server breathe between two files.
     m.pauseMs = pauseMs;
-    m.fortschritt = [this, selbst, anzeige](int datei, int, qint64 bytes, qint64 gesamt, const QString& eintrag) {
+    m.fortschritt = [this, selbst, anzeige](int datei, int, qint64 bytes, qint64 gesamt, const QString& name) {
         if (anzeige)
             anzeige->stand(bytes, gesamt);
         if (selbst)
-            test->setText(QStringLiteral("(%1) %2").arg(datei).arg(eintrag));
+            test->setText(QStringLiteral("(%1) %2").arg(datei).arg(name));
     };
     m.abbrechen = [selbst, abgebrochen] { return *abgebrochen || !selbst; };
     m.datentraegerVoll = [] {
@@ -92,7 +93,7 @@ void frmExport::export2()
     laufknoepfeSetzen();
     Mauszeiger_setzen(11);
     bitte_warten->show();
-    test->setText(QStringLiteral("(0) ") + m_listen.Textliste.value(0).Relativpfad);
+    test->clear();
 
     const Exportauftrag a = laufauftrag();
     const bool fertig = sstab1->currentIndex() == 1 ? hochladen(a) : lokalExportieren(a);
@@ -175,6 +176,11 @@ bool frmExport::hochladen(const Exportauftrag& a)
     meldung.abbrechen = [abbrechen = meldung.abbrechen, sitzung = &m_sitzung] {
         return abbrechen() || !sitzung->verbunden();
     };
+    // A server that refuses every rename: asked once in a run.
+    meldung.direkt = Ftp_direkt_erlaubt(host_name->text(), nutzer->text());
+    meldung.direktSenden = [host = host_name->text(), nutzer = nutzer->text()] {
+        return Ftp_direkt_fragen(host, nutzer);
+    };
     const Laufergebnis ergebnis = Hochladen(m_sitzung, Ordnernamen(Basis->text()), Exportplan(m_listen, a, true), a,
                                             protokoll ? &*protokoll : nullptr, Option1[0]->isChecked(),
                                             arbeitsordner.path(), meldung);
@@ -194,8 +200,10 @@ bool frmExport::hochladen(const Exportauftrag& a)
     if (!ergebnis.fehler.isEmpty())
         Dialoge::instanz().meldung(tr("Übertragungsfehler") + QLatin1Char('\n') + ergebnis.fehler.join(QLatin1Char('\n')),
                                    QString(), Dialoge::Knoepfe::Ok, Dialoge::Symbol::Fehler);
-    // What the server holds now, whatever went.
-    Listenabruf::instanz().Hole_Liste(0);
+    // What the server holds now, whatever went; a server that stopped
+    // answering is not asked again (it would hold the user once more).
+    if (!ergebnis.serverStumm)
+        Listenabruf::instanz().Hole_Liste(0);
     return fertig && selbst;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/dialoge.h"
 #include "publish/serverliste.h"
+#include "settings/ini.h"
 #include "settings/serverprofil.h"
 
 #include <QCoreApplication>
@@ -38,7 +39,40 @@ bool ja(const QString& text)
            == Dialoge::Antwort::Ja;
 }
 
+// The servers the author let files go to straight under their names.
+QSet<QString>& direktErlaubt()
+{
+    static QSet<QString> erlaubt;
+    return erlaubt;
+}
+
+QString direktSchluessel(const QString& host, const QString& nutzer)
+{
+    return host.trimmed().toLower() + QLatin1Char('\n') + nutzer;
+}
+
 } // namespace
+
+bool Ftp_direkt_erlaubt(const QString& host, const QString& nutzer)
+{
+    return direktErlaubt().contains(direktSchluessel(host, nutzer));
+}
+
+bool Ftp_direkt_fragen(const QString& host, const QString& nutzer)
+{
+    const bool ja =
+        Dialoge::instanz().meldung(
+            Text::tr("Der Server %1 erlaubt kein Umbenennen: die Dateien können nicht erst unter einem vorläufigen "
+                     "Namen ankommen und dann die alten ersetzen. Die Dateien direkt unter ihrem Namen senden? Bricht "
+                     "eine Übertragung ab, bleibt die Datei auf dem Server unvollständig, bis sie wieder gesendet "
+                     "wird.")
+                .arg(host),
+            QStringLiteral("FTP"), Dialoge::Knoepfe::JaNein, Dialoge::Symbol::Warnung)
+        == Dialoge::Antwort::Ja;
+    if (ja)
+        direktErlaubt().insert(direktSchluessel(host, nutzer));
+    return ja;
+}
 
 Ftp_Anmeldung Ftp_anmelden(FtpSitzung& sitzung, FtpZugang zugang, int server, QByteArray* passwort)
 {
@@ -47,6 +81,12 @@ Ftp_Anmeldung Ftp_anmelden(FtpSitzung& sitzung, FtpZugang zugang, int server, QB
     const QString schluessel = serverschluessel(auswahl.bearbeiter, server, zugang.host);
     zugang.vertrauterSchluessel = profil.Zertifikat;
     zugang.klartextErlaubt = klartextErlaubt().contains(schluessel);
+    // How long a server may stay silent before a call gives up on it
+    // ([export] stillstand, in seconds).
+    const int stillstand = static_cast<int>(Zahlwert(
+        Ini_lesen(QStringLiteral("export"), QStringLiteral("stillstand"), QString::number(zugang.stillstandSekunden))));
+    if (stillstand > 0)
+        zugang.stillstandSekunden = stillstand;
 
     if (zugang.passwort.isEmpty() && !anonym(zugang.nutzer)) {
         QString frage = Text::tr("Paßwort für %1 auf %2:").arg(zugang.nutzer, zugang.host);

@@ -21,3 +21,10 @@ enum class Ftp_Anmeldung {
     Fehler,       // the session's Antwort() says why
 };
 Ftp_Anmeldung Ftp_anmelden(FtpSitzung& sitzung, FtpZugang zugang, int server, QByteArray* passwort = nullptr);
+
+// A server that refuses every rename: may the files go straight under their
+// names (a transfer that breaks off then leaves its file short)? Erlaubt:
+// the author said yes for this server and user in this run. Fragen asks
+// through Dialoge; a yes holds until the program ends.
+bool Ftp_direkt_erlaubt(const QString& host, const QString& nutzer);
+bool Ftp_direkt_fragen(const QString& host, const QString& nutzer);

@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -49,7 +50,11 @@ Nurtextauftrag auftragFuer(const Textfenster_Eintrag& e)
 Laufmeldung meldungFuer(int pauseMs, const QPointer<QObject>& fenster)
 {
     Laufmeldung m;
-    m.fortschritt = [](int, int, qint64, qint64, const QString& name) { Wartehinweis::instanz().anzeigen(name); };
+    // Told again while a file goes: the frame shows each name once.
+    m.fortschritt = [gezeigt = QString()](int, int, qint64, qint64, const QString& name) mutable {
+        if (name != std::exchange(gezeigt, name))
+            Wartehinweis::instanz().anzeigen(name);
+    };
     m.abbrechen = [fenster] { return fenster.isNull(); };
     m.pauseMs = pauseMs;
     m.pauseNach = Pause_nach;
@@ -113,9 +118,13 @@ Textexport::Ausgang Nurtextlauf::laufen(QObject* fenster, int ziel)
     std::optional<Uploadprotokoll> protokoll;
     if (server == 0)
         protokoll.emplace(profil.Host, profil.Basis, profil.Nutzer);
+    Laufmeldung meldung = meldungFuer(werte.pauseMs, buch);
+    // A server that refuses every rename: asked as in the export dialog.
+    meldung.direkt = Ftp_direkt_erlaubt(profil.Host, profil.Nutzer);
+    meldung.direktSenden = [host = profil.Host, nutzer = profil.Nutzer] { return Ftp_direkt_fragen(host, nutzer); };
     const Laufergebnis ergebnis =
         Nurtext_hochladen(sitzung, Ordnernamen(profil.Basis), plan, a, protokoll ? &*protokoll : nullptr,
-                          !werte.binaer, arbeitsordner.path(), meldungFuer(werte.pauseMs, buch));
+                          !werte.binaer, arbeitsordner.path(), meldung);
     sitzung.trennen();
 
     QStringList fehler = ergebnis.fehler;

@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -29,6 +30,8 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -272,6 +275,48 @@ protected:
         // The click returns once the run has ended.
         Programmlauf::klicken(element<QPushButton>(dialog, "cmdExport"));
         EXPECT_TRUE(getan);
+    }
+
+    // A figure of the key made large (noise, made by ImageMagick), so that
+    // its upload takes a while on a slow server; its size in bytes.
+    qint64 grossesBild() const
+    {
+        const QString pfad = lauf->stamm() + grossesBildImBaum();
+        QFile::remove(pfad);
+        if (QProcess::execute(QStringLiteral("convert"), {"-size", "370x370", "-depth", "8", "xc:", "+noise", "Random", pfad}) != 0)
+            return 0;
+        return QFileInfo(pfad).size();
+    }
+    static QString grossesBildImBaum() { return QStringLiteral("carab/bilder/carabus_auratus.png"); }
+
+    // The files below the server's root, folders left out.
+    static Baum dateienAufDemServer(const FtpServer& server)
+    {
+        Baum dateien;
+        for (const auto& [pfad, bytes] : Baum_lesen(server.wurzel()))
+            if (!pfad.endsWith(QLatin1Char('/')))
+                dateien[pfad] = bytes;
+        return dateien;
+    }
+
+    static QStringList vorlaeufige(const FtpServer& server)
+    {
+        QStringList namen;
+        for (const auto& [pfad, bytes] : dateienAufDemServer(server))
+            if (pfad.endsWith(QStringLiteral(".tmp")) || pfad.endsWith(QStringLiteral(".alt")))
+                namen << pfad;
+        return namen;
+    }
+
+    // The paths the server was sent a file to (STOR) since command `ab`.
+    static QStringList gesendet(const FtpServer& server, qsizetype ab = 0)
+    {
+        QStringList pfade;
+        const QStringList befehle = server.befehle();
+        for (qsizetype i = ab; i < befehle.size(); ++i)
+            if (befehle[i].startsWith(QStringLiteral("STOR ")))
+                pfade << QDir(server.wurzel()).relativeFilePath(befehle[i].mid(5));
+        return pfade;
     }
 
     Baum vorher;
@@ -543,6 +588,228 @@ TEST_P(Export, StartseiteNeuVerlinktDenSchluesselEinmal)
     Programmlauf::menue(*buch, neu);
     EXPECT_TRUE(dialoge->alleBeantwortet());
     EXPECT_EQ(Unterschiede(ohneStart, lauf->baum()), QStringList());
+}
+
+// An account that may store and delete but not rename: no published file is
+// ever gone. The author is told once and says no: each file is listed as not
+// replaced, and the server holds what it held. Then yes: the files go
+// straight under their names.
+TEST_P(Export, OhneRechtZumUmbenennenBleibtJedeSeiteGanz)
+{
+    FtpServer server(QStringLiteral("autor"), "geheim", QString(), false, QString(), QString(),
+                     FtpServer::Art{QStringLiteral("elradmwMT")});
+    ASSERT_TRUE(server.laeuft());
+    // What an earlier upload left: the page and a figure in an older form.
+    ASSERT_TRUE(QDir().mkpath(server.wurzel() + QStringLiteral("/carab/texte")));
+    ASSERT_TRUE(QDir().mkpath(server.wurzel() + QStringLiteral("/carab/bilder")));
+    for (const QString& alt : {QStringLiteral("carab/texte/carabus.htm"), grossesBildImBaum()}) {
+        QFile datei(server.wurzel() + QLatin1Char('/') + alt);
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+        datei.write("die alte Fassung von " + alt.toUtf8());
+    }
+    const Baum vorherAufDemServer = dateienAufDemServer(server);
+    const QPointer<QWidget> dialog = angemeldetMitPause(server, 0);
+    ASSERT_NE(dialog, nullptr);
+
+    dialoge->meldung(server.host(), Dialoge::Antwort::Nein);
+    dialoge->meldung(wort("Übertragungsfehler", "Transfer error") + QLatin1Char('\n') + QStringLiteral("carab/"));
+    Programmlauf::klicken(element<QPushButton>(dialog, "cmdExport"));
+    ASSERT_TRUE(fertig(dialog));
+    EXPECT_TRUE(dialoge->alleBeantwortet());
+    const QString meldung = dialoge->protokoll().last().text;
+    for (const QString& datei : seiten())
+        EXPECT_TRUE(meldung.contains(datei)) << meldung.toStdString();
+    EXPECT_EQ(dateienAufDemServer(server), vorherAufDemServer);
+    for (const QString& befehl : server.befehle())
+        EXPECT_FALSE(befehl.startsWith(QStringLiteral("DELE")) && !befehl.endsWith(QStringLiteral(".tmp")))
+            << befehl.toStdString();
+
+    // Yes: every file straight under its name, the old ones replaced.
+    const qsizetype ab = server.befehle().size();
+    dialoge->meldung(server.host(), Dialoge::Antwort::Ja);
+    Programmlauf::klicken(element<QPushButton>(dialog, "cmdExport"));
+    ASSERT_TRUE(fertig(dialog));
+    EXPECT_TRUE(dialoge->alleBeantwortet());
+    stehtAufDemServer(Baum_lesen(server.wurzel()));
+    EXPECT_EQ(vorlaeufige(server), QStringList());
+    EXPECT_TRUE(gesendet(server, ab).contains(QStringLiteral("carab/texte/carabus.htm"))) << gesendet(server, ab).join(' ').toStdString();
+    alsVeroeffentlichtMarkiert();
+}
+
+// The key window's one-step upload to an account without the right to
+// rename: asked as in the dialog, and after a yes the page stands.
+TEST_P(Export, InEinemSchrittOhneRechtZumUmbenennenNachEinemJa)
+{
+    FtpServer server(QStringLiteral("autor"), "geheim", QString(), false, QString(), QString(),
+                     FtpServer::Art{QStringLiteral("elradmwMT")});
+    ASSERT_TRUE(server.laeuft());
+    serverEinstellen(server);
+    ohneGespeichertesPasswort();
+    starten();
+    {
+        const QPointer<QWidget> dialog = dialogOeffnen();
+        ASSERT_NE(dialog, nullptr);
+        entferntMitPasswort(dialog);
+        dialoge->meldung(wort("Kein Schlüsselbund", "No keyring"));
+        Programmlauf::klicken(element<QPushButton>(dialog, "savepw"));
+        schliessen(dialog);
+    }
+    dialoge->meldung(wort("bietet keine Verschlüsselung an", "offers no encryption"), Dialoge::Antwort::Ja);
+    dialoge->meldung(server.host(), Dialoge::Antwort::Ja);
+    Programmlauf::menue(*buch, {wort("Datei", "File"), einSchritt(server)});
+    EXPECT_TRUE(dialoge->alleBeantwortet());
+    stehtAufDemServer(Baum_lesen(server.wurzel()));
+    EXPECT_EQ(vorlaeufige(server), QStringList());
+    alsVeroeffentlichtMarkiert();
+}
+
+// A slow server (it reads 48 KB a second, in bursts of two 64 KB reads every
+// two seconds) and a figure of 400 KB: the bar of the
+// upload box follows the bytes, its line names the file as on disk. The
+// author cancels a second after the figure has been handed to the
+// connection, while the server still reads it: the temporary file goes from
+// the server, and the next "Exportieren" sends every file at the first
+// attempt.
+TEST_P(Export, NachEinemAbbruchAufEinemLangsamenServerGehtDerNaechsteLaufGanz)
+{
+    const qint64 bildgroesse = grossesBild();
+    ASSERT_GT(bildgroesse, 350 * 1024);
+    FtpServer server(QStringLiteral("autor"), "geheim", QString(), false, QString(), QString(),
+                     FtpServer::Art{QString(), 48 * 1024});
+    ASSERT_TRUE(server.laeuft());
+    const QPointer<QWidget> dialog = angemeldetMitPause(server, 0);
+    ASSERT_NE(dialog, nullptr);
+    QLabel* zeile = element<QLabel>(dialog, "test");
+    const QString bild = QDir::cleanPath(lauf->stamm() + grossesBildImBaum());
+
+    // Whether the line named the figure, and the moment the bar showed it
+    // handed over whole.
+    bool genannt = false;
+    bool uebergeben = false;
+    QElapsedTimer seitUebergabe;
+    bool abgebrochen = false;
+    QTimer blick;
+    QObject::connect(&blick, &QTimer::timeout, [&] {
+        if (abgebrochen || !dialoge->warteanzeigeOffen() || dialoge->wartestaende().isEmpty())
+            return;
+        const qint64 stand = dialoge->wartestaende().last().first;
+        if (QDir::cleanPath(zeile->text().section(QLatin1Char(' '), 1)) != bild)
+            return;
+        genannt = true;
+        // While the line names the figure, the bar stands the figure's bytes
+        // beyond a stand it showed before: it moved with them.
+        if (!uebergeben
+            && std::any_of(dialoge->wartestaende().cbegin(), dialoge->wartestaende().cend(),
+                           [&](const std::pair<qint64, qint64>& s) { return s.first == stand - bildgroesse; })) {
+            uebergeben = true;
+            seitUebergabe.start();
+        }
+        if (uebergeben && seitUebergabe.elapsed() >= 1000) {
+            abgebrochen = true;
+            dialoge->warteanzeigeAbbrechen();
+        }
+    });
+    blick.start(5);
+    Programmlauf::klicken(element<QPushButton>(dialog, "cmdExport"));
+    blick.stop();
+    ASSERT_TRUE(fertig(dialog));
+    ASSERT_TRUE(genannt) << "the line never named " << bild.toStdString() << "; it read " << zeile->text().toStdString();
+    ASSERT_TRUE(uebergeben) << "the bar did not follow the figure's bytes";
+    EXPECT_TRUE(abgebrochen);
+    // The server was still reading the figure when the run ended.
+    EXPECT_FALSE(QFile::exists(server.wurzel() + QLatin1Char('/') + grossesBildImBaum()));
+    EXPECT_EQ(vorlaeufige(server), QStringList());
+
+    // Again: every file goes once, and no message.
+    const qsizetype ab = server.befehle().size();
+    Programmlauf::klicken(element<QPushButton>(dialog, "cmdExport"));
+    ASSERT_TRUE(fertig(dialog));
+    EXPECT_TRUE(dialoge->alleBeantwortet());
+    stehtAufDemServer(Baum_lesen(server.wurzel()));
+    EXPECT_EQ(vorlaeufige(server), QStringList());
+    QStringList einmal = gesendet(server, ab);
+    const qsizetype alle = einmal.size();
+    einmal.removeDuplicates();
+    EXPECT_EQ(einmal.size(), alle) << gesendet(server, ab).join(' ').toStdString();
+    EXPECT_TRUE(einmal.contains(grossesBildImBaum() + QStringLiteral(".tmp")));
+    alsVeroeffentlichtMarkiert();
+}
+
+// A server that stops (SIGSTOP) while it reads a figure: after the time the
+// settings allow ([export] stillstand, two seconds here) the run ends with a
+// message that says so, and the figure is not recorded as sent.
+TEST_P(Export, EinStehengebliebenerServerBeendetDenLaufMitKlarerMeldung)
+{
+    const qint64 bildgroesse = grossesBild();
+    ASSERT_GT(bildgroesse, 350 * 1024);
+    FtpServer server(QStringLiteral("autor"), "geheim", QString(), false, QString(), QString(),
+                     FtpServer::Art{QString(), 32 * 1024});
+    ASSERT_TRUE(server.laeuft());
+    lauf->einstellen(QStringLiteral("export"), QStringLiteral("stillstand"), QStringLiteral("2"));
+    const QPointer<QWidget> dialog = angemeldetMitPause(server, 0);
+    ASSERT_NE(dialog, nullptr);
+    const QString teil = server.wurzel() + QLatin1Char('/') + grossesBildImBaum() + QStringLiteral(".tmp");
+    bool angehalten = false;
+    QElapsedTimer uhr;
+    QTimer blick;
+    QObject::connect(&blick, &QTimer::timeout, [&] {
+        if (!angehalten && QFile::exists(teil)) {
+            angehalten = true;
+            server.anhalten();
+            uhr.start();
+        }
+    });
+    blick.start(5);
+    dialoge->meldung(QStringLiteral("%1: ").arg(grossesBildImBaum())
+                     + wort("Keine Antwort vom Server seit 2 Sekunden", "No answer from the server for 2 seconds"));
+    Programmlauf::klicken(element<QPushButton>(dialog, "cmdExport"));
+    blick.stop();
+    ASSERT_TRUE(angehalten);
+    ASSERT_TRUE(fertig(dialog));
+    EXPECT_LT(uhr.elapsed(), 15000);
+    EXPECT_TRUE(dialoge->alleBeantwortet());
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(dialog->isVisible());
+    QFile protokoll(Uploadprotokoll(server.host(), QStringLiteral("/"), QStringLiteral("autor")).datei());
+    if (protokoll.open(QIODevice::ReadOnly)) {
+        EXPECT_FALSE(protokoll.readAll().contains(grossesBildImBaum().toUtf8()));
+    }
+    server.weiterlaufen();
+    schliessen(dialog);
+}
+
+// A local export that was killed left its files on their way under hidden
+// names beside their targets; the next export takes them away, and nothing
+// else.
+TEST_P(Export, DerNaechsteLokaleExportRaeumtLiegengebliebenesAuf)
+{
+    starten();
+    QTemporaryDir ziel;
+    ASSERT_TRUE(ziel.isValid());
+    const QString texte = ziel.filePath(QStringLiteral("carab/texte/"));
+    const QString bilder = ziel.filePath(QStringLiteral("carab/bilder/"));
+    ASSERT_TRUE(QDir().mkpath(texte));
+    ASSERT_TRUE(QDir().mkpath(bilder));
+    const QStringList liegengeblieben{texte + QStringLiteral(".carabus.htm.neu-1x9abqk2"),
+                                      bilder + QStringLiteral(".carabus_auratus.png.neu-zz0")};
+    const QStringList fremde{texte + QStringLiteral(".carabus.htm.neu-Handarbeit"), texte + QStringLiteral(".notiz")};
+    for (const QString& pfad : liegengeblieben + fremde) {
+        QFile datei(pfad);
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+        datei.write("halb");
+    }
+    const QPointer<QWidget> dialog = dialogOeffnen();
+    ASSERT_NE(dialog, nullptr);
+    dialoge->ordner(ziel.path());
+    Programmlauf::klicken(element<QPushButton>(dialog, "zielWaehlen"));
+    Programmlauf::klicken(element<QPushButton>(dialog, "cmdExport"));
+    ASSERT_TRUE(fertig(dialog));
+    for (const QString& pfad : liegengeblieben)
+        EXPECT_FALSE(QFile::exists(pfad)) << pfad;
+    for (const QString& pfad : fremde)
+        EXPECT_TRUE(QFile::exists(pfad)) << pfad;
+    EXPECT_TRUE(QFile::exists(texte + QStringLiteral("carabus.htm")));
+    schliessen(dialog);
 }
 
 AUFGABE_IN_BEIDEN_AUSGABEN(Export);

@@ -532,6 +532,82 @@ TEST(FtpAblegen, ACancelledTransferLeavesTheOldFileUnderItsName)
     EXPECT_FALSE(QFile::exists(wurzel.filePath(QStringLiteral("seite.htm.tmp"))));
 }
 
+// An account that may store and delete but not rename: the old file keeps
+// its name whole, nothing is left under the temporary one, and the run ends
+// at the file the server refused (the others would meet the same). Sent
+// straight, the file replaces the old one.
+TEST(FtpAblegen, WithoutTheRightToRenameTheOldFileStaysWhole)
+{
+    FtpServer server(QStringLiteral("autor"), "pw", QString(), false, QString(), QString(),
+                     FtpServerArt{QStringLiteral("elradmwMT")});
+    ASSERT_TRUE(server.laeuft());
+    const QDir wurzel(server.wurzel());
+    QFile alt(wurzel.filePath(QStringLiteral("seite.htm")));
+    ASSERT_TRUE(alt.open(QIODevice::WriteOnly) && alt.write("alt") == 3);
+    alt.close();
+    QTemporaryDir lokal;
+    const QString datei = bytedatei(lokal, QStringLiteral("neu.bin"), 70000);
+    FtpSitzung s;
+    ASSERT_TRUE(s.verbinden(FtpZugang{server.host(), QStringLiteral("autor"), "pw", true, QString()}));
+
+    QList<FtpAblage> dateien{FtpAblage{{}, datei, QStringLiteral("seite.htm.tmp"), QStringLiteral("seite.htm")},
+                             FtpAblage{{}, datei, QStringLiteral("neu.htm.tmp"), QStringLiteral("neu.htm")}};
+    QList<FtpAblagestand> staende;
+    const auto merken = [&staende](qsizetype, const FtpAblagestand& stand) {
+        staende.append(stand);
+        return true;
+    };
+    EXPECT_EQ(s.ablegen(dateien, merken), 1);
+    ASSERT_EQ(staende.size(), 1);
+    EXPECT_FALSE(staende[0].ok);
+    EXPECT_TRUE(staende[0].umbenennenVerweigert);
+    EXPECT_TRUE(staende[0].antwort.startsWith(QStringLiteral("550"))) << staende[0].antwort.toStdString();
+    EXPECT_EQ(inhalt(wurzel.filePath(QStringLiteral("seite.htm"))), QByteArray("alt"));
+    EXPECT_EQ(wurzel.entryList(QDir::Files), QStringList{QStringLiteral("seite.htm")});
+
+    staende.clear();
+    for (FtpAblage& a : dateien)
+        a.direkt = true;
+    EXPECT_EQ(s.ablegen(dateien, merken), 2);
+    ASSERT_EQ(staende.size(), 2);
+    EXPECT_TRUE(staende[0].ok && staende[1].ok) << s.Antwort().toStdString();
+    EXPECT_EQ(inhalt(wurzel.filePath(QStringLiteral("seite.htm"))), inhalt(datei));
+    EXPECT_EQ(inhalt(wurzel.filePath(QStringLiteral("neu.htm"))), inhalt(datei));
+    EXPECT_EQ(wurzel.entryList(QDir::Files), (QStringList{QStringLiteral("neu.htm"), QStringLiteral("seite.htm")}));
+}
+
+// A server that stops answering (SIGSTOP): a call ends once it has been
+// silent for the session's time, and says so; a run ends at that file.
+TEST(FtpStillstand, ASilentServerEndsTheCallAfterItsTime)
+{
+    FtpServer server(QStringLiteral("autor"), "pw");
+    ASSERT_TRUE(server.laeuft());
+    QTemporaryDir lokal;
+    const QString datei = bytedatei(lokal, QStringLiteral("neu.bin"), 1000);
+    FtpSitzung s;
+    FtpZugang zugang{server.host(), QStringLiteral("autor"), "pw", true, QString()};
+    zugang.stillstandSekunden = 1;
+    ASSERT_TRUE(s.verbinden(zugang));
+    server.anhalten();
+    QElapsedTimer uhr;
+    uhr.start();
+    QList<FtpAblagestand> staende;
+    EXPECT_EQ(s.ablegen({FtpAblage{{}, datei, QStringLiteral("a.htm.tmp"), QStringLiteral("a.htm")},
+                         FtpAblage{{}, datei, QStringLiteral("b.htm.tmp"), QStringLiteral("b.htm")}},
+                        [&staende](qsizetype, const FtpAblagestand& stand) {
+                            staende.append(stand);
+                            return true;
+                        }),
+              1);
+    EXPECT_LT(uhr.elapsed(), 5000);
+    ASSERT_EQ(staende.size(), 1);
+    EXPECT_FALSE(staende[0].ok);
+    EXPECT_TRUE(staende[0].stillstand);
+    EXPECT_TRUE(staende[0].antwort.contains(QStringLiteral("1"))) << staende[0].antwort.toStdString();
+    EXPECT_EQ(s.Antwort(), staende[0].antwort);
+    server.weiterlaufen();
+}
+
 // Cancel (Uebertragung::abbrechen, the Cancel of a wait) ends a login that
 // stalls: the session does not hold the user until a time-out.
 TEST(FtpAbbruch, CancelEndsAStalledLogin)

@@ -256,6 +256,26 @@ TEST(Dateisatz, LiegengebliebeneDateienGehenMitDemNaechstenSatz)
     EXPECT_EQ(lesen(ordner.filePath("b.htm")), QByteArray("neu b"));
 }
 
+// The same rule for any run of files (an export): each folder once, the
+// leftovers of the targets named and nothing else.
+TEST(Liegengebliebene, GehenNurFuerDieGenanntenZiele)
+{
+    QTemporaryDir ordner;
+    ASSERT_TRUE(QDir(ordner.path()).mkpath("texte"));
+    ASSERT_TRUE(QDir(ordner.path()).mkpath("bilder"));
+    const QStringList liegengeblieben{"texte/.a.htm.neu-5x2kq9", "bilder/.B.PNG.neu-zz0", "bilder/.B.PNG.alt-q"};
+    const QStringList bleiben{"texte/.c.htm.neu-abc", "texte/.a.htm.neu-ABC", "bilder/.b.png.neu-abc",
+                              "bilder/.B.PNG.neu-", "texte/.notiz"};
+    for (const QString& name : liegengeblieben + bleiben)
+        anlegen(ordner.filePath(name), "halb");
+    liegengebliebeneEntfernen({ordner.filePath("texte/a.htm"), ordner.filePath("bilder/B.PNG"),
+                               ordner.filePath("fehlt/x.htm")});
+    for (const QString& name : liegengeblieben)
+        EXPECT_FALSE(QFile::exists(ordner.filePath(name))) << name.toStdString();
+    for (const QString& name : bleiben)
+        EXPECT_TRUE(QFile::exists(ordner.filePath(name))) << name.toStdString();
+}
+
 // A link is written where it points, as a single file is.
 TEST(Dateisatz, VerknuepfungWirdAnIhremZielGeschrieben)
 {

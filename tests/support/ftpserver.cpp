@@ -1,9 +1,12 @@
 #include "support/ftpserver.h"
 
 #include <QFile>
+#include <QStringList>
+
+#include <signal.h>
 
 FtpServer::FtpServer(const QString& nutzer, const QByteArray& passwort, const QString& zertifikat, bool ohneMlsd,
-                     const QString& haengtBei, const QString& ordner)
+                     const QString& haengtBei, const QString& ordner, const Art& art)
     : m_wurzel(ordner.isEmpty() ? m_ordner.path() : ordner)
 {
     QStringList argumente{QStringLiteral(LUMORA_QUELLBAUM "/tests/support/ftpserver.py"), m_wurzel, nutzer};
@@ -18,6 +21,11 @@ FtpServer::FtpServer(const QString& nutzer, const QByteArray& passwort, const QS
         umgebung.insert(QStringLiteral("LUMORA_FTP_HAENGT"), haengtBei);
         umgebung.insert(QStringLiteral("LUMORA_FTP_MARKE"), m_marken.filePath(QStringLiteral("haengt")));
     }
+    if (!art.rechte.isEmpty())
+        umgebung.insert(QStringLiteral("LUMORA_FTP_RECHTE"), art.rechte);
+    if (art.bytesProSekunde > 0)
+        umgebung.insert(QStringLiteral("LUMORA_FTP_DROSSEL"), QString::number(art.bytesProSekunde));
+    umgebung.insert(QStringLiteral("LUMORA_FTP_PROTOKOLL"), m_marken.filePath(QStringLiteral("befehle")));
     m_prozess.setProcessEnvironment(umgebung);
     m_prozess.start(QStringLiteral("/usr/bin/python3"), argumente);
     if (!m_prozess.waitForStarted(10000))
@@ -31,6 +39,7 @@ FtpServer::FtpServer(const QString& nutzer, const QByteArray& passwort, const QS
 
 FtpServer::~FtpServer()
 {
+    weiterlaufen();
     m_prozess.terminate();
     if (!m_prozess.waitForFinished(5000)) {
         m_prozess.kill();
@@ -65,4 +74,24 @@ bool FtpServer::zertifikatErzeugen(const QString& ordner, QString* serverdatei, 
     if (!server.open(QIODevice::WriteOnly) || !a.open(QIODevice::ReadOnly) || !b.open(QIODevice::ReadOnly))
         return false;
     return server.write(a.readAll() + b.readAll()) > 0;
+}
+
+void FtpServer::anhalten()
+{
+    if (m_prozess.processId() > 0)
+        ::kill(static_cast<pid_t>(m_prozess.processId()), SIGSTOP);
+}
+
+void FtpServer::weiterlaufen()
+{
+    if (m_prozess.processId() > 0)
+        ::kill(static_cast<pid_t>(m_prozess.processId()), SIGCONT);
+}
+
+QStringList FtpServer::befehle() const
+{
+    QFile datei(m_marken.filePath(QStringLiteral("befehle")));
+    if (!datei.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(datei.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }

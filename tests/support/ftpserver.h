@@ -10,16 +10,34 @@
 // the server asks for AUTH TLS before it takes a login and encrypts every
 // data connection. A full disk answers an upload with "552" and the reason. The test owns it; the
 // destructor stops it.
+// What sets a test server apart from the willing, fast one.
+struct FtpServerArt
+{
+    QString rechte;            // pyftpdlib's permission letters ("elradmwMT": no rename); empty: all
+    int bytesProSekunde = 0;   // the pace it reads an upload at; 0: as fast as it can
+};
+
 class FtpServer
 {
 public:
+    using Art = FtpServerArt;
+
     // `ohneMlsd`: a server that lists folders only with LIST. `haengtBei`: a
     // server that never answers a change into a folder of that name, or,
     // with ":login", the password. `ordner`: the folder to serve (a full
     // disk, say) instead of a temporary one of its own.
     FtpServer(const QString& nutzer, const QByteArray& passwort, const QString& zertifikat = QString(),
-              bool ohneMlsd = false, const QString& haengtBei = QString(), const QString& ordner = QString());
+              bool ohneMlsd = false, const QString& haengtBei = QString(), const QString& ordner = QString(),
+              const Art& art = Art{});
     ~FtpServer();
+
+    // Stops the server's process (SIGSTOP) and lets it go on (SIGCONT): a
+    // server that stopped answering mid-transfer.
+    void anhalten();
+    void weiterlaufen();
+
+    // The commands the server got, one a line ("STOR /a/b.htm.tmp"), in order.
+    QStringList befehle() const;
 
     bool laeuft() const { return m_port != 0; }
     // "127.0.0.1:port", as the host field holds it.

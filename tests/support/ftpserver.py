@@ -7,6 +7,10 @@
 # never answers a change into a folder of that name (a stalled server); set
 # to ":login" it never answers the password. It first makes the file
 # LUMORA_FTP_MARKE so the test knows the client now waits.
+# LUMORA_FTP_RECHTE: the user's permission letters (pyftpdlib's; without "f"
+# an account that may not rename). LUMORA_FTP_DROSSEL: the bytes per second
+# the server reads of an upload (a slow link). LUMORA_FTP_PROTOKOLL: a file
+# each command the server gets is appended to, one a line.
 import errno
 import io
 import logging
@@ -15,13 +19,13 @@ import sys
 
 from pyftpdlib.authorizers import DummyAuthorizer
 from pyftpdlib.filesystems import AbstractedFS
-from pyftpdlib.handlers import DTPHandler, FTPHandler, _FileReadWriteError
+from pyftpdlib.handlers import DTPHandler, FTPHandler, ThrottledDTPHandler, _FileReadWriteError
 from pyftpdlib.servers import FTPServer
 
 ordner, nutzer = sys.argv[1], sys.argv[2]
 passwort = sys.stdin.readline().rstrip("\n")
 zugang = DummyAuthorizer()
-zugang.add_user(nutzer, passwort, ordner, perm="elradfmwMT")
+zugang.add_user(nutzer, passwort, ordner, perm=os.environ.get("LUMORA_FTP_RECHTE") or "elradfmwMT")
 
 
 class GanzeDatei:
@@ -108,7 +112,12 @@ if len(sys.argv) > 3:
     handler.get_ssl_context().set_session_cache_mode(OpenSSL.SSL.SESS_CACHE_SERVER)
 else:
     handler = FTPHandler
-    handler.dtp_handler = voller_datentraeger(DTPHandler)
+    drossel = int(os.environ.get("LUMORA_FTP_DROSSEL") or 0)
+    if drossel:
+        handler.dtp_handler = voller_datentraeger(ThrottledDTPHandler)
+        handler.dtp_handler.read_limit = drossel
+    else:
+        handler.dtp_handler = voller_datentraeger(DTPHandler)
 handler.authorizer = zugang
 handler.abstracted_fs = Dateisystem
 # A server of the older kind, which lists folders only with LIST.
@@ -132,6 +141,17 @@ if haengt:
             return super().ftp_PASS(line)
 
     handler = Haengend
+protokoll = os.environ.get("LUMORA_FTP_PROTOKOLL")
+if protokoll:
+
+    class Protokolliert(handler):
+        def process_command(self, cmd, *args, **kwargs):
+            with open(protokoll, "a") as datei:
+                teile = [] if cmd == "PASS" else [str(a) for a in args if a]
+                datei.write(" ".join([cmd] + teile) + "\n")
+            return super().process_command(cmd, *args, **kwargs)
+
+    handler = Protokolliert
 # A refused login answers at once, not after pyftpdlib's three seconds.
 handler.auth_failed_timeout = 0.1
 handler.permit_foreign_addresses = False

@@ -188,10 +188,14 @@ namespace {
 // Counts itself among the open waits while it lives.
 struct SkriptWarteanzeige : Warteanzeige
 {
-    explicit SkriptWarteanzeige(int& offen) : m_offen(offen) { ++m_offen; }
+    SkriptWarteanzeige(int& offen, QList<std::pair<qint64, qint64>>& staende) : m_offen(offen), m_staende(staende)
+    {
+        ++m_offen;
+    }
     ~SkriptWarteanzeige() override { --m_offen; }
-    void stand(qint64, qint64) override {}
+    void stand(qint64 erhalten, qint64 gesamt) override { m_staende.append({erhalten, gesamt}); }
     int& m_offen;
+    QList<std::pair<qint64, qint64>>& m_staende;
 };
 
 } // namespace
@@ -201,7 +205,7 @@ std::unique_ptr<Warteanzeige> SkriptDialoge::warten(const QString& text,
 {
     m_warteanzeigen.append(text);
     m_warteAbbrechen = std::move(abbrechen);
-    return std::make_unique<SkriptWarteanzeige>(m_offeneWarteanzeigen);
+    return std::make_unique<SkriptWarteanzeige>(m_offeneWarteanzeigen, m_wartestaende);
 }
 
 void SkriptDialoge::warteanzeigeAbbrechen()

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <deque>
+#include <utility>
 #include <variant>
 
 // Answers the program's dialogs from a script. Each expected dialog names its
@@ -55,6 +56,8 @@ public:
     const QStringList& warteanzeigen() const { return m_warteanzeigen; }
     bool warteanzeigeOffen() const { return m_offeneWarteanzeigen > 0; }
     void warteanzeigeAbbrechen();
+    // Every stand a wait was told (received, in all), in order.
+    const QList<std::pair<qint64, qint64>>& wartestaende() const { return m_wartestaende; }
     bool alleBeantwortet() const { return m_erwartet.empty(); }
 
     Antwort meldung(const QString& text, const QString& titel, Knoepfe knoepfe,
@@ -90,6 +93,7 @@ private:
     QStringList m_warteanzeigen;
     QStringList m_angeboten;
     int m_offeneWarteanzeigen = 0;
+    QList<std::pair<qint64, qint64>> m_wartestaende;
     std::function<void()> m_warteAbbrechen;   // of the wait shown last
     Dialoge* m_vorher = nullptr;
 };
