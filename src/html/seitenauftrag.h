@@ -132,11 +132,14 @@ struct Textersetzung
 
 // What a build hands back to the window side besides its pages.
 // A figure that took a new name: every reference in the raw text that names
-// `alt` (any case) names `neu`.
+// `alt` (any case) names `neu`. With `datei`, the figure lies in another file
+// of the same folder, that one: each reference keeps the form its author
+// wrote it in and takes that file's name (Abbildungsname_fuer).
 struct Abbildungsumbenennung
 {
     QString alt;
     QString neu;
+    QString datei;
 };
 
 // The source of a web copy, to be moved into the "Originale" folder beside
