@@ -15,6 +15,7 @@
 #include "settings/einstellungsdialog.h"
 #include "shared/seitenbeigaben.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -186,6 +187,15 @@ Seitenergebnis HTML_erzeugen(const Seitenauftrag& a)
             laenge += zeile.laenge();
         if (!weiter(a, 250 + 450 * qint64(k) / n))
             return abbrechen();
+    }
+    if (!ergebnis.aenderungen.verweiseOhneSchluessel.isEmpty()) {
+        QStringList links;
+        for (const QString& name : std::as_const(ergebnis.aenderungen.verweiseOhneSchluessel))
+            links << QLatin1String(">>>") + name;
+        const QString kopf = QCoreApplication::translate("Verweise_HTML",
+                                                         "Diese Verweise führen zu Bestimmungstabellen, die es nicht "
+                                                         "gibt; ihre Links auf der Seite führen ins Leere:");
+        ergebnis.aenderungen.meldungen << kopf + QLatin1String("\r\n") + links.join(QLatin1String("\r\n"));
     }
     QString rumpf;
     rumpf.reserve(laenge + laenge / 8);

@@ -153,6 +153,9 @@ struct Originalablage
 struct Seitenaenderungen
 {
     QStringList meldungen;         // messages to show, in order
+    // The keys ">>>" links name that have neither a page nor a key text in
+    // the group, each once, as the links write them: their links lead nowhere.
+    QStringList verweiseOhneSchluessel;
     // References to private files that were published now name the copy.
     QList<Textersetzung> rohtext;
     // The figure list after the build: appended, shortened and renamed entries.
