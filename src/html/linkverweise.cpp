@@ -98,7 +98,8 @@ QString schluesselseite(QString ziel, const QString& linkname, const Verweiskont
         // Without its key text no page will ever be there: the link leads
         // nowhere, and the build names it.
         const QString textordner = (k.englisch ? Edition::englischeAusgabe() : Edition::deutsch()).textordner;
-        if (k.aenderungen && !leer && !gruppendatei(k, textordner, name + QLatin1String(".txt"), false)
+        if (k.aenderungen && k.schluesselBekannt && !leer
+            && !gruppendatei(k, textordner, name + QLatin1String(".txt"), false)
             && !k.aenderungen->verweiseOhneSchluessel.contains(name, Qt::CaseInsensitive))
             k.aenderungen->verweiseOhneSchluessel.append(name);
     }

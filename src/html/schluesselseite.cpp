@@ -174,6 +174,8 @@ Seitenergebnis HTML_erzeugen(const Seitenauftrag& a)
     vk.kurztext = a.einstellungen.Kurztext;
     vk.privatModus = a.einstellungen.Privat_Modus;
     vk.aenderungen = &ergebnis.aenderungen;
+    const QString gruppe = QFileInfo(Pfad::verbinden(a.stammverzeichnis, a.kurzform)).canonicalFilePath();
+    vk.schluesselBekannt = !gruppe.isEmpty() && QFileInfo(a.gruppenordner).canonicalFilePath() == gruppe;
     const int n = int(tabelle.zeilen.size());
     // Every row is converted; all but the name-list and footer rows are
     // joined into the body, straight into one string.

@@ -69,10 +69,13 @@ protected:
         return namen;
     }
 
-    void seiteBauen(int text) const
+    void seiteBauen(int text)
     {
         frmBook* buch = Programmlauf::buch(text);
         ASSERT_NE(buch, nullptr);
+        // Cychrus links a key the group does not have; the build names it.
+        if (text == 2)
+            dialoge->meldung(QStringLiteral(">>>Carabus (Auswahl)"));
         Programmlauf::menue(*buch, {wort("Bearbeiten", "Edit"), wort("HTML erzeugen", "Create HTML")});
     }
 
