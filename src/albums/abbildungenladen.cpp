@@ -3,6 +3,7 @@
 #include "albums/albumspeicher.h"
 #include "albums/thumbnail.h"
 #include "editions/edition.h"
+#include "formatter/abbildungen.h"
 #include "platform/pfad.h"
 #include "platform/picbuf.h"
 #include "platform/richbox.h"
@@ -54,23 +55,21 @@ bool gleichePfade(const QString& a, const QString& b)
     return Pfad::nativ(a).compare(Pfad::nativ(b), Qt::CaseInsensitive) == 0;
 }
 
-// Every reference "[alt]" of the raw text, in any case, becomes "[neu]";
+// Every reference of the raw text that names the figure `alt` (a bare name,
+// a path below the base directory or a full path of the same picture) names
+// the file `datei` of the same folder, each in the form its author wrote it;
 // nothing else changes. True when one did.
-bool verweiseUmschreiben(RichBox& box, const QString& alt, const QString& neu)
+bool verweiseUmschreiben(RichBox& box, const QString& alt, const QString& datei, const QString& gruppe,
+                         const QString& stamm)
 {
-    const QString gesucht = QLatin1Char('[') + alt + QLatin1Char(']');
-    const QString text = box.text();
-    QList<qsizetype> stellen;
-    for (qsizetype p = text.indexOf(gesucht, 0, Qt::CaseInsensitive); p >= 0;
-         p = text.indexOf(gesucht, p + gesucht.size(), Qt::CaseInsensitive))
-        stellen.append(p);
+    const QList<Abbildungsverweis> stellen = Abbildungsverweise(box.text(), alt, gruppe, stamm);
     if (stellen.isEmpty())
         return false;
     const RichBox::Stapel stapel(box);
-    for (qsizetype i = stellen.size() - 1; i >= 0; --i) {
-        box.setSelStart(static_cast<int>(stellen[i] + 1));
-        box.setSelLength(static_cast<int>(alt.size()));
-        box.setSelText(neu);
+    for (const Abbildungsverweis& v : stellen) {
+        box.setSelStart(static_cast<int>(v.position));
+        box.setSelLength(static_cast<int>(v.laenge));
+        box.setSelText(Abbildungsname_fuer(v.name, datei));
     }
     box.setSelLength(0);
     return true;
@@ -108,7 +107,6 @@ struct Fund
 Fund suchen(Pfad::Ordnerabbild& ordner, int k, const QString& figurpfad, const QString& gruppe, const QString& stamm,
             Abbildungsfenster& fenster, Textfenster_Eintrag& e)
 {
-    const bool englisch = Edition::aktuell().englisch();
     QStringList& liste = fenster.abbildungsliste();
     Fund f{figurpfad, Pfad::dateiname(figurpfad), QString(), datei(ordner, figurpfad, gruppe, stamm)};
     if (f.datei) {
@@ -123,14 +121,16 @@ Fund suchen(Pfad::Ordnerabbild& ordner, int k, const QString& figurpfad, const Q
         const auto variante = datei(ordner, stamm4 + endung, gruppe, stamm);
         if (!variante)
             continue;
-        const QString alt = englisch ? liste[k] : figurpfad;
-        // The key and the album take the variant by the name it has.
+        const QString alt = liste[k];
+        // The key and the album take the variant by the name it has; the
+        // figure list and the text keep the form of their names (a bare
+        // name stays bare), so no machine's path enters the key.
         f.pfad = Pfad::wieGefunden(stamm4 + endung, *variante);
         f.dateiname = Pfad::dateiname(*variante);
         f.frueher = figurpfad.right(3);
         f.datei = variante;
-        liste[k] = englisch ? f.dateiname : f.pfad;
-        if (verweiseUmschreiben(fenster.rohtext(), alt, liste[k])) {
+        liste[k] = Abbildungsname_fuer(alt, *variante);
+        if (verweiseUmschreiben(fenster.rohtext(), alt, *variante, gruppe, stamm)) {
             e.Geaendert = true;
             fenster.rohtextGeaendert();
         }

@@ -2101,6 +2101,10 @@ Cancel: do not save</translation>
         <translation>The folder %1 is missing.</translation>
     </message>
     <message>
+        <source>Diese Verweise führen zu Bestimmungstabellen, die es nicht gibt; ihre Links auf der Seite führen ins Leere:</source>
+        <translation>These references lead to keys that do not exist; their links on the page lead nowhere:</translation>
+    </message>
+    <message>
         <source>In %1 liegt schon eine andere Datei dieses Namens.</source>
         <translation>%1 already holds another file of that name.</translation>
     </message>

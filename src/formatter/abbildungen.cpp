@@ -106,6 +106,29 @@ int Abbildung_suchen(const QStringList& liste, const QString& name,
     return -1;
 }
 
+QString Abbildungsname_fuer(const QString& name, const QString& datei)
+{
+    const QString ordner = name.left(name.size() - Pfad::dateiname(name).size());
+    return Pfad::wieGefunden(ordner + Pfad::dateiname(datei), datei);
+}
+
+QList<Abbildungsverweis> Abbildungsverweise(const QString& rohtext, const QString& eintrag,
+                                            const QString& gruppenordner, const QString& stammverzeichnis)
+{
+    const QString gesucht = vergleichsform(eintrag, gruppenordner, stammverzeichnis);
+    QList<Abbildungsverweis> verweise;
+    for (qsizetype a = rohtext.indexOf(u'['); a >= 0; a = rohtext.indexOf(u'[', a + 1)) {
+        const qsizetype zu = rohtext.indexOf(u']', a + 1);
+        if (zu < 0)
+            break;
+        const QString name = rohtext.mid(a + 1, zu - a - 1);
+        if (vergleichsform(name, gruppenordner, stammverzeichnis) == gesucht)
+            verweise.prepend({a + 1, zu - a - 1, name});
+        a = zu;
+    }
+    return verweise;
+}
+
 Abbildungsindex::Abbildungsindex(QStringList& liste, const QString& gruppenordner,
                                  const QString& stammverzeichnis)
     : m_liste(liste), m_gruppenordner(gruppenordner), m_stammverzeichnis(stammverzeichnis)

@@ -29,6 +29,29 @@ QString Abbildungsname(const QString& name, const QString& gruppenordner,
 int Abbildung_suchen(const QStringList& liste, const QString& name,
                      const QString& gruppenordner, const QString& stammverzeichnis);
 
+// A figure that now lies in another file of its folder (its web copy, a
+// variant found for a missing file), named the way `name` names it: a bare
+// name stays bare, a relative path relative and a full path full, with the
+// file name of `datei` (the new file's full path) in place of its own and
+// every segment in the letters it has on disk (Pfad::wieGefunden).
+QString Abbildungsname_fuer(const QString& name, const QString& datei);
+
+// One reference "[" name "]" of a raw text: where its name stands (from 0),
+// its length and the name as written.
+struct Abbildungsverweis
+{
+    qsizetype position;
+    qsizetype laenge;
+    QString name;
+};
+
+// Every reference of `rohtext` that names the same figure as `eintrag`
+// (compared as Abbildung_suchen compares, so a bare name and the full path
+// of the same picture meet), back to front, so that they can be replaced in
+// that order.
+QList<Abbildungsverweis> Abbildungsverweise(const QString& rohtext, const QString& eintrag,
+                                            const QString& gruppenordner, const QString& stammverzeichnis);
+
 // Abbildung_suchen for a pass that looks up many names in one list: every
 // entry is cut to its compared form once, so a look-up does not grow with the
 // list. The list must change only through anhaengen() and ersetzen() while

@@ -192,8 +192,10 @@ QString verlinken(Abbildungsstand& s, Abbildungsindex& index, Bildindex& bilder,
     // The page links the web copy this build makes, never the source it
     // moves away. The index keeps the figure's earlier name: the text's
     // further references still name it so.
-    if (webkopie && webkopie(nummer) == Webkopie::Fertig && nummer <= s.bilder.size())
-        bilder.pfadSetzen(nummer, s.bilder[nummer - 1].Pfad);
+    if (webkopie && webkopie(nummer) == Webkopie::Fertig) {
+        if (const int b = Bild_der_Abbildung(s, nummer))
+            bilder.pfadSetzen(b, s.bilder[b - 1].Pfad);
+    }
     return link(s, nummer, adresse(s, s.liste[position]));
 }
 
@@ -236,13 +238,14 @@ QString Abbildungsadresse(Abbildungsstand& s, const QString& eintrag)
     return s.englisch ? a : Pfad::nativ(a);
 }
 
-void Abbildungsstand::umbenennen(int nummer, const QString& neuerEintrag, int bild, const Albumbild& neu)
+void Abbildungsstand::umbenennen(int nummer, const QString& neuerEintrag, int bild, const Albumbild& neu,
+                                 const QString& datei)
 {
     const QString alt = liste[nummer - 1];
     liste[nummer - 1] = neuerEintrag;
     // A renamed figure's new file was not there when names were last found.
     aufDerPlatteGefunden.clear();
-    aenderungen->abbildungen.append({alt, neuerEintrag});
+    aenderungen->abbildungen.append({alt, neuerEintrag, datei});
     if (bild > 0) {
         bilder[bild - 1] = neu;
         if (!aenderungen->umbenannteBilder.contains(bild))
@@ -382,17 +385,27 @@ void Abbildungen_verlinken(QString& text, Abbildungsstand& s, const std::functio
 }
 
 QList<Verweisersatz> Verweisstellen(const QString& rohtext, const QString& alt, const QString& neu,
-                                 const QString& gruppenordner, const QString& stammverzeichnis)
+                                 const QString& gruppenordner, const QString& stammverzeichnis,
+                                 const QString& datei)
 {
     QList<Verweisersatz> stellen;
-    for (qsizetype a = rohtext.indexOf(u'['); a >= 0; a = rohtext.indexOf(u'[', a + 1)) {
-        const qsizetype zu = rohtext.indexOf(u']', a + 1);
-        if (zu < 0)
-            break;
-        const QString name = rohtext.mid(a + 1, zu - a - 1);
-        if (Abbildung_suchen({alt}, name, gruppenordner, stammverzeichnis) == 0)
-            stellen.prepend({a + 1, zu - a - 1, neu});
-        a = zu;
-    }
+    for (const Abbildungsverweis& v : Abbildungsverweise(rohtext, alt, gruppenordner, stammverzeichnis))
+        stellen.append({v.position, v.laenge, datei.isEmpty() ? neu : Abbildungsname_fuer(v.name, datei)});
     return stellen;
+}
+
+int Bild_der_Abbildung(const Abbildungsstand& s, int nummer)
+{
+    if (nummer < 1 || nummer > s.liste.size())
+        return 0;
+    const QStringList eintrag{s.liste[nummer - 1]};
+    const auto steht = [&](qsizetype i) {
+        return Abbildung_suchen(eintrag, s.bilder[i].Pfad, s.gruppenordner, s.stammverzeichnis) == 0;
+    };
+    if (nummer <= s.bilder.size() && steht(nummer - 1))
+        return nummer;
+    for (qsizetype i = s.bilder.size() - 1; i >= 0; --i)
+        if (steht(i))
+            return int(i) + 1;
+    return 0;
 }

@@ -38,8 +38,10 @@ struct Abbildungsstand
     QHash<QString, QString> aufDerPlatteGefunden;
 
     // A figure took a new name: its list entry, the references of the raw
-    // text and, when `bild` > 0, that picture's record.
-    void umbenennen(int nummer, const QString& neuerEintrag, int bild, const Albumbild& neu);
+    // text and, when `bild` > 0, that picture's record. `datei`: the new
+    // file lies in the figure's folder (see Abbildungsumbenennung).
+    void umbenennen(int nummer, const QString& neuerEintrag, int bild, const Albumbild& neu,
+                    const QString& datei = QString());
 
     // The relative `name` below `ordner` with every segment as it lies on
     // disk, joined by "/", found as the key's names are found (exact name
@@ -56,6 +58,13 @@ struct Abbildungsstand
 private:
     std::optional<Linkdateinamen> m_linkdateinamen;
 };
+
+// The picture, from 1, that stands for figure `nummer`: picture `nummer`
+// when its path names the same figure as the list entry (the album follows
+// the list), else the last picture that does (an album that left out a
+// figure of another type numbers its pictures otherwise); 0 when none does
+// or the figure has no entry.
+int Bild_der_Abbildung(const Abbildungsstand& s, int nummer);
 
 // Where a page finds the figure of a figure-list entry when no link file
 // names it: from the page's folder, "../bilder/" and the entry for a figure
@@ -87,7 +96,9 @@ void Abbildungen_verlinken(QString& text, Abbildungsstand& stand,
 // The stretches of `rohtext` to replace so that every reference "[" name "]"
 // that names the figure `alt` (the same figure as the figure list compares
 // names, any case) names `neu`, back to front; nothing else changes. Each is
-// (position from 0, length, replacement).
+// (position from 0, length, replacement). With `datei` (the figure's new
+// file in its folder) each reference keeps its own form and names that file
+// (Abbildungsname_fuer) instead of becoming `neu`.
 struct Verweisersatz
 {
     qsizetype position;
@@ -95,7 +106,8 @@ struct Verweisersatz
     QString neu;
 };
 QList<Verweisersatz> Verweisstellen(const QString& rohtext, const QString& alt, const QString& neu,
-                                 const QString& gruppenordner, const QString& stammverzeichnis);
+                                 const QString& gruppenordner, const QString& stammverzeichnis,
+                                 const QString& datei = QString());
 
 // The content of a link file, trimmed, read as Windows-1252; no value when
 // there is none. `eintrag` is a figure-list entry; the link file is named by

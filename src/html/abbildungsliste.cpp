@@ -2,6 +2,7 @@
 
 #include "editions/edition.h"
 #include "formatter/abbildungen.h"
+#include "platform/pfad.h"
 
 QStringList Abbildungsliste_neu(const QString& rohtext, const QString& gruppenordner,
                                 const QString& stammverzeichnis, Pfad::Ordnerabbild* ordner)
@@ -65,7 +66,12 @@ QList<Abbildungsumbenennung> Gefundene_Namen(const QStringList& ausDemText, QStr
             || Abbildung_suchen({alt}, gesammelt[k], gruppenordner, stammverzeichnis) == 0)
             continue;
         gesammelt[k] = Abbildungsname(gesammelt[k], gruppenordner, stammverzeichnis, &ordner);
-        umbenannt.append({alt, gesammelt[k]});
+        // The file found lies where the text's name pointed: each reference
+        // keeps its form.
+        const auto datei = ordner.abbildung(gesammelt[k], gruppenordner, stammverzeichnis);
+        const QString nebenan = alt.left(alt.size() - Pfad::dateiname(alt).size()) + Pfad::dateiname(gesammelt[k]);
+        const auto vorher = ordner.abbildung(nebenan, gruppenordner, stammverzeichnis);
+        umbenannt.append({alt, gesammelt[k], datei && vorher && *datei == *vorher ? *datei : QString()});
     }
     return umbenannt;
 }

@@ -1,6 +1,7 @@
 // The ">>>" references of a text part: lead numbers, web addresses, private
 // files, key pages, documents and pictures.
 
+#include "editions/edition.h"
 #include "html/seitenhilfen.h"
 #include "html/verweislaeufe.h"
 #include "platform/pfad.h"
@@ -80,7 +81,9 @@ std::optional<QString> webverweis(const QString& linkname, const Verweiskontext&
            + webtext(adresse, k) + kEnde;
 }
 
-QString schluesselseite(QString ziel, const QString& linkname, const Verweiskontext& k, QStringList& anker)
+// `leer`: the reference named nothing and was told as such already.
+QString schluesselseite(QString ziel, const QString& linkname, const Verweiskontext& k, QStringList& anker,
+                        bool leer)
 {
     const QString name = ohneAnfuehrung(linkname);
     if (inAnfuehrung(linkname))
@@ -89,9 +92,17 @@ QString schluesselseite(QString ziel, const QString& linkname, const Verweiskont
         anker.append(name);
     // A page still to be written is shown teal and not underlined.
     QLatin1String stil("");
-    if (!gruppendatei(k, QStringLiteral("texte"), name + QLatin1String(".htm"), false))
+    if (!gruppendatei(k, QStringLiteral("texte"), name + QLatin1String(".htm"), false)) {
         stil = k.englisch ? QLatin1String(" Style = \"color: rgb(0,128,128); text-decoration:none\"")
                           : QLatin1String(" Style = \"color: rgb(0,128,128); text-decoration: none\"");
+        // Without its key text no page will ever be there: the link leads
+        // nowhere, and the build names it.
+        const QString textordner = (k.englisch ? Edition::englischeAusgabe() : Edition::deutsch()).textordner;
+        if (k.aenderungen && k.schluesselBekannt && !leer
+            && !gruppendatei(k, textordner, name + QLatin1String(".txt"), false)
+            && !k.aenderungen->verweiseOhneSchluessel.contains(name, Qt::CaseInsensitive))
+            k.aenderungen->verweiseOhneSchluessel.append(name);
+    }
     // A page still to be written gets the lower-case name the page builder
     // gives it; one there is linked by its name on disk.
     const QString seite = name.toLower() + QLatin1String(".htm");
@@ -121,7 +132,7 @@ std::optional<QString> dokument(QString ziel, const QString& linkname, const Ver
 
 // The replacement of one reference, or none when it stays as written.
 std::optional<QString> ersatz(const QString& spanne, const QString& ziel, const Verweiskontext& k,
-                              QStringList& anker)
+                              QStringList& anker, bool leer)
 {
     QString linkname = ziel;
     if (linkname.endsWith(u'.') || linkname.endsWith(u',') || linkname.endsWith(u':')
@@ -134,7 +145,7 @@ std::optional<QString> ersatz(const QString& spanne, const QString& ziel, const 
     if (istPrivat(ohneAnfuehrung(linkname)))
         return Privatdatei(spanne, linkname, k);
     if (!linkname.contains(u'.'))
-        return schluesselseite(ziel, linkname, k, anker);
+        return schluesselseite(ziel, linkname, k, anker, leer);
     return dokument(ziel, linkname, k);
 }
 
@@ -168,11 +179,12 @@ QString Linkverweise(const QString& text, const Verweiskontext& k, QStringList& 
         // A full stop or comma behind the reference ends the sentence, not the name.
         if (!k.englisch && (ziel.endsWith(u'.') || ziel.endsWith(u',')))
             ziel.chop(1);
-        if (ziel.isEmpty()) {
+        const bool leer = ziel.isEmpty();
+        if (leer) {
             ziel = QStringLiteral("LEER");
             melden(k, QCoreApplication::translate("Verweise_HTML", "Fehlender Verweis"));
         }
-        const std::optional<QString> neu = ersatz(spanne, ziel, k, anker);
+        const std::optional<QString> neu = ersatz(spanne, ziel, k, anker, leer);
         aus += QStringView(text).mid(rest, p - rest);
         aus += neu ? *neu : spanne;
         rest = ende;

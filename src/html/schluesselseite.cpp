@@ -15,6 +15,7 @@
 #include "settings/einstellungsdialog.h"
 #include "shared/seitenbeigaben.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -173,6 +174,8 @@ Seitenergebnis HTML_erzeugen(const Seitenauftrag& a)
     vk.kurztext = a.einstellungen.Kurztext;
     vk.privatModus = a.einstellungen.Privat_Modus;
     vk.aenderungen = &ergebnis.aenderungen;
+    const QString gruppe = QFileInfo(Pfad::verbinden(a.stammverzeichnis, a.kurzform)).canonicalFilePath();
+    vk.schluesselBekannt = !gruppe.isEmpty() && QFileInfo(a.gruppenordner).canonicalFilePath() == gruppe;
     const int n = int(tabelle.zeilen.size());
     // Every row is converted; all but the name-list and footer rows are
     // joined into the body, straight into one string.
@@ -186,6 +189,15 @@ Seitenergebnis HTML_erzeugen(const Seitenauftrag& a)
             laenge += zeile.laenge();
         if (!weiter(a, 250 + 450 * qint64(k) / n))
             return abbrechen();
+    }
+    if (!ergebnis.aenderungen.verweiseOhneSchluessel.isEmpty()) {
+        QStringList links;
+        for (const QString& name : std::as_const(ergebnis.aenderungen.verweiseOhneSchluessel))
+            links << QLatin1String(">>>") + name;
+        const QString kopf = QCoreApplication::translate("Verweise_HTML",
+                                                         "Diese Verweise führen zu Bestimmungstabellen, die es nicht "
+                                                         "gibt; ihre Links auf der Seite führen ins Leere:");
+        ergebnis.aenderungen.meldungen << kopf + QLatin1String("\r\n") + links.join(QLatin1String("\r\n"));
     }
     QString rumpf;
     rumpf.reserve(laenge + laenge / 8);

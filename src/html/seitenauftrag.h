@@ -132,11 +132,14 @@ struct Textersetzung
 
 // What a build hands back to the window side besides its pages.
 // A figure that took a new name: every reference in the raw text that names
-// `alt` (any case) names `neu`.
+// `alt` (any case) names `neu`. With `datei`, the figure lies in another file
+// of the same folder, that one: each reference keeps the form its author
+// wrote it in and takes that file's name (Abbildungsname_fuer).
 struct Abbildungsumbenennung
 {
     QString alt;
     QString neu;
+    QString datei;
 };
 
 // The source of a web copy, to be moved into the "Originale" folder beside
@@ -150,6 +153,9 @@ struct Originalablage
 struct Seitenaenderungen
 {
     QStringList meldungen;         // messages to show, in order
+    // The keys ">>>" links name that have neither a page nor a key text in
+    // the group, each once, as the links write them: their links lead nowhere.
+    QStringList verweiseOhneSchluessel;
     // References to private files that were published now name the copy.
     QList<Textersetzung> rohtext;
     // The figure list after the build: appended, shortened and renamed entries.

@@ -42,6 +42,10 @@ struct Verweiskontext
     int privatModus = 0;        // private files: 0 never published, 2 always, else asked
     // Messages and raw-text rewrites of the build; none are kept when null.
     Seitenaenderungen* aenderungen = nullptr;
+    // The key lies in its group's folder under the base directory, so the
+    // group's key texts tell which keys exist; a key fetched from a server
+    // into the program's cache knows only what was fetched.
+    bool schluesselBekannt = true;
 };
 
 // Turns the key mark-up of one text part into HTML (Verweise_HTML): trailing

@@ -36,6 +36,14 @@ bool kopieren(const QString& von, const QString& nach, QString* fehler)
     return dateiSchreiben(nach, quelle.readAll(), fehler);
 }
 
+// The file at `pfad` holds exactly `daten`.
+bool gleicherInhalt(const QString& pfad, const QByteArray& daten)
+{
+    QFile datei(pfad);
+    return QFileInfo(pfad).isFile() && datei.size() == daten.size() && datei.open(QIODevice::ReadOnly)
+           && datei.readAll() == daten;
+}
+
 // A picture of fewer than 4 bits per pixel as a 16-colour picture.
 QImage vierBit(const QImage& bild)
 {
@@ -77,10 +85,12 @@ int Farbtiefe_der_Datei(const QByteArray& daten, const QString& dateiname)
 
 Webkopie Webkopie_anlegen(int nummer, Abbildungsstand& s)
 {
-    // Only a figure with both a list entry and a picture has names to take.
-    if (nummer < 1 || nummer > s.bilder.size() || nummer > s.liste.size())
+    // Only a figure with both a list entry and a picture has names to take;
+    // a picture that stands for another figure is not this one's to rename.
+    const int platz = Bild_der_Abbildung(s, nummer);
+    if (platz == 0)
         return Webkopie::Fertig;
-    Albumbild bild = s.bilder[nummer - 1];
+    Albumbild bild = s.bilder[platz - 1];
     const QString endung = bild.Pfad.right(4).toUpper();
     if (endung != QLatin1String(".PCX") && endung != QLatin1String(".TIF"))
         return Webkopie::Fertig;
@@ -123,25 +133,42 @@ Webkopie Webkopie_anlegen(int nummer, Abbildungsstand& s)
 
     // "x.tif" gives "x.jpg", "X.TIF" gives "X.JPG"; a name taken in any
     // letter case gives the next counter, so that no two files of the
-    // folder differ only in case.
+    // folder differ only in case. A name that already holds this very copy
+    // (the page of another key with the same figure made it) is the
+    // figure's web copy: it is taken as it lies, and no second one is made.
+    pb.Dateityp = jpeg ? Bildtyp::JPG : Bildtyp::GIF;
+    pb.Kompression = 0;
     const QString art = Pfad::abgeleitet(aufDerPlatte, jpeg ? QStringLiteral("jpg") : QStringLiteral("gif"));
     const qsizetype punkt = art.lastIndexOf(u'.');
     const QString stamm = art.left(punkt);
     QString name = art;
-    for (int zaehler = 1; Pfad::eintrag(*ordner, name); ++zaehler)
+    QByteArray daten;
+    bool gemacht = false;
+    for (int zaehler = 1;; ++zaehler) {
+        const auto da = Pfad::eintrag(*ordner, name);
+        if (!da)
+            break;
+        if (daten.isEmpty())
+            daten = pb.Kodiert();
+        if (!daten.isEmpty() && gleicherInhalt(*da, daten)) {
+            name = Pfad::dateiname(*da);
+            gemacht = true;
+            break;
+        }
         name = stamm + QString::number(zaehler) + art.mid(punkt);
+    }
 
     // The copy first: a failed save leaves every name as it was.
     pb.Dateiname = Pfad::verbinden(*ordner, name);
-    pb.Dateityp = jpeg ? Bildtyp::JPG : Bildtyp::GIF;
-    pb.Kompression = 0;
-    try {
-        pb.Speichern();
-    } catch (const PicbufFehler& fehler) {
-        s.aenderungen->meldungen << melden(fehler.text());
-        return Webkopie::Fertig;
+    if (!gemacht) {
+        try {
+            pb.Speichern();
+        } catch (const PicbufFehler& fehler) {
+            s.aenderungen->meldungen << melden(fehler.text());
+            return Webkopie::Fertig;
+        }
+        s.aenderungen->angelegt << pb.Dateiname;
     }
-    s.aenderungen->angelegt << pb.Dateiname;
 
     // The source moves only once the pages are written: a build that fails
     // after this point leaves it where the key and its album find it.
@@ -155,6 +182,6 @@ Webkopie Webkopie_anlegen(int nummer, Abbildungsstand& s)
     const QString neuerEintrag = alterEintrag.left(alterEintrag.size() - Pfad::dateiname(alterEintrag).size()) + name;
     bild.Dateiname = name;
     bild.Pfad = pb.Dateiname;
-    s.umbenennen(nummer, neuerEintrag, nummer, bild);
+    s.umbenennen(nummer, neuerEintrag, platz, bild, pb.Dateiname);
     return Webkopie::Fertig;
 }

@@ -15,10 +15,15 @@
 // picture record and every reference of the raw text, and its source is
 // noted to move, under its own name, into the folder "Originale" beside it
 // once the pages are written (Originale_ablegen). A figure whose file is
-// gone is loaded from its kept source in "Originale". Uebersprungen when
-// neither is there. A failed load or save is reported in the build's
-// messages and leaves the figure as it was. A number without both a list
-// entry and a picture has nothing to convert.
+// gone is loaded from its kept source in "Originale". A file of such a name
+// that holds the very copy this figure gives (made for another key that
+// shows the same figure) is its web copy already: the figure takes it as it
+// lies, and nothing is written. Uebersprungen when neither source is there.
+// A failed load or save is reported in the build's messages and leaves the
+// figure as it was. The picture renamed is the one that stands for the
+// figure (Bild_der_Abbildung); a number without both a list entry and such
+// a picture has nothing to convert. Each reference of the raw text keeps
+// the form its author wrote and names the copy.
 Webkopie Webkopie_anlegen(int nummer, Abbildungsstand& stand);
 
 // Moves the sources of a build's web copies into their "Originale" folders

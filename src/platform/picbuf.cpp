@@ -324,10 +324,15 @@ void Picbuf::Laden_aus(const QByteArray& daten, QSize hoechstens)
     m_bildanzahl = std::max(1, leser.imageCount());
 }
 
-void Picbuf::Speichern() const
+QByteArray Picbuf::Kodiert() const
 {
     const int typ = Dateityp == Bildtyp::NachEndung ? typAusEndung(Dateiname) : Dateityp;
-    const QByteArray daten = m_bild.isNull() ? QByteArray() : kodieren(m_bild, typ, Dateiname, Kompression);
+    return m_bild.isNull() ? QByteArray() : kodieren(m_bild, typ, Dateiname, Kompression);
+}
+
+void Picbuf::Speichern() const
+{
+    const QByteArray daten = Kodiert();
     QString grund;
     if (daten.isEmpty() || !dateiSchreiben(Dateiname, daten, &grund)) {
         // The file layer's reason names the cause ("No space left on device").

@@ -88,6 +88,9 @@ public:
     void Laden_aus(const QByteArray& daten, QSize hoechstens = QSize());
     // Writes the picture to Dateiname as Dateityp, replacing the file.
     void Speichern() const;
+    // The bytes Speichern would write, without writing them; empty when the
+    // picture cannot be written as Dateityp.
+    QByteArray Kodiert() const;
     // Writes the picture in place of image Bildindex of the file Dateiname,
     // a TIFF or GIF of several images (by its content); every other image
     // stays as it is stored. Throws PicbufFehler: Unersetzbar when the others cannot be

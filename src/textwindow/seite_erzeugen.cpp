@@ -62,13 +62,14 @@ void rohtextUmschreiben(frmBook& fenster, const QList<Textersetzung>& ersetzunge
 }
 
 // The raw text's references to renamed figures name them by their new
-// names; the raw text then has unsaved changes.
+// names, each in the form its author wrote it; the raw text then has
+// unsaved changes.
 void verweiseUmbenennen(frmBook& fenster, const Seitenauftrag& auftrag, const QList<Abbildungsumbenennung>& namen)
 {
     for (const Abbildungsumbenennung& u : namen) {
         RichBox& roh = fenster.zieltext();
         const QList<Verweisersatz> stellen =
-            Verweisstellen(roh.text(), u.alt, u.neu, auftrag.gruppenordner, auftrag.stammverzeichnis);
+            Verweisstellen(roh.text(), u.alt, u.neu, auftrag.gruppenordner, auftrag.stammverzeichnis, u.datei);
         for (const Verweisersatz& t : stellen) {
             roh.setSelStart(int(t.position));
             roh.setSelLength(int(t.laenge));

@@ -130,26 +130,45 @@ TEST_F(AbbildungenLaden, DasAlbumDesSchluessels)
     EXPECT_FALSE(alben.beschaeftigt());
 }
 
+// The variant found for a missing file renames the figure in the list and
+// in every reference of the raw text, each in the form its author wrote it:
+// a bare name stays bare, a full path of this machine stays a full path;
+// no machine's path enters a key that named the figure by its name.
 TEST_F(AbbildungenLaden, VarianteUnterDemGruppenordner)
 {
     bild(gruppe + QStringLiteral("bilder/X_.GIF"), Bildtyp::GIF);
     bild(gruppe + QStringLiteral("bilder/X.GIF"), Bildtyp::GIF);
     fenster.abba = {QStringLiteral("X.TIF")};
-    fenster.roh.setText(QStringLiteral("#1 Käfer [X.TIF]\r\n"));
+    fenster.roh.setText(QStringLiteral("#1 Käfer [X.TIF] und [x.tif]\r\n- [") + gruppe
+                        + QStringLiteral("bilder/X.TIF] [AX.TIF]\r\n"));
     laden();
     const QString genommen = gruppe + QStringLiteral("bilder/X_.GIF");
-    EXPECT_EQ(fenster.abba, QStringList{genommen});
+    EXPECT_EQ(fenster.abba, QStringList{QStringLiteral("X_.GIF")});
     ASSERT_EQ(alben.Bildanzahl(album()), 1);
     EXPECT_EQ(alben.bild(album(), 1).Pfad, genommen);
     EXPECT_TRUE(magentaImViertel(alben.thumbnail(album(), 1)));
-    // The raw text names the figure only by its plain name: it stays.
-    EXPECT_EQ(fenster.roh.text(), QStringLiteral("#1 Käfer [X.TIF]\r\n"));
-    EXPECT_FALSE(texte[1].Geaendert);
-    EXPECT_EQ(fenster.geaendert, 0);
+    EXPECT_EQ(fenster.roh.text(), QStringLiteral("#1 Käfer [X_.GIF] und [X_.GIF]\r\n- [") + genommen
+                                      + QStringLiteral("] [AX.TIF]\r\n"));
+    EXPECT_TRUE(texte[1].Geaendert);
+    EXPECT_EQ(fenster.geaendert, 1);
 
     // Again with the rewritten list: nothing more.
     laden();
     EXPECT_EQ(alben.Bildanzahl(album()), 1);
+    EXPECT_EQ(fenster.geaendert, 1);
+}
+
+// A figure named by a path below the base directory keeps that path.
+TEST_F(AbbildungenLaden, VarianteBleibtUnterDemStamm)
+{
+    bild(gruppe + QStringLiteral("bilder/Pronotum.jpg"));
+    fenster.abba = {QStringLiteral("carab/bilder/pronotum.tif")};
+    fenster.roh.setText(QStringLiteral("#1 Käfer [carab/bilder/pronotum.tif]\r\n"));
+    laden();
+    EXPECT_EQ(fenster.abba, QStringList{QStringLiteral("carab/bilder/Pronotum.jpg")});
+    EXPECT_EQ(fenster.roh.text(), QStringLiteral("#1 Käfer [carab/bilder/Pronotum.jpg]\r\n"));
+    ASSERT_EQ(alben.Bildanzahl(album()), 1);
+    EXPECT_EQ(alben.bild(album(), 1).Pfad, gruppe + QStringLiteral("bilder/Pronotum.jpg"));
 }
 
 TEST_F(AbbildungenLaden, LaufwerkspfadImRohtextBerichtigt)
@@ -161,10 +180,10 @@ TEST_F(AbbildungenLaden, LaufwerkspfadImRohtextBerichtigt)
                                        "c [ZD:\\BT\\CARAB\\BILDER\\Y.JPG]\r\n"));
     laden();
     // The variant is written as it stands on disk, each folder it was found
-    // in too; the drive stays.
+    // in too; the drive stays as each reference writes it.
     const QString neu = QStringLiteral("D:\\bt\\carab\\bilder\\Y.GIF");
     EXPECT_EQ(fenster.abba, QStringList{neu});
-    EXPECT_EQ(fenster.roh.text(), QStringLiteral("a [D:\\bt\\carab\\bilder\\Y.GIF] b [D:\\bt\\carab\\bilder\\Y.GIF] "
+    EXPECT_EQ(fenster.roh.text(), QStringLiteral("a [d:\\bt\\carab\\bilder\\Y.GIF] b [D:\\bt\\carab\\bilder\\Y.GIF] "
                                                  "c [ZD:\\BT\\CARAB\\BILDER\\Y.JPG]\r\n"));
     EXPECT_TRUE(texte[1].Geaendert);
     EXPECT_EQ(fenster.geaendert, 1);

@@ -293,6 +293,24 @@ TEST_F(Abbildungen, UmbenennungTrifftNurDieAbbildung)
     EXPECT_EQ(neu, "[X.GIF] a [X.GIF] b [BOX.PCX] c X.PCX [X.PCX");
 }
 
+// A figure that took another file of its folder: each reference keeps the
+// form its author wrote (a bare name, a path below the base directory, a
+// full path) and names the new file as it lies on disk.
+TEST_F(Abbildungen, UmbenennungBehaeltDieFormDesVerweises)
+{
+    schreiben(bilder("Pronotum.jpg"), "bild");
+    const QString voll = bilder("pronotum.tif");
+    const QString roh = "[pronotum.tif] a [PRONOTUM.TIF] b [" + voll + "] c [carab/bilder/pronotum.tif]";
+    QString neu = roh;
+    const QList<Verweisersatz> stellen =
+        Verweisstellen(roh, "pronotum.tif", "Pronotum.jpg", s.gruppenordner, s.stammverzeichnis, bilder("Pronotum.jpg"));
+    for (const Verweisersatz& t : stellen)
+        neu.replace(t.position, t.laenge, t.neu);
+    // The relative path names another figure for the list (it is not cut
+    // like a full path) and stays.
+    EXPECT_EQ(neu, "[Pronotum.jpg] a [Pronotum.jpg] b [" + bilder("Pronotum.jpg") + "] c [carab/bilder/pronotum.tif]");
+}
+
 namespace {
 
 QImage farbig(int breite, int hoehe)
@@ -464,6 +482,73 @@ TEST_F(Abbildungen, WebkopieAusDerAblageOderUebersprungen)
     EXPECT_EQ(Webkopie_anlegen(2, s), Webkopie::Uebersprungen);
     EXPECT_EQ(s.liste[1], "W.TIF");
     EXPECT_EQ(s.bilder[1].Pfad, bilder("W.TIF"));
+}
+
+// Two keys show the same TIFF. The first key's page makes its web copy and
+// moves the source into "Originale"; the second key's page finds that very
+// copy and takes it as it lies: no second file, nothing written or moved,
+// and the figure named by the copy.
+TEST_F(Abbildungen, DieWebkopieDesAnderenSchluesselsWirdGenommen)
+{
+    tifSchreiben(bilder("P.TIF"), farbig(20, 10));
+    s.liste = {"P.TIF"};
+    s.bilder = {bild("P.TIF", 20, 10)};
+    ASSERT_EQ(Webkopie_anlegen(1, s), Webkopie::Fertig);
+    ASSERT_TRUE(Originale_ablegen(m_aenderungen.originale).isEmpty());
+    const QByteArray kopie = lesen(bilder("P.JPG"));
+    ASSERT_FALSE(kopie.isEmpty());
+
+    Seitenaenderungen zweite;
+    Abbildungsstand t = s;
+    t.aenderungen = &zweite;
+    t.liste = {"p.tif"};
+    t.bilder = {bild("P.TIF", 20, 10)};
+    EXPECT_EQ(Webkopie_anlegen(1, t), Webkopie::Fertig);
+    EXPECT_EQ(QDir(bilder("")).entryList(QDir::Files), QStringList{"P.JPG"});
+    EXPECT_EQ(lesen(bilder("P.JPG")), kopie);
+    EXPECT_TRUE(zweite.angelegt.isEmpty());
+    EXPECT_TRUE(zweite.originale.isEmpty());
+    EXPECT_TRUE(zweite.meldungen.isEmpty()) << zweite.meldungen.join("|").toStdString();
+    EXPECT_EQ(t.liste, QStringList{"P.JPG"});
+    EXPECT_EQ(t.bilder[0].Pfad, bilder("P.JPG"));
+    ASSERT_EQ(zweite.abbildungen.size(), 1);
+    EXPECT_EQ(zweite.abbildungen[0].datei, bilder("P.JPG"));
+
+    // A file of that name with other content is another picture: the copy
+    // takes the next counter.
+    schreiben(bilder("Originale/R.TIF"), lesen(bilder("Originale/P.TIF")));
+    schreiben(bilder("R.JPG"), "ein anderes Bild");
+    Seitenaenderungen dritte;
+    t.aenderungen = &dritte;
+    t.liste = {"R.TIF"};
+    t.bilder = {bild("R.TIF", 20, 10)};
+    EXPECT_EQ(Webkopie_anlegen(1, t), Webkopie::Fertig);
+    EXPECT_EQ(t.liste, QStringList{"R1.JPG"});
+    EXPECT_EQ(lesen(bilder("R1.JPG")), kopie);
+    EXPECT_EQ(dritte.angelegt, QStringList{bilder("R1.JPG")});
+}
+
+// An album that left a figure out (a PNG, which it does not take) numbers
+// its pictures otherwise than the figure list: the web copy renames the
+// picture that stands for the figure, never the one at the figure's number,
+// and a figure without a picture keeps its name.
+TEST_F(Abbildungen, WebkopieDesBildesDasFuerDieAbbildungSteht)
+{
+    tifSchreiben(bilder("P.TIF"), farbig(20, 10));
+    schreiben(bilder("A.PNG"), "png");
+    s.liste = {"A.PNG", "P.TIF"};
+    s.bilder = {bild("P.TIF", 20, 10)};
+    EXPECT_EQ(Webkopie_anlegen(1, s), Webkopie::Fertig);
+    EXPECT_EQ(s.liste, QStringList({"A.PNG", "P.TIF"}));
+    EXPECT_TRUE(m_aenderungen.abbildungen.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(bilder("P.JPG")));
+
+    EXPECT_EQ(Webkopie_anlegen(2, s), Webkopie::Fertig);
+    EXPECT_EQ(s.liste, QStringList({"A.PNG", "P.JPG"}));
+    EXPECT_EQ(s.bilder[0].Pfad, bilder("P.JPG"));
+    EXPECT_EQ(m_aenderungen.umbenannteBilder, QList<int>{1});
+    ASSERT_EQ(m_aenderungen.abbildungen.size(), 1);
+    EXPECT_EQ(m_aenderungen.abbildungen[0].alt, "P.TIF");
 }
 
 // A label typed into the raw text ("[Abb.2]" in place of "[B.TIF]") names a

@@ -166,6 +166,39 @@ TEST_F(Linkverweise, LeererVerweis)
     }
 }
 
+// A ">>>" link to a key that has neither a page nor a key text in the group
+// leads nowhere: the build names it, once, as the link writes it. A key whose
+// text is there has its page still to be written; a page that is there
+// needs no text; a plus link is not a reference, and an empty reference is
+// told as such already.
+TEST_F(Linkverweise, VerweiseOhneSchluessel)
+{
+    ASSERT_TRUE(QDir().mkpath(gruppe.gruppe() + QStringLiteral("ascii")));
+    gruppe.datei(QStringLiteral("ascii/Nebria.txt"));
+    gruppe.datei(QStringLiteral("texte/nebria.htm"));
+    gruppe.datei(QStringLiteral("texte/leistus.txt"));
+    gruppe.datei(QStringLiteral("ascii/Calosoma.txt"));
+    struct Ohne
+    {
+        bool englisch;
+        QString teil;
+        QStringList genannt;
+    };
+    const QList<Ohne> faelle = {
+        {false, QStringLiteral(">>>Silpha_liste und >>>silpha_liste, >>>Cychrus >>>Calosoma"),
+         {QStringLiteral("Silpha_liste")}},
+        {false, QStringLiteral(">>>\"Carabus (Auswahl)\" >>>Nebria. +++Silpha >>> >>>a.htm"),
+         {QStringLiteral("Carabus (Auswahl)")}},
+        {false, QStringLiteral(">>>Leistus"), {QStringLiteral("Leistus")}},
+        {true, QStringLiteral(">>>Leistus >>>Calosoma"), {QStringLiteral("Calosoma")}},
+    };
+    for (const Ohne& f : faelle) {
+        aenderungen = Seitenaenderungen();
+        Verweise_HTML(f.teil, kontext(f.englisch));
+        EXPECT_EQ(aenderungen.verweiseOhneSchluessel, f.genannt) << f.teil.toStdString();
+    }
+}
+
 TEST_F(Linkverweise, EnglischeFormen)
 {
     const QString stil = QStringLiteral(" Style = \"color: rgb(0,128,128); text-decoration:none\"");

@@ -116,6 +116,27 @@ TEST_F(Schluesselseite, DeutscheEinzelseite)
     ankerPruefen(e.dateien[0].inhalt);
 }
 
+// The build names in one message the ">>>" links to keys that the key's
+// group does not have, each once; a key fetched into the program's cache
+// lies outside its group and knows no such thing.
+TEST_F(Schluesselseite, VerweiseAufFehlendeSchluesselWerdenGenannt)
+{
+    const QString roh = QStringLiteral("Laufkäfer {Carabus}\r\n#1 Kopf rot >>>Silpha, >>>Cychrus\t...2\r\n"
+                                       "- Kopf blau >>>silpha >>>\"Carabus (Auswahl)\"\t...3\r\n");
+    Seitenauftrag a = gruppe.auftrag(roh);
+    const Seitenergebnis e = HTML_erzeugen(a);
+    // Cychrus's page is there.
+    ASSERT_EQ(e.aenderungen.meldungen.size(), 1);
+    EXPECT_EQ(e.aenderungen.meldungen[0].toStdString(),
+              QStringLiteral("Diese Verweise führen zu Bestimmungstabellen, die es nicht gibt; ihre Links auf der "
+                             "Seite führen ins Leere:\r\n>>>Silpha\r\n>>>Carabus (Auswahl)")
+                  .toStdString());
+
+    QTemporaryDir cache;
+    a.gruppenordner = cache.path() + QLatin1String("/carab/");
+    EXPECT_TRUE(HTML_erzeugen(a).aenderungen.meldungen.isEmpty());
+}
+
 TEST_F(Schluesselseite, DeutscheRahmenseiten)
 {
     const Seitenergebnis e = HTML_erzeugen(beispiel(true));
