@@ -2816,6 +2816,10 @@ Remove their pictures from the album?</translation>
         <translation>Saving the key ...</translation>
     </message>
     <message>
+        <source>Der Schlüssel wird geöffnet ...</source>
+        <translation>Opening the key ...</translation>
+    </message>
+    <message>
         <source>%1 wurde nicht gespeichert.</source>
         <translation>%1 was not saved.</translation>
     </message>

@@ -18,12 +18,15 @@
 #include "shared/fixierstand.h"
 #include "shared/gruppentabelle.h"
 #include "shared/texttabelle.h"
+#include "shared/wartehinweis.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QPointer>
+
+#include <optional>
 
 namespace {
 
@@ -386,7 +389,12 @@ bool Bestimmungstabelle_oeffnen(const QString& pfad, const QString& name)
     return umgebung && Bestimmungstabelle_oeffnen(*umgebung, pfad, name);
 }
 
-bool Bestimmungstabelle_oeffnen(Ladeumgebung& umgebung, const QString& pfad, const QString& name)
+namespace {
+
+// The load proper, within the wait `fortschritt`; `fenster` names the new
+// window once there is one.
+bool laden(Ladeumgebung& umgebung, const QString& pfad, const QString& name, std::optional<Fortschritt>& fortschritt,
+           QPointer<QObject>& fenster)
 {
     Texttabelle& tabelle = Texttabelle::programm();
     Albumtabelle& alben = Albumtabelle::programm();
@@ -395,15 +403,20 @@ bool Bestimmungstabelle_oeffnen(Ladeumgebung& umgebung, const QString& pfad, con
 
     // Whatever can fail is done before anything changes.
     if (tabelle.Textanzahl() >= Texttabelle::hoechstens) {
+        fortschritt.reset();
         melden(Text::tr("Es können nicht mehr als %1 Texte geöffnet sein.").arg(Texttabelle::hoechstens));
         return false;
     }
     Ladeinhalt inhalt;
     QString fehler;
     if (!Ladeinhalt_lesen(pfad, name, stammverzeichnis, Kontaktadresse(), inhalt, fehler)) {
+        fortschritt.reset();
         melden(fehler);
         return false;
     }
+    fortschritt->abschnitt(0, 1);
+    if (!fortschritt->weiter())
+        return false;
 
     // The clipboard and scanner album exists while any text is open.
     if (alben.Albumanzahl() == 0)
@@ -426,11 +439,12 @@ bool Bestimmungstabelle_oeffnen(Ladeumgebung& umgebung, const QString& pfad, con
     const int neu = tabelle.hinzufuegen(ziel->fenster(), eintrag);
     if (neu == 0) {
         umgebung.textfensterVerwerfen(ziel);
+        fortschritt.reset();
         melden(Text::tr("Es können nicht mehr als %1 Texte geöffnet sein.").arg(Texttabelle::hoechstens));
         return false;
     }
     umgebung.tabsSetzen(neu);
-    const QPointer<QObject> fenster(ziel->fenster());
+    fenster = ziel->fenster();
     if (!ereignisseLaufenLassen(fenster))
         return false;
     // Events that ran may have closed other windows and renumbered this one.
@@ -449,14 +463,26 @@ bool Bestimmungstabelle_oeffnen(Ladeumgebung& umgebung, const QString& pfad, con
         umgebung.export_test(1);
     tabelle[n].Albumnummer = 0;
 
+    fortschritt->abschnitt(1, 40);
     switch (inhalt.art) {
     case Ladeart::Neu:
         ziel->rohtext().setText(QStringLiteral("#1 \t"));
         ziel->Ziel_zeigen(QStringLiteral("#1"));
         break;
-    case Ladeart::Text:
-        ziel->rohtext().setText(inhalt.rohtext);
+    case Ladeart::Text: {
+        // A large key's raw text comes in paragraph by paragraph, while the
+        // wait counts, into a box apart; the raw-text box then takes its
+        // document in one go.
+        RichBox kopflos;
+        kopflos.setFont(ziel->rohtext().font());
+        const qint64 laenge = std::max<qint64>(1, inhalt.rohtext.size());
+        if (!kopflos.setTextAus(inhalt.rohtext, [&](int bisher) { return fortschritt->weiter(bisher, laenge); }))
+            return false;
+        if (!fenster || tabelle.indexVon(fenster) < 1)
+            return false;
+        ziel->rohtext().uebernehmen(kopflos);
         break;
+    }
     case Ladeart::Rtf: {
         RichBox& anzeige = ziel->anzeige();
         {
@@ -478,18 +504,51 @@ bool Bestimmungstabelle_oeffnen(Ladeumgebung& umgebung, const QString& pfad, con
             anzeige.setSelStart(1);
             ziel->anzeigeZeigen(true);
         }
+        if (!fortschritt->weiter())
+            return false;
         ziel->abbildungenLaden();
         break;
     }
     case Ladeart::Sonstige:
         break;
     }
-
-    ziel->zeigen();
-    if (!ereignisseLaufenLassen(fenster))
+    if (!fortschritt->weiter())
         return false;
-    if (umgebung.fliesstextVorgewaehlt())
+
+    // Showing the window shows its first couplet; the running text, when it
+    // is chosen, formats the whole key. Both count within the wait.
+    fortschritt->abschnitt(40, 90);
+    ziel->zeigen();
+    if (!ereignisseLaufenLassen(fenster) || !fortschritt->weiter())
+        return false;
+    if (umgebung.fliesstextVorgewaehlt()) {
         ziel->mnuText_Click();
+        if (!fenster || !fortschritt->weiter())
+            return false;
+    }
+    fortschritt->abschnitt(90, 100);
     ziel->Namensliste_neu();
-    return true;
+    return fortschritt->weiter();
+}
+
+} // namespace
+
+bool Bestimmungstabelle_oeffnen(Ladeumgebung& umgebung, const QString& pfad, const QString& name)
+{
+    QPointer<QObject> fenster;
+    std::optional<Fortschritt> fortschritt;
+    fortschritt.emplace(QCoreApplication::translate("frmBook", "Der Schlüssel wird geöffnet ..."));
+    const bool geladen = laden(umgebung, pfad, name, fortschritt, fenster);
+    const bool abgebrochen = fortschritt && fortschritt->abgebrochen();
+    // The wait holds back close requests: a cancelled load's window closes
+    // once it is gone.
+    fortschritt.reset();
+    if (!abgebrochen)
+        return geladen;
+    Texttabelle& tabelle = Texttabelle::programm();
+    if (fenster && tabelle.indexVon(fenster) >= 1) {
+        if (auto* ziel = dynamic_cast<Ladeziel*>(fenster.data()))
+            umgebung.textfensterWiederSchliessen(ziel);
+    }
+    return false;
 }

@@ -185,13 +185,22 @@ std::optional<int> SkriptDialoge::auswahl(const QString& text, const QString& ti
 
 namespace {
 
-// Counts itself among the open waits while it lives.
+// Counts itself among the open waits while it lives; shows the program's
+// own wait when given one.
 struct SkriptWarteanzeige : Warteanzeige
 {
-    explicit SkriptWarteanzeige(int& offen) : m_offen(offen) { ++m_offen; }
+    SkriptWarteanzeige(int& offen, std::unique_ptr<Warteanzeige> echt) : m_offen(offen), m_echt(std::move(echt))
+    {
+        ++m_offen;
+    }
     ~SkriptWarteanzeige() override { --m_offen; }
-    void stand(qint64, qint64) override {}
+    void stand(qint64 erhalten, qint64 gesamt) override
+    {
+        if (m_echt)
+            m_echt->stand(erhalten, gesamt);
+    }
     int& m_offen;
+    std::unique_ptr<Warteanzeige> m_echt;
 };
 
 } // namespace
@@ -200,8 +209,11 @@ std::unique_ptr<Warteanzeige> SkriptDialoge::warten(const QString& text,
                                                     std::function<void()> abbrechen)
 {
     m_warteanzeigen.append(text);
-    m_warteAbbrechen = std::move(abbrechen);
-    return std::make_unique<SkriptWarteanzeige>(m_offeneWarteanzeigen);
+    m_warteAbbrechen = abbrechen;
+    std::unique_ptr<Warteanzeige> echt;
+    if (m_echteWarteanzeigen)
+        echt = QtDialoge().warten(text, std::move(abbrechen));
+    return std::make_unique<SkriptWarteanzeige>(m_offeneWarteanzeigen, std::move(echt));
 }
 
 void SkriptDialoge::warteanzeigeAbbrechen()

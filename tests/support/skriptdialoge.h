@@ -55,6 +55,10 @@ public:
     const QStringList& warteanzeigen() const { return m_warteanzeigen; }
     bool warteanzeigeOffen() const { return m_offeneWarteanzeigen > 0; }
     void warteanzeigeAbbrechen();
+    // From now on the waits are the program's own (Qt's progress box with
+    // its Cancel button), counted all the same: a test that clicks Cancel
+    // as the user does.
+    void echteWarteanzeigen() { m_echteWarteanzeigen = true; }
     bool alleBeantwortet() const { return m_erwartet.empty(); }
 
     Antwort meldung(const QString& text, const QString& titel, Knoepfe knoepfe,
@@ -90,6 +94,7 @@ private:
     QStringList m_warteanzeigen;
     QStringList m_angeboten;
     int m_offeneWarteanzeigen = 0;
+    bool m_echteWarteanzeigen = false;
     std::function<void()> m_warteAbbrechen;   // of the wait shown last
     Dialoge* m_vorher = nullptr;
 };
