@@ -67,7 +67,7 @@ struct OhneAnzeige : Warteanzeige
 class Fortschrittsdialog : public Warteanzeige
 {
 public:
-    static constexpr int kZeigenNachMs = 400;
+    static constexpr int kZeigenNachMs = 250;
 
     Fortschrittsdialog(const QString& text, std::function<void()> abbrechen)
         : m_dialog(new QProgressDialog(Dialoge::hauptfenster()))   // Qt's own Cancel button

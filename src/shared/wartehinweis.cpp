@@ -125,6 +125,9 @@ public:
     Layoutaufschub aufschub;
     QElapsedTimer seit;
     bool abgebrochen = false;
+    // The waiting frame, once the work has let events run: a short command
+    // shows none.
+    bool hinweisGezeigt = false;
     Warteanzeige& anzeige() { return *m_anzeige; }
 
 private:
@@ -137,7 +140,6 @@ Fortschritt::Fortschritt(const QString& text) : m_aussen(g_laufend)
     if (m_aussen)
         return;
     m_eigene = std::make_unique<Eigene>(text);
-    Wartehinweis::instanz().anzeigen(Wartehinweis::Standardtext());
 }
 
 Fortschritt::~Fortschritt()
@@ -146,8 +148,10 @@ Fortschritt::~Fortschritt()
         g_laufend = m_aussen;
     if (!m_eigene)
         return;
+    const bool gezeigt = m_eigene->hinweisGezeigt;
     m_eigene.reset();
-    Wartehinweis::instanz().verbergen(Wartehinweis::Standardtext());
+    if (gezeigt)
+        Wartehinweis::instanz().verbergen(Wartehinweis::Standardtext());
 }
 
 bool Fortschritt::abgebrochen() const
@@ -189,6 +193,7 @@ bool Fortschritt::melden(int prozent)
         // The frame's label and the wait's bar read the same share.
         e.anzeige().stand(m_prozent, 100);
         Wartehinweis::instanz().anzeigen(Wartehinweis::Standardtext() + QStringLiteral(" %1 %").arg(m_prozent));
+        e.hinweisGezeigt = true;
         QCoreApplication::processEvents();
         e.seit.restart();
     }

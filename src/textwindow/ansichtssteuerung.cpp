@@ -183,6 +183,10 @@ void Ansichtssteuerung::fliesstext()
     if (f.fliesstext())
         return;
     QPointer<QObject> selbst(f.fenster());
+    const Wartezeit warten;
+    QCoreApplication::processEvents();
+    if (!selbst)
+        return;
     // A large key takes a while from the first step: its wait is up from the
     // start and may be cancelled, in which case the couplet view stays.
     const Fortschritt fortschritt(Text::tr("Der Schlüssel wird formatiert ..."));

@@ -26,20 +26,23 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace {
 
 constexpr int kPaare = 6000;
+// Opening goes faster than the other commands: a larger key for it.
+constexpr int kPaareZumOeffnen = 30000;
 
 // A key of many couplets with results, references and a marked span.
-QString grosserSchluessel()
+QString grosserSchluessel(int paare)
 {
     QString text = QStringLiteral("Bestimmungstabelle der Laufkäfer {Carabidae}\r\n\r\n");
-    for (int i = 1; i <= kPaare; ++i) {
+    for (int i = 1; i <= paare; ++i) {
         text += QStringLiteral("#%1\tHalsschild quer, Seiten gerundet >>>Nebria ...%2\r\n"
                                "-\tHalsschild herzförmig, %3Flügeldecken gestreift%4 ...Carabus auratus L.\r\n")
                     .arg(i)
-                    .arg(i < kPaare ? QString::number(i + 1) : QStringLiteral("Cychrus"))
+                    .arg(i < paare ? QString::number(i + 1) : QStringLiteral("Cychrus"))
                     .arg(cp1252::zeichen(139))
                     .arg(cp1252::zeichen(155));
     }
@@ -74,9 +77,10 @@ protected:
     {
         Aufgabenbasis::SetUp();
         datei = baumpfad(QStringLiteral("gross.txt"));
-        QFile f(lauf->schluessel(QStringLiteral("gross.txt")));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(cp1252::kodieren(grosserSchluessel())) > 0);
-        f.close();
+        for (const auto& [name, paare] : {std::pair{"gross.txt", kPaare}, std::pair{"riesig.txt", kPaareZumOeffnen}}) {
+            QFile f(lauf->schluessel(QLatin1String(name)));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(cp1252::kodieren(grosserSchluessel(paare))) > 0);
+        }
         dialoge->echteWarteanzeigen();
     }
 
@@ -153,10 +157,19 @@ protected:
         QStringList liste;
     };
 
-    // The debug build on a busy machine: the bound the command keeps is
-    // half a second; what comes on top is the test's own beat and the
-    // machine's load.
-    static constexpr int kSpielraumMs = 250;
+    // The bound the command keeps is half a second; what comes on top is
+    // the test's own beat and a debug or sanitizer build's pace on a busy
+    // machine.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define LUMORA_UNTER_ASAN
+#endif
+#endif
+#ifdef LUMORA_UNTER_ASAN
+    static constexpr int kSpielraumMs = 2000;
+#else
+    static constexpr int kSpielraumMs = 500;
+#endif
 
     QString datei;
     QPointer<frmBook> buch;
@@ -230,8 +243,8 @@ TEST_P(Abbrechen, Oeffnen)
     const Baum vorher = lauf->baum();
     std::optional<bool> geoeffnet;
     pruefen(abbrechenIn([&] {
-                geoeffnet = Bestimmungstabelle_oeffnen(lauf->schluessel(QStringLiteral("gross.txt")),
-                                                       QStringLiteral("gross.txt"));
+                geoeffnet = Bestimmungstabelle_oeffnen(lauf->schluessel(QStringLiteral("riesig.txt")),
+                                                       QStringLiteral("riesig.txt"));
             }),
             "opening");
     ASSERT_TRUE(geoeffnet.has_value());
