@@ -540,15 +540,16 @@ bool Bestimmungstabelle_oeffnen(Ladeumgebung& umgebung, const QString& pfad, con
     fortschritt.emplace(QCoreApplication::translate("frmBook", "Der Schlüssel wird geöffnet ..."));
     const bool geladen = laden(umgebung, pfad, name, fortschritt, fenster);
     const bool abgebrochen = fortschritt && fortschritt->abgebrochen();
-    // The wait holds back close requests: a cancelled load's window closes
-    // once it is gone.
     fortschritt.reset();
     if (!abgebrochen)
         return geladen;
     Texttabelle& tabelle = Texttabelle::programm();
     if (fenster && tabelle.indexVon(fenster) >= 1) {
-        if (auto* ziel = dynamic_cast<Ladeziel*>(fenster.data()))
+        if (auto* ziel = dynamic_cast<Ladeziel*>(fenster.data())) {
+            // Also inside the wait of a command that holds this load.
+            const Eigenes_Schliessen schliessen;
             umgebung.textfensterWiederSchliessen(ziel);
+        }
     }
     return false;
 }

@@ -57,6 +57,9 @@ bool imDialog(const QObject* objekt)
 // The innermost wait that lives: a wait made meanwhile counts within it.
 Fortschritt* g_laufend = nullptr;
 
+// How many Eigenes_Schliessen live.
+int g_eigenesSchliessen = 0;
+
 } // namespace
 
 QString Wartehinweis::Standardtext()
@@ -86,6 +89,8 @@ protected:
     {
         if (!istEingabe(ereignis->type()) || objekt->isWindowType() || imDialog(objekt))
             return false;
+        if (ereignis->type() == QEvent::Close && g_eigenesSchliessen > 0)
+            return false;
         ereignis->ignore();
         return true;
     }
@@ -109,6 +114,9 @@ protected:
                && !imDialog(objekt);
     }
 };
+
+Eigenes_Schliessen::Eigenes_Schliessen() { ++g_eigenesSchliessen; }
+Eigenes_Schliessen::~Eigenes_Schliessen() { --g_eigenesSchliessen; }
 
 Layoutaufschub::Layoutaufschub() : m_filter(std::make_unique<Filter>()) {}
 Layoutaufschub::~Layoutaufschub() = default;

@@ -112,3 +112,14 @@ private:
     class Eigene;
     std::unique_ptr<Eigene> m_eigene;
 };
+
+// A window the program closes itself (an album gone out of date, a load
+// that was cancelled) goes while a wait holds the user's close requests
+// back: for as long as this lives, requests to close pass.
+class Eigenes_Schliessen
+{
+public:
+    Eigenes_Schliessen();
+    ~Eigenes_Schliessen();
+    Q_DISABLE_COPY_MOVE(Eigenes_Schliessen)
+};
