@@ -26,8 +26,6 @@
 #include <QHash>
 #include <QPointer>
 
-#include <optional>
-
 namespace {
 
 Ladeumgebung* g_umgebung = nullptr;
@@ -391,10 +389,10 @@ bool Bestimmungstabelle_oeffnen(const QString& pfad, const QString& name)
 
 namespace {
 
-// The load proper, within the wait `fortschritt`; `fenster` names the new
-// window once there is one.
-bool laden(Ladeumgebung& umgebung, const QString& pfad, const QString& name, std::optional<Fortschritt>& fortschritt,
-           QPointer<QObject>& fenster)
+// The load proper; `fenster` names the new window once there is one, and
+// `abgebrochen` tells whether the user cancelled the load's wait.
+bool laden(Ladeumgebung& umgebung, const QString& pfad, const QString& name, QPointer<QObject>& fenster,
+           bool& abgebrochen)
 {
     Texttabelle& tabelle = Texttabelle::programm();
     Albumtabelle& alben = Albumtabelle::programm();
@@ -403,20 +401,15 @@ bool laden(Ladeumgebung& umgebung, const QString& pfad, const QString& name, std
 
     // Whatever can fail is done before anything changes.
     if (tabelle.Textanzahl() >= Texttabelle::hoechstens) {
-        fortschritt.reset();
         melden(Text::tr("Es können nicht mehr als %1 Texte geöffnet sein.").arg(Texttabelle::hoechstens));
         return false;
     }
     Ladeinhalt inhalt;
     QString fehler;
     if (!Ladeinhalt_lesen(pfad, name, stammverzeichnis, Kontaktadresse(), inhalt, fehler)) {
-        fortschritt.reset();
         melden(fehler);
         return false;
     }
-    fortschritt->abschnitt(0, 1);
-    if (!fortschritt->weiter())
-        return false;
 
     // The clipboard and scanner album exists while any text is open.
     if (alben.Albumanzahl() == 0)
@@ -439,7 +432,6 @@ bool laden(Ladeumgebung& umgebung, const QString& pfad, const QString& name, std
     const int neu = tabelle.hinzufuegen(ziel->fenster(), eintrag);
     if (neu == 0) {
         umgebung.textfensterVerwerfen(ziel);
-        fortschritt.reset();
         melden(Text::tr("Es können nicht mehr als %1 Texte geöffnet sein.").arg(Texttabelle::hoechstens));
         return false;
     }
@@ -463,21 +455,26 @@ bool laden(Ladeumgebung& umgebung, const QString& pfad, const QString& name, std
         umgebung.export_test(1);
     tabelle[n].Albumnummer = 0;
 
-    fortschritt->abschnitt(1, 40);
     switch (inhalt.art) {
     case Ladeart::Neu:
         ziel->rohtext().setText(QStringLiteral("#1 \t"));
         ziel->Ziel_zeigen(QStringLiteral("#1"));
         break;
     case Ladeart::Text: {
-        // A large key's raw text comes in paragraph by paragraph, while the
-        // wait counts, into a box apart; the raw-text box then takes its
-        // document in one go.
+        // A large key's raw text comes in paragraph by paragraph into a box
+        // apart, while a wait shows how far it came and may be cancelled;
+        // the raw-text box then takes its document in one go.
         RichBox kopflos;
         kopflos.setFont(ziel->rohtext().font());
-        const qint64 laenge = std::max<qint64>(1, inhalt.rohtext.size());
-        if (!kopflos.setTextAus(inhalt.rohtext, [&](int bisher) { return fortschritt->weiter(bisher, laenge); }))
-            return false;
+        {
+            Fortschritt fortschritt(QCoreApplication::translate("frmBook", "Der Schlüssel wird geöffnet ..."));
+            const qint64 laenge = std::max<qint64>(1, inhalt.rohtext.size());
+            if (!kopflos.setTextAus(inhalt.rohtext,
+                                    [&](int bisher) { return fortschritt.weiter(bisher, laenge); })) {
+                abgebrochen = fortschritt.abgebrochen();
+                return false;
+            }
+        }
         if (!fenster || tabelle.indexVon(fenster) < 1)
             return false;
         ziel->rohtext().uebernehmen(kopflos);
@@ -504,31 +501,20 @@ bool laden(Ladeumgebung& umgebung, const QString& pfad, const QString& name, std
             anzeige.setSelStart(1);
             ziel->anzeigeZeigen(true);
         }
-        if (!fortschritt->weiter())
-            return false;
         ziel->abbildungenLaden();
         break;
     }
     case Ladeart::Sonstige:
         break;
     }
-    if (!fortschritt->weiter())
-        return false;
 
-    // Showing the window shows its first couplet; the running text, when it
-    // is chosen, formats the whole key. Both count within the wait.
-    fortschritt->abschnitt(40, 90);
     ziel->zeigen();
-    if (!ereignisseLaufenLassen(fenster) || !fortschritt->weiter())
+    if (!ereignisseLaufenLassen(fenster))
         return false;
-    if (umgebung.fliesstextVorgewaehlt()) {
+    if (umgebung.fliesstextVorgewaehlt())
         ziel->mnuText_Click();
-        if (!fenster || !fortschritt->weiter())
-            return false;
-    }
-    fortschritt->abschnitt(90, 100);
     ziel->Namensliste_neu();
-    return fortschritt->weiter();
+    return true;
 }
 
 } // namespace
@@ -536,11 +522,8 @@ bool laden(Ladeumgebung& umgebung, const QString& pfad, const QString& name, std
 bool Bestimmungstabelle_oeffnen(Ladeumgebung& umgebung, const QString& pfad, const QString& name)
 {
     QPointer<QObject> fenster;
-    std::optional<Fortschritt> fortschritt;
-    fortschritt.emplace(QCoreApplication::translate("frmBook", "Der Schlüssel wird geöffnet ..."));
-    const bool geladen = laden(umgebung, pfad, name, fortschritt, fenster);
-    const bool abgebrochen = fortschritt && fortschritt->abgebrochen();
-    fortschritt.reset();
+    bool abgebrochen = false;
+    const bool geladen = laden(umgebung, pfad, name, fenster, abgebrochen);
     if (!abgebrochen)
         return geladen;
     Texttabelle& tabelle = Texttabelle::programm();

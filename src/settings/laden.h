@@ -88,9 +88,9 @@ public:
 // ".rtf" file that is no RTF or is cut short (its groups not all closed), or
 // a full table is reported (the text, a line break, "Routine
 // Bestimmungstabelle_oeffnen") before anything changes, and the result is
-// false. A load of a large key shows how far it came from its start and may
-// be cancelled: the new window then closes again, the result is false and
-// nothing else changed. An empty `pfad` with a
+// false. A large key's text comes in while a wait shows how far it came and
+// may be cancelled: the new window then closes again, the result is false
+// and nothing else changed. An empty `pfad` with a
 // name (a server text that could not be fetched) opens a window saying that
 // the file is not available yet.
 bool Bestimmungstabelle_oeffnen(Ladeumgebung& umgebung, const QString& pfad, const QString& name);
