@@ -235,7 +235,7 @@ bool Lauf_weiter(Formatierlauf& lauf, int position)
     if (lauf.Abgebrochen || !lauf.Mit_Fortschritt)
         return !lauf.Abgebrochen;
     if (!lauf.fortschritt) {
-        if (!lauf.Laufzeit.hasExpired(Fortschritt::kTaktMs))
+        if (!lauf.Laufzeit.hasExpired(Fortschritt::kTaktMs) && !Fortschritt::laeuft())
             return true;
         lauf.fortschritt = std::make_unique<Fortschritt>(Text::tr("Der Schlüssel wird formatiert ..."));
     }

@@ -162,6 +162,11 @@ Fortschritt::~Fortschritt()
         Wartehinweis::instanz().verbergen(Wartehinweis::Standardtext());
 }
 
+bool Fortschritt::laeuft()
+{
+    return g_laufend != nullptr;
+}
+
 bool Fortschritt::abgebrochen() const
 {
     return m_aussen ? m_aussen->abgebrochen() : m_eigene->abgebrochen;

@@ -96,6 +96,11 @@ public:
     // How long events may wait between two calls that let them run.
     static constexpr int kTaktMs = 50;
 
+    // Whether a wait lives: a step that makes one of its own only once it
+    // takes a while makes it at once inside a command's, so that the
+    // command's Cancel reaches it from its first moment.
+    static bool laeuft();
+
 private:
     // The share of the whole that `erledigt` of `gesamt` of the current
     // part makes, in percent.
