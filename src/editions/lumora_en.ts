@@ -2820,6 +2820,10 @@ Remove their pictures from the album?</translation>
         <translation>Opening the key ...</translation>
     </message>
     <message>
+        <source>Der Schlüssel wird formatiert ...</source>
+        <translation>Formatting the key ...</translation>
+    </message>
+    <message>
         <source>%1 wurde nicht gespeichert.</source>
         <translation>%1 was not saved.</translation>
     </message>
