@@ -2851,6 +2851,14 @@ Remove their pictures from the album?</translation>
         <translation>Saving the key ...</translation>
     </message>
     <message>
+        <source>Der Schlüssel wird geöffnet ...</source>
+        <translation>Opening the key ...</translation>
+    </message>
+    <message>
+        <source>Der Schlüssel wird formatiert ...</source>
+        <translation>Formatting the key ...</translation>
+    </message>
+    <message>
         <source>%1 wurde nicht gespeichert.</source>
         <translation>%1 was not saved.</translation>
     </message>

@@ -235,7 +235,7 @@ bool Lauf_weiter(Formatierlauf& lauf, int position)
     if (lauf.Abgebrochen || !lauf.Mit_Fortschritt)
         return !lauf.Abgebrochen;
     if (!lauf.fortschritt) {
-        if (!lauf.Laufzeit.hasExpired(Fortschritt::kTaktMs))
+        if (!lauf.Laufzeit.hasExpired(Fortschritt::kTaktMs) && !Fortschritt::laeuft())
             return true;
         lauf.fortschritt = std::make_unique<Fortschritt>(Text::tr("Der Schlüssel wird formatiert ..."));
     }
@@ -450,8 +450,19 @@ bool Formatieren_in(Formatierziel& ziel, RichBox& puffer, const QString& text)
     lauf.Mit_Fortschritt = true;
     lauf.Passanzahl = int(passes.size());
     lauf.Laufzeit.start();
-    ausfuehren([&] { puffer.setText(text); });
-    ausfuehren([&] { Format_zuruecksetzen(lauf); });
+    // The text comes in paragraph by paragraph with its plain formats, while
+    // events run, as in a display's run; a size out of range gets them
+    // afterwards, where its error is reported.
+    std::optional<rtf::Angleichung> grund;
+    if (RichBox::punkteGueltig(Einstellungen.Schriftgroesse))
+        ausfuehren([&] { grund = Grundformat(lauf); });
+    ausfuehren([&] {
+        puffer.setTextAus(text, [&](int) { return Lauf_weiter(lauf, 0); }, grund ? &*grund : nullptr);
+    });
+    if (lauf.Abgebrochen)
+        return false;
+    if (!grund)
+        ausfuehren([&] { Format_zuruecksetzen(lauf); });
     for (Pass pass : passes) {
         ausfuehren([&] {
             RichBox::Stapel stapel(puffer);

@@ -103,6 +103,7 @@ public:
     // ---- Ladeumgebung: the frame's side of opening a key text
     Ladeziel* textfensterErzeugen() override;
     void textfensterVerwerfen(Ladeziel* fenster) override;
+    void textfensterWiederSchliessen(Ladeziel* fenster) override;
     void tabsSetzen(int anzahl) override;
     void tabWaehlen(int index) override;
     void tabBeschriften(int index, const QString& text) override;

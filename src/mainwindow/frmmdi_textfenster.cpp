@@ -87,6 +87,12 @@ void frmMDI::textfensterVerwerfen(Ladeziel* fenster)
     }
 }
 
+void frmMDI::textfensterWiederSchliessen(Ladeziel* fenster)
+{
+    if (fenster)
+        textfensterSchliessen(qobject_cast<QWidget*>(fenster->fenster()));
+}
+
 void frmMDI::tabsSetzen(int anzahl)
 {
     const QScopedValueRollback<bool> vonAussen(m_tabVonAussen, true);

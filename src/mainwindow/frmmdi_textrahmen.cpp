@@ -106,10 +106,15 @@ void frmMDI::Check1_MouseUp()
     if (!buch)
         return;
     buch->zeigen();
+    const QPointer<frmBook> bleibt(buch);
     if (m_check1->isChecked())
         buch->mnuText_Click();
     else
         buch->mnuGraphik_Click();
+    // A switch cancelled on its way leaves the view it came from: the
+    // toggle reads the view shown, as after a change of tab.
+    if (bleibt)
+        m_check1->setChecked(bleibt->mnuText()->isChecked());
 }
 
 void frmMDI::Check2_MouseUp()

@@ -67,13 +67,17 @@ struct OhneAnzeige : Warteanzeige
 class Fortschrittsdialog : public Warteanzeige
 {
 public:
+    static constexpr int kZeigenNachMs = 250;
+
     Fortschrittsdialog(const QString& text, std::function<void()> abbrechen)
         : m_dialog(new QProgressDialog(Dialoge::hauptfenster()))   // Qt's own Cancel button
     {
         m_dialog->setLabelText(text);
         m_dialog->setRange(0, 0);
         m_dialog->setWindowTitle(QStringLiteral("Lumora"));
-        m_dialog->setMinimumDuration(800);
+        // Up within half a second of the start, so a long command can be
+        // cancelled from then on; a short one ends before it shows.
+        m_dialog->setMinimumDuration(kZeigenNachMs);
         m_dialog->setAutoReset(false);
         m_dialog->setAutoClose(false);
         QObject::connect(m_dialog, &QProgressDialog::canceled, m_dialog,
@@ -93,10 +97,11 @@ public:
     {
         if (!m_dialog)
             return;
-        // The bar counts kilobytes, so large files stay within its int range.
+        // The bar reads the share as a percentage, as the waiting frame's
+        // label does: the same count, whatever unit the work counts in.
         if (gesamt > 0) {
-            m_dialog->setMaximum(static_cast<int>(gesamt / 1024 + 1));
-            m_dialog->setValue(static_cast<int>(erhalten / 1024));
+            m_dialog->setMaximum(100);
+            m_dialog->setValue(static_cast<int>(std::clamp<qint64>(erhalten, 0, gesamt) * 100 / gesamt));
         } else {
             m_dialog->setMaximum(0);
             m_dialog->setValue(0);

@@ -18,6 +18,7 @@
 #include "shared/fixierstand.h"
 #include "shared/gruppentabelle.h"
 #include "shared/texttabelle.h"
+#include "shared/wartehinweis.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -386,7 +387,12 @@ bool Bestimmungstabelle_oeffnen(const QString& pfad, const QString& name)
     return umgebung && Bestimmungstabelle_oeffnen(*umgebung, pfad, name);
 }
 
-bool Bestimmungstabelle_oeffnen(Ladeumgebung& umgebung, const QString& pfad, const QString& name)
+namespace {
+
+// The load proper; `fenster` names the new window once there is one, and
+// `abgebrochen` tells whether the user cancelled the load's wait.
+bool laden(Ladeumgebung& umgebung, const QString& pfad, const QString& name, QPointer<QObject>& fenster,
+           bool& abgebrochen)
 {
     Texttabelle& tabelle = Texttabelle::programm();
     Albumtabelle& alben = Albumtabelle::programm();
@@ -430,7 +436,7 @@ bool Bestimmungstabelle_oeffnen(Ladeumgebung& umgebung, const QString& pfad, con
         return false;
     }
     umgebung.tabsSetzen(neu);
-    const QPointer<QObject> fenster(ziel->fenster());
+    fenster = ziel->fenster();
     if (!ereignisseLaufenLassen(fenster))
         return false;
     // Events that ran may have closed other windows and renumbered this one.
@@ -454,9 +460,26 @@ bool Bestimmungstabelle_oeffnen(Ladeumgebung& umgebung, const QString& pfad, con
         ziel->rohtext().setText(QStringLiteral("#1 \t"));
         ziel->Ziel_zeigen(QStringLiteral("#1"));
         break;
-    case Ladeart::Text:
-        ziel->rohtext().setText(inhalt.rohtext);
+    case Ladeart::Text: {
+        // A large key's raw text comes in paragraph by paragraph into a box
+        // apart, while a wait shows how far it came and may be cancelled;
+        // the raw-text box then takes its document in one go.
+        RichBox kopflos;
+        kopflos.setFont(ziel->rohtext().font());
+        {
+            Fortschritt fortschritt(QCoreApplication::translate("frmBook", "Der Schlüssel wird geöffnet ..."));
+            const qint64 laenge = std::max<qint64>(1, inhalt.rohtext.size());
+            if (!kopflos.setTextAus(inhalt.rohtext,
+                                    [&](int bisher) { return fortschritt.weiter(bisher, laenge); })) {
+                abgebrochen = fortschritt.abgebrochen();
+                return false;
+            }
+        }
+        if (!fenster || tabelle.indexVon(fenster) < 1)
+            return false;
+        ziel->rohtext().uebernehmen(kopflos);
         break;
+    }
     case Ladeart::Rtf: {
         RichBox& anzeige = ziel->anzeige();
         {
@@ -492,4 +515,24 @@ bool Bestimmungstabelle_oeffnen(Ladeumgebung& umgebung, const QString& pfad, con
         ziel->mnuText_Click();
     ziel->Namensliste_neu();
     return true;
+}
+
+} // namespace
+
+bool Bestimmungstabelle_oeffnen(Ladeumgebung& umgebung, const QString& pfad, const QString& name)
+{
+    QPointer<QObject> fenster;
+    bool abgebrochen = false;
+    const bool geladen = laden(umgebung, pfad, name, fenster, abgebrochen);
+    if (!abgebrochen)
+        return geladen;
+    Texttabelle& tabelle = Texttabelle::programm();
+    if (fenster && tabelle.indexVon(fenster) >= 1) {
+        if (auto* ziel = dynamic_cast<Ladeziel*>(fenster.data())) {
+            // Also inside the wait of a command that holds this load.
+            const Eigenes_Schliessen schliessen;
+            umgebung.textfensterWiederSchliessen(ziel);
+        }
+    }
+    return false;
 }

@@ -57,6 +57,8 @@ public:
     virtual Ladeziel* textfensterErzeugen() = 0;
     // Takes a window back that never made it into the table.
     virtual void textfensterVerwerfen(Ladeziel* fenster) = 0;
+    // Closes a window of the table as the user would (a load cancelled).
+    virtual void textfensterWiederSchliessen(Ladeziel* fenster) = 0;
 
     // The tab strip (Tab1): `anzahl` tabs, all in one row, and the strip shown.
     virtual void tabsSetzen(int anzahl) = 0;
@@ -86,7 +88,9 @@ public:
 // ".rtf" file that is no RTF or is cut short (its groups not all closed), or
 // a full table is reported (the text, a line break, "Routine
 // Bestimmungstabelle_oeffnen") before anything changes, and the result is
-// false. An empty `pfad` with a
+// false. A large key's text comes in while a wait shows how far it came and
+// may be cancelled: the new window then closes again, the result is false
+// and nothing else changed. An empty `pfad` with a
 // name (a server text that could not be fetched) opens a window saying that
 // the file is not available yet.
 bool Bestimmungstabelle_oeffnen(Ladeumgebung& umgebung, const QString& pfad, const QString& name);

@@ -9,6 +9,8 @@
 #include <QEvent>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace {
 
 struct OhneFenster : Wartehinweis
@@ -52,6 +54,12 @@ bool imDialog(const QObject* objekt)
     return false;
 }
 
+// The innermost wait that lives: a wait made meanwhile counts within it.
+Fortschritt* g_laufend = nullptr;
+
+// How many Eigenes_Schliessen live.
+int g_eigenesSchliessen = 0;
+
 } // namespace
 
 QString Wartehinweis::Standardtext()
@@ -63,6 +71,10 @@ Wartehinweis& Wartehinweis::instanz() { return Platz::instanz(); }
 void Wartehinweis::setzen(Wartehinweis* hinweis) { Platz::setzen(hinweis); }
 
 // Holds back the user's input to every window but dialogs while it lives.
+// The window system hands input to a top-level window first, which passes
+// it on to the widget it is for: the input is judged there, where it is
+// known whether it is for a dialog. Held back at the window, a click on
+// the wait's own Cancel button would never reach it.
 class Fortschritt::Eingabesperre : public QObject
 {
 public:
@@ -75,7 +87,9 @@ public:
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override
     {
-        if (!istEingabe(ereignis->type()) || imDialog(objekt))
+        if (!istEingabe(ereignis->type()) || objekt->isWindowType() || imDialog(objekt))
+            return false;
+        if (ereignis->type() == QEvent::Close && g_eigenesSchliessen > 0)
             return false;
         ereignis->ignore();
         return true;
@@ -101,31 +115,100 @@ protected:
     }
 };
 
+Eigenes_Schliessen::Eigenes_Schliessen() { ++g_eigenesSchliessen; }
+Eigenes_Schliessen::~Eigenes_Schliessen() { --g_eigenesSchliessen; }
+
 Layoutaufschub::Layoutaufschub() : m_filter(std::make_unique<Filter>()) {}
 Layoutaufschub::~Layoutaufschub() = default;
 
-Fortschritt::Fortschritt(const QString& text)
-    : m_sperre(std::make_unique<Eingabesperre>())
-    , m_anzeige(Dialoge::instanz().warten(text, [this] { m_abgebrochen = true; }))
+class Fortschritt::Eigene
 {
-    m_seit.start();
-    Wartehinweis::instanz().anzeigen(Wartehinweis::Standardtext());
+public:
+    explicit Eigene(const QString& text)
+        : m_anzeige(Dialoge::instanz().warten(text, [this] { abgebrochen = true; }))
+    {
+        seit.start();
+    }
+    Eingabesperre sperre;
+    Layoutaufschub aufschub;
+    QElapsedTimer seit;
+    bool abgebrochen = false;
+    // The waiting frame, once the work has let events run: a short command
+    // shows none.
+    bool hinweisGezeigt = false;
+    Warteanzeige& anzeige() { return *m_anzeige; }
+
+private:
+    std::unique_ptr<Warteanzeige> m_anzeige;
+};
+
+Fortschritt::Fortschritt(const QString& text) : m_aussen(g_laufend)
+{
+    g_laufend = this;
+    if (m_aussen)
+        return;
+    m_eigene = std::make_unique<Eigene>(text);
 }
 
 Fortschritt::~Fortschritt()
 {
-    m_anzeige.reset();
-    Wartehinweis::instanz().verbergen(Wartehinweis::Standardtext());
+    if (g_laufend == this)
+        g_laufend = m_aussen;
+    if (!m_eigene)
+        return;
+    const bool gezeigt = m_eigene->hinweisGezeigt;
+    m_eigene.reset();
+    if (gezeigt)
+        Wartehinweis::instanz().verbergen(Wartehinweis::Standardtext());
+}
+
+bool Fortschritt::laeuft()
+{
+    return g_laufend != nullptr;
+}
+
+bool Fortschritt::abgebrochen() const
+{
+    return m_aussen ? m_aussen->abgebrochen() : m_eigene->abgebrochen;
+}
+
+void Fortschritt::abschnitt(int von, int bis)
+{
+    m_von = std::clamp(von, 0, 100);
+    m_bis = std::clamp(bis, m_von, 100);
+}
+
+int Fortschritt::prozent(qint64 erledigt, qint64 gesamt) const
+{
+    if (gesamt <= 0)
+        return m_von;
+    const qint64 teil = std::clamp<qint64>(erledigt, 0, gesamt) * (m_bis - m_von) / gesamt;
+    return m_von + int(teil);
 }
 
 bool Fortschritt::weiter(qint64 erledigt, qint64 gesamt)
 {
-    if (!m_abgebrochen && m_seit.hasExpired(kTaktMs)) {
-        m_anzeige->stand(erledigt, gesamt);
-        const qint64 prozent = gesamt > 0 ? erledigt * 100 / gesamt : 0;
-        Wartehinweis::instanz().anzeigen(Wartehinweis::Standardtext() + QStringLiteral(" %1 %").arg(prozent));
+    return melden(prozent(erledigt, gesamt));
+}
+
+bool Fortschritt::weiter()
+{
+    return melden(m_prozent);
+}
+
+bool Fortschritt::melden(int prozent)
+{
+    m_prozent = std::max(prozent, m_von);
+    if (m_aussen)
+        return m_aussen->weiter(m_prozent, 100);
+    Eigene& e = *m_eigene;
+    if (!e.abgebrochen && e.seit.hasExpired(kTaktMs)) {
+        // The frame's label and the wait's bar read the same share.
+        e.anzeige().stand(m_prozent, 100);
+        Wartehinweis::instanz().anzeigen(Wartehinweis::Standardtext() + QStringLiteral(" %1 %").arg(m_prozent));
+        e.hinweisGezeigt = true;
         QCoreApplication::processEvents();
-        m_seit.restart();
+        e.seit.restart();
     }
-    return !m_abgebrochen;
+    return !e.abgebrochen;
 }

@@ -67,6 +67,12 @@ private:
 // user. A window may still go by other means: the caller guards it. Qt's
 // deferred layout of text boxes waits until the work is done
 // (Layoutaufschub).
+//
+// A command made of several long steps holds one for all of them and tells
+// which share of the whole each step covers (abschnitt). A step that holds
+// one of its own meanwhile (the formatter's run inside a page build) shows
+// no second wait: it counts within the command's share for it, and the
+// command's Cancel cancels it as well.
 class Fortschritt
 {
 public:
@@ -74,19 +80,51 @@ public:
     ~Fortschritt();
     Q_DISABLE_COPY_MOVE(Fortschritt)
 
-    // The work has done `erledigt` of `gesamt`; lets events run when they
-    // last ran a while ago. False once the user cancelled.
+    // The work has done `erledigt` of `gesamt` of the part it is in; lets
+    // events run when they last ran a while ago. False once the user
+    // cancelled.
     bool weiter(qint64 erledigt, qint64 gesamt);
-    bool abgebrochen() const { return m_abgebrochen; }
+    // Lets events run when they last ran a while ago, the count standing
+    // where it stands: for steps that cannot tell how far they came.
+    bool weiter();
+    bool abgebrochen() const;
+
+    // The work from now on, up to the next call, covers the share from `von`
+    // to `bis` percent of the whole; weiter() counts within it.
+    void abschnitt(int von, int bis);
 
     // How long events may wait between two calls that let them run.
     static constexpr int kTaktMs = 50;
 
+    // Whether a wait lives: a step that makes one of its own only once it
+    // takes a while makes it at once inside a command's, so that the
+    // command's Cancel reaches it from its first moment.
+    static bool laeuft();
+
 private:
+    // The share of the whole that `erledigt` of `gesamt` of the current
+    // part makes, in percent.
+    int prozent(qint64 erledigt, qint64 gesamt) const;
+    bool melden(int prozent);
+
+    // The wait this one counts within, or none when it is the outermost.
+    Fortschritt* m_aussen = nullptr;
+    int m_von = 0;
+    int m_bis = 100;
+    int m_prozent = 0;
+    // What the outermost one shows and holds back.
     class Eingabesperre;
-    std::unique_ptr<Eingabesperre> m_sperre;
-    Layoutaufschub m_aufschub;
-    std::unique_ptr<Warteanzeige> m_anzeige;
-    QElapsedTimer m_seit;
-    bool m_abgebrochen = false;
+    class Eigene;
+    std::unique_ptr<Eigene> m_eigene;
+};
+
+// A window the program closes itself (an album gone out of date, a load
+// that was cancelled) goes while a wait holds the user's close requests
+// back: for as long as this lives, requests to close pass.
+class Eigenes_Schliessen
+{
+public:
+    Eigenes_Schliessen();
+    ~Eigenes_Schliessen();
+    Q_DISABLE_COPY_MOVE(Eigenes_Schliessen)
 };

@@ -7,6 +7,7 @@
 #include "shared/albumtabelle.h"
 #include "shared/einstellungen.h"
 #include "shared/texttabelle.h"
+#include "shared/wartehinweis.h"
 #include "textwindow/textrahmen.h"
 
 #include <QPointer>
@@ -20,8 +21,11 @@ bool Album_pruefen(Ladeziel& fenster, const QString& gruppenordner, const QStrin
         return false;
     // Closing the album window lets events run, in which the key window may close.
     const QPointer<QObject> bleibt(fenster.fenster());
-    if (Textrahmen* rahmen = Textrahmen::programm())
+    if (Textrahmen* rahmen = Textrahmen::programm()) {
+        // Also inside a command's wait.
+        const Eigenes_Schliessen schliessen;
         rahmen->veraltetesAlbumSchliessen(album);
+    }
     if (bleibt && fenster.eintrag().Albumnummer == album && !alben.vorhanden(album))
         fenster.eintrag().Albumnummer = 0;
     return true;

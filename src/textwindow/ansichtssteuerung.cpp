@@ -187,18 +187,26 @@ void Ansichtssteuerung::fliesstext()
     QCoreApplication::processEvents();
     if (!selbst)
         return;
+    // A large key takes a while from the first step: its wait is up from the
+    // start and may be cancelled, in which case the couplet view stays.
+    const Fortschritt fortschritt(Text::tr("Der Schlüssel wird formatiert ..."));
     if (const Textfenster_Eintrag* e = satz(); e && e->Fixieren_offen)
         test_edit(index());
     if (!selbst)
         return;
     f.fliesstextEinstellen();
-    fliesstextAufbauen();
+    if (!fliesstextAufbauen() && selbst)
+        f.trennungspunkteEinstellen();
 }
 
-void Ansichtssteuerung::fliesstextAufbauen()
+bool Ansichtssteuerung::fliesstextAufbauen()
 {
     Ansichtsfenster& f = m_fenster;
     QPointer<QObject> selbst(f.fenster());
+    // Within a command's wait, the steps before the formatting count as its
+    // first hundredth, and a Cancel meanwhile leaves everything as it was.
+    Fortschritt fortschritt(Text::tr("Der Schlüssel wird formatiert ..."));
+    fortschritt.abschnitt(0, 1);
 
     // The lead on view: the display's first "#" (in the couplet view it holds
     // the shown couplet).
@@ -210,29 +218,37 @@ void Ansichtssteuerung::fliesstextAufbauen()
             ziffer = gelesen;
     }
 
-    f.anzeigeZeigen(false);
-    {
-        Fixierstand_halten stand(f);
-        anzeigeLeeren();
-        f.anzeige().setText(f.rohtext().text());
-    }
     // The figures numbered afresh, and an album that no longer follows them
     // closed; formatting the whole text gathers them into a new one.
+    const QStringList alteListe = f.abbildungsliste();
+    const QString rohtext = f.rohtext().text();
+    if (!fortschritt.weiter())
+        return false;
     if (const Textfenster_Eintrag* e = satz()) {
-        f.abbildungsliste() =
-            Abbildungsliste_neu(f.rohtext().text(), e->Gruppenordner, Einstellungen.Stammverzeichnis);
+        f.abbildungsliste() = Abbildungsliste_neu(rohtext, e->Gruppenordner, Einstellungen.Stammverzeichnis);
+        if (!fortschritt.weiter()) {
+            f.abbildungsliste() = alteListe;
+            return false;
+        }
         const QString gruppenordner = e->Gruppenordner;
         Album_pruefen(f, gruppenordner, Einstellungen.Stammverzeichnis);
     }
-    QCoreApplication::processEvents();
     if (!selbst)
-        return;
-    Formatieren(f, neuModus());
+        return false;
+    // The display keeps what it shows until the formatted text takes its
+    // place in one go: a large key's raw text is never laid out in it.
+    fortschritt.abschnitt(1, 100);
+    Formatieren_aus(f, rohtext);
     if (!selbst)
-        return;
+        return false;
+    if (fortschritt.abgebrochen()) {
+        f.abbildungsliste() = alteListe;
+        return false;
+    }
     f.anzeigeZeigen(true);
     if (ziffer != QLatin1String("#1"))
         f.Ziel_zeigen(ziffer);
+    return true;
 }
 
 void Ansichtssteuerung::neuAufbauen()

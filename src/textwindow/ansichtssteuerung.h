@@ -30,7 +30,9 @@ public:
     void neuAufbauen();
 
 private:
-    void fliesstextAufbauen();
+    // False when its wait was cancelled: the display then shows what it
+    // showed.
+    bool fliesstextAufbauen();
     void trennungspunkteAufbauen();
     void fliesstextZeigen(const QString& token);
     // With the frame's "Auto" ticked, follows the "+++" link of the couplet on

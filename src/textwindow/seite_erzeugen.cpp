@@ -107,12 +107,11 @@ void abbildungenUebernehmen(frmBook& fenster, const Seitenauftrag& auftrag, cons
         alben.Abbildungsmarke_setzen(album, n, a.marken[n - 1]);
 }
 
-// The build of a large key shows how far it has come and lets the windows
-// paint; the author may cancel it. A cancelled build leaves the key, its
-// album and the files as they were: what it wrote beside the figures goes.
-Seitenergebnis seiteBauen(Seitenauftrag& auftrag)
+// The build proper, within the share of the command's wait given to it. A
+// cancelled build leaves the key, its album and the files as they were: what
+// it wrote beside the figures goes.
+Seitenergebnis seiteBauen(Seitenauftrag& auftrag, Fortschritt& fortschritt)
 {
-    Fortschritt fortschritt(QCoreApplication::translate("frmBook", "Die Seite wird erzeugt ..."));
     auftrag.fortschritt = [&fortschritt](qint64 erledigt, qint64 gesamt) {
         return fortschritt.weiter(erledigt, gesamt);
     };
@@ -157,29 +156,57 @@ bool HTML_erzeugen_im_Fenster(frmBook& fenster)
         return false;
     const QString kurzform = eintrag.Gruppe.isEmpty() ? Gruppentabelle::programm().aktuell().Kurzform
                                                       : eintrag.Gruppe;
+    // The command on a large key shows how far it came from its start and
+    // may be cancelled in each of its steps: the lists and the album before
+    // the build, and the build itself. Cancelled, it leaves key, display,
+    // album and files as they were; only writing the pages, once begun,
+    // goes to its end.
+    Fortschritt fortschritt(QCoreApplication::translate("frmBook", "Die Seite wird erzeugt ..."));
+    fortschritt.abschnitt(0, 2);
     Seitenauftrag auftrag = Seitenauftrag_anlegen(fenster.zieltext().text(), eintrag, Einstellungen, kurzform);
+    const QStringList alteListe = fenster.abba();
+    const QPointer<frmBook> bleibt(&fenster);
+    const auto zuruecknehmen = [&] {
+        if (bleibt)
+            fenster.abba() = alteListe;
+        return false;
+    };
+    if (!fortschritt.weiter())
+        return false;
 
     fenster.Namensliste_neu();
+    if (!bleibt || !fortschritt.weiter())
+        return zuruecknehmen();
     for (int i = 0; i < fenster.Taxliste()->count(); ++i)
         auftrag.namensliste << fenster.Taxliste()->item(i)->text();
     fenster.abba() = Abbildungsliste_neu(auftrag.rohtext, auftrag.gruppenordner, auftrag.stammverzeichnis,
                                          &auftrag.ordnerabbild);
     const QStringList ausDemText = fenster.abba();
+    if (!fortschritt.weiter())
+        return zuruecknehmen();
     // Closing an album, gathering the figures and the build let events run:
     // the window may close meanwhile. A window closed during a command of
     // its own leaves the open texts at once and goes only when the command
     // has returned, so being there is not enough.
-    const QPointer<frmBook> bleibt(&fenster);
     const auto offen = [&] { return bleibt && tabelle.indexVon(&fenster) > 0; };
     // A closed album leaves the display's figures without their pictures:
     // the window on view is built anew, which gathers them into a new album.
+    // That view counts as the step it is: cancelled in it, the view stays
+    // as it was and so does the rest.
+    fortschritt.abschnitt(2, 30);
     if (Album_pruefen(fenster, auftrag.gruppenordner, auftrag.stammverzeichnis) && offen()
         && tabelle.indexVon(&fenster) == tabelle.Aktueller_Text())
         Ansichtssteuerung(fenster).neuAufbauen();
-    if (offen())
-        fenster.abbildungenLaden();
     if (!offen())
         return false;
+    if (fortschritt.abgebrochen())
+        return zuruecknehmen();
+    fenster.abbildungenLaden();
+    if (!offen())
+        return false;
+    fortschritt.abschnitt(30, 98);
+    if (!fortschritt.weiter())
+        return zuruecknehmen();
     // Gathering may have found a figure under another ending: a source a
     // build moved into "Originale" while the key was not saved is found as
     // its web copy. The key names the file found, so the page links it.
@@ -192,9 +219,10 @@ bool HTML_erzeugen_im_Fenster(frmBook& fenster)
     auftrag.hatAlbum = album >= 1 && alben.vorhanden(album);
     if (auftrag.hatAlbum)
         auftrag.album = Albumbilder(alben, album);
-    const Seitenergebnis ergebnis = seiteBauen(auftrag);
-    if (ergebnis.abgebrochen)
-        return false;
+    const Seitenergebnis ergebnis = seiteBauen(auftrag, fortschritt);
+    if (ergebnis.abgebrochen || !offen() || !fortschritt.weiter())
+        return offen() ? zuruecknehmen() : false;
+    fortschritt.abschnitt(98, 100);
     // A key opened from a server lies in the program's copy of the server's
     // tree, which holds only the folders fetched so far. A key of a group on
     // the base directory finds the group's missing folders made as making the

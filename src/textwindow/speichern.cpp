@@ -346,32 +346,29 @@ bool Speichern::rohtextSchreiben(const Ziel& ziel, const QString& routine)
 bool Speichern::rtfSchreiben(const Ziel& ziel, bool& anzeigeEnthalten)
 {
     anzeigeEnthalten = false;
+    // A large key takes a while from the first step: the save shows how far
+    // it came from its start and may be cancelled until the file is written.
+    // Cancelled, it writes nothing.
+    Fortschritt fortschritt(Text::tr("Der Schlüssel wird gespeichert ..."));
+    fortschritt.abschnitt(0, 70);
     Speicherlauf lauf(m_fenster);
     RichBox& puffer = lauf.arbeitspuffer();
     const QPointer<QObject> fenster(m_fenster.fenster());
-    // Cancelled while it showed its progress, the save writes nothing.
-    if (!Formatieren_in(lauf, puffer, m_fenster.rohtext().text()) || !lebt(fenster))
+    if (!Formatieren_in(lauf, puffer, m_fenster.rohtext().text()) || !lebt(fenster) || !fortschritt.weiter())
         return false;
+    fortschritt.abschnitt(70, 72);
     anzeigeEnthalten = Durchgestrichenes_uebertragen(m_fenster.anzeige(), puffer) == 0
                        && Anzeige_im_Puffer(m_fenster.anzeige(), puffer);
-    Abbildungen_speichern(puffer, m_fenster.abbildungsliste(), m_fenster.eintrag().Albumnummer);
-    // Writing a large key's RTF takes a while of its own: once it does, it
-    // shows how far it came and may be cancelled as well.
-    std::optional<QByteArray> rtf;
-    {
-        QElapsedTimer seit;
-        seit.start();
-        std::unique_ptr<Fortschritt> fortschritt;
-        rtf = puffer.textRTF([&](qint64 erledigt, qint64 gesamt) {
-            if (!fortschritt && !seit.hasExpired(Fortschritt::kTaktMs))
-                return true;
-            if (!fortschritt)
-                fortschritt = std::make_unique<Fortschritt>(Text::tr("Der Schlüssel wird gespeichert ..."));
-            return fortschritt->weiter(erledigt, gesamt);
-        });
-    }
-    if (!rtf || !lebt(fenster))
+    if (!fortschritt.weiter())
         return false;
+    Abbildungen_speichern(puffer, m_fenster.abbildungsliste(), m_fenster.eintrag().Albumnummer);
+    fortschritt.abschnitt(72, 99);
+    const std::optional<QByteArray> rtf = puffer.textRTF([&](qint64 erledigt, qint64 gesamt) {
+        return fortschritt.weiter(erledigt, gesamt);
+    });
+    if (!rtf || !lebt(fenster) || !fortschritt.weiter())
+        return false;
+    fortschritt.abschnitt(99, 100);
     QString fehler;
     if (dateiSchreiben(zielpfad(ziel.Pfad), *rtf, &fehler)) {
         standMerken(ziel.Pfad);

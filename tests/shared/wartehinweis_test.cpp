@@ -4,19 +4,23 @@
 #include "shared/wartehinweis.h"
 
 #include "support/skriptdialoge.h"
+#include "support/warteknopf.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QProgressDialog>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextLayout>
+#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -122,4 +126,111 @@ TEST(Fortschritt, TimerUndAbbrechenLaufenDieAuslegungWartet)
     EXPECT_FALSE(weiter);
     EXPECT_GE(schlaege, 5);
     EXPECT_TRUE(auslegenLassen(*box, 20000));
+}
+
+namespace {
+
+// Work that counts `schritte` steps, a millisecond each, while a beat
+// watches the program's own wait: once its bar reads `abAnteil` percent or
+// more, the beat clicks Cancel through the wait's window, as the window
+// system delivers a click. How long the work went on after the click, or
+// -1 when no click came.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define LUMORA_UNTER_ASAN
+#endif
+#endif
+// What a debug or sanitizer build on a busy machine adds to half a second.
+#ifdef LUMORA_UNTER_ASAN
+constexpr int kSpielraumMs = 2000;
+#else
+constexpr int kSpielraumMs = 500;
+#endif
+
+struct Klicklauf
+{
+    int abAnteil = 20;
+    qint64 auftauchenNachMs = -1;
+    qint64 nachDemKlickMs = -1;
+    int balkenBeimKlick = -1;
+    int gezaehltBeimKlick = -1;
+    int wartenGezeigt = 0;
+};
+
+} // namespace
+
+TEST(Fortschritt, EinKlickDurchDasFensterAufAbbrechenBeendetDieArbeit)
+{
+    SkriptDialoge dialoge;
+    dialoge.echteWarteanzeigen();
+    QWidget fenster;
+    fenster.resize(400, 300);
+    fenster.show();
+    Dialoge::setzeHauptfenster(&fenster);
+    QCoreApplication::processEvents();
+
+    // Twice: alone, and as an inner step of a command that gave the
+    // second half of its share to it; the inner one shows no wait of its
+    // own and is cancelled with the command.
+    for (const bool innen : {false, true}) {
+        SCOPED_TRACE(innen ? "inner" : "alone");
+        Klicklauf k;
+        QElapsedTimer uhr;
+        QElapsedTimer seitKlick;
+        int gezaehlt = 0;
+        QTimer takt;
+        QObject::connect(&takt, &QTimer::timeout, [&] {
+            int gezeigt = 0;
+            QProgressDialog* wait = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (auto* box = qobject_cast<QProgressDialog*>(w); box && box->isVisible()) {
+                    ++gezeigt;
+                    wait = box;
+                }
+            }
+            k.wartenGezeigt = std::max(k.wartenGezeigt, gezeigt);
+            if (!wait || seitKlick.isValid())
+                return;
+            if (k.auftauchenNachMs < 0)
+                k.auftauchenNachMs = uhr.elapsed();
+            const int balken = Balkenanteil(*wait);
+            if (balken < k.abAnteil)
+                return;
+            k.balkenBeimKlick = balken;
+            k.gezaehltBeimKlick = gezaehlt;
+            seitKlick.start();
+            Abbrechen_klicken(*wait);
+        });
+        {
+            Fortschritt aussen(QStringLiteral("Die Seite wird erzeugt ..."));
+            aussen.abschnitt(innen ? 50 : 0, 100);
+            if (innen)
+                k.abAnteil = 70;
+            Fortschritt drinnen(QStringLiteral("Der Schlüssel wird formatiert ..."));
+            Fortschritt& f = innen ? drinnen : aussen;
+            const int schritte = 4000;
+            uhr.start();
+            takt.start(5);
+            while (f.weiter(gezaehlt, schritte) && gezaehlt < schritte) {
+                ++gezaehlt;
+                QThread::msleep(1);
+            }
+            takt.stop();
+            if (seitKlick.isValid())
+                k.nachDemKlickMs = seitKlick.elapsed();
+            EXPECT_TRUE(f.abgebrochen());
+            EXPECT_TRUE(aussen.abgebrochen());
+        }
+        EXPECT_GE(k.auftauchenNachMs, 0) << "the wait never came up";
+        EXPECT_LE(k.auftauchenNachMs, 500 + kSpielraumMs);
+        ASSERT_GE(k.nachDemKlickMs, 0) << "no click: the bar did not come to " << k.abAnteil << " %";
+        EXPECT_LE(k.nachDemKlickMs, kSpielraumMs) << "the work went on after the click";
+        EXPECT_EQ(k.wartenGezeigt, 1);
+        // The bar reads the share of the whole the work had reached: an
+        // inner step's count within the half given to it.
+        const int anteil = innen ? 50 + k.gezaehltBeimKlick * 50 / 4000 : k.gezaehltBeimKlick * 100 / 4000;
+        EXPECT_EQ(k.balkenBeimKlick, anteil);
+        QCoreApplication::processEvents();
+    }
+    Dialoge::setzeHauptfenster(nullptr);
 }

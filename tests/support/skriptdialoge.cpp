@@ -185,17 +185,25 @@ std::optional<int> SkriptDialoge::auswahl(const QString& text, const QString& ti
 
 namespace {
 
-// Counts itself among the open waits while it lives.
+// Counts itself among the open waits while it lives; shows the program's
+// own wait when given one.
 struct SkriptWarteanzeige : Warteanzeige
 {
-    SkriptWarteanzeige(int& offen, QList<std::pair<qint64, qint64>>& staende) : m_offen(offen), m_staende(staende)
+    SkriptWarteanzeige(int& offen, QList<std::pair<qint64, qint64>>& staende, std::unique_ptr<Warteanzeige> echt)
+        : m_offen(offen), m_staende(staende), m_echt(std::move(echt))
     {
         ++m_offen;
     }
     ~SkriptWarteanzeige() override { --m_offen; }
-    void stand(qint64 erhalten, qint64 gesamt) override { m_staende.append({erhalten, gesamt}); }
+    void stand(qint64 erhalten, qint64 gesamt) override
+    {
+        m_staende.append({erhalten, gesamt});
+        if (m_echt)
+            m_echt->stand(erhalten, gesamt);
+    }
     int& m_offen;
     QList<std::pair<qint64, qint64>>& m_staende;
+    std::unique_ptr<Warteanzeige> m_echt;
 };
 
 } // namespace
@@ -204,8 +212,11 @@ std::unique_ptr<Warteanzeige> SkriptDialoge::warten(const QString& text,
                                                     std::function<void()> abbrechen)
 {
     m_warteanzeigen.append(text);
-    m_warteAbbrechen = std::move(abbrechen);
-    return std::make_unique<SkriptWarteanzeige>(m_offeneWarteanzeigen, m_wartestaende);
+    m_warteAbbrechen = abbrechen;
+    std::unique_ptr<Warteanzeige> echt;
+    if (m_echteWarteanzeigen)
+        echt = QtDialoge().warten(text, std::move(abbrechen));
+    return std::make_unique<SkriptWarteanzeige>(m_offeneWarteanzeigen, m_wartestaende, std::move(echt));
 }
 
 void SkriptDialoge::warteanzeigeAbbrechen()

@@ -58,6 +58,10 @@ public:
     void warteanzeigeAbbrechen();
     // Every stand a wait was told (received, in all), in order.
     const QList<std::pair<qint64, qint64>>& wartestaende() const { return m_wartestaende; }
+    // From now on the waits are the program's own (Qt's progress box with
+    // its Cancel button), counted all the same: a test that clicks Cancel
+    // as the user does.
+    void echteWarteanzeigen() { m_echteWarteanzeigen = true; }
     bool alleBeantwortet() const { return m_erwartet.empty(); }
 
     Antwort meldung(const QString& text, const QString& titel, Knoepfe knoepfe,
@@ -94,6 +98,7 @@ private:
     QStringList m_angeboten;
     int m_offeneWarteanzeigen = 0;
     QList<std::pair<qint64, qint64>> m_wartestaende;
+    bool m_echteWarteanzeigen = false;
     std::function<void()> m_warteAbbrechen;   // of the wait shown last
     Dialoge* m_vorher = nullptr;
 };

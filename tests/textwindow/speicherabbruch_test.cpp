@@ -18,6 +18,7 @@
 #include "textwindow/frmbook.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QApplication>
 #include <QDirIterator>
 #include <QFile>
@@ -31,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -46,13 +48,24 @@ protected:
     explicit Speicherabbruch(int paare = 5000) : GrosserSchluessel(false, paare) {}
 
     // The key saved as formatted text under `rtf` by "Text speichern als...";
-    // `abbrechen` cancels the save's wait once it shows; not cancelled, the
+    // `abbrechen` cancels the save's wait once it shows, and once the
+    // waiting frame's share says the step `abbrechenBei` names is on (the
+    // formatting, up to 70 %; the writing, from 72 %); not cancelled, the
     // save offers to delete the key's plain twin and to write its page,
-    // which are declined. True
-    // when the wait was seen.
+    // which are declined. True when the wait was seen.
     bool speichernAls(frmBook& f, SkriptDialoge& dialoge, const QString& rtf, bool abbrechen,
                       const QString& abbrechenBei = QString())
     {
+        auto* hinweis = mdi->findChild<QLabel*>(QStringLiteral("Label3"));
+        const auto imSchritt = [&] {
+            if (abbrechenBei.isEmpty())
+                return true;
+            const QString text = hinweis ? hinweis->text() : QString();
+            if (!text.endsWith(QStringLiteral(" %")))
+                return false;
+            const int anteil = text.chopped(2).section(u' ', -1).toInt();
+            return abbrechenBei == QLatin1String("Formatieren") ? anteil < 70 : anteil >= 72;
+        };
         dialoge.dateiSpeichern(rtf);
         if (!abbrechen) {
             dialoge.meldung(QStringLiteral("gross.txt gelöscht werden"), Dialoge::Antwort::Nein)
@@ -61,8 +74,7 @@ protected:
         bool gesehen = false;
         QTimer takt;
         QObject::connect(&takt, &QTimer::timeout, [&] {
-            if (gesehen || !dialoge.warteanzeigeOffen()
-                || (!abbrechenBei.isEmpty() && dialoge.warteanzeigen().value(dialoge.warteanzeigen().size() - 1) != abbrechenBei))
+            if (gesehen || !dialoge.warteanzeigeOffen() || !imSchritt())
                 return;
             gesehen = true;
             if (abbrechen)
@@ -86,7 +98,7 @@ protected:
 class Speicherabbruch_bei : public Speicherabbruch, public ::testing::WithParamInterface<const char*>
 {
 protected:
-    Speicherabbruch_bei() : Speicherabbruch(QString::fromUtf8(GetParam()).contains(QStringLiteral("formatiert")) ? 5000 : 20000) {}
+    Speicherabbruch_bei() : Speicherabbruch(QString::fromUtf8(GetParam()) == QLatin1String("Formatieren") ? 5000 : 20000) {}
 };
 
 TEST_P(Speicherabbruch_bei, AbgebrochenWirdNichtsGeschriebenSonstDerSchluessel)
@@ -101,9 +113,9 @@ TEST_P(Speicherabbruch_bei, AbgebrochenWirdNichtsGeschriebenSonstDerSchluessel)
     const QString rtf = gruppe(QStringLiteral("ascii/gross.rtf"));
 
     SkriptDialoge dialoge;
-    const QString wartetext = QString::fromUtf8(GetParam());
-    ASSERT_TRUE(speichernAls(*f, dialoge, rtf, true, wartetext)) << "the save showed no wait";
-    EXPECT_EQ(dialoge.warteanzeigen().value(dialoge.warteanzeigen().size() - 1), wartetext);
+    ASSERT_TRUE(speichernAls(*f, dialoge, rtf, true, QString::fromUtf8(GetParam()))) << "the save showed no wait";
+    // One wait for the whole save, its formatting within it.
+    EXPECT_EQ(dialoge.warteanzeigen(), QStringList{QStringLiteral("Der Schlüssel wird gespeichert ...")});
     ASSERT_TRUE(f);
     EXPECT_EQ(dateien(), dateienVorher);
     EXPECT_EQ(f->zieltext().text(), rohtext);
@@ -127,5 +139,5 @@ TEST_P(Speicherabbruch_bei, AbgebrochenWirdNichtsGeschriebenSonstDerSchluessel)
 }
 
 INSTANTIATE_TEST_SUITE_P(Warten, Speicherabbruch_bei,
-                         ::testing::Values("Der Schlüssel wird formatiert ...", "Der Schlüssel wird gespeichert ..."),
-                         [](const auto& info) { return info.index == 0 ? "Formatieren" : "Schreiben"; });
+                         ::testing::Values("Formatieren", "Schreiben"),
+                         [](const auto& info) { return std::string(info.param); });

@@ -50,6 +50,7 @@ struct Tabspion : Ladeumgebung
     ~Tabspion() override { Ladeumgebung::setzen(nullptr); }
     Ladeziel* textfensterErzeugen() override { return nullptr; }
     void textfensterVerwerfen(Ladeziel*) override {}
+    void textfensterWiederSchliessen(Ladeziel*) override {}
     void tabsSetzen(int) override {}
     void tabWaehlen(int index) override { gewaehlt << index; }
     void tabBeschriften(int, const QString&) override {}

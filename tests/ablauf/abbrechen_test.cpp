@@ -1,0 +1,262 @@
+// The long commands on a large key, cancelled as the user cancels them: by
+// a click on the Cancel button of the program's own wait, which comes
+// through the window system to the wait's window, early in the command and
+// late in it. The wait is up within half a second, its bar reads the share
+// the frame's waiting label reads, the command ends soon after the click,
+// and files, key and display stay as they were.
+#include "ablauf/ablauf.h"
+
+#include "mainwindow/frmmdi.h"
+#include "platform/cp1252.h"
+#include "platform/richbox.h"
+#include "settings/laden.h"
+#include "shared/texttabelle.h"
+#include "support/warteknopf.h"
+#include "textwindow/frmbook.h"
+
+#include <QAction>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPointer>
+#include <QProgressDialog>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolButton>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace {
+
+constexpr int kPaare = 6000;
+// Opening goes faster than the other commands: a larger key for it.
+constexpr int kPaareZumOeffnen = 30000;
+
+// A key of many couplets with results, references and a marked span.
+QString grosserSchluessel(int paare)
+{
+    QString text = QStringLiteral("Bestimmungstabelle der Laufkäfer {Carabidae}\r\n\r\n");
+    for (int i = 1; i <= paare; ++i) {
+        text += QStringLiteral("#%1\tHalsschild quer, Seiten gerundet >>>Nebria ...%2\r\n"
+                               "-\tHalsschild herzförmig, %3Flügeldecken gestreift%4 ...Carabus auratus L.\r\n")
+                    .arg(i)
+                    .arg(i < paare ? QString::number(i + 1) : QStringLiteral("Cychrus"))
+                    .arg(cp1252::zeichen(139))
+                    .arg(cp1252::zeichen(155));
+    }
+    return text;
+}
+
+// Where a command is cancelled: as soon as its wait is up, or once its bar
+// has come this far.
+struct Abbruchstelle
+{
+    const char* name;
+    int abAnteil;
+};
+
+// What the test saw of the wait while the command ran.
+struct Beobachtung
+{
+    bool aufgetaucht = false;
+    qint64 auftauchenNachMs = -1;
+    QList<std::pair<int, int>> balkenUndHinweis;
+    bool geklickt = false;
+    int geklicktBei = -1;
+    QElapsedTimer seitKlick;
+};
+
+class Abbrechen : public Aufgabenbasis, public ::testing::WithParamInterface<Abbruchstelle>
+{
+protected:
+    Edition::Sprache ausgabe() const override { return Edition::Sprache::Deutsch; }
+
+    void SetUp() override
+    {
+        Aufgabenbasis::SetUp();
+        datei = baumpfad(QStringLiteral("gross.txt"));
+        for (const auto& [name, paare] : {std::pair{"gross.txt", kPaare}, std::pair{"riesig.txt", kPaareZumOeffnen}}) {
+            QFile f(lauf->schluessel(QLatin1String(name)));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(cp1252::kodieren(grosserSchluessel(paare))) > 0);
+        }
+        dialoge->echteWarteanzeigen();
+    }
+
+    void starten()
+    {
+        ASSERT_TRUE(lauf->starten(lauf->schluessel(QStringLiteral("gross.txt"))));
+        buch = Programmlauf::buch(1);
+        ASSERT_TRUE(buch);
+        Programmlauf::ereignisse();
+    }
+
+    // Runs `befehl` while a beat watches the wait and clicks its Cancel
+    // once its bar reads the share the parameter names; the watch counts
+    // from the command's start.
+    Beobachtung abbrechenIn(const std::function<void()>& befehl)
+    {
+        Beobachtung b;
+        QElapsedTimer uhr;
+        QTimer takt;
+        QObject::connect(&takt, &QTimer::timeout, [&] {
+            if (b.geklickt)
+                return;
+            QProgressDialog* wait = Gezeigte_Warteanzeige();
+            if (!wait)
+                return;
+            if (!b.aufgetaucht) {
+                b.aufgetaucht = true;
+                b.auftauchenNachMs = uhr.elapsed();
+            }
+            const int balken = Balkenanteil(*wait);
+            if (const int hinweis = Hinweisanteil(); hinweis >= 0)
+                b.balkenUndHinweis.append({balken, hinweis});
+            if (balken < GetParam().abAnteil)
+                return;
+            b.geklickt = true;
+            b.geklicktBei = balken;
+            b.seitKlick.start();
+            Abbrechen_klicken(*wait);
+        });
+        uhr.start();
+        takt.start(5);
+        befehl();
+        takt.stop();
+        return b;
+    }
+
+    void pruefen(const Beobachtung& b, const char* befehl)
+    {
+        SCOPED_TRACE(befehl);
+        ASSERT_TRUE(b.aufgetaucht) << "the command showed no wait";
+        EXPECT_LE(b.auftauchenNachMs, 500 + kSpielraumMs) << "the wait came up late";
+        ASSERT_TRUE(b.geklickt) << "the command ended before its bar came to " << GetParam().abAnteil << " %";
+        EXPECT_LE(b.seitKlick.elapsed(), 500 + kSpielraumMs) << "the command went on after the click";
+        EXPECT_FALSE(b.balkenUndHinweis.isEmpty()) << "the waiting label showed no share";
+        for (const auto& [balken, hinweis] : b.balkenUndHinweis)
+            EXPECT_EQ(balken, hinweis) << "the bar and the waiting label read different shares";
+        EXPECT_FALSE(Gezeigte_Warteanzeige()) << "the wait stayed after the command";
+        EXPECT_FALSE(lauf->rahmen().warten()->isVisible()) << "the waiting frame stayed after the command";
+    }
+
+    // What the key window shows and holds.
+    struct Stand
+    {
+        explicit Stand(frmBook& b)
+            : rohtext(b.zieltext().text()), anzeige(b.r_text().textRTF()), fliesstext(b.fliesstext()),
+              geaendert(b.eintrag().Geaendert), liste(b.abba())
+        {
+        }
+        bool operator==(const Stand&) const = default;
+        QString rohtext;
+        QByteArray anzeige;
+        bool fliesstext;
+        bool geaendert;
+        QStringList liste;
+    };
+
+    // The bound the command keeps is half a second; what comes on top is
+    // the test's own beat and a debug or sanitizer build's pace on a busy
+    // machine.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define LUMORA_UNTER_ASAN
+#endif
+#endif
+#ifdef LUMORA_UNTER_ASAN
+    static constexpr int kSpielraumMs = 2000;
+#else
+    static constexpr int kSpielraumMs = 500;
+#endif
+
+    QString datei;
+    QPointer<frmBook> buch;
+};
+
+} // namespace
+
+TEST_P(Abbrechen, SeiteErzeugen)
+{
+    starten();
+    ASSERT_TRUE(buch);
+    const Baum vorher = lauf->baum();
+    const Stand stand(*buch);
+    auto* befehl = buch->findChild<QAction*>(QStringLiteral("mnuHTML"));
+    ASSERT_TRUE(befehl && befehl->isEnabled());
+    pruefen(abbrechenIn([&] { befehl->trigger(); }), "page build");
+    ASSERT_TRUE(buch);
+    EXPECT_EQ(Unterschiede(vorher, lauf->baum()), QStringList());
+    EXPECT_TRUE(Stand(*buch) == stand) << "the key or its display changed";
+    EXPECT_TRUE(dialoge->alleBeantwortet());
+}
+
+TEST_P(Abbrechen, Fliesstext)
+{
+    starten();
+    ASSERT_TRUE(buch);
+    ASSERT_FALSE(buch->fliesstext());
+    const Baum vorher = lauf->baum();
+    const Stand stand(*buch);
+    pruefen(abbrechenIn([&] { Programmlauf::klicken(lauf->rahmen().Check1()); }), "running text");
+    ASSERT_TRUE(buch);
+    EXPECT_FALSE(buch->fliesstext());
+    EXPECT_FALSE(lauf->rahmen().Check1()->isChecked());
+    EXPECT_EQ(Unterschiede(vorher, lauf->baum()), QStringList());
+    EXPECT_TRUE(Stand(*buch) == stand) << "the key or its display changed";
+    EXPECT_TRUE(dialoge->alleBeantwortet());
+
+    // Not cancelled, the switch shows the running text.
+    Programmlauf::klicken(lauf->rahmen().Check1());
+    EXPECT_TRUE(buch->fliesstext());
+    EXPECT_TRUE(Programmlauf::angezeigt(*buch).contains(
+        QStringLiteral("#%1\tHalsschild quer, Seiten gerundet").arg(kPaare)));
+}
+
+TEST_P(Abbrechen, FormatiertSpeichern)
+{
+    starten();
+    ASSERT_TRUE(buch);
+    Programmlauf::klicken(lauf->rahmen().Check1());
+    ASSERT_TRUE(buch->fliesstext());
+    const Baum vorher = lauf->baum();
+    const Stand stand(*buch);
+    auto* befehl = buch->findChild<QAction*>(QStringLiteral("mnuRichTextSave"));
+    ASSERT_TRUE(befehl && befehl->isEnabled());
+    dialoge->meldung(QStringLiteral("Soll die Nur-Text Datei als formatierter Text gespeichert werden ?"),
+                     Dialoge::Antwort::Ja);
+    pruefen(abbrechenIn([&] { befehl->trigger(); }), "formatted save");
+    ASSERT_TRUE(buch);
+    // The plain file was brought up to date first, with what it held.
+    EXPECT_EQ(Unterschiede(vorher, lauf->baum()), QStringList());
+    EXPECT_TRUE(Stand(*buch) == stand) << "the key or its display changed";
+    EXPECT_TRUE(dialoge->alleBeantwortet());
+}
+
+TEST_P(Abbrechen, Oeffnen)
+{
+    ASSERT_TRUE(lauf->starten());
+    Programmlauf::ereignisse();
+    const int offen = Textanzahl();
+    ASSERT_GE(offen, 1);
+    const Baum vorher = lauf->baum();
+    std::optional<bool> geoeffnet;
+    pruefen(abbrechenIn([&] {
+                geoeffnet = Bestimmungstabelle_oeffnen(lauf->schluessel(QStringLiteral("riesig.txt")),
+                                                       QStringLiteral("riesig.txt"));
+            }),
+            "opening");
+    ASSERT_TRUE(geoeffnet.has_value());
+    EXPECT_FALSE(*geoeffnet);
+    Programmlauf::ereignisse();
+    EXPECT_EQ(Textanzahl(), offen);
+    EXPECT_EQ(Unterschiede(vorher, lauf->baum()), QStringList());
+    EXPECT_TRUE(dialoge->alleBeantwortet());
+}
+
+INSTANTIATE_TEST_SUITE_P(Stellen, Abbrechen,
+                         ::testing::Values(Abbruchstelle{"Frueh", 0}, Abbruchstelle{"Spaet", 60}),
+                         [](const ::testing::TestParamInfo<Abbruchstelle>& info) {
+                             return std::string(info.param.name);
+                         });

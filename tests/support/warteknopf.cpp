@@ -1,0 +1,57 @@
+#include "support/warteknopf.h"
+
+#include "shared/wartehinweis.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTest>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+QProgressDialog* Gezeigte_Warteanzeige()
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* box = qobject_cast<QProgressDialog*>(w); box && box->isVisible())
+            return box;
+    }
+    return nullptr;
+}
+
+int Balkenanteil(const QProgressDialog& wait)
+{
+    const auto* balken = wait.findChild<QProgressBar*>();
+    if (!balken || balken->maximum() <= balken->minimum())
+        return -1;
+    return int(qint64(balken->value() - balken->minimum()) * 100 / (balken->maximum() - balken->minimum()));
+}
+
+void Abbrechen_klicken(QProgressDialog& wait)
+{
+    auto* knopf = wait.findChild<QPushButton*>();
+    ASSERT_NE(knopf, nullptr) << "the wait has no Cancel button";
+    ASSERT_TRUE(knopf->isVisible());
+    QWindow* fenster = wait.windowHandle();
+    ASSERT_NE(fenster, nullptr) << "the wait has no window";
+    const QPoint stelle = knopf->mapTo(&wait, knopf->rect().center());
+    QTest::mousePress(fenster, Qt::LeftButton, {}, stelle);
+    QTest::mouseRelease(fenster, Qt::LeftButton, {}, stelle);
+}
+
+int Hinweisanteil()
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* label = w->findChild<QLabel*>(QStringLiteral("Label3")); label && label->isVisible()) {
+            const QString text = label->text();
+            if (!text.endsWith(QStringLiteral(" %")))
+                return -1;
+            bool ok = false;
+            const int wert = text.chopped(2).section(u' ', -1).toInt(&ok);
+            return ok ? wert : -1;
+        }
+    }
+    return -1;
+}
