@@ -15,12 +15,12 @@
 // (qtfuellung.h): the one stretch a command that puts the whole raw text
 // into a box in one go cannot go below.
 #include "ereignisluecke.h"
+#include "keinedialoge.h"
 #include "qtfuellung.h"
 #include "rahmenlauf.h"
 #include "schluesselgenerator.h"
 
 #include "platform/cp1252.h"
-#include "platform/dialoge.h"
 #include "platform/richbox.h"
 #include "settings/laden.h"
 #include "shared/einstellungen.h"
@@ -57,38 +57,8 @@ frmMDI* g_mdi = nullptr;
 
 // The formatted save's questions are answered as the user saving a plain key
 // as formatted text does: Yes to the formatted file, No to deleting the plain
-// one and to writing the page as well. Any other dialog is counted, named on
-// the error output, and spoils the measurement.
-class NurSpeicherfragen : public Dialoge
-{
-public:
-    int andere = 0;
-    Antwort meldung(const QString& text, const QString&, Knoepfe, Symbol) override
-    {
-        if (text.contains(QStringLiteral("als formatierter Text gespeichert")))
-            return Antwort::Ja;
-        if (!text.contains(QStringLiteral("als HTML-Datei")) && !text.contains(QStringLiteral("gelöscht werden"))) {
-            std::fprintf(stderr, "dialog: %s\n", qPrintable(text));
-            ++andere;
-        }
-        return Antwort::Nein;
-    }
-    std::optional<QString> eingabe(const QString&, const QString&, const QString&) override { return leer<QString>(); }
-    std::optional<QString> dateiOeffnen(const Dateiauswahl&) override { return leer<QString>(); }
-    std::optional<QStringList> dateienOeffnen(const Dateiauswahl&) override { return leer<QStringList>(); }
-    std::optional<QString> dateiSpeichern(const Dateiauswahl&) override { return leer<QString>(); }
-    std::optional<QString> ordnerWaehlen(const QString&, const QString&) override { return leer<QString>(); }
-    std::optional<QFont> schriftWaehlen(const QFont&) override { return leer<QFont>(); }
-
-private:
-    template <typename T>
-    std::optional<T> leer()
-    {
-        ++andere;
-        return std::nullopt;
-    }
-};
-NurSpeicherfragen g_dialoge;
+// one and to writing the page as well.
+KeineDialoge g_dialoge;
 
 QString gruppe(const QString& name)
 {
@@ -148,7 +118,7 @@ void BM_LaengsteStreckeJeBefehl(benchmark::State& state)
         if (!f.open(QIODevice::WriteOnly) || f.write(cp1252::kodieren(text)) < 0)
             std::abort();
     }
-    const int andere = g_dialoge.andere;
+    const int andere = g_dialoge.anzahl;
     for (auto _ : state) {
         frmBook* buch = nullptr;
         messen(state, "Oeffnen", [&] {
@@ -217,7 +187,7 @@ void BM_LaengsteStreckeJeBefehl(benchmark::State& state)
         buch->eintrag().Fixieren_offen = false;
     }
     schliessen();
-    if (g_dialoge.andere != andere)
+    if (g_dialoge.anzahl != andere)
         state.SkipWithError("a dialog came up");
 }
 
@@ -230,5 +200,10 @@ BENCHMARK(BM_LaengsteStreckeJeBefehl)
 int main(int argc, char** argv)
 {
     Symboltabelle_fuellen();
+    g_dialoge.jaAuf = {QStringLiteral("als formatierter Text gespeichert")};
+    g_dialoge.neinAuf = {QStringLiteral("als HTML-Datei"), QStringLiteral("gelöscht werden")};
+    // The generated key leads to genera whose keys the group lacks: the page
+    // build names those links once, and the user closes that note.
+    g_dialoge.neinAuf << QStringLiteral("Bestimmungstabellen, die es nicht gibt");
     return Im_Rahmen_laufen(argc, argv, g_dialoge, g_ordner, g_mdi);
 }

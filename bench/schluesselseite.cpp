@@ -344,5 +344,8 @@ BENCHMARK(BM_FormatierenMitAbbildungen)
 int main(int argc, char** argv)
 {
     Symboltabelle_fuellen();
+    // The generated key leads to genera whose keys the group lacks: the page
+    // build names those links once, and the user closes that note.
+    g_dialoge.neinAuf << QStringLiteral("Bestimmungstabellen, die es nicht gibt");
     return Im_Rahmen_laufen(argc, argv, g_dialoge, g_ordner, g_mdi);
 }

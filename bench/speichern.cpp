@@ -6,13 +6,13 @@
 // runs once; Luecke_ms is the longest stretch in which the window could
 // neither paint nor answer (ereignisluecke.h).
 #include "ereignisluecke.h"
+#include "keinedialoge.h"
 #include "rahmenlauf.h"
 #include "schluesselgenerator.h"
 
 #include "editions/edition.h"
 #include "mainwindow/frmmdi.h"
 #include "platform/cp1252.h"
-#include "platform/dialoge.h"
 #include "settings/ini.h"
 #include "settings/laden.h"
 #include "shared/albumtabelle.h"
@@ -39,36 +39,8 @@ std::unique_ptr<QTemporaryDir> g_ordner;
 frmMDI* g_mdi = nullptr;
 
 // The questions a formatted save asks here, whether to delete the plain
-// file beside it and whether to write the page as well, are answered No; any
-// other dialog is counted and spoils the measurement.
-class NurSeitenfrage : public Dialoge
-{
-public:
-    int andere = 0;
-    Antwort meldung(const QString& text, const QString&, Knoepfe, Symbol) override
-    {
-        if (!text.contains(QStringLiteral("als HTML-Datei")) && !text.contains(QStringLiteral("gelöscht werden"))) {
-            std::fprintf(stderr, "dialog: %s\n", qPrintable(text));
-            ++andere;
-        }
-        return Antwort::Nein;
-    }
-    std::optional<QString> eingabe(const QString&, const QString&, const QString&) override { return leer<QString>(); }
-    std::optional<QString> dateiOeffnen(const Dateiauswahl&) override { return leer<QString>(); }
-    std::optional<QStringList> dateienOeffnen(const Dateiauswahl&) override { return leer<QStringList>(); }
-    std::optional<QString> dateiSpeichern(const Dateiauswahl&) override { return leer<QString>(); }
-    std::optional<QString> ordnerWaehlen(const QString&, const QString&) override { return leer<QString>(); }
-    std::optional<QFont> schriftWaehlen(const QFont&) override { return leer<QFont>(); }
-
-private:
-    template <typename T>
-    std::optional<T> leer()
-    {
-        ++andere;
-        return std::nullopt;
-    }
-};
-NurSeitenfrage g_dialoge;
+// file beside it and whether to write the page as well, are answered No.
+KeineDialoge g_dialoge;
 
 QString pfadFuer(const QString& name)
 {
@@ -117,7 +89,7 @@ frmBook* alsRtfOffen(int paare)
 // each; `speichern` tells whether it was written.
 void speichernMessen(benchmark::State& state, frmBook* buch, const std::function<bool(frmBook&)>& speichern)
 {
-    const int andereVorher = g_dialoge.andere;
+    const int andereVorher = g_dialoge.anzahl;
     if (!buch) {
         state.SkipWithError("the key could not be opened");
         return;
@@ -136,7 +108,7 @@ void speichernMessen(benchmark::State& state, frmBook* buch, const std::function
     }
     state.counters["Luecke_ms"] = luecke.groessteMs();
     schliessen();
-    if (g_dialoge.andere != andereVorher)
+    if (g_dialoge.anzahl != andereVorher)
         state.SkipWithError("a dialog came up");
     state.SetComplexityN(state.range(0));
 }
@@ -158,7 +130,7 @@ void BM_TextSpeichern(benchmark::State& state)
 
 void BM_GespeichertWiederOeffnen(benchmark::State& state)
 {
-    const int andereVorher = g_dialoge.andere;
+    const int andereVorher = g_dialoge.anzahl;
     frmBook* buch = alsRtfOffen(int(state.range(0)));
     if (!buch || !buch->mnuRichTextSave_Click()) {
         state.SkipWithError("the key could not be saved");
@@ -174,7 +146,7 @@ void BM_GespeichertWiederOeffnen(benchmark::State& state)
         schliessen();
         state.ResumeTiming();
     }
-    if (g_dialoge.andere != andereVorher)
+    if (g_dialoge.anzahl != andereVorher)
         state.SkipWithError("a dialog came up");
     state.SetComplexityN(state.range(0));
 }
@@ -189,5 +161,6 @@ BENCHMARK(BM_TextSpeichern)->Arg(5000)->Arg(20000)->Iterations(1)->Unit(benchmar
 
 int main(int argc, char** argv)
 {
+    g_dialoge.neinAuf = {QStringLiteral("als HTML-Datei"), QStringLiteral("gelöscht werden")};
     return Im_Rahmen_laufen(argc, argv, g_dialoge, g_ordner, g_mdi);
 }
