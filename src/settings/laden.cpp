@@ -75,6 +75,38 @@ QString kanonisch(const QString& pfad, const QString& stammverzeichnis)
     return gefunden ? QFileInfo(*gefunden).canonicalFilePath() : QString();
 }
 
+// A plain key's raw text, read, decoded and given CR LF line ends a piece
+// at a time, so that a large key can show how far it came and be stopped;
+// false when `weiter` stopped it or the file could not be read. A piece
+// never ends on a CR, so the LF after it is seen as its own.
+bool rohtextLesen(QFile& f, Ladeinhalt& inhalt, const std::function<bool(qint64, qint64)>& weiter)
+{
+    constexpr qint64 kStueck = 256 * 1024;
+    const qint64 gesamt = std::max<qint64>(1, f.size());
+    QString text;
+    text.reserve(qsizetype(gesamt + gesamt / 16));
+    qint64 bisher = 0;
+    while (!f.atEnd()) {
+        QByteArray stueck = f.read(kStueck);
+        if (f.error() != QFileDevice::NoError)
+            return false;
+        if (stueck.isEmpty())
+            break;
+        while (stueck.endsWith('\r') && !f.atEnd()) {
+            const QByteArray mehr = f.read(1);
+            if (f.error() != QFileDevice::NoError)
+                return false;
+            stueck += mehr;
+        }
+        text += RichBox::lfZuCrLf(cp1252::dekodieren(stueck));
+        bisher += stueck.size();
+        if (weiter && !weiter(bisher, gesamt))
+            return false;
+    }
+    inhalt.rohtext = std::move(text);
+    return true;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- interfaces
@@ -118,7 +150,8 @@ QString Ersatz_Anzeige(const QString& name)
 }
 
 bool Ladeinhalt_lesen(const QString& pfad, const QString& name, const QString& stammverzeichnis,
-                      const QString& kontakt, Ladeinhalt& inhalt, QString& fehler)
+                      const QString& kontakt, Ladeinhalt& inhalt, QString& fehler,
+                      const std::function<bool(qint64, qint64)>& weiter)
 {
     inhalt = Ladeinhalt();
     inhalt.art = Ladeart_fuer(name);
@@ -144,17 +177,26 @@ bool Ladeinhalt_lesen(const QString& pfad, const QString& name, const QString& s
         return true;
 
     QFile f(*datei);
+    const auto lesefehler = [&] {
+        fehler = Text::tr("Die Datei %1 konnte nicht gelesen werden: %2").arg(pfad, f.errorString());
+        return false;
+    };
+    if (inhalt.art == Ladeart::Text) {
+        if (!f.open(QIODevice::ReadOnly))
+            return lesefehler();
+        if (!rohtextLesen(f, inhalt, weiter)) {
+            if (f.error() != QFileDevice::NoError)
+                return lesefehler();
+            inhalt = Ladeinhalt();
+            return false;
+        }
+        return true;
+    }
     QByteArray daten;
     if (f.open(QIODevice::ReadOnly))
         daten = f.readAll();
-    if (f.error() != QFileDevice::NoError) {
-        fehler = Text::tr("Die Datei %1 konnte nicht gelesen werden: %2").arg(pfad, f.errorString());
-        return false;
-    }
-    if (inhalt.art == Ladeart::Text) {
-        inhalt.rohtext = RichBox::lfZuCrLf(cp1252::dekodieren(daten));
-        return true;
-    }
+    if (f.error() != QFileDevice::NoError)
+        return lesefehler();
     if (!rtf::istRtf(daten)) {
         fehler = Text::tr("Die Datei %1 ist keine RTF-Datei.").arg(pfad);
         return false;
@@ -389,6 +431,10 @@ bool Bestimmungstabelle_oeffnen(const QString& pfad, const QString& name)
 
 namespace {
 
+// The share of an opening's bar that reading the file covers; filling the
+// raw-text box takes the rest, some five times as long.
+constexpr int kAnteilLesen = 15;
+
 // The load proper; `fenster` names the new window once there is one, and
 // `abgebrochen` tells whether the user cancelled the load's wait.
 bool laden(Ladeumgebung& umgebung, const QString& pfad, const QString& name, QPointer<QObject>& fenster,
@@ -406,8 +452,20 @@ bool laden(Ladeumgebung& umgebung, const QString& pfad, const QString& name, QPo
     }
     Ladeinhalt inhalt;
     QString fehler;
-    if (!Ladeinhalt_lesen(pfad, name, stammverzeichnis, Kontaktadresse(), inhalt, fehler)) {
-        melden(fehler);
+    bool gelesen = false;
+    {
+        // A large key's file comes in while a wait shows how far it came and
+        // may be cancelled; no window is there yet, so nothing is to be
+        // undone. Its raw text then fills the window in a wait of its own.
+        Fortschritt fortschritt(QCoreApplication::translate("frmBook", "Der Schlüssel wird geöffnet ..."));
+        fortschritt.abschnitt(0, kAnteilLesen);
+        gelesen = Ladeinhalt_lesen(pfad, name, stammverzeichnis, Kontaktadresse(), inhalt, fehler,
+                                   [&](qint64 bisher, qint64 gesamt) { return fortschritt.weiter(bisher, gesamt); });
+        abgebrochen = !gelesen && fortschritt.abgebrochen();
+    }
+    if (!gelesen) {
+        if (!abgebrochen)
+            melden(fehler);
         return false;
     }
 
@@ -468,6 +526,7 @@ bool laden(Ladeumgebung& umgebung, const QString& pfad, const QString& name, QPo
         kopflos.setFont(ziel->rohtext().font());
         {
             Fortschritt fortschritt(QCoreApplication::translate("frmBook", "Der Schlüssel wird geöffnet ..."));
+            fortschritt.abschnitt(kAnteilLesen, 100);
             const qint64 laenge = std::max<qint64>(1, inhalt.rohtext.size());
             if (!kopflos.setTextAus(inhalt.rohtext,
                                     [&](int bisher) { return fortschritt.weiter(bisher, laenge); })) {

@@ -6,6 +6,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include <functional>
+
 class Albumtabelle;
 class QObject;
 class RichBox;
@@ -124,8 +126,13 @@ struct Ladeinhalt
 // `fehler` set when the file is missing, cannot be read, or is not RTF though
 // its name says so, or is RTF that ends before its last group is closed. The path is resolved by the path layer below
 // `stammverzeichnis`.
+//
+// A plain key comes in piece by piece, and `weiter`, when given, hears how
+// many of its bytes came in so far; once it answers false the read stops:
+// the result is false, `fehler` stays empty and `inhalt` holds nothing.
 bool Ladeinhalt_lesen(const QString& pfad, const QString& name, const QString& stammverzeichnis,
-                      const QString& kontakt, Ladeinhalt& inhalt, QString& fehler);
+                      const QString& kontakt, Ladeinhalt& inhalt, QString& fehler,
+                      const std::function<bool(qint64 bisher, qint64 gesamt)>& weiter = {});
 
 // The stand-ins for a file that could not be fetched (LF line ends, as the
 // program always held them): the raw text of a plain key, and the display

@@ -508,10 +508,19 @@ void frmBook::Namensliste_neu()
 {
     Wartehinweis& warten = Wartehinweis::instanz();
     warten.anzeigen(Wartehinweis::Standardtext());
-    m_taxliste->clear();
-    m_taxliste->addItems(Namensliste(zieltext().text()));
-    m_b.mnuTaxliste->setEnabled(true);
+    Namensliste_neu({});
     warten.verbergen(Wartehinweis::Standardtext());
+}
+
+bool frmBook::Namensliste_neu(const std::function<bool(qint64, qint64)>& weiter)
+{
+    const QStringList liste = Namensliste(zieltext().text(), weiter);
+    if (liste.isEmpty())
+        return false;
+    m_taxliste->clear();
+    m_taxliste->addItems(liste);
+    m_b.mnuTaxliste->setEnabled(true);
+    return true;
 }
 
 // ---------------------------------------------------------------- file menu and help

@@ -271,6 +271,9 @@ public:
     void Ziel_zeigen(const QString& ziel) override;
     // Rebuilds the name list from the raw text.
     void Namensliste_neu() override;
+    // The same inside a command's wait, which hears how far the scan came;
+    // stopped by it, the list stays as it was and the result is false.
+    bool Namensliste_neu(const std::function<bool(qint64 bisher, qint64 gesamt)>& weiter);
 
     // ---- Formatierziel
     RichBox& anzeige() override { return r_text(); }

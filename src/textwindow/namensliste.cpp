@@ -32,7 +32,7 @@ bool zeigtAufLead(const QString& name)
 
 } // namespace
 
-QStringList Namensliste(const QString& rohtext)
+QStringList Namensliste(const QString& rohtext, const std::function<bool(qint64, qint64)>& weiter)
 {
     const QLatin1String punkte("...");
     qsizetype ende = rohtext.indexOf(QLatin1String("|||"));
@@ -42,7 +42,13 @@ QStringList Namensliste(const QString& rohtext)
     QStringList liste{Namensliste_Abbrechen()};
     QSet<QString> gesehen{Namensliste_Abbrechen()};
     qsizetype p = rohtext.indexOf(punkte);
+    int bisWeiter = 0;
     while (p >= 0 && p < ende) {
+        if (weiter && ++bisWeiter == 4096) {
+            bisWeiter = 0;
+            if (!weiter(p, ende))
+                return QStringList();
+        }
         qsizetype q = p + 3;
         while (q < rohtext.size()) {
             const QChar c = rohtext.at(q);

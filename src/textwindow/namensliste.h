@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 // The entry that heads every name list, in both programs.
 QString Namensliste_Abbrechen();
 
@@ -12,7 +14,11 @@ QString Namensliste_Abbrechen();
 // that point to a lead, "...12") are left out. Names are distinct by exact
 // comparison. The list comes sorted as the window's list box keeps it:
 // alphabetically, letter case ignored.
-QStringList Namensliste(const QString& rohtext);
+//
+// `weiter`, when given, hears every few thousand results how far the scan
+// came in the raw text; once it answers false the scan stops and the result
+// is an empty list.
+QStringList Namensliste(const QString& rohtext, const std::function<bool(qint64 bisher, qint64 gesamt)>& weiter = {});
 
 // Where a click on a name of the list leads.
 struct Namensfund

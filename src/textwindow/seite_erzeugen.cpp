@@ -174,8 +174,11 @@ bool HTML_erzeugen_im_Fenster(frmBook& fenster)
     if (!fortschritt.weiter())
         return false;
 
-    fenster.Namensliste_neu();
-    if (!bleibt || !fortschritt.weiter())
+    fortschritt.abschnitt(0, 1);
+    const bool mitNamen = fenster.Namensliste_neu(
+        [&](qint64 bisher, qint64 gesamt) { return fortschritt.weiter(bisher, gesamt); });
+    fortschritt.abschnitt(1, 2);
+    if (!bleibt || !mitNamen || !fortschritt.weiter())
         return zuruecknehmen();
     for (int i = 0; i < fenster.Taxliste()->count(); ++i)
         auftrag.namensliste << fenster.Taxliste()->item(i)->text();

@@ -5,6 +5,7 @@
 // in laden_abbildungen_test.cpp.
 #include "editions/edition.h"
 #include "platform/cp1252.h"
+#include "platform/richbox.h"
 #include "settings/laden.h"
 #include "shared/texttabelle.h"
 #include "support/englische_ausgabe.h"
@@ -13,6 +14,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -311,4 +313,45 @@ TEST(LadenRegeln, InhaltLesen)
     ASSERT_TRUE(Ladeinhalt_lesen(QString(), QStringLiteral("carabus.rtf"), QString(), QString(), inhalt, fehler));
     EXPECT_EQ(inhalt.anzeige, QStringLiteral("\r\n Datei Carabus.rtf nicht gefunden"));
     EXPECT_TRUE(inhalt.rtf.isEmpty());
+}
+
+// A large plain key comes in piece by piece: the text is the same as read in
+// one go, also where a CR LF pair or a lone LF falls on a piece's border;
+// the reader hears the bytes come in, and stopping it leaves nothing read.
+TEST(LadenRegeln, GrosserRohtextStueckweise)
+{
+    QTemporaryDir tmp;
+    const QString pfad = tmp.path() + QStringLiteral("/gross.txt");
+    constexpr qsizetype kStueck = 256 * 1024;
+    QByteArray daten;
+    while (daten.size() < 3 * kStueck)
+        daten += "#1\tK\xe4" "fer ...Carabus\n-\tz\r\n";
+    daten[kStueck - 1] = '\r';
+    daten[kStueck] = '\n';
+    daten[2 * kStueck - 1] = 'x';
+    daten[2 * kStueck] = '\n';
+    schreiben(pfad, daten);
+    const QString erwartet = RichBox::lfZuCrLf(cp1252::dekodieren(daten));
+
+    Ladeinhalt inhalt;
+    QString fehler;
+    QList<qint64> gehoert;
+    ASSERT_TRUE(Ladeinhalt_lesen(pfad, QStringLiteral("gross.txt"), QString(), QString(), inhalt, fehler,
+                                 [&](qint64 bisher, qint64 gesamt) {
+                                     EXPECT_EQ(gesamt, daten.size());
+                                     gehoert << bisher;
+                                     return true;
+                                 }));
+    EXPECT_EQ(inhalt.rohtext, erwartet);
+    ASSERT_GE(gehoert.size(), 3);
+    EXPECT_TRUE(std::is_sorted(gehoert.begin(), gehoert.end()));
+    EXPECT_EQ(gehoert.last(), daten.size());
+
+    int gefragt = 0;
+    fehler.clear();
+    EXPECT_FALSE(Ladeinhalt_lesen(pfad, QStringLiteral("gross.txt"), QString(), QString(), inhalt, fehler,
+                                  [&](qint64, qint64) { return ++gefragt < 2; }));
+    EXPECT_EQ(gefragt, 2);
+    EXPECT_TRUE(fehler.isEmpty()) << qPrintable(fehler);
+    EXPECT_TRUE(inhalt.rohtext.isEmpty());
 }

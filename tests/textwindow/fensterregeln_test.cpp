@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 QStringList namen(const QString& roh)
@@ -60,6 +62,33 @@ TEST(Namensliste, NamenNachDenErgebnissen)
             std::sort(liste.begin() + 1, liste.end());
         EXPECT_EQ(liste, f.erwartet) << f.name;
     }
+}
+
+// A long scan tells how far it came in the key part; stopped, it gives no
+// list at all, and let run it gives the list a scan without a listener gives.
+TEST(Namensliste, LangerLaufMeldetUndHaeltAn)
+{
+    QString roh;
+    for (int i = 1; i <= 10000; ++i)
+        roh += QStringLiteral("#%1\tx ...%2\r\n-\ty ...Art%3\r\n").arg(i).arg(i + 1).arg(i % 7);
+    const qsizetype teil = roh.size();
+    roh += QStringLiteral("|||...Nachwort");
+
+    QList<qint64> gehoert;
+    const QStringList liste = Namensliste(roh, [&](qint64 bisher, qint64 gesamt) {
+        EXPECT_EQ(gesamt, teil);
+        EXPECT_LT(bisher, gesamt);
+        gehoert << bisher;
+        return true;
+    });
+    EXPECT_EQ(liste, Namensliste(roh));
+    EXPECT_EQ(liste.size(), 8);
+    EXPECT_GE(gehoert.size(), 4);
+    EXPECT_TRUE(std::is_sorted(gehoert.begin(), gehoert.end()));
+
+    int gefragt = 0;
+    EXPECT_TRUE(Namensliste(roh, [&](qint64, qint64) { return ++gefragt < 2; }).isEmpty());
+    EXPECT_EQ(gefragt, 2);
 }
 
 TEST(Speicherform, AbbildungsverweiseWerdenZuNamen)
