@@ -131,9 +131,9 @@ protected:
     {
         SCOPED_TRACE(befehl);
         ASSERT_TRUE(b.aufgetaucht) << "the command showed no wait";
-        EXPECT_LE(b.auftauchenNachMs, 500 + kSpielraumMs) << "the wait came up late";
+        EXPECT_LE(b.auftauchenNachMs, 500 + Klickspielraum_ms) << "the wait came up late";
         ASSERT_TRUE(b.geklickt) << "the command ended before its bar came to " << GetParam().abAnteil << " %";
-        EXPECT_LE(b.seitKlick.elapsed(), 500 + kSpielraumMs) << "the command went on after the click";
+        EXPECT_LE(b.seitKlick.elapsed(), 500 + Klickspielraum_ms) << "the command went on after the click";
         EXPECT_FALSE(b.balkenUndHinweis.isEmpty()) << "the waiting label showed no share";
         for (const auto& [balken, hinweis] : b.balkenUndHinweis)
             EXPECT_EQ(balken, hinweis) << "the bar and the waiting label read different shares";
@@ -156,20 +156,6 @@ protected:
         bool geaendert;
         QStringList liste;
     };
-
-    // The bound the command keeps is half a second; what comes on top is
-    // the test's own beat and a debug or sanitizer build's pace on a busy
-    // machine.
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define LUMORA_UNTER_ASAN
-#endif
-#endif
-#ifdef LUMORA_UNTER_ASAN
-    static constexpr int kSpielraumMs = 2000;
-#else
-    static constexpr int kSpielraumMs = 500;
-#endif
 
     QString datei;
     QPointer<frmBook> buch;

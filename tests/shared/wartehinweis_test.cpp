@@ -135,18 +135,6 @@ namespace {
 // more, the beat clicks Cancel through the wait's window, as the window
 // system delivers a click. How long the work went on after the click, or
 // -1 when no click came.
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define LUMORA_UNTER_ASAN
-#endif
-#endif
-// What a debug or sanitizer build on a busy machine adds to half a second.
-#ifdef LUMORA_UNTER_ASAN
-constexpr int kSpielraumMs = 2000;
-#else
-constexpr int kSpielraumMs = 500;
-#endif
-
 struct Klicklauf
 {
     int abAnteil = 20;
@@ -222,9 +210,9 @@ TEST(Fortschritt, EinKlickDurchDasFensterAufAbbrechenBeendetDieArbeit)
             EXPECT_TRUE(aussen.abgebrochen());
         }
         EXPECT_GE(k.auftauchenNachMs, 0) << "the wait never came up";
-        EXPECT_LE(k.auftauchenNachMs, 500 + kSpielraumMs);
+        EXPECT_LE(k.auftauchenNachMs, 500 + Klickspielraum_ms);
         ASSERT_GE(k.nachDemKlickMs, 0) << "no click: the bar did not come to " << k.abAnteil << " %";
-        EXPECT_LE(k.nachDemKlickMs, kSpielraumMs) << "the work went on after the click";
+        EXPECT_LE(k.nachDemKlickMs, Klickspielraum_ms) << "the work went on after the click";
         EXPECT_EQ(k.wartenGezeigt, 1);
         // The bar reads the share of the whole the work had reached: an
         // inner step's count within the half given to it.

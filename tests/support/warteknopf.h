@@ -18,3 +18,16 @@ void Abbrechen_klicken(QProgressDialog& wait);
 
 // The share the frame's waiting label reads ("bitte warten! 43 %"), or -1.
 int Hinweisanteil();
+
+// What a debug or sanitizer build on a busy machine adds to the half second
+// a command keeps between a click on Cancel and its end.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define LUMORA_WARTEKNOPF_ASAN
+#endif
+#endif
+#ifdef LUMORA_WARTEKNOPF_ASAN
+inline constexpr int Klickspielraum_ms = 2000;
+#else
+inline constexpr int Klickspielraum_ms = 500;
+#endif
