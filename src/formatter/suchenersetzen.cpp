@@ -97,6 +97,43 @@ void angehaengtesWortKlein(RichBox& box, int ende, const QStringList& abkuerzung
     zeichenKlein(box, ende);
 }
 
+// The share of a run over the whole text that its fill of the work box
+// takes, in percent; the replacing takes the rest.
+constexpr qint64 kAnteilFuellen = 40;
+// Steps of the count within one percent.
+constexpr qint64 kSchritteJeProzent = 10000;
+
+// A run over the whole raw text without a popup. The work box is one of its
+// own, filled paragraph by paragraph, and the raw-text box takes its
+// document once the run is done: a large key's text is never put into the
+// shown box in one go. Cancelled, the raw-text box is not touched.
+int ganzErsetzen(RichBox& roh, const Suchvorgabe& vorgabe, const QStringList& abkuerzungen,
+                 const Auswahlmenue& menue, const Ersetzfortschritt& fortschritt)
+{
+    // erledigt of gesamt of the part from `von` to `bis` percent, counted
+    // over the whole run.
+    const auto melden = [&fortschritt](qint64 von, qint64 bis, qint64 erledigt, qint64 gesamt) {
+        if (!fortschritt)
+            return true;
+        gesamt = std::max<qint64>(1, gesamt);
+        erledigt = std::clamp<qint64>(erledigt, 0, gesamt);
+        return fortschritt(von * kSchritteJeProzent + (bis - von) * kSchritteJeProzent * erledigt / gesamt,
+                           100 * kSchritteJeProzent);
+    };
+    const QString text = roh.text();
+    RichBox arbeit;
+    arbeit.setFont(roh.font());
+    if (!arbeit.setTextAus(text, [&](int bisher) { return melden(0, kAnteilFuellen, bisher, text.size()); }))
+        return -1;
+    const int gemacht = Im_Arbeitstext_ersetzen(arbeit, vorgabe, abkuerzungen, menue,
+                                                [&](qint64 erledigt, qint64 gesamt) {
+                                                    return melden(kAnteilFuellen, 100, erledigt, gesamt);
+                                                });
+    if (gemacht > 0)
+        roh.uebernehmen(arbeit);
+    return gemacht;
+}
+
 } // namespace
 
 RichBox::FindOptions Suchoptionen(bool grossKlein)
@@ -237,7 +274,10 @@ int Alle_ersetzen(RichBox& roh, RichBox& arbeit, const Suchvorgabe& vorgabe,
                   const Ersetzfortschritt& fortschritt)
 {
     int gemacht = 0;
-    if (roh.selLength() == 0 || Nur_Leitziffer(roh.selText())) {
+    const bool ganz = roh.selLength() == 0 || Nur_Leitziffer(roh.selText());
+    if (ganz && !vorgabe.ersetzung.contains(u'|'))
+        return ganzErsetzen(roh, vorgabe, abkuerzungen, menue, fortschritt);
+    if (ganz) {
         const QString ergebnis =
             Ersetzen_mit_Auswahl(arbeit, roh.text(), vorgabe, abkuerzungen, menue, &gemacht, fortschritt);
         if (gemacht > 0) {

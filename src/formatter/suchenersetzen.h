@@ -78,7 +78,9 @@ bool Nur_Leitziffer(const QString& auswahl);
 // which afterwards covers the result (a selection that is only a lead number
 // counts as none). The number of replacements; the box is written only when
 // there was one. -1 when `fortschritt` cancelled the run: the box is then
-// not touched.
+// not touched. Over the whole text without alternatives the run works in a
+// box of its own, which it fills in steps that `fortschritt` counts, and the
+// raw-text box takes that box's document (see RichBox::uebernehmen).
 int Alle_ersetzen(RichBox& roh, RichBox& arbeit, const Suchvorgabe& vorgabe,
                   const QStringList& abkuerzungen, const Auswahlmenue& menue,
                   const Ersetzfortschritt& fortschritt = {});

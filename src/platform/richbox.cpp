@@ -9,6 +9,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QScrollBar>
 #include <QTextEdit>
 #include <QTextFrame>
 
@@ -214,8 +215,13 @@ void RichBox::uebernehmen(RichBox& kopflos)
         QObject* eigner = m_anzeige ? alt->parent() : this;
         alt->setParent(&kopflos);
         neu->setParent(eigner);
-        if (m_anzeige)
+        if (m_anzeige) {
             m_anzeige->setDocument(neu);
+            // The new text shows from its start, as a box filled afresh
+            // shows it: the edit would keep the old text's scrolling.
+            m_anzeige->verticalScrollBar()->setValue(0);
+            m_anzeige->horizontalScrollBar()->setValue(0);
+        }
     }
     m_dokument = neu;
     kopflos.m_dokument = alt;

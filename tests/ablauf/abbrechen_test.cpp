@@ -13,12 +13,17 @@
 #include "shared/texttabelle.h"
 #include "support/warteknopf.h"
 #include "textwindow/frmbook.h"
+#include "textwindow/suche.h"
 
 #include <QAction>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLineEdit>
 #include <QPointer>
 #include <QProgressDialog>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
@@ -217,6 +222,47 @@ TEST_P(Abbrechen, FormatiertSpeichern)
     // The plain file was brought up to date first, with what it held.
     EXPECT_EQ(Unterschiede(vorher, lauf->baum()), QStringList());
     EXPECT_TRUE(Stand(*buch) == stand) << "the key or its display changed";
+    EXPECT_TRUE(dialoge->alleBeantwortet());
+}
+
+TEST_P(Abbrechen, AlleErsetzen)
+{
+    starten();
+    ASSERT_TRUE(buch);
+    auto* knopf = lauf->rahmen().findChild<QToolButton*>(QStringLiteral("Suchen"));
+    ASSERT_TRUE(knopf);
+    Programmlauf::klicken(knopf);
+    const QPointer<suche> fenster = lauf->rahmen().Suchfenster();
+    ASSERT_TRUE(fenster && fenster->isVisible());
+    // Over the whole raw text: a click into it lifts the couplet's selection.
+    QTextEdit* rohtext = Programmlauf::rohtext(*buch);
+    Programmlauf::klicken(rohtext->viewport(), QPoint(5, 5));
+    ASSERT_EQ(buch->zieltext().selLength(), 0);
+    Programmlauf::klicken(fenster->option2());
+    fenster->suchen(0)->setText(QStringLiteral("Halsschild"));
+    fenster->suchen(1)->setText(QStringLiteral("Pronotum"));
+    const Baum vorher = lauf->baum();
+    const Stand stand(*buch);
+    const QTextDocument* gezeigt = rohtext->document();
+    const QString gezeigterText = gezeigt->toPlainText();
+    pruefen(abbrechenIn([&] { Programmlauf::klicken(fenster->replace_all()); }), "replace all");
+    ASSERT_TRUE(buch && fenster);
+    EXPECT_EQ(Unterschiede(vorher, lauf->baum()), QStringList());
+    EXPECT_TRUE(Stand(*buch) == stand) << "the key or its display changed";
+    EXPECT_EQ(rohtext->document(), gezeigt);
+    EXPECT_EQ(rohtext->document()->toPlainText(), gezeigterText);
+    EXPECT_TRUE(dialoge->alleBeantwortet());
+
+    // Not cancelled, every occurrence is replaced in the raw text the box
+    // shows, and the key is changed, not yet saved.
+    Programmlauf::klicken(fenster->replace_all());
+    ASSERT_TRUE(buch);
+    const QString erwartet = QString(stand.rohtext).replace(QStringLiteral("Halsschild"), QStringLiteral("Pronotum"));
+    EXPECT_EQ(buch->zieltext().text(), erwartet);
+    EXPECT_EQ(rohtext->document()->toPlainText(), QString(erwartet).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    EXPECT_EQ(rohtext->textCursor().position(), 0);
+    EXPECT_TRUE(buch->eintrag().Geaendert);
+    EXPECT_EQ(Unterschiede(vorher, lauf->baum()), QStringList());
     EXPECT_TRUE(dialoge->alleBeantwortet());
 }
 

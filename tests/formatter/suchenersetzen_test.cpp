@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QList>
+#include <QTextDocument>
 
 namespace {
 
@@ -239,6 +240,68 @@ TEST(Ersetzlauf, AbgebrochenBleibtDerRohtextUnberuehrt)
               1000);
     EXPECT_GT(weiter, 1);
     EXPECT_EQ(roh.text(), QString(text).replace(QLatin1String("ab"), QLatin1String("x")));
+}
+
+// Over a text of many lines the run first fills its work box line by line,
+// then replaces; the progress rises through both, and a cancel in either
+// leaves the raw text and its document as they were.
+TEST(Ersetzlauf, GanzerTextInSchrittenUndAbbrechbar)
+{
+    QString text;
+    for (int i = 0; i < 500; ++i)
+        text += QStringLiteral("#%1\tab ab\r\n").arg(i + 1);
+    const QString erwartet = QString(text).replace(QLatin1String("ab"), QLatin1String("x"));
+    const struct
+    {
+        const char* name;
+        int abbrechenBeiFrage;   // cancels at this ask; 0: once replacing, -1: never
+        int ergebnis;
+    } faelle[] = {{"cancelled while the work box fills", 5, -1},
+                  {"cancelled while replacing", 0, -1},
+                  {"not cancelled", -1, 1000}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        RichBox roh;
+        RichBox arbeit;
+        roh.setText(text);
+        const QTextDocument* dokument = roh.dokument();
+        int geschrieben = 0;
+        QObject::connect(&roh, &RichBox::change, [&geschrieben] { ++geschrieben; });
+        int gefragt = 0;
+        qint64 zuletzt = -1;
+        qint64 ganz = 0;
+        bool imErsetzen = false;
+        const auto fortschritt = [&](qint64 erledigt, qint64 gesamt) {
+            EXPECT_GT(erledigt, zuletzt);
+            EXPECT_LE(erledigt, gesamt);
+            zuletzt = erledigt;
+            ganz = gesamt;
+            ++gefragt;
+            // The fill asks once a line; the replacing once every few dozen
+            // occurrences, past the fill's share.
+            imErsetzen = imErsetzen || erledigt * 100 >= gesamt * 40;
+            if (fall.abbrechenBeiFrage > 0)
+                return gefragt < fall.abbrechenBeiFrage;
+            if (fall.abbrechenBeiFrage == 0)
+                return !imErsetzen;
+            return true;
+        };
+        EXPECT_EQ(Alle_ersetzen(roh, arbeit, {"ab", "x", true}, {}, keinMenue(), fortschritt), fall.ergebnis);
+        EXPECT_GT(zuletzt, 0);
+        if (fall.ergebnis < 0) {
+            EXPECT_EQ(geschrieben, 0);
+            EXPECT_EQ(roh.text(), text);
+            EXPECT_EQ(roh.dokument(), dokument);
+            EXPECT_EQ(roh.dokument()->toPlainText(), QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+        } else {
+            EXPECT_TRUE(imErsetzen);
+            EXPECT_EQ(geschrieben, 1);
+            EXPECT_EQ(roh.text(), erwartet);
+            EXPECT_EQ(roh.dokument()->toPlainText(), QString(erwartet).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+            EXPECT_EQ(roh.selStart(), 0);
+            EXPECT_EQ(roh.selLength(), 0);
+        }
+    }
 }
 
 TEST(Ersetzen, ErsetztDieAuswahl)
