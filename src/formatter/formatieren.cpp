@@ -173,8 +173,9 @@ rtf::Angleichung Grundformat(Formatierlauf& lauf)
 }
 
 // The display takes the finished text. After a whole-text run it takes the
-// buffer's document itself, with the paragraph marks a copy would give it.
-void Zurueckschreiben(Formatierlauf& lauf)
+// buffer's document itself, with the paragraph marks a copy would give it
+// (unless `markenGesetzt`: the run set them already).
+void Zurueckschreiben(Formatierlauf& lauf, bool markenGesetzt)
 {
     RichBox& anzeige = lauf.ziel.anzeige();
     RichBox& puffer = lauf.puffer;
@@ -187,7 +188,8 @@ void Zurueckschreiben(Formatierlauf& lauf)
         anzeige.setSelAus(puffer);
         return;
     }
-    puffer.absatzmarkenWieGelesen();
+    if (!markenGesetzt)
+        puffer.absatzmarkenWieGelesen();
     anzeige.uebernehmen(puffer);
 }
 
@@ -342,7 +344,8 @@ void laufen(Formatierziel& ziel, const QString& modus, const QString* text)
     }
     QList<Pass> passes = textpasses();
     passes << Weblinks_formatieren << Abbildungen_formatieren;
-    lauf.Passanzahl = int(passes.size());
+    // A whole text's paragraph marks are set as one pass more.
+    lauf.Passanzahl = int(passes.size()) + (lauf.Blockmodus ? 0 : 1);
 
     // Cancelled through the wait: everything goes back as it was.
     const auto zurueckgenommen = [&] { return lauf.fortschritt && lauf.fortschritt->abgebrochen(); };
@@ -399,6 +402,19 @@ void laufen(Formatierziel& ziel, const QString& modus, const QString* text)
             break;
         ++lauf.Passnummer;
     }
+    // The paragraph marks the display's document needs go into the buffer
+    // while the wait still counts and may cancel: over a large key they take
+    // a while, and the exit, which is not cancelled, then only hands the
+    // document over.
+    bool markenGesetzt = false;
+    if (!lauf.Blockmodus && !lauf.Abgebrochen) {
+        ausfuehren([&] {
+            markenGesetzt = lauf.puffer.absatzmarkenWieGelesen(
+                [&](int position) { return Lauf_weiter(lauf, position) && fensterDa() && !zurueckgenommen(); });
+        });
+        if (!fensterDa())
+            return;
+    }
     if (zurueckgenommen()) {
         lauf.puffer.tauschen(altePuffer);
         ziel.abbildungsliste() = alteListe;
@@ -419,7 +435,7 @@ void laufen(Formatierziel& ziel, const QString& modus, const QString* text)
         ausfuehren([&] { ziel.abbildungenLaden(); });
     if (!fensterDa())
         return;
-    ausfuehren([&] { Zurueckschreiben(lauf); });
+    ausfuehren([&] { Zurueckschreiben(lauf, markenGesetzt); });
     if (!fensterDa())
         return;
     ausfuehren([&] {

@@ -186,6 +186,13 @@ void RichBox::absatzmarkenWieGelesen()
     rtf::absatzmarkenWieGelesen(*dok());
 }
 
+bool RichBox::absatzmarkenWieGelesen(const std::function<bool(int)>& weiter)
+{
+    Q_ASSERT(!m_anzeige);
+    Intern intern(this);
+    return rtf::absatzmarkenWieGelesen(*dok(), weiter);
+}
+
 void RichBox::uebernehmen(RichBox& kopflos)
 {
     Q_ASSERT(!kopflos.m_anzeige && m_stapel == 0 && kopflos.m_stapel == 0);

@@ -268,6 +268,11 @@ public:
     // which must already be as read. A box whose formats were built by hand
     // can then be handed over in place of a copy through the rich text.
     void absatzmarkenWieGelesen();
+    // The same for a headless box, in steps: weiter(position in the
+    // document) every few hundred paragraphs says whether to go on and may
+    // let events run. On false it ends at once with the marks set only up
+    // to there, and the result is false.
+    bool absatzmarkenWieGelesen(const std::function<bool(int)>& weiter);
 
     // ---- files
     // Text: Windows-1252 bytes, every lone LF made CR LF. Rtf: must be RTF.

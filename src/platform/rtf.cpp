@@ -1260,6 +1260,11 @@ bool uebertragen(const Abzug& abzug, QTextCursor& cursor, Ziel ziel, const std::
 
 void absatzmarkenWieGelesen(QTextDocument& dokument)
 {
+    absatzmarkenWieGelesen(dokument, {});
+}
+
+bool absatzmarkenWieGelesen(QTextDocument& dokument, const std::function<bool(int position)>& weiter)
+{
     QTextCursor cursor(&dokument);
     cursor.beginEditBlock();
     const auto setzen = [&](const QTextBlock& b, const QTextCharFormat& marke) {
@@ -1307,7 +1312,17 @@ void absatzmarkenWieGelesen(QTextDocument& dokument)
         markeIndex = dokument.findBlock(von).charFormatIndex();
         von = -1;
     };
+    // Asked every so many paragraphs: asking costs more than a paragraph.
+    constexpr int kAbsaetzeJeFrage = 256;
+    int bisZurFrage = kAbsaetzeJeFrage;
     for (; b.isValid(); b = b.next()) {
+        if (weiter && --bisZurFrage == 0) {
+            bisZurFrage = kAbsaetzeJeFrage;
+            if (!weiter(b.position())) {
+                cursor.endEditBlock();
+                return false;
+            }
+        }
         if (b != ersterLauf && markeAus >= 0 && b.charFormatIndex() != markeIndex) {
             if (von < 0)
                 von = b.position();
@@ -1328,6 +1343,7 @@ void absatzmarkenWieGelesen(QTextDocument& dokument)
     }
     markeSetzen();
     cursor.endEditBlock();
+    return true;
 }
 
 bool istRtf(const QByteArray& daten)

@@ -165,5 +165,9 @@ QByteArray schreiben(const QTextDocumentFragment& fragment);
 // every other the format of the last run before it. The runs' formats must
 // already be as the reader makes them.
 void absatzmarkenWieGelesen(QTextDocument& dokument);
+// The same, asking `weiter` every few hundred paragraphs, with the position
+// of the paragraph it has come to, whether to go on; on false it ends at
+// once, the marks then set up to there only, and the result is false.
+bool absatzmarkenWieGelesen(QTextDocument& dokument, const std::function<bool(int position)>& weiter);
 
 } // namespace rtf

@@ -227,6 +227,10 @@ TEST_P(Abbrechen, FormatiertSpeichern)
 
 TEST_P(Abbrechen, AlleErsetzen)
 {
+    // The run's own steps are at its start; at its very end a key of this
+    // size leaves no time to click.
+    if (GetParam().abAnteil > 60)
+        GTEST_SKIP();
     starten();
     ASSERT_TRUE(buch);
     auto* knopf = lauf->rahmen().findChild<QToolButton*>(QStringLiteral("Suchen"));
@@ -288,7 +292,8 @@ TEST_P(Abbrechen, Oeffnen)
 }
 
 INSTANTIATE_TEST_SUITE_P(Stellen, Abbrechen,
-                         ::testing::Values(Abbruchstelle{"Frueh", 0}, Abbruchstelle{"Spaet", 60}),
+                         ::testing::Values(Abbruchstelle{"Frueh", 0}, Abbruchstelle{"Spaet", 60},
+                                           Abbruchstelle{"SehrSpaet", 92}),
                          [](const ::testing::TestParamInfo<Abbruchstelle>& info) {
                              return std::string(info.param.name);
                          });

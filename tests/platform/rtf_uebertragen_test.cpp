@@ -556,3 +556,52 @@ TEST(Vormerken, JedeKopieZeigtDieLetzteAenderung)
         EXPECT_EQ(vorher.textRTF(), alt);
     }
 }
+
+// In steps the marks come out as in one go; the steps go forward through the
+// document, and a step that says stop ends the work there.
+TEST(Absatzmarken, InSchrittenWieInEinemZug)
+{
+    const auto fuellen = [](QTextDocument& dokument) {
+        QTextCursor c(&dokument);
+        for (int i = 0; i < 2000; ++i) {
+            if (i > 0)
+                c.insertBlock();
+            c.insertText(QStringLiteral("#%1 ").arg(i + 1), fmt([i](QTextCharFormat& f) { f.setFontWeight(i % 3 ? 700 : 400); }));
+            c.insertText(QStringLiteral("Halsschild"), fmt([i](QTextCharFormat& f) { f.setFontItalic(i % 5 == 0); }));
+        }
+        // Read back, then marks changed by hand, as in the test above.
+        QTextDocument gelesen;
+        QTextCursor g(&gelesen);
+        rtf::lesen(rtf::schreiben(dokument), g, rtf::Ziel::Dokument);
+        dokument.clear();
+        QTextCursor d(&dokument);
+        rtf::lesen(rtf::schreiben(gelesen), d, rtf::Ziel::Dokument);
+        for (QTextBlock b = dokument.begin(); b.isValid(); b = b.next()) {
+            d.setPosition(b.position());
+            d.setBlockCharFormat(fmt([](QTextCharFormat& f) { f.setFontPointSize(31); }));
+        }
+    };
+    QTextDocument soll;
+    fuellen(soll);
+    rtf::absatzmarkenWieGelesen(soll);
+
+    QTextDocument ist;
+    fuellen(ist);
+    QList<int> stellen;
+    EXPECT_TRUE(rtf::absatzmarkenWieGelesen(ist, [&](int stelle) {
+        stellen << stelle;
+        return true;
+    }));
+    Dokumente_gleich(soll, ist);
+    EXPECT_GE(stellen.size(), 5);
+    EXPECT_TRUE(std::is_sorted(stellen.cbegin(), stellen.cend()));
+    EXPECT_LT(stellen.last(), ist.characterCount());
+
+    QTextDocument abgebrochen;
+    fuellen(abgebrochen);
+    int gefragt = 0;
+    EXPECT_FALSE(rtf::absatzmarkenWieGelesen(abgebrochen, [&](int) { return ++gefragt < 2; }));
+    EXPECT_EQ(gefragt, 2);
+    // The paragraphs after the stop keep their marks.
+    EXPECT_EQ(abgebrochen.lastBlock().charFormat().fontPointSize(), 31);
+}
