@@ -11,9 +11,21 @@
 
 bool Hat_Durchgestrichenes(const RichBox& box)
 {
-    for (QTextBlock b = box.dokument()->begin(); b.isValid(); b = b.next())
+    // Formats are told apart by their index: a large key has hundreds of
+    // thousands of runs and a handful of formats, mostly none struck.
+    const QTextDocument* dokument = box.dokument();
+    const QList<QTextFormat> formate = dokument->allFormats();
+    QList<bool> gestrichen(formate.size());
+    bool keiner = true;
+    for (qsizetype i = 0; i < formate.size(); ++i) {
+        gestrichen[i] = formate.at(i).isCharFormat() && formate.at(i).toCharFormat().fontStrikeOut();
+        keiner = keiner && !gestrichen[i];
+    }
+    if (keiner)
+        return false;
+    for (QTextBlock b = dokument->begin(); b.isValid(); b = b.next())
         for (auto it = b.begin(); !it.atEnd(); ++it)
-            if (it.fragment().charFormat().fontStrikeOut() && !it.fragment().text().isEmpty())
+            if (gestrichen.value(it.fragment().charFormatIndex()) && it.fragment().length() > 0)
                 return true;
     return false;
 }

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 
 namespace {
 
@@ -33,12 +34,24 @@ struct Zeile
 // document is one line of the box's text.
 QList<Zeile> durchgestrichen(const RichBox& anzeige)
 {
+    // Formats are told apart by their index: a large key has hundreds of
+    // thousands of runs and a handful of formats.
+    const QList<QTextFormat> formate = anzeige.dokument()->allFormats();
+    QList<bool> gestrichen(formate.size());
+    bool keiner = true;
+    for (qsizetype i = 0; i < formate.size(); ++i) {
+        gestrichen[i] = formate.at(i).isCharFormat() && formate.at(i).toCharFormat().fontStrikeOut();
+        keiner = keiner && !gestrichen[i];
+    }
     QList<Zeile> zeilen;
-    for (QTextBlock block = anzeige.dokument()->begin(); block.isValid(); block = block.next()) {
-        Zeile zeile{block.blockNumber(), {}};
+    if (keiner)
+        return zeilen;
+    int nummer = 0;
+    for (QTextBlock block = anzeige.dokument()->begin(); block.isValid(); block = block.next(), ++nummer) {
+        Zeile zeile{nummer, {}};
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment f = it.fragment();
-            if (!f.charFormat().fontStrikeOut() || f.length() == 0)
+            if (f.length() == 0 || !gestrichen.value(f.charFormatIndex()))
                 continue;
             const int anfang = f.position() - block.position();
             if (!zeile.laeufe.isEmpty() && zeile.laeufe.last().ende == anfang)
@@ -178,8 +191,17 @@ int Durchgestrichenes_uebertragen(const RichBox& anzeige, RichBox& puffer)
     return verfehlt;
 }
 
-bool Anzeige_im_Puffer(const RichBox& anzeige, const RichBox& puffer)
+bool Anzeige_im_Puffer(const RichBox& anzeige, const RichBox& puffer, const std::function<bool()>& weiter)
 {
+    // Asked every so many lines compared.
+    constexpr int kZeilenJeFrage = 1024;
+    int bisZurFrage = kZeilenJeFrage;
+    const auto gefragt = [&] {
+        if (!weiter || --bisZurFrage > 0)
+            return true;
+        bisZurFrage = kZeilenJeFrage;
+        return weiter();
+    };
     const QString anzeigetext = anzeige.text();
     const QString puffertext = puffer.text();
     QList<QStringView> angezeigt = QStringView(anzeigetext).split(kZeilenende);
@@ -191,12 +213,20 @@ bool Anzeige_im_Puffer(const RichBox& anzeige, const RichBox& puffer)
         return true;
     QList<QString> anzeigegerueste;
     anzeigegerueste.reserve(angezeigt.size());
-    for (QStringView z : angezeigt)
+    for (QStringView z : angezeigt) {
         anzeigegerueste.append(geruest(z));
+        if (!gefragt())
+            return false;
+    }
     for (qsizetype p = 0; p + anzeigegerueste.size() <= gepuffert.size(); ++p) {
         qsizetype a = 0;
-        while (a < anzeigegerueste.size() && geruest(gepuffert[p + a]) == anzeigegerueste[a])
+        while (a < anzeigegerueste.size() && geruest(gepuffert[p + a]) == anzeigegerueste[a]) {
             ++a;
+            if (!gefragt())
+                return false;
+        }
+        if (!gefragt())
+            return false;
         if (a == anzeigegerueste.size())
             return true;
     }

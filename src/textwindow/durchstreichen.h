@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class RichBox;
 
 // The formatted save writes the whole key formatted anew from its raw text,
@@ -25,4 +27,6 @@ int Durchgestrichenes_uebertragen(const RichBox& anzeige, RichBox& puffer);
 // the buffer (with the strikes carried into it) holds every edit the display
 // shows, and none is left pending; an edit typed into the display and not
 // carried into the raw text makes its line differ.
-bool Anzeige_im_Puffer(const RichBox& anzeige, const RichBox& puffer);
+// `weiter`, when given, is asked every thousand lines or so whether to go
+// on and may let events run; on false the comparison ends with false.
+bool Anzeige_im_Puffer(const RichBox& anzeige, const RichBox& puffer, const std::function<bool()>& weiter = {});

@@ -358,7 +358,7 @@ bool Speichern::rtfSchreiben(const Ziel& ziel, bool& anzeigeEnthalten)
         return false;
     fortschritt.abschnitt(70, 72);
     anzeigeEnthalten = Durchgestrichenes_uebertragen(m_fenster.anzeige(), puffer) == 0
-                       && Anzeige_im_Puffer(m_fenster.anzeige(), puffer);
+                       && Anzeige_im_Puffer(m_fenster.anzeige(), puffer, [&] { return fortschritt.weiter(); });
     if (!fortschritt.weiter())
         return false;
     Abbildungen_speichern(puffer, m_fenster.abbildungsliste(), m_fenster.eintrag().Albumnummer);
