@@ -6,10 +6,10 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QScrollBar>
 #include <QTextEdit>
 #include <QTextFrame>
 
