@@ -3,7 +3,8 @@
 // from the search window over its raw text, the frame's switch to running
 // text, the page build ("&HTML erzeugen") and the formatted save
 // ("&Formatierten Text speichern", which writes the plain key and its
-// formatted file beside it, no page). Keys of 20,000 and
+// formatted file beside it, no page), then the formatted key so saved
+// opened anew ("OeffnenRtf"). Keys of 20,000 and
 // 100,000 couplets, each run once.
 //
 // <Befehl>_Luecke_ms is the longest stretch in which the window could
@@ -185,6 +186,21 @@ void BM_LaengsteStreckeJeBefehl(benchmark::State& state)
         state.counters["Qt_Klartext_ms"] = Qt_Klartext_cpu_ms(buch->zieltext().anzeige());
         buch->eintrag().Geaendert = false;
         buch->eintrag().Fixieren_offen = false;
+
+        // The formatted key just saved, opened as the user opens an RTF key,
+        // with the plain key's window closed and running text off.
+        schliessen();
+        const QString rtfPfad = gruppe(QStringLiteral("ascii/luecken%1.rtf").arg(paare));
+        frmBook* rtfBuch = nullptr;
+        messen(state, "OeffnenRtf", [&] {
+            if (Bestimmungstabelle_oeffnen(*g_mdi, rtfPfad, rtfPfad.section(QLatin1Char('/'), -1)))
+                rtfBuch = qobject_cast<frmBook*>(Textfenster(Textanzahl()));
+        });
+        if (!rtfBuch || rtfBuch->anzeige().text().isEmpty()) {
+            state.SkipWithError("the formatted key could not be opened");
+            break;
+        }
+        auslegen(rtfBuch);
     }
     schliessen();
     if (g_dialoge.anzahl != andere)
