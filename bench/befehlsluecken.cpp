@@ -1,5 +1,6 @@
 // The longest stretch of each long command on a large key, as the user runs
-// them one after the other in a shown frame: the key opened, "alle ersetzen"
+// them one after the other in a shown frame: the key opened (as the
+// open-key dialog opens it), "alle ersetzen"
 // from the search window over its raw text, the frame's switch to running
 // text, the page build ("&HTML erzeugen") and the formatted save
 // ("&Formatierten Text speichern", which writes the plain key and its
@@ -21,6 +22,7 @@
 #include "rahmenlauf.h"
 #include "schluesselgenerator.h"
 
+#include "mainwindow/tabelleladen.h"
 #include "platform/cp1252.h"
 #include "platform/richbox.h"
 #include "settings/laden.h"
@@ -60,6 +62,38 @@ frmMDI* g_mdi = nullptr;
 // as formatted text does: Yes to the formatted file, No to deleting the plain
 // one and to writing the page as well.
 KeineDialoge g_dialoge;
+
+// The open-key dialog's road to a key, as the frame gives it: the loader,
+// then the key's backup and its first couplet shown.
+class Oeffnungsweg : public Tabellenumgebung
+{
+public:
+    void ansichtUmschalten(const QString& ansicht) override { g_mdi->Ansicht_umschalten(ansicht); }
+    bool textansicht() const override { return true; }
+    void seiteZeigen(const QString&) override {}
+    void faerben(Ladeziel& fenster, const QColor& farbe) override
+    {
+        if (auto* buch = qobject_cast<frmBook*>(fenster.fenster())) {
+            QPalette p = buch->palette();
+            p.setColor(QPalette::Window, farbe);
+            buch->setPalette(p);
+        }
+    }
+    void fokus(Ladeziel& fenster) override
+    {
+        if (auto* w = qobject_cast<QWidget*>(fenster.fenster()))
+            w->setFocus();
+    }
+    void dateiHolen(QString&, QString&) override {}
+};
+
+frmBook* oeffnen(const QString& pfad)
+{
+    Oeffnungsweg weg;
+    if (Tabelle_laden(weg, pfad, pfad.section(QLatin1Char('/'), -1)) != Geladen::Text)
+        return nullptr;
+    return qobject_cast<frmBook*>(Textfenster(Textanzahl()));
+}
 
 QString gruppe(const QString& name)
 {
@@ -122,10 +156,7 @@ void BM_LaengsteStreckeJeBefehl(benchmark::State& state)
     const int andere = g_dialoge.anzahl;
     for (auto _ : state) {
         frmBook* buch = nullptr;
-        messen(state, "Oeffnen", [&] {
-            if (Bestimmungstabelle_oeffnen(*g_mdi, pfad, pfad.section(QLatin1Char('/'), -1)))
-                buch = qobject_cast<frmBook*>(Textfenster(Textanzahl()));
-        });
+        messen(state, "Oeffnen", [&] { buch = oeffnen(pfad); });
         if (!buch) {
             state.SkipWithError("the key could not be opened");
             break;
@@ -192,10 +223,7 @@ void BM_LaengsteStreckeJeBefehl(benchmark::State& state)
         schliessen();
         const QString rtfPfad = gruppe(QStringLiteral("ascii/luecken%1.rtf").arg(paare));
         frmBook* rtfBuch = nullptr;
-        messen(state, "OeffnenRtf", [&] {
-            if (Bestimmungstabelle_oeffnen(*g_mdi, rtfPfad, rtfPfad.section(QLatin1Char('/'), -1)))
-                rtfBuch = qobject_cast<frmBook*>(Textfenster(Textanzahl()));
-        });
+        messen(state, "OeffnenRtf", [&] { rtfBuch = oeffnen(rtfPfad); });
         if (!rtfBuch || rtfBuch->anzeige().text().isEmpty()) {
             state.SkipWithError("the formatted key could not be opened");
             break;
