@@ -1,6 +1,5 @@
 // The longest stretch of each long command on a large key, as the user runs
-// them one after the other in a shown frame: the key opened (as the
-// open-key dialog opens it), "alle ersetzen"
+// them one after the other in a shown frame: the key opened, "alle ersetzen"
 // from the search window over its raw text, the frame's switch to running
 // text, the page build ("&HTML erzeugen") and the formatted save
 // ("&Formatierten Text speichern", which writes the plain key and its
@@ -22,7 +21,6 @@
 #include "rahmenlauf.h"
 #include "schluesselgenerator.h"
 
-#include "mainwindow/tabelleladen.h"
 #include "platform/cp1252.h"
 #include "platform/richbox.h"
 #include "settings/laden.h"
@@ -49,9 +47,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -63,34 +63,11 @@ frmMDI* g_mdi = nullptr;
 // one and to writing the page as well.
 KeineDialoge g_dialoge;
 
-// The open-key dialog's road to a key, as the frame gives it: the loader,
-// then the key's backup and its first couplet shown.
-class Oeffnungsweg : public Tabellenumgebung
-{
-public:
-    void ansichtUmschalten(const QString& ansicht) override { g_mdi->Ansicht_umschalten(ansicht); }
-    bool textansicht() const override { return true; }
-    void seiteZeigen(const QString&) override {}
-    void faerben(Ladeziel& fenster, const QColor& farbe) override
-    {
-        if (auto* buch = qobject_cast<frmBook*>(fenster.fenster())) {
-            QPalette p = buch->palette();
-            p.setColor(QPalette::Window, farbe);
-            buch->setPalette(p);
-        }
-    }
-    void fokus(Ladeziel& fenster) override
-    {
-        if (auto* w = qobject_cast<QWidget*>(fenster.fenster()))
-            w->setFocus();
-    }
-    void dateiHolen(QString&, QString&) override {}
-};
-
+// Opens the key at `pfad` as the loader does for the open-key dialog; its
+// window, or null.
 frmBook* oeffnen(const QString& pfad)
 {
-    Oeffnungsweg weg;
-    if (Tabelle_laden(weg, pfad, pfad.section(QLatin1Char('/'), -1)) != Geladen::Text)
+    if (!Bestimmungstabelle_oeffnen(*g_mdi, pfad, pfad.section(QLatin1Char('/'), -1)))
         return nullptr;
     return qobject_cast<frmBook*>(Textfenster(Textanzahl()));
 }
@@ -235,7 +212,67 @@ void BM_LaengsteStreckeJeBefehl(benchmark::State& state)
         state.SkipWithError("a dialog came up");
 }
 
+// Opening alone, a plain key and a rich-text one of the same couplets, as
+// the program writes a formatted key (figure references coloured, names in
+// italics, every paragraph indented), each once: Laden_Luecke_ms and
+// LadenRtf_Luecke_ms the longest stretch, Laden_ms and LadenRtf_ms how long
+// the loader took. What Qt lays out afterwards is left to it.
+void BM_Oeffnen(benchmark::State& state)
+{
+    const int paare = int(state.range(0));
+    Einstellungen.Stammverzeichnis = g_ordner->path() + QStringLiteral("/bt/");
+    Aktueller_Gruppeneintrag().Kurzform = QStringLiteral("carab");
+    for (const char* unter : {"bilder", "texte", "tabellen", "ascii"})
+        QDir().mkpath(gruppe(QLatin1String(unter)));
+    const QString text = Schluesselgenerator::erzeugen(paare);
+    const QString pfad = gruppe(QStringLiteral("ascii/laden%1.txt").arg(paare));
+    const QString rtfPfad = gruppe(QStringLiteral("ascii/laden%1.rtf").arg(paare));
+    {
+        RichBox box;
+        box.setText(text);
+        box.setSelStart(0);
+        box.setSelLength(box.length());
+        box.setSelAbsatz({300, 600}, 20, -20);
+        RichBox::Stapel stapel(box);
+        for (int a = box.find(QStringLiteral("["), 0); a >= 0; a = box.find(QStringLiteral("["), a + 1)) {
+            box.setSelStart(a);
+            box.setSelLength(std::max(1, box.find(QStringLiteral("]"), a) + 1 - a));
+            box.setSelColor(QColor(0xFF, 0, 0));
+            box.setSelBold(true);
+        }
+        for (int a = box.find(QStringLiteral("...")); a >= 0; a = box.find(QStringLiteral("..."), a + 3)) {
+            box.setSelStart(a + 3);
+            box.setSelLength(12);
+            box.setSelItalic(true);
+        }
+        QFile f(pfad);
+        QFile r(rtfPfad);
+        if (!f.open(QIODevice::WriteOnly) || f.write(cp1252::kodieren(text)) < 0 || !r.open(QIODevice::WriteOnly)
+            || r.write(box.textRTF()) < 0)
+            std::abort();
+    }
+    const int andere = g_dialoge.anzahl;
+    for (auto _ : state) {
+        for (const auto& [name, datei] : {std::pair{"Laden", pfad}, std::pair{"LadenRtf", rtfPfad}}) {
+            frmBook* buch = nullptr;
+            messen(state, name, [&] { buch = oeffnen(datei); });
+            if (!buch || buch->zieltext().length() < text.size() / 2) {
+                state.SkipWithError("the key could not be opened");
+                break;
+            }
+            buch->eintrag().Geaendert = false;
+            buch->eintrag().Fixieren_offen = false;
+            schliessen();
+        }
+    }
+    schliessen();
+    if (g_dialoge.anzahl != andere)
+        state.SkipWithError("a dialog came up");
+}
+
 } // namespace
+
+BENCHMARK(BM_Oeffnen)->Arg(20000)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Each key once: the large one takes a while.
 BENCHMARK(BM_LaengsteStreckeJeBefehl)
