@@ -21,6 +21,7 @@
 #include "rahmenlauf.h"
 #include "schluesselgenerator.h"
 
+#include "mainwindow/tabelleladen.h"
 #include "platform/cp1252.h"
 #include "platform/richbox.h"
 #include "settings/laden.h"
@@ -68,6 +69,39 @@ KeineDialoge g_dialoge;
 frmBook* oeffnen(const QString& pfad)
 {
     if (!Bestimmungstabelle_oeffnen(*g_mdi, pfad, pfad.section(QLatin1Char('/'), -1)))
+        return nullptr;
+    return qobject_cast<frmBook*>(Textfenster(Textanzahl()));
+}
+
+// The open-key dialog's whole road, as the frame gives it: the loader, then
+// the key's backup and its first couplet shown.
+class Oeffnungsweg : public Tabellenumgebung
+{
+public:
+    // The frame stays with its text windows in front.
+    void ansichtUmschalten(const QString&) override {}
+    bool textansicht() const override { return true; }
+    void seiteZeigen(const QString&) override {}
+    void faerben(Ladeziel& fenster, const QColor& farbe) override
+    {
+        if (auto* buch = qobject_cast<frmBook*>(fenster.fenster())) {
+            QPalette p = buch->palette();
+            p.setColor(QPalette::Window, farbe);
+            buch->setPalette(p);
+        }
+    }
+    void fokus(Ladeziel& fenster) override
+    {
+        if (auto* w = qobject_cast<QWidget*>(fenster.fenster()))
+            w->setFocus();
+    }
+    void dateiHolen(QString&, QString&) override {}
+};
+
+frmBook* ueberDenDialogOeffnen(const QString& pfad)
+{
+    Oeffnungsweg weg;
+    if (Tabelle_laden(weg, pfad, pfad.section(QLatin1Char('/'), -1)) != Geladen::Text)
         return nullptr;
     return qobject_cast<frmBook*>(Textfenster(Textanzahl()));
 }
@@ -214,9 +248,11 @@ void BM_LaengsteStreckeJeBefehl(benchmark::State& state)
 
 // Opening alone, a plain key and a rich-text one of the same couplets, as
 // the program writes a formatted key (figure references coloured, names in
-// italics, every paragraph indented), each once: Laden_Luecke_ms and
-// LadenRtf_Luecke_ms the longest stretch, Laden_ms and LadenRtf_ms how long
-// the loader took. What Qt lays out afterwards is left to it.
+// italics, every paragraph indented), each once by the loader alone (Laden,
+// LadenRtf) and by the open-key dialog's whole road (Dialog, DialogRtf: the
+// backup and the first couplet besides): <Weg>_Luecke_ms the longest
+// stretch, <Weg>_ms how long it took. What Qt lays out afterwards is left to
+// it.
 void BM_Oeffnen(benchmark::State& state)
 {
     const int paare = int(state.range(0));
@@ -253,9 +289,17 @@ void BM_Oeffnen(benchmark::State& state)
     }
     const int andere = g_dialoge.anzahl;
     for (auto _ : state) {
-        for (const auto& [name, datei] : {std::pair{"Laden", pfad}, std::pair{"LadenRtf", rtfPfad}}) {
+        struct Weg
+        {
+            const char* name;
+            QString datei;
+            frmBook* (*oeffnen)(const QString&);
+        };
+        for (const Weg& weg : {Weg{"Laden", pfad, oeffnen}, Weg{"LadenRtf", rtfPfad, oeffnen},
+                               Weg{"Dialog", pfad, ueberDenDialogOeffnen},
+                               Weg{"DialogRtf", rtfPfad, ueberDenDialogOeffnen}}) {
             frmBook* buch = nullptr;
-            messen(state, name, [&] { buch = oeffnen(datei); });
+            messen(state, weg.name, [&] { buch = weg.oeffnen(weg.datei); });
             if (!buch || buch->zieltext().length() < text.size() / 2) {
                 state.SkipWithError("the key could not be opened");
                 break;
