@@ -161,6 +161,10 @@ Geladen Tabelle_laden(Tabellenumgebung& umgebung, const QString& pfad, const QSt
     const QPointer<QObject> fenster = ziel->fenster();
     const auto offen = [&fenster] { return fenster && Texttabelle::programm().indexVon(fenster) >= 1; };
     umgebung.fokus(*ziel);
+    // A large key's new colours and its entry in the list of texts take a
+    // while, and so does its backup: the window paints and answers between
+    // them rather than after both.
+    QCoreApplication::processEvents();
     if (!offen())
         return Geladen::Text;
     if (sicherung)
