@@ -605,7 +605,18 @@ bool laden(Ladeumgebung& umgebung, const QString& pfad, const QString& name, QPo
             anzeige.setSelStart(1);
             ziel->anzeigeZeigen(true);
         }
-        ziel->abbildungenLaden();
+        {
+            // A large key's album takes a while: it counts in a wait of its
+            // own, whose Cancel undoes the opening as the wait before did.
+            Fortschritt fortschritt(QCoreApplication::translate("frmBook", "Der Schlüssel wird geöffnet ..."));
+            ziel->abbildungenLaden();
+            if (fortschritt.abgebrochen()) {
+                abgebrochen = true;
+                return false;
+            }
+        }
+        if (!fenster || tabelle.indexVon(fenster) < 1)
+            return false;
         break;
     }
     case Ladeart::Sonstige:

@@ -7,6 +7,8 @@
 #include "ablauf/ablauf.h"
 
 #include "mainwindow/frmmdi.h"
+#include "mainwindow/frmopenbook.h"
+#include "platform/cp1252.h"
 #include "platform/farben.h"
 #include "platform/richbox.h"
 #include "settings/laden.h"
@@ -19,8 +21,10 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFrame>
+#include <QListWidget>
 #include <QPointer>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QTimer>
 
 #include <functional>
@@ -144,6 +148,92 @@ INSTANTIATE_TEST_SUITE_P(Stellen, AbbrechenOeffnen,
                          [](const ::testing::TestParamInfo<Abbruchstelle>& info) {
                              return std::string(info.param.name);
                          });
+
+// A plain key whose every couplet names a figure of its own, none of them
+// on disk: the first couplet's album gathers them all, each a white picture.
+QByteArray schluesselMitAbbildungen(int paare)
+{
+    QString text = QStringLiteral("Bestimmungstabelle der Laufkäfer {Carabidae}\r\n\r\n");
+    for (int i = 1; i <= paare; ++i) {
+        text += QStringLiteral("#%1\tHalsschild quer [abb%1.jpg], Seiten gerundet >>>%2\r\n"
+                               "-\tHalsschild herzförmig ...Carabus auratus L.\r\n")
+                    .arg(i)
+                    .arg(i < paare ? QString::number(i + 1) : QStringLiteral("Cychrus"));
+    }
+    return cp1252::kodieren(text);
+}
+
+class AlbumAbbrechen : public Aufgabenbasis
+{
+protected:
+    Edition::Sprache ausgabe() const override { return Edition::Sprache::Deutsch; }
+};
+
+// Opened through the open dialog, a key with many figures gathers its album
+// while its first couplet is formatted, under the opening's wait. A click on
+// its Cancel, through the window system, while the album fills undoes the
+// opening: no window and no album stay, no backup is written and the recent
+// texts are as they were.
+TEST_F(AlbumAbbrechen, DerAbbruchNimmtDasOeffnenZurueck)
+{
+    const QString name = QStringLiteral("abbildungsreich.txt");
+    {
+        QFile f(lauf->schluessel(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(schluesselMitAbbildungen(1500)) > 0);
+    }
+    ASSERT_TRUE(lauf->starten());
+    dialoge->echteWarteanzeigen();
+    Programmlauf::ereignisse();
+    const int offen = Textanzahl();
+    ASSERT_GE(offen, 1);
+    const int alben = Albumtabelle::programm().Albumanzahl();
+    const Baum vorher = lauf->baum();
+
+    // The figures gathered so far into the new key's album.
+    const auto gesammelt = [offen] {
+        const Texttabelle& texte = Texttabelle::programm();
+        const Albumtabelle& a = Albumtabelle::programm();
+        if (texte.Textanzahl() <= offen)
+            return 0;
+        const int album = texte[offen + 1].Albumnummer;
+        return album >= 1 && a.vorhanden(album) ? a.Bildanzahl(album) : 0;
+    };
+    int beimKlick = 0;
+    QElapsedTimer seitKlick;
+    QTimer takt;
+    QObject::connect(&takt, &QTimer::timeout, [&] {
+        QProgressDialog* wait = beimKlick ? nullptr : Gezeigte_Warteanzeige();
+        if (!wait || gesammelt() < 100)
+            return;
+        beimKlick = gesammelt();
+        seitKlick.start();
+        Abbrechen_klicken(*wait);
+    });
+    takt.start(5);
+    Programmlauf::sobaldModal([name](QWidget* modal) {
+        auto* dialog = qobject_cast<frmOpenBook*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        const QList<QListWidgetItem*> treffer = dialog->dateiliste()->findItems(name, Qt::MatchFixedString);
+        ASSERT_EQ(treffer.size(), 1);
+        dialog->dateiliste()->scrollToItem(treffer.front());
+        Programmlauf::klicken(dialog->dateiliste()->viewport(),
+                              dialog->dateiliste()->visualItemRect(treffer.front()).center());
+        Programmlauf::klicken(dialog->cmdOpenBook());
+    });
+    Programmlauf::menue(lauf->rahmen(), {wort("Datei", "File"), wort("Text öffnen", "Open text")});
+    const qint64 nachKlick = seitKlick.isValid() ? seitKlick.elapsed() : -1;
+    takt.stop();
+    Programmlauf::ereignisse();
+
+    ASSERT_GT(beimKlick, 0) << "the album filled without a wait to cancel";
+    EXPECT_LT(beimKlick, 1500);
+    EXPECT_LE(nachKlick, 500 + Klickspielraum_ms) << "the opening went on after the click";
+    EXPECT_FALSE(Gezeigte_Warteanzeige()) << "the wait stayed after the opening";
+    EXPECT_EQ(Textanzahl(), offen);
+    EXPECT_EQ(Albumtabelle::programm().Albumanzahl(), alben);
+    EXPECT_EQ(Unterschiede(vorher, lauf->baum()), QStringList());
+    EXPECT_TRUE(dialoge->alleBeantwortet());
+}
 
 class OeffnenRtf : public Aufgabenbasis
 {
