@@ -11,6 +11,7 @@
 #include "platform/cp1252.h"
 #include "platform/farben.h"
 #include "platform/richbox.h"
+#include "settings/dateiliste.h"
 #include "settings/laden.h"
 #include "shared/albumtabelle.h"
 #include "shared/texttabelle.h"
@@ -149,9 +150,10 @@ INSTANTIATE_TEST_SUITE_P(Stellen, AbbrechenOeffnen,
                              return std::string(info.param.name);
                          });
 
-// A plain key whose every couplet names a figure of its own, none of them
-// on disk: the first couplet's album gathers them all, each a white picture.
-QByteArray schluesselMitAbbildungen(int paare)
+// A key whose every couplet names a figure of its own, none of them on
+// disk: its album gathers them all, each a white picture. As plain text or
+// in the rich text the program writes.
+QByteArray schluesselMitAbbildungen(int paare, bool rtf)
 {
     QString text = QStringLiteral("Bestimmungstabelle der Laufkäfer {Carabidae}\r\n\r\n");
     for (int i = 1; i <= paare; ++i) {
@@ -160,26 +162,32 @@ QByteArray schluesselMitAbbildungen(int paare)
                     .arg(i)
                     .arg(i < paare ? QString::number(i + 1) : QStringLiteral("Cychrus"));
     }
-    return cp1252::kodieren(text);
+    if (!rtf)
+        return cp1252::kodieren(text);
+    RichBox box;
+    box.setText(text);
+    return box.textRTF();
 }
 
-class AlbumAbbrechen : public Aufgabenbasis
+class AlbumAbbrechen : public Aufgabenbasis, public ::testing::WithParamInterface<const char*>
 {
 protected:
     Edition::Sprache ausgabe() const override { return Edition::Sprache::Deutsch; }
 };
 
 // Opened through the open dialog, a key with many figures gathers its album
-// while its first couplet is formatted, under the opening's wait. A click on
+// under the opening's wait: a plain key while its first couplet is
+// formatted, a rich-text one once the loader has numbered its figures. A click on
 // its Cancel, through the window system, while the album fills undoes the
 // opening: no window and no album stay, no backup is written and the recent
 // texts are as they were.
-TEST_F(AlbumAbbrechen, DerAbbruchNimmtDasOeffnenZurueck)
+TEST_P(AlbumAbbrechen, DerAbbruchNimmtDasOeffnenZurueck)
 {
-    const QString name = QStringLiteral("abbildungsreich.txt");
+    const QString name = QStringLiteral("abbildungsreich.") + QLatin1String(GetParam());
     {
         QFile f(lauf->schluessel(name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(schluesselMitAbbildungen(1500)) > 0);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly)
+                    && f.write(schluesselMitAbbildungen(1500, name.endsWith(QLatin1String(".rtf")))) > 0);
     }
     ASSERT_TRUE(lauf->starten());
     dialoge->echteWarteanzeigen();
@@ -188,6 +196,12 @@ TEST_F(AlbumAbbrechen, DerAbbruchNimmtDasOeffnenZurueck)
     ASSERT_GE(offen, 1);
     const int alben = Albumtabelle::programm().Albumanzahl();
     const Baum vorher = lauf->baum();
+    // The recent texts are kept beside the settings, outside the tree.
+    const auto liste = [] {
+        QFile f(Dateilisten_Datei());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray zuletzt = liste();
 
     // The figures gathered so far into the new key's album.
     const auto gesammelt = [offen] {
@@ -232,8 +246,11 @@ TEST_F(AlbumAbbrechen, DerAbbruchNimmtDasOeffnenZurueck)
     EXPECT_EQ(Textanzahl(), offen);
     EXPECT_EQ(Albumtabelle::programm().Albumanzahl(), alben);
     EXPECT_EQ(Unterschiede(vorher, lauf->baum()), QStringList());
+    EXPECT_EQ(liste(), zuletzt);
     EXPECT_TRUE(dialoge->alleBeantwortet());
 }
+
+INSTANTIATE_TEST_SUITE_P(Arten, AlbumAbbrechen, ::testing::Values("txt", "rtf"));
 
 class OeffnenRtf : public Aufgabenbasis
 {
