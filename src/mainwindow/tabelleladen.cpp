@@ -170,8 +170,8 @@ Geladen Tabelle_laden(Tabellenumgebung& umgebung, const QString& pfad, const QSt
     const QPointer<QObject> fenster = ziel->fenster();
     const auto offen = [&fenster] { return fenster && Texttabelle::programm().indexVon(fenster) >= 1; };
     umgebung.fokus(*ziel);
-    // A large key's new colours and its entry in the list of texts take a
-    // while: the window paints and answers before its first couplet.
+    // A large key's new colours take a while: the window paints and answers
+    // before its first couplet.
     QCoreApplication::processEvents();
     if (!offen())
         return Geladen::Text;
