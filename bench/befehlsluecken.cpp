@@ -3,7 +3,8 @@
 // from the search window over its raw text, the frame's switch to running
 // text, the page build ("&HTML erzeugen") and the formatted save
 // ("&Formatierten Text speichern", which writes the plain key and its
-// formatted file beside it, no page). Keys of 20,000 and
+// formatted file beside it, no page), then the formatted key so saved
+// opened anew ("OeffnenRtf"). Keys of 20,000 and
 // 100,000 couplets, each run once.
 //
 // <Befehl>_Luecke_ms is the longest stretch in which the window could
@@ -20,6 +21,7 @@
 #include "rahmenlauf.h"
 #include "schluesselgenerator.h"
 
+#include "mainwindow/tabelleladen.h"
 #include "platform/cp1252.h"
 #include "platform/richbox.h"
 #include "settings/laden.h"
@@ -46,9 +48,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -59,6 +63,48 @@ frmMDI* g_mdi = nullptr;
 // as formatted text does: Yes to the formatted file, No to deleting the plain
 // one and to writing the page as well.
 KeineDialoge g_dialoge;
+
+// Opens the key at `pfad` as the loader does for the open-key dialog; its
+// window, or null.
+frmBook* oeffnen(const QString& pfad)
+{
+    if (!Bestimmungstabelle_oeffnen(*g_mdi, pfad, pfad.section(QLatin1Char('/'), -1)))
+        return nullptr;
+    return qobject_cast<frmBook*>(Textfenster(Textanzahl()));
+}
+
+// The open-key dialog's whole road, as the frame gives it: the loader, then
+// the key's backup and its first couplet shown.
+class Oeffnungsweg : public Tabellenumgebung
+{
+public:
+    // The frame stays with its text windows in front.
+    void ansichtUmschalten(const QString&) override {}
+    bool textansicht() const override { return true; }
+    void seiteZeigen(const QString&) override {}
+    void faerben(Ladeziel& fenster, const QColor& farbe) override
+    {
+        if (auto* buch = qobject_cast<frmBook*>(fenster.fenster())) {
+            QPalette p = buch->palette();
+            p.setColor(QPalette::Window, farbe);
+            buch->setPalette(p);
+        }
+    }
+    void fokus(Ladeziel& fenster) override
+    {
+        if (auto* w = qobject_cast<QWidget*>(fenster.fenster()))
+            w->setFocus();
+    }
+    void dateiHolen(QString&, QString&) override {}
+};
+
+frmBook* ueberDenDialogOeffnen(const QString& pfad)
+{
+    Oeffnungsweg weg;
+    if (Tabelle_laden(weg, pfad, pfad.section(QLatin1Char('/'), -1)) != Geladen::Text)
+        return nullptr;
+    return qobject_cast<frmBook*>(Textfenster(Textanzahl()));
+}
 
 QString gruppe(const QString& name)
 {
@@ -121,10 +167,7 @@ void BM_LaengsteStreckeJeBefehl(benchmark::State& state)
     const int andere = g_dialoge.anzahl;
     for (auto _ : state) {
         frmBook* buch = nullptr;
-        messen(state, "Oeffnen", [&] {
-            if (Bestimmungstabelle_oeffnen(*g_mdi, pfad, pfad.section(QLatin1Char('/'), -1)))
-                buch = qobject_cast<frmBook*>(Textfenster(Textanzahl()));
-        });
+        messen(state, "Oeffnen", [&] { buch = oeffnen(pfad); });
         if (!buch) {
             state.SkipWithError("the key could not be opened");
             break;
@@ -185,6 +228,86 @@ void BM_LaengsteStreckeJeBefehl(benchmark::State& state)
         state.counters["Qt_Klartext_ms"] = Qt_Klartext_cpu_ms(buch->zieltext().anzeige());
         buch->eintrag().Geaendert = false;
         buch->eintrag().Fixieren_offen = false;
+
+        // The formatted key just saved, opened as the user opens an RTF key,
+        // with the plain key's window closed and running text off.
+        schliessen();
+        const QString rtfPfad = gruppe(QStringLiteral("ascii/luecken%1.rtf").arg(paare));
+        frmBook* rtfBuch = nullptr;
+        messen(state, "OeffnenRtf", [&] { rtfBuch = oeffnen(rtfPfad); });
+        if (!rtfBuch || rtfBuch->anzeige().text().isEmpty()) {
+            state.SkipWithError("the formatted key could not be opened");
+            break;
+        }
+        auslegen(rtfBuch);
+    }
+    schliessen();
+    if (g_dialoge.anzahl != andere)
+        state.SkipWithError("a dialog came up");
+}
+
+// Opening alone, a plain key and a rich-text one of the same couplets, as
+// the program writes a formatted key (figure references coloured, names in
+// italics, every paragraph indented), each once by the loader alone (Laden,
+// LadenRtf) and by the open-key dialog's whole road (Dialog, DialogRtf: the
+// backup and the first couplet besides): <Weg>_Luecke_ms the longest
+// stretch, <Weg>_ms how long it took. What Qt lays out afterwards is left to
+// it.
+void BM_Oeffnen(benchmark::State& state)
+{
+    const int paare = int(state.range(0));
+    Einstellungen.Stammverzeichnis = g_ordner->path() + QStringLiteral("/bt/");
+    Aktueller_Gruppeneintrag().Kurzform = QStringLiteral("carab");
+    for (const char* unter : {"bilder", "texte", "tabellen", "ascii"})
+        QDir().mkpath(gruppe(QLatin1String(unter)));
+    const QString text = Schluesselgenerator::erzeugen(paare);
+    const QString pfad = gruppe(QStringLiteral("ascii/laden%1.txt").arg(paare));
+    const QString rtfPfad = gruppe(QStringLiteral("ascii/laden%1.rtf").arg(paare));
+    {
+        RichBox box;
+        box.setText(text);
+        box.setSelStart(0);
+        box.setSelLength(box.length());
+        box.setSelAbsatz({300, 600}, 20, -20);
+        RichBox::Stapel stapel(box);
+        for (int a = box.find(QStringLiteral("["), 0); a >= 0; a = box.find(QStringLiteral("["), a + 1)) {
+            box.setSelStart(a);
+            box.setSelLength(std::max(1, box.find(QStringLiteral("]"), a) + 1 - a));
+            box.setSelColor(QColor(0xFF, 0, 0));
+            box.setSelBold(true);
+        }
+        for (int a = box.find(QStringLiteral("...")); a >= 0; a = box.find(QStringLiteral("..."), a + 3)) {
+            box.setSelStart(a + 3);
+            box.setSelLength(12);
+            box.setSelItalic(true);
+        }
+        QFile f(pfad);
+        QFile r(rtfPfad);
+        if (!f.open(QIODevice::WriteOnly) || f.write(cp1252::kodieren(text)) < 0 || !r.open(QIODevice::WriteOnly)
+            || r.write(box.textRTF()) < 0)
+            std::abort();
+    }
+    const int andere = g_dialoge.anzahl;
+    for (auto _ : state) {
+        struct Weg
+        {
+            const char* name;
+            QString datei;
+            frmBook* (*oeffnen)(const QString&);
+        };
+        for (const Weg& weg : {Weg{"Laden", pfad, oeffnen}, Weg{"LadenRtf", rtfPfad, oeffnen},
+                               Weg{"Dialog", pfad, ueberDenDialogOeffnen},
+                               Weg{"DialogRtf", rtfPfad, ueberDenDialogOeffnen}}) {
+            frmBook* buch = nullptr;
+            messen(state, weg.name, [&] { buch = weg.oeffnen(weg.datei); });
+            if (!buch || buch->zieltext().length() < text.size() / 2) {
+                state.SkipWithError("the key could not be opened");
+                break;
+            }
+            buch->eintrag().Geaendert = false;
+            buch->eintrag().Fixieren_offen = false;
+            schliessen();
+        }
     }
     schliessen();
     if (g_dialoge.anzahl != andere)
@@ -192,6 +315,8 @@ void BM_LaengsteStreckeJeBefehl(benchmark::State& state)
 }
 
 } // namespace
+
+BENCHMARK(BM_Oeffnen)->Arg(20000)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Each key once: the large one takes a while.
 BENCHMARK(BM_LaengsteStreckeJeBefehl)

@@ -287,7 +287,15 @@ void Abbildungen_laden(Albumtabelle& alben, Texttabelle& texte, int text, Abbild
         QElapsedTimer seit;
         seit.start();
         const int anzahl = static_cast<int>(fenster.abbildungsliste().size());
+        // Inside a command's wait (a key being opened) the gathering counts
+        // within its share and ends at its Cancel: the command undoes what
+        // it began. Alone it runs to the end, as before.
+        std::optional<Fortschritt> fortschritt;
+        if (Fortschritt::laeuft())
+            fortschritt.emplace(QCoreApplication::translate("frmBook", "Der Schlüssel wird geöffnet ..."));
         for (int k = 0; k < anzahl; ++k) {
+            if (fortschritt && !fortschritt->weiter(k, anzahl))
+                break;
             // The yields below may close the window, its text or the album.
             if (!fenster.lebt() || !texte.gueltig(text) || texte[text].Albumnummer != album
                 || !alben.vorhanden(album) || k >= fenster.abbildungsliste().size())
@@ -311,7 +319,8 @@ void Abbildungen_laden(Albumtabelle& alben, Texttabelle& texte, int text, Abbild
             }
             // A figure the album holds costs one look-up: a reload of a large
             // key lets events run at its ends and every beat, not for each.
-            if (gesucht || k == 0 || k + 1 == anzahl || seit.hasExpired(Fortschritt::kTaktMs)) {
+            // Inside a wait, events run by its beat.
+            if (!fortschritt && (gesucht || k == 0 || k + 1 == anzahl || seit.hasExpired(Fortschritt::kTaktMs))) {
                 QCoreApplication::processEvents();
                 seit.restart();
             }

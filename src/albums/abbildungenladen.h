@@ -82,7 +82,10 @@ private:
 // entry and every raw-text reference naming the figure, and is marked on
 // its thumbnail), loaded and appended; a missing or unreadable file enters
 // as a white picture. Figures of another type are left out. The album is
-// laid out once at the end. A call while one runs does nothing.
+// laid out once at the end. A call while one runs does nothing. Inside a
+// command's wait (Fortschritt) it counts within the command's share and stops
+// at its Cancel, the figures gathered so far staying in the album: the
+// command undoes its work as a whole.
 void Abbildungen_laden(Albumtabelle& alben, Texttabelle& texte, int text, Abbildungsfenster& fenster);
 
 // Links text `text` (its entry `e`) and album `album` both ways and captions

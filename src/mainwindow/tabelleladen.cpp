@@ -8,6 +8,7 @@
 #include "settings/systemroutinen.h"
 #include "shared/hauptfensterzustand.h"
 #include "shared/texttabelle.h"
+#include "shared/wartehinweis.h"
 #include "textwindow/fensterregeln.h"
 #include "textwindow/schluesseldatei.h"
 
@@ -84,7 +85,10 @@ QString Mit_Sicherungskopf(const QString& text, const QString& kopf)
     return kopf + QStringLiteral("   ") + text;
 }
 
-bool Sicherung_schreiben(const QString& textpfad, const RichBox& rohtext)
+namespace {
+
+// Sicherung_schreiben of the raw text `rohtext`.
+bool sicherungSchreiben(const QString& textpfad, const QString& rohtext)
 {
     const QString sicherung = Sicherungsdatei_Pfad(textpfad);
     if (sicherung.isEmpty())
@@ -93,7 +97,7 @@ bool Sicherung_schreiben(const QString& textpfad, const RichBox& rohtext)
     if (alt.isFile() && alt.lastModified() > QFileInfo(textpfad).lastModified()) {
         QFile datei(sicherung);
         bool kodierbar = true;
-        const QByteArray neu = cp1252::kodieren(rohtext.text(), &kodierbar);
+        const QByteArray neu = cp1252::kodieren(rohtext, &kodierbar);
         if (datei.open(QIODevice::ReadOnly) && datei.readAll() != neu) {
             const auto antwort = Dialoge::instanz().meldung(
                 Text::tr("Die Sicherungsdatei %1 ist neuer als der Text und weicht von ihm ab. Sie kann "
@@ -106,12 +110,19 @@ bool Sicherung_schreiben(const QString& textpfad, const RichBox& rohtext)
         }
     }
     QString fehler;
-    if (Sicherungsdatei_schreiben(textpfad, rohtext.text(), &fehler))
+    if (Sicherungsdatei_schreiben(textpfad, rohtext, &fehler))
         return true;
     Dialoge::instanz().meldung(
         Text::tr("Die Sicherungsdatei %1 konnte nicht geschrieben werden: %2").arg(sicherung, fehler), QString(),
         Dialoge::Knoepfe::Ok, Dialoge::Symbol::Warnung);
     return false;
+}
+
+} // namespace
+
+bool Sicherung_schreiben(const QString& textpfad, const RichBox& rohtext)
+{
+    return sicherungSchreiben(textpfad, rohtext.text());
 }
 
 namespace {
@@ -152,8 +163,6 @@ Geladen Tabelle_laden(Tabellenumgebung& umgebung, const QString& pfad, const QSt
     if (!ziel)
         return Geladen::Nichts;
     const bool sicherung = istSicherung(name);
-    if (!sicherung)
-        Dateiliste_eintragen(pfad, kTexte);
     umgebung.faerben(*ziel, sicherung ? Sicherungsfarbe() : QColor(Qt::white));
 
     // The focus and a message about the backup let events run: the user may
@@ -161,14 +170,39 @@ Geladen Tabelle_laden(Tabellenumgebung& umgebung, const QString& pfad, const QSt
     const QPointer<QObject> fenster = ziel->fenster();
     const auto offen = [&fenster] { return fenster && Texttabelle::programm().indexVon(fenster) >= 1; };
     umgebung.fokus(*ziel);
+    // A large key's new colours take a while: the window paints and answers
+    // before its first couplet.
+    QCoreApplication::processEvents();
     if (!offen())
         return Geladen::Text;
     if (sicherung)
         kopfSetzen(ziel->rohtext(), pfad);
-    else
-        Sicherung_schreiben(Texttabelle::programm()[Texttabelle::programm().indexVon(fenster)].Pfad, ziel->rohtext());
+    // The backup holds the text as it was read, before the first couplet's
+    // album may rewrite a figure's references.
+    const QString gelesen = sicherung ? QString() : ziel->rohtext().text();
+    {
+        // The first couplet gathers a large key's album, which takes a
+        // while: it shows in a wait whose Cancel undoes the opening, as the
+        // loader's does. The recent texts and the backup are touched only
+        // once the key is open.
+        Fortschritt fortschritt(QCoreApplication::translate("frmBook", "Der Schlüssel wird geöffnet ..."));
+        ziel->Ziel_zeigen(QStringLiteral("#1"));
+        if (fortschritt.abgebrochen()) {
+            Ladeumgebung* laden = Ladeumgebung::programm();
+            if (laden && offen()) {
+                const Eigenes_Schliessen schliessen;
+                laden->textfensterWiederSchliessen(ziel);
+            }
+            return Geladen::Nichts;
+        }
+    }
+    // The window paints its first couplet before the backup is written.
+    QCoreApplication::processEvents();
     if (!offen())
         return Geladen::Text;
-    ziel->Ziel_zeigen(QStringLiteral("#1"));
+    if (!sicherung) {
+        Dateiliste_eintragen(pfad, kTexte);
+        sicherungSchreiben(Texttabelle::programm()[Texttabelle::programm().indexVon(fenster)].Pfad, gelesen);
+    }
     return Geladen::Text;
 }

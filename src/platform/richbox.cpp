@@ -1309,6 +1309,31 @@ void RichBox::setTextRTF(const QByteArray& daten)
     dokumentEinlesen([&](QTextCursor& cursor) { rtf::lesen(daten, cursor, rtf::Ziel::Dokument); });
 }
 
+bool RichBox::setTextRTF(const QByteArray& daten, const std::function<bool(qint64, qint64)>& weiter)
+{
+    Q_ASSERT(!m_anzeige);
+    if (!rtf::istRtf(daten)) {
+        const QString text = cp1252::dekodieren(daten);
+        const qint64 gesamt = std::max<qint64>(1, text.size());
+        if (setTextAus(text, [&](int erledigt) { return weiter(erledigt, gesamt); }))
+            return true;
+        setText(QString());
+        return false;
+    }
+    bool ganz = true;
+    dokumentEinlesen([&](QTextCursor& cursor) {
+        ganz = !rtf::lesen(daten, cursor, rtf::Ziel::Dokument, weiter).abgebrochen;
+        if (!ganz) {
+            // Half a key is no key: nothing of it stays.
+            cursor.select(QTextCursor::Document);
+            cursor.removeSelectedText();
+            cursor.setBlockFormat(QTextBlockFormat());
+            cursor.setBlockCharFormat(QTextCharFormat());
+        }
+    });
+    return ganz;
+}
+
 void RichBox::setTextAus(const RichBox& quelle)
 {
     if (&quelle == this) {

@@ -220,6 +220,12 @@ public:
     // Data that is not RTF is taken as Windows-1252 plain text, as the
     // Windows box did. Caret to 0 afterwards.
     void setTextRTF(const QByteArray& rtf);
+    // setTextRTF for a headless box, in steps: every few tens of kilobytes
+    // weiter(bytes of `rtf` read, all its bytes) says whether to go on and
+    // may let events run. On false the read ends at once, the box is left
+    // empty, and the result is false. Data that is not RTF goes in as by
+    // setTextAus(text, weiter), counted in characters.
+    bool setTextRTF(const QByteArray& rtf, const std::function<bool(qint64 erledigt, qint64 gesamt)>& weiter);
     QByteArray selRTF() const;
     // Replaces the selection; the caret stands behind the inserted text.
     void setSelRTF(const QByteArray& rtf);

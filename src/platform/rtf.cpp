@@ -120,8 +120,8 @@ int begrenzt(qint64 wert, int min, int max)
 class Leser
 {
 public:
-    Leser(const QByteArray& daten, QTextCursor& cursor, Ziel ziel)
-        : m_d(daten), m_c(cursor), m_ziel(ziel)
+    Leser(const QByteArray& daten, QTextCursor& cursor, Ziel ziel, const Lesefortschritt& weiter = {})
+        : m_d(daten), m_c(cursor), m_ziel(ziel), m_weiter(weiter)
     {
     }
 
@@ -167,6 +167,7 @@ private:
     const QByteArray& m_d;
     QTextCursor& m_c;
     const Ziel m_ziel;
+    const Lesefortschritt m_weiter;
 
     std::vector<Gruppe> m_stapel;
     int m_ueberlauf = 0;      // groups beyond kMaxTiefe
@@ -214,7 +215,18 @@ Ergebnis Leser::lesen()
     const qsizetype n = m_d.size();
     qsizetype i = 0;
     bool wurzelZu = false;
+    // Asked every so many bytes rather than at each paragraph: a key's
+    // paragraphs are short, and one byte count is cheaper than a clock.
+    constexpr qsizetype kSchritt = 64 * 1024;
+    qsizetype naechsteFrage = m_weiter ? kSchritt : n;
     while (i < n) {
+        if (i >= naechsteFrage) {
+            naechsteFrage = i + kSchritt;
+            if (!m_weiter(i, n)) {
+                ergebnis.abgebrochen = true;
+                break;
+            }
+        }
         const char ch = p[i];
         if (ch == '{') {
             ++i;
@@ -237,7 +249,7 @@ Ergebnis Leser::lesen()
 
     abschliessen();
 
-    if (!wurzelZu) {
+    if (!wurzelZu && !ergebnis.abgebrochen) {
         ergebnis.vollstaendig = false;
         ergebnis.fehler = Text::tr("Der RTF-Text ist unvollständig.");
     }
@@ -1407,6 +1419,12 @@ bool vollstaendig(const QByteArray& daten)
 Ergebnis lesen(const QByteArray& daten, QTextCursor& cursor, Ziel ziel)
 {
     Leser leser(daten, cursor, ziel);
+    return leser.lesen();
+}
+
+Ergebnis lesen(const QByteArray& daten, QTextCursor& cursor, Ziel ziel, const Lesefortschritt& weiter)
+{
+    Leser leser(daten, cursor, ziel, weiter);
     return leser.lesen();
 }
 

@@ -54,6 +54,9 @@ struct Ergebnis
     // is kept.
     bool vollstaendig = true;
     QString fehler;   // why ok or vollstaendig is false
+    // True: the reader's `weiter` said stop; what was read so far is in the
+    // document, and vollstaendig tells nothing.
+    bool abgebrochen = false;
 };
 
 // True when the data begins with "{\rtf" (blanks before it allowed).
@@ -74,6 +77,13 @@ enum class Ziel {
 // that the data ends with \par take the data's paragraph format; the part
 // after the last \par keeps the format of the paragraph it lands in.
 Ergebnis lesen(const QByteArray& daten, QTextCursor& cursor, Ziel ziel);
+
+// The same, asking `weiter` every few tens of kilobytes how many of the
+// data's bytes were read, whether to go on; it may let events run, but
+// nothing else may touch the cursor's document meanwhile. Once it answers
+// false the read ends there with `abgebrochen` set.
+using Lesefortschritt = std::function<bool(qint64 gelesen, qint64 gesamt)>;
+Ergebnis lesen(const QByteArray& daten, QTextCursor& cursor, Ziel ziel, const Lesefortschritt& weiter);
 
 // Reads RTF as a whole text into a fragment (empty when the data is not RTF).
 QTextDocumentFragment lesen(const QByteArray& daten, Ergebnis* ergebnis = nullptr);

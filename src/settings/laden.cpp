@@ -349,9 +349,15 @@ Ueberschriften Ueberschriften_fuer(int n, const Textfenster_Eintrag& eintrag)
     return u;
 }
 
-void Abbildungen_nummerieren(Formatierziel& fenster, const Albumtabelle& alben)
+namespace {
+
+// Abbildungen_nummerieren on `box`, which is to become the window's display;
+// weiter(position reached, length), when given, hears after each reference
+// how far the numbering came, and false from it ends the numbering there:
+// the result is false and the box is only partly numbered.
+bool nummerieren(RichBox& box, Formatierziel& fenster, const Albumtabelle& alben,
+                 const std::function<bool(qint64, qint64)>& weiter)
 {
-    RichBox& box = fenster.anzeige();
     QStringList& abba = fenster.abbildungsliste();
     const QString numeriert = Edition::aktuell().abbildungsverweis;   // "[Abb."
     const QString wort = numeriert.mid(1);                             // "Abb."
@@ -399,8 +405,18 @@ void Abbildungen_nummerieren(Formatierziel& fenster, const Albumtabelle& alben)
             box.setSelText(wort + QString::number(i + 1));
         }
         box.setSelLength(0);
+        if (weiter && !weiter(a, box.length()))
+            return false;
         a = box.find(QStringLiteral("["), a + 1, genau);
     }
+    return true;
+}
+
+} // namespace
+
+void Abbildungen_nummerieren(Formatierziel& fenster, const Albumtabelle& alben)
+{
+    nummerieren(fenster.anzeige(), fenster, alben, {});
 }
 
 // ---------------------------------------------------------------- the load
@@ -434,6 +450,10 @@ namespace {
 // The share of an opening's bar that reading the file covers; filling the
 // raw-text box takes the rest, some five times as long.
 constexpr int kAnteilLesen = 15;
+// An RTF key's shares: reading the rich text up to kAnteilRtf, taking its
+// raw text up to kAnteilRohtext, numbering its figures the rest.
+constexpr int kAnteilRtf = 60;
+constexpr int kAnteilRohtext = 85;
 
 // The load proper; `fenster` names the new window once there is one, and
 // `abgebrochen` tells whether the user cancelled the load's wait.
@@ -540,27 +560,63 @@ bool laden(Ladeumgebung& umgebung, const QString& pfad, const QString& name, QPo
         break;
     }
     case Ladeart::Rtf: {
+        // A large key's rich text is read, its raw text taken and its
+        // figures numbered in boxes apart, while a wait shows how far it came
+        // and may be cancelled; the display and the raw-text box then take
+        // their documents in one go.
+        RichBox anzeigeKopflos;
+        anzeigeKopflos.setFont(ziel->anzeige().font());
+        RichBox rohKopflos;
+        rohKopflos.setFont(ziel->rohtext().font());
+        {
+            Fortschritt fortschritt(QCoreApplication::translate("frmBook", "Der Schlüssel wird geöffnet ..."));
+            const auto weiter = [&](qint64 bisher, qint64 gesamt) { return fortschritt.weiter(bisher, gesamt); };
+            fortschritt.abschnitt(kAnteilLesen, kAnteilRtf);
+            const bool gelesen = inhalt.rtf.isEmpty()
+                ? anzeigeKopflos.setTextAus(inhalt.anzeige,
+                                            [&](int bisher) { return weiter(bisher, inhalt.anzeige.size()); })
+                : anzeigeKopflos.setTextRTF(inhalt.rtf, weiter);
+            fortschritt.abschnitt(kAnteilRtf, kAnteilRohtext);
+            const bool ganz = gelesen && fortschritt.weiter()
+                && rohKopflos.setTextAus(anzeigeKopflos.text(), [&](int bisher) {
+                       return weiter(bisher, std::max(1, anzeigeKopflos.length()));
+                   });
+            fortschritt.abschnitt(kAnteilRohtext, 100);
+            if (!ganz || !fortschritt.weiter() || !nummerieren(anzeigeKopflos, *ziel, alben, weiter)) {
+                abgebrochen = fortschritt.abgebrochen();
+                return false;
+            }
+        }
+        if (!fenster || tabelle.indexVon(fenster) < 1)
+            return false;
         RichBox& anzeige = ziel->anzeige();
         {
-            // Text, numbers and caret go into the display as one change; the
-            // album load after it may let events run. A loaded text has no
-            // edits pending.
+            // The display and the raw text take their documents in one go;
+            // the album load after it may let events run. A loaded text has
+            // no edits pending.
             Fixierstand_halten stand(*ziel);
-            RichBox::Stapel stapel(anzeige);
-            if (inhalt.rtf.isEmpty())
-                anzeige.setText(inhalt.anzeige);
-            else
-                anzeige.setTextRTF(inhalt.rtf);
             ziel->fliesstextEinstellen();
             ziel->wechselSetzen(edition.ansichtRohtext, QCoreApplication::translate("frmBook", "R&ohtext"));
             ziel->rohtextZeigen(false);
             ziel->anzeigeZeigen(false);
-            ziel->rohtext().setText(anzeige.text());
-            Abbildungen_nummerieren(*ziel, alben);
+            anzeige.uebernehmen(anzeigeKopflos);
+            ziel->rohtext().uebernehmen(rohKopflos);
+            RichBox::Stapel stapel(anzeige);
             anzeige.setSelStart(1);
             ziel->anzeigeZeigen(true);
         }
-        ziel->abbildungenLaden();
+        {
+            // A large key's album takes a while: it counts in a wait of its
+            // own, whose Cancel undoes the opening as the wait before did.
+            Fortschritt fortschritt(QCoreApplication::translate("frmBook", "Der Schlüssel wird geöffnet ..."));
+            ziel->abbildungenLaden();
+            if (fortschritt.abgebrochen()) {
+                abgebrochen = true;
+                return false;
+            }
+        }
+        if (!fenster || tabelle.indexVon(fenster) < 1)
+            return false;
         break;
     }
     case Ladeart::Sonstige:

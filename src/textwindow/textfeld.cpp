@@ -1,15 +1,56 @@
 #include "textwindow/textfeld.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
+
+namespace {
+
+// Qt lays out a box's document in steps, each on a timer event to the
+// document's layout; an event eaten here comes again, the timer going on.
+// A box that is not shown lays none of it out: a large key's raw text
+// behind its display, or the display behind the raw text, would otherwise
+// keep the machine busy for minutes, and every command that lets events run
+// meanwhile would wait for it. Shown, the box lays out as ever, and whatever
+// asks for a place in its text lays out what that needs at once.
+class VerdecktOhneLayout : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override
+    {
+        if (ereignis->type() != QEvent::Timer || !qobject_cast<QAbstractTextDocumentLayout*>(objekt))
+            return false;
+        for (QObject* o = objekt->parent(); o; o = o->parent()) {
+            if (auto* feld = qobject_cast<Textfeld*>(o))
+                return !feld->isVisible();
+        }
+        return false;
+    }
+};
+
+void verdecktOhneLayout()
+{
+    static QPointer<VerdecktOhneLayout> filter;
+    if (filter || !QCoreApplication::instance())
+        return;
+    filter = new VerdecktOhneLayout(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(filter);
+}
+
+} // namespace
 
 Textfeld::Textfeld(const QString& name, QWidget* eltern)
     : QTextEdit(eltern)
 {
     setObjectName(name);
     dokumentBeobachten();
+    verdecktOhneLayout();
 }
 
 void Textfeld::dokumentBeobachten()
