@@ -22,10 +22,12 @@ std::optional<QImage> mitFarbtabelle(const QImage& bild)
     QRgb letzte = 0;
     uchar letzterIndex = 0;
     bool erste = true;
-    for (int y = 0; y < bild.height(); ++y) {
+    const int breite = bild.width();
+    const int hoehe = bild.height();
+    for (int y = 0; y < hoehe; ++y) {
         const auto* zeile = reinterpret_cast<const QRgb*>(bild.constScanLine(y));
         uchar* aus = ziel.scanLine(y);
-        for (int x = 0; x < bild.width(); ++x) {
+        for (int x = 0; x < breite; ++x) {
             const QRgb farbe = zeile[x];
             if (erste || farbe != letzte) {
                 const auto gefunden = index.constFind(farbe);
