@@ -225,12 +225,18 @@ TEST_P(Abbrechen, FormatiertSpeichern)
     EXPECT_TRUE(dialoge->alleBeantwortet());
 }
 
-TEST_P(Abbrechen, AlleErsetzen)
+// The run's own steps are at its start; at its very end a key of this size
+// leaves no time to click, so it is cancelled early and late only.
+namespace {
+
+class AbbrechenErsetzen : public Abbrechen
 {
-    // The run's own steps are at its start; at its very end a key of this
-    // size leaves no time to click.
-    if (GetParam().abAnteil > 60)
-        GTEST_SKIP();
+};
+
+} // namespace
+
+TEST_P(AbbrechenErsetzen, AlleErsetzen)
+{
     starten();
     ASSERT_TRUE(buch);
     auto* knopf = lauf->rahmen().findChild<QToolButton*>(QStringLiteral("Suchen"));
@@ -291,9 +297,18 @@ TEST_P(Abbrechen, Oeffnen)
     EXPECT_TRUE(dialoge->alleBeantwortet());
 }
 
+namespace {
+
+std::string stellenname(const ::testing::TestParamInfo<Abbruchstelle>& info)
+{
+    return std::string(info.param.name);
+}
+
+} // namespace
+
 INSTANTIATE_TEST_SUITE_P(Stellen, Abbrechen,
                          ::testing::Values(Abbruchstelle{"Frueh", 0}, Abbruchstelle{"Spaet", 60},
                                            Abbruchstelle{"SehrSpaet", 92}),
-                         [](const ::testing::TestParamInfo<Abbruchstelle>& info) {
-                             return std::string(info.param.name);
-                         });
+                         stellenname);
+INSTANTIATE_TEST_SUITE_P(Stellen, AbbrechenErsetzen,
+                         ::testing::Values(Abbruchstelle{"Frueh", 0}, Abbruchstelle{"Spaet", 60}), stellenname);
