@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class Albumtabelle;
 class RichBox;
 class Texttabelle;
@@ -83,7 +85,14 @@ private:
 // its thumbnail), loaded and appended; a missing or unreadable file enters
 // as a white picture. Figures of another type are left out. The album is
 // laid out once at the end. A call while one runs does nothing.
-void Abbildungen_laden(Albumtabelle& alben, Texttabelle& texte, int text, Abbildungsfenster& fenster);
+//
+// `weiter`, when given, hears how many figures were gone through instead of
+// events running every beat. Its cancel ends the gathering only while it has
+// changed nothing yet (no album made, no picture taken in, no variant
+// taken): a key whose figures are all in its album is only looked through,
+// and that look can be cancelled at any moment.
+void Abbildungen_laden(Albumtabelle& alben, Texttabelle& texte, int text, Abbildungsfenster& fenster,
+                       const std::function<bool(qint64 erledigt, qint64 gesamt)>& weiter = {});
 
 // Links text `text` (its entry `e`) and album `album` both ways and captions
 // the album window "Album n: title : text".

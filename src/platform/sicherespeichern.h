@@ -7,6 +7,8 @@
 #include <QSaveFile>
 #include <QString>
 
+#include <functional>
+
 // The one way this program writes a file. What is written goes to a
 // temporary file beside the target; only when every byte is on disk does the
 // temporary file replace the target, so a failed write (a full disk, a lost
@@ -144,6 +146,17 @@ struct Dateiinhalt
 // file is left behind. A target that is a symbolic link is written where the
 // link points, as SichereDatei does.
 [[nodiscard]] bool dateienSchreiben(const QList<Dateiinhalt>& dateien, QString* fehler = nullptr);
+
+// How many of a set's bytes are written, of all; false when the caller
+// cancels the write.
+using Schreibfortschritt = std::function<bool(qint64 geschrieben, qint64 gesamt)>;
+
+// The same, writing each file in pieces and telling `weiter` after each. A
+// cancel before every file is written under its hidden name removes them:
+// every target is as it was, and the answer is false with `fehler` left as
+// it was. Putting the written set in place is quick and is not cancelled.
+[[nodiscard]] bool dateienSchreiben(const QList<Dateiinhalt>& dateien, QString* fehler,
+                                    const Schreibfortschritt& weiter);
 
 // Removes the hidden files a write of these targets (SichereDatei, or a set)
 // left beside them when it was killed before it ended. Only names of that
