@@ -257,8 +257,8 @@ bool HTML_erzeugen_im_Fenster(frmBook& fenster)
             Gruppenordner_anlegen(auftrag.kurzform);
         }
     }
-    // Cancelled while the pages are written, the old pages stay, and so
-    // does what the build wrote beside the figures only when it was new.
+    // Cancelled while the pages are written, the old pages stay, and what
+    // the build made beside the figures goes, as after a cancel in the build.
     QString fehler;
     const bool geschrieben = Seiten_schreiben(ergebnis, &fehler, weiter);
     if (!geschrieben && fortschritt.abgebrochen()) {
