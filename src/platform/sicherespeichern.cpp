@@ -202,6 +202,17 @@ bool SichereDatei::schreiben(const QByteArray& daten)
     return schreiben(daten.constData(), daten.size());
 }
 
+bool SichereDatei::bisherSichern()
+{
+    if (!m_fehler.isEmpty())
+        return false;
+    if (!offen())
+        return scheitern(Text::tr("Die Datei ist nicht geöffnet."));
+    if (::fdatasync(handle()) != 0)
+        return systemfehler(errno);
+    return true;
+}
+
 bool SichereDatei::abschliessen(QString* fehler)
 {
     if (m_fehler.isEmpty() && !offen())
@@ -325,6 +336,9 @@ bool stueckweiseSchreiben(const QString& pfad, const QByteArray& daten, qint64& 
         if (!datei.schreiben(daten.constData() + von, laenge))
             break;
         bisher += laenge;
+        // The disk takes the file as it comes, not all at its end.
+        if ((von / kStueck) % 8 == 7 && !datei.bisherSichern())
+            break;
         if (!weiter(bisher, gesamt))
             return false;   // the temporary file goes with `datei`
     }

@@ -60,6 +60,11 @@ public:
     bool schreiben(const char* daten, qint64 laenge);
     bool schreiben(const QByteArray& daten);
 
+    // Puts what was written so far on disk, so that a large file's sync at
+    // its end holds no one up for long. False once anything failed, as
+    // schreiben().
+    bool bisherSichern();
+
     // Puts the file in place: flushes, syncs to disk and renames, checking
     // each step. False, with the reason in `fehler`, when anything failed
     // since oeffnen(); the temporary file is then removed and the target is

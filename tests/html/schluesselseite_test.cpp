@@ -295,8 +295,8 @@ TEST_F(Schluesselseite, SchreibenMitFortschrittUndAbbruch)
         return dateien;
     };
     Seitenergebnis neu = HTML_erzeugen(beispiel(true));
-    // The body page of a large key: several pieces.
-    neu.dateien[1].inhalt += QByteArray(3 << 20, ' ');
+    // The body page of a large key: several pieces, synced on the way.
+    neu.dateien[1].inhalt += QByteArray(9 << 20, ' ');
     qint64 alles = 0;
     for (const Seitendatei& d : neu.dateien)
         alles += d.inhalt.size();
