@@ -257,7 +257,8 @@ int Abbildung_im_Album(const Albumtabelle& alben, int album, const QStringList& 
     return 0;
 }
 
-void Abbildungen_laden(Albumtabelle& alben, Texttabelle& texte, int text, Abbildungsfenster& fenster)
+void Abbildungen_laden(Albumtabelle& alben, Texttabelle& texte, int text, Abbildungsfenster& fenster,
+                       const std::function<bool(qint64 erledigt, qint64 gesamt)>& weiter)
 {
     static bool laeuft = false;
     if (laeuft || !texte.gueltig(text))
@@ -274,8 +275,12 @@ void Abbildungen_laden(Albumtabelle& alben, Texttabelle& texte, int text, Abbild
     } lauf(laeuft);
 
     int album = texte[text].Albumnummer;
-    if (album == 0 || !alben.vorhanden(album))
+    // Whether the gathering changed anything yet: until then a cancel ends it.
+    bool veraendert = false;
+    if (album == 0 || !alben.vorhanden(album)) {
         album = albumMachen(alben, texte[text], text, fenster);
+        veraendert = true;
+    }
     const bool englisch = Edition::aktuell().englisch();
     bool eingetragen = false;
     {
@@ -289,9 +294,10 @@ void Abbildungen_laden(Albumtabelle& alben, Texttabelle& texte, int text, Abbild
         const int anzahl = static_cast<int>(fenster.abbildungsliste().size());
         // Inside a command's wait (a key being opened) the gathering counts
         // within its share and ends at its Cancel: the command undoes what
-        // it began. Alone it runs to the end, as before.
+        // it began. A caller that tells how far it came (weiter) has its own
+        // rule for a Cancel; alone it runs to the end, as before.
         std::optional<Fortschritt> fortschritt;
-        if (Fortschritt::laeuft())
+        if (!weiter && Fortschritt::laeuft())
             fortschritt.emplace(QCoreApplication::translate("frmBook", "Der Schlüssel wird geöffnet ..."));
         for (int k = 0; k < anzahl; ++k) {
             if (fortschritt && !fortschritt->weiter(k, anzahl))
@@ -310,12 +316,18 @@ void Abbildungen_laden(Albumtabelle& alben, Texttabelle& texte, int text, Abbild
             const bool gesucht = imAlbum.bild(figurpfad, eintrag) == 0;
             if (gesucht) {
                 const bool ausCache = englisch && e.Gruppenordner.contains(QLatin1String("/cache/"));
+                veraendert = true;
                 const Fund f = ausCache ? holen(eintrag, fenster)
                                         : suchen(ordner, k, figurpfad, e.Gruppenordner, stamm, fenster, e);
                 if (angenommenerTyp(f.dateiname) && fenster.lebt() && alben.vorhanden(album)) {
                     imAlbum.aufnehmen(alben, eintragen(alben, album, f, ordner));
                     eingetragen = true;
                 }
+            }
+            if (weiter) {
+                if (!weiter(k + 1, anzahl) && !veraendert)
+                    return;
+                continue;
             }
             // A figure the album holds costs one look-up: a reload of a large
             // key lets events run at its ends and every beat, not for each.

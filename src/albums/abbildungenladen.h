@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class Albumtabelle;
 class RichBox;
 class Texttabelle;
@@ -82,11 +84,18 @@ private:
 // entry and every raw-text reference naming the figure, and is marked on
 // its thumbnail), loaded and appended; a missing or unreadable file enters
 // as a white picture. Figures of another type are left out. The album is
-// laid out once at the end. A call while one runs does nothing. Inside a
-// command's wait (Fortschritt) it counts within the command's share and stops
-// at its Cancel, the figures gathered so far staying in the album: the
-// command undoes its work as a whole.
-void Abbildungen_laden(Albumtabelle& alben, Texttabelle& texte, int text, Abbildungsfenster& fenster);
+// laid out once at the end. A call while one runs does nothing.
+//
+// Inside a command's wait (Fortschritt) it counts within the command's share
+// and stops at its Cancel, the figures gathered so far staying in the album:
+// the command undoes its work as a whole. `weiter`, when given, takes the
+// wait's place: it hears how many figures were gone through instead of
+// events running every beat, and its cancel ends the gathering only while it
+// has changed nothing yet (no album made, no picture taken in, no variant
+// taken): a key whose figures are all in its album is only looked through,
+// and that look can be cancelled at any moment.
+void Abbildungen_laden(Albumtabelle& alben, Texttabelle& texte, int text, Abbildungsfenster& fenster,
+                       const std::function<bool(qint64 erledigt, qint64 gesamt)>& weiter = {});
 
 // Links text `text` (its entry `e`) and album `album` both ways and captions
 // the album window "Album n: title : text".

@@ -7,6 +7,13 @@
 QStringList Abbildungsliste_neu(const QString& rohtext, const QString& gruppenordner,
                                 const QString& stammverzeichnis, Pfad::Ordnerabbild* ordner)
 {
+    return *Abbildungsliste_neu(rohtext, gruppenordner, stammverzeichnis, ordner, {});
+}
+
+std::optional<QStringList> Abbildungsliste_neu(const QString& rohtext, const QString& gruppenordner,
+                                               const QString& stammverzeichnis, Pfad::Ordnerabbild* ordner,
+                                               const Abbildungsfortschritt& weiter)
+{
     const QString praefix = Edition::aktuell().abbildungsverweis;
     qsizetype ende = rohtext.indexOf(QLatin1String("|||"));
     if (ende < 0)
@@ -16,8 +23,16 @@ QStringList Abbildungsliste_neu(const QString& rohtext, const QString& gruppenor
     Abbildungsindex index(liste, gruppenordner, stammverzeichnis);
     Pfad::Ordnerabbild eigenes;
     Pfad::Ordnerabbild& abbild = ordner ? *ordner : eigenes;
+    // Each figure costs a look-up in its folder: a large key's scan tells
+    // how far it came every few hundred references.
+    int seitMeldung = 0;
     qsizetype q = rohtext.indexOf(u'[');
     while (q >= 0 && q < ende) {
+        if (weiter && ++seitMeldung == 256) {
+            seitMeldung = 0;
+            if (!weiter(q, ende))
+                return std::nullopt;
+        }
         const qsizetype zu = rohtext.indexOf(u']', q + 1);
         if (zu < 0)
             break;
@@ -39,8 +54,17 @@ QStringList Abbildungsliste_neu(const QString& rohtext, const QString& gruppenor
 bool Album_folgt_Liste(const QStringList& liste, const QList<Albumbild>& bilder, const QString& gruppenordner,
                        const QString& stammverzeichnis)
 {
+    return *Album_folgt_Liste(liste, bilder, gruppenordner, stammverzeichnis, {});
+}
+
+std::optional<bool> Album_folgt_Liste(const QStringList& liste, const QList<Albumbild>& bilder,
+                                      const QString& gruppenordner, const QString& stammverzeichnis,
+                                      const Abbildungsfortschritt& weiter)
+{
     const bool englisch = Edition::aktuell().englisch();
     for (qsizetype n = bilder.size(); n >= 1; --n) {
+        if (weiter && n % 256 == 0 && !weiter(bilder.size() - n, bilder.size()))
+            return std::nullopt;
         if (n > liste.size()) {
             if (englisch)
                 return false;

@@ -5,6 +5,12 @@
 
 #include "html/seitenauftrag.h"
 
+#include <functional>
+#include <optional>
+
+// How far a scan of a large key came; false when the caller cancels it.
+using Abbildungsfortschritt = std::function<bool(qint64 erledigt, qint64 gesamt)>;
+
 // The figure list of a key rebuilt from its raw text (Abbildungsliste_neu):
 // figure N is the N-th distinct figure named by a reference "[" name "]" before
 // the first "|||" (the whole text without one), entry N-1 of the list. Names
@@ -15,6 +21,11 @@
 // figure. The folders are read into `ordner` when one is given.
 QStringList Abbildungsliste_neu(const QString& rohtext, const QString& gruppenordner,
                                 const QString& stammverzeichnis, Pfad::Ordnerabbild* ordner = nullptr);
+// The same, telling how far into the raw text it came; nothing once
+// `weiter` cancels it.
+std::optional<QStringList> Abbildungsliste_neu(const QString& rohtext, const QString& gruppenordner,
+                                               const QString& stammverzeichnis, Pfad::Ordnerabbild* ordner,
+                                               const Abbildungsfortschritt& weiter);
 
 // Whether a key's album still follows its figure list: picture N names the
 // figure of entry N-1 (compared as the list compares names). A picture
@@ -22,6 +33,11 @@ QStringList Abbildungsliste_neu(const QString& rohtext, const QString& gruppenor
 // the album stale. An empty album follows every list.
 bool Album_folgt_Liste(const QStringList& liste, const QList<Albumbild>& bilder, const QString& gruppenordner,
                        const QString& stammverzeichnis);
+// The same, telling how many pictures it compared; nothing once `weiter`
+// cancels it.
+std::optional<bool> Album_folgt_Liste(const QStringList& liste, const QList<Albumbild>& bilder,
+                                      const QString& gruppenordner, const QString& stammverzeichnis,
+                                      const Abbildungsfortschritt& weiter);
 
 // The figures a gathering found under another name than the key's text gives
 // them (a variant ending taken for a missing file, such as the web copy of a

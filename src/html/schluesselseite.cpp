@@ -265,12 +265,13 @@ Seitenergebnis HTML_erzeugen(const Seitenauftrag& a)
     return ergebnis;
 }
 
-bool Seiten_schreiben(const Seitenergebnis& ergebnis, QString* fehler)
+bool Seiten_schreiben(const Seitenergebnis& ergebnis, QString* fehler,
+                      const std::function<bool(qint64 geschrieben, qint64 gesamt)>& weiter)
 {
     QList<Dateiinhalt> dateien;
     for (const Seitendatei& datei : ergebnis.dateien)
         dateien.append({datei.pfad, datei.inhalt});
-    if (!dateienSchreiben(dateien, fehler))
+    if (!dateienSchreiben(dateien, fehler, weiter))
         return false;
     if (ergebnis.dateien.isEmpty())
         return true;

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // Builds the page or pages of one key (HTML_erzeugen): the single page with
 // its menu bar, or with frames (always in the English program) the frameset
 // page with its header and body pages, all named by the key's file name in
@@ -26,4 +28,10 @@ Seitenergebnis HTML_erzeugen(const Seitenauftrag& auftrag);
 // Then puts the files the pages link (Seitenbeigaben_anlegen) in place where
 // they are missing, two folders above the pages' folder and in the group's
 // "html" folder; a failure there, too, gives false with its reason.
-[[nodiscard]] bool Seiten_schreiben(const Seitenergebnis& ergebnis, QString* fehler = nullptr);
+//
+// `weiter`, when given, hears how many of the pages' bytes are written. Its
+// cancel, before every page is written whole, leaves every old page as it
+// was and writes nothing beside them: the answer is then false with
+// `fehler` left empty.
+[[nodiscard]] bool Seiten_schreiben(const Seitenergebnis& ergebnis, QString* fehler = nullptr,
+                                    const std::function<bool(qint64 geschrieben, qint64 gesamt)>& weiter = {});

@@ -202,6 +202,17 @@ bool SichereDatei::schreiben(const QByteArray& daten)
     return schreiben(daten.constData(), daten.size());
 }
 
+bool SichereDatei::bisherSichern()
+{
+    if (!m_fehler.isEmpty())
+        return false;
+    if (!offen())
+        return scheitern(Text::tr("Die Datei ist nicht geöffnet."));
+    if (::fdatasync(handle()) != 0)
+        return systemfehler(errno);
+    return true;
+}
+
 bool SichereDatei::abschliessen(QString* fehler)
 {
     if (m_fehler.isEmpty() && !offen())
@@ -309,10 +320,40 @@ QString schreibfehler(const QString& pfad, int nummer)
     return Text::tr("Die Datei %1 kann nicht geschrieben werden: %2").arg(pfad, qt_error_string(nummer));
 }
 
-// Every file of the set under its hidden name. The reason of the first
-// failure, "" when all are there.
-QString neuSchreiben(const QList<Dateiinhalt>& dateien, QList<Satzdatei>& satz)
+// One file of the set under its hidden name, in pieces, each counted in
+// `bisher`. False, with the reason in `grund`, when it failed; false with
+// `grund` left empty when `weiter` cancelled.
+bool stueckweiseSchreiben(const QString& pfad, const QByteArray& daten, qint64& bisher, qint64 gesamt,
+                          const Schreibfortschritt& weiter, QString& grund)
 {
+    // A piece is written in a few hundredths of a second on a slow disk.
+    constexpr qint64 kStueck = qint64(1) << 20;
+    SichereDatei datei(pfad);
+    if (!datei.oeffnen(&grund))
+        return false;
+    for (qint64 von = 0; von < daten.size(); von += kStueck) {
+        const qint64 laenge = std::min(kStueck, daten.size() - von);
+        if (!datei.schreiben(daten.constData() + von, laenge))
+            break;
+        bisher += laenge;
+        // The disk takes the file as it comes, not all at its end.
+        if ((von / kStueck) % 8 == 7 && !datei.bisherSichern())
+            break;
+        if (!weiter(bisher, gesamt))
+            return false;   // the temporary file goes with `datei`
+    }
+    return datei.abschliessen(&grund);
+}
+
+// Every file of the set under its hidden name. The reason of the first
+// failure, "" when all are there; `abgebrochen` set when `weiter` cancelled.
+QString neuSchreiben(const QList<Dateiinhalt>& dateien, QList<Satzdatei>& satz, const Schreibfortschritt& weiter,
+                     bool& abgebrochen)
+{
+    qint64 gesamt = 0;
+    for (const Dateiinhalt& d : dateien)
+        gesamt += d.daten.size();
+    qint64 bisher = 0;
     for (const Dateiinhalt& d : dateien) {
         Satzdatei s;
         s.ziel = zielDerDatei(d.pfad);
@@ -324,7 +365,13 @@ QString neuSchreiben(const QList<Dateiinhalt>& dateien, QList<Satzdatei>& satz)
             return schreibfehler(d.pfad, EACCES);
         s.neu = nebenname(s.ziel, QLatin1String("neu"));
         QString grund;
-        if (!dateiSchreiben(s.neu, d.daten, &grund))
+        const bool geschrieben = weiter ? stueckweiseSchreiben(s.neu, d.daten, bisher, gesamt, weiter, grund)
+                                        : dateiSchreiben(s.neu, d.daten, &grund);
+        if (!geschrieben && grund.isEmpty()) {
+            abgebrochen = true;
+            return QString();
+        }
+        if (!geschrieben)
             return grund.replace(s.neu, d.pfad);
         if (info.exists())
             QFile::setPermissions(s.neu, info.permissions());
@@ -390,8 +437,19 @@ QString zuruecknehmen(QList<Satzdatei>& satz)
 
 bool dateienSchreiben(const QList<Dateiinhalt>& dateien, QString* fehler)
 {
+    return dateienSchreiben(dateien, fehler, {});
+}
+
+bool dateienSchreiben(const QList<Dateiinhalt>& dateien, QString* fehler, const Schreibfortschritt& weiter)
+{
     QList<Satzdatei> satz;
-    QString grund = neuSchreiben(dateien, satz);
+    bool abgebrochen = false;
+    QString grund = neuSchreiben(dateien, satz, weiter, abgebrochen);
+    if (abgebrochen) {
+        for (const Satzdatei& s : satz)
+            QFile::remove(s.neu);
+        return false;
+    }
     if (grund.isEmpty()) {
         grund = einsetzen(satz);
         if (!grund.isEmpty())

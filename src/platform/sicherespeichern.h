@@ -7,6 +7,8 @@
 #include <QSaveFile>
 #include <QString>
 
+#include <functional>
+
 // The one way this program writes a file. What is written goes to a
 // temporary file beside the target; only when every byte is on disk does the
 // temporary file replace the target, so a failed write (a full disk, a lost
@@ -57,6 +59,11 @@ public:
     // later writes do nothing, and abschliessen() reports it.
     bool schreiben(const char* daten, qint64 laenge);
     bool schreiben(const QByteArray& daten);
+
+    // Puts what was written so far on disk, so that a large file's sync at
+    // its end holds no one up for long. False once anything failed, as
+    // schreiben().
+    bool bisherSichern();
 
     // Puts the file in place: flushes, syncs to disk and renames, checking
     // each step. False, with the reason in `fehler`, when anything failed
@@ -144,6 +151,17 @@ struct Dateiinhalt
 // file is left behind. A target that is a symbolic link is written where the
 // link points, as SichereDatei does.
 [[nodiscard]] bool dateienSchreiben(const QList<Dateiinhalt>& dateien, QString* fehler = nullptr);
+
+// How many of a set's bytes are written, of all; false when the caller
+// cancels the write.
+using Schreibfortschritt = std::function<bool(qint64 geschrieben, qint64 gesamt)>;
+
+// The same, writing each file in pieces and telling `weiter` after each. A
+// cancel before every file is written under its hidden name removes them:
+// every target is as it was, and the answer is false with `fehler` left as
+// it was. Putting the written set in place is quick and is not cancelled.
+[[nodiscard]] bool dateienSchreiben(const QList<Dateiinhalt>& dateien, QString* fehler,
+                                    const Schreibfortschritt& weiter);
 
 // Removes the hidden files a write of these targets (SichereDatei, or a set)
 // left beside them when it was killed before it ended. Only names of that

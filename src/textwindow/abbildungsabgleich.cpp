@@ -12,12 +12,16 @@
 
 #include <QPointer>
 
-bool Album_pruefen(Ladeziel& fenster, const QString& gruppenordner, const QString& stammverzeichnis)
+bool Album_pruefen(Ladeziel& fenster, const QString& gruppenordner, const QString& stammverzeichnis,
+                   const Abbildungsfortschritt& weiter)
 {
     const int album = fenster.eintrag().Albumnummer;
     Albumtabelle& alben = Albumtabelle::programm();
-    if (album < 1 || !alben.vorhanden(album)
-        || Album_folgt_Liste(fenster.abbildungsliste(), Albumbilder(alben, album), gruppenordner, stammverzeichnis))
+    if (album < 1 || !alben.vorhanden(album))
+        return false;
+    const std::optional<bool> folgt = Album_folgt_Liste(fenster.abbildungsliste(), Albumbilder(alben, album),
+                                                        gruppenordner, stammverzeichnis, weiter);
+    if (!folgt || *folgt)
         return false;
     // Closing the album window lets events run, in which the key window may close.
     const QPointer<QObject> bleibt(fenster.fenster());

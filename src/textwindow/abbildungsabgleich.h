@@ -1,5 +1,7 @@
 #pragma once
 
+#include "html/abbildungsliste.h"
+
 #include <QString>
 
 class Ladeziel;
@@ -11,8 +13,10 @@ class Ladeziel;
 // Closes the key's album when it no longer follows the window's figure list
 // (the frame closes it captioned "Gelöscht", its changes given up); the text
 // then has no album until its figures are gathered again. True when it was
-// closed.
-bool Album_pruefen(Ladeziel& fenster, const QString& gruppenordner, const QString& stammverzeichnis);
+// closed. A large album is compared telling `weiter` how far it came; once
+// that cancels, the album stays as it is and the answer is false.
+bool Album_pruefen(Ladeziel& fenster, const QString& gruppenordner, const QString& stammverzeichnis,
+                   const Abbildungsfortschritt& weiter = {});
 
 // After the raw text changed: rebuilds the figure list from it when the
 // figures it names are no longer numbered as the list numbers them (a list

@@ -225,13 +225,21 @@ bool Ansichtssteuerung::fliesstextAufbauen()
     if (!fortschritt.weiter())
         return false;
     if (const Textfenster_Eintrag* e = satz()) {
-        f.abbildungsliste() = Abbildungsliste_neu(rohtext, e->Gruppenordner, Einstellungen.Stammverzeichnis);
-        if (!fortschritt.weiter()) {
+        const QString gruppenordner = e->Gruppenordner;
+        const auto weiter = [&fortschritt](qint64 erledigt, qint64 gesamt) {
+            return fortschritt.weiter(erledigt, gesamt);
+        };
+        const std::optional<QStringList> neu =
+            Abbildungsliste_neu(rohtext, gruppenordner, Einstellungen.Stammverzeichnis, nullptr, weiter);
+        if (!neu || !selbst)
+            return false;
+        f.abbildungsliste() = *neu;
+        // A cancelled comparison leaves the album open.
+        Album_pruefen(f, gruppenordner, Einstellungen.Stammverzeichnis, weiter);
+        if (selbst && fortschritt.abgebrochen()) {
             f.abbildungsliste() = alteListe;
             return false;
         }
-        const QString gruppenordner = e->Gruppenordner;
-        Album_pruefen(f, gruppenordner, Einstellungen.Stammverzeichnis);
     }
     if (!selbst)
         return false;

@@ -713,8 +713,13 @@ private:
 
 void frmBook::abbildungenLaden()
 {
+    abbildungenLaden({});
+}
+
+void frmBook::abbildungenLaden(const std::function<bool(qint64 erledigt, qint64 gesamt)>& weiter)
+{
     Buchabbildungen fenster(*this, [this] { m_aenderungen.rohtextBearbeitet(); });
-    Abbildungen_laden(Albumtabelle::programm(), Texttabelle::programm(), Fensternummer(this), fenster);
+    Abbildungen_laden(Albumtabelle::programm(), Texttabelle::programm(), Fensternummer(this), fenster, weiter);
 }
 
 bool frmBook::abbildungMarkieren(int nummer)

@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <type_traits>
 
@@ -289,6 +290,9 @@ public:
     void setzeEditFarbe(const QColor& farbe) override;
     void fokusAufAnzeige() override;
     void abbildungenLaden() override;
+    // The same within a command's wait: `weiter` hears how far it came, and
+    // its cancel ends a gathering that has changed nothing yet.
+    void abbildungenLaden(const std::function<bool(qint64 erledigt, qint64 gesamt)>& weiter);
     bool abbildungMarkieren(int nummer) override;
     void abbildungsmarkenLoeschen() override;
 

@@ -158,9 +158,9 @@ bool HTML_erzeugen_im_Fenster(frmBook& fenster)
                                                       : eintrag.Gruppe;
     // The command on a large key shows how far it came from its start and
     // may be cancelled in each of its steps: the lists and the album before
-    // the build, and the build itself. Cancelled, it leaves key, display,
-    // album and files as they were; only writing the pages, once begun,
-    // goes to its end.
+    // the build, the build itself and writing the pages. Cancelled, it
+    // leaves key, display, album and files as they were; only putting the
+    // written pages in place, which is quick, goes to its end.
     Fortschritt fortschritt(QCoreApplication::translate("frmBook", "Die Seite wird erzeugt ..."));
     fortschritt.abschnitt(0, 2);
     Seitenauftrag auftrag = Seitenauftrag_anlegen(fenster.zieltext().text(), eintrag, Einstellungen, kurzform);
@@ -182,11 +182,16 @@ bool HTML_erzeugen_im_Fenster(frmBook& fenster)
         return zuruecknehmen();
     for (int i = 0; i < fenster.Taxliste()->count(); ++i)
         auftrag.namensliste << fenster.Taxliste()->item(i)->text();
-    fenster.abba() = Abbildungsliste_neu(auftrag.rohtext, auftrag.gruppenordner, auftrag.stammverzeichnis,
-                                         &auftrag.ordnerabbild);
-    const QStringList ausDemText = fenster.abba();
-    if (!fortschritt.weiter())
+    const auto weiter = [&fortschritt](qint64 erledigt, qint64 gesamt) {
+        return fortschritt.weiter(erledigt, gesamt);
+    };
+    fortschritt.abschnitt(2, 4);
+    const std::optional<QStringList> liste = Abbildungsliste_neu(
+        auftrag.rohtext, auftrag.gruppenordner, auftrag.stammverzeichnis, &auftrag.ordnerabbild, weiter);
+    if (!liste || !bleibt || !fortschritt.weiter())
         return zuruecknehmen();
+    const QStringList& ausDemText = *liste;
+    fenster.abba() = ausDemText;
     // Closing an album, gathering the figures and the build let events run:
     // the window may close meanwhile. A window closed during a command of
     // its own leaves the open texts at once and goes only when the command
@@ -196,18 +201,22 @@ bool HTML_erzeugen_im_Fenster(frmBook& fenster)
     // the window on view is built anew, which gathers them into a new album.
     // That view counts as the step it is: cancelled in it, the view stays
     // as it was and so does the rest.
-    fortschritt.abschnitt(2, 30);
-    if (Album_pruefen(fenster, auftrag.gruppenordner, auftrag.stammverzeichnis) && offen()
-        && tabelle.indexVon(&fenster) == tabelle.Aktueller_Text())
+    fortschritt.abschnitt(4, 8);
+    const bool geschlossen = Album_pruefen(fenster, auftrag.gruppenordner, auftrag.stammverzeichnis, weiter);
+    fortschritt.abschnitt(8, 28);
+    if (geschlossen && offen() && !fortschritt.abgebrochen() && tabelle.indexVon(&fenster) == tabelle.Aktueller_Text())
         Ansichtssteuerung(fenster).neuAufbauen();
     if (!offen())
         return false;
     if (fortschritt.abgebrochen())
         return zuruecknehmen();
-    fenster.abbildungenLaden();
+    // Gathering the figures: a key whose album holds them all is only
+    // looked through, and a Cancel there leaves it all as it was.
+    fortschritt.abschnitt(28, 30);
+    fenster.abbildungenLaden(weiter);
     if (!offen())
         return false;
-    fortschritt.abschnitt(30, 98);
+    fortschritt.abschnitt(30, 90);
     if (!fortschritt.weiter())
         return zuruecknehmen();
     // Gathering may have found a figure under another ending: a source a
@@ -225,7 +234,7 @@ bool HTML_erzeugen_im_Fenster(frmBook& fenster)
     const Seitenergebnis ergebnis = seiteBauen(auftrag, fortschritt);
     if (ergebnis.abgebrochen || !offen() || !fortschritt.weiter())
         return offen() ? zuruecknehmen() : false;
-    fortschritt.abschnitt(98, 100);
+    fortschritt.abschnitt(90, 99);
     // A key opened from a server lies in the program's copy of the server's
     // tree, which holds only the folders fetched so far. A key of a group on
     // the base directory finds the group's missing folders made as making the
@@ -248,8 +257,16 @@ bool HTML_erzeugen_im_Fenster(frmBook& fenster)
             Gruppenordner_anlegen(auftrag.kurzform);
         }
     }
+    // Cancelled while the pages are written, the old pages stay, and what
+    // the build made beside the figures goes, as after a cancel in the build.
     QString fehler;
-    const bool geschrieben = Seiten_schreiben(ergebnis, &fehler);
+    const bool geschrieben = Seiten_schreiben(ergebnis, &fehler, weiter);
+    if (!geschrieben && fortschritt.abgebrochen()) {
+        for (const QString& datei : ergebnis.aenderungen.angelegt)
+            QFile::remove(datei);
+        return offen() ? zuruecknehmen() : false;
+    }
+    fortschritt.abschnitt(99, 100);
     QStringList meldungen = ergebnis.aenderungen.meldungen;
     if (geschrieben)
         meldungen << Originale_ablegen(ergebnis.aenderungen.originale);

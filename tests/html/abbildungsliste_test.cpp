@@ -55,3 +55,62 @@ TEST(Abbildungsliste, NamenWieAufDerPlatte)
     EXPECT_EQ(Abbildungsliste_neu(roh, stamm.filePath("carab/"), stamm.path() + u'/'),
               QStringList({"Kopf.gif", "A600X800.JPG", "ZWEI.JPG", "Diver\\Bilder\\Habitus.Jpg", "fehlt.Gif"}));
 }
+
+// A large key's scan tells how far into the raw text it came, and its cancel
+// gives no list at all; the album comparison likewise.
+TEST(Abbildungsliste, FortschrittUndAbbruch)
+{
+    QString roh;
+    QStringList alle;
+    for (int k = 1; k <= 2000; ++k) {
+        roh += QStringLiteral("#%1 Merkmal [abb%1.jpg] ...%2\r\n").arg(k).arg(k + 1);
+        alle << QStringLiteral("abb%1.jpg").arg(k);
+    }
+    QList<Albumbild> bilder;
+    for (const QString& name : alle)
+        bilder.append({name, QStringLiteral("/bt/carab/bilder/") + name, 10, 10});
+    struct Fall
+    {
+        const char* name;
+        int abbrechenNachMeldungen;   // -1: never
+        bool listeDa;
+    };
+    const QList<Fall> faelle = {
+        {"Durchgelaufen", -1, true},
+        {"GleichAbgebrochen", 0, false},
+        {"SpaeterAbgebrochen", 3, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        int meldungen = 0;
+        qint64 zuletzt = -1;
+        bool steigend = true;
+        const auto weiter = [&](qint64 erledigt, qint64 gesamt) {
+            steigend = steigend && erledigt > zuletzt && erledigt <= gesamt;
+            zuletzt = erledigt;
+            return f.abbrechenNachMeldungen < 0 || meldungen++ < f.abbrechenNachMeldungen;
+        };
+        const std::optional<QStringList> liste =
+            Abbildungsliste_neu(roh, QStringLiteral("/bt/carab/"), QStringLiteral("/bt/"), nullptr, weiter);
+        EXPECT_EQ(liste.has_value(), f.listeDa);
+        if (liste) {
+            EXPECT_EQ(*liste, alle);
+        }
+        EXPECT_TRUE(steigend);
+        EXPECT_GE(meldungen, f.abbrechenNachMeldungen < 0 ? 0 : f.abbrechenNachMeldungen);
+        EXPECT_GT(zuletzt, 0);
+
+        meldungen = 0;
+        zuletzt = -1;
+        steigend = true;
+        const std::optional<bool> folgt =
+            Album_folgt_Liste(alle, bilder, QStringLiteral("/bt/carab/"), QStringLiteral("/bt/"), weiter);
+        EXPECT_EQ(folgt.has_value(), f.listeDa);
+        if (folgt) {
+            EXPECT_TRUE(*folgt);
+        }
+        EXPECT_TRUE(steigend);
+    }
+    // Without a caller to hear it, nothing changes.
+    EXPECT_EQ(Abbildungsliste_neu(roh, QStringLiteral("/bt/carab/"), QStringLiteral("/bt/")), alle);
+}

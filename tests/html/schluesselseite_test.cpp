@@ -10,6 +10,7 @@
 #include <QSet>
 
 #include <QDir>
+#include <QMap>
 
 #include <gtest/gtest.h>
 
@@ -274,6 +275,67 @@ TEST_F(Schluesselseite, SchreibenGanzOderGarNicht)
     EXPECT_FALSE(Seiten_schreiben(rahmen, &fehler));
     EXPECT_TRUE(fehler.contains(QLatin1String("header_carabus.htm"))) << fehler.toStdString();
     EXPECT_EQ(gruppe.lesen(QStringLiteral("texte/carabus.htm")), einzeln.dateien[0].inhalt);
+}
+
+// Writing a large build tells how many of its bytes are on disk; a cancel
+// before all are written leaves every old page as it was and nothing beside
+// them, and a write not cancelled puts every page in place.
+TEST_F(Schluesselseite, SchreibenMitFortschrittUndAbbruch)
+{
+    Seitenergebnis alt = HTML_erzeugen(beispiel(true));
+    for (const Seitendatei& d : alt.dateien)
+        gruppe.datei(QString(d.pfad).remove(gruppe.gruppe()), "alte Seite " + d.pfad.toUtf8());
+    const auto stand = [this] {
+        QMap<QString, QByteArray> dateien;
+        for (const char* ordner : {"texte", "tabellen", ""}) {
+            const QDir d(gruppe.gruppe() + QLatin1String(ordner));
+            for (const QString& name : d.entryList(QDir::Files | QDir::Hidden))
+                dateien.insert(d.filePath(name), gruppe.lesen(QLatin1String(ordner) + u'/' + name));
+        }
+        return dateien;
+    };
+    Seitenergebnis neu = HTML_erzeugen(beispiel(true));
+    // The body page of a large key: several pieces, synced on the way.
+    neu.dateien[1].inhalt += QByteArray(9 << 20, ' ');
+    qint64 alles = 0;
+    for (const Seitendatei& d : neu.dateien)
+        alles += d.inhalt.size();
+
+    struct Fall
+    {
+        const char* name;
+        int abbrechenNachMeldungen;   // -1: never
+    };
+    const QList<Fall> faelle = {
+        {"BeimErstenStueck", 0},
+        {"MittenInDerGrossenSeite", 2},
+        {"Durchgelaufen", -1},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const auto vorher = stand();
+        int meldungen = 0;
+        qint64 zuletzt = 0;
+        bool steigend = true;
+        QString fehler;
+        const bool geschrieben = Seiten_schreiben(neu, &fehler, [&](qint64 bisher, qint64 gesamt) {
+            steigend = steigend && bisher > zuletzt && gesamt == alles;
+            zuletzt = bisher;
+            return f.abbrechenNachMeldungen < 0 || meldungen++ < f.abbrechenNachMeldungen;
+        });
+        EXPECT_TRUE(steigend);
+        if (f.abbrechenNachMeldungen >= 0) {
+            EXPECT_FALSE(geschrieben);
+            EXPECT_TRUE(fehler.isEmpty()) << fehler.toStdString();
+            EXPECT_LT(zuletzt, alles);
+            EXPECT_EQ(stand(), vorher);
+            continue;
+        }
+        ASSERT_TRUE(geschrieben) << fehler.toStdString();
+        EXPECT_EQ(zuletzt, alles);
+        for (const Seitendatei& d : neu.dateien)
+            EXPECT_EQ(gruppe.lesen(QString(d.pfad).remove(gruppe.gruppe())), d.inhalt) << d.pfad.toStdString();
+    }
 }
 
 TEST_F(Schluesselseite, SeiteDieNichtErsetztWerdenKannBleibtWieSieWar)

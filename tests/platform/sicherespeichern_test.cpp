@@ -469,3 +469,36 @@ TEST(SichereDatei, JederSchreiberNenntDenGrundEinerMittendrinVollenFestplatte)
         EXPECT_EQ(lesen(platte.pfad(s.datei)), s.alt) << s.datei;
     }
 }
+
+// What is synced on the way stays the file's: the old file is replaced only
+// at the end, and a file dropped after a sync leaves the old one whole.
+TEST(SichereDatei, BisherSichernUnterwegs)
+{
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    const QString pfad = ordner.filePath("seite.htm");
+    anlegen(pfad, kAlt);
+    {
+        SichereDatei datei(pfad);
+        ASSERT_TRUE(datei.oeffnen());
+        EXPECT_TRUE(datei.schreiben("erster Teil "));
+        EXPECT_TRUE(datei.bisherSichern());
+        EXPECT_EQ(lesen(pfad), kAlt);
+    }
+    EXPECT_EQ(lesen(pfad), kAlt);
+    EXPECT_EQ(dateien(ordner.path()), QStringList{"seite.htm"});
+
+    SichereDatei datei(pfad);
+    ASSERT_TRUE(datei.oeffnen());
+    EXPECT_TRUE(datei.schreiben("erster Teil "));
+    EXPECT_TRUE(datei.bisherSichern());
+    EXPECT_TRUE(datei.schreiben("zweiter Teil"));
+    QString fehler;
+    ASSERT_TRUE(datei.abschliessen(&fehler)) << fehler.toStdString();
+    EXPECT_EQ(lesen(pfad), QByteArray("erster Teil zweiter Teil"));
+
+    // Not opened, there is nothing to sync: a failure, kept for the end.
+    SichereDatei zu(ordner.filePath("zu.htm"));
+    EXPECT_FALSE(zu.bisherSichern());
+    EXPECT_FALSE(zu.fehlertext().isEmpty());
+}
