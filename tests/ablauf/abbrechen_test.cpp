@@ -168,7 +168,19 @@ protected:
 
 } // namespace
 
-TEST_P(Abbrechen, SeiteErzeugen)
+namespace {
+
+// Commands whose last steps a key of this size runs through too fast to
+// click into ("alle ersetzen" does its own work at its start; the page
+// build's writing of a page of this size takes a few milliseconds): they are
+// cancelled early and late only.
+class AbbrechenBisSpaet : public Abbrechen
+{
+};
+
+} // namespace
+
+TEST_P(AbbrechenBisSpaet, SeiteErzeugen)
 {
     starten();
     ASSERT_TRUE(buch);
@@ -225,17 +237,8 @@ TEST_P(Abbrechen, FormatiertSpeichern)
     EXPECT_TRUE(dialoge->alleBeantwortet());
 }
 
-// The run's own steps are at its start; at its very end a key of this size
-// leaves no time to click, so it is cancelled early and late only.
-namespace {
 
-class AbbrechenErsetzen : public Abbrechen
-{
-};
-
-} // namespace
-
-TEST_P(AbbrechenErsetzen, AlleErsetzen)
+TEST_P(AbbrechenBisSpaet, AlleErsetzen)
 {
     starten();
     ASSERT_TRUE(buch);
@@ -310,5 +313,5 @@ INSTANTIATE_TEST_SUITE_P(Stellen, Abbrechen,
                          ::testing::Values(Abbruchstelle{"Frueh", 0}, Abbruchstelle{"Spaet", 60},
                                            Abbruchstelle{"SehrSpaet", 92}),
                          stellenname);
-INSTANTIATE_TEST_SUITE_P(Stellen, AbbrechenErsetzen,
+INSTANTIATE_TEST_SUITE_P(Stellen, AbbrechenBisSpaet,
                          ::testing::Values(Abbruchstelle{"Frueh", 0}, Abbruchstelle{"Spaet", 60}), stellenname);
