@@ -212,15 +212,47 @@ void Bearbeitungsstand_setzen(Formatierlauf& lauf, bool neu)
 
 using Pass = void (*)(Formatierlauf&);
 
+// A pass with its weight in a run. The weights are what each step took of a
+// whole-text run over large keys of the usual make-up, in hundredths: the
+// results alone take two fifths, the text coming into the buffer a fifth.
+struct Gewogener_Pass
+{
+    Pass pass;
+    int gewicht;
+};
+constexpr int kGewichtEinlesen = 22;
+constexpr int kGewichtAbsatzmarken = 9;
+
 // The passes that work on the text alone, in their fixed order; the web-link
 // and figure passes follow them in a display's run.
-QList<Pass> textpasses()
+QList<Gewogener_Pass> textpasses()
 {
-    QList<Pass> passes = {Kopfblock_formatieren, Leitziffern_formatieren, Ergebnisse_formatieren,
-                          Verweise_formatieren, Plusverweise_formatieren};
+    QList<Gewogener_Pass> passes = {{Kopfblock_formatieren, 1},
+                                    {Leitziffern_formatieren, 7},
+                                    {Ergebnisse_formatieren, 40},
+                                    {Verweise_formatieren, 4},
+                                    {Plusverweise_formatieren, 2}};
     if (!Edition::aktuell().englisch())
-        passes << Markierungen_formatieren << Websuche_formatieren;
+        passes << Gewogener_Pass{Markierungen_formatieren, 6} << Gewogener_Pass{Websuche_formatieren, 2};
     return passes;
+}
+
+// How many characters `text` makes in a document: a line end is one.
+qint64 Laenge_im_Dokument(const QString& text)
+{
+    return text.size() - text.count(QStringLiteral("\r\n"));
+}
+
+// Weighs a run made of the text coming in, `passes` and the further weight
+// `danach`; the text coming in is the step under way.
+void Schritte_wiegen(Formatierlauf& lauf, const QList<Gewogener_Pass>& passes, int danach)
+{
+    int gesamt = kGewichtEinlesen + danach;
+    for (const Gewogener_Pass& p : passes)
+        gesamt += p.gewicht;
+    lauf.Gewicht_gesamt = gesamt;
+    lauf.Gewicht_erledigt = 0;
+    lauf.Gewicht_schritt = kGewichtEinlesen;
 }
 
 void laufen(Formatierziel& ziel, const QString& modus, const QString* text);
@@ -232,7 +264,18 @@ bool Formatieren_laeuft()
     return g_laeuft;
 }
 
+void Schritt_beginnen(Formatierlauf& lauf, int gewicht)
+{
+    lauf.Gewicht_erledigt += lauf.Gewicht_schritt;
+    lauf.Gewicht_schritt = gewicht;
+}
+
 bool Lauf_weiter(Formatierlauf& lauf, int position)
+{
+    return Lauf_weiter(lauf, position, std::max(1, lauf.puffer.length()));
+}
+
+bool Lauf_weiter(Formatierlauf& lauf, qint64 erledigt, qint64 gesamt)
 {
     if (lauf.Abgebrochen || !lauf.Mit_Fortschritt)
         return !lauf.Abgebrochen;
@@ -241,9 +284,9 @@ bool Lauf_weiter(Formatierlauf& lauf, int position)
             return true;
         lauf.fortschritt = std::make_unique<Fortschritt>(Text::tr("Der Schlüssel wird formatiert ..."));
     }
-    const qint64 laenge = std::max(1, lauf.puffer.length());
-    if (!lauf.fortschritt->weiter(lauf.Passnummer * laenge + std::min<qint64>(position, laenge),
-                                  lauf.Passanzahl * laenge))
+    gesamt = std::max<qint64>(gesamt, 1);
+    const qint64 schritt = std::clamp<qint64>(erledigt, 0, gesamt) * lauf.Gewicht_schritt / gesamt;
+    if (!lauf.fortschritt->weiter(lauf.Gewicht_erledigt + schritt, std::max(lauf.Gewicht_gesamt, 1)))
         lauf.Abgebrochen = true;
     return !lauf.Abgebrochen;
 }
@@ -342,10 +385,10 @@ void laufen(Formatierziel& ziel, const QString& modus, const QString* text)
         altePuffer.setFont(lauf.puffer.font());
         altePuffer.tauschen(lauf.puffer);
     }
-    QList<Pass> passes = textpasses();
-    passes << Weblinks_formatieren << Abbildungen_formatieren;
-    // A whole text's paragraph marks are set as one pass more.
-    lauf.Passanzahl = int(passes.size()) + (lauf.Blockmodus ? 0 : 1);
+    QList<Gewogener_Pass> passes = textpasses();
+    passes << Gewogener_Pass{Weblinks_formatieren, 1} << Gewogener_Pass{Abbildungen_formatieren, 6};
+    // A whole text's paragraph marks are set as one step more.
+    Schritte_wiegen(lauf, passes, lauf.Blockmodus ? 0 : kGewichtAbsatzmarken);
 
     // Cancelled through the wait: everything goes back as it was.
     const auto zurueckgenommen = [&] { return lauf.fortschritt && lauf.fortschritt->abgebrochen(); };
@@ -367,8 +410,9 @@ void laufen(Formatierziel& ziel, const QString& modus, const QString* text)
             // hidden and the wait holds the user's input back. A raw text
             // comes in as a box would hand it over that held it, so that its
             // formats are, as the display's are, what the display can take.
-            const auto weiter = [&](int) {
-                Lauf_weiter(lauf, 0);
+            const qint64 laenge = text ? Laenge_im_Dokument(*text) : anzeige.length();
+            const auto weiter = [&](int position) {
+                Lauf_weiter(lauf, position, laenge);
                 return fensterDa() && !zurueckgenommen();
             };
             const rtf::Angleichung* angleichung = grund ? &*grund : nullptr;
@@ -378,6 +422,7 @@ void laufen(Formatierziel& ziel, const QString& modus, const QString* text)
                 lauf.puffer.setTextAus(anzeige, weiter, angleichung);
         }
     });
+    Schritt_beginnen(lauf, 0);
     Lauf_weiter(lauf, 0);
     if (!fensterDa())
         return;
@@ -388,10 +433,11 @@ void laufen(Formatierziel& ziel, const QString& modus, const QString* text)
             return;
     }
 
-    for (Pass pass : passes) {
+    for (const Gewogener_Pass& p : passes) {
+        Schritt_beginnen(lauf, p.gewicht);
         ausfuehren([&] {
             RichBox::Stapel stapel(lauf.puffer);
-            pass(lauf);
+            p.pass(lauf);
         });
         if (!fensterDa())
             return;
@@ -400,7 +446,6 @@ void laufen(Formatierziel& ziel, const QString& modus, const QString* text)
         // everything as it was.
         if (lauf.Abgebrochen)
             break;
-        ++lauf.Passnummer;
     }
     // The paragraph marks the display's document needs go into the buffer
     // while the wait still counts and may cancel: over a large key they take
@@ -408,6 +453,7 @@ void laufen(Formatierziel& ziel, const QString& modus, const QString* text)
     // document over.
     bool markenGesetzt = false;
     if (!lauf.Blockmodus && !lauf.Abgebrochen) {
+        Schritt_beginnen(lauf, kGewichtAbsatzmarken);
         ausfuehren([&] {
             markenGesetzt = lauf.puffer.absatzmarkenWieGelesen(
                 [&](int position) { return Lauf_weiter(lauf, position) && fensterDa() && !zurueckgenommen(); });
@@ -462,9 +508,9 @@ bool Formatieren_in(Formatierziel& ziel, RichBox& puffer, const QString& text)
     lauf.Modus = Edition::aktuell().formatierenNeu;
     const Gruppenangaben gruppe = Gruppenordner_fuer_Lauf();
     Laufordner_setzen(lauf, gruppe.stammverzeichnis, gruppe.kurzform);
-    const QList<Pass> passes = textpasses();
+    const QList<Gewogener_Pass> passes = textpasses();
     lauf.Mit_Fortschritt = true;
-    lauf.Passanzahl = int(passes.size());
+    Schritte_wiegen(lauf, passes, 0);
     lauf.Laufzeit.start();
     // The text comes in paragraph by paragraph with its plain formats, while
     // events run, as in a display's run; a size out of range gets them
@@ -472,21 +518,24 @@ bool Formatieren_in(Formatierziel& ziel, RichBox& puffer, const QString& text)
     std::optional<rtf::Angleichung> grund;
     if (RichBox::punkteGueltig(Einstellungen.Schriftgroesse))
         ausfuehren([&] { grund = Grundformat(lauf); });
+    const qint64 laenge = Laenge_im_Dokument(text);
     ausfuehren([&] {
-        puffer.setTextAus(text, [&](int) { return Lauf_weiter(lauf, 0); }, grund ? &*grund : nullptr);
+        puffer.setTextAus(
+            text, [&](int position) { return Lauf_weiter(lauf, position, laenge); }, grund ? &*grund : nullptr);
     });
     if (lauf.Abgebrochen)
         return false;
+    Schritt_beginnen(lauf, 0);
     if (!grund)
         ausfuehren([&] { Format_zuruecksetzen(lauf); });
-    for (Pass pass : passes) {
+    for (const Gewogener_Pass& p : passes) {
+        Schritt_beginnen(lauf, p.gewicht);
         ausfuehren([&] {
             RichBox::Stapel stapel(puffer);
-            pass(lauf);
+            p.pass(lauf);
         });
         if (lauf.Abgebrochen)
             return false;
-        ++lauf.Passnummer;
     }
     return true;
 }

@@ -47,20 +47,28 @@ struct Formatierlauf
 
     // A whole-text run that takes a while shows how far it came and may be
     // cancelled: its wait comes up once the run has gone on for a moment
-    // (short runs show none), the passes counted, each sweeping the text
-    // once. A block is formatted without.
+    // (short runs show none). The run is made of steps (the text coming
+    // into the buffer, the passes, the paragraph marks), each sweeping the
+    // text once and weighted by what it costs, so the bar moves as the work
+    // does. A block is formatted without.
     bool Mit_Fortschritt = false;
     QElapsedTimer Laufzeit;
     std::unique_ptr<Fortschritt> fortschritt;
-    int Passnummer = 0;
-    int Passanzahl = 1;
+    int Gewicht_erledigt = 0;   // of the steps done
+    int Gewicht_schritt = 0;    // of the step under way
+    int Gewicht_gesamt = 1;     // of the whole run
 };
 
-// Called by a pass as it sweeps the buffer, `position` being how far it came:
-// lets events run now and then during a whole-text run. False once the run
-// is cancelled (the user, or its window going): the pass then ends at once
-// and touches neither buffer nor window.
+// The run goes on to its next step, of weight `gewicht`.
+void Schritt_beginnen(Formatierlauf& lauf, int gewicht);
+
+// Called by a step as it sweeps the buffer, `position` being how far it
+// came: lets events run now and then during a whole-text run. False once the
+// run is cancelled (the user, or its window going): the step then ends at
+// once and touches neither buffer nor window.
 bool Lauf_weiter(Formatierlauf& lauf, int position);
+// The same for a step that counts its own way: `erledigt` of `gesamt`.
+bool Lauf_weiter(Formatierlauf& lauf, qint64 erledigt, qint64 gesamt);
 
 // The passes, in the order a run calls them. Each sweeps the work buffer from
 // its start; errors of the rich-text box propagate to the run, which reports

@@ -2,8 +2,8 @@
 // a click on the Cancel button of the program's own wait, which comes
 // through the window system to the wait's window, early in the command and
 // late in it. The wait is up within half a second, its bar reads the share
-// the frame's waiting label reads, the command ends soon after the click,
-// and files, key and display stay as they were.
+// the frame's waiting label reads and never goes back, the command ends soon
+// after the click, and files, key and display stay as they were.
 #include "ablauf/ablauf.h"
 
 #include "mainwindow/frmmdi.h"
@@ -36,6 +36,9 @@
 namespace {
 
 constexpr int kPaare = 6000;
+// The switch to running text ends with its lightest steps: a larger key,
+// so that its last tenth still takes a few beats of the wait.
+constexpr int kPaareFuerFliesstext = 20000;
 // Opening goes faster than the other commands: a larger key for it.
 constexpr int kPaareZumOeffnen = 30000;
 
@@ -81,17 +84,21 @@ protected:
     void SetUp() override
     {
         Aufgabenbasis::SetUp();
-        datei = baumpfad(QStringLiteral("gross.txt"));
-        for (const auto& [name, paare] : {std::pair{"gross.txt", kPaare}, std::pair{"riesig.txt", kPaareZumOeffnen}}) {
-            QFile f(lauf->schluessel(QLatin1String(name)));
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(cp1252::kodieren(grosserSchluessel(paare))) > 0);
-        }
         dialoge->echteWarteanzeigen();
     }
 
-    void starten()
+    // Writes a key of `paare` couplets into the group's folder of keys.
+    QString schluesselAnlegen(const QString& name, int paare)
     {
-        ASSERT_TRUE(lauf->starten(lauf->schluessel(QStringLiteral("gross.txt"))));
+        const QString pfad = lauf->schluessel(name);
+        QFile f(pfad);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly) && f.write(cp1252::kodieren(grosserSchluessel(paare))) > 0);
+        return pfad;
+    }
+
+    void starten(int paare = kPaare)
+    {
+        ASSERT_TRUE(lauf->starten(schluesselAnlegen(QStringLiteral("gross.txt"), paare)));
         buch = Programmlauf::buch(1);
         ASSERT_TRUE(buch);
         Programmlauf::ereignisse();
@@ -140,8 +147,12 @@ protected:
         ASSERT_TRUE(b.geklickt) << "the command ended before its bar came to " << GetParam().abAnteil << " %";
         EXPECT_LE(b.seitKlick.elapsed(), 500 + Klickspielraum_ms) << "the command went on after the click";
         EXPECT_FALSE(b.balkenUndHinweis.isEmpty()) << "the waiting label showed no share";
-        for (const auto& [balken, hinweis] : b.balkenUndHinweis)
+        int zuletzt = 0;
+        for (const auto& [balken, hinweis] : b.balkenUndHinweis) {
             EXPECT_EQ(balken, hinweis) << "the bar and the waiting label read different shares";
+            EXPECT_GE(balken, zuletzt) << "the bar went back";
+            zuletzt = balken;
+        }
         EXPECT_FALSE(Gezeigte_Warteanzeige()) << "the wait stayed after the command";
         EXPECT_FALSE(lauf->rahmen().warten()->isVisible()) << "the waiting frame stayed after the command";
     }
@@ -162,7 +173,6 @@ protected:
         QStringList liste;
     };
 
-    QString datei;
     QPointer<frmBook> buch;
 };
 
@@ -197,7 +207,7 @@ TEST_P(AbbrechenBisSpaet, SeiteErzeugen)
 
 TEST_P(Abbrechen, Fliesstext)
 {
-    starten();
+    starten(kPaareFuerFliesstext);
     ASSERT_TRUE(buch);
     ASSERT_FALSE(buch->fliesstext());
     const Baum vorher = lauf->baum();
@@ -214,7 +224,7 @@ TEST_P(Abbrechen, Fliesstext)
     Programmlauf::klicken(lauf->rahmen().Check1());
     EXPECT_TRUE(buch->fliesstext());
     EXPECT_TRUE(Programmlauf::angezeigt(*buch).contains(
-        QStringLiteral("#%1\tHalsschild quer, Seiten gerundet").arg(kPaare)));
+        QStringLiteral("#%1\tHalsschild quer, Seiten gerundet").arg(kPaareFuerFliesstext)));
 }
 
 TEST_P(Abbrechen, FormatiertSpeichern)
@@ -281,6 +291,7 @@ TEST_P(AbbrechenBisSpaet, AlleErsetzen)
 
 TEST_P(Abbrechen, Oeffnen)
 {
+    const QString riesig = schluesselAnlegen(QStringLiteral("riesig.txt"), kPaareZumOeffnen);
     ASSERT_TRUE(lauf->starten());
     Programmlauf::ereignisse();
     const int offen = Textanzahl();
@@ -288,8 +299,7 @@ TEST_P(Abbrechen, Oeffnen)
     const Baum vorher = lauf->baum();
     std::optional<bool> geoeffnet;
     pruefen(abbrechenIn([&] {
-                geoeffnet = Bestimmungstabelle_oeffnen(lauf->schluessel(QStringLiteral("riesig.txt")),
-                                                       QStringLiteral("riesig.txt"));
+                geoeffnet = Bestimmungstabelle_oeffnen(riesig, QStringLiteral("riesig.txt"));
             }),
             "opening");
     ASSERT_TRUE(geoeffnet.has_value());
