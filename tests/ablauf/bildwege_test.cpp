@@ -255,7 +255,7 @@ TEST_P(Bildwege, EinOffenerSchluesselVonDerSeiteKommtMitSeinemAlbum)
     Programmlauf::menue(*Programmlauf::buch(1), {wort("Bearbeiten", "Edit"), wort("HTML erzeugen", "Create HTML")});
     Programmlauf::klicken(lauf->rahmen().findChild<QPushButton*>(QStringLiteral("Vorschau")));
     frmHTTP* ansicht = lauf->rahmen().HTTP();
-    ASSERT_TRUE(Programmlauf::warten([ansicht] { return ansicht->isVisible() && !ansicht->seitenadresse().isEmpty(); }));
+    ASSERT_TRUE(Programmlauf::seiteGeladen(*ansicht));
     QLineEdit* feld = ansicht->Combo1()->lineEdit();
     ASSERT_NE(feld, nullptr);
     Programmlauf::klicken(feld);

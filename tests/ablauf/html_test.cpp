@@ -82,7 +82,8 @@ protected:
     bool zeigt(const QUrl& adresse)
     {
         frmHTTP* http = &ansicht();
-        return Programmlauf::warten([http, adresse] { return http->seitenadresse() == adresse; }, 15000);
+        return Programmlauf::warten([http, adresse] { return http->seitenadresse() == adresse; }, 15000)
+               && Programmlauf::seiteGeladen(*http, 15000);
     }
 
     QUrl seite() const { return QUrl::fromLocalFile(lauf->gruppe() + QStringLiteral("/texte/carabus.htm")); }

@@ -74,7 +74,7 @@ TEST_P(Webtext, EinSchluesselVomServerHatEineHerkunftszeile)
     Programmlauf::menue(*Programmlauf::buch(1), {wort("Bearbeiten", "Edit"), wort("HTML erzeugen", "Create HTML")});
     Programmlauf::klicken(lauf->rahmen().findChild<QPushButton*>(QStringLiteral("Vorschau")));
     frmHTTP* ansicht = lauf->rahmen().HTTP();
-    ASSERT_TRUE(Programmlauf::warten([ansicht] { return ansicht->isVisible() && !ansicht->seitenadresse().isEmpty(); }));
+    ASSERT_TRUE(Programmlauf::seiteGeladen(*ansicht));
     // The key text's address typed into the box; loaded as a key.
     dialoge->meldung(QStringLiteral("Als Bestimmungstabelle laden"), Dialoge::Antwort::Ja);
     QLineEdit* feld = ansicht->Combo1()->lineEdit();
@@ -109,7 +109,7 @@ TEST_P(Webtext, TextSeiteHoltDenOffenenSchluesselNachVorn)
     Programmlauf::menue(*carabus, {wort("Bearbeiten", "Edit"), wort("HTML erzeugen", "Create HTML")});
     Programmlauf::klicken(lauf->rahmen().findChild<QPushButton*>(QStringLiteral("Vorschau")));
     frmHTTP* ansicht = lauf->rahmen().HTTP();
-    ASSERT_TRUE(Programmlauf::warten([ansicht] { return ansicht->isVisible() && !ansicht->seitenadresse().isEmpty(); }));
+    ASSERT_TRUE(Programmlauf::seiteGeladen(*ansicht));
     Programmlauf::klicken(ansicht->knopf(1));
     const QUrl seite(server.adresse(QStringLiteral("/web/carab/texte/carabus.htm")));
     ASSERT_TRUE(Programmlauf::warten([ansicht, seite] { return ansicht->seitenadresse() == seite; }, 15000))

@@ -1,5 +1,6 @@
 #include "ablauf/umgebung/programmlauf.h"
 
+#include "htmlview/frmhttp.h"
 #include "mainwindow/frmmdi.h"
 #include "mainwindow/programm.h"
 #include "platform/cp1252.h"
@@ -651,6 +652,29 @@ bool Programmlauf::warten(const std::function<bool()>& bedingung, int ms)
         QTest::qWait(5);
     }
     return true;
+}
+
+bool Programmlauf::seiteGeladen(frmHTTP& ansicht, int ms)
+{
+    // The engine's page is a child of its view; its title is set once a
+    // document stands (the address when the page names none).
+    const auto seite = [&ansicht]() -> const QObject* {
+        const QWidget* view = ansicht.isVisible() && ansicht.browserAngelegt() ? ansicht.HTMLView() : nullptr;
+        if (!view)
+            return nullptr;
+        for (const QObject* kind : view->children()) {
+            if (kind->inherits("QWebEnginePage"))
+                return kind;
+        }
+        return nullptr;
+    };
+    return warten(
+        [&] {
+            const QObject* s = seite();
+            return s && !ansicht.seitenadresse().isEmpty() && !s->property("title").toString().isEmpty()
+                   && !s->property("loading").toBool();
+        },
+        ms);
 }
 
 void Programmlauf::ereignisse()

@@ -19,6 +19,7 @@
 #include <utility>
 
 class frmBook;
+class frmHTTP;
 class frmMDI;
 class Programm;
 class QAbstractButton;
@@ -182,6 +183,11 @@ public:
     // engine, built with the sanitizers on a busy machine, has taken more
     // than 20 s.
     static bool warten(const std::function<bool()>& bedingung, int ms = 60000);
+    // Runs the events until the HTML view shows a page it has finished
+    // loading, as the user sees it before typing the next address: a new
+    // address given while the engine still loads the page before may be
+    // dropped by the engine.
+    static bool seiteGeladen(frmHTTP& ansicht, int ms = 60000);
     static void ereignisse();
 
 private:
