@@ -19,14 +19,12 @@
 #include "support/warteknopf.h"
 #include "textwindow/frmbook.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFrame>
 #include <QListWidget>
 #include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QTimer>
 
 #include <functional>
 #include <optional>
@@ -65,12 +63,6 @@ QByteArray grosserRtfSchluessel(int paare)
     return box.textRTF();
 }
 
-struct Abbruchstelle
-{
-    const char* name;
-    int abAnteil;
-};
-
 class AbbrechenOeffnen : public Aufgabenbasis, public ::testing::WithParamInterface<Abbruchstelle>
 {
 protected:
@@ -94,43 +86,18 @@ TEST_P(AbbrechenOeffnen, Rtf)
     const int alben = Albumtabelle::programm().Albumanzahl();
     const Baum vorher = lauf->baum();
 
-    bool aufgetaucht = false;
-    qint64 auftauchenNachMs = -1;
-    bool geklickt = false;
-    QList<std::pair<int, int>> balkenUndHinweis;
-    QElapsedTimer uhr;
-    QElapsedTimer seitKlick;
-    QTimer takt;
-    QObject::connect(&takt, &QTimer::timeout, [&] {
-        QProgressDialog* wait = geklickt ? nullptr : Gezeigte_Warteanzeige();
-        if (!wait)
-            return;
-        if (!aufgetaucht) {
-            aufgetaucht = true;
-            auftauchenNachMs = uhr.elapsed();
-        }
-        const int balken = Balkenanteil(*wait);
-        if (const int hinweis = Hinweisanteil(); hinweis >= 0)
-            balkenUndHinweis.append({balken, hinweis});
-        if (balken < GetParam().abAnteil)
-            return;
-        geklickt = true;
-        seitKlick.start();
-        Abbrechen_klicken(*wait);
-    });
     std::optional<bool> geoeffnet;
-    uhr.start();
-    takt.start(5);
-    geoeffnet = Bestimmungstabelle_oeffnen(lauf->schluessel(QStringLiteral("riesig.rtf")),
-                                           QStringLiteral("riesig.rtf"));
-    takt.stop();
+    const Abbruchbeobachtung b = Abbrechen_ab(GetParam().abAnteil, [&] {
+        geoeffnet = Bestimmungstabelle_oeffnen(lauf->schluessel(QStringLiteral("riesig.rtf")),
+                                               QStringLiteral("riesig.rtf"));
+    });
 
-    ASSERT_TRUE(aufgetaucht) << "the opening showed no wait";
-    EXPECT_LE(auftauchenNachMs, 500 + Klickspielraum_ms) << "the wait came up late";
-    ASSERT_TRUE(geklickt) << "the opening ended before its bar came to " << GetParam().abAnteil << " %";
-    EXPECT_LE(seitKlick.elapsed(), 500 + Klickspielraum_ms) << "the opening went on after the click";
-    EXPECT_FALSE(balkenUndHinweis.isEmpty()) << "the waiting label showed no share";
-    for (const auto& [balken, hinweis] : balkenUndHinweis)
+    ASSERT_TRUE(b.aufgetaucht) << "the opening showed no wait";
+    EXPECT_LE(b.auftauchenNachMs, 500 + Klickspielraum_ms) << "the wait came up late";
+    ASSERT_TRUE(b.geklickt()) << "the opening ended before its bar came to " << GetParam().abAnteil << " %";
+    EXPECT_LE(b.nachKlickMs, 500 + Klickspielraum_ms) << "the opening went on after the click";
+    EXPECT_FALSE(b.balkenUndHinweis.isEmpty()) << "the waiting label showed no share";
+    for (const auto& [balken, hinweis] : b.balkenUndHinweis)
         EXPECT_EQ(balken, hinweis) << "the bar and the waiting label read different shares";
     EXPECT_FALSE(Gezeigte_Warteanzeige()) << "the wait stayed after the opening";
     EXPECT_FALSE(lauf->rahmen().warten()->isVisible()) << "the waiting frame stayed after the opening";
@@ -146,9 +113,7 @@ TEST_P(AbbrechenOeffnen, Rtf)
 
 INSTANTIATE_TEST_SUITE_P(Stellen, AbbrechenOeffnen,
                          ::testing::Values(Abbruchstelle{"Frueh", 0}, Abbruchstelle{"Spaet", 60}),
-                         [](const ::testing::TestParamInfo<Abbruchstelle>& info) {
-                             return std::string(info.param.name);
-                         });
+                         Abbruchstellenname);
 
 // A key whose every couplet names a figure of its own, none of them on
 // disk: its album gathers them all, each a white picture. As plain text or
@@ -213,35 +178,30 @@ TEST_P(AlbumAbbrechen, DerAbbruchNimmtDasOeffnenZurueck)
         return album >= 1 && a.vorhanden(album) ? a.Bildanzahl(album) : 0;
     };
     int beimKlick = 0;
-    QElapsedTimer seitKlick;
-    QTimer takt;
-    QObject::connect(&takt, &QTimer::timeout, [&] {
-        QProgressDialog* wait = beimKlick ? nullptr : Gezeigte_Warteanzeige();
-        if (!wait || gesammelt() < 100)
-            return;
-        beimKlick = gesammelt();
-        seitKlick.start();
-        Abbrechen_klicken(*wait);
-    });
-    takt.start(5);
-    Programmlauf::sobaldModal([name](QWidget* modal) {
-        auto* dialog = qobject_cast<frmOpenBook*>(modal);
-        ASSERT_NE(dialog, nullptr);
-        const QList<QListWidgetItem*> treffer = dialog->dateiliste()->findItems(name, Qt::MatchFixedString);
-        ASSERT_EQ(treffer.size(), 1);
-        dialog->dateiliste()->scrollToItem(treffer.front());
-        Programmlauf::klicken(dialog->dateiliste()->viewport(),
-                              dialog->dateiliste()->visualItemRect(treffer.front()).center());
-        Programmlauf::klicken(dialog->cmdOpenBook());
-    });
-    Programmlauf::menue(lauf->rahmen(), {wort("Datei", "File"), wort("Text öffnen", "Open text")});
-    const qint64 nachKlick = seitKlick.isValid() ? seitKlick.elapsed() : -1;
-    takt.stop();
+    const Abbruchbeobachtung b = Abbrechen_waehrend(
+        [&] {
+            Programmlauf::sobaldModal([name](QWidget* modal) {
+                auto* dialog = qobject_cast<frmOpenBook*>(modal);
+                ASSERT_NE(dialog, nullptr);
+                const QList<QListWidgetItem*> treffer =
+                    dialog->dateiliste()->findItems(name, Qt::MatchFixedString);
+                ASSERT_EQ(treffer.size(), 1);
+                dialog->dateiliste()->scrollToItem(treffer.front());
+                Programmlauf::klicken(dialog->dateiliste()->viewport(),
+                                      dialog->dateiliste()->visualItemRect(treffer.front()).center());
+                Programmlauf::klicken(dialog->cmdOpenBook());
+            });
+            Programmlauf::menue(lauf->rahmen(), {wort("Datei", "File"), wort("Text öffnen", "Open text")});
+        },
+        [&](const QProgressDialog&) {
+            beimKlick = gesammelt();
+            return beimKlick >= 100;
+        });
     Programmlauf::ereignisse();
 
-    ASSERT_GT(beimKlick, 0) << "the album filled without a wait to cancel";
+    ASSERT_TRUE(b.geklickt()) << "the album filled without a wait to cancel";
     EXPECT_LT(beimKlick, 1500);
-    EXPECT_LE(nachKlick, 500 + Klickspielraum_ms) << "the opening went on after the click";
+    EXPECT_LE(b.nachKlickMs, 500 + Klickspielraum_ms) << "the opening went on after the click";
     EXPECT_FALSE(Gezeigte_Warteanzeige()) << "the wait stayed after the opening";
     EXPECT_EQ(Textanzahl(), offen);
     EXPECT_EQ(Albumtabelle::programm().Albumanzahl(), alben);

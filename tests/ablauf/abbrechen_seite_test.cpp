@@ -18,12 +18,9 @@
 
 #include <QAction>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QPointer>
 #include <QProcess>
-#include <QProgressDialog>
-#include <QTimer>
 
 #include <functional>
 #include <string>
@@ -54,14 +51,7 @@ QString schluesselMitAbbildungen()
     return text;
 }
 
-// Where the build is cancelled: once its bar has come this far.
-struct Seitenabbruch
-{
-    const char* name;
-    int abAnteil;
-};
-
-class AbbrechenSeite : public Aufgabenbasis, public ::testing::WithParamInterface<Seitenabbruch>
+class AbbrechenSeite : public Aufgabenbasis, public ::testing::WithParamInterface<Abbruchstelle>
 {
 protected:
     Edition::Sprache ausgabe() const override { return Edition::Sprache::Deutsch; }
@@ -131,26 +121,10 @@ protected:
         EXPECT_TRUE(befehl && befehl->isEnabled());
         if (!befehl)
             return false;
-        bool geklickt = false;
-        QElapsedTimer seitKlick;
-        QTimer takt;
-        QObject::connect(&takt, &QTimer::timeout, [&] {
-            QProgressDialog* wait = Gezeigte_Warteanzeige();
-            if (geklickt || !wait)
-                return;
-            const int balken = Balkenanteil(*wait);
-            if (balken < GetParam().abAnteil)
-                return;
-            geklickt = true;
-            geklicktBei = balken;
-            seitKlick.start();
-            Abbrechen_klicken(*wait);
-        });
-        takt.start(5);
-        befehl->trigger();
-        takt.stop();
-        nachKlickMs = geklickt ? seitKlick.elapsed() : -1;
-        return geklickt;
+        const Abbruchbeobachtung b = Abbrechen_ab(GetParam().abAnteil, [befehl] { befehl->trigger(); });
+        nachKlickMs = b.nachKlickMs;
+        geklicktBei = b.geklicktBei;
+        return b.geklickt();
     }
 
     QPointer<frmBook> buch;
@@ -209,7 +183,5 @@ TEST_F(AbbrechenSeite, OhneAbbruchGeschrieben)
 }
 
 INSTANTIATE_TEST_SUITE_P(Stellen, AbbrechenSeite,
-                         ::testing::Values(Seitenabbruch{"Frueh", 0}, Seitenabbruch{"Spaet", 60}),
-                         [](const ::testing::TestParamInfo<Seitenabbruch>& info) {
-                             return std::string(info.param.name);
-                         });
+                         ::testing::Values(Abbruchstelle{"Frueh", 0}, Abbruchstelle{"Spaet", 60}),
+                         Abbruchstellenname);

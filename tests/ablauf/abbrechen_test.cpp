@@ -16,22 +16,18 @@
 #include "textwindow/suche.h"
 
 #include <QAction>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QPointer>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextDocument>
 #include <QTextEdit>
-#include <QTimer>
 #include <QToolButton>
 
 #include <functional>
 #include <optional>
 #include <string>
-#include <utility>
 
 namespace {
 
@@ -56,25 +52,6 @@ QString grosserSchluessel(int paare)
     }
     return text;
 }
-
-// Where a command is cancelled: as soon as its wait is up, or once its bar
-// has come this far.
-struct Abbruchstelle
-{
-    const char* name;
-    int abAnteil;
-};
-
-// What the test saw of the wait while the command ran.
-struct Beobachtung
-{
-    bool aufgetaucht = false;
-    qint64 auftauchenNachMs = -1;
-    QList<std::pair<int, int>> balkenUndHinweis;
-    bool geklickt = false;
-    int geklicktBei = -1;
-    QElapsedTimer seitKlick;
-};
 
 class Abbrechen : public Aufgabenbasis, public ::testing::WithParamInterface<Abbruchstelle>
 {
@@ -104,48 +81,20 @@ protected:
         Programmlauf::ereignisse();
     }
 
-    // Runs `befehl` while a beat watches the wait and clicks its Cancel
-    // once its bar reads the share the parameter names; the watch counts
-    // from the command's start.
-    Beobachtung abbrechenIn(const std::function<void()>& befehl)
+    // Runs `befehl` and clicks its wait's Cancel at the share the parameter
+    // names.
+    Abbruchbeobachtung abbrechenIn(const std::function<void()>& befehl)
     {
-        Beobachtung b;
-        QElapsedTimer uhr;
-        QTimer takt;
-        QObject::connect(&takt, &QTimer::timeout, [&] {
-            if (b.geklickt)
-                return;
-            QProgressDialog* wait = Gezeigte_Warteanzeige();
-            if (!wait)
-                return;
-            if (!b.aufgetaucht) {
-                b.aufgetaucht = true;
-                b.auftauchenNachMs = uhr.elapsed();
-            }
-            const int balken = Balkenanteil(*wait);
-            if (const int hinweis = Hinweisanteil(); hinweis >= 0)
-                b.balkenUndHinweis.append({balken, hinweis});
-            if (balken < GetParam().abAnteil)
-                return;
-            b.geklickt = true;
-            b.geklicktBei = balken;
-            b.seitKlick.start();
-            Abbrechen_klicken(*wait);
-        });
-        uhr.start();
-        takt.start(5);
-        befehl();
-        takt.stop();
-        return b;
+        return Abbrechen_ab(GetParam().abAnteil, befehl);
     }
 
-    void pruefen(const Beobachtung& b, const char* befehl)
+    void pruefen(const Abbruchbeobachtung& b, const char* befehl)
     {
         SCOPED_TRACE(befehl);
         ASSERT_TRUE(b.aufgetaucht) << "the command showed no wait";
         EXPECT_LE(b.auftauchenNachMs, 500 + Klickspielraum_ms) << "the wait came up late";
-        ASSERT_TRUE(b.geklickt) << "the command ended before its bar came to " << GetParam().abAnteil << " %";
-        EXPECT_LE(b.seitKlick.elapsed(), 500 + Klickspielraum_ms) << "the command went on after the click";
+        ASSERT_TRUE(b.geklickt()) << "the command ended before its bar came to " << GetParam().abAnteil << " %";
+        EXPECT_LE(b.nachKlickMs, 500 + Klickspielraum_ms) << "the command went on after the click";
         EXPECT_FALSE(b.balkenUndHinweis.isEmpty()) << "the waiting label showed no share";
         int zuletzt = 0;
         for (const auto& [balken, hinweis] : b.balkenUndHinweis) {
@@ -310,18 +259,9 @@ TEST_P(Abbrechen, Oeffnen)
     EXPECT_TRUE(dialoge->alleBeantwortet());
 }
 
-namespace {
-
-std::string stellenname(const ::testing::TestParamInfo<Abbruchstelle>& info)
-{
-    return std::string(info.param.name);
-}
-
-} // namespace
-
 INSTANTIATE_TEST_SUITE_P(Stellen, Abbrechen,
                          ::testing::Values(Abbruchstelle{"Frueh", 0}, Abbruchstelle{"Spaet", 60},
                                            Abbruchstelle{"SehrSpaet", 92}),
-                         stellenname);
+                         Abbruchstellenname);
 INSTANTIATE_TEST_SUITE_P(Stellen, AbbrechenBisSpaet,
-                         ::testing::Values(Abbruchstelle{"Frueh", 0}, Abbruchstelle{"Spaet", 60}), stellenname);
+                         ::testing::Values(Abbruchstelle{"Frueh", 0}, Abbruchstelle{"Spaet", 60}), Abbruchstellenname);

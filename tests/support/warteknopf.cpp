@@ -3,11 +3,13 @@
 #include "shared/wartehinweis.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -54,4 +56,44 @@ int Hinweisanteil()
         }
     }
     return -1;
+}
+
+Abbruchbeobachtung Abbrechen_waehrend(const std::function<void()>& befehl,
+                                      const std::function<bool(const QProgressDialog&)>& jetzt)
+{
+    Abbruchbeobachtung b;
+    QElapsedTimer uhr;
+    QElapsedTimer seitKlick;
+    QTimer takt;
+    QObject::connect(&takt, &QTimer::timeout, [&] {
+        QProgressDialog* wait = b.geklickt() ? nullptr : Gezeigte_Warteanzeige();
+        if (!wait)
+            return;
+        if (!b.aufgetaucht) {
+            b.aufgetaucht = true;
+            b.auftauchenNachMs = uhr.elapsed();
+        }
+        const int balken = Balkenanteil(*wait);
+        if (const int hinweis = Hinweisanteil(); hinweis >= 0)
+            b.balkenUndHinweis.append({balken, hinweis});
+        if (!jetzt(*wait))
+            return;
+        b.geklicktBei = std::max(balken, 0);
+        seitKlick.start();
+        Abbrechen_klicken(*wait);
+    });
+    uhr.start();
+    takt.start(5);
+    befehl();
+    takt.stop();
+    if (b.geklickt())
+        b.nachKlickMs = seitKlick.elapsed();
+    return b;
+}
+
+Abbruchbeobachtung Abbrechen_ab(int abAnteil, const std::function<void()>& befehl)
+{
+    return Abbrechen_waehrend(befehl, [abAnteil](const QProgressDialog& wait) {
+        return Balkenanteil(wait) >= abAnteil;
+    });
 }

@@ -4,6 +4,15 @@
 // hands it to the button.
 #pragma once
 
+#include <QList>
+#include <QtGlobal>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <utility>
+
 class QProgressDialog;
 
 // The wait shown now, or null.
@@ -31,3 +40,37 @@ inline constexpr int Klickspielraum_ms = 2000;
 #else
 inline constexpr int Klickspielraum_ms = 500;
 #endif
+
+// Where a command is cancelled: as soon as its wait is up (0), or once its
+// bar has come this far.
+struct Abbruchstelle
+{
+    const char* name;
+    int abAnteil;
+};
+
+// Names a test of each place by the place's name.
+inline std::string Abbruchstellenname(const ::testing::TestParamInfo<Abbruchstelle>& info)
+{
+    return info.param.name;
+}
+
+// What a watch saw of the wait while a command ran.
+struct Abbruchbeobachtung
+{
+    bool aufgetaucht = false;
+    qint64 auftauchenNachMs = -1;
+    // The bar's and the waiting label's share, read together at each beat.
+    QList<std::pair<int, int>> balkenUndHinweis;
+    int geklicktBei = -1;    // the bar's share at the click; -1: no click
+    qint64 nachKlickMs = -1; // how long the command went on after it
+    bool geklickt() const { return geklicktBei >= 0; }
+};
+
+// Runs `befehl` while a beat every few milliseconds watches the wait and
+// clicks its Cancel once `jetzt` says so; the watch counts from the
+// command's start.
+Abbruchbeobachtung Abbrechen_waehrend(const std::function<void()>& befehl,
+                                      const std::function<bool(const QProgressDialog&)>& jetzt);
+// The same, clicking once the bar reads `abAnteil` percent.
+Abbruchbeobachtung Abbrechen_ab(int abAnteil, const std::function<void()>& befehl);
