@@ -7,7 +7,6 @@
 #include "ablauf/ablauf.h"
 
 #include "mainwindow/frmmdi.h"
-#include "mainwindow/frmopenbook.h"
 #include "platform/cp1252.h"
 #include "platform/farben.h"
 #include "platform/richbox.h"
@@ -21,7 +20,6 @@
 
 #include <QFile>
 #include <QFrame>
-#include <QListWidget>
 #include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -180,17 +178,7 @@ TEST_P(AlbumAbbrechen, DerAbbruchNimmtDasOeffnenZurueck)
     int beimKlick = 0;
     const Abbruchbeobachtung b = Abbrechen_waehrend(
         [&] {
-            Programmlauf::sobaldModal([name](QWidget* modal) {
-                auto* dialog = qobject_cast<frmOpenBook*>(modal);
-                ASSERT_NE(dialog, nullptr);
-                const QList<QListWidgetItem*> treffer =
-                    dialog->dateiliste()->findItems(name, Qt::MatchFixedString);
-                ASSERT_EQ(treffer.size(), 1);
-                dialog->dateiliste()->scrollToItem(treffer.front());
-                Programmlauf::klicken(dialog->dateiliste()->viewport(),
-                                      dialog->dateiliste()->visualItemRect(treffer.front()).center());
-                Programmlauf::klicken(dialog->cmdOpenBook());
-            });
+            Programmlauf::schluesselImOeffnenDialog(name);
             Programmlauf::menue(lauf->rahmen(), {wort("Datei", "File"), wort("Text öffnen", "Open text")});
         },
         [&](const QProgressDialog&) {

@@ -17,7 +17,6 @@
 #include "imageeditor/frmip.h"
 #include "imageeditor/qualitaet.h"
 #include "mainwindow/frmmdi.h"
-#include "mainwindow/frmopenbook.h"
 #include "platform/tiff.h"
 #include "shared/albumtabelle.h"
 #include "shared/texttabelle.h"
@@ -51,21 +50,6 @@ constexpr qint64 kKleinesBildMB = 50;
 // How long the editor may take to open it or to refuse it, window and
 // message included.
 constexpr qint64 kKleinesBildMs = 2000;
-
-// The key in the open dialog: chosen in the list, "Tabelle laden".
-void schluesselLaden(const QString& name)
-{
-    Programmlauf::sobaldModal([name](QWidget* modal) {
-        auto* dialog = qobject_cast<frmOpenBook*>(modal);
-        ASSERT_NE(dialog, nullptr);
-        const QList<QListWidgetItem*> treffer = dialog->dateiliste()->findItems(name, Qt::MatchFixedString);
-        ASSERT_EQ(treffer.size(), 1) << name;
-        dialog->dateiliste()->scrollToItem(treffer.front());
-        Programmlauf::klicken(dialog->dateiliste()->viewport(),
-                              dialog->dateiliste()->visualItemRect(treffer.front()).center());
-        Programmlauf::klicken(dialog->cmdOpenBook());
-    });
-}
 
 class Bildwege : public Aufgabe
 {
@@ -141,7 +125,7 @@ protected:
     void zweiSchluessel(int& carabus, int& cychrus)
     {
         ASSERT_TRUE(lauf->starten());
-        schluesselLaden(QStringLiteral("cychrus.txt"));
+        Programmlauf::schluesselImOeffnenDialog(QStringLiteral("cychrus.txt"));
         Programmlauf::menue(lauf->rahmen(), {wort("Datei", "File"), wort("Text öffnen", "Open text")});
         ASSERT_EQ(Textanzahl(), 2);
         carabus = Texttabelle::programm()[1].Albumnummer;

@@ -5,14 +5,12 @@
 #include "ablauf/ablauf.h"
 
 #include "mainwindow/frmmdi.h"
-#include "mainwindow/frmopenbook.h"
 #include "platform/richbox.h"
 #include "platform/rtf.h"
 #include "shared/texttabelle.h"
 #include "support/dokumentvergleich.h"
 #include "textwindow/frmbook.h"
 
-#include <QListWidget>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
@@ -156,17 +154,7 @@ TEST_P(Durchstreichen, GestrichenGespeichertUndWiederGeoeffnet)
     schliessen(*buch);
     EXPECT_TRUE(dialoge->alleBeantwortet());
     ASSERT_EQ(Textanzahl(), 0);
-    Programmlauf::sobaldModal([](QWidget* modal) {
-        auto* dialog = qobject_cast<frmOpenBook*>(modal);
-        ASSERT_NE(dialog, nullptr);
-        const QList<QListWidgetItem*> treffer =
-            dialog->dateiliste()->findItems(QStringLiteral("carabidae.rtf"), Qt::MatchFixedString);
-        ASSERT_EQ(treffer.size(), 1);
-        dialog->dateiliste()->scrollToItem(treffer.front());
-        Programmlauf::klicken(dialog->dateiliste()->viewport(),
-                              dialog->dateiliste()->visualItemRect(treffer.front()).center());
-        Programmlauf::klicken(dialog->cmdOpenBook());
-    });
+    Programmlauf::schluesselImOeffnenDialog(QStringLiteral("carabidae.rtf"));
     Programmlauf::menue(lauf->rahmen(), {wort("Datei", "File"), wort("Text öffnen", "Open text")});
     ASSERT_EQ(Textanzahl(), 1);
     buch = Programmlauf::buch(1);

@@ -10,7 +10,6 @@
 #include "albumwindow/thumbnailraster.h"
 #include "htmlview/frmhttp.h"
 #include "imageeditor/frmip.h"
-#include "mainwindow/frmopenbook.h"
 #include "mainwindow/frmmdi.h"
 #include "shared/texttabelle.h"
 #include "textwindow/frmbook.h"
@@ -20,7 +19,6 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
-#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -236,17 +234,7 @@ TEST_P(ErsteMinuten, DieSchritteDesReadmeUndJederNameStehtWieAufDerPlatte)
     Baum davor = lauf->baum();
     Programmlauf::menue(*cychrus, {bearbeiten, wort("HTML erzeugen", "Create HTML")});
     EXPECT_FALSE(lauf->baum().count(schluessel("cychrus.tmp"))) << Unterschiede(davor, lauf->baum()).join(", ");
-    Programmlauf::sobaldModal([](QWidget* modal) {
-        auto* dialog = qobject_cast<frmOpenBook*>(modal);
-        ASSERT_NE(dialog, nullptr);
-        const QList<QListWidgetItem*> treffer =
-            dialog->dateiliste()->findItems(QStringLiteral("carabus_auronitens.txt"), Qt::MatchFixedString);
-        ASSERT_EQ(treffer.size(), 1);
-        dialog->dateiliste()->scrollToItem(treffer.front());
-        Programmlauf::klicken(dialog->dateiliste()->viewport(),
-                              dialog->dateiliste()->visualItemRect(treffer.front()).center());
-        Programmlauf::klicken(dialog->cmdOpenBook());
-    });
+    Programmlauf::schluesselImOeffnenDialog(QStringLiteral("carabus_auronitens.txt"));
     davor = lauf->baum();
     Programmlauf::menue(*cychrus, {datei, wort("Text öffnen", "Open text")});
     ASSERT_EQ(Texttabelle::programm().Textanzahl(), 3);

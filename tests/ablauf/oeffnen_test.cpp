@@ -4,13 +4,11 @@
 #include "ablauf/ablauf.h"
 
 #include "mainwindow/frmmdi.h"
-#include "mainwindow/frmopenbook.h"
 #include "platform/richbox.h"
 #include "shared/texttabelle.h"
 #include "textwindow/frmbook.h"
 
 #include <QApplication>
-#include <QListWidget>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
@@ -35,21 +33,6 @@ protected:
     }
 
 public:
-    // In the open dialog: the key `name` chosen in the list, "Tabelle laden".
-    static void laden(const QString& name)
-    {
-        Programmlauf::sobaldModal([name](QWidget* modal) {
-            auto* dialog = qobject_cast<frmOpenBook*>(modal);
-            ASSERT_NE(dialog, nullptr);
-            const QList<QListWidgetItem*> treffer = dialog->dateiliste()->findItems(name, Qt::MatchFixedString);
-            ASSERT_EQ(treffer.size(), 1) << name;
-            dialog->dateiliste()->scrollToItem(treffer.front());
-            Programmlauf::klicken(dialog->dateiliste()->viewport(),
-                                  dialog->dateiliste()->visualItemRect(treffer.front()).center());
-            Programmlauf::klicken(dialog->cmdOpenBook());
-        });
-    }
-
     // The close button in the title bar of a key window's frame.
     static void schliessknopf(QWidget* buch)
     {
@@ -69,7 +52,7 @@ protected:
 
 TEST_P(Oeffnen, TextOeffnenZeigtDasErstePaarUndLegtDieSicherungAn)
 {
-    laden(QStringLiteral("cychrus.txt"));
+    Programmlauf::schluesselImOeffnenDialog(QStringLiteral("cychrus.txt"));
     Programmlauf::menue(lauf->rahmen(), {wort("Datei", "File"), wort("Text öffnen", "Open text")});
     ASSERT_EQ(Textanzahl(), 2);
     EXPECT_EQ(Aktueller_Text(), 2);
@@ -111,7 +94,7 @@ TEST_P(OeffnenUndSchliessen, EinFensterDasWaehrendDesLadensSchliesstBringtNichts
         Oeffnen::schliessknopf(neu);
     });
     beobachter->start(0);
-    Oeffnen::laden(QStringLiteral("cychrus.txt"));
+    Programmlauf::schluesselImOeffnenDialog(QStringLiteral("cychrus.txt"));
     Programmlauf::menue(lauf->rahmen(), {wort("Datei", "File"), wort("Text öffnen", "Open text")});
     Programmlauf::ereignisse();
     // The program runs on with the first key; the closed one is gone.
@@ -142,7 +125,7 @@ TEST_P(Oeffnen, EinReiterklickWaehrendDesLadensLenktDieSicherungNichtUm)
         QTest::mouseClick(reiter, Qt::LeftButton, {}, reiter->tabRect(1).center());
     });
     beobachter->start(0);
-    laden(QStringLiteral("cychrus.txt"));
+    Programmlauf::schluesselImOeffnenDialog(QStringLiteral("cychrus.txt"));
     Programmlauf::menue(lauf->rahmen(), {wort("Datei", "File"), wort("Text öffnen", "Open text")});
     Programmlauf::ereignisse();
     ASSERT_EQ(Textanzahl(), 3);
@@ -171,7 +154,7 @@ TEST_P(Oeffnen, TextNeuWaehrendDesLadensLenktDieSicherungNichtUm)
         Programmlauf::menue(*rahmen, textNeu);
     });
     beobachter->start(0);
-    laden(QStringLiteral("cychrus.txt"));
+    Programmlauf::schluesselImOeffnenDialog(QStringLiteral("cychrus.txt"));
     Programmlauf::menue(lauf->rahmen(), {wort("Datei", "File"), wort("Text öffnen", "Open text")});
     Programmlauf::ereignisse();
     ASSERT_EQ(Textanzahl(), 3);
@@ -203,7 +186,7 @@ TEST_P(Oeffnen, EinFensterDasUnterDerMausSchliesstBringtNichtsZuFall)
 // feet (a crash in the area, or the frame reading the window that had gone).
 TEST_P(Oeffnen, EinKlickWartetBisDasFensterAktivIst)
 {
-    laden(QStringLiteral("cychrus.txt"));
+    Programmlauf::schluesselImOeffnenDialog(QStringLiteral("cychrus.txt"));
     Programmlauf::menue(lauf->rahmen(), {wort("Datei", "File"), wort("Text öffnen", "Open text")});
     ASSERT_EQ(Textanzahl(), 2);
     ASSERT_EQ(Aktueller_Text(), 2);
@@ -239,7 +222,7 @@ TEST_P(Oeffnen, EinKlickWartetBisDasFensterAktivIst)
 // handling its click, so the window may go only once the click is done.
 TEST_P(Oeffnen, EinFensterDasWaehrendSeinesBefehlsSchliesstNimmtDasMenueNichtMit)
 {
-    laden(QStringLiteral("cychrus.txt"));
+    Programmlauf::schluesselImOeffnenDialog(QStringLiteral("cychrus.txt"));
     Programmlauf::menue(lauf->rahmen(), {wort("Datei", "File"), wort("Text öffnen", "Open text")});
     ASSERT_EQ(Textanzahl(), 2);
     schliessknopf(Programmlauf::buch(2));

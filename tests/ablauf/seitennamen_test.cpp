@@ -8,7 +8,6 @@
 #include "ablauf/ablauf.h"
 
 #include "mainwindow/frmmdi.h"
-#include "mainwindow/frmopenbook.h"
 #include "platform/richbox.h"
 #include "shared/texttabelle.h"
 #include "textwindow/frmbook.h"
@@ -17,7 +16,6 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QListWidget>
 #include <QMdiSubWindow>
 #include <QProcess>
 #include <QPushButton>
@@ -237,15 +235,7 @@ protected:
     // The key through the open dialog.
     void oeffnen()
     {
-        Programmlauf::sobaldModal([](QWidget* modal) {
-            auto* dialog = qobject_cast<frmOpenBook*>(modal);
-            ASSERT_NE(dialog, nullptr);
-            const QList<QListWidgetItem*> treffer =
-                dialog->dateiliste()->findItems(QStringLiteral("carabus.txt"), Qt::MatchFixedString);
-            ASSERT_EQ(treffer.size(), 1);
-            Programmlauf::klicken(dialog->dateiliste()->viewport(), dialog->dateiliste()->visualItemRect(treffer.front()).center());
-            Programmlauf::klicken(dialog->cmdOpenBook());
-        });
+        Programmlauf::schluesselImOeffnenDialog(QStringLiteral("carabus.txt"));
         Programmlauf::menue(lauf->rahmen(), {wort("Datei", "File"), wort("Text öffnen", "Open text")});
         ASSERT_EQ(Textanzahl(), 1);
         buch = Programmlauf::buch(1);

@@ -5,7 +5,6 @@
 #include "ablauf/ablauf.h"
 
 #include "mainwindow/frmmdi.h"
-#include "mainwindow/frmopenbook.h"
 #include "platform/cp1252.h"
 #include "platform/richbox.h"
 #include "shared/hauptfensterzustand.h"
@@ -380,16 +379,7 @@ TEST_P(Suchen, EinSuchfensterDasBeimOeffnenEinesTextesSchliesstBleibtZu)
     const QPointer<suche> fenster = oeffnen();
     ASSERT_FALSE(fenster.isNull());
     Programmlauf::menue(*fenster, {wort("Datei", "File")});
-    Programmlauf::sobaldModal([](QWidget* modal) {
-        auto* dialog = qobject_cast<frmOpenBook*>(modal);
-        ASSERT_NE(dialog, nullptr);
-        const QList<QListWidgetItem*> treffer =
-            dialog->dateiliste()->findItems(QStringLiteral("cychrus.txt"), Qt::MatchFixedString);
-        ASSERT_EQ(treffer.size(), 1);
-        Programmlauf::klicken(dialog->dateiliste()->viewport(),
-                              dialog->dateiliste()->visualItemRect(treffer.front()).center());
-        Programmlauf::klicken(dialog->cmdOpenBook());
-    });
+    Programmlauf::schluesselImOeffnenDialog(QStringLiteral("cychrus.txt"));
     bool imKlickGeschlossen = false;
     bool imKlick = true;
     QPointer<QTimer> beobachter = new QTimer(qApp);

@@ -2,6 +2,7 @@
 
 #include "htmlview/frmhttp.h"
 #include "mainwindow/frmmdi.h"
+#include "mainwindow/frmopenbook.h"
 #include "mainwindow/programm.h"
 #include "platform/cp1252.h"
 #include "shared/einstellungen.h"
@@ -16,10 +17,12 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QListWidget>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
@@ -652,6 +655,20 @@ bool Programmlauf::warten(const std::function<bool()>& bedingung, int ms)
         QTest::qWait(5);
     }
     return true;
+}
+
+void Programmlauf::schluesselImOeffnenDialog(const QString& name)
+{
+    sobaldModal([name](QWidget* modal) {
+        auto* dialog = qobject_cast<frmOpenBook*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        QListWidget* liste = dialog->dateiliste();
+        const QList<QListWidgetItem*> treffer = liste->findItems(name, Qt::MatchFixedString);
+        ASSERT_EQ(treffer.size(), 1) << name;
+        liste->scrollToItem(treffer.front());
+        klicken(liste->viewport(), liste->visualItemRect(treffer.front()).center());
+        klicken(dialog->cmdOpenBook());
+    });
 }
 
 bool Programmlauf::seiteGeladen(frmHTTP& ansicht, int ms)

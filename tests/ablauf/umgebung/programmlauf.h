@@ -178,6 +178,9 @@ public:
     // `handlung` runs once the next modal dialog has opened (it runs its own
     // loop: the test acts from inside it).
     static void sobaldModal(std::function<void(QWidget*)> handlung);
+    // Once the open-key dialog next opens: the key `name` chosen in its list
+    // with a click, then "Tabelle laden".
+    static void schluesselImOeffnenDialog(const QString& name);
     // Runs the events until `bedingung` holds; false when `ms` passed first.
     // The limit only bounds a failing test: a step through the browser
     // engine, built with the sanitizers on a busy machine, has taken more
