@@ -268,11 +268,12 @@ void Schritt_beginnen(Formatierlauf& lauf, int gewicht)
 {
     lauf.Gewicht_erledigt += lauf.Gewicht_schritt;
     lauf.Gewicht_schritt = gewicht;
+    lauf.Schrittlaenge = std::max(1, lauf.puffer.length());
 }
 
 bool Lauf_weiter(Formatierlauf& lauf, int position)
 {
-    return Lauf_weiter(lauf, position, std::max(1, lauf.puffer.length()));
+    return Lauf_weiter(lauf, position, lauf.Schrittlaenge);
 }
 
 bool Lauf_weiter(Formatierlauf& lauf, qint64 erledigt, qint64 gesamt)

@@ -56,6 +56,7 @@ struct Formatierlauf
     std::unique_ptr<Fortschritt> fortschritt;
     int Gewicht_erledigt = 0;   // of the steps done
     int Gewicht_schritt = 0;    // of the step under way
+    int Schrittlaenge = 1;      // the buffer's length as the step began
     int Gewicht_gesamt = 1;     // of the whole run
 };
 
@@ -63,7 +64,9 @@ struct Formatierlauf
 void Schritt_beginnen(Formatierlauf& lauf, int gewicht);
 
 // Called by a step as it sweeps the buffer, `position` being how far it
-// came: lets events run now and then during a whole-text run. False once the
+// came (counted against the length the buffer had as the step began, so
+// that text a pass inserts never moves the bar back): lets events run now
+// and then during a whole-text run. False once the
 // run is cancelled (the user, or its window going): the step then ends at
 // once and touches neither buffer nor window.
 bool Lauf_weiter(Formatierlauf& lauf, int position);
