@@ -153,10 +153,7 @@ void schliessen()
 void BM_LaengsteStreckeJeBefehl(benchmark::State& state)
 {
     const int paare = int(state.range(0));
-    Einstellungen.Stammverzeichnis = g_ordner->path() + QStringLiteral("/bt/");
-    Aktueller_Gruppeneintrag().Kurzform = QStringLiteral("carab");
-    for (const char* unter : {"bilder", "texte", "tabellen", "ascii"})
-        QDir().mkpath(gruppe(QLatin1String(unter)));
+    Gruppe_einrichten(*g_ordner);
     const QString pfad = gruppe(QStringLiteral("ascii/luecken%1.txt").arg(paare));
     const QString text = Schluesselgenerator::erzeugen(paare);
     {
@@ -256,10 +253,7 @@ void BM_LaengsteStreckeJeBefehl(benchmark::State& state)
 void BM_Oeffnen(benchmark::State& state)
 {
     const int paare = int(state.range(0));
-    Einstellungen.Stammverzeichnis = g_ordner->path() + QStringLiteral("/bt/");
-    Aktueller_Gruppeneintrag().Kurzform = QStringLiteral("carab");
-    for (const char* unter : {"bilder", "texte", "tabellen", "ascii"})
-        QDir().mkpath(gruppe(QLatin1String(unter)));
+    Gruppe_einrichten(*g_ordner);
     const QString text = Schluesselgenerator::erzeugen(paare);
     const QString pfad = gruppe(QStringLiteral("ascii/laden%1.txt").arg(paare));
     const QString rtfPfad = gruppe(QStringLiteral("ascii/laden%1.rtf").arg(paare));

@@ -219,10 +219,7 @@ QString gruppe(const QString& name)
 // its figures gathered into its album. Null when that fails.
 frmBook* schluesselInGruppe(benchmark::State& state, int andere)
 {
-    Einstellungen.Stammverzeichnis = g_ordner->path() + QStringLiteral("/bt/");
-    Aktueller_Gruppeneintrag().Kurzform = QStringLiteral("carab");
-    for (const char* unter : {"bilder", "texte", "tabellen", "ascii"})
-        QDir().mkpath(gruppe(QLatin1String(unter)));
+    Gruppe_einrichten(*g_ordner);
     const QString text = Schluesselgenerator::erzeugen(int(state.range(0)));
     QImage bild(8, 6, QImage::Format_RGB32);
     bild.fill(Qt::darkGreen);

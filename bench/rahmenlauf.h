@@ -10,6 +10,8 @@
 #include "mainwindow/frmmdi.h"
 #include "platform/dialoge.h"
 #include "settings/ini.h"
+#include "shared/einstellungen.h"
+#include "shared/gruppentabelle.h"
 #include "shared/albumtabelle.h"
 #include "shared/texttabelle.h"
 
@@ -22,6 +24,16 @@
 
 #include <cstdlib>
 #include <memory>
+
+// Makes the group "carab" of the base folder `ordner` the current one, with
+// its folders for pictures, pages, frame parts and key texts.
+inline void Gruppe_einrichten(const QTemporaryDir& ordner)
+{
+    Einstellungen.Stammverzeichnis = ordner.path() + QStringLiteral("/bt/");
+    Aktueller_Gruppeneintrag().Kurzform = QStringLiteral("carab");
+    for (const char* unter : {"bilder", "texte", "tabellen", "ascii"})
+        QDir().mkpath(ordner.path() + QStringLiteral("/bt/carab/") + QLatin1String(unter));
+}
 
 inline int Im_Rahmen_laufen(int argc, char** argv, Dialoge& dialoge, std::unique_ptr<QTemporaryDir>& ordner,
                             frmMDI*& mdi)

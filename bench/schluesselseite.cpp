@@ -108,11 +108,8 @@ QString gruppe(const QString& name)
 // the figures into the key's album. Null when that fails.
 frmBook* schluesselMitAlbum(benchmark::State& state, bool rahmen, int paare)
 {
-    Einstellungen.Stammverzeichnis = g_ordner->path() + QStringLiteral("/bt/");
+    Gruppe_einrichten(*g_ordner);
     Einstellungen.Frames_ein = rahmen;
-    Aktueller_Gruppeneintrag().Kurzform = QStringLiteral("carab");
-    for (const char* unter : {"bilder", "texte", "tabellen"})
-        QDir().mkpath(gruppe(QLatin1String(unter)));
     const QString text = Schluesselgenerator::erzeugen(paare);
     QImage bild(8, 6, QImage::Format_RGB32);
     bild.fill(Qt::darkGreen);
