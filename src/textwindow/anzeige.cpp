@@ -4,6 +4,7 @@
 #include "platform/richbox.h"
 #include "settings/ini.h"
 #include "shared/einstellungen.h"
+#include "textwindow/durchstreichen.h"
 
 #include <QCoreApplication>
 #include <QTextBlock>
@@ -11,17 +12,9 @@
 
 bool Hat_Durchgestrichenes(const RichBox& box)
 {
-    // Formats are told apart by their index: a large key has hundreds of
-    // thousands of runs and a handful of formats, mostly none struck.
     const QTextDocument* dokument = box.dokument();
-    const QList<QTextFormat> formate = dokument->allFormats();
-    QList<bool> gestrichen(formate.size());
-    bool keiner = true;
-    for (qsizetype i = 0; i < formate.size(); ++i) {
-        gestrichen[i] = formate.at(i).isCharFormat() && formate.at(i).toCharFormat().fontStrikeOut();
-        keiner = keiner && !gestrichen[i];
-    }
-    if (keiner)
+    const QList<bool> gestrichen = Durchstreichende_Formate(*dokument);
+    if (gestrichen.isEmpty())
         return false;
     for (QTextBlock b = dokument->begin(); b.isValid(); b = b.next())
         for (auto it = b.begin(); !it.atEnd(); ++it)

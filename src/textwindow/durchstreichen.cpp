@@ -30,21 +30,29 @@ struct Zeile
     QList<Lauf> laeufe;
 };
 
+} // namespace
+
+QList<bool> Durchstreichende_Formate(const QTextDocument& dokument)
+{
+    const QList<QTextFormat> formate = dokument.allFormats();
+    QList<bool> gestrichen(formate.size());
+    bool einer = false;
+    for (qsizetype i = 0; i < formate.size(); ++i) {
+        gestrichen[i] = formate.at(i).isCharFormat() && formate.at(i).toCharFormat().fontStrikeOut();
+        einer = einer || gestrichen[i];
+    }
+    return einer ? gestrichen : QList<bool>();
+}
+
+namespace {
+
 // The display's struck-through runs, line by line. Each paragraph of the
 // document is one line of the box's text.
 QList<Zeile> durchgestrichen(const RichBox& anzeige)
 {
-    // Formats are told apart by their index: a large key has hundreds of
-    // thousands of runs and a handful of formats.
-    const QList<QTextFormat> formate = anzeige.dokument()->allFormats();
-    QList<bool> gestrichen(formate.size());
-    bool keiner = true;
-    for (qsizetype i = 0; i < formate.size(); ++i) {
-        gestrichen[i] = formate.at(i).isCharFormat() && formate.at(i).toCharFormat().fontStrikeOut();
-        keiner = keiner && !gestrichen[i];
-    }
+    const QList<bool> gestrichen = Durchstreichende_Formate(*anzeige.dokument());
     QList<Zeile> zeilen;
-    if (keiner)
+    if (gestrichen.isEmpty())
         return zeilen;
     int nummer = 0;
     for (QTextBlock block = anzeige.dokument()->begin(); block.isValid(); block = block.next(), ++nummer) {

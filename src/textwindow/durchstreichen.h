@@ -1,8 +1,16 @@
 #pragma once
 
+#include <QList>
+
 #include <functional>
 
+class QTextDocument;
 class RichBox;
+
+// Which of `dokument`'s formats strike their text through, by format index;
+// empty when none does. A large key has hundreds of thousands of runs and a
+// handful of formats: runs are told apart by their format's index.
+QList<bool> Durchstreichende_Formate(const QTextDocument& dokument);
 
 // The formatted save writes the whole key formatted anew from its raw text,
 // while struck-through text exists only in the display (it never reaches
