@@ -40,9 +40,7 @@ QString bereinigt(const QString& text)
     const auto besonders = [](QChar c) {
         return c.unicode() == kAbsatztrenner || c.unicode() == 0xFDD0 || c.unicode() == 0xFDD1;
     };
-    // Qt's own search, once for each, is many times faster than a look at
-    // every character.
-    if (!text.contains(QChar(kAbsatztrenner)) && !text.contains(QChar(0xFDD0)) && !text.contains(QChar(0xFDD1)))
+    if (std::none_of(text.cbegin(), text.cend(), besonders))
         return text;
     QString r;
     r.reserve(text.size() + 16);

@@ -1134,31 +1134,22 @@ Abzug Abzug::ausText(const QString& text, const QFont& schrift)
     qsizetype anfang = 0;     // of the run not yet taken
     qsizetype paare = 0;      // CR LF before, each one character in the document
     QChar* eigen = nullptr;   // the copy that holds line separators
-    // The next CR and the next LF, each found by Qt's own search, which is
-    // many times faster than a look at every character, and sought again
-    // only once passed.
-    qsizetype naechstesCr = text.indexOf(QLatin1Char('\r'));
-    qsizetype naechstesLf = text.indexOf(QLatin1Char('\n'));
-    while (naechstesCr >= 0 || naechstesLf >= 0) {
-        const qsizetype i = naechstesCr < 0   ? naechstesLf
-                            : naechstesLf < 0 ? naechstesCr
-                                              : std::min(naechstesCr, naechstesLf);
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text.at(i);
+        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
+            continue;
         stueck(anfang, i, Zeichenformat);
-        if (i == naechstesCr && i + 1 == naechstesLf) {
+        if (c == QLatin1Char('\r') && i + 1 < n && text.at(i + 1) == QLatin1Char('\n')) {
             abzug.m_absaetze.append({Absatzformat, abzug.m_stuecke.size(), int(i - paare + 1)});
             ++paare;
-            anfang = i + 2;
-        } else {
-            if (!eigen)
-                eigen = abzug.m_text.data();
-            eigen[i] = QChar(QChar::LineSeparator);
-            stueck(i, i + 1, i == naechstesCr ? NachCr : NachLf);
-            anfang = i + 1;
+            anfang = ++i + 1;
+            continue;
         }
-        if (naechstesCr >= 0 && naechstesCr < anfang)
-            naechstesCr = text.indexOf(QLatin1Char('\r'), anfang);
-        if (naechstesLf >= 0 && naechstesLf < anfang)
-            naechstesLf = text.indexOf(QLatin1Char('\n'), anfang);
+        if (!eigen)
+            eigen = abzug.m_text.data();
+        eigen[i] = QChar(QChar::LineSeparator);
+        stueck(i, i + 1, c == QLatin1Char('\r') ? NachCr : NachLf);
+        anfang = i + 1;
     }
     stueck(anfang, n, Zeichenformat);
     abzug.m_absaetze.append({Absatzformat, abzug.m_stuecke.size(), -1});
