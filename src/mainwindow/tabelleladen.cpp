@@ -148,10 +148,14 @@ Geladen Tabelle_laden(Tabellenumgebung& umgebung, const QString& pfad, const QSt
         // left the table at once, and nothing is left to do for it.
         const QPointer<QObject> fenster = ziel.fenster();
         const auto offen = [&fenster] { return fenster && Texttabelle::programm().indexVon(fenster) >= 1; };
+        const auto ereignisse = [&fortschritt] {
+            QCoreApplication::processEvents();
+            return !fortschritt.abgebrochen();
+        };
         umgebung.fokus(ziel);
         // A large key's new colours take a while: the window paints and
         // answers before its first couplet.
-        if (!fortschritt.weiter())
+        if (!ereignisse())
             return false;
         if (!offen())
             return true;
@@ -162,7 +166,7 @@ Geladen Tabelle_laden(Tabellenumgebung& umgebung, const QString& pfad, const QSt
         const QString gelesen = sicherung ? QString() : ziel.rohtext().text();
         ziel.Ziel_zeigen(QStringLiteral("#1"));
         // The window paints its first couplet before the backup is written.
-        if (!fortschritt.weiter())
+        if (!ereignisse())
             return false;
         if (!offen() || sicherung)
             return true;

@@ -433,12 +433,14 @@ QString wartetext()
     return QCoreApplication::translate("frmBook", "Der Schlüssel wird geöffnet ...");
 }
 
-// Lets pending events run when the wait is due; false when the user
-// cancelled or the events closed the new window: it leaves the table of
-// open texts at once, before the object itself goes.
-bool ereignisseLaufenLassen(Fortschritt& fortschritt, const QPointer<QObject>& fenster)
+// Lets pending events run once, so the new window shows and takes the
+// focus even when the load is short; false when the user cancelled or the
+// events closed the new window: it leaves the table of open texts at once,
+// before the object itself goes.
+bool ereignisseLaufenLassen(const Fortschritt& fortschritt, const QPointer<QObject>& fenster)
 {
-    return fortschritt.weiter() && fenster && Texttabelle::programm().indexVon(fenster) >= 1;
+    QCoreApplication::processEvents();
+    return !fortschritt.abgebrochen() && fenster && Texttabelle::programm().indexVon(fenster) >= 1;
 }
 
 // The share of an opening's bar that the loader covers when the caller's
@@ -611,7 +613,7 @@ bool laden(Ladeumgebung& umgebung, const QString& pfad, const QString& name, QPo
             return false;
     }
     ziel->Namensliste_neu();
-    return true;
+    return !fortschritt.abgebrochen();
 }
 
 // A cancelled opening keeps nothing: the new window goes without a

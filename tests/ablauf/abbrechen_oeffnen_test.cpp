@@ -266,7 +266,7 @@ TEST_F(WarteBeimOeffnen, BleibtBisZumEnde)
     const QString name = QStringLiteral("lang.txt");
     {
         QFile f(lauf->schluessel(name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(schluesselMitAbbildungen(30000, false, 1500)) > 0);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(schluesselMitAbbildungen(60000, false, 3000)) > 0);
     }
     ASSERT_TRUE(lauf->starten());
     dialoge->echteWarteanzeigen();

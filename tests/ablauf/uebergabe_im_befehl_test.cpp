@@ -1,9 +1,10 @@
-// A second start of the program hands its key over while the running copy
+// Second starts of the program hand their keys over while the running copy
 // is in the middle of a long command on a large key: switching it to running
-// text, or making its page. The key opens once the command has returned, as
-// a key handed over during start-up does: fully formatted at its first
-// couplet and with its album, and the command's own result is as it would
-// be without the hand-over.
+// text, or making its page. The keys open once the command has returned, in
+// the order they came, as a key handed over during start-up does: fully
+// formatted at the first couplet and with its album; a start without a key
+// opens nothing, and the command's own result is as it would be without the
+// hand-over.
 #include "ablauf/ablauf.h"
 
 #include "albumwindow/frmalbum.h"
@@ -83,58 +84,69 @@ TEST_P(UebergabeImBefehl, OeffnetNachDemBefehl)
     Einzelinstanz* instanz = Einzelinstanz_des_Programms();
     ASSERT_TRUE(instanz && instanz->haeltInstanz());
 
-    // The second start, a real process, runs inside the command's wait: the
-    // beat holds the command there until the start has ended.
-    const QString uebergeben = lauf->schluessel(QStringLiteral("carabus.txt"));
-    bool inDerWarte = false;
-    bool angekommen = false;
-    bool gestartet = false;
-    int zweiterStart = -1;
-    int offenNachDemStart = -1;
+    // Three more starts, real processes, run inside the command's wait, one
+    // after the other: with a key, with none, with another key. The beat
+    // holds the command there until the last has ended.
+    const QStringList uebergeben = {lauf->schluessel(QStringLiteral("carabus.txt")), QString(),
+                                    lauf->schluessel(QStringLiteral("cychrus.txt"))};
+    QStringList angekommen;
+    bool immerInDerWarte = true;
+    QList<int> starts;
+    int offenNachDenStarts = -1;
     QObject::connect(instanz, &Einzelinstanz::nachVorne, instanz, [&](const QString& datei) {
-        angekommen = datei == uebergeben;
-        inDerWarte = Fortschritt::laeuft();
+        angekommen << datei;
+        immerInDerWarte = immerInDerWarte && Fortschritt::laeuft();
     });
     QTimer takt;
     QObject::connect(&takt, &QTimer::timeout, [&] {
-        if (gestartet || !Fortschritt::laeuft())
+        if (!starts.isEmpty() || !Fortschritt::laeuft())
             return;
-        gestartet = true;
-        QProcess start;
-        start.setProcessChannelMode(QProcess::ForwardedChannels);
-        start.start(QStringLiteral(LUMORA_INSTANZHELFER), {QStringLiteral("starten"), uebergeben});
-        QElapsedTimer uhr;
-        uhr.start();
-        while (start.state() != QProcess::NotRunning && uhr.elapsed() < 30000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        if (start.state() == QProcess::NotRunning && start.exitStatus() == QProcess::NormalExit)
-            zweiterStart = start.exitCode();
+        for (const QString& datei : uebergeben) {
+            QProcess start;
+            start.setProcessChannelMode(QProcess::ForwardedChannels);
+            QStringList argumente{QStringLiteral("starten")};
+            if (!datei.isEmpty())
+                argumente << datei;
+            start.start(QStringLiteral(LUMORA_INSTANZHELFER), argumente);
+            QElapsedTimer uhr;
+            uhr.start();
+            while (start.state() != QProcess::NotRunning && uhr.elapsed() < 30000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            starts << (start.state() == QProcess::NotRunning && start.exitStatus() == QProcess::NormalExit
+                           ? start.exitCode()
+                           : -1);
+        }
         // What the events of the command's own wait do meanwhile.
         QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
-        offenNachDemStart = Textanzahl();
+        offenNachDenStarts = Textanzahl();
     });
     takt.start(5);
     GetParam().ausfuehren(*lauf, *buch);
     takt.stop();
 
-    ASSERT_TRUE(gestartet) << "the command ran no wait";
-    EXPECT_EQ(zweiterStart, 0) << "the running copy did not take the second start's key";
-    EXPECT_TRUE(angekommen);
-    EXPECT_TRUE(inDerWarte) << "the key was handed over after the command's wait";
-    EXPECT_EQ(offenNachDemStart, 1) << "the handed-over key opened inside the command's wait";
-    EXPECT_EQ(Textanzahl(), 1) << "the handed-over key opened inside the command";
+    ASSERT_FALSE(starts.isEmpty()) << "the command ran no wait";
+    EXPECT_EQ(starts, QList<int>({0, 0, 0})) << "the running copy did not take every start";
+    EXPECT_EQ(angekommen, uebergeben);
+    EXPECT_TRUE(immerInDerWarte) << "a start was handed over after the command's wait";
+    EXPECT_EQ(offenNachDenStarts, 1) << "a handed-over key opened inside the command's wait";
+    EXPECT_EQ(Textanzahl(), 1) << "a handed-over key opened inside the command";
     ASSERT_TRUE(buch);
     GetParam().pruefen(*lauf, *buch);
 
-    // Once the command has returned, the key opens as at start-up: as the
-    // open-key dialog opens it then, with the view the toggle chooses.
-    ASSERT_TRUE(Programmlauf::warten([] { return Textanzahl() == 2; }, 20000));
+    // Once the command has returned, the keys open in the order they came.
+    ASSERT_TRUE(Programmlauf::warten([] { return Textanzahl() == 3; }, 20000));
     Programmlauf::ereignisse();
+    ASSERT_EQ(Textanzahl(), 3);
+    ASSERT_TRUE(Programmlauf::buch(3));
+    EXPECT_EQ(Programmlauf::buch(3)->eintrag().Dateiname, QStringLiteral("cychrus.txt"));
+
+    // Each opened as at start-up: as the open-key dialog opens it then, with
+    // the view the toggle chooses.
     Programmlauf::schluesselImOeffnenDialog(QStringLiteral("carabus.txt"));
     Programmlauf::menue(lauf->rahmen(), {QStringLiteral("Datei"), QStringLiteral("Text öffnen")});
-    ASSERT_EQ(Textanzahl(), 3);
+    ASSERT_EQ(Textanzahl(), 4);
     frmBook* neu = Programmlauf::buch(2);
-    frmBook* soll = Programmlauf::buch(3);
+    frmBook* soll = Programmlauf::buch(4);
     ASSERT_TRUE(neu && soll);
     EXPECT_EQ(neu->eintrag().Dateiname, QStringLiteral("carabus.txt"));
     EXPECT_EQ(neu->fliesstext(), soll->fliesstext());
