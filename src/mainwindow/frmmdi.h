@@ -35,6 +35,7 @@ class QMdiSubWindow;
 class QMenu;
 class QPushButton;
 class QTabBar;
+class QTimer;
 class QToolBar;
 class QToolButton;
 
@@ -205,7 +206,8 @@ public slots:
     void Name_aus_Ansicht(const QString& name);
     // Another start asked this copy to come to the front and handed over its
     // key file ("" for none): an existing key file with a full path opens as
-    // a key from the command line does, once start-up is done.
+    // a key from the command line does, once start-up is done and once the
+    // command that runs meanwhile has returned.
     void nachVorne(const QString& datei);
 
     // Layout: every text window takes the width the frame's width gives it
@@ -305,6 +307,12 @@ private:
     void Tab1_MouseUp(Qt::MouseButton knopf, Qt::KeyboardModifiers tasten);
     // Opens `datei` as a hand-over through the open-key dialog.
     void uebergabeOeffnen(const QString& datei);
+    // Opens the files handed over meanwhile, in the order they came, unless
+    // a command runs: then a beat looks again until it has returned.
+    void wartendeOeffnen();
+    // Whether a command runs: its wait or waiting frame shows, it asks in a
+    // dialog, or it waits for a transfer.
+    bool befehlLaeuft() const;
     Tabellenumgebung& oeffnungsumgebung();
     friend class FrmMdiOeffnen;
     void oeffnenAbbauen();
@@ -332,9 +340,11 @@ private:
     // tab click of the user's.
     bool m_tabVonAussen = false;
     bool m_tabKlickLaeuft = false;
-    // Start-up has run; a key handed over before waits in m_wartendeDatei.
+    // Start-up has run; a key handed over before, or while a command runs,
+    // waits in m_wartendeDateien; m_nachDemBefehl looks again meanwhile.
     bool m_gestartet = false;
-    QString m_wartendeDatei;
+    QStringList m_wartendeDateien;
+    QTimer* m_nachDemBefehl = nullptr;
     QString m_exportOrdner;
     int m_intranetbild = 0;
     QMenu* m_mnuDatei = nullptr;

@@ -4,13 +4,17 @@
 
 #include "htmlview/frmhttp.h"
 #include "mainwindow/frmopenbook.h"
+#include "platform/uebertragung.h"
 #include "settings/mauszeiger.h"
 #include "shared/hauptfensterzustand.h"
+#include "shared/wartehinweis.h"
 #include "textwindow/frmbook.h"
 
 #include <QApplication>
+#include <QFrame>
 #include <QPointer>
 #include <QTextEdit>
+#include <QTimer>
 
 class FrmMdiOeffnen : public Tabellenumgebung
 {
@@ -84,6 +88,34 @@ void frmMDI::uebergabeOeffnen(const QString& datei)
 {
     Hauptfensterzustand.Uebergabe_Datei = datei;
     frmOpenBook dialog(oeffnungsumgebung(), this);
+}
+
+bool frmMDI::befehlLaeuft() const
+{
+    return Fortschritt::laeuft() || (m_warten && m_warten->isVisible()) || QApplication::activeModalWidget()
+        || Uebertragung::laeuft();
+}
+
+void frmMDI::wartendeOeffnen()
+{
+    // A hand-over reaches the frame whenever events run, inside a command's
+    // wait as well: opened there, the key would count into the command's bar
+    // and meet its half-done state. The beat runs only while a file waits,
+    // so the idle program stays at rest.
+    while (!m_wartendeDateien.isEmpty()) {
+        if (befehlLaeuft()) {
+            if (!m_nachDemBefehl) {
+                m_nachDemBefehl = new QTimer(this);
+                m_nachDemBefehl->setInterval(20);
+                connect(m_nachDemBefehl, &QTimer::timeout, this, &frmMDI::wartendeOeffnen);
+            }
+            m_nachDemBefehl->start();
+            return;
+        }
+        if (m_nachDemBefehl)
+            m_nachDemBefehl->stop();
+        uebergabeOeffnen(m_wartendeDateien.takeFirst());
+    }
 }
 
 void frmMDI::uebergeben(const QString& datei)

@@ -20,8 +20,6 @@
 #include <QMdiArea>
 #include <QScreen>
 
-#include <utility>
-
 class FrmMdiStart : public Startumgebung, public Schliessumgebung
 {
 public:
@@ -104,8 +102,7 @@ bool frmMDI::MDIForm_Load(const QString& befehlszeile)
     const bool weiter = Programm_starten(umgebung, befehlszeile) != Startergebnis::Beendet;
     if (weiter) {
         m_gestartet = true;
-        if (!m_wartendeDatei.isEmpty())
-            uebergabeOeffnen(std::exchange(m_wartendeDatei, QString()));
+        wartendeOeffnen();
     }
     return weiter;
 }
@@ -116,17 +113,16 @@ void frmMDI::nachVorne(const QString& datei)
     // its full path.
     const bool oeffnen = datei.startsWith(QLatin1Char('/')) && !Befehlszeile_Datei(datei).isEmpty();
     // During start-up the window shows itself once the settings are read, and
-    // the key waits until start-up is done.
-    if (!m_gestartet) {
-        if (oeffnen)
-            m_wartendeDatei = datei;
+    // the key waits until start-up is done; during a command, until it has
+    // returned.
+    if (oeffnen)
+        m_wartendeDateien << datei;
+    if (!m_gestartet)
         return;
-    }
     showNormal();
     raise();
     activateWindow();
-    if (oeffnen)
-        uebergabeOeffnen(datei);
+    wartendeOeffnen();
 }
 
 void frmMDI::MDIForm_QueryUnload(bool& Cancel)

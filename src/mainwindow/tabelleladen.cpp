@@ -125,21 +125,6 @@ bool Sicherung_schreiben(const QString& textpfad, const RichBox& rohtext)
     return sicherungSchreiben(textpfad, rohtext.text());
 }
 
-namespace {
-
-// The newest open text of the file `pfad`; 0 when none is open.
-int geladenerText(const QString& pfad)
-{
-    const Texttabelle& tabelle = Texttabelle::programm();
-    for (int n = tabelle.Textanzahl(); n >= 1; --n) {
-        if (tabelle[n].Pfad == pfad)
-            return n;
-    }
-    return 0;
-}
-
-} // namespace
-
 Geladen Tabelle_laden(Tabellenumgebung& umgebung, const QString& pfad, const QString& name)
 {
     Hauptfensterzustand.Uebergabe_Datei.clear();
@@ -153,56 +138,42 @@ Geladen Tabelle_laden(Tabellenumgebung& umgebung, const QString& pfad, const QSt
     }
 
     umgebung.ansichtUmschalten(QStringLiteral("text"));
-    // The loader reports a file it cannot open itself.
-    if (!Bestimmungstabelle_oeffnen(pfad, name))
-        return Geladen::Nichts;
-    // The loader adds the new text last; the events it let run may have made
-    // another text current (a tab clicked meanwhile) or added one after it
-    // ("Text neu" meanwhile): the newest text of the file is the one loaded.
-    auto* ziel = dynamic_cast<Ladeziel*>(Textfenster(geladenerText(pfad)));
-    if (!ziel)
-        return Geladen::Nichts;
     const bool sicherung = istSicherung(name);
-    umgebung.faerben(*ziel, sicherung ? Sicherungsfarbe() : QColor(Qt::white));
-
-    // The focus and a message about the backup let events run: the user may
-    // close the window meanwhile, which takes it out of the table at once.
-    const QPointer<QObject> fenster = ziel->fenster();
-    const auto offen = [&fenster] { return fenster && Texttabelle::programm().indexVon(fenster) >= 1; };
-    umgebung.fokus(*ziel);
-    // A large key's new colours take a while: the window paints and answers
-    // before its first couplet.
-    QCoreApplication::processEvents();
-    if (!offen())
-        return Geladen::Text;
-    if (sicherung)
-        kopfSetzen(ziel->rohtext(), pfad);
-    // The backup holds the text as it was read, before the first couplet's
-    // album may rewrite a figure's references.
-    const QString gelesen = sicherung ? QString() : ziel->rohtext().text();
-    {
-        // The first couplet gathers a large key's album, which takes a
-        // while: it shows in a wait whose Cancel undoes the opening, as the
-        // loader's does. The recent texts and the backup are touched only
-        // once the key is open.
-        Fortschritt fortschritt(QCoreApplication::translate("frmBook", "Der Schlüssel wird geöffnet ..."));
-        ziel->Ziel_zeigen(QStringLiteral("#1"));
-        if (fortschritt.abgebrochen()) {
-            Ladeumgebung* laden = Ladeumgebung::programm();
-            if (laden && offen()) {
-                const Eigenes_Schliessen schliessen;
-                laden->textfensterWiederSchliessen(ziel);
-            }
-            return Geladen::Nichts;
-        }
-    }
-    // The window paints its first couplet before the backup is written.
-    QCoreApplication::processEvents();
-    if (!offen())
-        return Geladen::Text;
-    if (!sicherung) {
+    // The first couplet gathers a large key's album, which takes a while:
+    // it counts in the loader's wait, whose Cancel undoes the opening. The
+    // recent texts and the backup are touched only once the key is open.
+    const auto ersterTreffer = [&](Ladeziel& ziel, Fortschritt& fortschritt) {
+        umgebung.faerben(ziel, sicherung ? Sicherungsfarbe() : QColor(Qt::white));
+        // The focus lets events run: a window that closed meanwhile has
+        // left the table at once, and nothing is left to do for it.
+        const QPointer<QObject> fenster = ziel.fenster();
+        const auto offen = [&fenster] { return fenster && Texttabelle::programm().indexVon(fenster) >= 1; };
+        const auto ereignisse = [&fortschritt] {
+            QCoreApplication::processEvents();
+            return !fortschritt.abgebrochen();
+        };
+        umgebung.fokus(ziel);
+        // A large key's new colours take a while: the window paints and
+        // answers before its first couplet.
+        if (!ereignisse())
+            return false;
+        if (!offen())
+            return true;
+        if (sicherung)
+            kopfSetzen(ziel.rohtext(), pfad);
+        // The backup holds the text as it was read, before the first
+        // couplet's album may rewrite a figure's references.
+        const QString gelesen = sicherung ? QString() : ziel.rohtext().text();
+        ziel.Ziel_zeigen(QStringLiteral("#1"));
+        // The window paints its first couplet before the backup is written.
+        if (!ereignisse())
+            return false;
+        if (!offen() || sicherung)
+            return true;
         Dateiliste_eintragen(pfad, kTexte);
         sicherungSchreiben(Texttabelle::programm()[Texttabelle::programm().indexVon(fenster)].Pfad, gelesen);
-    }
-    return Geladen::Text;
+        return true;
+    };
+    // The loader reports a file it cannot open itself.
+    return Bestimmungstabelle_oeffnen(pfad, name, ersterTreffer) ? Geladen::Text : Geladen::Nichts;
 }

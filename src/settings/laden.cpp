@@ -428,66 +428,61 @@ void melden(const QString& text)
     Fehler_melden(text, QStringLiteral("Bestimmungstabelle_oeffnen"));
 }
 
-// Lets pending events run once; false when the window went meanwhile.
-// False when the events closed the new window: it leaves the table of open
-// texts at once, before the object itself goes.
-bool ereignisseLaufenLassen(const QPointer<QObject>& fenster)
+QString wartetext()
+{
+    return QCoreApplication::translate("frmBook", "Der Schlüssel wird geöffnet ...");
+}
+
+// Lets pending events run once, so the new window shows and takes the
+// focus even when the load is short; false when the user cancelled or the
+// events closed the new window: it leaves the table of open texts at once,
+// before the object itself goes.
+bool ereignisseLaufenLassen(const Fortschritt& fortschritt, const QPointer<QObject>& fenster)
 {
     QCoreApplication::processEvents();
-    return fenster && Texttabelle::programm().indexVon(fenster) >= 1;
+    return !fortschritt.abgebrochen() && fenster && Texttabelle::programm().indexVon(fenster) >= 1;
 }
 
-} // namespace
-
-bool Bestimmungstabelle_oeffnen(const QString& pfad, const QString& name)
-{
-    Ladeumgebung* umgebung = Ladeumgebung::programm();
-    return umgebung && Bestimmungstabelle_oeffnen(*umgebung, pfad, name);
-}
-
-namespace {
-
-// The share of an opening's bar that reading the file covers; filling the
+// The share of an opening's bar that the loader covers when the caller's
+// part follows it.
+constexpr int kAnteilLaden = 90;
+// The share of the loader's part that reading the file covers; filling the
 // raw-text box takes the rest, some five times as long.
 constexpr int kAnteilLesen = 15;
+// With running text chosen, formatting a plain key takes the share from
+// here on.
+constexpr int kAnteilFliesstext = 60;
 // An RTF key's shares: reading the rich text up to kAnteilRtf, taking its
-// raw text up to kAnteilRohtext, numbering its figures the rest.
-constexpr int kAnteilRtf = 60;
-constexpr int kAnteilRohtext = 85;
+// raw text up to kAnteilRohtext, numbering its figures up to kAnteilNummern,
+// gathering its album the rest.
+constexpr int kAnteilRtf = 50;
+constexpr int kAnteilRohtext = 70;
+constexpr int kAnteilNummern = 85;
 
-// The load proper; `fenster` names the new window once there is one, and
-// `abgebrochen` tells whether the user cancelled the load's wait.
+// The load proper, in one wait that may be cancelled at each step: while
+// the file comes in no window is there yet, so nothing is to be undone;
+// after that `fenster` names the new window, which the caller takes back.
+// `fehler` is what to report once the wait is gone.
 bool laden(Ladeumgebung& umgebung, const QString& pfad, const QString& name, QPointer<QObject>& fenster,
-           bool& abgebrochen)
+           QString& fehler)
 {
     Texttabelle& tabelle = Texttabelle::programm();
     Albumtabelle& alben = Albumtabelle::programm();
     const Edition& edition = Edition::aktuell();
     const QString stammverzeichnis = Einstellungen.Stammverzeichnis;
+    const QString voll = Text::tr("Es können nicht mehr als %1 Texte geöffnet sein.").arg(Texttabelle::hoechstens);
 
     // Whatever can fail is done before anything changes.
     if (tabelle.Textanzahl() >= Texttabelle::hoechstens) {
-        melden(Text::tr("Es können nicht mehr als %1 Texte geöffnet sein.").arg(Texttabelle::hoechstens));
+        fehler = voll;
         return false;
     }
+    Fortschritt fortschritt(wartetext());
+    const auto weiter = [&fortschritt](qint64 bisher, qint64 gesamt) { return fortschritt.weiter(bisher, gesamt); };
+    fortschritt.abschnitt(0, kAnteilLesen);
     Ladeinhalt inhalt;
-    QString fehler;
-    bool gelesen = false;
-    {
-        // A large key's file comes in while a wait shows how far it came and
-        // may be cancelled; no window is there yet, so nothing is to be
-        // undone. Its raw text then fills the window in a wait of its own.
-        Fortschritt fortschritt(QCoreApplication::translate("frmBook", "Der Schlüssel wird geöffnet ..."));
-        fortschritt.abschnitt(0, kAnteilLesen);
-        gelesen = Ladeinhalt_lesen(pfad, name, stammverzeichnis, Kontaktadresse(), inhalt, fehler,
-                                   [&](qint64 bisher, qint64 gesamt) { return fortschritt.weiter(bisher, gesamt); });
-        abgebrochen = !gelesen && fortschritt.abgebrochen();
-    }
-    if (!gelesen) {
-        if (!abgebrochen)
-            melden(fehler);
+    if (!Ladeinhalt_lesen(pfad, name, stammverzeichnis, Kontaktadresse(), inhalt, fehler, weiter))
         return false;
-    }
 
     // The clipboard and scanner album exists while any text is open.
     if (alben.Albumanzahl() == 0)
@@ -510,12 +505,12 @@ bool laden(Ladeumgebung& umgebung, const QString& pfad, const QString& name, QPo
     const int neu = tabelle.hinzufuegen(ziel->fenster(), eintrag);
     if (neu == 0) {
         umgebung.textfensterVerwerfen(ziel);
-        melden(Text::tr("Es können nicht mehr als %1 Texte geöffnet sein.").arg(Texttabelle::hoechstens));
+        fehler = voll;
         return false;
     }
     umgebung.tabsSetzen(neu);
     fenster = ziel->fenster();
-    if (!ereignisseLaufenLassen(fenster))
+    if (!ereignisseLaufenLassen(fortschritt, fenster))
         return false;
     // Events that ran may have closed other windows and renumbered this one.
     const int n = Fensternummer(fenster);
@@ -533,6 +528,8 @@ bool laden(Ladeumgebung& umgebung, const QString& pfad, const QString& name, QPo
         umgebung.export_test(1);
     tabelle[n].Albumnummer = 0;
 
+    // Where formatting the running text, when chosen, begins to count.
+    int formatierenAb = 100;
     switch (inhalt.art) {
     case Ladeart::Neu:
         ziel->rohtext().setText(QStringLiteral("#1 \t"));
@@ -540,20 +537,15 @@ bool laden(Ladeumgebung& umgebung, const QString& pfad, const QString& name, QPo
         break;
     case Ladeart::Text: {
         // A large key's raw text comes in paragraph by paragraph into a box
-        // apart, while a wait shows how far it came and may be cancelled;
-        // the raw-text box then takes its document in one go.
+        // apart; the raw-text box then takes its document in one go.
         RichBox kopflos;
         kopflos.setFont(ziel->rohtext().font());
-        {
-            Fortschritt fortschritt(QCoreApplication::translate("frmBook", "Der Schlüssel wird geöffnet ..."));
-            fortschritt.abschnitt(kAnteilLesen, 100);
-            const qint64 laenge = std::max<qint64>(1, inhalt.rohtext.size());
-            if (!kopflos.setTextAus(inhalt.rohtext,
-                                    [&](int bisher) { return fortschritt.weiter(bisher, laenge); })) {
-                abgebrochen = fortschritt.abgebrochen();
-                return false;
-            }
-        }
+        if (umgebung.fliesstextVorgewaehlt())
+            formatierenAb = kAnteilFliesstext;
+        fortschritt.abschnitt(kAnteilLesen, formatierenAb);
+        const qint64 laenge = std::max<qint64>(1, inhalt.rohtext.size());
+        if (!kopflos.setTextAus(inhalt.rohtext, [&](int bisher) { return weiter(bisher, laenge); }))
+            return false;
         if (!fenster || tabelle.indexVon(fenster) < 1)
             return false;
         ziel->rohtext().uebernehmen(kopflos);
@@ -561,32 +553,25 @@ bool laden(Ladeumgebung& umgebung, const QString& pfad, const QString& name, QPo
     }
     case Ladeart::Rtf: {
         // A large key's rich text is read, its raw text taken and its
-        // figures numbered in boxes apart, while a wait shows how far it came
-        // and may be cancelled; the display and the raw-text box then take
-        // their documents in one go.
+        // figures numbered in boxes apart; the display and the raw-text box
+        // then take their documents in one go.
         RichBox anzeigeKopflos;
         anzeigeKopflos.setFont(ziel->anzeige().font());
         RichBox rohKopflos;
         rohKopflos.setFont(ziel->rohtext().font());
-        {
-            Fortschritt fortschritt(QCoreApplication::translate("frmBook", "Der Schlüssel wird geöffnet ..."));
-            const auto weiter = [&](qint64 bisher, qint64 gesamt) { return fortschritt.weiter(bisher, gesamt); };
-            fortschritt.abschnitt(kAnteilLesen, kAnteilRtf);
-            const bool gelesen = inhalt.rtf.isEmpty()
-                ? anzeigeKopflos.setTextAus(inhalt.anzeige,
-                                            [&](int bisher) { return weiter(bisher, inhalt.anzeige.size()); })
-                : anzeigeKopflos.setTextRTF(inhalt.rtf, weiter);
-            fortschritt.abschnitt(kAnteilRtf, kAnteilRohtext);
-            const bool ganz = gelesen && fortschritt.weiter()
-                && rohKopflos.setTextAus(anzeigeKopflos.text(), [&](int bisher) {
-                       return weiter(bisher, std::max(1, anzeigeKopflos.length()));
-                   });
-            fortschritt.abschnitt(kAnteilRohtext, 100);
-            if (!ganz || !fortschritt.weiter() || !nummerieren(anzeigeKopflos, *ziel, alben, weiter)) {
-                abgebrochen = fortschritt.abgebrochen();
-                return false;
-            }
-        }
+        fortschritt.abschnitt(kAnteilLesen, kAnteilRtf);
+        const bool gelesen = inhalt.rtf.isEmpty()
+            ? anzeigeKopflos.setTextAus(inhalt.anzeige,
+                                        [&](int bisher) { return weiter(bisher, inhalt.anzeige.size()); })
+            : anzeigeKopflos.setTextRTF(inhalt.rtf, weiter);
+        fortschritt.abschnitt(kAnteilRtf, kAnteilRohtext);
+        const bool ganz = gelesen && fortschritt.weiter()
+            && rohKopflos.setTextAus(anzeigeKopflos.text(), [&](int bisher) {
+                   return weiter(bisher, std::max(1, anzeigeKopflos.length()));
+               });
+        fortschritt.abschnitt(kAnteilRohtext, kAnteilNummern);
+        if (!ganz || !fortschritt.weiter() || !nummerieren(anzeigeKopflos, *ziel, alben, weiter))
+            return false;
         if (!fenster || tabelle.indexVon(fenster) < 1)
             return false;
         RichBox& anzeige = ziel->anzeige();
@@ -605,17 +590,11 @@ bool laden(Ladeumgebung& umgebung, const QString& pfad, const QString& name, QPo
             anzeige.setSelStart(1);
             ziel->anzeigeZeigen(true);
         }
-        {
-            // A large key's album takes a while: it counts in a wait of its
-            // own, whose Cancel undoes the opening as the wait before did.
-            Fortschritt fortschritt(QCoreApplication::translate("frmBook", "Der Schlüssel wird geöffnet ..."));
-            ziel->abbildungenLaden();
-            if (fortschritt.abgebrochen()) {
-                abgebrochen = true;
-                return false;
-            }
-        }
-        if (!fenster || tabelle.indexVon(fenster) < 1)
+        // A large key's album takes a while: its gathering counts within
+        // the wait and ends at its Cancel.
+        fortschritt.abschnitt(kAnteilNummern, 100);
+        ziel->abbildungenLaden();
+        if (!ereignisseLaufenLassen(fortschritt, fenster))
             return false;
         break;
     }
@@ -624,30 +603,65 @@ bool laden(Ladeumgebung& umgebung, const QString& pfad, const QString& name, QPo
     }
 
     ziel->zeigen();
-    if (!ereignisseLaufenLassen(fenster))
+    if (!ereignisseLaufenLassen(fortschritt, fenster))
         return false;
-    if (umgebung.fliesstextVorgewaehlt())
+    if (umgebung.fliesstextVorgewaehlt()) {
+        // Its Cancel leaves the couplet view, and the opening is undone.
+        fortschritt.abschnitt(formatierenAb, 100);
         ziel->mnuText_Click();
+        if (!ereignisseLaufenLassen(fortschritt, fenster))
+            return false;
+    }
     ziel->Namensliste_neu();
-    return true;
+    return !fortschritt.abgebrochen();
+}
+
+// A cancelled opening keeps nothing: the new window goes without a
+// question, whatever the gathering of its album rewrote in its text.
+void zuruecknehmen(Ladeumgebung& umgebung, const QPointer<QObject>& fenster)
+{
+    Texttabelle& tabelle = Texttabelle::programm();
+    auto* ziel = dynamic_cast<Ladeziel*>(fenster.data());
+    const int n = ziel ? tabelle.indexVon(fenster) : 0;
+    if (n < 1)
+        return;
+    tabelle[n].Geaendert = false;
+    tabelle[n].Fixieren_offen = false;
+    // Also inside the wait of a command that holds this load.
+    const Eigenes_Schliessen schliessen;
+    umgebung.textfensterWiederSchliessen(ziel);
 }
 
 } // namespace
 
-bool Bestimmungstabelle_oeffnen(Ladeumgebung& umgebung, const QString& pfad, const QString& name)
+bool Bestimmungstabelle_oeffnen(const QString& pfad, const QString& name, const Ladeschluss& schluss)
+{
+    Ladeumgebung* umgebung = Ladeumgebung::programm();
+    return umgebung && Bestimmungstabelle_oeffnen(*umgebung, pfad, name, schluss);
+}
+
+bool Bestimmungstabelle_oeffnen(Ladeumgebung& umgebung, const QString& pfad, const QString& name,
+                                const Ladeschluss& schluss)
 {
     QPointer<QObject> fenster;
-    bool abgebrochen = false;
-    const bool geladen = laden(umgebung, pfad, name, fenster, abgebrochen);
-    if (!abgebrochen)
-        return geladen;
-    Texttabelle& tabelle = Texttabelle::programm();
-    if (fenster && tabelle.indexVon(fenster) >= 1) {
-        if (auto* ziel = dynamic_cast<Ladeziel*>(fenster.data())) {
-            // Also inside the wait of a command that holds this load.
-            const Eigenes_Schliessen schliessen;
-            umgebung.textfensterWiederSchliessen(ziel);
+    QString fehler;
+    bool geoeffnet = false;
+    {
+        // One wait from the first byte read to the caller's last step: a
+        // wait that ended between two steps would leave the user without a
+        // box and without a Cancel until the next came up.
+        Fortschritt fortschritt(wartetext());
+        fortschritt.abschnitt(0, schluss ? kAnteilLaden : 100);
+        geoeffnet = laden(umgebung, pfad, name, fenster, fehler);
+        if (auto* ziel = dynamic_cast<Ladeziel*>(fenster.data()); geoeffnet && schluss && ziel) {
+            fortschritt.abschnitt(kAnteilLaden, 100);
+            geoeffnet = schluss(*ziel, fortschritt);
         }
+        if (!geoeffnet && fortschritt.abgebrochen())
+            zuruecknehmen(umgebung, fenster);
     }
-    return false;
+    // Told once the wait is gone, so that no box stands beside the message.
+    if (!fehler.isEmpty())
+        melden(fehler);
+    return geoeffnet;
 }

@@ -9,6 +9,7 @@
 #include <functional>
 
 class Albumtabelle;
+class Fortschritt;
 class QObject;
 class RichBox;
 class Texttabelle;
@@ -59,7 +60,8 @@ public:
     virtual Ladeziel* textfensterErzeugen() = 0;
     // Takes a window back that never made it into the table.
     virtual void textfensterVerwerfen(Ladeziel* fenster) = 0;
-    // Closes a window of the table as the user would (a load cancelled).
+    // Closes a window of the table as the user would (a load cancelled); the
+    // loader has dropped its changes first, so nothing is asked.
     virtual void textfensterWiederSchliessen(Ladeziel* fenster) = 0;
 
     // The tab strip (Tab1): `anzahl` tabs, all in one row, and the strip shown.
@@ -90,14 +92,23 @@ public:
 // ".rtf" file that is no RTF or is cut short (its groups not all closed), or
 // a full table is reported (the text, a line break, "Routine
 // Bestimmungstabelle_oeffnen") before anything changes, and the result is
-// false. A large key's text comes in while a wait shows how far it came and
-// may be cancelled: the new window then closes again, the result is false
-// and nothing else changed. An empty `pfad` with a
-// name (a server text that could not be fetched) opens a window saying that
-// the file is not available yet.
-bool Bestimmungstabelle_oeffnen(Ladeumgebung& umgebung, const QString& pfad, const QString& name);
+// false. A large key comes in under one wait, from reading its file to the
+// end of `schluss`, which shows how far it came and may be cancelled at each
+// step: the new window then closes again without a question (whatever the
+// gathering of its album rewrote in it is dropped), the result is false and
+// nothing else changed. An empty `pfad` with a name (a server text that
+// could not be fetched) opens a window saying that the file is not available
+// yet.
+//
+// `schluss`, when given, is the caller's part of the opening (the first
+// couplet and its album, the recent texts): it runs inside the same wait
+// once the window is filled and shown, counting the last share of it, and
+// answers false only when the user cancelled.
+using Ladeschluss = std::function<bool(Ladeziel& fenster, Fortschritt& fortschritt)>;
+bool Bestimmungstabelle_oeffnen(Ladeumgebung& umgebung, const QString& pfad, const QString& name,
+                                const Ladeschluss& schluss = {});
 // The same on the program's frame window (false without one).
-bool Bestimmungstabelle_oeffnen(const QString& pfad, const QString& name);
+bool Bestimmungstabelle_oeffnen(const QString& pfad, const QString& name, const Ladeschluss& schluss = {});
 
 // ---------------------------------------------------------------- its rules
 

@@ -10,6 +10,7 @@
 #include "shared/einstellungen.h"
 #include "shared/fixierstand.h"
 #include "shared/texttabelle.h"
+#include "shared/wartehinweis.h"
 #include "textwindow/frmbook.h"
 #include "textwindow/verweisrahmen.h"
 
@@ -141,6 +142,23 @@ bool gleicheDatei(const QString& a, const QString& b)
     return !a.isEmpty() && !b.isEmpty() && echt(a) == echt(b);
 }
 
+// A key's first view: its first couplet, or a plain text shown as it is,
+// the view switch run once. It is shown, not edited: nothing goes back into
+// the raw text.
+void ersteAnsicht(frmBook& buch)
+{
+    const QString roh = buch.zieltext().text();
+    if (roh.contains(QLatin1String("...")) && roh.contains(QLatin1String("#1"))) {
+        buch.Ziel_zeigen(QStringLiteral("#1"));
+        return;
+    }
+    {
+        Fixierstand_halten stand(buch);
+        buch.r_text().setText(roh);
+    }
+    buch.wechsel_Click();
+}
+
 } // namespace
 
 void Datei_nicht_gefunden(const QString& dateiname)
@@ -163,32 +181,25 @@ int Offener_Schluessel(const QString& pfad)
 
 void Schluessel_oeffnen(const QString& pfad, const QString& dateiname, const QString& gruppenordner)
 {
-    int n = Offener_Schluessel(pfad);
-    if (n > 0) {
-        if (auto* buch = qobject_cast<frmBook*>(Textfenster(n)))
-            buch->zeigen();
-        QCoreApplication::processEvents();
-    } else {
-        if (!Bestimmungstabelle_oeffnen(pfad, dateiname))
+    if (const int n = Offener_Schluessel(pfad); n > 0) {
+        QPointer<frmBook> buch = qobject_cast<frmBook*>(Textfenster(n));
+        if (!buch)
             return;
-        n = Textanzahl();
-        Texttabelle::programm()[n].Gruppenordner = gruppenordner;
-    }
-    QPointer<frmBook> buch = qobject_cast<frmBook*>(Textfenster(n));
-    if (!buch)
+        buch->zeigen();
+        QCoreApplication::processEvents();
+        if (buch)
+            ersteAnsicht(*buch);
         return;
-    const QString roh = buch->zieltext().text();
-    if (roh.contains(QLatin1String("...")) && roh.contains(QLatin1String("#1"))) {
-        buch->Ziel_zeigen(QStringLiteral("#1"));
-    } else {
-        // A plain text: shown as it is, and the view switch runs once. It
-        // is shown, not edited: nothing goes back into the raw text.
-        {
-            Fixierstand_halten stand(*buch);
-            buch->r_text().setText(roh);
-        }
-        buch->wechsel_Click();
     }
+    // The first view gathers a large key's album: it counts in the
+    // opening's wait, whose Cancel undoes the opening.
+    Bestimmungstabelle_oeffnen(pfad, dateiname, [&gruppenordner](Ladeziel& ziel, Fortschritt& fortschritt) {
+        Texttabelle& tabelle = Texttabelle::programm();
+        tabelle[tabelle.indexVon(ziel.fenster())].Gruppenordner = gruppenordner;
+        if (auto* buch = qobject_cast<frmBook*>(ziel.fenster()))
+            ersteAnsicht(*buch);
+        return fortschritt.weiter();
+    });
 }
 
 void Seite_oeffnen(const QString& pfad)

@@ -506,6 +506,13 @@ void Ziel_zeigen(const QString& ziel)
 
 void frmBook::Namensliste_neu()
 {
+    // Inside a command's wait (a key being opened) the waiting frame is the
+    // wait's to show and hide: the list counts within it.
+    if (Fortschritt::laeuft()) {
+        Fortschritt fortschritt{QString()};
+        Namensliste_neu([&fortschritt](qint64 bisher, qint64 gesamt) { return fortschritt.weiter(bisher, gesamt); });
+        return;
+    }
     Wartehinweis& warten = Wartehinweis::instanz();
     warten.anzeigen(Wartehinweis::Standardtext());
     Namensliste_neu({});

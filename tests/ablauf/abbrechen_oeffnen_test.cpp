@@ -21,8 +21,10 @@
 #include <QFile>
 #include <QFrame>
 #include <QPointer>
+#include <QProcess>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QTimer>
 
 #include <functional>
 #include <optional>
@@ -113,16 +115,20 @@ INSTANTIATE_TEST_SUITE_P(Stellen, AbbrechenOeffnen,
                          ::testing::Values(Abbruchstelle{"Frueh", 0}, Abbruchstelle{"Spaet", 60}),
                          Abbruchstellenname);
 
-// A key whose every couplet names a figure of its own, none of them on
-// disk: its album gathers them all, each a white picture. As plain text or
-// in the rich text the program writes.
-QByteArray schluesselMitAbbildungen(int paare, bool rtf)
+// A key whose first `mitAbbildung` couplets name a figure of their own
+// (all of them when -1), none of them on disk: its album gathers them all,
+// each a white picture. As plain text or in the rich text the program
+// writes.
+QByteArray schluesselMitAbbildungen(int paare, bool rtf, int mitAbbildung = -1)
 {
     QString text = QStringLiteral("Bestimmungstabelle der Laufkäfer {Carabidae}\r\n\r\n");
     for (int i = 1; i <= paare; ++i) {
-        text += QStringLiteral("#%1\tHalsschild quer [abb%1.jpg], Seiten gerundet >>>%2\r\n"
+        const QString abbildung = mitAbbildung < 0 || i <= mitAbbildung ? QStringLiteral(" [abb%1.jpg]").arg(i)
+                                                                        : QString();
+        text += QStringLiteral("#%1\tHalsschild quer%2, Seiten gerundet >>>%3\r\n"
                                "-\tHalsschild herzförmig ...Carabus auratus L.\r\n")
                     .arg(i)
+                    .arg(abbildung)
                     .arg(i < paare ? QString::number(i + 1) : QStringLiteral("Cychrus"));
     }
     if (!rtf)
@@ -136,75 +142,164 @@ class AlbumAbbrechen : public Aufgabenbasis, public ::testing::WithParamInterfac
 {
 protected:
     Edition::Sprache ausgabe() const override { return Edition::Sprache::Deutsch; }
+
+    // Opens a key of 1500 figures, of the parameter's kind, through the open
+    // dialog and clicks the Cancel of its wait, through the window system,
+    // once its album holds 100 of them; the first `varianten` figures are on
+    // disk only as a GIF of the same name, made by ImageMagick, which the
+    // gathering takes in their place, rewriting the key's references. Then
+    // the opening must be undone: no question, no window and no album stay,
+    // no file changed, no backup is written and the recent texts are as they
+    // were.
+    void abbrechenUndPruefen(int varianten)
+    {
+        const QString name = QStringLiteral("abbildungsreich.") + QLatin1String(GetParam());
+        {
+            QFile f(lauf->schluessel(name));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly)
+                        && f.write(schluesselMitAbbildungen(1500, name.endsWith(QLatin1String(".rtf")))) > 0);
+        }
+        const QString bilder = lauf->gruppe() + QStringLiteral("/bilder/");
+        for (int i = 1; i <= varianten; ++i) {
+            const QString gif = bilder + QStringLiteral("abb%1.gif").arg(i);
+            if (i == 1)
+                ASSERT_EQ(QProcess::execute(QStringLiteral("convert"),
+                                            {QStringLiteral("-size"), QStringLiteral("24x16"),
+                                             QStringLiteral("xc:red"), gif}),
+                          0);
+            else
+                ASSERT_TRUE(QFile::copy(bilder + QStringLiteral("abb1.gif"), gif));
+        }
+        ASSERT_TRUE(lauf->starten());
+        dialoge->echteWarteanzeigen();
+        Programmlauf::ereignisse();
+        const int offen = Textanzahl();
+        ASSERT_GE(offen, 1);
+        const int alben = Albumtabelle::programm().Albumanzahl();
+        const Baum vorher = lauf->baum();
+        // The recent texts are kept beside the settings, outside the tree.
+        const auto liste = [] {
+            QFile f(Dateilisten_Datei());
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        const QByteArray zuletzt = liste();
+
+        // The figures gathered so far into the new key's album.
+        const auto gesammelt = [offen] {
+            const Texttabelle& texte = Texttabelle::programm();
+            const Albumtabelle& a = Albumtabelle::programm();
+            if (texte.Textanzahl() <= offen)
+                return 0;
+            const int album = texte[offen + 1].Albumnummer;
+            return album >= 1 && a.vorhanden(album) ? a.Bildanzahl(album) : 0;
+        };
+        int beimKlick = 0;
+        bool geaendertBeimKlick = false;
+        const Abbruchbeobachtung b = Abbrechen_waehrend(
+            [&] {
+                Programmlauf::schluesselImOeffnenDialog(name);
+                Programmlauf::menue(lauf->rahmen(), {wort("Datei", "File"), wort("Text öffnen", "Open text")});
+            },
+            [&](const QProgressDialog&) {
+                beimKlick = gesammelt();
+                if (beimKlick < 100)
+                    return false;
+                geaendertBeimKlick = Texttabelle::programm()[offen + 1].Geaendert;
+                return true;
+            });
+        Programmlauf::ereignisse();
+
+        ASSERT_TRUE(b.geklickt()) << "the album filled without a wait to cancel";
+        EXPECT_LT(beimKlick, 1500);
+        EXPECT_EQ(geaendertBeimKlick, varianten > 0) << "a variant taken marks the key changed";
+        EXPECT_LE(b.nachKlickMs, 500 + Klickspielraum_ms) << "the opening went on after the click";
+        EXPECT_FALSE(Gezeigte_Warteanzeige()) << "the wait stayed after the opening";
+        EXPECT_EQ(Textanzahl(), offen);
+        EXPECT_EQ(Albumtabelle::programm().Albumanzahl(), alben);
+        EXPECT_EQ(Unterschiede(vorher, lauf->baum()), QStringList());
+        EXPECT_EQ(liste(), zuletzt);
+        EXPECT_TRUE(dialoge->alleBeantwortet());
+    }
 };
 
-// Opened through the open dialog, a key with many figures gathers its album
-// under the opening's wait: a plain key while its first couplet is
-// formatted, a rich-text one once the loader has numbered its figures. A click on
-// its Cancel, through the window system, while the album fills undoes the
-// opening: no window and no album stay, no backup is written and the recent
-// texts are as they were.
+// A plain key while its first couplet is formatted, a rich-text one once the
+// loader has numbered its figures.
 TEST_P(AlbumAbbrechen, DerAbbruchNimmtDasOeffnenZurueck)
 {
-    const QString name = QStringLiteral("abbildungsreich.") + QLatin1String(GetParam());
+    abbrechenUndPruefen(0);
+}
+
+// The gathering has taken a variant for a missing figure, rewriting the
+// key's reference, when Cancel is clicked: the rewritten key is not offered
+// for saving, and the key file stays as it was.
+TEST_P(AlbumAbbrechen, NachEinerGenommenenVarianteFragtNichts)
+{
+    abbrechenUndPruefen(5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Arten, AlbumAbbrechen, ::testing::Values("txt", "rtf"));
+
+class ImDeutschenProgramm : public Aufgabenbasis
+{
+protected:
+    Edition::Sprache ausgabe() const override { return Edition::Sprache::Deutsch; }
+};
+
+class WarteBeimOeffnen : public ImDeutschenProgramm
+{
+};
+
+class OeffnenRtf : public ImDeutschenProgramm
+{
+};
+
+// Opening a plain key of many couplets, the first of them with figures,
+// through the open dialog: reading it, filling its window and gathering its
+// first couplet's album take a while each. The wait that shows comes up once
+// and stays up until the key is open: no moment between two steps leaves
+// the user without its box and its Cancel, nor without the waiting frame.
+// A watch every few milliseconds sees each moment the opening lets events
+// run; only the box's coming back after it went counts, not how long
+// anything took.
+TEST_F(WarteBeimOeffnen, BleibtBisZumEnde)
+{
+    const QString name = QStringLiteral("lang.txt");
     {
         QFile f(lauf->schluessel(name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly)
-                    && f.write(schluesselMitAbbildungen(1500, name.endsWith(QLatin1String(".rtf")))) > 0);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(schluesselMitAbbildungen(60000, false, 3000)) > 0);
     }
     ASSERT_TRUE(lauf->starten());
     dialoge->echteWarteanzeigen();
     Programmlauf::ereignisse();
     const int offen = Textanzahl();
-    ASSERT_GE(offen, 1);
-    const int alben = Albumtabelle::programm().Albumanzahl();
-    const Baum vorher = lauf->baum();
-    // The recent texts are kept beside the settings, outside the tree.
-    const auto liste = [] {
-        QFile f(Dateilisten_Datei());
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    };
-    const QByteArray zuletzt = liste();
 
-    // The figures gathered so far into the new key's album.
-    const auto gesammelt = [offen] {
-        const Texttabelle& texte = Texttabelle::programm();
-        const Albumtabelle& a = Albumtabelle::programm();
-        if (texte.Textanzahl() <= offen)
-            return 0;
-        const int album = texte[offen + 1].Albumnummer;
-        return album >= 1 && a.vorhanden(album) ? a.Bildanzahl(album) : 0;
-    };
-    int beimKlick = 0;
-    const Abbruchbeobachtung b = Abbrechen_waehrend(
-        [&] {
-            Programmlauf::schluesselImOeffnenDialog(name);
-            Programmlauf::menue(lauf->rahmen(), {wort("Datei", "File"), wort("Text öffnen", "Open text")});
-        },
-        [&](const QProgressDialog&) {
-            beimKlick = gesammelt();
-            return beimKlick >= 100;
-        });
+    int boxGekommen = 0;
+    int rahmenGekommen = 0;
+    bool boxDa = false;
+    bool rahmenDa = false;
+    QTimer takt;
+    QObject::connect(&takt, &QTimer::timeout, [&] {
+        const bool box = Gezeigte_Warteanzeige() != nullptr;
+        const bool rahmen = lauf->rahmen().warten()->isVisible();
+        boxGekommen += box && !boxDa;
+        rahmenGekommen += rahmen && !rahmenDa;
+        boxDa = box;
+        rahmenDa = rahmen;
+    });
+    takt.start(5);
+    Programmlauf::schluesselImOeffnenDialog(name);
+    Programmlauf::menue(lauf->rahmen(), {QStringLiteral("Datei"), QStringLiteral("Text öffnen")});
+    takt.stop();
     Programmlauf::ereignisse();
 
-    ASSERT_TRUE(b.geklickt()) << "the album filled without a wait to cancel";
-    EXPECT_LT(beimKlick, 1500);
-    EXPECT_LE(b.nachKlickMs, 500 + Klickspielraum_ms) << "the opening went on after the click";
+    ASSERT_EQ(Textanzahl(), offen + 1);
+    EXPECT_EQ(Programmlauf::buch(offen + 1)->eintrag().Dateiname, name);
+    ASSERT_GE(boxGekommen, 1) << "the opening showed no wait";
+    EXPECT_EQ(boxGekommen, 1) << "the wait's box went and came back";
+    EXPECT_EQ(rahmenGekommen, 1) << "the waiting frame went and came back";
     EXPECT_FALSE(Gezeigte_Warteanzeige()) << "the wait stayed after the opening";
-    EXPECT_EQ(Textanzahl(), offen);
-    EXPECT_EQ(Albumtabelle::programm().Albumanzahl(), alben);
-    EXPECT_EQ(Unterschiede(vorher, lauf->baum()), QStringList());
-    EXPECT_EQ(liste(), zuletzt);
     EXPECT_TRUE(dialoge->alleBeantwortet());
 }
-
-INSTANTIATE_TEST_SUITE_P(Arten, AlbumAbbrechen, ::testing::Values("txt", "rtf"));
-
-class OeffnenRtf : public Aufgabenbasis
-{
-protected:
-    Edition::Sprache ausgabe() const override { return Edition::Sprache::Deutsch; }
-};
 
 // Opened as the user opens a key given to the program, the display holds
 // what reading the rich text straight into it and numbering its figures

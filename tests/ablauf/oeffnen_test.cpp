@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
@@ -79,6 +80,10 @@ protected:
     Edition::Sprache ausgabe() const override { return std::get<0>(GetParam()); }
 };
 
+// The user clicks the close button of a key's window while it loads, as
+// soon as it shows or once its name list is made: the opening's wait holds
+// the click back, the key opens whole and closes at the next click, and the
+// program runs on.
 TEST_P(OeffnenUndSchliessen, EinFensterDasWaehrendDesLadensSchliesstBringtNichtsZuFall)
 {
     ASSERT_TRUE(lauf->starten());
@@ -96,6 +101,13 @@ TEST_P(OeffnenUndSchliessen, EinFensterDasWaehrendDesLadensSchliesstBringtNichts
     beobachter->start(0);
     Programmlauf::schluesselImOeffnenDialog(QStringLiteral("cychrus.txt"));
     Programmlauf::menue(lauf->rahmen(), {wort("Datei", "File"), wort("Text öffnen", "Open text")});
+    Programmlauf::ereignisse();
+    // The click came while the opening's wait held the user's input back:
+    // the key opened whole, and closes with the next click.
+    ASSERT_TRUE(beobachter.isNull()) << "the window never showed during the load";
+    ASSERT_EQ(Textanzahl(), 2);
+    EXPECT_EQ(Texttabelle::programm()[2].Dateiname.toLower(), QStringLiteral("cychrus.txt"));
+    Oeffnen::schliessknopf(Programmlauf::buch(2));
     Programmlauf::ereignisse();
     // The program runs on with the first key; the closed one is gone.
     ASSERT_TRUE(lauf->rahmen().isVisible());
@@ -137,27 +149,37 @@ TEST_P(Oeffnen, EinReiterklickWaehrendDesLadensLenktDieSicherungNichtUm)
     EXPECT_TRUE(Programmlauf::angezeigt(*Programmlauf::buch(3)).contains(QStringLiteral("#1\tHalsschild hinten")));
 }
 
-// While the key loads, the user makes a new text: it comes after the loaded
-// one, and the backup must still be the loaded key's, not one of the unnamed
-// text in the folder the program was started in.
+// While the key loads, the user clicks the frame's "Datei" menu to make a
+// new text: the opening's wait holds the click back, no menu opens and no
+// second command starts inside the first, and the backup is the loaded
+// key's, not one of an unnamed text in the folder the program was started in.
 TEST_P(Oeffnen, TextNeuWaehrendDesLadensLenktDieSicherungNichtUm)
 {
-    frmMDI* rahmen = &lauf->rahmen();
-    const QStringList textNeu{wort("Datei", "File"), wort("Text neu", "New text")};
+    QMenuBar* leiste = lauf->rahmen().menuBar();
+    QAction* datei = nullptr;
+    for (QAction* a : leiste->actions())
+        if (a->text().remove(QLatin1Char('&')) == wort("Datei", "File"))
+            datei = a;
+    ASSERT_NE(datei, nullptr);
+    bool menueAufgegangen = false;
     QPointer<QTimer> beobachter = new QTimer(qApp);
-    QObject::connect(beobachter, &QTimer::timeout, beobachter, [beobachter, rahmen, textNeu] {
+    QObject::connect(beobachter, &QTimer::timeout, beobachter, [&, beobachter] {
         auto* neu = Textanzahl() >= 2 ? qobject_cast<frmBook*>(Textfenster(2)) : nullptr;
         if (!neu || !neu->isVisible() || neu->zieltext().text().isEmpty())
             return;
         beobachter->stop();
         beobachter->deleteLater();
-        Programmlauf::menue(*rahmen, textNeu);
+        QTest::mouseClick(leiste, Qt::LeftButton, {}, leiste->actionGeometry(datei).center());
+        QCoreApplication::processEvents();
+        menueAufgegangen = QApplication::activePopupWidget() != nullptr;
     });
     beobachter->start(0);
     Programmlauf::schluesselImOeffnenDialog(QStringLiteral("cychrus.txt"));
     Programmlauf::menue(lauf->rahmen(), {wort("Datei", "File"), wort("Text öffnen", "Open text")});
     Programmlauf::ereignisse();
-    ASSERT_EQ(Textanzahl(), 3);
+    ASSERT_TRUE(beobachter.isNull()) << "the window never showed during the load";
+    EXPECT_FALSE(menueAufgegangen);
+    ASSERT_EQ(Textanzahl(), 2);
     EXPECT_EQ(Texttabelle::programm()[2].Dateiname.toLower(), QStringLiteral("cychrus.txt"));
     const Baum nachher = lauf->baum();
     EXPECT_EQ(Unterschiede(vorher, nachher), QStringList{QStringLiteral("+ ") + baumpfad(QStringLiteral("cychrus.tmp"))});
@@ -219,7 +241,8 @@ TEST_P(Oeffnen, EinKlickWartetBisDasFensterAktivIst)
 
 // The user picks a key from the recent list in a key window's File menu and,
 // while it loads, closes the window whose menu that was: the menu is still
-// handling its click, so the window may go only once the click is done.
+// handling its click. The opening's wait holds the close back, so neither
+// the window nor its menu goes under the click.
 TEST_P(Oeffnen, EinFensterDasWaehrendSeinesBefehlsSchliesstNimmtDasMenueNichtMit)
 {
     Programmlauf::schluesselImOeffnenDialog(QStringLiteral("cychrus.txt"));
@@ -242,7 +265,8 @@ TEST_P(Oeffnen, EinFensterDasWaehrendSeinesBefehlsSchliesstNimmtDasMenueNichtMit
     bool imKlickZerstoert = false;
     const QObject zeuge;   // ends the watch on the menu with the test
     QObject::connect(menue, &QObject::destroyed, &zeuge, [&] { imKlickZerstoert = imKlick; });
-    // As the load lets events run, the window is closed (its frame's Close).
+    // As the load lets events run, the user closes the window (its frame's
+    // Close).
     QPointer<QTimer> beobachter = new QTimer(qApp);
     QObject::connect(beobachter, &QTimer::timeout, beobachter, [beobachter, carabus] {
         if (Textanzahl() < 2 || !carabus)
@@ -257,11 +281,14 @@ TEST_P(Oeffnen, EinFensterDasWaehrendSeinesBefehlsSchliesstNimmtDasMenueNichtMit
     imKlick = false;
     Programmlauf::ereignisse();
 
+    // The close came while the opening's wait held the user's input back:
+    // the window stays, and the menu was not taken away under its click.
     EXPECT_FALSE(imKlickZerstoert);
-    EXPECT_TRUE(carabus.isNull());
+    ASSERT_TRUE(beobachter.isNull()) << "the load showed no window";
+    EXPECT_FALSE(carabus.isNull());
     ASSERT_TRUE(lauf->rahmen().isVisible());
-    ASSERT_EQ(Textanzahl(), 1);
-    EXPECT_EQ(Texttabelle::programm()[1].Dateiname.toLower(), QStringLiteral("cychrus.txt"));
+    ASSERT_EQ(Textanzahl(), 2);
+    EXPECT_EQ(Texttabelle::programm()[2].Dateiname.toLower(), QStringLiteral("cychrus.txt"));
     EXPECT_EQ(Unterschiede(vorher, lauf->baum()), QStringList{QStringLiteral("+ ") + baumpfad(QStringLiteral("cychrus.tmp"))});
 }
 

@@ -295,7 +295,8 @@ TEST_P(Suchen, AbkuerzungslisteSchreibenUndAnwenden)
 
 // The user picks "Text neu" in the search window's File menu and, while the
 // new text is made, closes the search window: the menu is still handling its
-// click, so the window may go only once the click is done.
+// click. The opening's wait holds the close back, so neither the window nor
+// its menu goes under the click; it closes afterwards.
 TEST_P(Suchen, EinSuchfensterDasWaehrendSeinesBefehlsSchliesstNimmtDasMenueNichtMit)
 {
     const QPointer<suche> fenster = oeffnen();
@@ -326,6 +327,8 @@ TEST_P(Suchen, EinSuchfensterDasWaehrendSeinesBefehlsSchliesstNimmtDasMenueNicht
 
     ASSERT_TRUE(imKlickGeschlossen);
     EXPECT_FALSE(imKlickZerstoert);
+    ASSERT_FALSE(fenster.isNull());
+    schliessen(fenster);
     EXPECT_TRUE(fenster.isNull());
     EXPECT_EQ(lauf->rahmen().Suchfenster(), nullptr);
     ASSERT_TRUE(lauf->rahmen().isVisible());
@@ -373,7 +376,8 @@ TEST_P(Suchen, EinSuchfensterDasWaehrendSeinesBefehlsWiederGeoeffnetWirdBleibt)
 }
 
 // The same through "Text öffnen": the open dialog runs its own loop, the key
-// chosen there loads, and meanwhile the search window is closed.
+// chosen there loads, and meanwhile the user closes the search window: held
+// back by the opening's wait, it closes afterwards.
 TEST_P(Suchen, EinSuchfensterDasBeimOeffnenEinesTextesSchliesstBleibtZu)
 {
     const QPointer<suche> fenster = oeffnen();
@@ -397,9 +401,11 @@ TEST_P(Suchen, EinSuchfensterDasBeimOeffnenEinesTextesSchliesstBleibtZu)
     Programmlauf::ereignisse();
 
     ASSERT_TRUE(imKlickGeschlossen);
+    ASSERT_FALSE(fenster.isNull());
+    EXPECT_EQ(Textanzahl(), 2);
+    schliessen(fenster);
     EXPECT_TRUE(fenster.isNull());
     EXPECT_FALSE(Hauptfensterzustand.Suchfenster_offen);
-    EXPECT_EQ(Textanzahl(), 2);
 }
 
 // "weitersuchen" past the end asks whether to search from the top. While the
