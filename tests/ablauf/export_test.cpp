@@ -885,6 +885,34 @@ TEST_P(Export, EineNichtErzeugteSeiteExportiertNichtsVomSchluessel)
     schliessen(dialog);
 }
 
+// The same through the key window's one-step upload: nothing goes, and the
+// program says why.
+TEST_P(Export, InEinemSchrittMitNichtErzeugterSeiteGehtNichts)
+{
+    FtpServer server(QStringLiteral("autor"), "geheim");
+    ASSERT_TRUE(server.laeuft());
+    const QString zweiter = lauf->stamm() + baumpfad(QStringLiteral("CARABUS.txt"));
+    ASSERT_TRUE(QFile::copy(lauf->stamm() + baumpfad(QStringLiteral("carabus.txt")), zweiter));
+    serverEinstellen(server);
+    ohneGespeichertesPasswort();
+    starten();
+    {
+        dialoge->meldung(wort("hätten dieselben Namen", "would have the same names"));
+        const QPointer<QWidget> dialog = dialogOeffnen();
+        ASSERT_NE(dialog, nullptr);
+        entferntMitPasswort(dialog);
+        dialoge->meldung(wort("Kein Schlüsselbund", "No keyring"));
+        Programmlauf::klicken(element<QPushButton>(dialog, "savepw"));
+        schliessen(dialog);
+    }
+    dialoge->meldung(wort("hätten dieselben Namen", "would have the same names"));
+    dialoge->meldung(wort("Die Seite von carabus.txt wurde nicht erzeugt", "The page of carabus.txt was not built"));
+    Programmlauf::menue(*buch, {wort("Datei", "File"), einSchritt(server)});
+    EXPECT_TRUE(dialoge->alleBeantwortet());
+    EXPECT_EQ(dateienAufDemServer(server), Baum());
+    EXPECT_EQ(gesendet(server), QStringList());
+}
+
 // The server dies while the run goes: one message says so, not one per file.
 TEST_P(Export, EinServerDerWegfaelltBeendetDenLaufMitEinerMeldung)
 {

@@ -882,13 +882,13 @@ TEST_P(Beiseite, ALeftoverBesideThePageIsClearedAndThePageReplaced)
 TEST_P(Beiseite, StillAfterTheAsideIsAStallAndTheNextCallPutsThePageBack)
 {
     FtpSitzung s;
-    ASSERT_TRUE(s.verbinden(zugang(1))) << s.Antwort().toStdString();
+    ASSERT_TRUE(s.verbinden(zugang(2))) << s.Antwort().toStdString();
     const QList<FtpAblagestand> staende = ablegen(s, zweiSeiten());
     ASSERT_EQ(staende.size(), 1);
     EXPECT_TRUE(staende[0].stillstand);
     EXPECT_FALSE(staende[0].umbenennenVerweigert);
     EXPECT_FALSE(staende[0].ok);
-    EXPECT_TRUE(staende[0].antwort.contains(QStringLiteral("1"))) << staende[0].antwort.toStdString();
+    EXPECT_TRUE(staende[0].antwort.contains(QStringLiteral("2"))) << staende[0].antwort.toStdString();
     EXPECT_TRUE(m_server->haengt());
     EXPECT_FALSE(aufDemServer().count(QStringLiteral("seite.htm")));
 
@@ -952,7 +952,7 @@ TEST_P(Beiseite, StillTheProgramIsKilledBetweenTheRenames)
     umgebung.insert(QStringLiteral("LUMORA_BEISEITE_DATEI"), m_neu);
     umgebung.insert(QStringLiteral("LUMORA_BEISEITE_MERKDATEI"), merkdatei);
     kind.setProcessEnvironment(umgebung);
-    kind.setProcessChannelMode(QProcess::ForwardedChannels);
+    kind.setStandardOutputFile(QProcess::nullDevice());
     const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
     kind.start(QCoreApplication::applicationFilePath(),
                {QStringLiteral("--gtest_filter=") + QString::fromLatin1(test->test_suite_name()) + QLatin1Char('.')
