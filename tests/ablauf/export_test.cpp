@@ -231,6 +231,18 @@ protected:
         Programmlauf::tippenIn(passwort, QStringLiteral("geheim"));
     }
 
+    // The password saved once in the export dialog; without a keyring it
+    // holds until the program ends.
+    void passwortGespeichert()
+    {
+        const QPointer<QWidget> dialog = dialogOeffnen();
+        ASSERT_NE(dialog, nullptr);
+        entferntMitPasswort(dialog);
+        dialoge->meldung(wort("Kein Schlüsselbund", "No keyring"));
+        Programmlauf::klicken(element<QPushButton>(dialog, "savepw"));
+        schliessen(dialog);
+    }
+
     // The dialog on the "Entfernt" tab, logged in, with the server's pause
     // of `pauseMs` after each file typed in: a run then lasts long enough
     // for the user to act while it goes.
@@ -487,16 +499,7 @@ TEST_P(Export, InEinemSchrittAufDenServer)
     serverEinstellen(server);
     ohneGespeichertesPasswort();
     starten();
-    // The password saved once in the export dialog; without a keyring it
-    // holds until the program ends.
-    {
-        const QPointer<QWidget> dialog = dialogOeffnen();
-        ASSERT_NE(dialog, nullptr);
-        entferntMitPasswort(dialog);
-        dialoge->meldung(wort("Kein Schlüsselbund", "No keyring"));
-        Programmlauf::klicken(element<QPushButton>(dialog, "savepw"));
-        schliessen(dialog);
-    }
+    passwortGespeichert();
     // The menu entry names the server it sends to, in its own words still
     // after the dialog showed the profile; the login in the clear is asked
     // about as in the dialog.
@@ -651,14 +654,7 @@ TEST_P(Export, InEinemSchrittOhneRechtZumUmbenennenNachEinemJa)
     serverEinstellen(server);
     ohneGespeichertesPasswort();
     starten();
-    {
-        const QPointer<QWidget> dialog = dialogOeffnen();
-        ASSERT_NE(dialog, nullptr);
-        entferntMitPasswort(dialog);
-        dialoge->meldung(wort("Kein Schlüsselbund", "No keyring"));
-        Programmlauf::klicken(element<QPushButton>(dialog, "savepw"));
-        schliessen(dialog);
-    }
+    passwortGespeichert();
     dialoge->meldung(wort("bietet keine Verschlüsselung an", "offers no encryption"), Dialoge::Antwort::Ja);
     dialoge->meldung(server.host(), Dialoge::Antwort::Ja);
     Programmlauf::menue(*buch, {wort("Datei", "File"), einSchritt(server)});
@@ -896,15 +892,8 @@ TEST_P(Export, InEinemSchrittMitNichtErzeugterSeiteGehtNichts)
     serverEinstellen(server);
     ohneGespeichertesPasswort();
     starten();
-    {
-        dialoge->meldung(wort("hätten dieselben Namen", "would have the same names"));
-        const QPointer<QWidget> dialog = dialogOeffnen();
-        ASSERT_NE(dialog, nullptr);
-        entferntMitPasswort(dialog);
-        dialoge->meldung(wort("Kein Schlüsselbund", "No keyring"));
-        Programmlauf::klicken(element<QPushButton>(dialog, "savepw"));
-        schliessen(dialog);
-    }
+    dialoge->meldung(wort("hätten dieselben Namen", "would have the same names"));
+    passwortGespeichert();
     dialoge->meldung(wort("hätten dieselben Namen", "would have the same names"));
     dialoge->meldung(wort("Die Seite von carabus.txt wurde nicht erzeugt", "The page of carabus.txt was not built"));
     Programmlauf::menue(*buch, {wort("Datei", "File"), einSchritt(server)});
