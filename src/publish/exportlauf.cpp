@@ -854,6 +854,11 @@ Laufergebnis Hochladen(FtpSitzung& sitzung, const QStringList& basis, const QLis
                     stand.fehler.clear();
                     if (protokoll)
                         protokoll->eintragen(d.ziel, sendung.groesse, sendung.zeit);
+                } else if (s.serverWeg) {
+                    // One line for the run: the files after it were not tried.
+                    stand.fehler = Text::tr("Die Verbindung zum Server ist abgebrochen und lässt sich nicht wieder "
+                                            "aufbauen (%1): %2 und die Dateien danach wurden nicht gesendet.")
+                                       .arg(s.antwort, d.ziel);
                 } else if (s.ordnerFehlt) {
                     stand.fehler = Text::tr("Verzeichnis %1 konnte nicht erstellt werden.")
                                        .arg(ordnerteile(d.ziel).join(QLatin1Char('/')))
@@ -862,7 +867,7 @@ Laufergebnis Hochladen(FtpSitzung& sitzung, const QStringList& basis, const QLis
                     stand.fehler = d.ziel + QLatin1String(": ") + s.antwort;
                 }
                 verweigert = s.umbenennenVerweigert;
-                ergebnis.serverStumm = ergebnis.serverStumm || s.stillstand;
+                ergebnis.serverStumm = ergebnis.serverStumm || s.stillstand || s.serverWeg;
                 if (halt())
                     return false;
                 if (k + 1 < sendungen.size())

@@ -313,8 +313,15 @@ private:
     {
         while (l.Textliste.size() <= position)
             l.Textliste.append(Exporteintrag{});
+        if (ausgelassen(eintrag.Relativpfad))
+            return;
         l.Textliste[position] = eintrag;
         m_texte.insert(ohneOrdner(eintrag.Relativpfad).toLower());
+    }
+
+    bool ausgelassen(const QString& rel) const
+    {
+        return a.auslassen.contains(ohneOrdner(rel), Qt::CaseInsensitive);
     }
 
     // The names already listed, as Liste_Test compares them (key texts in
@@ -383,7 +390,7 @@ private:
         if (!erlaubt(ziel))
             return;
         const QString name = ziel.toUpper() + (ziel.contains(QLatin1Char('.')) ? QString() : QStringLiteral(".TXT"));
-        if (!gelistet(m_texte, name.toLower()))
+        if (!gelistet(m_texte, name.toLower()) && !ausgelassen(name))
             aufnehmen(l.Textliste, m_texte, textEintrag(name), name.toLower());
     }
 

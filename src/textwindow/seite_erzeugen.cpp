@@ -17,6 +17,7 @@
 #include "shared/einstellungen.h"
 #include "shared/gruppentabelle.h"
 #include "shared/hauptfensterzustand.h"
+#include "shared/seitenbau.h"
 #include "shared/texttabelle.h"
 #include "shared/wartehinweis.h"
 #include "textwindow/abbildungsabgleich.h"
@@ -143,9 +144,7 @@ bool seitenFrei(const Textfenster_Eintrag& eintrag)
     return false;
 }
 
-} // namespace
-
-bool HTML_erzeugen_im_Fenster(frmBook& fenster)
+bool seitenErzeugen(frmBook& fenster)
 {
     Texttabelle& tabelle = Texttabelle::programm();
     const int index = tabelle.indexVon(&fenster);
@@ -280,6 +279,19 @@ bool HTML_erzeugen_im_Fenster(frmBook& fenster)
         Dialoge::instanz().meldung(meldung);
     if (!geschrieben)
         Fehler_melden(fehler, QStringLiteral("HTML_erzeugen"));
+    return geschrieben;
+}
+
+} // namespace
+
+bool HTML_erzeugen_im_Fenster(frmBook& fenster)
+{
+    // The key's file is taken now: the window may close during the build.
+    const Texttabelle& tabelle = Texttabelle::programm();
+    const int index = tabelle.indexVon(&fenster);
+    const QString schluessel = index == 0 ? QString() : tabelle.eintrag(index).Pfad;
+    const bool geschrieben = seitenErzeugen(fenster);
+    Seitenbau::Ergebnis_merken(schluessel, geschrieben);
     return geschrieben;
 }
 
