@@ -278,14 +278,15 @@ protected:
 
     // "&Formatierten Text speichern", its conversion question answered Yes,
     // while a beat every few milliseconds notes what the user sees;
-    // `abbrechen` clicks the wait's Cancel at the first beat it is up.
+    // `abbrechen` clicks the wait's Cancel at the first beat it is up
+    // (`abgebrochen` is set just before).
     QList<Takt> speichern(bool abbrechen)
     {
         QList<Takt> takte;
         QTimer takt;
         QObject::connect(&takt, &QTimer::timeout, [&] {
-            takte.append({Gezeigte_Warteanzeige() != nullptr || lauf->rahmen().warten()->isVisible(), geschrieben(),
-                          geklickt.geklickt() || abgebrochen});
+            takte.append(
+                {Gezeigte_Warteanzeige() != nullptr || lauf->rahmen().warten()->isVisible(), geschrieben(), abgebrochen});
         });
         auto* befehl = buch->findChild<QAction*>(QStringLiteral("mnuRichTextSave"));
         EXPECT_TRUE(befehl && befehl->isEnabled());
