@@ -14,6 +14,7 @@
 #include "platform/speicher.h"
 #include "settings/einstellungsdialog.h"
 #include "shared/seitenbeigaben.h"
+#include "shared/seitenname.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -112,7 +113,7 @@ Seitenergebnis HTML_erzeugen(const Seitenauftrag& a)
     w.englisch = englisch;
     titelEinsetzen(a.rohtext, w);
     w.seitenname = Seitenname(a.dateiname);
-    w.dateistamm = w.seitenname.toLower();
+    w.dateistamm = Seitenstamm(a.dateiname);
     const QDate heute = a.jetzt.date();
     w.datum = QStringLiteral("%1-%2-%3").arg(heute.year()).arg(heute.month()).arg(heute.day());
 

@@ -1,7 +1,6 @@
 #include "textwindow/seite_erzeugen.h"
 
 #include "albums/thumbnail.h"
-#include "editions/edition.h"
 #include "html/abbildungslinks.h"
 #include "html/abbildungsliste.h"
 #include "html/schluesselseite.h"
@@ -128,14 +127,7 @@ Seitenergebnis seiteBauen(Seitenauftrag& auftrag, Fortschritt& fortschritt)
 // of its group's key texts whose pages have the same names refuses it.
 bool seitenFrei(const Textfenster_Eintrag& eintrag)
 {
-    if (eintrag.Pfad.isEmpty())
-        return true;
-    QStringList ordner{QFileInfo(eintrag.Pfad).path()};
-    if (!eintrag.Gruppenordner.isEmpty()) {
-        if (const auto texte = Pfad::eintrag(eintrag.Gruppenordner, Edition::aktuell().textordner))
-            ordner << *texte;
-    }
-    const auto anderer = Anderer_Schluessel_derselben_Seiten(eintrag.Pfad, ordner);
+    const auto anderer = Seitenkonflikt(eintrag.Pfad, eintrag.Gruppenordner);
     if (!anderer)
         return true;
     Dialoge::instanz().meldung(Seitenbesitz_Meldung(eintrag.Pfad, *anderer), QString(), Dialoge::Knoepfe::Ok,
