@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QThreadPool>
 
 using namespace Seitenhilfen;
 
@@ -95,6 +96,15 @@ bool weiter(const Seitenauftrag& a, qint64 promille)
     return !a.fortschritt || a.fortschritt(promille, 1000);
 }
 
+// A cancelled build ends at once. The rows of a large key are hundreds of
+// thousands of strings, which take a while to free: another thread frees
+// them meanwhile.
+void zeilenFreigeben(QList<Tabellenzeile> zeilen)
+{
+    if (!zeilen.isEmpty())
+        QThreadPool::globalInstance()->start([zeilen = std::move(zeilen)]() mutable { zeilen = {}; });
+}
+
 QString ordnerdatei(const QString& gruppenordner, const QString& ordner, const QString& name)
 {
     const auto pfad = Pfad::imOrdner(gruppenordner, ordner + u'/' + name, true);
@@ -142,7 +152,9 @@ Seitenergebnis HTML_erzeugen(const Seitenauftrag& a)
         return *gemacht;
     };
     Abbildungen_verlinken(text, abb, webkopie);
-    const auto abbrechen = [&ergebnis] {
+    Zeilentabelle tabelle;
+    const auto abbrechen = [&ergebnis, &tabelle] {
+        zeilenFreigeben(std::move(tabelle.zeilen));
         ergebnis.abgebrochen = true;
         return ergebnis;
     };
@@ -159,7 +171,7 @@ Seitenergebnis HTML_erzeugen(const Seitenauftrag& a)
     zk.textspalte = a.einstellungen.Textspalte;
     zk.jetzt = a.jetzt;
     zk.englisch = englisch;
-    Zeilentabelle tabelle = Tabellenzeilen_bauen(text, zk);
+    tabelle = Tabellenzeilen_bauen(text, zk);
     if (!weiter(a, 250))
         return abbrechen();
     w.kopfnamen = tabelle.kopfnamen;
@@ -202,7 +214,9 @@ Seitenergebnis HTML_erzeugen(const Seitenauftrag& a)
     }
     QString rumpf;
     rumpf.reserve(laenge + laenge / 8);
-    Speicher_bereitstellen(const_cast<QChar*>(rumpf.constData()), std::size_t(rumpf.capacity()) * sizeof(QChar));
+    if (!Bereitstellen(const_cast<QChar*>(rumpf.constData()), std::size_t(rumpf.capacity()) * sizeof(QChar),
+                       [&a] { return weiter(a, 700); }))
+        return abbrechen();
     for (int k = 1; k <= verbunden; ++k) {
         tabelle.zeilen[k - 1].anhaengen(rumpf);
         if (!weiter(a, 700 + 20 * qint64(k) / verbunden))
@@ -213,7 +227,7 @@ Seitenergebnis HTML_erzeugen(const Seitenauftrag& a)
     const std::optional<Hyperdet_Rumpf> verlinkt =
         Hyperdet_Stuecke(std::move(rumpf), ergebnis.aenderungen.meldungen, englisch,
                          [&a](qint64 erledigt, qint64 gesamt) { return weiter(a, 720 + 200 * erledigt / gesamt); });
-    if (!verlinkt)
+    if (!verlinkt || !weiter(a, 920))
         return abbrechen();
     QString ausgeschrieben;
     QList<Seitenstueck> koerper;

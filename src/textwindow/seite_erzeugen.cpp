@@ -30,6 +30,8 @@
 #include <QListWidget>
 #include <QPointer>
 
+#include <optional>
+
 namespace {
 
 // Replaces the first `alt` of a box; false when the box does not hold it.
@@ -151,14 +153,20 @@ bool HTML_erzeugen_im_Fenster(frmBook& fenster)
     // The command on a large key shows how far it came from its start and
     // may be cancelled in each of its steps: the lists and the album before
     // the build, the build itself and writing the pages. Cancelled, it
-    // leaves key, display, album and files as they were; only putting the
-    // written pages in place, which is quick, goes to its end.
-    Fortschritt fortschritt(QCoreApplication::translate("frmBook", "Die Seite wird erzeugt ..."));
+    // leaves key, display, album and files as they were. Putting the written
+    // pages in place, which is quick, and what follows go to their end
+    // without the wait: no Cancel is offered there.
+    std::optional<Fortschritt> warten;
+    warten.emplace(QCoreApplication::translate("frmBook", "Die Seite wird erzeugt ..."));
+    Fortschritt& fortschritt = *warten;
     fortschritt.abschnitt(0, 2);
     Seitenauftrag auftrag = Seitenauftrag_anlegen(fenster.zieltext().text(), eintrag, Einstellungen, kurzform);
     const QStringList alteListe = fenster.abba();
     const QPointer<frmBook> bleibt(&fenster);
+    // Cancelled, the wait goes first: freeing what the build made of a
+    // large key takes a moment of its own.
     const auto zuruecknehmen = [&] {
+        warten.reset();
         if (bleibt)
             fenster.abba() = alteListe;
         return false;
@@ -258,7 +266,9 @@ bool HTML_erzeugen_im_Fenster(frmBook& fenster)
             QFile::remove(datei);
         return offen() ? zuruecknehmen() : false;
     }
-    fortschritt.abschnitt(99, 100);
+    // The pages are in place: what is left goes to its end, so the wait and
+    // its Cancel go now.
+    warten.reset();
     QStringList meldungen = ergebnis.aenderungen.meldungen;
     if (geschrieben)
         meldungen << Originale_ablegen(ergebnis.aenderungen.originale);
