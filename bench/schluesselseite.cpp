@@ -364,8 +364,8 @@ void BM_ErsterBefehlSeiteGegenFormatieren(benchmark::State& state)
 // went on after the Cancel (until it returned, which takes its wait away),
 // Luecke_ms the longest stretch from that share on in which the command
 // let no events run, in the cancelled run and in the whole one. A Cancel
-// clicked late is honoured within the sum of the two; both stay well below
-// half a second.
+// clicked there is honoured within the sum of the two, which is to stay
+// below half a second.
 void BM_SeiteSpaetAbbrechen(benchmark::State& state)
 {
     frmBook* buch = schluesselMitAlbum(state, false, int(state.range(0)));
@@ -407,7 +407,7 @@ void BM_SeiteSpaetAbbrechen(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_SeiteSpaetAbbrechen)
-    ->ArgsProduct({{100000}, {70, 80, 90, 95, 98}})->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+    ->ArgsProduct({{100000}, {0, 35, 70, 80, 90, 95}})->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ErsterBefehlSeiteGegenFormatieren)
     ->Args({5000, 50000})->Iterations(4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FormatierenImVollenTextordner)->Arg(5000)->Iterations(8)->Unit(benchmark::kMillisecond);

@@ -28,19 +28,25 @@ namespace {
 
 const QLatin1String kCrLf("\r\n");
 
+// How many characters a pass over the text goes between two looks at the
+// Cancel.
+constexpr qsizetype kPruefschritt = qsizetype(1) << 18;
+
 // The raw text as the rows read it: with a line break added, up to the
 // first "|||", every line feed after a carriage return, tabs as blanks;
-// written in one pass.
-QString vorbereiten(const QString& rohtext)
+// written in one pass, which asks `weiter` now and then whether to go on.
+std::optional<QString> vorbereiten(const QString& rohtext, const std::function<bool()>& weiter)
 {
     const qsizetype ende = rohtext.indexOf(QLatin1String("|||"));
     const QStringView roh = QStringView(rohtext).left(ende >= 0 ? ende : rohtext.size());
     QString aus;
     aus.reserve(roh.size() + roh.size() / 16 + 2);
     Speicher_bereitstellen(const_cast<QChar*>(aus.constData()), std::size_t(aus.capacity()) * sizeof(QChar));
-    const auto schreiben = [&aus](QStringView teil) {
+    const auto schreiben = [&aus, &weiter](QStringView teil) {
         qsizetype von = 0;
         for (qsizetype i = 0; i < teil.size(); ++i) {
+            if (i % kPruefschritt == kPruefschritt - 1 && !weiter())
+                return false;
             const QChar c = teil[i];
             if (c != u'\t' && c != u'\n')
                 continue;
@@ -55,10 +61,10 @@ QString vorbereiten(const QString& rohtext)
             von = i + 1;
         }
         aus += teil.mid(von);
+        return true;
     };
-    schreiben(roh);
-    if (ende < 0)
-        schreiben(u"\r\n");
+    if (!schreiben(roh) || (ende < 0 && !schreiben(u"\r\n")))
+        return std::nullopt;
     return aus;
 }
 
@@ -96,9 +102,9 @@ bool weiter(const Seitenauftrag& a, qint64 promille)
     return !a.fortschritt || a.fortschritt(promille, 1000);
 }
 
-// A cancelled build ends at once. The rows of a large key are hundreds of
-// thousands of strings, which take a while to free: another thread frees
-// them meanwhile.
+// The rows of a large key are hundreds of thousands of strings, which take
+// a while to free: another thread frees them, so that neither a cancelled
+// build nor the end of a whole one holds the command up.
 void zeilenFreigeben(QList<Tabellenzeile> zeilen)
 {
     if (!zeilen.isEmpty())
@@ -117,6 +123,7 @@ Seitenergebnis HTML_erzeugen(const Seitenauftrag& a)
 {
     const bool englisch = Edition::aktuell().englisch();
     Seitenergebnis ergebnis;
+    Zeilentabelle tabelle;
 
     Vorlagenwerte w;
     w.einstellungen = a.einstellungen;
@@ -127,7 +134,15 @@ Seitenergebnis HTML_erzeugen(const Seitenauftrag& a)
     const QDate heute = a.jetzt.date();
     w.datum = QStringLiteral("%1-%2-%3").arg(heute.year()).arg(heute.month()).arg(heute.day());
 
-    QString text = vorbereiten(a.rohtext);
+    const auto abbrechen = [&ergebnis, &tabelle] {
+        zeilenFreigeben(std::move(tabelle.zeilen));
+        ergebnis.abgebrochen = true;
+        return ergebnis;
+    };
+    std::optional<QString> vorbereitet = vorbereiten(a.rohtext, [&a] { return weiter(a, 0); });
+    if (!vorbereitet)
+        return abbrechen();
+    QString text = std::move(*vorbereitet);
     Abbildungsstand abb;
     abb.gruppenordner = a.gruppenordner;
     abb.kurzform = a.kurzform;
@@ -151,14 +166,7 @@ Seitenergebnis HTML_erzeugen(const Seitenauftrag& a)
             gemacht = webkopien.insert(nummer, Webkopie_anlegen(nummer, abb));
         return *gemacht;
     };
-    Abbildungen_verlinken(text, abb, webkopie);
-    Zeilentabelle tabelle;
-    const auto abbrechen = [&ergebnis, &tabelle] {
-        zeilenFreigeben(std::move(tabelle.zeilen));
-        ergebnis.abgebrochen = true;
-        return ergebnis;
-    };
-    if (!weiter(a, 150))
+    if (!Abbildungen_verlinken(text, abb, webkopie, [&a] { return weiter(a, 50); }) || !weiter(a, 150))
         return abbrechen();
 
     Zeilenkontext zk;
@@ -171,8 +179,9 @@ Seitenergebnis HTML_erzeugen(const Seitenauftrag& a)
     zk.textspalte = a.einstellungen.Textspalte;
     zk.jetzt = a.jetzt;
     zk.englisch = englisch;
+    zk.fortschritt = [&a](qint64 erledigt, qint64 gesamt) { return weiter(a, 150 + 100 * erledigt / gesamt); };
     tabelle = Tabellenzeilen_bauen(text, zk);
-    if (!weiter(a, 250))
+    if (tabelle.abgebrochen || !weiter(a, 250))
         return abbrechen();
     w.kopfnamen = tabelle.kopfnamen;
     w.endlinktext = tabelle.namenslistenMerker ? QStringLiteral("Liste") : QStringLiteral("©");
@@ -273,7 +282,7 @@ Seitenergebnis HTML_erzeugen(const Seitenauftrag& a)
         ergebnis.dateien.append(
             {ordnerdatei(a.gruppenordner, QStringLiteral("texte"), stammdatei), *seite});
     }
-    ergebnis.zeilen = std::move(tabelle.zeilen);
+    zeilenFreigeben(std::move(tabelle.zeilen));
     ergebnis.aenderungen.abbildungsliste = abb.liste;
     ergebnis.aenderungen.album = abb.bilder;
     ergebnis.aenderungen.marken = abb.marken;
