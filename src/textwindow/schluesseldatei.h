@@ -64,7 +64,7 @@ QString Zwilling_fuer(const QString& pfad);
 struct Speicherort
 {
     QString Dateiname;       // the name without folder
-    QString HTML_Name;       // the name less its last three characters, then "htm"
+    QString HTML_Name;       // the page its build writes (HTML_Name_fuer)
     // The part of the path before its folder of key texts, then "texte/" and
     // the page name; "" when the path has no such folder (and in the English
     // program, which names pages beside their texts).
