@@ -5,6 +5,7 @@
 #include "platform/sicherespeichern.h"
 #include "publish/ftpliste.h"
 #include "shared/seitenbeigaben.h"
+#include "shared/seitenname.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -43,8 +44,7 @@ bool endetAuf(const QString& pfad, const char* endung)
 
 QString seitenname(const QString& e)
 {
-    const QString name = ohneOrdner(e);
-    return name.left(name.size() - 3) + QLatin1String("htm");
+    return Seitendateiname(ohneOrdner(e));
 }
 
 // One plan for every run: the files of the lists and what the pages that go

@@ -3,6 +3,7 @@
 #include "platform/cp1252.h"
 #include "platform/pfad.h"
 #include "platform/sicherespeichern.h"
+#include "shared/seitenname.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -264,8 +265,7 @@ public:
             const QString rel = l.Textliste[i].Relativpfad;
             if (!istText(rel))
                 continue;
-            const QString name = ohneOrdner(rel);
-            const QString seite = name.left(name.size() - 3) + QLatin1String("htm");
+            const QString seite = Seitendateiname(ohneOrdner(rel));
             const QString ort = a.englisch || a.frames ? QLatin1String("tabellen/body_") + seite
                                                        : QLatin1String("texte/") + seite;
             const std::optional<QString> pfad = imOrdner(a.gruppenordner, ort);

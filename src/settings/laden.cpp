@@ -245,7 +245,7 @@ bool Ist_Gruppenordner(const QString& gruppenordner, const QString& stammverzeic
 
 QString HTML_Name_fuer(const QString& dateiname)
 {
-    return Seitenstamm(dateiname) + QLatin1String(".htm");
+    return Seitendateiname(dateiname);
 }
 
 QString HTML_Pfad_fuer(const QString& pfad, const QString& htmlName)

@@ -8,3 +8,5 @@
 // "tabellen/body_carabus.htm"). The build writes its pages by this name and
 // everything that looks for a key's page looks for it by the same name.
 QString Seitenstamm(const QString& dateiname);
+// The key's page itself: its stem and ".htm".
+QString Seitendateiname(const QString& dateiname);
