@@ -47,6 +47,12 @@ private:
     int m_nummer;
 };
 
+// `bild` scaled to `groesse` (aspect not kept), smoothly. A picture of one
+// bit a pixel (a scanned page) becomes grey pixels, each the average of the
+// pixels it covers, without a colour copy of the whole picture (a page at
+// 600 dpi is 4.3 MB at one bit a pixel, 139 MB in colour).
+QImage Bild_skaliert(const QImage& bild, QSize groesse);
+
 // Holds one picture and loads and saves it. Load and save read the file
 // name, type, image index and JPEG quality from the public fields, as the
 // callers set them before the call.

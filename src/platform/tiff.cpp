@@ -42,6 +42,7 @@ struct Libtiff
     decltype(&::TIFFReadRawStrip) ReadRawStrip = nullptr;
     decltype(&::TIFFReadRawTile) ReadRawTile = nullptr;
     decltype(&::TIFFReadRGBAImageOriented) ReadRGBAImageOriented = nullptr;
+    decltype(&::TIFFReadScanline) ReadScanline = nullptr;
     decltype(&::TIFFScanlineSize) ScanlineSize = nullptr;
     decltype(&::TIFFSetDirectory) SetDirectory = nullptr;
     decltype(&::TIFFSetErrorHandler) SetErrorHandler = nullptr;
@@ -78,6 +79,7 @@ const Libtiff& libtiff()
         b.holen(f.ReadRawStrip, "TIFFReadRawStrip");
         b.holen(f.ReadRawTile, "TIFFReadRawTile");
         b.holen(f.ReadRGBAImageOriented, "TIFFReadRGBAImageOriented");
+        b.holen(f.ReadScanline, "TIFFReadScanline");
         b.holen(f.ScanlineSize, "TIFFScanlineSize");
         b.holen(f.SetDirectory, "TIFFSetDirectory");
         b.holen(f.SetErrorHandler, "TIFFSetErrorHandler");
@@ -188,7 +190,7 @@ TiffZeiger oeffnen(Speicher& s, const char* modus)
     return t;
 }
 
-QImage pixelLesen(TIFF* t, int breite, int hoehe)
+QImage farbigLesen(TIFF* t, int breite, int hoehe)
 {
     QImage bild(breite, hoehe, QImage::Format_RGB32);
     if (bild.isNull() || bild.bytesPerLine() != breite * 4)
@@ -205,6 +207,76 @@ QImage pixelLesen(TIFF* t, int breite, int hoehe)
     for (qint64 i = 0; i < anzahl; ++i)
         pixel[i] = qRgb(TIFFGetR(pixel[i]), TIFFGetG(pixel[i]), TIFFGetB(pixel[i]));
     return bild;
+}
+
+// Whether the current image is a bilevel page in strips, as scanners and
+// fax programs store black-and-white pages: read at one bit a pixel.
+bool zweifarbig(TIFF* t)
+{
+    uint16_t bits = 1;
+    uint16_t proben = 1;
+    uint16_t photometrisch = PHOTOMETRIC_RGB;
+    libtiff().GetFieldDefaulted(t, TIFFTAG_BITSPERSAMPLE, &bits);
+    libtiff().GetFieldDefaulted(t, TIFFTAG_SAMPLESPERPIXEL, &proben);
+    libtiff().GetField(t, TIFFTAG_PHOTOMETRIC, &photometrisch);
+    return bits == 1 && proben == 1 && !libtiff().IsTiled(t)
+        && (photometrisch == PHOTOMETRIC_MINISWHITE || photometrisch == PHOTOMETRIC_MINISBLACK);
+}
+
+// What a bilevel page costs as Qt holds it: rows of whole 32-bit words.
+qint64 einBitKosten(QSize groesse)
+{
+    return (qint64(groesse.width()) + 31) / 32 * 4 * groesse.height();
+}
+
+// A bilevel page row by row into a picture of one bit a pixel, its two
+// colours as the page's photometric tag says; libtiff hands every row with
+// its first pixel in the high bit, whatever the file's fill order. Turned
+// as the page's orientation says, as libtiff turns the pages it decodes into
+// colour (mirrored only).
+QImage einBitLesen(TIFF* t, int breite, int hoehe)
+{
+    QImage bild(breite, hoehe, QImage::Format_Mono);
+    if (bild.isNull() || libtiff().ScanlineSize(t) > bild.bytesPerLine())
+        return QImage();
+    uint16_t photometrisch = PHOTOMETRIC_MINISWHITE;
+    libtiff().GetField(t, TIFFTAG_PHOTOMETRIC, &photometrisch);
+    const QRgb weiss = qRgb(255, 255, 255);
+    const QRgb schwarz = qRgb(0, 0, 0);
+    bild.setColorTable(photometrisch == PHOTOMETRIC_MINISWHITE ? QList<QRgb>{weiss, schwarz}
+                                                               : QList<QRgb>{schwarz, weiss});
+    // Stops at the first row that cannot be read, as the colour pages do.
+    for (int y = 0; y < hoehe; ++y) {
+        if (libtiff().ReadScanline(t, bild.scanLine(y), static_cast<uint32_t>(y), 0) != 1)
+            return QImage();
+    }
+    uint16_t lage = ORIENTATION_TOPLEFT;
+    libtiff().GetFieldDefaulted(t, TIFFTAG_ORIENTATION, &lage);
+    const bool waagrecht = lage == ORIENTATION_TOPRIGHT || lage == ORIENTATION_RIGHTTOP
+        || lage == ORIENTATION_BOTRIGHT || lage == ORIENTATION_RIGHTBOT;
+    const bool senkrecht = lage == ORIENTATION_BOTRIGHT || lage == ORIENTATION_RIGHTBOT
+        || lage == ORIENTATION_BOTLEFT || lage == ORIENTATION_LEFTBOT;
+    return waagrecht || senkrecht ? bild.mirrored(waagrecht, senkrecht) : bild;
+}
+
+// The pixels of the current image, of `groesse`, from a file of
+// `dateigroesse` bytes. libtiff allocates and fills the whole page a
+// directory claims, whatever data stands behind it: what the page costs
+// decoded is bounded as for every picture (picbufgrenzen.h). A bilevel page
+// is held at one bit a pixel, a blank page at 600 dpi in 4.3 MB, however
+// few bytes its compression needs (CCITT group 4 stores it in one
+// kilobyte); any other page as 32-bit pixels. Null when the page costs more
+// than any file may claim and more than its file's bytes can hold, or when
+// it cannot be read.
+QImage pixelLesen(TIFF* t, QSize groesse, qsizetype dateigroesse)
+{
+    const bool einBit = zweifarbig(t);
+    const qint64 kosten = einBit ? einBitKosten(groesse) : qint64(groesse.width()) * groesse.height() * 4;
+    if (kosten > Bildgrenzen::BytesOhneDaten
+        && qint64(groesse.width()) * groesse.height() > Bildgrenzen::PixelJeByte * dateigroesse)
+        return QImage();
+    return einBit ? einBitLesen(t, groesse.width(), groesse.height())
+                  : farbigLesen(t, groesse.width(), groesse.height());
 }
 
 int tiefe(const QImage& bild)
@@ -326,15 +398,6 @@ QList<Tiff::Seite> koepfeLesen(TIFF* t)
             break;
     } while (libtiff().ReadDirectory(t));
     return seiten;
-}
-
-// Whether the file's bytes can hold a page of this size. libtiff allocates
-// and fills the whole page a directory claims, whatever data stands behind
-// it: a page beyond its data is damaged (picbufgrenzen.h).
-bool vonDatenGetragen(QSize groesse, qsizetype dateigroesse)
-{
-    return qint64(groesse.width()) * groesse.height()
-           <= std::max(Bildgrenzen::PixelOhneDaten, Bildgrenzen::PixelJeByte * dateigroesse);
 }
 
 // ---------------------------------------------------------------- copying an image as stored
@@ -475,8 +538,8 @@ QList<Seite> alleLesen(const QByteArray& daten, bool mitPixeln)
     for (int i = 0; i < seiten.size(); ++i) {
         Seite& s = seiten[i];
         const bool da = i == 0 ? libtiff().SetDirectory(t.get(), 0) : libtiff().ReadDirectory(t.get());
-        if (da && vonDatenGetragen(s.groesse, daten.size()))
-            s.bild = pixelLesen(t.get(), s.groesse.width(), s.groesse.height());
+        if (da)
+            s.bild = pixelLesen(t.get(), s.groesse, daten.size());
         if (s.bild.isNull()) {
             s.fehler = beschaedigt(i + 1);
             seiten.resize(i + 1);
@@ -503,11 +566,7 @@ Seite lesen(const QByteArray& daten, int index, bool mitPixeln)
     }
     if (!kopfLesen(t.get(), index + 1, s) || !mitPixeln)
         return s;
-    if (!vonDatenGetragen(s.groesse, daten.size())) {
-        s.fehler = beschaedigt(index + 1);
-        return s;
-    }
-    s.bild = pixelLesen(t.get(), s.groesse.width(), s.groesse.height());
+    s.bild = pixelLesen(t.get(), s.groesse, daten.size());
     if (s.bild.isNull())
         s.fehler = beschaedigt(index + 1);
     return s;

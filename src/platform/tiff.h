@@ -14,7 +14,7 @@ namespace Tiff {
 
 struct Seite
 {
-    QImage bild;      // null on failure
+    QImage bild;      // null on failure; one bit a pixel for a bilevel page, else 32-bit
     QSize groesse;    // from the image's directory, also without `mitPixeln`
     int seiten = 0;   // images in the file
     int bits = 0;     // bits per pixel of the image as stored
