@@ -170,3 +170,38 @@ TEST(Scanseiten, KleineDateienOhneDatenBleibenBegrenzt)
         }
     }
 }
+
+// Made smaller, a picture of one bit a pixel becomes grey: each pixel the
+// average of those it covers, in the picture's two colours, whichever order
+// its bits have; made larger, each pixel is that of the one it lies on.
+TEST(Scanseiten, EinBitWirdZuGrauGemittelt)
+{
+    for (const QImage::Format format : {QImage::Format_Mono, QImage::Format_MonoLSB}) {
+        SCOPED_TRACE(format);
+        // Left half black, right half a checkerboard.
+        QImage bild(4, 2, format);
+        bild.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
+        bild.fill(0);
+        for (int y = 0; y < 2; ++y) {
+            bild.setPixel(0, y, 1);
+            bild.setPixel(1, y, 1);
+            bild.setPixel(2 + y, y, 1);
+        }
+        const QImage klein = Bild_skaliert(bild, QSize(2, 1));
+        EXPECT_EQ(klein.format(), QImage::Format_Grayscale8);
+        EXPECT_EQ(klein.pixel(0, 0), qRgb(0, 0, 0));
+        EXPECT_EQ(klein.pixel(1, 0), qRgb(128, 128, 128));
+
+        const QImage gross = Bild_skaliert(bild, QSize(8, 4));
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 8; ++x)
+                EXPECT_EQ(gross.pixel(x, y), bild.pixel(x / 2, y / 2)) << x << ' ' << y;
+    }
+    // Two colours of their own: their grey values.
+    QImage farbig(2, 1, QImage::Format_Mono);
+    farbig.setColorTable({qRgb(200, 0, 0), qRgb(0, 0, 200)});
+    farbig.setPixel(0, 0, 0);
+    farbig.setPixel(1, 0, 1);
+    const int grau = (qGray(200, 0, 0) + qGray(0, 0, 200) + 1) / 2;
+    EXPECT_EQ(Bild_skaliert(farbig, QSize(1, 1)).pixel(0, 0), qRgb(grau, grau, grau));
+}
