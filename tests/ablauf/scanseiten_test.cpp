@@ -10,7 +10,6 @@
 
 #include "albumwindow/frmaddimages.h"
 #include "platform/picbufgrenzen.h"
-#include "platform/tga.h"
 #include "platform/tiff.h"
 #include "support/fremdformate.h"
 #include "support/scanseiten.h"
@@ -200,13 +199,13 @@ TEST_P(Bildmeldungen, EinWebpAlsGif)
     defekteAbbildung(QStringLiteral("fremd.gif"), Fremdformate::webp(QSize(40, 30)));
 }
 
-// A damaged TGA.
-TEST_P(Bildmeldungen, EinBeschaedigtesTga)
+// A BMP cut off in its header.
+TEST_P(Bildmeldungen, EinBeschaedigtesBmp)
 {
-    // A header of 7 bits a pixel, which no TGA has.
-    QByteArray tga = Tga::schreiben(QImage(8, 6, QImage::Format_RGB32));
-    tga[16] = 7;
-    defekteAbbildung(QStringLiteral("kaputt.tga"), tga);
+    QByteArray bmp;
+    QBuffer puffer(&bmp);
+    ASSERT_TRUE(puffer.open(QIODevice::WriteOnly) && QImage(8, 6, QImage::Format_RGB32).save(&puffer, "bmp"));
+    defekteAbbildung(QStringLiteral("kaputt.bmp"), bmp.left(20));
 }
 
 // Only a file that is not there is missing: the figure's file deleted while
