@@ -2,12 +2,12 @@
 
 #include <QFile>
 #include <QProcess>
-#include <QRect>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 #include <tiffio.h>
 
+#include <functional>
 #include <vector>
 
 namespace Scanseiten {
@@ -20,6 +20,32 @@ QByteArray lesen(const QString& pfad)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// A file of one bilevel page of `groesse`, `kompression`, one strip of
+// `zeilenJeStreifen` rows (0: all), 0 white unless `schwarzNull`, written
+// with libtiff; `daten` writes the page's data.
+QByteArray seite(QSize groesse, int kompression, bool schwarzNull, int zeilenJeStreifen,
+                 const std::function<void(TIFF*)>& daten)
+{
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("seite.tif"));
+    TIFF* t = TIFFOpen(pfad.toLocal8Bit().constData(), "w");
+    if (!t) {
+        ADD_FAILURE() << "libtiff cannot write " << pfad.toStdString();
+        return QByteArray();
+    }
+    const auto hoehe = static_cast<uint32_t>(groesse.height());
+    TIFFSetField(t, TIFFTAG_IMAGEWIDTH, static_cast<uint32_t>(groesse.width()));
+    TIFFSetField(t, TIFFTAG_IMAGELENGTH, hoehe);
+    TIFFSetField(t, TIFFTAG_BITSPERSAMPLE, 1);
+    TIFFSetField(t, TIFFTAG_SAMPLESPERPIXEL, 1);
+    TIFFSetField(t, TIFFTAG_PHOTOMETRIC, schwarzNull ? PHOTOMETRIC_MINISBLACK : PHOTOMETRIC_MINISWHITE);
+    TIFFSetField(t, TIFFTAG_COMPRESSION, kompression);
+    TIFFSetField(t, TIFFTAG_ROWSPERSTRIP, zeilenJeStreifen > 0 ? static_cast<uint32_t>(zeilenJeStreifen) : hoehe);
+    daten(t);
+    TIFFClose(t);
+    return lesen(pfad);
+}
+
 } // namespace
 
 QRect balken(QSize groesse)
@@ -29,66 +55,36 @@ QRect balken(QSize groesse)
 
 QByteArray tiff(QSize groesse, const Art& art)
 {
-    QTemporaryDir ordner;
-    const QString pfad = ordner.filePath(QStringLiteral("seite.tif"));
-    TIFF* t = TIFFOpen(pfad.toLocal8Bit().constData(), "w");
-    if (!t) {
-        ADD_FAILURE() << "libtiff cannot write " << pfad.toStdString();
-        return QByteArray();
-    }
-    const auto breite = static_cast<uint32_t>(groesse.width());
-    const auto hoehe = static_cast<uint32_t>(groesse.height());
-    TIFFSetField(t, TIFFTAG_IMAGEWIDTH, breite);
-    TIFFSetField(t, TIFFTAG_IMAGELENGTH, hoehe);
-    TIFFSetField(t, TIFFTAG_BITSPERSAMPLE, 1);
-    TIFFSetField(t, TIFFTAG_SAMPLESPERPIXEL, 1);
-    TIFFSetField(t, TIFFTAG_PHOTOMETRIC, art.schwarzNull ? PHOTOMETRIC_MINISBLACK : PHOTOMETRIC_MINISWHITE);
-    TIFFSetField(t, TIFFTAG_FILLORDER, art.niedrigesBitZuerst ? FILLORDER_LSB2MSB : FILLORDER_MSB2LSB);
-    TIFFSetField(t, TIFFTAG_COMPRESSION, COMPRESSION_CCITTFAX4);
-    TIFFSetField(t, TIFFTAG_ROWSPERSTRIP, art.zeilenJeStreifen > 0 ? static_cast<uint32_t>(art.zeilenJeStreifen) : hoehe);
-    TIFFSetField(t, TIFFTAG_RESOLUTIONUNIT, RESUNIT_INCH);
-    TIFFSetField(t, TIFFTAG_XRESOLUTION, 600.0F);
-    TIFFSetField(t, TIFFTAG_YRESOLUTION, 600.0F);
-    // A black pixel is a one on a min-is-white page.
-    const uint8_t weiss = art.schwarzNull ? 0xFF : 0x00;
-    const QRect r = art.balken ? balken(groesse) : QRect();
-    std::vector<uint8_t> zeile((breite + 7) / 8);
-    for (uint32_t y = 0; y < hoehe; ++y) {
-        std::fill(zeile.begin(), zeile.end(), weiss);
-        if (r.contains(r.left(), static_cast<int>(y))) {
-            for (int x = r.left(); x <= r.right(); ++x)
-                zeile[static_cast<size_t>(x / 8)] ^= static_cast<uint8_t>(0x80 >> (x % 8));
+    return seite(groesse, COMPRESSION_CCITTFAX4, art.schwarzNull, art.zeilenJeStreifen, [&](TIFF* t) {
+        TIFFSetField(t, TIFFTAG_FILLORDER, art.niedrigesBitZuerst ? FILLORDER_LSB2MSB : FILLORDER_MSB2LSB);
+        TIFFSetField(t, TIFFTAG_RESOLUTIONUNIT, RESUNIT_INCH);
+        TIFFSetField(t, TIFFTAG_XRESOLUTION, 600.0F);
+        TIFFSetField(t, TIFFTAG_YRESOLUTION, 600.0F);
+        // A black pixel is a one on a min-is-white page.
+        const uint8_t weiss = art.schwarzNull ? 0xFF : 0x00;
+        const QRect r = art.balken ? balken(groesse) : QRect();
+        std::vector<uint8_t> zeile((static_cast<size_t>(groesse.width()) + 7) / 8);
+        for (int y = 0; y < groesse.height(); ++y) {
+            std::fill(zeile.begin(), zeile.end(), weiss);
+            if (r.contains(r.left(), y)) {
+                for (int x = r.left(); x <= r.right(); ++x)
+                    zeile[static_cast<size_t>(x / 8)] ^= static_cast<uint8_t>(0x80 >> (x % 8));
+            }
+            if (TIFFWriteScanline(t, zeile.data(), static_cast<uint32_t>(y), 0) != 1) {
+                ADD_FAILURE() << "libtiff cannot write row " << y;
+                break;
+            }
         }
-        if (TIFFWriteScanline(t, zeile.data(), y, 0) != 1) {
-            ADD_FAILURE() << "libtiff cannot write row " << y;
-            break;
-        }
-    }
-    TIFFClose(t);
-    return lesen(pfad);
+    });
 }
 
 QByteArray ohneDaten(QSize groesse, int kompression)
 {
-    QTemporaryDir ordner;
-    const QString pfad = ordner.filePath(QStringLiteral("seite.tif"));
-    TIFF* t = TIFFOpen(pfad.toLocal8Bit().constData(), "w");
-    if (!t) {
-        ADD_FAILURE() << "libtiff cannot write " << pfad.toStdString();
-        return QByteArray();
-    }
-    TIFFSetField(t, TIFFTAG_IMAGEWIDTH, static_cast<uint32_t>(groesse.width()));
-    TIFFSetField(t, TIFFTAG_IMAGELENGTH, static_cast<uint32_t>(groesse.height()));
-    TIFFSetField(t, TIFFTAG_BITSPERSAMPLE, 1);
-    TIFFSetField(t, TIFFTAG_SAMPLESPERPIXEL, 1);
-    TIFFSetField(t, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_MINISWHITE);
-    TIFFSetField(t, TIFFTAG_COMPRESSION, kompression);
-    TIFFSetField(t, TIFFTAG_ROWSPERSTRIP, static_cast<uint32_t>(groesse.height()));
-    char daten[4] = {0x00, 0x01, 0x02, 0x03};
-    EXPECT_EQ(TIFFWriteRawStrip(t, 0, daten, sizeof daten), static_cast<tmsize_t>(sizeof daten));
-    EXPECT_TRUE(TIFFWriteDirectory(t));
-    TIFFClose(t);
-    return lesen(pfad);
+    return seite(groesse, kompression, false, 0, [](TIFF* t) {
+        char daten[4] = {0x00, 0x01, 0x02, 0x03};
+        EXPECT_EQ(TIFFWriteRawStrip(t, 0, daten, sizeof daten), static_cast<tmsize_t>(sizeof daten));
+        EXPECT_TRUE(TIFFWriteDirectory(t));
+    });
 }
 
 QByteArray vonImageMagick(QSize groesse)
