@@ -113,9 +113,10 @@ public:
     // The number of images in a file, without decoding them. Throws
     // PicbufFehler.
     static int seitenLesen(const QString& datei, int typ = Bildtyp::NachEndung);
-    // Writes all `bilder` as the images of one TIFF file. An indexed picture
-    // of at most 16 colours is stored with 4 bits per pixel, other indexed
-    // pictures with 8, the rest as 24-bit RGB.
+    // Writes all `bilder` as the images of one TIFF file. A picture of one
+    // bit a pixel keeps it, an indexed picture of at most 16 colours is
+    // stored with 4 bits per pixel, other indexed pictures with 8, the rest
+    // as 24-bit RGB.
     static void tiffSchreiben(const QString& datei, const QList<QImage>& bilder);
 
 private:

@@ -205,3 +205,32 @@ TEST(Scanseiten, EinBitWirdZuGrauGemittelt)
     const int grau = (qGray(200, 0, 0) + qGray(0, 0, 200) + 1) / 2;
     EXPECT_EQ(Bild_skaliert(farbig, QSize(1, 1)).pixel(0, 0), qRgb(grau, grau, grau));
 }
+
+// A picture of one bit a pixel written to TIFF (the editor saves a page, or
+// puts it in place of one page of a file) keeps it: white and black as
+// CCITT group 4, as the page came, two other colours with a palette. Both
+// read back as they were.
+TEST(Scanseiten, EinBitBleibtBeimSchreiben)
+{
+    QImage seite(4960, 7016, QImage::Format_Mono);
+    seite.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
+    seite.fill(0);
+    for (int y = 700; y < 2100; ++y)
+        std::fill_n(seite.scanLine(y) + 10, 500, uchar(0xFF));
+    QImage zweiFarben = seite.copy(0, 0, 300, 200);
+    zweiFarben.setColorTable({qRgb(250, 240, 200), qRgb(0, 0, 128)});
+    QImage lsb = seite.copy(0, 600, 400, 200).convertToFormat(QImage::Format_MonoLSB);
+
+    const QByteArray daten = Tiff::schreiben({seite, zweiFarben, lsb});
+    ASSERT_FALSE(daten.isEmpty());
+    EXPECT_LT(daten.size(), 20'000);
+    const QList<Tiff::Seite> zurueck = Tiff::alleLesen(daten);
+    ASSERT_EQ(zurueck.size(), 3);
+    for (const Tiff::Seite& s : zurueck) {
+        EXPECT_EQ(s.bits, 1);
+        EXPECT_EQ(s.bild.format(), QImage::Format_Mono);
+    }
+    EXPECT_EQ(zurueck[0].bild, seite);
+    EXPECT_EQ(zurueck[1].bild, zweiFarben);
+    EXPECT_EQ(zurueck[2].bild, lsb.convertToFormat(QImage::Format_Mono));
+}
