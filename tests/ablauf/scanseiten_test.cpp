@@ -135,14 +135,15 @@ TEST_P(GescannteSeiten, EineA4SeiteInStreifen)
                        QSize(4960, 7016), true);
 }
 
-// A blank page of 9000 x 9000 in one strip, and one of 10000 x 10000 with
-// its bar, in the fill order of fax programs: the largest a picture may be.
-TEST_P(GescannteSeiten, GrosseSeiten)
+// A blank page of 9000 x 9000 in one strip.
+TEST_P(GescannteSeiten, EineSeiteVon9000Mal9000)
 {
     seiteDurchAlleWege(QStringLiteral("carabus_9000.tif"), Scanseiten::tiff(QSize(9000, 9000), {.balken = false}),
                        QSize(9000, 9000), false);
 }
 
+// A page of 10000 x 10000 with its bar, in the fill order of fax programs:
+// the largest a picture may be.
 TEST_P(GescannteSeiten, DieGroessteSeite)
 {
     seiteDurchAlleWege(QStringLiteral("carabus_10000.tif"),
