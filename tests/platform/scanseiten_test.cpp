@@ -35,6 +35,8 @@ QList<Seitenfall> seiten()
     const QSize a4(4960, 7016);
     return {
         {"a4_imagemagick.tif", Scanseiten::vonImageMagick(a4), a4, false},
+        {"a4_netpbm.tif", Scanseiten::vonNetpbm(a4, false), a4, false},
+        {"a4_netpbm_ein_streifen.tif", Scanseiten::vonNetpbm(a4, true), a4, false},
         {"a4_streifen.tif", Scanseiten::tiff(a4, {.zeilenJeStreifen = 64}), a4, true},
         {"a4_schwarz_null_fax.tif",
          Scanseiten::tiff(a4, {.schwarzNull = true, .niedrigesBitZuerst = true}), a4, true},

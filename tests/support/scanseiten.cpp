@@ -100,4 +100,21 @@ QByteArray vonImageMagick(QSize groesse)
     return lesen(pfad);
 }
 
+QByteArray vonNetpbm(QSize groesse, bool einStreifen)
+{
+    QProcess erzeugen;
+    QProcess packen;
+    erzeugen.setStandardOutputProcess(&packen);
+    QStringList argumente{QStringLiteral("-g4")};
+    if (einStreifen)
+        argumente << QStringLiteral("-rowsperstrip") << QString::number(groesse.height());
+    erzeugen.start(QStringLiteral("pbmmake"), {QStringLiteral("-white"), QString::number(groesse.width()),
+                                                QString::number(groesse.height())});
+    packen.start(QStringLiteral("pnmtotiff"), argumente);
+    EXPECT_TRUE(erzeugen.waitForFinished(60000));
+    EXPECT_TRUE(packen.waitForFinished(60000));
+    EXPECT_EQ(packen.exitCode(), 0);
+    return packen.readAllStandardOutput();
+}
+
 } // namespace Scanseiten

@@ -24,6 +24,10 @@ QByteArray tiff(QSize groesse, const Art& art = {});
 // -compress Group4.
 QByteArray vonImageMagick(QSize groesse);
 
+// The blank page netpbm writes: pbmmake -white W H | pnmtotiff -g4, in its
+// strips of a few rows, or in one strip (-rowsperstrip H).
+QByteArray vonNetpbm(QSize groesse, bool einStreifen);
+
 // A bilevel page of `groesse` compressed as `kompression` (libtiff's code)
 // that holds four bytes of data, as a damaged or hostile file does.
 QByteArray ohneDaten(QSize groesse, int kompression);
