@@ -11,6 +11,7 @@
 #include "support/skriptdialoge.h"
 #include "textwindow/frmbook.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QFile>
 #include <QTemporaryDir>
@@ -56,7 +57,12 @@ protected:
         Albumtabelle::programm().leeren();
     }
 
-    void beenden() { buch->findChild<QAction*>(QStringLiteral("mnuQuit"))->trigger(); }
+    // The end runs once the click on the entry has been delivered.
+    void beenden()
+    {
+        buch->findChild<QAction*>(QStringLiteral("mnuQuit"))->trigger();
+        QCoreApplication::processEvents();
+    }
 
     QTemporaryDir ordner;
     QString pfad;
