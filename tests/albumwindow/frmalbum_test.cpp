@@ -20,9 +20,9 @@
 #include "albumwindow/attrappen.h"
 #include "support/skriptdialoge.h"
 
-#include <QCoreApplication>
 #include <QAction>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QScrollBar>

@@ -6,8 +6,8 @@
 #include "support/albumbeobachter_attrappe.h"
 #include "support/hilfeattrappe.h"
 
-#include <QCoreApplication>
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>

@@ -11,8 +11,8 @@
 #include "support/skriptdialoge.h"
 #include "textwindow/frmbook.h"
 
-#include <QCoreApplication>
 #include <QAction>
+#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
