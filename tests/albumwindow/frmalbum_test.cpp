@@ -24,6 +24,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -375,6 +376,8 @@ TEST_F(Albumfenster_Test, GroessenpunktZwei)
     flaeche(QSize(300, 200), Qt::green).save(ordner.filePath(QStringLiteral("b1.bmp")));
     EXPECT_TRUE(f->mnuWindowSize(4)->isChecked());
     f->mnuWindowSize(2)->trigger();
+    // The entry runs once its click has been delivered.
+    QCoreApplication::processEvents();
     EXPECT_EQ(alben().album(f->nummer()).Zellgroesse, 96);
     EXPECT_EQ(Albumvorgaben.Zellgroesse, 96);
     EXPECT_EQ(Ini_lesen(QStringLiteral("illu"), QStringLiteral("Format"), QString()), QStringLiteral("96"));
