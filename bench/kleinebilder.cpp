@@ -6,16 +6,22 @@
 // memory its load adds, and the ratio of its time to the honest file's.
 // Readers: the album's thumbnail (its cell, 151), the add-pictures preview
 // (150), the picture choice of a multi-image file (160) and the image editor
-// (whole).
+// (whole). Beside them, pages scanned in black and white, which pack far more
+// pixels into a byte than any other picture: an A4 page at 600 dpi and one of
+// 10000 x 10000, each with a bar across it (CCITT group 4, a few kilobytes),
+// and a file of one kilobyte claiming the larger page around four bytes of
+// data; the figures are the load's time and the peak memory it adds.
 #include "platform/picbuf.h"
 
 #include "support/riesendateien.h"
+#include "support/scanseiten.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <tiff.h>
 
 #include <fstream>
 #include <memory>
@@ -106,10 +112,37 @@ void BM_Jpeg_9999x9999_kleineDatei(benchmark::State& state)
     lesen(state, g_ordner->filePath(QStringLiteral("riese.jpg")), g_ordner->filePath(QStringLiteral("ehrlich.jpg")));
 }
 
+void seiteLesen(benchmark::State& state, const QString& pfad)
+{
+    const int seite = static_cast<int>(state.range(0));
+    qint64 zuwachsKB = 0;
+    for (auto _ : state)
+        state.SetIterationTime(laden(pfad, seite, &zuwachsKB));
+    state.counters["zusaetzlich_MB"] = static_cast<double>(zuwachsKB) / 1024.0;
+}
+
+void BM_G4_A4_600dpi(benchmark::State& state)
+{
+    seiteLesen(state, g_ordner->filePath(QStringLiteral("a4.tif")));
+}
+
+void BM_G4_10000x10000(benchmark::State& state)
+{
+    seiteLesen(state, g_ordner->filePath(QStringLiteral("10000.tif")));
+}
+
+void BM_G4_10000x10000_ohneDaten(benchmark::State& state)
+{
+    seiteLesen(state, g_ordner->filePath(QStringLiteral("ohne_daten.tif")));
+}
+
 } // namespace
 
 BENCHMARK(BM_Gif_Schirm65535x1525_43Bytes)->Arg(151)->Arg(150)->Arg(160)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Jpeg_9999x9999_kleineDatei)->Arg(151)->Arg(150)->Arg(160)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_G4_A4_600dpi)->Arg(151)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_G4_10000x10000)->Arg(151)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_G4_10000x10000_ohneDaten)->Arg(151)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
@@ -120,6 +153,9 @@ int main(int argc, char** argv)
     ablegen(QStringLiteral("ehrlich.gif"), Riesendateien::gif(QSize(1, 1)));
     ablegen(QStringLiteral("riese.jpg"), Riesendateien::jpeg(QSize(9999, 9999)));
     ablegen(QStringLiteral("ehrlich.jpg"), Riesendateien::jpeg(QSize(8, 8)));
+    ablegen(QStringLiteral("a4.tif"), Scanseiten::tiff(QSize(4960, 7016)));
+    ablegen(QStringLiteral("10000.tif"), Scanseiten::tiff(QSize(10000, 10000)));
+    ablegen(QStringLiteral("ohne_daten.tif"), Scanseiten::ohneDaten(QSize(10000, 10000), COMPRESSION_CCITTFAX4));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -36,6 +36,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QMdiArea>
@@ -49,7 +50,9 @@
 
 #include <algorithm>
 #include <ctime>
+#include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -96,7 +99,51 @@ void BM_SchluesselseiteMitRahmen(benchmark::State& state)
 
 std::unique_ptr<QTemporaryDir> g_ordner;
 frmMDI* g_mdi = nullptr;
-KeineDialoge g_dialoge;
+
+// The command's wait as the user meets it, without a box: each time the
+// command lets events run it tells its bar here. Armed, it cancels the
+// command once the bar reads `abAnteil` percent, as a click on Cancel that
+// events delivered then; and it notes the longest time between two such
+// moments from `abAnteil` on: a click made right after one of them waits
+// that long before the command sees it.
+class Abbruchdialoge : public KeineDialoge
+{
+public:
+    std::optional<int> abAnteil;
+    bool abbrechen = false;
+    QElapsedTimer seitAbbruch;
+    double groessteLueckeMs = 0;
+
+    std::unique_ptr<Warteanzeige> warten(const QString&, std::function<void()> abbrechen) override
+    {
+        return std::make_unique<Anzeige>(*this, std::move(abbrechen));
+    }
+
+private:
+    class Anzeige : public Warteanzeige
+    {
+    public:
+        Anzeige(Abbruchdialoge& d, std::function<void()> abbrechen) : m_d(d), m_abbrechen(std::move(abbrechen)) {}
+        void stand(qint64 erhalten, qint64 gesamt) override
+        {
+            if (!m_d.abAnteil || gesamt <= 0 || erhalten * 100 / gesamt < *m_d.abAnteil)
+                return;
+            if (m_seitLetztem.isValid())
+                m_d.groessteLueckeMs = std::max(m_d.groessteLueckeMs, double(m_seitLetztem.nsecsElapsed()) / 1e6);
+            m_seitLetztem.start();
+            if (m_d.abbrechen && !m_d.seitAbbruch.isValid()) {
+                m_d.seitAbbruch.start();
+                m_abbrechen();
+            }
+        }
+
+    private:
+        Abbruchdialoge& m_d;
+        std::function<void()> m_abbrechen;
+        QElapsedTimer m_seitLetztem;
+    };
+};
+Abbruchdialoge g_dialoge;
 
 QString gruppe(const QString& name)
 {
@@ -312,8 +359,55 @@ void BM_ErsterBefehlSeiteGegenFormatieren(benchmark::State& state)
     state.counters["formatieren_gross_durch_klein"] = median(formatGross) / median(formatKlein);
 }
 
+// "&HTML erzeugen" on a key with its album, cancelled once the bar reads
+// the share given, then run to its end: Abbruch_ms is how long the command
+// went on after the Cancel (until it returned, which takes its wait away),
+// Luecke_ms the longest stretch from that share on in which the command
+// let no events run, in the cancelled run and in the whole one. A Cancel
+// clicked there is honoured within the sum of the two, which is to stay
+// below half a second.
+void BM_SeiteSpaetAbbrechen(benchmark::State& state)
+{
+    frmBook* buch = schluesselMitAlbum(state, false, int(state.range(0)));
+    QAction* aktion = buch ? buch->findChild<QAction*>(QStringLiteral("mnuHTML")) : nullptr;
+    if (!aktion) {
+        state.SkipWithError("the key and its album could not be opened");
+        schliessen();
+        return;
+    }
+    const int dialoge = g_dialoge.anzahl;
+    g_dialoge.abAnteil = int(state.range(1));
+    QList<double> abbruch, lueckeAbgebrochen, lueckeGanz;
+    for (auto _ : state) {
+        for (const bool abbrechen : {true, false}) {
+            g_dialoge.abbrechen = abbrechen;
+            g_dialoge.seitAbbruch.invalidate();
+            g_dialoge.groessteLueckeMs = 0;
+            aktion->trigger();
+            if (abbrechen) {
+                abbruch << (g_dialoge.seitAbbruch.isValid() ? double(g_dialoge.seitAbbruch.nsecsElapsed()) / 1e6 : -1);
+                lueckeAbgebrochen << g_dialoge.groessteLueckeMs;
+            } else {
+                lueckeGanz << g_dialoge.groessteLueckeMs;
+            }
+            QApplication::processEvents();   // the window paints
+        }
+    }
+    g_dialoge.abAnteil.reset();
+    if (g_dialoge.anzahl != dialoge)
+        state.SkipWithError("a dialog came up");
+    if (abbruch.contains(-1))
+        state.SkipWithError("the command ended before its bar came to the share");
+    state.counters["Abbruch_ms"] = *std::max_element(abbruch.begin(), abbruch.end());
+    state.counters["Luecke_abgebrochen_ms"] = *std::max_element(lueckeAbgebrochen.begin(), lueckeAbgebrochen.end());
+    state.counters["Luecke_ms"] = *std::max_element(lueckeGanz.begin(), lueckeGanz.end());
+    schliessen();
+}
+
 } // namespace
 
+BENCHMARK(BM_SeiteSpaetAbbrechen)
+    ->ArgsProduct({{100000}, {0, 35, 70, 80, 90, 95}})->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ErsterBefehlSeiteGegenFormatieren)
     ->Args({5000, 50000})->Iterations(4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FormatierenImVollenTextordner)->Arg(5000)->Iterations(8)->Unit(benchmark::kMillisecond);

@@ -3,7 +3,8 @@
 // and opening the saved file again. Keys of 500 and 5,000 couplets: ten
 // times the key may cost at most about twelve times the time. BM_TextSpeichern
 // saves a plain key by the "Sichern" button. On a key of 20,000 couplets each
-// runs once; Luecke_ms is the longest stretch in which the window could
+// runs once, and so does BM_TextFormatiertSpeichern, the formatted save of a
+// plain key; Luecke_ms is the longest stretch in which the window could
 // neither paint nor answer (ereignisluecke.h).
 #include "ereignisluecke.h"
 #include "keinedialoge.h"
@@ -118,6 +119,15 @@ void BM_RtfSpeichern(benchmark::State& state)
     speichernMessen(state, alsRtfOffen(int(state.range(0))), [](frmBook& buch) { return buch.mnuRichTextSave_Click(); });
 }
 
+// A plain key saved formatted, its conversion answered Yes: the plain file
+// is brought up to date first, inside the save's wait.
+void BM_TextFormatiertSpeichern(benchmark::State& state)
+{
+    const int paare = int(state.range(0));
+    speichernMessen(state, textOffen(QStringLiteral("umwandeln%1.txt").arg(paare), paare),
+                    [](frmBook& buch) { return buch.mnuRichTextSave_Click(); });
+}
+
 // A plain key saved by the window's "Sichern" button.
 void BM_TextSpeichern(benchmark::State& state)
 {
@@ -158,9 +168,11 @@ BENCHMARK(BM_GespeichertWiederOeffnen)->Arg(500)->Arg(5000)->Unit(benchmark::kMi
 // A large key: the stretches without events.
 BENCHMARK(BM_RtfSpeichern)->Arg(20000)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_TextSpeichern)->Arg(5000)->Arg(20000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_TextFormatiertSpeichern)->Arg(20000)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {
+    g_dialoge.jaAuf = {QStringLiteral("als formatierter Text gespeichert werden")};
     g_dialoge.neinAuf = {QStringLiteral("als HTML-Datei"), QStringLiteral("gelöscht werden")};
     return Im_Rahmen_laufen(argc, argv, g_dialoge, g_ordner, g_mdi);
 }

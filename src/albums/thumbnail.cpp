@@ -130,8 +130,9 @@ QImage Zwischenthumbnail(const QImage& bild, int zelle, int farbtiefe, bool fehl
     if (bild.isNull())
         thumbnail.fill(Qt::white);
     else
-        thumbnail = bild.convertToFormat(QImage::Format_RGB32)
-                        .scaled(zelle, zelle, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        thumbnail = Bild_skaliert(bild.depth() == 1 ? bild : bild.convertToFormat(QImage::Format_RGB32),
+                                  QSize(zelle, zelle))
+                        .convertToFormat(QImage::Format_RGB32);
     if (fehlt)
         fragezeichen(thumbnail);
     return inFarben(thumbnail, farbtiefe);

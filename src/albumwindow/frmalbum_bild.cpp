@@ -1,6 +1,7 @@
 // Opening a picture of the album in a new image-editor window.
 #include "albumwindow/frmalbum.h"
 
+#include "albums/bilderzufuegen.h"
 #include "albumwindow/albumrahmen.h"
 #include "albumwindow/albumschluss.h"
 #include "albumwindow/bildplatz.h"
@@ -30,8 +31,12 @@ void ladefehlerMelden(const PicbufFehler& fehler)
 {
     const QString titel = QCoreApplication::translate("Albumfenster", "Fehler beim Laden eines Bildes");
     switch (fehler.nummer()) {
-    case PicbufFehler::DateiFehlt:
     case PicbufFehler::Unlesbar:
+        // The file is there: it is damaged, or of a kind the program does
+        // not read. Deleting the thumbnail would not bring it back.
+        Ladefehler_melden(fehler.nummer(), fehler.text());
+        break;
+    case PicbufFehler::DateiFehlt:
         Dialoge::instanz().meldung(
             QCoreApplication::translate("Albumfenster", "Kann Originaldatei nicht finden. Bitte Kleinbild löschen "
                                                         "und Bilddatei neu aufnehmen."),

@@ -11,6 +11,7 @@
 #include "settings/scannerquelle.h"
 #include "settings/dateiliste.h"
 #include "settings/ini.h"
+#include "shared/nach_dem_ereignis.h"
 #include "shared/albumtabelle.h"
 #include "shared/albumvorgaben.h"
 
@@ -42,12 +43,15 @@ QAction* frmAlbum::rahmenbefehl(QMenu* menue, const QString& name, const QString
 {
     QAction* a = punkt(menue, name, text);
     a->setEnabled(Rahmenbefehle::instanz().kann(befehl));
-    connect(a, &QAction::triggered, this, [befehl] { Rahmenbefehle::instanz().ausfuehren(befehl); });
+    Nach_dem_Klick(a, this, [befehl] { Rahmenbefehle::instanz().ausfuehren(befehl); });
     return a;
 }
 
 void frmAlbum::menuesAnlegen()
 {
+    // Every entry runs once its click has been delivered: any of them may
+    // end this window with its menus (the program's end, the album closed or
+    // made afresh, a key opened that closes the oldest key with its album).
     auto* datei = new QMenu(tr("&Datei"), this);
     rahmenbefehl(datei, QStringLiteral("mnuTextNeu"), tr("Text &neu"), Rahmenbefehle::Befehl::TextNeu);
     rahmenbefehl(datei, QStringLiteral("mnuTextOeffnen"), tr("Te&xt öffnen"),
@@ -60,37 +64,37 @@ void frmAlbum::menuesAnlegen()
     QAction* oeffnen = punkt(album, QStringLiteral("mnuFileOpen"), tr("&Öffne Album..."));
     oeffnen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     oeffnen->setEnabled(dateien.vorhanden());
-    connect(oeffnen, &QAction::triggered, this, [] { Albumdatei_Dienst::instanz().dialogZeigen(); });
+    Nach_dem_Klick(oeffnen, this, [] { Albumdatei_Dienst::instanz().dialogZeigen(); });
     m_mnuFileSave = punkt(album, QStringLiteral("mnuFileSave"), tr("&Speicher Album"));
     m_mnuFileSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     m_mnuFileSave->setEnabled(false);
-    connect(m_mnuFileSave, &QAction::triggered, this, &frmAlbum::mnuFileSave_Click);
+    Nach_dem_Klick(m_mnuFileSave, this, [this] { mnuFileSave_Click(); });
     m_mnuFileSaveAs = punkt(album, QStringLiteral("mnuFileSaveAs"), tr("Speicher Album &als..."));
     m_mnuFileSaveAs->setEnabled(dateien.vorhanden());
-    connect(m_mnuFileSaveAs, &QAction::triggered, this, &frmAlbum::mnuFileSaveAs_Click);
-    connect(punkt(album, QStringLiteral("mnuFileRefresh"), tr("Album &Refresh")), &QAction::triggered, this,
-            &frmAlbum::mnuFileRefresh_Click);
+    Nach_dem_Klick(m_mnuFileSaveAs, this, [this] { mnuFileSaveAs_Click(); });
+    Nach_dem_Klick(punkt(album, QStringLiteral("mnuFileRefresh"), tr("Album &Refresh")), this,
+                   [this] { mnuFileRefresh_Click(); });
     m_mnuFileCloseAlbum = punkt(album, QStringLiteral("mnuFileCloseAlbum"), tr("&Lösche Album"));
-    connect(m_mnuFileCloseAlbum, &QAction::triggered, this, &frmAlbum::mnuFileCloseAlbum_Click);
+    Nach_dem_Klick(m_mnuFileCloseAlbum, this, [this] { mnuFileCloseAlbum_Click(); });
     album->addSeparator();
-    connect(punkt(album, QStringLiteral("mnuEditNewfromClipboard"), tr("Neu aus &Zwischenablage")),
-            &QAction::triggered, this, [] { Ablage_einlesen(Aufnahmeort::Album); });
+    Nach_dem_Klick(punkt(album, QStringLiteral("mnuEditNewfromClipboard"), tr("Neu aus &Zwischenablage")), this,
+                   [] { Ablage_einlesen(Aufnahmeort::Album); });
     album->addSeparator();
     QAction* hinzufuegen = punkt(album, QStringLiteral("mnuFileAddImages"), tr("&Füge Bilder zum Album..."));
     hinzufuegen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
     hinzufuegen->setEnabled(Bilder_hinzufuegen_Dialog::instanz().vorhanden());
-    connect(hinzufuegen, &QAction::triggered, this, &frmAlbum::mnuFileAddImages_Click);
+    Nach_dem_Klick(hinzufuegen, this, [this] { mnuFileAddImages_Click(); });
     album->addSeparator();
-    connect(punkt(album, QStringLiteral("mnuErfassen"), tr("Erfassen")), &QAction::triggered, this,
-            [this] { Scanner_einlesen(Aufnahmeort::Album, aussen()); });
-    connect(punkt(album, QStringLiteral("mnuTwainQuelle"), tr("T&wain Quelle")), &QAction::triggered, this,
-            [] { Scannerquelle_waehlen(); });
+    Nach_dem_Klick(punkt(album, QStringLiteral("mnuErfassen"), tr("Erfassen")), this,
+                   [this] { Scanner_einlesen(Aufnahmeort::Album, aussen()); });
+    Nach_dem_Klick(punkt(album, QStringLiteral("mnuTwainQuelle"), tr("T&wain Quelle")), this,
+                   [] { Scannerquelle_waehlen(); });
     album->addSeparator();
     for (int i = 0; i < kDateilistenlaenge; ++i) {
         QAction* a = punkt(album, QStringLiteral("mnuRecentFile") + QString::number(i), QString());
         a->setVisible(false);
         a->setEnabled(dateien.vorhanden());
-        connect(a, &QAction::triggered, this, [this, i] { mnuRecentFile_Click(i); });
+        Nach_dem_Klick(a, this, [this, i] { mnuRecentFile_Click(i); });
         m_mnuRecentFile.append(a);
     }
     Dateiliste_anmelden(kAlbumliste, m_mnuRecentFile);
@@ -101,15 +105,14 @@ void frmAlbum::menuesAnlegen()
         QAction* a = punkt(fenster, QStringLiteral("mnuWindowSize") + QString::number(i),
                            QString::fromLatin1(kGroessentexte[i - 1]));
         a->setCheckable(true);
-        connect(a, &QAction::triggered, this, [this, i] { mnuWindowSize_Click(i); });
+        Nach_dem_Klick(a, this, [this, i] { mnuWindowSize_Click(i); });
         m_mnuWindowSize[static_cast<size_t>(i - 1)] = a;
     }
     groessenpunkteHaken();
     Fensterliste_anlegen(*fenster, *this);
 
     auto* hilfe = new QMenu(tr("&?"), this);
-    connect(punkt(hilfe, QStringLiteral("mnuHelp"), tr("&Hilfe")), &QAction::triggered, this,
-            &frmAlbum::mnuHelp_Click);
+    Nach_dem_Klick(punkt(hilfe, QStringLiteral("mnuHelp"), tr("&Hilfe")), this, [this] { mnuHelp_Click(); });
     hilfe->addSeparator();
     rahmenbefehl(hilfe, QStringLiteral("mnuAbout"), tr("&Über..."), Rahmenbefehle::Befehl::Ueber);
     hilfe->addSeparator();

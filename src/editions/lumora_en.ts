@@ -586,6 +586,10 @@
 <context>
     <name>Exportlauf</name>
     <message>
+        <source>Die Verbindung zum Server ist abgebrochen und lässt sich nicht wieder aufbauen (%1): %2 und die Dateien danach wurden nicht gesendet.</source>
+        <translation>The connection to the server broke and cannot be made again (%1): %2 and the files after it were not sent.</translation>
+    </message>
+    <message>
         <source>%1: nicht ersetzt, der Server erlaubt kein Umbenennen</source>
         <translation>%1: not replaced, the server does not allow renaming</translation>
     </message>
@@ -612,6 +616,10 @@
 </context>
 <context>
     <name>frmExport</name>
+    <message>
+        <source>Die Seite von %1 wurde nicht erzeugt: nichts davon wird exportiert.</source>
+        <translation>The page of %1 was not built: nothing of it is exported.</translation>
+    </message>
     <message>
         <source>Der Server %1 erlaubt kein Umbenennen: die Dateien können nicht erst unter einem vorläufigen Namen ankommen und dann die alten ersetzen. Die Dateien direkt unter ihrem Namen senden? Bricht eine Übertragung ab, bleibt die Datei auf dem Server unvollständig, bis sie wieder gesendet wird.</source>
         <translation>The server %1 does not allow renaming: the files cannot arrive under a temporary name first and then replace the old ones. Send the files directly under their names? If a transfer breaks off, the file on the server stays incomplete until it is sent again.</translation>

@@ -360,7 +360,8 @@ private:
 
 } // namespace
 
-void Abbildungen_verlinken(QString& text, Abbildungsstand& s, const std::function<Webkopie(int)>& webkopie)
+bool Abbildungen_verlinken(QString& text, Abbildungsstand& s, const std::function<Webkopie(int)>& webkopie,
+                           const std::function<bool()>& weiter)
 {
     s.marken = QStringList(s.bilder.size(), QString());
     Abbildungsindex index(s.liste, s.gruppenordner, s.stammverzeichnis);
@@ -380,8 +381,11 @@ void Abbildungen_verlinken(QString& text, Abbildungsstand& s, const std::functio
         // Reading goes on after the link's first bracket.
         const qsizetype klammer = neu.indexOf(u'[');
         v.ersetzen(a, zu, neu, klammer >= 0 ? klammer + 1 : neu.size());
+        if (weiter && !weiter())
+            return false;
     }
     text = v.ergebnis();
+    return true;
 }
 
 QList<Verweisersatz> Verweisstellen(const QString& rohtext, const QString& alt, const QString& neu,

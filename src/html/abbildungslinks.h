@@ -89,9 +89,12 @@ QString Abbildungsadresse(Abbildungsstand& s, const QString& eintrag);
 // "(Abbildung nicht definiert!)"; an unclosed "[" stays text, a label
 // already numbered stays as it is.
 // Each figure passes `webkopie` before its link is written, so that the link
-// names the web copy the build makes of it.
-void Abbildungen_verlinken(QString& text, Abbildungsstand& stand,
-                           const std::function<Webkopie(int nummer)>& webkopie = {});
+// names the web copy the build makes of it. `weiter` is asked after each
+// reference whether to go on; false when it cancelled the links, which are
+// then not all made (what was copied is in the stand's changes).
+bool Abbildungen_verlinken(QString& text, Abbildungsstand& stand,
+                           const std::function<Webkopie(int nummer)>& webkopie = {},
+                           const std::function<bool()>& weiter = {});
 
 // The stretches of `rohtext` to replace so that every reference "[" name "]"
 // that names the figure `alt` (the same figure as the figure list compares

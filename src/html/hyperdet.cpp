@@ -65,6 +65,27 @@ qsizetype ankerFinden(QStringView text, QChar vorn, qsizetype von)
 // How many characters a pass goes between two reports of its progress.
 constexpr qsizetype kMeldeschritt = 1 << 16;
 
+// The anchors '"'name'"' the text already holds, handed to `nehmen` with
+// their places in text order; `melden` is told now and then that the search
+// goes on, at the place the pass stands (the text's start). False when it
+// cancels. The names are views into the text.
+bool ankerSammeln(const QString& t, const std::function<bool(qsizetype)>& melden,
+                  const std::function<void(QStringView, qsizetype)>& nehmen)
+{
+    qsizetype meldung = kMeldeschritt;
+    for (qsizetype p = ankerFinden(t, u'"', 0); p >= 0; p = ankerFinden(t, u'"', p + 1)) {
+        if (p >= meldung) {
+            if (!melden(0))
+                return false;
+            meldung = p + kMeldeschritt;
+        }
+        const qsizetype zu = t.indexOf(u'"', p + 1);
+        if (zu >= 0)
+            nehmen(QStringView(t).mid(p + 1, zu - p - 1), p);
+    }
+    return true;
+}
+
 // A change pass 1 makes: the characters [von, bis) of the text become the
 // `laenge` characters at `anfang` of the pass's new texts, always more. The
 // new texts of a body of megabytes are one string, not one for each change.
@@ -128,12 +149,9 @@ std::optional<QString> vorwaerts(QString text, bool englisch, const std::functio
     const QString& t = text;
     // Anchors the text already holds: a lead keeps an anchor that stands
     // after it and gets no second one.
-    QHash<QString, qsizetype> vorhanden;
-    for (qsizetype p = ankerFinden(t, u'"', 0); p >= 0; p = ankerFinden(t, u'"', p + 1)) {
-        const qsizetype zu = t.indexOf(u'"', p + 1);
-        if (zu >= 0)
-            vorhanden.insert(t.mid(p + 1, zu - p - 1), p);
-    }
+    QHash<QStringView, qsizetype> vorhanden;
+    if (!ankerSammeln(t, melden, [&vorhanden](QStringView name, qsizetype p) { vorhanden.insert(name, p); }))
+        return std::nullopt;
 
     const qsizetype n = t.size();
     Aenderungen aenderungen;
@@ -173,8 +191,7 @@ std::optional<QString> vorwaerts(QString text, bool englisch, const std::functio
             qsizetype e = q + 3;
             while (e < n && !beendetLeitnummer(t[e]))
                 ++e;
-            const QString nummer = t.mid(q + 3, e - q - 3);
-            const QString name = QLatin1String("anKer") + nummer;
+            const QString name = QLatin1String("anKer") + QStringView(t).mid(q + 3, e - q - 3).toString();
             const auto da = vorhanden.constFind(name);
             if (da == vorhanden.cend() || *da < rest) {
                 const qsizetype anfang = aenderungen.texte.size();
@@ -223,20 +240,38 @@ QString leerzeichenFehlt(qsizetype position)
 
 using Einfuegung = Hyperdet_Rumpf::Einfuegung;
 
+// The insertions by place, those at one place in the order they came. The
+// places are sorted alone, as plain numbers: a key of many couplets has
+// hundreds of thousands of them, and moving their texts about while sorting
+// would hold the build up.
+QList<Einfuegung> nachStellen(QList<Einfuegung> einfuegungen)
+{
+    QList<std::pair<qsizetype, qsizetype>> stellen;   // place, index
+    stellen.reserve(einfuegungen.size());
+    for (qsizetype i = 0; i < einfuegungen.size(); ++i)
+        stellen.append({einfuegungen[i].stelle, i});
+    std::sort(stellen.begin(), stellen.end());
+    QList<Einfuegung> sortiert;
+    sortiert.reserve(einfuegungen.size());
+    for (const auto& [stelle, i] : std::as_const(stellen))
+        sortiert.append(std::move(einfuegungen[i]));
+    return sortiert;
+}
+
 // Pass 2. The back-links are gathered on the unchanged text, to go in when
 // the body is written; a message names the place as the text then stands.
 // None when `melden`, told how far it has come, cancels it.
 std::optional<QList<Einfuegung>> rueckwaerts(const QString& t, QStringList& meldungen, bool englisch,
                                              const std::function<bool(qsizetype)>& melden)
 {
-    QHash<QString, qsizetype> anker;   // first '"'name'"' of each anchor name
-    for (qsizetype p = ankerFinden(t, u'"', 0); p >= 0; p = ankerFinden(t, u'"', p + 1)) {
-        const qsizetype zu = t.indexOf(u'"', p + 1);
-        if (zu >= 0 && !anker.contains(t.mid(p + 1, zu - p - 1)))
-            anker.insert(t.mid(p + 1, zu - p - 1), p);
-    }
+    QHash<QStringView, qsizetype> anker;   // first '"'name'"' of each anchor name
+    if (!ankerSammeln(t, melden, [&anker](QStringView name, qsizetype p) {
+            if (!anker.contains(name))
+                anker.insert(name, p);
+        }))
+        return std::nullopt;
     QList<Einfuegung> einfuegungen;
-    QSet<QString> verlinkt;
+    QSet<QStringView> verlinkt;
     const auto verschoben = [&](qsizetype stelle) {
         qsizetype mehr = 0;
         for (const Einfuegung& e : einfuegungen)
@@ -260,7 +295,7 @@ std::optional<QList<Einfuegung>> rueckwaerts(const QString& t, QStringList& meld
             meldungen.append(leerzeichenFehlt(verschoben(p + 1) + 1));
             break;
         }
-        const QString ziel = folge.left(zielende).toString();
+        const QStringView ziel = folge.left(zielende);
         const qsizetype auf = t.lastIndexOf(QLatin1String("\"anKer"), p + 5);
         if (auf <= 0)
             break;
@@ -283,9 +318,7 @@ std::optional<QList<Einfuegung>> rueckwaerts(const QString& t, QStringList& meld
         einfuegungen.append({marke + 1, sprungziel(t.mid(auf + 1, zu - auf - 1), englisch)});
         einfuegungen.append({e, QStringLiteral("</A>")});
     }
-    std::stable_sort(einfuegungen.begin(), einfuegungen.end(),
-                     [](const Einfuegung& a, const Einfuegung& b) { return a.stelle < b.stelle; });
-    return einfuegungen;
+    return nachStellen(std::move(einfuegungen));
 }
 
 } // namespace

@@ -14,11 +14,13 @@
 #include "platform/speicher.h"
 #include "settings/einstellungsdialog.h"
 #include "shared/seitenbeigaben.h"
+#include "shared/seitenname.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QThreadPool>
 
 using namespace Seitenhilfen;
 
@@ -26,19 +28,25 @@ namespace {
 
 const QLatin1String kCrLf("\r\n");
 
+// How many characters a pass over the text goes between two looks at the
+// Cancel.
+constexpr qsizetype kPruefschritt = qsizetype(1) << 18;
+
 // The raw text as the rows read it: with a line break added, up to the
 // first "|||", every line feed after a carriage return, tabs as blanks;
-// written in one pass.
-QString vorbereiten(const QString& rohtext)
+// written in one pass, which asks `weiter` now and then whether to go on.
+std::optional<QString> vorbereiten(const QString& rohtext, const std::function<bool()>& weiter)
 {
     const qsizetype ende = rohtext.indexOf(QLatin1String("|||"));
     const QStringView roh = QStringView(rohtext).left(ende >= 0 ? ende : rohtext.size());
     QString aus;
     aus.reserve(roh.size() + roh.size() / 16 + 2);
     Speicher_bereitstellen(const_cast<QChar*>(aus.constData()), std::size_t(aus.capacity()) * sizeof(QChar));
-    const auto schreiben = [&aus](QStringView teil) {
+    const auto schreiben = [&aus, &weiter](QStringView teil) {
         qsizetype von = 0;
         for (qsizetype i = 0; i < teil.size(); ++i) {
+            if (i % kPruefschritt == kPruefschritt - 1 && !weiter())
+                return false;
             const QChar c = teil[i];
             if (c != u'\t' && c != u'\n')
                 continue;
@@ -53,10 +61,10 @@ QString vorbereiten(const QString& rohtext)
             von = i + 1;
         }
         aus += teil.mid(von);
+        return true;
     };
-    schreiben(roh);
-    if (ende < 0)
-        schreiben(u"\r\n");
+    if (!schreiben(roh) || (ende < 0 && !schreiben(u"\r\n")))
+        return std::nullopt;
     return aus;
 }
 
@@ -94,6 +102,15 @@ bool weiter(const Seitenauftrag& a, qint64 promille)
     return !a.fortschritt || a.fortschritt(promille, 1000);
 }
 
+// The rows of a large key are hundreds of thousands of strings, which take
+// a while to free: another thread frees them, so that neither a cancelled
+// build nor the end of a whole one holds the command up.
+void zeilenFreigeben(QList<Tabellenzeile> zeilen)
+{
+    if (!zeilen.isEmpty())
+        QThreadPool::globalInstance()->start([zeilen = std::move(zeilen)]() mutable { zeilen = {}; });
+}
+
 QString ordnerdatei(const QString& gruppenordner, const QString& ordner, const QString& name)
 {
     const auto pfad = Pfad::imOrdner(gruppenordner, ordner + u'/' + name, true);
@@ -106,17 +123,26 @@ Seitenergebnis HTML_erzeugen(const Seitenauftrag& a)
 {
     const bool englisch = Edition::aktuell().englisch();
     Seitenergebnis ergebnis;
+    Zeilentabelle tabelle;
 
     Vorlagenwerte w;
     w.einstellungen = a.einstellungen;
     w.englisch = englisch;
     titelEinsetzen(a.rohtext, w);
     w.seitenname = Seitenname(a.dateiname);
-    w.dateistamm = w.seitenname.toLower();
+    w.dateistamm = Seitenstamm(a.dateiname);
     const QDate heute = a.jetzt.date();
     w.datum = QStringLiteral("%1-%2-%3").arg(heute.year()).arg(heute.month()).arg(heute.day());
 
-    QString text = vorbereiten(a.rohtext);
+    const auto abbrechen = [&ergebnis, &tabelle] {
+        zeilenFreigeben(std::move(tabelle.zeilen));
+        ergebnis.abgebrochen = true;
+        return ergebnis;
+    };
+    std::optional<QString> vorbereitet = vorbereiten(a.rohtext, [&a] { return weiter(a, 0); });
+    if (!vorbereitet)
+        return abbrechen();
+    QString text = std::move(*vorbereitet);
     Abbildungsstand abb;
     abb.gruppenordner = a.gruppenordner;
     abb.kurzform = a.kurzform;
@@ -140,12 +166,7 @@ Seitenergebnis HTML_erzeugen(const Seitenauftrag& a)
             gemacht = webkopien.insert(nummer, Webkopie_anlegen(nummer, abb));
         return *gemacht;
     };
-    Abbildungen_verlinken(text, abb, webkopie);
-    const auto abbrechen = [&ergebnis] {
-        ergebnis.abgebrochen = true;
-        return ergebnis;
-    };
-    if (!weiter(a, 150))
+    if (!Abbildungen_verlinken(text, abb, webkopie, [&a] { return weiter(a, 50); }) || !weiter(a, 150))
         return abbrechen();
 
     Zeilenkontext zk;
@@ -158,8 +179,9 @@ Seitenergebnis HTML_erzeugen(const Seitenauftrag& a)
     zk.textspalte = a.einstellungen.Textspalte;
     zk.jetzt = a.jetzt;
     zk.englisch = englisch;
-    Zeilentabelle tabelle = Tabellenzeilen_bauen(text, zk);
-    if (!weiter(a, 250))
+    zk.fortschritt = [&a](qint64 erledigt, qint64 gesamt) { return weiter(a, 150 + 100 * erledigt / gesamt); };
+    tabelle = Tabellenzeilen_bauen(text, zk);
+    if (tabelle.abgebrochen || !weiter(a, 250))
         return abbrechen();
     w.kopfnamen = tabelle.kopfnamen;
     w.endlinktext = tabelle.namenslistenMerker ? QStringLiteral("Liste") : QStringLiteral("©");
@@ -201,7 +223,9 @@ Seitenergebnis HTML_erzeugen(const Seitenauftrag& a)
     }
     QString rumpf;
     rumpf.reserve(laenge + laenge / 8);
-    Speicher_bereitstellen(const_cast<QChar*>(rumpf.constData()), std::size_t(rumpf.capacity()) * sizeof(QChar));
+    if (!Bereitstellen(const_cast<QChar*>(rumpf.constData()), std::size_t(rumpf.capacity()) * sizeof(QChar),
+                       [&a] { return weiter(a, 700); }))
+        return abbrechen();
     for (int k = 1; k <= verbunden; ++k) {
         tabelle.zeilen[k - 1].anhaengen(rumpf);
         if (!weiter(a, 700 + 20 * qint64(k) / verbunden))
@@ -212,7 +236,7 @@ Seitenergebnis HTML_erzeugen(const Seitenauftrag& a)
     const std::optional<Hyperdet_Rumpf> verlinkt =
         Hyperdet_Stuecke(std::move(rumpf), ergebnis.aenderungen.meldungen, englisch,
                          [&a](qint64 erledigt, qint64 gesamt) { return weiter(a, 720 + 200 * erledigt / gesamt); });
-    if (!verlinkt)
+    if (!verlinkt || !weiter(a, 920))
         return abbrechen();
     QString ausgeschrieben;
     QList<Seitenstueck> koerper;
@@ -258,7 +282,7 @@ Seitenergebnis HTML_erzeugen(const Seitenauftrag& a)
         ergebnis.dateien.append(
             {ordnerdatei(a.gruppenordner, QStringLiteral("texte"), stammdatei), *seite});
     }
-    ergebnis.zeilen = std::move(tabelle.zeilen);
+    zeilenFreigeben(std::move(tabelle.zeilen));
     ergebnis.aenderungen.abbildungsliste = abb.liste;
     ergebnis.aenderungen.album = abb.bilder;
     ergebnis.aenderungen.marken = abb.marken;

@@ -181,7 +181,6 @@ struct Seitenergebnis
     // are written all or nothing (Seiten_schreiben).
     QList<Seitendatei> dateien;
     Seitenaenderungen aenderungen;
-    QList<Tabellenzeile> zeilen;   // the lead table, rows from index 0 (row 1)
     // Cancelled through Seitenauftrag::fortschritt: no pages and nothing to
     // carry back; the files of `aenderungen.angelegt` are still to remove.
     bool abgebrochen = false;

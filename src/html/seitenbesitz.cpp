@@ -1,6 +1,8 @@
 #include "html/seitenbesitz.h"
 
+#include "editions/edition.h"
 #include "platform/pfad.h"
+#include "shared/seitenname.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -8,16 +10,17 @@
 
 namespace {
 
-// The part of a key's name its pages are named by.
-QString seitenstamm(const QString& dateiname)
-{
-    return dateiname.section(QLatin1Char('.'), 0, 0);
-}
-
 bool istSchluesseltext(const QString& dateiname)
 {
     return dateiname.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive)
            || dateiname.endsWith(QLatin1String(".rtf"), Qt::CaseInsensitive);
+}
+
+// The name up to its ending: what a key's two forms have in common.
+QString ohneEndung(const QString& dateiname)
+{
+    const qsizetype punkt = dateiname.lastIndexOf(QLatin1Char('.'));
+    return punkt < 0 ? dateiname : dateiname.left(punkt);
 }
 
 } // namespace
@@ -25,18 +28,17 @@ bool istSchluesseltext(const QString& dateiname)
 std::optional<QString> Anderer_Schluessel_derselben_Seiten(const QString& schluesselpfad, const QStringList& ordner)
 {
     const QFileInfo schluessel(schluesselpfad);
-    const QString stamm = seitenstamm(schluessel.fileName());
+    const QString stamm = Seitenstamm(schluessel.fileName());
     if (stamm.isEmpty())
         return std::nullopt;
+    const QString form = ohneEndung(schluessel.fileName());
     const QString selbst = schluessel.canonicalFilePath();
     for (const QString& o : ordner) {
         if (o.isEmpty())
             continue;
-        const QStringList namen = QDir(o).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        const QStringList namen = QDir(o).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
         for (const QString& name : namen) {
-            const QString andererStamm = seitenstamm(name);
-            if (!istSchluesseltext(name) || andererStamm == stamm
-                || andererStamm.compare(stamm, Qt::CaseInsensitive) != 0)
+            if (!istSchluesseltext(name) || Seitenstamm(name) != stamm || ohneEndung(name) == form)
                 continue;
             const QString pfad = Pfad::verbinden(o, name);
             if (QFileInfo(pfad).canonicalFilePath() != selbst)
@@ -44,6 +46,18 @@ std::optional<QString> Anderer_Schluessel_derselben_Seiten(const QString& schlue
         }
     }
     return std::nullopt;
+}
+
+std::optional<QString> Seitenkonflikt(const QString& schluesselpfad, const QString& gruppenordner)
+{
+    if (schluesselpfad.isEmpty())
+        return std::nullopt;
+    QStringList ordner{QFileInfo(schluesselpfad).path()};
+    if (!gruppenordner.isEmpty()) {
+        if (const auto texte = Pfad::eintrag(gruppenordner, Edition::aktuell().textordner))
+            ordner << *texte;
+    }
+    return Anderer_Schluessel_derselben_Seiten(schluesselpfad, ordner);
 }
 
 QString Seitenbesitz_Meldung(const QString& schluessel, const QString& anderer)

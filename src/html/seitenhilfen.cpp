@@ -246,10 +246,12 @@ constexpr qsizetype kMeldeschritt = 1 << 16;
 class Bytefolge
 {
 public:
-    explicit Bytefolge(qsizetype reserviert)
+    explicit Bytefolge(qsizetype reserviert) { m_puffer.resize(reserviert); }
+
+    // The buffer made present; false when `weiter` cancels it.
+    bool bereitstellen(const std::function<bool()>& weiter)
     {
-        m_puffer.resize(reserviert);
-        Speicher_bereitstellen(m_puffer.data(), std::size_t(m_puffer.size()));
+        return Bereitstellen(m_puffer.data(), std::size_t(m_puffer.size()), weiter);
     }
 
     // Room for `n` more bytes, to be written at once.
@@ -318,6 +320,18 @@ bool bytesAnhaengen(QStringView text, Bytefolge& ziel, const Zeichenbytes& zeich
 
 } // namespace
 
+bool Bereitstellen(void* anfang, std::size_t laenge, const std::function<bool()>& weiter)
+{
+    constexpr std::size_t kStueck = std::size_t(8) << 20;
+    auto* p = static_cast<char*>(anfang);
+    for (std::size_t von = 0; von < laenge; von += kStueck) {
+        Speicher_bereitstellen(p + von, std::min(kStueck, laenge - von));
+        if (!weiter())
+            return false;
+    }
+    return true;
+}
+
 QByteArray Seitenbytes(const QString& seite)
 {
     return Seitenbytes(QList<Seitenstueck>{{seite}});
@@ -356,6 +370,8 @@ std::optional<QByteArray> Seitenbytes(const QList<Seitenstueck>& stuecke,
     const std::function<bool(qsizetype)> keine;
     const std::function<bool(qsizetype)>& innen = fortschritt ? melden : keine;
     Bytefolge bytes(zeichenzahl + zeichenzahl / 32 + 64);
+    if (!bytes.bereitstellen([&] { return !fortschritt || fortschritt(0, zeichenzahl); }))
+        return std::nullopt;
     for (const Seitenstueck& stueck : stuecke) {
         if (!bytesAnhaengen(stueck.text, bytes, stueck.zeichen ? zeichen : ohne, innen))
             return std::nullopt;

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 
@@ -63,6 +64,11 @@ std::optional<QString> Gruppendatei(const QString& stammverzeichnis, const QStri
 // private file a key links, a figure outside the base directory): `modus` 2
 // always, 0 never, any other value asks the author through Dialoge.
 bool Veroeffentlichen(const QString& name, int modus);
+
+// Speicher_bereitstellen for a buffer of a large page, in pieces of a few
+// megabytes: `weiter` is asked after each whether to go on. False when it
+// says no.
+bool Bereitstellen(void* anfang, std::size_t laenge, const std::function<bool()>& weiter);
 
 // The bytes of a page: Windows-1252, each character it cannot hold written
 // as a numeric character reference. A page given in pieces is converted as

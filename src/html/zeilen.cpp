@@ -77,6 +77,8 @@ public:
         if (i > 2)
             kopfzeilen(i);
         leitzeilen(i);
+        if (m_t.abgebrochen)
+            return std::move(m_t);
         namenszeile();
         fusszeile();
         return std::move(m_t);
@@ -347,6 +349,10 @@ private:
                 s = folgender;
             }
             i = naechste;
+            if (m_k.fortschritt && !m_k.fortschritt(i < 0 ? m_text.size() : i, m_text.size())) {
+                m_t.abgebrochen = true;
+                return;
+            }
         }
     }
 

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // What the row builder needs besides the prepared text.
 struct Zeilenkontext
 {
@@ -20,6 +22,9 @@ struct Zeilenkontext
     int textspalte = 288;
     QDateTime jetzt;
     bool englisch = false;
+    // Told after each lead how far the leads have come, in characters of the
+    // text; false cancels the build.
+    std::function<bool(qint64 erledigt, qint64 gesamt)> fortschritt;
 };
 
 struct Zeilentabelle
@@ -27,6 +32,7 @@ struct Zeilentabelle
     QList<Tabellenzeile> zeilen;   // row 1 at index 0
     QString kopfnamen;             // the header's names for the frameset's no-frames text
     int namenslistenMerker = 0;    // 1 when the name-list row was added
+    bool abgebrochen = false;      // the build was cancelled; the table is not whole
 };
 
 // Builds the lead table of a key page from its prepared text (cut before

@@ -1,6 +1,7 @@
 #include "htmlview/veroeffentlichung.h"
 
 #include "platform/pfad.h"
+#include "settings/laden.h"
 #include "shared/gruppentabelle.h"
 
 #include <QCoreApplication>
@@ -27,12 +28,6 @@ Veroeffentlichungsstand gezeigt(const QString& beschriftung)
 
 } // namespace
 
-QString Seitenname(const QString& dateiname)
-{
-    const qsizetype punkt = dateiname.lastIndexOf(QLatin1Char('.'));
-    return (punkt < 0 ? dateiname : dateiname.left(punkt)) + QStringLiteral(".htm");
-}
-
 Veroeffentlichungsstand Veroeffentlichungsstand_bestimmen(
     const QString& dateiname, const Webverzeichnis& webliste, const QStringList& exportnamen,
     const std::function<std::optional<QDateTime>(const QString& seitenname)>& seitenzeit)
@@ -49,7 +44,7 @@ Veroeffentlichungsstand Veroeffentlichungsstand_bestimmen(
     case Webverzeichnis::Zustand::Gelistet:
         break;
     }
-    const Dateieintrag* eintrag = webliste.suchen(Seitenname(dateiname));
+    const Dateieintrag* eintrag = webliste.suchen(HTML_Name_fuer(dateiname));
     if (!eintrag)
         return gezeigt(QStringLiteral("Noch nicht veröffentlicht!"));
     const auto lokal = seitenzeit ? seitenzeit(eintrag->Name) : std::nullopt;

@@ -29,9 +29,6 @@ Veroeffentlichungsstand Veroeffentlichungsstand_bestimmen(
     const QString& dateiname, const Webverzeichnis& webliste, const QStringList& exportnamen,
     const std::function<std::optional<QDateTime>(const QString& seitenname)>& seitenzeit);
 
-// The page name of a key text: its name up to the last dot, then ".htm".
-QString Seitenname(const QString& dateiname);
-
 // The last change of the page `seitenname` in the group folder's "texte"
 // folder (found in any letter case); no value when it is not there.
 std::optional<QDateTime> Lokale_Seitenzeit(const QString& gruppenordner, const QString& seitenname);

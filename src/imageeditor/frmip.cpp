@@ -14,6 +14,7 @@
 #include "shared/bildfenstertabelle.h"
 #include "shared/einstellungen.h"
 #include "shared/fenstertasten.h"
+#include "shared/nach_dem_ereignis.h"
 
 #include <QCloseEvent>
 #include <QMdiArea>
@@ -109,7 +110,7 @@ void frmIP::menuesAnlegen()
     connect(mnuFileSaveSelection, &QAction::triggered, this,
             [this] { Bildspeicherungen::instanz().Auswahl_speichern_als(*this); });
     mnuFileClose = eintrag(m_mnuDatei, "mnuFileClose", tr("Schlie&ße Bild"), nullptr);
-    connect(mnuFileClose, &QAction::triggered, this, &QWidget::close);
+    Nach_dem_Klick(mnuFileClose, this, [this] { close(); });
     m_mnuDatei->addSeparator();
     editormenueAnlegen(m_mnuDatei);
     druckmenueAnlegen(m_mnuDatei);

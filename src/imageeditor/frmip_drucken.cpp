@@ -11,6 +11,7 @@
 #include "shared/albumanlage.h"
 #include "shared/albumbeobachter.h"
 #include "shared/albumtabelle.h"
+#include "shared/nach_dem_ereignis.h"
 #include "shared/rahmenbefehle.h"
 
 #include <QAction>
@@ -50,7 +51,8 @@ QAction* frmIP::rahmenbefehl(QMenu* menue, const char* name, const QString& text
 {
     QAction* a = eintrag(menue, name, text, nullptr);
     a->setEnabled(Rahmenbefehle::instanz().kann(befehl));
-    connect(a, &QAction::triggered, this, [befehl] { Rahmenbefehle::instanz().ausfuehren(befehl); });
+    // The frame's commands may end this window (the program's end).
+    Nach_dem_Klick(a, this, [befehl] { Rahmenbefehle::instanz().ausfuehren(befehl); });
     return a;
 }
 

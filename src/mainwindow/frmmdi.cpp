@@ -92,7 +92,7 @@ frmMDI::~frmMDI()
 
 void frmMDI::mnuExit_Click()
 {
-    close();
+    beenden();
 }
 
 bool frmMDI::MDIForm_Load()

@@ -64,7 +64,7 @@ bool frmMDI::kann(Befehl) const
 void frmMDI::ausfuehren(Befehl befehl)
 {
     switch (befehl) {
-    case Befehl::Beenden: close(); break;
+    case Befehl::Beenden: beenden(); break;
     case Befehl::TextNeu: mnuTextNeu_Click(); break;
     case Befehl::TextOeffnen: mnuTextOpen_Click(); break;
     case Befehl::Ueber: mnuHelpAbout_Click(); break;

@@ -7,6 +7,7 @@
 #include "albumwindow/albumschluss.h"
 #include "albumwindow/frmalbum.h"
 #include "shared/albumtabelle.h"
+#include "shared/nach_dem_ereignis.h"
 #include "shared/texttabelle.h"
 #include "textwindow/frmbook.h"
 
@@ -179,5 +180,7 @@ bool frmMDI::ddeVerbunden() const
 
 void frmMDI::beenden()
 {
-    close();
+    // The end closes every window: it waits until the menu or key that
+    // asked for it has been delivered, whichever window it belongs to.
+    Nach_dem_Ereignis(this, [this] { close(); });
 }

@@ -1,12 +1,15 @@
 #include "platform/ftpsitzung.h"
 
 #include "platform/curlbibliothek.h"
+#include "platform/sicherespeichern.h"
 #include "platform/uebertragung.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTimer>
@@ -22,6 +25,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <utility>
 
@@ -315,6 +319,20 @@ struct FtpSitzung::Daten
     QByteArray nachgereicht;     // the reply read so
     bool umbenennenBegonnen = false;   // the server took an RNFR in this step
 
+    // A published file moved aside whose replacement may not stand yet: the
+    // server paths of its name and of the temporary file. Touched on the
+    // worker thread during a call, and by verbinden() while none runs.
+    struct Beiseite
+    {
+        QByteArray ziel;
+        QByteArray teil;
+    };
+    QList<Beiseite> beiseite;
+    QString merkdatei;
+    // Putting back what was moved aside met a server that gave no word:
+    // every step of the call fails so at once.
+    CURLcode gesperrt = CURLE_OK;
+
     int stillstandSekunden = 60;
     std::atomic<qint64> hochgeladen{0};   // bytes of the upload on its way
     // A step that deletes what a cancelled transfer left: it runs despite
@@ -456,6 +474,8 @@ struct FtpSitzung::Daten
     // the session busy. What the server said stays for antwortText().
     CURLcode schritt(const Auftrag& auftrag)
     {
+        if (gesperrt != CURLE_OK)
+            return gesperrt;
         CURL* const h = handle;
         curl_slist* befehle = nullptr;
         for (const QByteArray& befehl : auftrag.befehle)
@@ -520,8 +540,11 @@ struct FtpSitzung::Daten
         beschaeftigtSetzen(true);
         // Only the worker touches the handle until `fertig`: trennen() waits
         // for it before the handle goes.
-        Uebertragung::imHintergrund([a = arbeit, &werk] {
+        Uebertragung::imHintergrund([this, a = arbeit, &werk] {
+            if (!beiseite.isEmpty())
+                zuruecklegen();
             werk();
+            gesperrt = CURLE_OK;
             const std::lock_guard<std::mutex> halten(a->sperre);
             a->fertig = true;
             a->erledigt.notify_all();
@@ -604,6 +627,158 @@ struct FtpSitzung::Daten
         return schritt(auftrag);
     }
 
+    // Whether the server holds a file under `pfad`, by its reply to MDTM
+    // (a folder is no file); no value when it gave none.
+    std::optional<bool> vorhanden(const QByteArray& pfad)
+    {
+        const CURLcode code = befehlsschritt({"MDTM " + pfad});
+        if (!imTakt(code)) {
+            letzterCode = code;
+            return std::nullopt;
+        }
+        return code == CURLE_OK;
+    }
+
+    // The files moved aside, where a later program run finds them.
+    void merken() const
+    {
+        if (merkdatei.isEmpty())
+            return;
+        if (beiseite.isEmpty()) {
+            QFile::remove(merkdatei);
+            return;
+        }
+        QByteArray inhalt;
+        for (const Beiseite& b : beiseite)
+            inhalt += b.ziel + '\n' + b.teil + '\n';
+        QDir().mkpath(QFileInfo(merkdatei).path());
+        // Unwritten, the record in memory still serves this session.
+        static_cast<void>(dateiSchreiben(merkdatei, inhalt));
+    }
+
+    static QList<Beiseite> gemerkt(const QString& merkdatei)
+    {
+        QList<Beiseite> liste;
+        QFile datei(merkdatei);
+        if (merkdatei.isEmpty() || !datei.open(QIODevice::ReadOnly))
+            return liste;
+        const QList<QByteArray> zeilen = datei.readAll().split('\n');
+        for (qsizetype i = 0; i + 1 < zeilen.size(); i += 2) {
+            if (!zeilen[i].isEmpty() && !zeilen[i + 1].isEmpty())
+                liste.append(Beiseite{zeilen[i], zeilen[i + 1]});
+        }
+        return liste;
+    }
+
+    // What a stall, a broken connection or a killed program left between
+    // moving a published file aside and renaming its replacement in, set
+    // right before anything else goes, on the worker thread: a name that
+    // lost its file gets the old one back, an old file beside a name that
+    // holds one is stale and goes, and so does the temporary file. What the
+    // server gives no word on stays for the next connection, and the call's
+    // own steps then fail at once as this one did.
+    void zuruecklegen()
+    {
+        while (!beiseite.isEmpty()) {
+            const Beiseite b = beiseite.first();
+            const QByteArray alt = b.ziel + ".alt";
+            const std::optional<bool> zielDa = vorhanden(b.ziel);
+            const std::optional<bool> altDa = zielDa ? vorhanden(alt) : std::nullopt;
+            if (!altDa) {
+                gesperrt = letzterCode;
+                return;
+            }
+            CURLcode code = CURLE_OK;
+            if (*altDa)
+                code = befehlsschritt(*zielDa ? QList<QByteArray>{"DELE " + alt}
+                                              : QList<QByteArray>{"RNFR " + alt, "RNTO " + b.ziel});
+            if (imTakt(code))
+                code = befehlsschritt({"*DELE " + b.teil});
+            if (!imTakt(code)) {
+                gesperrt = code;
+                return;
+            }
+            // A server that refuses the repair by its word would refuse it
+            // next time too; the next upload of the file fills the name.
+            beiseite.removeFirst();
+            merken();
+        }
+    }
+
+    // The reply of a step that failed with the server's word is what the
+    // file's failure tells, whatever is asked afterwards.
+    void antwortMerken(CURLcode code, FtpAblagestand& stand) const
+    {
+        if (code == CURLE_QUOTE_ERROR)
+            stand.antwort = antwortText(code);
+    }
+
+    long antwortcode() const
+    {
+        long status = 0;
+        c->easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
+        return status;
+    }
+
+    // The server renames, but would not rename the new file `teil` onto
+    // `ziel`, on the worker thread: the file there steps aside as
+    // "ziel.alt", the new one takes the name and the old one goes. Until the
+    // new one stands, the aside is recorded (see zuruecklegen). A refusal
+    // of the aside is a refusal of renames only when the server says so
+    // for good (5xx) and still holds the old file under its name, with
+    // nothing beside it.
+    CURLcode ueberBeiseite(const QByteArray& ziel, const QByteArray& teil, FtpAblagestand& stand)
+    {
+        const QByteArray alt = ziel + ".alt";
+        const std::optional<bool> zielDa = vorhanden(ziel);
+        if (!zielDa)
+            return letzterCode;
+        if (!*zielDa)
+            return CURLE_QUOTE_ERROR;   // no file holds the name: the rename failed for a reason of its own
+        // The name holds a file: an old one beside it is a leftover.
+        CURLcode code = befehlsschritt({"*DELE " + alt});
+        if (code != CURLE_OK)
+            return code;
+        beiseite.append(Beiseite{ziel, teil});
+        merken();
+        code = befehlsschritt({"RNFR " + ziel, "RNTO " + alt});
+        if (code == CURLE_QUOTE_ERROR) {
+            antwortMerken(code, stand);
+            const bool endgueltig = antwortcode() >= 500;
+            const std::optional<bool> nochDa = vorhanden(ziel);
+            const std::optional<bool> altDa = nochDa && *nochDa ? vorhanden(alt) : std::optional<bool>(false);
+            if (!nochDa || !altDa)
+                return letzterCode;
+            if (*nochDa) {
+                beiseite.removeLast();
+                merken();
+                stand.umbenennenVerweigert = endgueltig && !*altDa;
+                return CURLE_QUOTE_ERROR;
+            }
+            // The old file went aside whatever the reply said: on.
+        } else if (code != CURLE_OK) {
+            return code;
+        }
+        code = befehlsschritt({"RNFR " + teil, "RNTO " + ziel});
+        if (code == CURLE_QUOTE_ERROR) {
+            antwortMerken(code, stand);
+            code = befehlsschritt({"RNFR " + alt, "RNTO " + ziel});
+            if (!imTakt(code))
+                return code;
+            code = CURLE_QUOTE_ERROR;
+        } else if (code == CURLE_OK) {
+            // The new file stands; the old one is stale now. Should the
+            // server not say so, the next connection deletes it.
+            if (!imTakt(befehlsschritt({"DELE " + alt})))
+                return CURLE_OK;
+        } else {
+            return code;
+        }
+        beiseite.removeLast();
+        merken();
+        return code;
+    }
+
     // One file of ablegen(), on the worker thread. Its name holds the old
     // file whole until the new one stands whole under it: nothing that is
     // published is deleted before its replacement has taken its place.
@@ -614,6 +789,9 @@ struct FtpSitzung::Daten
             stand.antwort = Text::tr("Unzulässiger Name");
             return stand;
         }
+        // What a broken connection of this run left goes first.
+        if (!beiseite.isEmpty())
+            zuruecklegen();
         if (a.ordnerAnlegen && !ordnerAnlegen(a.ordner, bereit, &stand.antwort)) {
             stand.ordnerFehlt = true;
             stand.stillstand = letzterCode == CURLE_OPERATION_TIMEDOUT;
@@ -633,37 +811,24 @@ struct FtpSitzung::Daten
             return stand;
         }
         const QByteArray teil = pfad + a.teilname.toUtf8();
-        const QList<QByteArray> umbenennen{"RNFR " + teil, "RNTO " + ziel};
         // The rename follows the transfer on the same connection, in the
-        // same call: a file costs one wait for the server, not two.
-        CURLcode code = dateiSchritt(a.ordner, a.lokalerPfad, a.teilname, a.text, umbenennen, &stand.antwort);
+        // same call: a file costs one wait for the server, not two. Once
+        // the name holds the new file, an old one an earlier run left beside
+        // it is stale.
+        CURLcode code = dateiSchritt(a.ordner, a.lokalerPfad, a.teilname, a.text,
+                                     {"RNFR " + teil, "RNTO " + ziel, "*DELE " + ziel + ".alt"}, &stand.antwort);
         if (code == CURLE_READ_ERROR && !stand.antwort.isEmpty())
             return stand;
         // Only a failed rename leaves the file whole under the temporary
         // name (libcurl tells a refused command after the transfer by its
-        // own code). A server that refuses the RNFR refuses renames. One
-        // that took it may refuse to rename over an existing file: that file
-        // steps aside, the new one takes its name, and the old one comes
-        // back should that fail. A name that holds no file (a folder) is no
-        // refusal of renames.
+        // own code). A server that refuses the RNFR refuses renames; one
+        // that took it may refuse to rename over an existing file.
         if (code == CURLE_QUOTE_ERROR && !abbruchVerlangt()) {
-            const QString antwortVorher = antwortText(code);
-            const QByteArray beiseite = ziel + ".alt";
-            if (!umbenennenBegonnen) {
+            antwortMerken(code, stand);
+            if (umbenennenBegonnen)
+                code = ueberBeiseite(ziel, teil, stand);
+            else
                 stand.umbenennenVerweigert = true;
-            } else if (befehlsschritt({"MDTM " + ziel}) == CURLE_OK) {
-                if (befehlsschritt({"RNFR " + ziel, "RNTO " + beiseite}) == CURLE_OK) {
-                    code = befehlsschritt(umbenennen);
-                    if (code == CURLE_OK)
-                        befehlsschritt({"*DELE " + beiseite});
-                    else
-                        befehlsschritt({"RNFR " + beiseite, "RNTO " + ziel});
-                } else {
-                    stand.umbenennenVerweigert = true;
-                }
-            }
-            if (code == CURLE_QUOTE_ERROR)
-                stand.antwort = antwortVorher;
         }
         letzterCode = code;
         stand.ok = code == CURLE_OK;
@@ -686,6 +851,26 @@ struct FtpSitzung::Daten
             aufraeumend = false;
         }
         return stand;
+    }
+
+    // A step that ended without the server's word on it, and not by a
+    // cancel, a stall or an unreadable local file: the connection broke.
+    static bool verbindungVerloren(CURLcode code)
+    {
+        return !imTakt(code) && code != CURLE_OPERATION_TIMEDOUT && code != CURLE_ABORTED_BY_CALLBACK
+               && code != CURLE_READ_ERROR;
+    }
+
+    // After a broken connection, on the worker thread: whether the server
+    // can be reached again (the new connection first puts back what the
+    // broken one left).
+    bool wiederErreichbar()
+    {
+        if (!beiseite.isEmpty())
+            zuruecklegen();
+        const CURLcode code = befehlsschritt({});
+        gesperrt = CURLE_OK;
+        return code == CURLE_OK;
     }
 
     // The pause after a file, on the worker thread; it ends early when the
@@ -780,8 +965,13 @@ bool FtpSitzung::Daten::verbinden(const FtpZugang& zugang)
         trennen();
         return false;
     }
-    basis = adresse.toEncoded();
+    const QByteArray vorher = std::exchange(basis, adresse.toEncoded());
     passwort = zugang.passwort;
+    // What a session before this one moved aside is put back first; a
+    // session without a record keeps its own for the same server only.
+    if (!zugang.merkdatei.isEmpty() || basis != vorher)
+        beiseite = gemerkt(zugang.merkdatei);
+    merkdatei = zugang.merkdatei;
     mlsd = true;
 
     CURL* h = handle;
@@ -1200,9 +1390,11 @@ qsizetype FtpSitzung::Daten::ablegen(const QList<FtpAblage>& dateien,
             hochgeladen = 0;
             stand.unterwegs = i;
             FtpAblagestand ergebnis = dateiAblegen(dateien[i], bereitsDa);
-            // Every other file would meet the same refusal, or the same
-            // silence, each after a wait of its own.
-            const bool schluss = ergebnis.umbenennenVerweigert || ergebnis.stillstand;
+            if (!ergebnis.ok && verbindungVerloren(letzterCode) && !abbruchVerlangt())
+                ergebnis.serverWeg = !wiederErreichbar();
+            // Every other file would meet the same refusal, the same
+            // silence or the same closed door, each after a wait of its own.
+            const bool schluss = ergebnis.umbenennenVerweigert || ergebnis.stillstand || ergebnis.serverWeg;
             {
                 const std::lock_guard<std::mutex> halten(stand.sperre);
                 stand.erledigt.append(std::move(ergebnis));
@@ -1214,9 +1406,10 @@ qsizetype FtpSitzung::Daten::ablegen(const QList<FtpAblage>& dateien,
     takt.stop();
     erzaehlen();
     const bool alle = erzaehlt == dateien.size();
-    // A run the server ended (a refused rename, silence) tells why.
+    // A run the server ended (a refused rename, silence, gone) tells why.
     const bool serverEnde = !stand.erledigt.isEmpty()
-                            && (stand.erledigt.last().umbenennenVerweigert || stand.erledigt.last().stillstand);
+                            && (stand.erledigt.last().umbenennenVerweigert || stand.erledigt.last().stillstand
+                                || stand.erledigt.last().serverWeg);
     antwort = !handle || (!alle && !serverEnde) ? Text::tr("Abgebrochen") : stand.erledigt.last().antwort;
     beschaeftigtSetzen(false);
     return erzaehlt;

@@ -66,6 +66,10 @@ struct FtpZugang
     // A call that moves no byte and hears no reply for this long ends with
     // a failure that says so (a server that stopped answering).
     int stillstandSekunden = 60;
+    // Where the session keeps the published files it moved aside and has not
+    // yet replaced (see ablegen), so that a session after a killed program
+    // puts them back; empty: kept for this session only.
+    QString merkdatei = {};
 };
 
 // Why a login stopped before anything secret was sent, for the caller to ask.
@@ -92,6 +96,8 @@ struct FtpEintrag
 // One file of a run of ablegen(): sent as `teilname` into `ordner` and
 // renamed to `name`; with `direkt` sent straight as `name` (for a server that
 // refuses every rename: a transfer that breaks off leaves the file short).
+// On a server that renames, but not onto a name that holds a file, the old
+// file steps aside as `name` + ".alt" while the new one takes its name.
 struct FtpAblage
 {
     QStringList ordner;
@@ -111,9 +117,13 @@ struct FtpAblagestand
     bool ordnerFehlt = false;   // its folder could not be made; nothing was sent
     QString antwort;            // as Antwort() tells it
     // The server refused to rename the file into place (and to move the old
-    // one aside): the old file stands as it was, the new one was not left.
+    // one aside), by its reply, and still holds the old file under its name:
+    // the old file stands as it was, the new one was not left.
     bool umbenennenVerweigert = false;
     bool stillstand = false;    // the server stopped answering; the run ended here
+    // The connection broke and the server could not be reached again; the
+    // run ended here.
+    bool serverWeg = false;
 };
 
 class FtpSitzung
@@ -168,6 +178,18 @@ public:
     // only when the file stands under `name`. On failure what arrived under
     // `teilname` is deleted while the server still answers, and Antwort()
     // tells why the file did not arrive or could not be renamed.
+    //
+    // A server that will not rename onto a name holding a file: the old file
+    // is renamed to `name` + ".alt", the new one to `name`, and the old one
+    // deleted; a "name.alt" found beside a name that holds a file is a
+    // leftover of an earlier run and goes first. Should the new file not
+    // take the name, the old one gets it back at once. Should the server
+    // fall silent, the connection break or the program end between the two
+    // renames, the next connection to that server (with zugang.merkdatei
+    // also in a later program run) first puts the old file back where its
+    // name is empty, or deletes it where the name holds the new one, and
+    // deletes the temporary file, before anything else goes. Every file
+    // that goes under its name takes a stale "name.alt" beside it away.
     bool ablegen(const QStringList& ordner, const QString& lokalerPfad, const QString& teilname, const QString& name,
                  bool text);
 
@@ -181,8 +203,9 @@ public:
     // the file on its way; its temporary file is deleted while the server
     // still answers (trennen() or the session's end ask nothing more: a part
     // may stay under the temporary name only). A file whose rename the
-    // server refuses, or a server that stopped answering, ends the run
-    // after that file. The number of files done and told.
+    // server refuses, a server that stopped answering, or a broken
+    // connection that cannot be made again, ends the run after that file.
+    // The number of files done and told.
     qsizetype ablegen(const QList<FtpAblage>& dateien,
                       const std::function<bool(qsizetype, const FtpAblagestand&)>& nachDatei,
                       const std::function<void(qsizetype, qint64)>& unterwegs = {});

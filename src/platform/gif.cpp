@@ -104,11 +104,15 @@ bool bildSchreiben(GifFileType* gif, const QImage& bild, bool lokal)
     return gut;
 }
 
+// A picture of one bit a pixel keeps its two colours, and never becomes a
+// colour copy of a whole scanned page on the way.
 QImage indiziert(const QImage& bild)
 {
-    return bild.format() == QImage::Format_Indexed8
-        ? bild
-        : bild.convertToFormat(QImage::Format_RGB32).convertToFormat(QImage::Format_Indexed8);
+    if (bild.format() == QImage::Format_Indexed8)
+        return bild;
+    if (bild.depth() == 1)
+        return bild.convertToFormat(QImage::Format_Indexed8);
+    return bild.convertToFormat(QImage::Format_RGB32).convertToFormat(QImage::Format_Indexed8);
 }
 
 QByteArray dateiAus(const QImage& bild, bool lokal)

@@ -18,6 +18,9 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <numeric>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -91,13 +94,16 @@ quint32 wortLE(const QByteArray& d, qsizetype stelle, int bytes)
 }
 
 // The size the header of a GIF or BMP file claims, which Qt's readers
-// allocate: for a GIF its screen, where Qt reports the size of a frame. Qt
-// refuses some such files as unreadable without saying why. Invalid for
-// other kinds and short headers.
+// allocate: for a GIF its screen, widened as Qt's reader widens it to the
+// frames it reaches, where Qt reports the size of a frame. Qt refuses some
+// such files as unreadable without saying why. Invalid for other kinds and
+// short headers.
 QSize behaupteteGroesse(int typ, const QByteArray& d)
 {
-    if (typ == Bildtyp::GIF && d.startsWith("GIF") && d.size() >= 10)
-        return QSize(static_cast<int>(wortLE(d, 6, 2)), static_cast<int>(wortLE(d, 8, 2)));
+    if (typ == Bildtyp::GIF) {
+        const auto u = Gif::umfang(d);
+        return u ? u->schirm.expandedTo(u->rahmen) : QSize();
+    }
     if ((typ == Bildtyp::BMP || typ == Bildtyp::DIB) && d.startsWith("BM") && d.size() >= 26) {
         if (wortLE(d, 14, 4) == 12)   // the old OS/2 header of 16-bit sizes
             return QSize(static_cast<int>(wortLE(d, 18, 2)), static_cast<int>(wortLE(d, 20, 2)));
@@ -168,7 +174,66 @@ QSize eingepasst(QSize groesse, QSize hoechstens)
 QImage verkleinert(const QImage& bild, QSize hoechstens)
 {
     const QSize ziel = eingepasst(bild.size(), hoechstens);
-    return ziel == bild.size() ? bild : bild.scaled(ziel, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return ziel == bild.size() ? bild : Bild_skaliert(bild, ziel);
+}
+
+// The source pixels [von, bis) that target pixel `i` of `ziel` covers, of
+// `quelle`: at least one.
+std::pair<int, int> abschnitt(int i, int ziel, int quelle)
+{
+    const auto von = static_cast<int>(qint64(i) * quelle / ziel);
+    const auto bis = static_cast<int>(qint64(i + 1) * quelle / ziel);
+    return {von, std::max(bis, von + 1)};
+}
+
+// The ones of rows [von, bis) of a picture of one bit a pixel, column by
+// column into `einsen` (which has a column more: summed from the left after).
+// Bytes without a one, most of a scanned page, are passed over whole.
+void einsenZaehlen(const QImage& bild, int von, int bis, std::vector<quint32>& einsen)
+{
+    const int breite = bild.width();
+    const bool hoherZuerst = bild.format() == QImage::Format_Mono;
+    const qsizetype bytes = (breite + 7) / 8;
+    std::fill(einsen.begin(), einsen.end(), 0);
+    for (int y = von; y < bis; ++y) {
+        const uchar* zeile = bild.constScanLine(y);
+        for (qsizetype b = 0; b < bytes; ++b) {
+            const uchar byte = zeile[b];
+            if (byte == 0)
+                continue;
+            for (int k = 0; k < 8 && b * 8 + k < breite; ++k) {
+                if (byte & (hoherZuerst ? 0x80 >> k : 1 << k))
+                    ++einsen[b * 8 + k + 1];
+            }
+        }
+    }
+    std::partial_sum(einsen.begin(), einsen.end(), einsen.begin());
+}
+
+// A picture of one bit a pixel into grey, each target pixel the average of
+// the source pixels it covers: one pass over the source, whose rows are
+// counted for one target row at a time.
+QImage einBitSkaliert(const QImage& bild, QSize groesse)
+{
+    QImage grau(groesse, QImage::Format_Grayscale8);
+    if (grau.isNull())
+        return grau;
+    const QList<QRgb> farben = bild.colorTable();
+    const int null = qGray(farben.value(0, qRgb(255, 255, 255)));
+    const int eins = qGray(farben.value(1, qRgb(0, 0, 0)));
+    std::vector<quint32> einsen(static_cast<size_t>(bild.width()) + 1);
+    for (int y = 0; y < groesse.height(); ++y) {
+        const auto [oben, unten] = abschnitt(y, groesse.height(), bild.height());
+        einsenZaehlen(bild, oben, unten, einsen);
+        uchar* ziel = grau.scanLine(y);
+        for (int x = 0; x < groesse.width(); ++x) {
+            const auto [links, rechts] = abschnitt(x, groesse.width(), bild.width());
+            const qint64 alle = qint64(rechts - links) * (unten - oben);
+            const qint64 n = einsen[rechts] - einsen[links];
+            ziel[x] = static_cast<uchar>((n * eins + (alle - n) * null + alle / 2) / alle);
+        }
+    }
+    return grau;
 }
 
 QByteArray mitQt(const QImage& bild, const char* format, int qualitaet)
@@ -199,6 +264,13 @@ QByteArray kodieren(const QImage& bild, int typ, const QString& datei, int quali
 }
 
 } // namespace
+
+QImage Bild_skaliert(const QImage& bild, QSize groesse)
+{
+    if (bild.depth() == 1 && !groesse.isEmpty())
+        return einBitSkaliert(bild, groesse);
+    return bild.scaled(groesse, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
 
 PicbufFehler::PicbufFehler(int nummer, const QString& text)
     : std::runtime_error(text.toStdString()), m_nummer(nummer)
@@ -280,15 +352,18 @@ void Picbuf::Laden_aus(const QByteArray& daten, QSize hoechstens)
         return;
     }
     qtGrenzeSetzen();
+    // The size claimed is that of the bytes Qt's reader gets: a GIF's screen
+    // shrunk to its frames is measured as shrunk.
+    const QByteArray lesbar = typ == Bildtyp::GIF ? gifMitTragbaremSchirm(daten, Dateiname) : daten;
     QBuffer puffer;
-    puffer.setData(typ == Bildtyp::GIF ? gifMitTragbaremSchirm(daten, Dateiname) : daten);
+    puffer.setData(lesbar);
     puffer.open(QIODevice::ReadOnly);
     // Only the one reader of the kind the content shows: Qt would otherwise
     // hand what that reader refuses to every other reader it has.
     QImageReader leser(&puffer, qtFormat(typ));
     leser.setAutoDetectImageFormat(false);
     const QSize groesse = leser.size();
-    QSize behauptet = behaupteteGroesse(typ, daten);
+    QSize behauptet = behaupteteGroesse(typ, lesbar);
     if (!behauptet.isValid())
         behauptet = groesse;
     if (behauptet.isValid() && qint64(behauptet.width()) * behauptet.height() > Bildgrenzen::PixelJeBild) {

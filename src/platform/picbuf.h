@@ -47,6 +47,12 @@ private:
     int m_nummer;
 };
 
+// `bild` scaled to `groesse` (aspect not kept), smoothly. A picture of one
+// bit a pixel (a scanned page) becomes grey pixels, each the average of the
+// pixels it covers, without a colour copy of the whole picture (a page at
+// 600 dpi is 4.3 MB at one bit a pixel, 139 MB in colour).
+QImage Bild_skaliert(const QImage& bild, QSize groesse);
+
 // Holds one picture and loads and saves it. Load and save read the file
 // name, type, image index and JPEG quality from the public fields, as the
 // callers set them before the call.
@@ -107,9 +113,10 @@ public:
     // The number of images in a file, without decoding them. Throws
     // PicbufFehler.
     static int seitenLesen(const QString& datei, int typ = Bildtyp::NachEndung);
-    // Writes all `bilder` as the images of one TIFF file. An indexed picture
-    // of at most 16 colours is stored with 4 bits per pixel, other indexed
-    // pictures with 8, the rest as 24-bit RGB.
+    // Writes all `bilder` as the images of one TIFF file. A picture of one
+    // bit a pixel keeps it, an indexed picture of at most 16 colours is
+    // stored with 4 bits per pixel, other indexed pictures with 8, the rest
+    // as 24-bit RGB.
     static void tiffSchreiben(const QString& datei, const QList<QImage>& bilder);
 
 private:

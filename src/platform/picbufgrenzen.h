@@ -28,12 +28,17 @@ constexpr qint64 BytesJeBild = PixelJeBild * 4;
 // many pixels (2048 x 2048, 16 MB as 32-bit pixels) any file may claim; what
 // lies beyond must be held by its data.
 constexpr qint64 PixelOhneDaten = qint64(1) << 22;
+constexpr qint64 BytesOhneDaten = PixelOhneDaten * 4;
 
-// The most pixels a byte of a JPEG or BMP file can hold. A JPEG stores every
-// 8 x 8 block of its finest component with at least one bit (512 pixels a
-// byte), a BMP a pixel with at least one bit, or a run of up to 255 pixels
-// in two bytes; this leaves room for arithmetic coding and runs that skip
-// plain areas.
+// The most pixels a byte of a JPEG or BMP file, or of a TIFF page decoded
+// into colour, can hold. A JPEG stores every 8 x 8 block of its finest
+// component with at least one bit (512 pixels a byte), a BMP a pixel with at
+// least one bit, or a run of up to 255 pixels in two bytes; this leaves room
+// for arithmetic coding and runs that skip plain areas. A bilevel TIFF page
+// (a scan in black and white) is held at one bit a pixel and bounded by what
+// that costs: a page of 10000 x 10000 takes 12.5 MB, within BytesOhneDaten,
+// however few bytes its compression needs (CCITT group 4 stores a blank A4
+// page at 600 dpi in one kilobyte).
 constexpr qint64 PixelJeByte = 4096;
 
 } // namespace Bildgrenzen

@@ -40,7 +40,9 @@ QString bereinigt(const QString& text)
     const auto besonders = [](QChar c) {
         return c.unicode() == kAbsatztrenner || c.unicode() == 0xFDD0 || c.unicode() == 0xFDD1;
     };
-    if (std::none_of(text.cbegin(), text.cend(), besonders))
+    // Qt's own search runs fast over a large text.
+    const QStringView ansicht(text);
+    if (!ansicht.contains(QChar(kAbsatztrenner)) && !ansicht.contains(QChar(0xFDD0)) && !ansicht.contains(QChar(0xFDD1)))
         return text;
     QString r;
     r.reserve(text.size() + 16);
@@ -1361,10 +1363,16 @@ bool RichBox::setTextAus(const QString& text, const std::function<bool(int)>& we
 {
     Q_ASSERT(!m_anzeige);
     const QString neu = bereinigt(text);
-    const rtf::Abzug teile = rtf::Abzug::ausText(neu, dok()->defaultFont());
+    // Taking a large text apart asks as well, before the copy begins.
+    std::function<bool()> vorab;
+    if (weiter)
+        vorab = [&weiter] { return weiter(0); };
+    const std::optional<rtf::Abzug> teile = rtf::Abzug::ausText(neu, dok()->defaultFont(), vorab);
+    if (!teile)
+        return false;
     bool ganz = true;
     dokumentEinlesen([&](QTextCursor& cursor) {
-        ganz = rtf::uebertragen(teile, cursor, rtf::Ziel::Dokument, weiter, angleichung);
+        ganz = rtf::uebertragen(*teile, cursor, rtf::Ziel::Dokument, weiter, angleichung);
     });
     // The text is known: it need not be read back out of the document.
     if (ganz) {

@@ -248,6 +248,8 @@ public:
     // The same from a box that would hold `text` after setText(text) in a
     // fresh document with this box's font, without building that box: a
     // large text is neither put into a second document nor copied out of it.
+    // `weiter` is asked (with 0) while the text is taken apart, before the
+    // copy begins; on false there the box is left as it was.
     bool setTextAus(const QString& text, const std::function<bool(int)>& weiter,
                     const rtf::Angleichung* angleichung = nullptr);
     // setTextAus(quelle) for a headless box, but the copy is made only when

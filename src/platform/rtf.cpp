@@ -1105,7 +1105,7 @@ Abzug::Abzug(const QTextDocument& quelle, const QString& text)
     }
 }
 
-Abzug Abzug::ausText(const QString& text, const QFont& schrift)
+std::optional<Abzug> Abzug::ausText(const QString& text, const QFont& schrift, const std::function<bool()>& weiter)
 {
     enum { Absatzformat, Zeichenformat, NachCr, NachLf };
     Abzug abzug;
@@ -1134,22 +1134,41 @@ Abzug Abzug::ausText(const QString& text, const QFont& schrift)
     qsizetype anfang = 0;     // of the run not yet taken
     qsizetype paare = 0;      // CR LF before, each one character in the document
     QChar* eigen = nullptr;   // the copy that holds line separators
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text.at(i);
-        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
-            continue;
-        stueck(anfang, i, Zeichenformat);
-        if (c == QLatin1Char('\r') && i + 1 < n && text.at(i + 1) == QLatin1Char('\n')) {
-            abzug.m_absaetze.append({Absatzformat, abzug.m_stuecke.size(), int(i - paare + 1)});
+    // The line ends are found by Qt's own search, which runs fast over a
+    // large text; what lies between them is not read.
+    const QStringView ansicht(text);
+    qsizetype naechstesCr = ansicht.indexOf(u'\r');
+    qsizetype naechstesLf = ansicht.indexOf(u'\n');
+    constexpr int kZeilenJeFrage = 4096;
+    int bisZurFrage = kZeilenJeFrage;
+    for (qsizetype i = 0;;) {
+        if (naechstesCr >= 0 && naechstesCr < i)
+            naechstesCr = ansicht.indexOf(u'\r', i);
+        if (naechstesLf >= 0 && naechstesLf < i)
+            naechstesLf = ansicht.indexOf(u'\n', i);
+        if (naechstesCr < 0 && naechstesLf < 0)
+            break;
+        const qsizetype p = naechstesCr < 0   ? naechstesLf
+                            : naechstesLf < 0 ? naechstesCr
+                                              : std::min(naechstesCr, naechstesLf);
+        if (weiter && --bisZurFrage == 0) {
+            bisZurFrage = kZeilenJeFrage;
+            if (!weiter())
+                return std::nullopt;
+        }
+        const QChar c = text.at(p);
+        stueck(anfang, p, Zeichenformat);
+        if (c == QLatin1Char('\r') && p + 1 < n && text.at(p + 1) == QLatin1Char('\n')) {
+            abzug.m_absaetze.append({Absatzformat, abzug.m_stuecke.size(), int(p - paare + 1)});
             ++paare;
-            anfang = ++i + 1;
+            anfang = i = p + 2;
             continue;
         }
         if (!eigen)
             eigen = abzug.m_text.data();
-        eigen[i] = QChar(QChar::LineSeparator);
-        stueck(i, i + 1, c == QLatin1Char('\r') ? NachCr : NachLf);
-        anfang = i + 1;
+        eigen[p] = QChar(QChar::LineSeparator);
+        stueck(p, p + 1, c == QLatin1Char('\r') ? NachCr : NachLf);
+        anfang = i = p + 1;
     }
     stueck(anfang, n, Zeichenformat);
     abzug.m_absaetze.append({Absatzformat, abzug.m_stuecke.size(), -1});

@@ -117,7 +117,10 @@ public:
     // remembers which it was, and no character or paragraph has a format.
     // `text` must hold nothing QTextDocument takes for structure. Shares
     // `text` rather than copying it, unless it holds a lone CR or LF.
-    static Abzug ausText(const QString& text, const QFont& schrift);
+    // `weiter`, when given, is asked every few thousand lines whether to go
+    // on and may let events run; on false there is no part.
+    static std::optional<Abzug> ausText(const QString& text, const QFont& schrift,
+                                        const std::function<bool()>& weiter = {});
     // The whole of `quelle`, whose characters `text` holds with CR LF for
     // each paragraph end and nothing else changed (no lone line ends, no
     // frames): the runs point into `text`, which is shared, not copied.

@@ -42,6 +42,7 @@ struct Libtiff
     decltype(&::TIFFReadRawStrip) ReadRawStrip = nullptr;
     decltype(&::TIFFReadRawTile) ReadRawTile = nullptr;
     decltype(&::TIFFReadRGBAImageOriented) ReadRGBAImageOriented = nullptr;
+    decltype(&::TIFFReadScanline) ReadScanline = nullptr;
     decltype(&::TIFFScanlineSize) ScanlineSize = nullptr;
     decltype(&::TIFFSetDirectory) SetDirectory = nullptr;
     decltype(&::TIFFSetErrorHandler) SetErrorHandler = nullptr;
@@ -78,6 +79,7 @@ const Libtiff& libtiff()
         b.holen(f.ReadRawStrip, "TIFFReadRawStrip");
         b.holen(f.ReadRawTile, "TIFFReadRawTile");
         b.holen(f.ReadRGBAImageOriented, "TIFFReadRGBAImageOriented");
+        b.holen(f.ReadScanline, "TIFFReadScanline");
         b.holen(f.ScanlineSize, "TIFFScanlineSize");
         b.holen(f.SetDirectory, "TIFFSetDirectory");
         b.holen(f.SetErrorHandler, "TIFFSetErrorHandler");
@@ -188,7 +190,7 @@ TiffZeiger oeffnen(Speicher& s, const char* modus)
     return t;
 }
 
-QImage pixelLesen(TIFF* t, int breite, int hoehe)
+QImage farbigLesen(TIFF* t, int breite, int hoehe)
 {
     QImage bild(breite, hoehe, QImage::Format_RGB32);
     if (bild.isNull() || bild.bytesPerLine() != breite * 4)
@@ -207,11 +209,114 @@ QImage pixelLesen(TIFF* t, int breite, int hoehe)
     return bild;
 }
 
+// Whether the current image is a bilevel page in strips, as scanners and
+// fax programs store black-and-white pages (or one of two colours of a
+// palette): read at one bit a pixel.
+bool zweifarbig(TIFF* t)
+{
+    uint16_t bits = 1;
+    uint16_t proben = 1;
+    uint16_t photometrisch = PHOTOMETRIC_RGB;
+    libtiff().GetFieldDefaulted(t, TIFFTAG_BITSPERSAMPLE, &bits);
+    libtiff().GetFieldDefaulted(t, TIFFTAG_SAMPLESPERPIXEL, &proben);
+    libtiff().GetField(t, TIFFTAG_PHOTOMETRIC, &photometrisch);
+    return bits == 1 && proben == 1 && !libtiff().IsTiled(t)
+        && (photometrisch == PHOTOMETRIC_MINISWHITE || photometrisch == PHOTOMETRIC_MINISBLACK
+            || photometrisch == PHOTOMETRIC_PALETTE);
+}
+
+// The two colours of a bilevel page: white and black in the order its
+// photometric tag gives, or its palette's.
+QList<QRgb> zweiFarben(TIFF* t)
+{
+    uint16_t photometrisch = PHOTOMETRIC_MINISWHITE;
+    libtiff().GetField(t, TIFFTAG_PHOTOMETRIC, &photometrisch);
+    const QRgb weiss = qRgb(255, 255, 255);
+    const QRgb schwarz = qRgb(0, 0, 0);
+    uint16_t* rot = nullptr;
+    uint16_t* gruen = nullptr;
+    uint16_t* blau = nullptr;
+    if (photometrisch == PHOTOMETRIC_PALETTE && libtiff().GetField(t, TIFFTAG_COLORMAP, &rot, &gruen, &blau)) {
+        // Old writers stored 8-bit values, as libtiff too tells them apart.
+        const int v = std::max({rot[0], rot[1], gruen[0], gruen[1], blau[0], blau[1]}) > 255 ? 8 : 0;
+        return {qRgb(rot[0] >> v, gruen[0] >> v, blau[0] >> v), qRgb(rot[1] >> v, gruen[1] >> v, blau[1] >> v)};
+    }
+    return photometrisch == PHOTOMETRIC_MINISBLACK ? QList<QRgb>{schwarz, weiss} : QList<QRgb>{weiss, schwarz};
+}
+
+// What a bilevel page costs as Qt holds it: rows of whole 32-bit words.
+qint64 einBitKosten(QSize groesse)
+{
+    return (qint64(groesse.width()) + 31) / 32 * 4 * groesse.height();
+}
+
+// A bilevel page row by row into a picture of one bit a pixel in its two
+// colours; libtiff hands every row with its first pixel in the high bit,
+// whatever the file's fill order. Turned as the page's orientation says, as
+// libtiff turns the pages it decodes into colour (mirrored only).
+QImage einBitLesen(TIFF* t, int breite, int hoehe)
+{
+    QImage bild(breite, hoehe, QImage::Format_Mono);
+    if (bild.isNull() || libtiff().ScanlineSize(t) > bild.bytesPerLine())
+        return QImage();
+    bild.setColorTable(zweiFarben(t));
+    // Stops at the first row that cannot be read, as the colour pages do.
+    for (int y = 0; y < hoehe; ++y) {
+        if (libtiff().ReadScanline(t, bild.scanLine(y), static_cast<uint32_t>(y), 0) != 1)
+            return QImage();
+    }
+    uint16_t lage = ORIENTATION_TOPLEFT;
+    libtiff().GetFieldDefaulted(t, TIFFTAG_ORIENTATION, &lage);
+    const bool waagrecht = lage == ORIENTATION_TOPRIGHT || lage == ORIENTATION_RIGHTTOP
+        || lage == ORIENTATION_BOTRIGHT || lage == ORIENTATION_RIGHTBOT;
+    const bool senkrecht = lage == ORIENTATION_BOTRIGHT || lage == ORIENTATION_RIGHTBOT
+        || lage == ORIENTATION_BOTLEFT || lage == ORIENTATION_LEFTBOT;
+    return waagrecht || senkrecht ? bild.mirrored(waagrecht, senkrecht) : bild;
+}
+
+// The pixels of the current image, of `groesse`, from a file of
+// `dateigroesse` bytes. libtiff allocates and fills the whole page a
+// directory claims, whatever data stands behind it: what the page costs
+// decoded is bounded as for every picture (picbufgrenzen.h). A bilevel page
+// is held at one bit a pixel, a blank page at 600 dpi in 4.3 MB, however
+// few bytes its compression needs (CCITT group 4 stores it in one
+// kilobyte); any other page as 32-bit pixels. Null when the page costs more
+// than any file may claim and more than its file's bytes can hold, or when
+// it cannot be read.
+QImage pixelLesen(TIFF* t, QSize groesse, qsizetype dateigroesse)
+{
+    const bool einBit = zweifarbig(t);
+    const qint64 kosten = einBit ? einBitKosten(groesse) : qint64(groesse.width()) * groesse.height() * 4;
+    if (kosten > Bildgrenzen::BytesOhneDaten
+        && qint64(groesse.width()) * groesse.height() > Bildgrenzen::PixelJeByte * dateigroesse)
+        return QImage();
+    return einBit ? einBitLesen(t, groesse.width(), groesse.height())
+                  : farbigLesen(t, groesse.width(), groesse.height());
+}
+
 int tiefe(const QImage& bild)
 {
+    if (bild.depth() == 1)
+        return 1;
     if (bild.format() != QImage::Format_Indexed8)
         return 24;
     return bild.colorCount() <= 16 ? 4 : 8;
+}
+
+// How a picture of `bits` bits a pixel is stored: white and black at one
+// bit as scanners store pages (min-is-white or min-is-black), any other
+// colours of up to 8 bits as a palette, the rest as RGB.
+uint16_t photometrie(const QImage& bild, int bits)
+{
+    if (bits == 24)
+        return PHOTOMETRIC_RGB;
+    const QRgb weiss = qRgb(255, 255, 255);
+    const QRgb schwarz = qRgb(0, 0, 0);
+    if (bits == 1 && bild.colorTable() == QList<QRgb>{weiss, schwarz})
+        return PHOTOMETRIC_MINISWHITE;
+    if (bits == 1 && bild.colorTable() == QList<QRgb>{schwarz, weiss})
+        return PHOTOMETRIC_MINISBLACK;
+    return PHOTOMETRIC_PALETTE;
 }
 
 bool farbkarte(TIFF* t, const QImage& bild, int bits)
@@ -230,7 +335,9 @@ bool farbkarte(TIFF* t, const QImage& bild, int bits)
 void zeileFuellen(const QImage& bild, int y, int bits, std::vector<uchar>& zeile)
 {
     const uchar* q = bild.constScanLine(y);
-    if (bits == 8) {
+    if (bits == 1) {
+        std::copy_n(q, (bild.width() + 7) / 8, zeile.begin());
+    } else if (bits == 8) {
         std::copy_n(q, bild.width(), zeile.begin());
     } else if (bits == 4) {
         std::fill(zeile.begin(), zeile.end(), 0);
@@ -249,17 +356,21 @@ void zeileFuellen(const QImage& bild, int y, int bits, std::vector<uchar>& zeile
 bool bildSchreiben(TIFF* t, const QImage& original)
 {
     const int bits = tiefe(original);
-    const QImage bild = bits == 24 ? original.convertToFormat(QImage::Format_RGB32) : original;
-    const bool palette = bits != 24;
+    // Rows of one bit a pixel go out as Qt holds them, first pixel high.
+    const QImage bild = bits == 24 ? original.convertToFormat(QImage::Format_RGB32)
+        : bits == 1                ? original.convertToFormat(QImage::Format_Mono)
+                                   : original;
+    const uint16_t photometrisch = photometrie(bild, bits);
+    const bool zweifarbig = photometrisch == PHOTOMETRIC_MINISWHITE || photometrisch == PHOTOMETRIC_MINISBLACK;
     bool gut = libtiff().SetField(t, TIFFTAG_IMAGEWIDTH, bild.width())
         && libtiff().SetField(t, TIFFTAG_IMAGELENGTH, bild.height())
-        && libtiff().SetField(t, TIFFTAG_BITSPERSAMPLE, palette ? bits : 8)
-        && libtiff().SetField(t, TIFFTAG_SAMPLESPERPIXEL, palette ? 1 : 3)
-        && libtiff().SetField(t, TIFFTAG_PHOTOMETRIC, palette ? PHOTOMETRIC_PALETTE : PHOTOMETRIC_RGB)
+        && libtiff().SetField(t, TIFFTAG_BITSPERSAMPLE, bits == 24 ? 8 : bits)
+        && libtiff().SetField(t, TIFFTAG_SAMPLESPERPIXEL, bits == 24 ? 3 : 1)
+        && libtiff().SetField(t, TIFFTAG_PHOTOMETRIC, photometrisch)
         && libtiff().SetField(t, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG)
-        && libtiff().SetField(t, TIFFTAG_COMPRESSION, COMPRESSION_LZW)
+        && libtiff().SetField(t, TIFFTAG_COMPRESSION, zweifarbig ? COMPRESSION_CCITTFAX4 : COMPRESSION_LZW)
         && libtiff().SetField(t, TIFFTAG_ROWSPERSTRIP, libtiff().DefaultStripSize(t, 0))
-        && (!palette || farbkarte(t, bild, bits));
+        && (photometrisch != PHOTOMETRIC_PALETTE || farbkarte(t, bild, bits));
     std::vector<uchar> zeile(static_cast<size_t>(libtiff().ScanlineSize(t)) + 1);
     for (int y = 0; gut && y < bild.height(); ++y) {
         zeileFuellen(bild, y, bits, zeile);
@@ -326,15 +437,6 @@ QList<Tiff::Seite> koepfeLesen(TIFF* t)
             break;
     } while (libtiff().ReadDirectory(t));
     return seiten;
-}
-
-// Whether the file's bytes can hold a page of this size. libtiff allocates
-// and fills the whole page a directory claims, whatever data stands behind
-// it: a page beyond its data is damaged (picbufgrenzen.h).
-bool vonDatenGetragen(QSize groesse, qsizetype dateigroesse)
-{
-    return qint64(groesse.width()) * groesse.height()
-           <= std::max(Bildgrenzen::PixelOhneDaten, Bildgrenzen::PixelJeByte * dateigroesse);
 }
 
 // ---------------------------------------------------------------- copying an image as stored
@@ -475,8 +577,8 @@ QList<Seite> alleLesen(const QByteArray& daten, bool mitPixeln)
     for (int i = 0; i < seiten.size(); ++i) {
         Seite& s = seiten[i];
         const bool da = i == 0 ? libtiff().SetDirectory(t.get(), 0) : libtiff().ReadDirectory(t.get());
-        if (da && vonDatenGetragen(s.groesse, daten.size()))
-            s.bild = pixelLesen(t.get(), s.groesse.width(), s.groesse.height());
+        if (da)
+            s.bild = pixelLesen(t.get(), s.groesse, daten.size());
         if (s.bild.isNull()) {
             s.fehler = beschaedigt(i + 1);
             seiten.resize(i + 1);
@@ -503,11 +605,7 @@ Seite lesen(const QByteArray& daten, int index, bool mitPixeln)
     }
     if (!kopfLesen(t.get(), index + 1, s) || !mitPixeln)
         return s;
-    if (!vonDatenGetragen(s.groesse, daten.size())) {
-        s.fehler = beschaedigt(index + 1);
-        return s;
-    }
-    s.bild = pixelLesen(t.get(), s.groesse.width(), s.groesse.height());
+    s.bild = pixelLesen(t.get(), s.groesse, daten.size());
     if (s.bild.isNull())
         s.fehler = beschaedigt(index + 1);
     return s;

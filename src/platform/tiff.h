@@ -14,7 +14,7 @@ namespace Tiff {
 
 struct Seite
 {
-    QImage bild;      // null on failure
+    QImage bild;      // null on failure; one bit a pixel for a bilevel page, else 32-bit
     QSize groesse;    // from the image's directory, also without `mitPixeln`
     int seiten = 0;   // images in the file
     int bits = 0;     // bits per pixel of the image as stored
@@ -33,10 +33,12 @@ Seite lesen(const QByteArray& daten, int index, bool mitPixeln = true);
 // Stops at the first image that cannot be read: that one carries the failure.
 QList<Seite> alleLesen(const QByteArray& daten, bool mitPixeln = true);
 
-// All `bilder` as the images of one file, written in one pass. Indexed
-// pictures of at most 16 colours get 4 bits per pixel and a palette, other
-// indexed pictures 8 bits and a palette, the rest 24-bit RGB. Empty when
-// libtiff fails.
+// All `bilder` as the images of one file, written in one pass. Pictures of
+// one bit a pixel keep it: in white and black as CCITT group 4 (as a scanned
+// page is stored), in two other colours with a palette. Indexed pictures of
+// at most 16 colours get 4 bits per pixel and a palette, other indexed
+// pictures 8 bits and a palette, the rest 24-bit RGB. Empty when libtiff
+// fails.
 QByteArray schreiben(const QList<QImage>& bilder);
 
 // The file `daten` with its image `index` replaced by `bild` (written as

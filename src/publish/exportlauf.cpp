@@ -5,6 +5,7 @@
 #include "platform/sicherespeichern.h"
 #include "publish/ftpliste.h"
 #include "shared/seitenbeigaben.h"
+#include "shared/seitenname.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -43,8 +44,7 @@ bool endetAuf(const QString& pfad, const char* endung)
 
 QString seitenname(const QString& e)
 {
-    const QString name = ohneOrdner(e);
-    return name.left(name.size() - 3) + QLatin1String("htm");
+    return Seitendateiname(ohneOrdner(e));
 }
 
 // One plan for every run: the files of the lists and what the pages that go
@@ -854,6 +854,11 @@ Laufergebnis Hochladen(FtpSitzung& sitzung, const QStringList& basis, const QLis
                     stand.fehler.clear();
                     if (protokoll)
                         protokoll->eintragen(d.ziel, sendung.groesse, sendung.zeit);
+                } else if (s.serverWeg) {
+                    // One line for the run: the files after it were not tried.
+                    stand.fehler = Text::tr("Die Verbindung zum Server ist abgebrochen und lässt sich nicht wieder "
+                                            "aufbauen (%1): %2 und die Dateien danach wurden nicht gesendet.")
+                                       .arg(s.antwort, d.ziel);
                 } else if (s.ordnerFehlt) {
                     stand.fehler = Text::tr("Verzeichnis %1 konnte nicht erstellt werden.")
                                        .arg(ordnerteile(d.ziel).join(QLatin1Char('/')))
@@ -862,7 +867,7 @@ Laufergebnis Hochladen(FtpSitzung& sitzung, const QStringList& basis, const QLis
                     stand.fehler = d.ziel + QLatin1String(": ") + s.antwort;
                 }
                 verweigert = s.umbenennenVerweigert;
-                ergebnis.serverStumm = ergebnis.serverStumm || s.stillstand;
+                ergebnis.serverStumm = ergebnis.serverStumm || s.stillstand || s.serverWeg;
                 if (halt())
                     return false;
                 if (k + 1 < sendungen.size())

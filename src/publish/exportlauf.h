@@ -158,7 +158,7 @@ struct Laufergebnis
     int gesendet = 0;          // files copied or sent
     QStringList fehler;        // one line per failure
     QStringList seiten;        // the key pages sent, by their names on disk
-    bool serverStumm = false;  // the server stopped answering: the run ended there
+    bool serverStumm = false;  // the server stopped answering or went: the run ended there
 };
 
 // The local copy into the tree below `ziel` (the base folder of the tree).

@@ -106,8 +106,10 @@ private:
     const FtpEintrag* ausgewaehlt() const;
     Exportauftrag laufauftrag() const;
     Laufmeldung laufmeldung(Warteanzeige* anzeige, bool* abgebrochen, int pauseMs);
-    bool lokalExportieren(const Exportauftrag& a);
-    bool hochladen(const Exportauftrag& a);
+    // The listed keys whose last page build wrote no pages, by their files' names.
+    QStringList ungebauteSchluessel() const;
+    bool lokalExportieren(const Exportauftrag& a, const Exportlisten& listen);
+    bool hochladen(const Exportauftrag& a, const Exportlisten& listen);
     void seitenMarkieren(const QStringList& seiten, const Exportauftrag& a);
     void laufknoepfeSetzen();
     void startseiteServer(const Exportauftrag& a);

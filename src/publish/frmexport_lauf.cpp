@@ -23,6 +23,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,6 +33,8 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 void frmExport::laufknoepfeSetzen()
 {
@@ -96,7 +99,27 @@ void frmExport::export2()
     test->clear();
 
     const Exportauftrag a = laufauftrag();
-    const bool fertig = sstab1->currentIndex() == 1 ? hochladen(a) : lokalExportieren(a);
+    // A key whose page build wrote no pages: nothing of it goes, and the
+    // run says so first; the others go as they are listed.
+    const QStringList ungebaut = ungebauteSchluessel();
+    Exportlisten listen = m_listen;
+    if (!ungebaut.isEmpty()) {
+        Dialoge::instanz().meldung(tr("Die Seite von %1 wurde nicht erzeugt: nichts davon wird exportiert.")
+                                       .arg(ungebaut.join(QStringLiteral(", "))),
+                                   QString(), Dialoge::Knoepfe::Ok, Dialoge::Symbol::Warnung);
+        if (selbst) {
+            Sammelauftrag ohne = auftrag();
+            ohne.auslassen = ungebaut;
+            ::vorbereiten(listen, ohne);
+            ::Fundorte_sammeln(listen, ohne);
+        }
+    }
+    const bool etwas = std::any_of(listen.Textliste.cbegin(), listen.Textliste.cend(),
+                                   [](const Exporteintrag& e) { return !e.Relativpfad.isEmpty(); });
+    const bool gelaufen = selbst && etwas
+                          && (sstab1->currentIndex() == 1 ? hochladen(a, listen) : lokalExportieren(a, listen));
+    // Not all went: the dialog stays, as after a run that ended early.
+    const bool fertig = gelaufen && ungebaut.isEmpty();
 
     Mauszeiger_setzen(1);
     if (!selbst)
@@ -110,7 +133,26 @@ void frmExport::export2()
         close();
 }
 
-bool frmExport::lokalExportieren(const Exportauftrag& a)
+QStringList frmExport::ungebauteSchluessel() const
+{
+    // The lists name key texts in capitals: a refused key is matched by its
+    // place below the group folder in any case, so that another key whose
+    // name differs only in case does not hide it.
+    const QDir gruppe(QFileInfo(m_quellordner).canonicalFilePath());
+    QStringList namen;
+    for (const QString& pfad : Seitenbau::ungebaute()) {
+        const QString relativ = gruppe.relativeFilePath(pfad);
+        for (const Exporteintrag& e : m_listen.Textliste) {
+            if (!e.Relativpfad.isEmpty() && Pfad::nativ(e.Relativpfad).compare(relativ, Qt::CaseInsensitive) == 0) {
+                namen << Pfad::dateiname(pfad);
+                break;
+            }
+        }
+    }
+    return namen;
+}
+
+bool frmExport::lokalExportieren(const Exportauftrag& a, const Exportlisten& listen)
 {
     // The run would write the group's tree over the keys themselves.
     if (!zielErlaubt(zielordner()))
@@ -123,7 +165,7 @@ bool frmExport::lokalExportieren(const Exportauftrag& a)
             return false;
     }
     const QString ziel = zielordner();
-    const QList<Exportdatei> plan = Exportplan(m_listen, a, false);
+    const QList<Exportdatei> plan = Exportplan(listen, a, false);
     const qint64 frei = Freier_Speicher(ziel);
     if (frei >= 0 && frei <= Lokaler_Bedarf(plan, ziel, a)) {
         Dialoge::instanz().meldung(tr("Der freie Speicherplatz auf dem Ziellaufwerk ist zu klein"), QString(),
@@ -153,7 +195,7 @@ bool frmExport::lokalExportieren(const Exportauftrag& a)
     return ergebnis.ende == Laufergebnis::Ende::Fertig;
 }
 
-bool frmExport::hochladen(const Exportauftrag& a)
+bool frmExport::hochladen(const Exportauftrag& a, const Exportlisten& listen)
 {
     if (!m_sitzung.verbunden())
         return false;
@@ -181,7 +223,7 @@ bool frmExport::hochladen(const Exportauftrag& a)
     meldung.direktSenden = [host = host_name->text(), nutzer = nutzer->text()] {
         return Ftp_direkt_fragen(host, nutzer);
     };
-    const Laufergebnis ergebnis = Hochladen(m_sitzung, Ordnernamen(Basis->text()), Exportplan(m_listen, a, true), a,
+    const Laufergebnis ergebnis = Hochladen(m_sitzung, Ordnernamen(Basis->text()), Exportplan(listen, a, true), a,
                                             protokoll ? &*protokoll : nullptr, Option1[0]->isChecked(),
                                             arbeitsordner.path(), meldung);
     if (!selbst)

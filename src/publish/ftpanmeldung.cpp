@@ -6,7 +6,9 @@
 #include "settings/serverprofil.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QSet>
+#include <QStandardPaths>
 
 namespace {
 
@@ -51,6 +53,16 @@ QString direktSchluessel(const QString& host, const QString& nutzer)
     return host.trimmed().toLower() + QLatin1Char('\n') + nutzer;
 }
 
+// Where a session to that server keeps the published files it moved aside
+// and has not replaced yet, for the next program run to put back.
+QString merkdatei(const QString& host, const QString& nutzer)
+{
+    const QByteArray schluessel = (host.trimmed().toLower() + QLatin1Char('\n') + nutzer).toUtf8();
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QLatin1String("/Lumora/hochgeladen/")
+           + QString::fromLatin1(QCryptographicHash::hash(schluessel, QCryptographicHash::Sha1).toHex())
+           + QLatin1String(".beiseite");
+}
+
 } // namespace
 
 bool Ftp_direkt_erlaubt(const QString& host, const QString& nutzer)
@@ -80,6 +92,7 @@ Ftp_Anmeldung Ftp_anmelden(FtpSitzung& sitzung, FtpZugang zugang, int server, QB
     Serverprofil& profil = auswahl.profile.server[server == 0 ? 0 : 1];
     const QString schluessel = serverschluessel(auswahl.bearbeiter, server, zugang.host);
     zugang.vertrauterSchluessel = profil.Zertifikat;
+    zugang.merkdatei = merkdatei(zugang.host, zugang.nutzer);
     zugang.klartextErlaubt = klartextErlaubt().contains(schluessel);
     // How long a server may stay silent before a call gives up on it
     // ([export] stillstand, in seconds).

@@ -11,6 +11,7 @@
 #include "settings/serverprofil.h"
 #include "shared/einstellungen.h"
 #include "shared/gruppentabelle.h"
+#include "shared/seitenbau.h"
 #include "shared/texttabelle.h"
 #include "shared/wartehinweis.h"
 
@@ -78,6 +79,13 @@ Textexport::Ausgang Nurtextlauf::laufen(QObject* fenster, int ziel)
     const int index = tabelle.indexVon(fenster);
     if (index == 0 || (ziel != 1 && ziel != 2))
         return Ausgang::Gelaufen;
+    // Its page build wrote no pages: nothing of the key goes.
+    if (Seitenbau::ungebaut(tabelle.eintrag(index).Pfad)) {
+        Dialoge::instanz().meldung(Text::tr("Die Seite von %1 wurde nicht erzeugt: nichts davon wird exportiert.")
+                                       .arg(tabelle.eintrag(index).Dateiname),
+                                   QStringLiteral("FTP"), Dialoge::Knoepfe::Ok, Dialoge::Symbol::Warnung);
+        return Ausgang::Gelaufen;
+    }
     const int server = ziel - 1;
     const QString bearbeiter = Einstellungen.Bearbeiter;
     // The keyring is asked only for a server that has a host and a user.

@@ -3,6 +3,7 @@
 #include "platform/cp1252.h"
 #include "platform/pfad.h"
 #include "platform/sicherespeichern.h"
+#include "shared/seitenname.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -264,8 +265,7 @@ public:
             const QString rel = l.Textliste[i].Relativpfad;
             if (!istText(rel))
                 continue;
-            const QString name = ohneOrdner(rel);
-            const QString seite = name.left(name.size() - 3) + QLatin1String("htm");
+            const QString seite = Seitendateiname(ohneOrdner(rel));
             const QString ort = a.englisch || a.frames ? QLatin1String("tabellen/body_") + seite
                                                        : QLatin1String("texte/") + seite;
             const std::optional<QString> pfad = imOrdner(a.gruppenordner, ort);
@@ -313,8 +313,15 @@ private:
     {
         while (l.Textliste.size() <= position)
             l.Textliste.append(Exporteintrag{});
+        if (ausgelassen(eintrag.Relativpfad))
+            return;
         l.Textliste[position] = eintrag;
         m_texte.insert(ohneOrdner(eintrag.Relativpfad).toLower());
+    }
+
+    bool ausgelassen(const QString& rel) const
+    {
+        return a.auslassen.contains(ohneOrdner(rel), Qt::CaseInsensitive);
     }
 
     // The names already listed, as Liste_Test compares them (key texts in
@@ -383,7 +390,7 @@ private:
         if (!erlaubt(ziel))
             return;
         const QString name = ziel.toUpper() + (ziel.contains(QLatin1Char('.')) ? QString() : QStringLiteral(".TXT"));
-        if (!gelistet(m_texte, name.toLower()))
+        if (!gelistet(m_texte, name.toLower()) && !ausgelassen(name))
             aufnehmen(l.Textliste, m_texte, textEintrag(name), name.toLower());
     }
 

@@ -73,6 +73,9 @@ struct Sammelauftrag
     QString aktuellerText;     // the current key's file name
     QStringList dateiliste;    // the open-key dialog's files ("Alle Texte")
     QStringList webliste;      // the group's server listing, in its order ("Neu kompilieren")
+    // Key texts (file names, any case) left out as if they were not there:
+    // neither listed nor read, so nothing they alone name is listed.
+    QStringList auslassen;
     // Called before a file is read, with its position and path (the progress
     // label); may be empty.
     std::function<void(int, const QString&)> fortschritt;

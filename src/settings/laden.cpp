@@ -17,6 +17,7 @@
 #include "shared/fenstertag.h"
 #include "shared/fixierstand.h"
 #include "shared/gruppentabelle.h"
+#include "shared/seitenname.h"
 #include "shared/texttabelle.h"
 #include "shared/wartehinweis.h"
 
@@ -244,7 +245,7 @@ bool Ist_Gruppenordner(const QString& gruppenordner, const QString& stammverzeic
 
 QString HTML_Name_fuer(const QString& dateiname)
 {
-    return dateiname.left(std::max<qsizetype>(0, dateiname.size() - 3)) + QLatin1String("htm");
+    return Seitendateiname(dateiname);
 }
 
 QString HTML_Pfad_fuer(const QString& pfad, const QString& htmlName)
@@ -277,9 +278,13 @@ QString Seitenpfad_fuer(const Textfenster_Eintrag& eintrag)
 {
     if (!Edition::aktuell().englisch())
         return eintrag.HTML_Pfad;
-    if (eintrag.Pfad.size() < 3)
+    const QString& pfad = eintrag.Pfad;
+    if (pfad.isEmpty())
         return QString();
-    return eintrag.Pfad.left(eintrag.Pfad.size() - 3) + QLatin1String("htm");
+    qsizetype name = pfad.size();
+    while (name > 0 && !istTrenner(pfad[name - 1]))
+        --name;
+    return pfad.left(name) + HTML_Name_fuer(pfad.mid(name));
 }
 
 Textfenster_Eintrag Eintrag_fuer(const QString& pfad, const QString& name, const QDateTime& zeit,

@@ -164,16 +164,15 @@ QString Gruppe_fuer(const QString& gruppenordner);
 // `stammverzeichnis` (letter case of names as the path layer resolves it).
 bool Ist_Gruppenordner(const QString& gruppenordner, const QString& stammverzeichnis);
 
-// The page of a text: the file name less its last three characters, then
-// "htm"; and the page's path: the part of `pfad` before its folder of key
+// The page of a text: the name its build writes, the file name cut before
+// its first "." in lower case, then ".htm" (Seitenstamm); and the page's path: the part of `pfad` before its folder of key
 // texts, then "texte/" and the page name. A path without that folder puts
 // the page into its group folder's "texte/"; an empty path has no page path.
 QString HTML_Name_fuer(const QString& dateiname);
 QString HTML_Pfad_fuer(const QString& pfad, const QString& htmlName);
 
 // The page of an open text as the program looks for it: the record's page
-// path; in the English program the file beside the text, its path with "htm"
-// for its last three characters.
+// path; in the English program the page of that name beside the text.
 QString Seitenpfad_fuer(const Textfenster_Eintrag& eintrag);
 
 // The record of a text being opened, with every member the loader sets from

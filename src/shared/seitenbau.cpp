@@ -2,6 +2,9 @@
 
 #include "platform/dienstplatz.h"
 
+#include <QFileInfo>
+#include <QSet>
+
 namespace {
 
 class OhneSeitenbau : public Seitenbau
@@ -13,6 +16,19 @@ public:
 
 using Platz = Dienstplatz<Seitenbau, OhneSeitenbau>;
 
+// A key file as the file system names it, whichever way it was reached.
+QString schluessel(const QString& pfad)
+{
+    const QString echt = QFileInfo(pfad).canonicalFilePath();
+    return echt.isEmpty() ? QFileInfo(pfad).absoluteFilePath() : echt;
+}
+
+QSet<QString>& ungebauteMenge()
+{
+    static QSet<QString> menge;
+    return menge;
+}
+
 } // namespace
 
 Seitenbau& Seitenbau::instanz()
@@ -23,4 +39,24 @@ Seitenbau& Seitenbau::instanz()
 void Seitenbau::setzen(Seitenbau* bau)
 {
     Platz::setzen(bau);
+}
+
+void Seitenbau::Ergebnis_merken(const QString& schluesselpfad, bool geschrieben)
+{
+    if (schluesselpfad.isEmpty())
+        return;
+    if (geschrieben)
+        ungebauteMenge().remove(schluessel(schluesselpfad));
+    else
+        ungebauteMenge().insert(schluessel(schluesselpfad));
+}
+
+bool Seitenbau::ungebaut(const QString& schluesselpfad)
+{
+    return !schluesselpfad.isEmpty() && ungebauteMenge().contains(schluessel(schluesselpfad));
+}
+
+QStringList Seitenbau::ungebaute()
+{
+    return QStringList(ungebauteMenge().cbegin(), ungebauteMenge().cend());
 }

@@ -18,4 +18,12 @@ public:
 
     static Seitenbau& instanz();
     static void setzen(Seitenbau* bau);   // does not take ownership
+
+    // What the last build of a key's pages in this program run came to, by
+    // the key's file: a key whose build wrote no pages (refused, failed or
+    // cancelled) is published with nothing of it until a build writes them.
+    static void Ergebnis_merken(const QString& schluesselpfad, bool geschrieben);
+    static bool ungebaut(const QString& schluesselpfad);
+    // Those keys, by their files as the file system names them.
+    static QStringList ungebaute();
 };

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QThread>
 #include <QWidget>
 
 #include <algorithm>
@@ -110,9 +111,13 @@ public:
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override
     {
-        return ereignis->type() == QEvent::Timer && qobject_cast<QAbstractTextDocumentLayout*>(objekt)
-               && !imDialog(objekt);
+        return ereignis->type() == QEvent::Timer && QThread::currentThread()->loopLevel() == m_schleifen
+               && qobject_cast<QAbstractTextDocumentLayout*>(objekt) && !imDialog(objekt);
     }
+
+private:
+    // The event loops running where the command began.
+    const int m_schleifen = QThread::currentThread()->loopLevel();
 };
 
 Eigenes_Schliessen::Eigenes_Schliessen() { ++g_eigenesSchliessen; }

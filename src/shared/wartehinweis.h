@@ -46,7 +46,10 @@ class Warteanzeige;
 // sees yet, or that it is about to replace, and the more of it the busier
 // the machine, as events run by the clock. The layout goes on once the
 // command has returned; a box that paints meanwhile lays out what it shows,
-// and the text boxes of dialogs are laid out as ever.
+// and the text boxes of dialogs are laid out as ever. A held-back step comes
+// again at once, so it is held back only where the command lets events run
+// itself: an event loop inside it (a question waiting for its answer, a
+// transfer) sleeps until something happens, and lays out meanwhile.
 class Layoutaufschub
 {
 public:

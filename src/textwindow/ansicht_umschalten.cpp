@@ -42,11 +42,9 @@ void seiteZeigen(frmBook& buch, Verweisrahmen& rahmen)
 
     const bool englisch = Edition::aktuell().englisch();
     const bool rahmenseite = Einstellungen.Frames_ein || englisch;
-    // The English program leaves a text's page unnamed in its record; the
-    // page it builds bears the text's name all the same.
-    const Textfenster_Eintrag& eintrag = buch.eintrag();
-    const QString name = englisch && eintrag.HTML_Name.isEmpty() ? HTML_Name_fuer(eintrag.Dateiname)
-                                                                 : eintrag.HTML_Name;
+    // The page the build writes for the text (the English program leaves it
+    // unnamed in the text's record).
+    const QString name = HTML_Name_fuer(buch.eintrag().Dateiname);
     const bool gueltig = Pfad::gueltigerDateiname(name);
     const QString page = gueltig ? seite(QStringLiteral("texte"), name) : QString();
     const QString ziel = !gueltig  ? QString()

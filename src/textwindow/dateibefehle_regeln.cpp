@@ -1,6 +1,7 @@
 #include "textwindow/dateibefehle.h"
 
 #include "platform/pfad.h"
+#include "settings/laden.h"
 #include "shared/texttabelle.h"
 #include "textwindow/schluesseldatei.h"
 #include "textwindow/verweise.h"
@@ -38,9 +39,8 @@ std::optional<Textumbenennung> Umbenennung_fuer(const Textfenster_Eintrag& e, co
         if (u.antwort.isEmpty())
             return std::nullopt;
         u.name = u.antwort.toLower() + endung;
-        u.htmlName = u.antwort + QLatin1String(".htm");
-        u.seite = e.HTML_Pfad.left(e.HTML_Pfad.size() - e.HTML_Name.size()) + u.antwort.toLower()
-                  + QLatin1String(".htm");
+        u.htmlName = HTML_Name_fuer(u.name);
+        u.seite = e.HTML_Pfad.left(e.HTML_Pfad.size() - e.HTML_Name.size()) + u.htmlName;
     }
     if (!Pfad::gueltigerDateiname(u.name))
         return std::nullopt;

@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <functional>
 
 namespace {
 
@@ -197,46 +196,4 @@ int Durchgestrichenes_uebertragen(const RichBox& anzeige, RichBox& puffer)
     }
     puffer.setSelStart(0);
     return verfehlt;
-}
-
-bool Anzeige_im_Puffer(const RichBox& anzeige, const RichBox& puffer, const std::function<bool()>& weiter)
-{
-    // Asked every so many lines compared.
-    constexpr int kZeilenJeFrage = 1024;
-    int bisZurFrage = kZeilenJeFrage;
-    const auto gefragt = [&] {
-        if (!weiter || --bisZurFrage > 0)
-            return true;
-        bisZurFrage = kZeilenJeFrage;
-        return weiter();
-    };
-    const QString anzeigetext = anzeige.text();
-    const QString puffertext = puffer.text();
-    QList<QStringView> angezeigt = QStringView(anzeigetext).split(kZeilenende);
-    const QList<QStringView> gepuffert = QStringView(puffertext).split(kZeilenende);
-    // A line end closing the display is no line of its own.
-    while (!angezeigt.isEmpty() && angezeigt.last().isEmpty())
-        angezeigt.removeLast();
-    if (angezeigt.isEmpty())
-        return true;
-    QList<QString> anzeigegerueste;
-    anzeigegerueste.reserve(angezeigt.size());
-    for (QStringView z : angezeigt) {
-        anzeigegerueste.append(geruest(z));
-        if (!gefragt())
-            return false;
-    }
-    for (qsizetype p = 0; p + anzeigegerueste.size() <= gepuffert.size(); ++p) {
-        qsizetype a = 0;
-        while (a < anzeigegerueste.size() && geruest(gepuffert[p + a]) == anzeigegerueste[a]) {
-            ++a;
-            if (!gefragt())
-                return false;
-        }
-        if (!gefragt())
-            return false;
-        if (a == anzeigegerueste.size())
-            return true;
-    }
-    return false;
 }

@@ -2,7 +2,6 @@
 
 #include <QList>
 
-#include <functional>
 
 class QTextDocument;
 class RichBox;
@@ -28,13 +27,3 @@ QList<bool> Durchstreichende_Formate(const QTextDocument& dokument);
 // Struck text inside a reference strikes the whole name the buffer holds
 // there. Returns the number of struck lines not found.
 int Durchgestrichenes_uebertragen(const RichBox& anzeige, RichBox& puffer);
-
-// The display shows nothing that `puffer`, the whole key formatted anew from
-// its raw text, lacks: the display's lines stand in the buffer as one run, in
-// their order, figure references compared as above. Then a formatted save of
-// the buffer (with the strikes carried into it) holds every edit the display
-// shows, and none is left pending; an edit typed into the display and not
-// carried into the raw text makes its line differ.
-// `weiter`, when given, is asked every thousand lines or so whether to go
-// on and may let events run; on false the comparison ends with false.
-bool Anzeige_im_Puffer(const RichBox& anzeige, const RichBox& puffer, const std::function<bool()>& weiter = {});

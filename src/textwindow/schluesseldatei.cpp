@@ -51,18 +51,38 @@ Ordnerteil ordnerVon(const QString& pfad)
 
 } // namespace
 
+std::optional<QByteArray> Bestimmungstext_kodieren(const QString& text, QString* fehler,
+                                                   const std::function<bool(qint64, qint64)>& weiter)
+{
+    // Asked every so many characters.
+    constexpr qsizetype kZeichenJeFrage = qsizetype(1) << 16;
+    const qsizetype n = text.size();
+    QByteArray bytes;
+    bytes.reserve(n + n / 32);
+    const QChar* p = text.constData();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (weiter && i % kZeichenJeFrage == 0 && i > 0 && !weiter(i, n))
+            return std::nullopt;
+        const int c = cp1252::code(p[i]);
+        if (c < 0) {
+            if (fehler)
+                *fehler = Text::tr("Das Zeichen %1 (U+%2) kann in einer Textdatei nicht gespeichert werden.")
+                              .arg(p[i])
+                              .arg(p[i].unicode(), 4, 16, QLatin1Char('0'));
+            return std::nullopt;
+        }
+        // A lone LF gets its CR.
+        if (p[i] == u'\n' && (i == 0 || p[i - 1] != u'\r'))
+            bytes += '\r';
+        bytes += char(c);
+    }
+    return bytes;
+}
+
 bool Bestimmungstext_schreiben(const QString& pfad, const QString& text, QString* fehler)
 {
-    const QString zeilen = RichBox::lfZuCrLf(text);
-    const auto stelle = std::find_if(zeilen.cbegin(), zeilen.cend(), [](QChar c) { return cp1252::code(c) < 0; });
-    if (stelle != zeilen.cend()) {
-        if (fehler)
-            *fehler = Text::tr("Das Zeichen %1 (U+%2) kann in einer Textdatei nicht gespeichert werden.")
-                          .arg(*stelle)
-                          .arg(stelle->unicode(), 4, 16, QLatin1Char('0'));
-        return false;
-    }
-    return dateiSchreiben(pfad, cp1252::kodieren(zeilen), fehler);
+    const std::optional<QByteArray> bytes = Bestimmungstext_kodieren(text, fehler);
+    return bytes && dateiSchreiben(pfad, *bytes, fehler);
 }
 
 bool Sicherungsdatei_schreiben(const QString& textpfad, const QString& text, QString* fehler)

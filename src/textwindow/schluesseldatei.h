@@ -2,7 +2,11 @@
 
 #include "shared/texttabelle.h"
 
+#include <QByteArray>
 #include <QString>
+
+#include <functional>
+#include <optional>
 
 // Key-text files as the program writes them, and the rules that choose how a
 // text is saved. Free of any window.
@@ -16,6 +20,13 @@
 // write, naming the character. False, with the reason in `fehler`, when
 // nothing was written.
 bool Bestimmungstext_schreiben(const QString& pfad, const QString& text, QString* fehler = nullptr);
+
+// The bytes that writer writes for `text`; none when a character refuses
+// them (`fehler` names it) or `weiter`, asked every few ten thousand
+// characters with how many of all were done, answers false (`fehler` is
+// then left alone). `weiter` may let events run.
+std::optional<QByteArray> Bestimmungstext_kodieren(const QString& text, QString* fehler = nullptr,
+                                                   const std::function<bool(qint64 erledigt, qint64 gesamt)>& weiter = {});
 
 // The backup of the text at `textpfad` (Sicherungsdatei_Pfad), written by the
 // one writer.
@@ -53,7 +64,7 @@ QString Zwilling_fuer(const QString& pfad);
 struct Speicherort
 {
     QString Dateiname;       // the name without folder
-    QString HTML_Name;       // the name less its last three characters, then "htm"
+    QString HTML_Name;       // the page its build writes (HTML_Name_fuer)
     // The part of the path before its folder of key texts, then "texte/" and
     // the page name; "" when the path has no such folder (and in the English
     // program, which names pages beside their texts).

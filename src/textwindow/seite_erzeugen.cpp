@@ -1,7 +1,6 @@
 #include "textwindow/seite_erzeugen.h"
 
 #include "albums/thumbnail.h"
-#include "editions/edition.h"
 #include "html/abbildungslinks.h"
 #include "html/abbildungsliste.h"
 #include "html/schluesselseite.h"
@@ -17,6 +16,7 @@
 #include "shared/einstellungen.h"
 #include "shared/gruppentabelle.h"
 #include "shared/hauptfensterzustand.h"
+#include "shared/seitenbau.h"
 #include "shared/texttabelle.h"
 #include "shared/wartehinweis.h"
 #include "textwindow/abbildungsabgleich.h"
@@ -30,6 +30,8 @@
 #include <QFileInfo>
 #include <QListWidget>
 #include <QPointer>
+
+#include <optional>
 
 namespace {
 
@@ -128,14 +130,7 @@ Seitenergebnis seiteBauen(Seitenauftrag& auftrag, Fortschritt& fortschritt)
 // of its group's key texts whose pages have the same names refuses it.
 bool seitenFrei(const Textfenster_Eintrag& eintrag)
 {
-    if (eintrag.Pfad.isEmpty())
-        return true;
-    QStringList ordner{QFileInfo(eintrag.Pfad).path()};
-    if (!eintrag.Gruppenordner.isEmpty()) {
-        if (const auto texte = Pfad::eintrag(eintrag.Gruppenordner, Edition::aktuell().textordner))
-            ordner << *texte;
-    }
-    const auto anderer = Anderer_Schluessel_derselben_Seiten(eintrag.Pfad, ordner);
+    const auto anderer = Seitenkonflikt(eintrag.Pfad, eintrag.Gruppenordner);
     if (!anderer)
         return true;
     Dialoge::instanz().meldung(Seitenbesitz_Meldung(eintrag.Pfad, *anderer), QString(), Dialoge::Knoepfe::Ok,
@@ -143,9 +138,7 @@ bool seitenFrei(const Textfenster_Eintrag& eintrag)
     return false;
 }
 
-} // namespace
-
-bool HTML_erzeugen_im_Fenster(frmBook& fenster)
+bool seitenErzeugen(frmBook& fenster)
 {
     Texttabelle& tabelle = Texttabelle::programm();
     const int index = tabelle.indexVon(&fenster);
@@ -159,14 +152,20 @@ bool HTML_erzeugen_im_Fenster(frmBook& fenster)
     // The command on a large key shows how far it came from its start and
     // may be cancelled in each of its steps: the lists and the album before
     // the build, the build itself and writing the pages. Cancelled, it
-    // leaves key, display, album and files as they were; only putting the
-    // written pages in place, which is quick, goes to its end.
-    Fortschritt fortschritt(QCoreApplication::translate("frmBook", "Die Seite wird erzeugt ..."));
+    // leaves key, display, album and files as they were. Putting the written
+    // pages in place, which is quick, and what follows go to their end
+    // without the wait: no Cancel is offered there.
+    std::optional<Fortschritt> warten;
+    warten.emplace(QCoreApplication::translate("frmBook", "Die Seite wird erzeugt ..."));
+    Fortschritt& fortschritt = *warten;
     fortschritt.abschnitt(0, 2);
     Seitenauftrag auftrag = Seitenauftrag_anlegen(fenster.zieltext().text(), eintrag, Einstellungen, kurzform);
     const QStringList alteListe = fenster.abba();
     const QPointer<frmBook> bleibt(&fenster);
+    // Cancelled, the wait goes first: freeing what the build made of a
+    // large key takes a moment of its own.
     const auto zuruecknehmen = [&] {
+        warten.reset();
         if (bleibt)
             fenster.abba() = alteListe;
         return false;
@@ -266,7 +265,9 @@ bool HTML_erzeugen_im_Fenster(frmBook& fenster)
             QFile::remove(datei);
         return offen() ? zuruecknehmen() : false;
     }
-    fortschritt.abschnitt(99, 100);
+    // The pages are in place: what is left goes to its end, so the wait and
+    // its Cancel go now.
+    warten.reset();
     QStringList meldungen = ergebnis.aenderungen.meldungen;
     if (geschrieben)
         meldungen << Originale_ablegen(ergebnis.aenderungen.originale);
@@ -280,6 +281,19 @@ bool HTML_erzeugen_im_Fenster(frmBook& fenster)
         Dialoge::instanz().meldung(meldung);
     if (!geschrieben)
         Fehler_melden(fehler, QStringLiteral("HTML_erzeugen"));
+    return geschrieben;
+}
+
+} // namespace
+
+bool HTML_erzeugen_im_Fenster(frmBook& fenster)
+{
+    // The key's file is taken now: the window may close during the build.
+    const Texttabelle& tabelle = Texttabelle::programm();
+    const int index = tabelle.indexVon(&fenster);
+    const QString schluessel = index == 0 ? QString() : tabelle.eintrag(index).Pfad;
+    const bool geschrieben = seitenErzeugen(fenster);
+    Seitenbau::Ergebnis_merken(schluessel, geschrieben);
     return geschrieben;
 }
 

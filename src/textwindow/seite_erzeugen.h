@@ -9,7 +9,8 @@ class frmBook;
 // named by its copy in the raw text (and in the display, when it shows the
 // reference) from then on. The sources of the build's web copies move into
 // "Originale" only once the pages are written. True when the pages were
-// written.
+// written; the outcome is kept for publishing (Seitenbau::Ergebnis_merken),
+// which sends nothing of a key whose last build wrote no pages.
 bool HTML_erzeugen_im_Fenster(frmBook& fenster);
 
 // The key window's "&Startseite neu": links the key pages of the window's

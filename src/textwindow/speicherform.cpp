@@ -58,9 +58,18 @@ QList<Speicherersetzung> Speicherform_Ersetzungen(const QString& text, QStringLi
 QString Speicherform(const QString& text, QStringList& abba, int albumnummer,
                      const Albumtabelle& alben)
 {
-    QString t = text;
     const QList<Speicherersetzung> ersetzungen = Speicherform_Ersetzungen(text, abba, albumnummer, alben);
-    for (auto e = ersetzungen.crbegin(); e != ersetzungen.crend(); ++e)
-        t.replace(e->anfang, e->laenge, e->name);
+    if (ersetzungen.isEmpty())
+        return text;
+    // Built from the front in one go: a large key holds many references.
+    QString t;
+    t.reserve(text.size());
+    qsizetype bis = 0;
+    for (const Speicherersetzung& e : ersetzungen) {
+        t += QStringView(text).mid(bis, e.anfang - bis);
+        t += e.name;
+        bis = e.anfang + e.laenge;
+    }
+    t += QStringView(text).mid(bis);
     return t;
 }

@@ -190,7 +190,7 @@ bool Speichern::nurText(Ziel ziel)
         return false;
     if (const auto ausgang = fremdeAenderungKlaeren(ziel))
         return *ausgang;
-    if (!rohtextSchreiben(ziel, kNurText))
+    if (!rohtextSchreiben(ziel))
         return false;
     return abschliessen(ziel, kNurText);
 }
@@ -200,6 +200,7 @@ bool Speichern::formatiert(Ziel ziel)
     const QPointer<QObject> fenster(m_fenster.fenster());
     if (Dateiart_fuer(ziel.Dateiname) == Dateiart::OhneNamen)
         return speichernUnter();
+    std::optional<Rohdatei> rohdatei;
     if (Dateiart_fuer(ziel.Dateiname) == Dateiart::Text) {
         const bool durchgestrichen = Hat_Durchgestrichenes(m_fenster.anzeige());
         const QString frage = (durchgestrichen ? Durchgestrichen_Meldung() + QStringLiteral("\n\n") : QString())
@@ -213,31 +214,35 @@ bool Speichern::formatiert(Ziel ziel)
         if (antwort != Dialoge::Antwort::Ja)
             return false;
         // Without struck-through text the plain file is brought up to date
-        // first, so both files hold the text.
+        // as well, so both files hold the text: with the raw text as it
+        // stands before the display's edits may go into it.
         if (!durchgestrichen) {
             if (const auto ausgang = fremdeAenderungKlaeren(ziel))
                 return *ausgang;
-            if (!rohtextSchreiben(ziel, kFormatiert))
-                return false;
+            rohdatei = Rohdatei{ziel, m_fenster.rohtext().text()};
         }
         ziel.Dateiname = Mit_Endung(ziel.Dateiname, QStringLiteral(".rtf"));
         ziel.Pfad = Mit_Endung(ziel.Pfad, QStringLiteral(".rtf"));
         ziel.umgewandelt = true;
     }
-    if (m_fenster.eintrag().Fixieren_offen)
+    const bool offen = m_fenster.eintrag().Fixieren_offen;
+    if (offen)
         test_edit(Fensternummer(fenster));
     if (!lebt(fenster))
         return false;
     if (const auto ausgang = fremdeAenderungKlaeren(ziel))
         return *ausgang;
-    bool anzeigeEnthalten = false;
-    if (!rtfSchreiben(ziel, anzeigeEnthalten) || !abschliessen(ziel, kFormatiert))
+    Anzeigestand stand;
+    if (!dateienSchreiben(ziel, rohdatei, offen, stand) || !abschliessen(ziel, kFormatiert))
         return false;
-    // Struck-through text refuses the carry into the raw text and so left the
-    // display's edits pending; the file now holds them as the display shows
-    // them, so nothing is left to carry over.
-    if (anzeigeEnthalten && m_fenster.eintrag().Fixieren_offen)
+    // The file holds the display as it shows it (struck-through text, which
+    // refuses the carry into the raw text, or edits left out of it): nothing
+    // is left to carry over. Edits the file lacks stay pending, and closing
+    // the window asks for them.
+    if (stand.enthalten && m_fenster.eintrag().Fixieren_offen)
         m_aenderungen.anzeigeGesichert();
+    else if (!stand.enthalten && stand.bearbeitet)
+        m_aenderungen.anzeigeBearbeitet();
     auchAlsHtml();
     return true;
 }
@@ -332,44 +337,76 @@ void Speichern::standMerken(const QString& pfad)
         m_fenster.eintrag().Eigener_Stand = Dateistand_von(zielpfad(pfad));
 }
 
-bool Speichern::rohtextSchreiben(const Ziel& ziel, const QString& routine)
+bool Speichern::rohtextSchreiben(const Ziel& ziel)
 {
     QString fehler;
     if (Bestimmungstext_schreiben(zielpfad(ziel.Pfad), m_fenster.rohtext().text(), &fehler)) {
         standMerken(ziel.Pfad);
         return true;
     }
-    fehlerZeigen(fehler, routine);
+    fehlerZeigen(fehler, kNurText);
     return false;
 }
 
-bool Speichern::rtfSchreiben(const Ziel& ziel, bool& anzeigeEnthalten)
+bool Speichern::dateienSchreiben(const Ziel& ziel, const std::optional<Rohdatei>& rohdatei, bool offen,
+                                Anzeigestand& stand)
 {
-    anzeigeEnthalten = false;
+    stand = {};
     // A large key takes a while from the first step: the save shows how far
-    // it came from its start and may be cancelled until the file is written.
-    // Cancelled, it writes nothing.
+    // it came from its start and may be cancelled until its files are
+    // written. Cancelled, it writes nothing.
     Fortschritt fortschritt(Text::tr("Der Schlüssel wird gespeichert ..."));
-    fortschritt.abschnitt(0, 70);
+    const auto weiter = [&](qint64 erledigt, qint64 gesamt) { return fortschritt.weiter(erledigt, gesamt); };
+    const QPointer<QObject> fenster(m_fenster.fenster());
+    QString fehler;
+    std::optional<QByteArray> rohbytes;
+    if (rohdatei) {
+        fortschritt.abschnitt(0, 5);
+        rohbytes = Bestimmungstext_kodieren(rohdatei->text, &fehler, weiter);
+        if (!rohbytes) {
+            if (!fortschritt.abgebrochen())
+                fehlerZeigen(fehler, kFormatiert);
+            return false;
+        }
+    }
+    if (!lebt(fenster) || !fortschritt.weiter())
+        return false;
+    fortschritt.abschnitt(5, 8);
+    stand.bearbeitet = offen && Anzeige_bearbeitet(Fensternummer(fenster), [&] { return fortschritt.weiter(); });
+    if (!lebt(fenster) || !fortschritt.weiter())
+        return false;
+    fortschritt.abschnitt(8, 70);
     Speicherlauf lauf(m_fenster);
     RichBox& puffer = lauf.arbeitspuffer();
-    const QPointer<QObject> fenster(m_fenster.fenster());
-    if (!Formatieren_in(lauf, puffer, m_fenster.rohtext().text()) || !lebt(fenster) || !fortschritt.weiter())
-        return false;
-    fortschritt.abschnitt(70, 72);
-    anzeigeEnthalten = Durchgestrichenes_uebertragen(m_fenster.anzeige(), puffer) == 0
-                       && Anzeige_im_Puffer(m_fenster.anzeige(), puffer, [&] { return fortschritt.weiter(); });
+    if (stand.bearbeitet && m_fenster.fliesstext()) {
+        // The display shows the whole key with edits the raw text lacks: the
+        // file holds it as shown.
+        const RichBox& anzeige = m_fenster.anzeige();
+        const qint64 laenge = anzeige.length();
+        if (!puffer.setTextAus(anzeige, [&](int position) { return weiter(position, laenge); }) || !lebt(fenster))
+            return false;
+        stand.enthalten = true;
+    } else {
+        if (!Formatieren_in(lauf, puffer, m_fenster.rohtext().text()) || !lebt(fenster) || !fortschritt.weiter())
+            return false;
+        fortschritt.abschnitt(70, 72);
+        stand.enthalten = !stand.bearbeitet && Durchgestrichenes_uebertragen(m_fenster.anzeige(), puffer) == 0;
+    }
     if (!fortschritt.weiter())
         return false;
     Abbildungen_speichern(puffer, m_fenster.abbildungsliste(), m_fenster.eintrag().Albumnummer);
     fortschritt.abschnitt(72, 99);
-    const std::optional<QByteArray> rtf = puffer.textRTF([&](qint64 erledigt, qint64 gesamt) {
-        return fortschritt.weiter(erledigt, gesamt);
-    });
+    const std::optional<QByteArray> rtf = puffer.textRTF(weiter);
     if (!rtf || !lebt(fenster) || !fortschritt.weiter())
         return false;
     fortschritt.abschnitt(99, 100);
-    QString fehler;
+    if (rohdatei) {
+        if (!dateiSchreiben(zielpfad(rohdatei->ziel.Pfad), *rohbytes, &fehler)) {
+            fehlerZeigen(fehler, kFormatiert);
+            return false;
+        }
+        standMerken(rohdatei->ziel.Pfad);
+    }
     if (dateiSchreiben(zielpfad(ziel.Pfad), *rtf, &fehler)) {
         standMerken(ziel.Pfad);
         return true;

@@ -38,10 +38,14 @@ public:
 // refused leaves the old file whole, the text marked changed, and its name,
 // path, captions and album as they were. The formatted save formats the whole
 // raw text into a buffer of its own and writes that, the display untouched,
-// so the couplet view saves the whole key as well; on a large key that run
-// shows how far it came and may be cancelled, the save then writing nothing
-// and leaving the window as it was. Each save returns true
-// when the text was written.
+// so the couplet view saves the whole key as well. Running text whose display
+// holds edits the raw text lacks (the author declined to carry them over) is
+// written as the display shows it, a copy of it, deleted lines and all; in
+// the couplet view such edits are not in the file and stay pending. From its
+// first write on (the plain file a conversion brings up to date first) the
+// save shows how far it came and may be cancelled, the save then writing
+// nothing and leaving the window as it was. Each save returns true when the
+// text was written.
 class Speichern
 {
 public:
@@ -84,10 +88,26 @@ private:
     bool eigeneDatei(const QString& pfad) const;
     // After a write to `pfad`: the text's own file is as written.
     void standMerken(const QString& pfad);
-    bool rohtextSchreiben(const Ziel& ziel, const QString& routine);
-    // `anzeigeEnthalten`: the file written holds everything the display
-    // shows, struck-through text included.
-    bool rtfSchreiben(const Ziel& ziel, bool& anzeigeEnthalten);
+    // The plain save's write.
+    bool rohtextSchreiben(const Ziel& ziel);
+    // The plain file a formatted save converting it brings up to date, and
+    // the raw text it gets.
+    struct Rohdatei
+    {
+        Ziel ziel;
+        QString text;
+    };
+    // What a formatted save wrote of the display.
+    struct Anzeigestand
+    {
+        bool bearbeitet = false;   // it held edits the raw text lacks
+        bool enthalten = false;    // the file holds all it shows, struck-through text included
+    };
+    // The formatted save's writing, under one wait: the plain file first
+    // when given, then the formatted one. `offen`: the display had edits
+    // pending when the save began.
+    bool dateienSchreiben(const Ziel& ziel, const std::optional<Rohdatei>& rohdatei, bool offen,
+                          Anzeigestand& stand);
     // Records the written file and finishes the save; false when the window
     // went meanwhile or the twin could not be deleted.
     bool abschliessen(const Ziel& ziel, const QString& routine);

@@ -6,51 +6,85 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QSignalBlocker>
 
-namespace {
+#include <utility>
 
 // Qt lays out a box's document in steps, each on a timer event to the
-// document's layout; an event eaten here comes again, the timer going on.
+// document's layout; the timers go on until the whole text is laid out, so
+// an event held back comes again at once and the program never rests.
 // A box that is not shown lays none of it out: a large key's raw text
 // behind its display, or the display behind the raw text, would otherwise
 // keep the machine busy for minutes, and every command that lets events run
-// meanwhile would wait for it. Shown, the box lays out as ever, and whatever
-// asks for a place in its text lays out what that needs at once.
-class VerdecktOhneLayout : public QObject
+// meanwhile would wait for it. The first step asked for in a hidden box
+// ends its layout instead (Textfeld::layoutAussetzen).
+class TextfeldLayoutwache : public QObject
 {
 public:
     using QObject::QObject;
 
+    static void einrichten()
+    {
+        static QPointer<TextfeldLayoutwache> wache;
+        if (wache || !QCoreApplication::instance())
+            return;
+        wache = new TextfeldLayoutwache(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(wache);
+    }
+
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override
     {
-        if (ereignis->type() != QEvent::Timer || !qobject_cast<QAbstractTextDocumentLayout*>(objekt))
+        auto* layout = ereignis->type() == QEvent::Timer ? qobject_cast<QAbstractTextDocumentLayout*>(objekt)
+                                                         : nullptr;
+        if (!layout)
             return false;
         for (QObject* o = objekt->parent(); o; o = o->parent()) {
-            if (auto* feld = qobject_cast<Textfeld*>(o))
-                return !feld->isVisible();
+            auto* feld = qobject_cast<Textfeld*>(o);
+            if (!feld)
+                continue;
+            if (feld->isVisible() || feld->document() != layout->document())
+                return false;
+            // The layout goes with this: its timer's event is not delivered.
+            feld->layoutAussetzen();
+            return true;
         }
         return false;
     }
 };
-
-void verdecktOhneLayout()
-{
-    static QPointer<VerdecktOhneLayout> filter;
-    if (filter || !QCoreApplication::instance())
-        return;
-    filter = new VerdecktOhneLayout(QCoreApplication::instance());
-    QCoreApplication::instance()->installEventFilter(filter);
-}
-
-} // namespace
 
 Textfeld::Textfeld(const QString& name, QWidget* eltern)
     : QTextEdit(eltern)
 {
     setObjectName(name);
     dokumentBeobachten();
-    verdecktOhneLayout();
+    TextfeldLayoutwache::einrichten();
+}
+
+void Textfeld::layoutAussetzen()
+{
+    // Without a page size Qt lays out nothing of a document, changed or not.
+    // The layout under way goes, its timers with it: the document takes a
+    // fresh one, which has laid out nothing. The document's own signals
+    // would tell of a change of content; the box's view takes the new layout
+    // as it takes any.
+    QTextDocument* dokument = document();
+    {
+        const QSignalBlocker still(dokument);
+        dokument->setPageSize(QSizeF(0, 0));
+        dokument->setDocumentLayout(nullptr);
+        dokument->documentLayout();
+    }
+    emit dokument->documentLayoutChanged();
+    m_layoutAusgesetzt = true;
+}
+
+void Textfeld::showEvent(QShowEvent* ereignis)
+{
+    // The box lays its text out again for its width, as on any change of it.
+    if (std::exchange(m_layoutAusgesetzt, false))
+        setLineWrapColumnOrWidth(lineWrapColumnOrWidth());
+    QTextEdit::showEvent(ereignis);
 }
 
 void Textfeld::dokumentBeobachten()

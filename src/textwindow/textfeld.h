@@ -6,6 +6,7 @@
 #include <QTextEdit>
 
 class QAction;
+class TextfeldLayoutwache;
 
 // A rich-text box of the key window that tells the author's own edits apart
 // from the program's: the formatter, the loader and the views write into the
@@ -39,11 +40,14 @@ protected:
     void inputMethodEvent(QInputMethodEvent* ereignis) override;
     void mousePressEvent(QMouseEvent* ereignis) override;
     void mouseReleaseEvent(QMouseEvent* ereignis) override;
+    void showEvent(QShowEvent* ereignis) override;
     void contextMenuEvent(QContextMenuEvent* ereignis) override;
     void dropEvent(QDropEvent* ereignis) override;
     void insertFromMimeData(const QMimeData* daten) override;
 
 private:
+    friend class TextfeldLayoutwache;
+
     struct Menuetaste
     {
         QKeySequence::StandardKey taste;
@@ -59,9 +63,13 @@ private:
     // Follows the box's document, which the box may exchange.
     void dokumentBeobachten();
 
+    // Ends the layout of the hidden box's document until the box is shown.
+    void layoutAussetzen();
+
     QList<Menuetaste> m_menuetasten;
     int m_aenderungen = 0;   // content changes seen so far
     int m_eingaben = 0;      // author's actions under way (one inside another: a paste by key)
     QPointer<QTextDocument> m_beobachtet;
     QMetaObject::Connection m_beobachtung;
+    bool m_layoutAusgesetzt = false;   // the document has no page size until shown
 };

@@ -39,7 +39,8 @@ public:
     virtual bool ddeVerbunden() const = 0;
 
     // Closes the frame window, and with it the program (its closing sequence
-    // asks every text window first).
+    // asks every text window first), once the event that asked for it has
+    // been delivered: the menu chosen from goes with its window.
     virtual void beenden() = 0;
 
     // The open-key dialog: shown modally ("Text öffnen"), or given `datei`

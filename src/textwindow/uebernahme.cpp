@@ -17,6 +17,8 @@
 #include <QCoreApplication>
 #include <QPointer>
 
+#include <optional>
+
 namespace {
 
 // The wordings keep the frame window's context, where they have always been.
@@ -110,6 +112,24 @@ void anzeigenNachUebernahme(Ladeziel& fenster, int index, int schreibmarke)
     box.setSelStart(std::clamp(schreibmarke, 0, box.length()));
 }
 
+// The part of the raw text `roh` that the display of `fenster` stands for,
+// or none (no couplet shown yet in the couplet view).
+std::optional<QString> rohteilDerAnzeige(Ladeziel& fenster, const Textfenster_Eintrag& e, const QString& roh)
+{
+    if (fenster.fliesstext())
+        return roh;
+    if (e.Ausschnitt_Beginn < 1)
+        return std::nullopt;
+    return roh.mid(e.Ausschnitt_Beginn - 1, std::max(e.Ausschnitt_Laenge, 0));
+}
+
+// The display's text with its figure references in stored form, the
+// window's figure list filled from the album as far as that needs.
+QString gespeicherteAnzeige(Ladeziel& fenster, QStringList& abba, const Textfenster_Eintrag& e)
+{
+    return Speicherform(fenster.anzeige().text(), abba, e.Albumnummer, Albumtabelle::programm());
+}
+
 } // namespace
 
 QString Rohteil_aus_Anzeige(const QString& gespeichert, const QString& rohteil)
@@ -166,16 +186,12 @@ void Sichern(int index)
             rahmen->seitenknopfFaerben(Seitenknopf_gelb());
     }
     e.Aenderungszeit = QDateTime::currentDateTime();
-    if (offen && fenster->wechselTag() == Edition::aktuell().ansichtRohtext
-        && (fenster->fliesstext() || e.Ausschnitt_Beginn >= 1)) {
-        const QString roh = fenster->rohtext().text();
-        const QString rohteil = fenster->fliesstext()
-                                    ? roh
-                                    : roh.mid(e.Ausschnitt_Beginn - 1, std::max(e.Ausschnitt_Laenge, 0));
-        const QString gespeichert = Rohteil_aus_Anzeige(
-            Speicherform(fenster->anzeige().text(), fenster->abbildungsliste(), e.Albumnummer,
-                         Albumtabelle::programm()),
-            rohteil);
+    const bool zeigtAnzeige = offen && fenster->wechselTag() == Edition::aktuell().ansichtRohtext;
+    const QString roh = zeigtAnzeige ? fenster->rohtext().text() : QString();
+    const std::optional<QString> rohteil = zeigtAnzeige ? rohteilDerAnzeige(*fenster, e, roh) : std::nullopt;
+    if (rohteil) {
+        const QString gespeichert =
+            Rohteil_aus_Anzeige(gespeicherteAnzeige(*fenster, fenster->abbildungsliste(), e), *rohteil);
         fenster->rohtext().setText(Rohtext_mit_Anzeige(roh, gespeichert, fenster->fliesstext(),
                                                        e.Ausschnitt_Beginn, e.Ausschnitt_Laenge));
         e.Ausschnitt_Laenge = static_cast<int>(gespeichert.size());
@@ -246,4 +262,33 @@ void anzeigen(int index, int schreibmarke)
         return;
     RichBox& box = fenster->anzeige();
     box.setSelStart(std::clamp(schreibmarke, 0, box.length()));
+}
+
+bool Anzeige_bearbeitet(int index, const std::function<bool()>& weiter)
+{
+    Ladeziel* fenster = fensterVon(index);
+    // With the raw text on view the author edits that, not the display.
+    if (!fenster || fenster->wechselTag() != Edition::aktuell().ansichtRohtext)
+        return false;
+    const Textfenster_Eintrag& e = Texttabelle::programm()[index];
+    const QString roh = fenster->rohtext().text();
+    const std::optional<QString> rohteil = rohteilDerAnzeige(*fenster, e, roh);
+    if (!rohteil)
+        return true;
+    // The check names no figure anew: the list stays as it is.
+    QStringList abba = fenster->abbildungsliste();
+    const QString gespeichert = gespeicherteAnzeige(*fenster, abba, e);
+    const QList<QStringView> anzeige = QStringView(gespeichert).split(u'\n');
+    const QList<QStringView> zeilen = QStringView(*rohteil).split(u'\n');
+    if (anzeige.size() != zeilen.size())
+        return true;
+    // Asked every so many lines compared.
+    constexpr qsizetype kZeilenJeFrage = 1024;
+    for (qsizetype i = 0; i < anzeige.size(); ++i) {
+        if (!unveraendert(anzeige[i], zeilen[i]))
+            return true;
+        if (weiter && i % kZeilenJeFrage == kZeilenJeFrage - 1 && !weiter())
+            return true;
+    }
+    return false;
 }

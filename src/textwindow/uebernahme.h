@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // Carrying edits of a text window's formatted display into its raw text
 // (frmMDI.Sichern, frmMDI.Edit_Click0, frmMDI.test_edit, frmMDI.anzeigen).
 // The program has always counted them among the frame window's services;
@@ -26,6 +28,15 @@ void Sichern(int index);
 // message while the display holds struck-through text (the text is then
 // marked changed). False when nothing was carried over.
 bool Edit_Click0(int index, bool ohne_Anzeige);
+
+// Whether carrying the display's edits over (Sichern) would change the raw
+// text: the display shows text the raw text lacks, or lacks lines it holds.
+// Formats alone (a strike) are no edit. A display that stands for no part
+// of the raw text counts as edited; one not on view (the raw text is shown)
+// as not edited, as Sichern then carries nothing. `weiter`, when given, is asked every
+// thousand lines or so whether to go on and may let events run; on false
+// the check ends, answering true.
+bool Anzeige_bearbeitet(int index, const std::function<bool()>& weiter = {});
 
 // When the text has pending display edits, asks whether to carry them into
 // the raw text: Yes carries them over (Edit_Click0), No drops them.

@@ -182,7 +182,7 @@ void anlegen(const QString& name, const QString& extra)
     Textfenster_Eintrag& e = tabelle[nr];
     e.Dateiname = name + QLatin1String(".txt");
     e.Pfad = *pfad;
-    e.HTML_Name = name + QLatin1String(".htm");
+    e.HTML_Name = HTML_Name_fuer(e.Dateiname);
     e.HTML_Pfad = HTML_Pfad_fuer(*pfad, e.HTML_Name);
     e.Gruppenordner = gruppenordner();
     e.Gruppe = Aktueller_Gruppeneintrag().Kurzform;

@@ -2,6 +2,7 @@
 
 #include "editions/edition.h"
 #include "platform/pfad.h"
+#include "settings/laden.h"
 #include "shared/texttabelle.h"
 #include "shared/wartehinweis.h"
 #include "textwindow/uebernahme.h"
@@ -9,13 +10,6 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QPointer>
-
-QString Vorschauseite(const Textfenster_Eintrag& eintrag)
-{
-    if (!Edition::aktuell().englisch())
-        return eintrag.HTML_Pfad;
-    return eintrag.Pfad.left(eintrag.Pfad.size() - 3) + QStringLiteral("htm");
-}
 
 bool Seite_veraltet(const QString& seite, const QString& textdatei)
 {
@@ -38,7 +32,7 @@ void Vorschau(int index, const Vorschauwege& wege)
         QCoreApplication::processEvents();
         return;
     }
-    const QString seite = Vorschauseite(eintrag());
+    const QString seite = Seitenpfad_fuer(eintrag());
     if (Seite_veraltet(seite, eintrag().Pfad) || eintrag().Fixieren_offen || eintrag().Geaendert) {
         if (eintrag().Fixieren_offen)
             Edit_Click0(index, true);

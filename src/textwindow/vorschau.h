@@ -4,8 +4,6 @@
 
 #include <functional>
 
-struct Textfenster_Eintrag;
-
 // "HTML Vorschau" (frmMDI.Vorschau_Click): shows the current key's page,
 // building it first from the raw text in memory when it is missing or
 // older than the text file, or when the text has edits not yet saved.
@@ -18,9 +16,6 @@ struct Vorschauwege
     std::function<void(const QString&, int)> oeffnen;    // shows the page (Datei_oeffnen)
 };
 
-// The page the preview shows: the text's page, or in the English program
-// the text's path with "htm" for its last three characters.
-QString Vorschauseite(const Textfenster_Eintrag& eintrag);
 
 // The page must be built again: it is missing, older than the text file, or
 // the text file is gone from disk (the page can then not be shown as current).

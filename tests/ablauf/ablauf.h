@@ -16,10 +16,12 @@ class Aufgabenbasis : public ::testing::Test
 {
 protected:
     virtual Edition::Sprache ausgabe() const = 0;
+    // The sample group the task starts from.
+    virtual Programmlauf::Gruppe gruppe() const { return Programmlauf::Gruppe::Aufgaben; }
 
     void SetUp() override
     {
-        lauf = std::make_unique<Programmlauf>(ausgabe());
+        lauf = std::make_unique<Programmlauf>(ausgabe(), Programmlauf::Einstellungen::Beispiel, gruppe());
         dialoge.emplace();
     }
     void TearDown() override

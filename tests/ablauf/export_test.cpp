@@ -32,6 +32,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -230,6 +231,18 @@ protected:
         Programmlauf::tippenIn(passwort, QStringLiteral("geheim"));
     }
 
+    // The password saved once in the export dialog; without a keyring it
+    // holds until the program ends.
+    void passwortGespeichert()
+    {
+        const QPointer<QWidget> dialog = dialogOeffnen();
+        ASSERT_NE(dialog, nullptr);
+        entferntMitPasswort(dialog);
+        dialoge->meldung(wort("Kein Schlüsselbund", "No keyring"));
+        Programmlauf::klicken(element<QPushButton>(dialog, "savepw"));
+        schliessen(dialog);
+    }
+
     // The dialog on the "Entfernt" tab, logged in, with the server's pause
     // of `pauseMs` after each file typed in: a run then lasts long enough
     // for the user to act while it goes.
@@ -334,8 +347,12 @@ TEST_P(Export, InEinenLokalenOrdner)
     ASSERT_NE(dialog, nullptr);
     dialoge->ordner(ziel.path());
     Programmlauf::klicken(element<QPushButton>(dialog, "zielWaehlen"));
+    const qsizetype gezeigt = dialoge->protokoll().size();
     Programmlauf::klicken(element<QPushButton>(dialog, "cmdExport"));
     ASSERT_TRUE(fertig(dialog));
+    // A run that went through closes the dialog, without a message.
+    EXPECT_TRUE(!dialog || !dialog->isVisible());
+    EXPECT_EQ(dialoge->protokoll().size(), gezeigt);
 
     const Baum exportiert = Baum_lesen(ziel.path());
     for (const QString& datei : seiteUndBilder())
@@ -482,16 +499,7 @@ TEST_P(Export, InEinemSchrittAufDenServer)
     serverEinstellen(server);
     ohneGespeichertesPasswort();
     starten();
-    // The password saved once in the export dialog; without a keyring it
-    // holds until the program ends.
-    {
-        const QPointer<QWidget> dialog = dialogOeffnen();
-        ASSERT_NE(dialog, nullptr);
-        entferntMitPasswort(dialog);
-        dialoge->meldung(wort("Kein Schlüsselbund", "No keyring"));
-        Programmlauf::klicken(element<QPushButton>(dialog, "savepw"));
-        schliessen(dialog);
-    }
+    passwortGespeichert();
     // The menu entry names the server it sends to, in its own words still
     // after the dialog showed the profile; the login in the clear is asked
     // about as in the dialog.
@@ -646,14 +654,7 @@ TEST_P(Export, InEinemSchrittOhneRechtZumUmbenennenNachEinemJa)
     serverEinstellen(server);
     ohneGespeichertesPasswort();
     starten();
-    {
-        const QPointer<QWidget> dialog = dialogOeffnen();
-        ASSERT_NE(dialog, nullptr);
-        entferntMitPasswort(dialog);
-        dialoge->meldung(wort("Kein Schlüsselbund", "No keyring"));
-        Programmlauf::klicken(element<QPushButton>(dialog, "savepw"));
-        schliessen(dialog);
-    }
+    passwortGespeichert();
     dialoge->meldung(wort("bietet keine Verschlüsselung an", "offers no encryption"), Dialoge::Antwort::Ja);
     dialoge->meldung(server.host(), Dialoge::Antwort::Ja);
     Programmlauf::menue(*buch, {wort("Datei", "File"), einSchritt(server)});
@@ -775,6 +776,147 @@ TEST_P(Export, EinStehengebliebenerServerBeendetDenLaufMitKlarerMeldung)
         EXPECT_FALSE(protokoll.readAll().contains(grossesBildImBaum().toUtf8()));
     }
     server.weiterlaufen();
+    schliessen(dialog);
+}
+
+// What an earlier upload left on the server: the key's page in an older
+// form, and beside it the "carabus.htm.alt" of a run that ended between its
+// renames.
+void altesAufDemServer(const FtpServer& server, bool mitAlt)
+{
+    ASSERT_TRUE(QDir().mkpath(server.wurzel() + QStringLiteral("/carab/texte")));
+    QStringList dateien{QStringLiteral("carab/texte/carabus.htm")};
+    if (mitAlt)
+        dateien << QStringLiteral("carab/texte/carabus.htm.alt");
+    for (const QString& alt : dateien) {
+        QFile datei(server.wurzel() + QLatin1Char('/') + alt);
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+        datei.write("die alte Fassung von " + alt.toUtf8());
+    }
+}
+
+// A server that renames, but not onto a name that holds a file, with a
+// leftover "carabus.htm.alt" beside the published page: no question about
+// renames, the page is replaced and the leftover goes.
+TEST_P(Export, EinAltesBeiseiteAufEinemServerOhneUeberschreibenWirdGeraeumt)
+{
+    FtpServer server(QStringLiteral("autor"), "geheim", QString(), false, QString(), QString(),
+                     FtpServer::Art{QString(), 0, true});
+    ASSERT_TRUE(server.laeuft());
+    altesAufDemServer(server, true);
+    const QPointer<QWidget> dialog = angemeldetMitPause(server, 0);
+    ASSERT_NE(dialog, nullptr);
+    const qsizetype gezeigt = dialoge->protokoll().size();
+    Programmlauf::klicken(element<QPushButton>(dialog, "cmdExport"));
+    ASSERT_TRUE(fertig(dialog));
+    EXPECT_EQ(dialoge->protokoll().size(), gezeigt) << dialoge->protokoll().last().text.toStdString();
+    EXPECT_EQ(vorlaeufige(server), QStringList());
+    stehtAufDemServer(Baum_lesen(server.wurzel()));
+    alsVeroeffentlichtMarkiert();
+}
+
+// The server falls silent right after it moved the published page aside:
+// the run ends with the stall message (no question about renames), the
+// page's name is empty for now. The next "Exportieren" first puts the old
+// page back, then sends every file: the server holds the key whole.
+TEST_P(Export, EinServerDerNachDemBeiseitelegenSchweigtBekommtDieSeiteZurueck)
+{
+    FtpServer server(QStringLiteral("autor"), "geheim", QString(), false, QString(), QString(),
+                     FtpServer::Art{QString(), 0, true, QStringLiteral("still")});
+    ASSERT_TRUE(server.laeuft());
+    altesAufDemServer(server, false);
+    lauf->einstellen(QStringLiteral("export"), QStringLiteral("stillstand"), QStringLiteral("2"));
+    const QPointer<QWidget> dialog = angemeldetMitPause(server, 0);
+    ASSERT_NE(dialog, nullptr);
+    dialoge->meldung(QStringLiteral("carab/texte/carabus.htm: ")
+                     + wort("Keine Antwort vom Server seit 2 Sekunden", "No answer from the server for 2 seconds"));
+    Programmlauf::klicken(element<QPushButton>(dialog, "cmdExport"));
+    ASSERT_TRUE(fertig(dialog));
+    EXPECT_TRUE(dialoge->alleBeantwortet());
+    EXPECT_TRUE(server.haengt());
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(dialog->isVisible());
+    const Baum aufDemServer = dateienAufDemServer(server);
+    EXPECT_FALSE(aufDemServer.count(QStringLiteral("carab/texte/carabus.htm")));
+    EXPECT_PRED_FORMAT2(GleicheBytes, aufDemServer.at(QStringLiteral("carab/texte/carabus.htm.alt")),
+                        QByteArray("die alte Fassung von carab/texte/carabus.htm"));
+
+    const qsizetype ab = server.befehle().size();
+    Programmlauf::klicken(element<QPushButton>(dialog, "cmdExport"));
+    ASSERT_TRUE(fertig(dialog));
+    EXPECT_TRUE(dialoge->alleBeantwortet());
+    const QStringList befehle = server.befehle().mid(ab);
+    const qsizetype zurueck = befehle.indexOf(QRegularExpression(QStringLiteral("RNTO .*/carab/texte/carabus\\.htm")));
+    const qsizetype gesendet = befehle.indexOf(QRegularExpression(QStringLiteral("STOR .*")));
+    EXPECT_GE(zurueck, 0) << befehle.join(QLatin1Char('\n')).toStdString();
+    EXPECT_GT(gesendet, zurueck) << befehle.join(QLatin1Char('\n')).toStdString();
+    stehtAufDemServer(Baum_lesen(server.wurzel()));
+    EXPECT_EQ(vorlaeufige(server), QStringList());
+}
+
+// The key's page build is refused (another key of the group has the same
+// page names): "Exportieren" sends nothing of the key, says so, and the
+// dialog stays.
+TEST_P(Export, EineNichtErzeugteSeiteExportiertNichtsVomSchluessel)
+{
+    const QString zweiter = lauf->stamm() + baumpfad(QStringLiteral("CARABUS.txt"));
+    ASSERT_TRUE(QFile::copy(lauf->stamm() + baumpfad(QStringLiteral("carabus.txt")), zweiter));
+    starten();
+    QTemporaryDir ziel;
+    ASSERT_TRUE(ziel.isValid());
+    dialoge->meldung(wort("hätten dieselben Namen", "would have the same names"));
+    const QPointer<QWidget> dialog = dialogOeffnen();
+    ASSERT_NE(dialog, nullptr);
+    dialoge->ordner(ziel.path());
+    Programmlauf::klicken(element<QPushButton>(dialog, "zielWaehlen"));
+    dialoge->meldung(wort("Die Seite von carabus.txt wurde nicht erzeugt", "The page of carabus.txt was not built"));
+    Programmlauf::klicken(element<QPushButton>(dialog, "cmdExport"));
+    ASSERT_TRUE(fertig(dialog));
+    EXPECT_TRUE(dialoge->alleBeantwortet());
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(dialog->isVisible());
+    const Baum exportiert = Baum_lesen(ziel.path());
+    for (const auto& [pfad, bytes] : exportiert)
+        EXPECT_TRUE(pfad.endsWith(QLatin1Char('/'))) << pfad << " was exported:\n" << Pfade(exportiert);
+    schliessen(dialog);
+}
+
+// The same through the key window's one-step upload: nothing goes, and the
+// program says why.
+TEST_P(Export, InEinemSchrittMitNichtErzeugterSeiteGehtNichts)
+{
+    FtpServer server(QStringLiteral("autor"), "geheim");
+    ASSERT_TRUE(server.laeuft());
+    const QString zweiter = lauf->stamm() + baumpfad(QStringLiteral("CARABUS.txt"));
+    ASSERT_TRUE(QFile::copy(lauf->stamm() + baumpfad(QStringLiteral("carabus.txt")), zweiter));
+    serverEinstellen(server);
+    ohneGespeichertesPasswort();
+    starten();
+    dialoge->meldung(wort("hätten dieselben Namen", "would have the same names"));
+    passwortGespeichert();
+    dialoge->meldung(wort("hätten dieselben Namen", "would have the same names"));
+    dialoge->meldung(wort("Die Seite von carabus.txt wurde nicht erzeugt", "The page of carabus.txt was not built"));
+    Programmlauf::menue(*buch, {wort("Datei", "File"), einSchritt(server)});
+    EXPECT_TRUE(dialoge->alleBeantwortet());
+    EXPECT_EQ(dateienAufDemServer(server), Baum());
+    EXPECT_EQ(gesendet(server), QStringList());
+}
+
+// The server dies while the run goes: one message says so, not one per file.
+TEST_P(Export, EinServerDerWegfaelltBeendetDenLaufMitEinerMeldung)
+{
+    auto server = std::make_unique<FtpServer>(QStringLiteral("autor"), "geheim");
+    ASSERT_TRUE(server->laeuft());
+    const QPointer<QWidget> dialog = angemeldetMitPause(*server, 1500);
+    ASSERT_NE(dialog, nullptr);
+    const qsizetype gezeigt = dialoge->protokoll().size();
+    dialoge->meldung(wort("Die Verbindung zum Server ist abgebrochen", "The connection to the server broke"));
+    waehrendDesLaufs(dialog, *server, [&server] { server.reset(); });
+    ASSERT_TRUE(fertig(dialog));
+    EXPECT_TRUE(dialoge->alleBeantwortet());
+    ASSERT_EQ(dialoge->protokoll().size(), gezeigt + 1);
+    const QString meldung = dialoge->protokoll().last().text;
+    EXPECT_EQ(meldung.count(QLatin1Char('\n')), 1) << meldung.toStdString();
     schliessen(dialog);
 }
 

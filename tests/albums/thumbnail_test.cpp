@@ -6,6 +6,7 @@
 #include "platform/picbuf.h"
 #include "shared/albumtabelle.h"
 #include "shared/albumvorgaben.h"
+#include "support/riesendateien.h"
 #include "support/testumgebung.h"
 
 #include <QDir>
@@ -208,4 +209,26 @@ TEST(Thumbnail, JedesThumbnailEinesAlbumsTraegtSeinePalette)
         }
     }
     Albumvorgaben = Albumvorgabewerte();
+}
+
+// A page scanned at 600 dpi, held at one bit a pixel (4.3 MB), stretched
+// over a cell as a picture is first entered: no colour copy of the page
+// (139 MB) is made on the way; the bar printed on it shows dark.
+TEST(Thumbnail, EineGescannteSeiteWirdOhneFarbkopieKlein)
+{
+    QImage seite(4960, 7016, QImage::Format_Mono);
+    seite.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
+    seite.fill(0);
+    const QRect balken(0, 700, 4960, 1400);
+    for (int y = balken.top(); y <= balken.bottom(); ++y)
+        std::fill_n(seite.scanLine(y), seite.bytesPerLine(), uchar(0xFF));
+    for (const int farbtiefe : {24, 8}) {
+        SCOPED_TRACE(farbtiefe);
+        const qint64 vorher = Riesendateien::spitzenspeicherMB();
+        const QImage t = Zwischenthumbnail(seite, 151, farbtiefe, false);
+        EXPECT_LT(Riesendateien::spitzenspeicherMB() - vorher, 48);
+        ASSERT_EQ(t.size(), QSize(151, 151));
+        EXPECT_EQ(QColor(t.pixel(75, 151 * 1400 / 7016)), QColor(Qt::black));
+        EXPECT_EQ(QColor(t.pixel(75, 120)), QColor(Qt::white));
+    }
 }

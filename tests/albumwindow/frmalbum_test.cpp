@@ -11,6 +11,7 @@
 #include "imageeditor/frmip.h"
 #include "editions/edition.h"
 #include "platform/picbuf.h"
+#include "platform/tiff.h"
 #include "settings/ini.h"
 #include "shared/albumtabelle.h"
 #include "shared/albumvorgaben.h"
@@ -18,11 +19,14 @@
 #include "shared/einstellungen.h"
 
 #include "albumwindow/attrappen.h"
+#include "support/fremdformate.h"
 #include "support/skriptdialoge.h"
 
 #include <QAction>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QScrollBar>
 #include <QStyle>
@@ -312,6 +316,47 @@ TEST_F(Albumfenster_Test, LinkeTasteAufPlatzhalterUndFehlendeDatei)
     EXPECT_EQ(alben().Bildanzahl(f->nummer()), 2);
 }
 
+// A file that is there but cannot be read, of a kind the program does not
+// read under a picture's name or damaged, is reported as damaged: the advice
+// for a missing file (delete the thumbnail, take the picture in again) is
+// not given. No editor window remains; the album keeps the picture.
+TEST_F(Albumfenster_Test, LinkeTasteAufEineUnlesbareDateiMeldetSieDefekt)
+{
+    Editorattrappe editoren(&rahmen.bereich);
+    QByteArray tiff = Tiff::schreiben({flaeche(QSize(40, 30), Qt::red)});
+    // libtiff writes the directory behind the pixels: cut off, it is gone.
+    tiff.truncate(tiff.size() - 20);
+    struct Fall
+    {
+        const char* name;
+        QByteArray inhalt;
+    };
+    const Fall faelle[] = {
+        {"pbm.bmp", QByteArray("P4\n8 2\n\x0F\xF0", 10)},
+        {"webp.gif", Fremdformate::webp(QSize(40, 30))},
+        {"kaputt.tif", tiff},
+        {"kaputt.pcx", QByteArray("\x0A\x05\x01\x08\x00\x00", 6)},
+        {"kaputt.tga", QByteArray("TGA?", 4)},
+    };
+    frmAlbum* f = schluesselalbum(1);
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const QString pfad = ordner.filePath(QString::fromUtf8(fall.name));
+        QFile datei(pfad);
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+        datei.write(fall.inhalt);
+        datei.close();
+        alben().bildSetzen(f->nummer(), 1, eintrag(1, pfad), flaeche(QSize(151, 151), Qt::yellow));
+        SkriptDialoge d;
+        d.meldung(QStringLiteral("Datei defekt oder unbekanntes Format. Bitte Optionsschalter für Dateiformat prüfen."));
+        QTest::mouseClick(f->pbfThumb(), Qt::LeftButton, {}, mitte(0, 0));
+        EXPECT_TRUE(d.alleBeantwortet());
+        EXPECT_EQ(d.protokoll().value(0).titel, QStringLiteral("Kann Bild-Datei nicht lesen"));
+        EXPECT_EQ(Bildfenstertabelle::programm().Bildfensteranzahl(), 0);
+        EXPECT_EQ(alben().Bildanzahl(f->nummer()), 1);
+    }
+}
+
 TEST_F(Albumfenster_Test, MittlereTasteFragtVorDemEntfernen)
 {
     frmAlbum* f = schluesselalbum(3);
@@ -331,6 +376,8 @@ TEST_F(Albumfenster_Test, GroessenpunktZwei)
     flaeche(QSize(300, 200), Qt::green).save(ordner.filePath(QStringLiteral("b1.bmp")));
     EXPECT_TRUE(f->mnuWindowSize(4)->isChecked());
     f->mnuWindowSize(2)->trigger();
+    // The entry runs once its click has been delivered.
+    QCoreApplication::processEvents();
     EXPECT_EQ(alben().album(f->nummer()).Zellgroesse, 96);
     EXPECT_EQ(Albumvorgaben.Zellgroesse, 96);
     EXPECT_EQ(Ini_lesen(QStringLiteral("illu"), QStringLiteral("Format"), QString()), QStringLiteral("96"));

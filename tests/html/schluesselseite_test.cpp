@@ -246,11 +246,11 @@ TEST_F(Schluesselseite, NamenslisteUndEndlink)
     a.einstellungen.Frames_ein = true;
     a.namensliste = {QStringLiteral("<Abbrechen>"), QStringLiteral("B"), QStringLiteral("C")};
     Seitenergebnis e = HTML_erzeugen(a);
-    EXPECT_EQ(e.zeilen.size(), 5);
+    EXPECT_EQ(e.dateien[1].inhalt.count("<!-- Zeile "), 5);
     EXPECT_TRUE(e.dateien[0].inhalt.contains("TARGET=\"Haupttext\">\xa9</A>"));
     a.namensliste << QStringLiteral("D");
     e = HTML_erzeugen(a);
-    EXPECT_EQ(e.zeilen.size(), 6);
+    EXPECT_EQ(e.dateien[1].inhalt.count("<!-- Zeile "), 6);
     EXPECT_TRUE(e.dateien[0].inhalt.contains("TARGET=\"Haupttext\">Liste</A>"));
     // The name list's row gets no lead anchors.
     EXPECT_TRUE(e.dateien[1].inhalt.contains("<A HREF=\"javascript: gehezu('#D');\">D</A><BR>"));
@@ -490,5 +490,43 @@ TEST_F(Schluesselseite, EineBesetzteRahmenseiteLaesstAlleAlt)
         }
         EXPECT_EQ(ordnerinhalt(gruppe.gruppe() + QLatin1String("tabellen")),
                   (QStringList{"body_carabus.htm", "header_carabus.htm"}));
+    }
+}
+
+// The build looks at the Cancel in each of its steps, not only between
+// them. Each step reports its count (in thousandths) more than once: the
+// text prepared and its figures linked from 0, the rows from 150, their
+// cells from 250, the body joined from 700, the lead links from 720, the
+// page's bytes from 950. Cancelled at a step's second report, the build
+// asks nothing more, writes no page and says it was cancelled.
+TEST_F(Schluesselseite, AbbruchInJedemSchritt)
+{
+    QString roh = QStringLiteral("Laufkäfer {Carabus}\r\n\r\n");
+    constexpr int paare = 20000;
+    for (int i = 1; i <= paare; ++i)
+        roh += QStringLiteral("#%1\tHalsschild [x.jpg] quer ...%2\r\n-\tHalsschild herzförmig ...Carabus\r\n")
+                   .arg(i)
+                   .arg(i + 1);
+    for (const int von : {0, 150, 250, 700, 720, 950}) {
+        SCOPED_TRACE(von);
+        const int bis = von == 950 ? 1001 : von + 100;
+        Seitenauftrag a = gruppe.auftrag(roh);
+        int imSchritt = 0;
+        int danach = 0;
+        qint64 zuletzt = -1;
+        a.fortschritt = [&](qint64 erledigt, qint64 gesamt) {
+            EXPECT_EQ(gesamt, 1000);
+            danach += imSchritt >= 2;
+            zuletzt = erledigt;
+            imSchritt += erledigt >= von && erledigt < bis;
+            return imSchritt < 2;
+        };
+        const Seitenergebnis e = HTML_erzeugen(a);
+        EXPECT_EQ(imSchritt, 2) << "the step reported " << imSchritt << " times";
+        EXPECT_EQ(danach, 0);
+        EXPECT_TRUE(e.abgebrochen);
+        EXPECT_TRUE(e.dateien.isEmpty());
+        EXPECT_GE(zuletzt, von);
+        EXPECT_LT(zuletzt, bis);
     }
 }

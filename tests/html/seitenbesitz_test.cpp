@@ -1,11 +1,15 @@
-// The pages of a key are named by its name in lower case: another key text
-// whose name differs only in letter case would write the same pages, and is
-// found in the key's folder and in the group's key texts; the same key in its
-// other form, backups and other files are not.
+// The pages of a key are named by its name up to the first "." in lower
+// case: another key text whose name gives the same page name (in other
+// letters, or the same name with more after its first ".") would write the
+// same pages, and is found in the key's folder and in the group's key texts;
+// the same key in its other form, backups and other files are not.
 #include "html/seitenbesitz.h"
+
+#include "editions/edition.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -39,8 +43,18 @@ TEST(Seitenbesitz, AndererSchluesselMitDenselbenSeiten)
         {"carabus.txt", {"CARABUS.RTF"}, {}, "CARABUS.RTF"},
         {"a.b.txt", {"A.c.txt"}, {}, "A.c.txt"},
         {"a.txt", {}, {"A.rtf"}, "A.rtf"},
-        // The same key in its other form, another key, other files.
-        {"a.txt", {"a.rtf", "a.RTF", "ab.txt", "A.bak", "A.htm", "A.txt~"}, {"a.txt", "b.TXT"}, ""},
+        // The same page name in the same letters.
+        {"carabus.txt", {"carabus.alt.txt"}, {}, "carabus.alt.txt"},
+        {"carabus.alt.txt", {"carabus.txt"}, {}, "carabus.txt"},
+        {"carabus.alt.txt", {"carabus.neu.rtf"}, {}, "carabus.neu.rtf"},
+        {"carabus.txt", {}, {"Carabus.Alt.RTF"}, "Carabus.Alt.RTF"},
+        {"carabus.tmp", {"carabus.alt.txt"}, {}, "carabus.alt.txt"},
+        // The same key in its other form (also its backup opened), another
+        // key, other files.
+        {"a.txt", {"a.rtf", "a.RTF", "ab.txt", "A.bak", "A.htm", "A.txt~", "a.alt.htm", "a.alt.tmp"},
+         {"a.txt", "b.TXT", "b.a.txt"}, ""},
+        {"carabus.alt.txt", {"carabus.alt.rtf"}, {}, ""},
+        {"carabus.tmp", {"carabus.txt", "carabus.rtf"}, {}, ""},
         {"a.txt", {}, {}, ""},
     };
     for (const Fall& f : faelle) {
@@ -57,7 +71,8 @@ TEST(Seitenbesitz, AndererSchluesselMitDenselbenSeiten)
         } else {
             ASSERT_TRUE(anderer);
             EXPECT_EQ(QDir(*anderer).dirName(), QString::fromUtf8(f.anderer));
-            EXPECT_TRUE(Seitenbesitz_Meldung(QStringLiteral("/k/a.txt"), *anderer).contains(*anderer));
+            const QString meldung = Seitenbesitz_Meldung(QStringLiteral("/k/a.txt"), *anderer);
+            EXPECT_TRUE(meldung.contains(QStringLiteral("/k/a.txt")) && meldung.contains(*anderer)) << meldung.toStdString();
         }
     }
 
@@ -66,4 +81,32 @@ TEST(Seitenbesitz, AndererSchluesselMitDenselbenSeiten)
     anlegen(wurzel.path(), {QStringLiteral("a.txt")});
     EXPECT_FALSE(Anderer_Schluessel_derselben_Seiten(wurzel.filePath(QStringLiteral("a.txt")),
                                                      {wurzel.path(), wurzel.path() + QStringLiteral("/.")}));
+}
+
+// Where the build looks: the key's folder and its group's folder of key
+// texts, in each program its own.
+TEST(Seitenbesitz, KonfliktImOrdnerUndInDenTextenDerGruppe)
+{
+    for (const auto sprache : {Edition::Sprache::Deutsch, Edition::Sprache::Englisch}) {
+        Edition::setzen(sprache);
+        const QString texte = Edition::aktuell().textordner;
+        SCOPED_TRACE(texte.toStdString());
+        QTemporaryDir wurzel;
+        const QString gruppe = wurzel.filePath(QStringLiteral("carab/"));
+        anlegen(gruppe + texte, {QStringLiteral("carabus.txt")});
+        anlegen(wurzel.filePath(QStringLiteral("cache")), {QStringLiteral("carabus.alt.txt")});
+        const QString schluessel = wurzel.filePath(QStringLiteral("cache/carabus.alt.txt"));
+        const auto anderer = Seitenkonflikt(schluessel, gruppe);
+        ASSERT_TRUE(anderer);
+        EXPECT_EQ(QFileInfo(*anderer).canonicalFilePath(),
+                  QFileInfo(gruppe + texte + QStringLiteral("/carabus.txt")).canonicalFilePath());
+        EXPECT_FALSE(Seitenkonflikt(schluessel, QString()));
+        EXPECT_FALSE(Seitenkonflikt(QString(), gruppe));
+        // In the key's own folder.
+        const auto daneben = Seitenkonflikt(gruppe + texte + QStringLiteral("/carabus.txt"), QString());
+        EXPECT_FALSE(daneben);
+        anlegen(gruppe + texte, {QStringLiteral("carabus.neu.txt")});
+        EXPECT_TRUE(Seitenkonflikt(gruppe + texte + QStringLiteral("/carabus.txt"), QString()));
+    }
+    Edition::setzen(Edition::Sprache::Deutsch);
 }

@@ -1,5 +1,6 @@
 #include "htmlview/veroeffentlichung.h"
 
+#include "settings/laden.h"
 #include "shared/gruppentabelle.h"
 
 #include <QDir>
@@ -81,8 +82,9 @@ TEST_F(Berlin, Tabelle)
         // Compared as local digits this would be newer by two hours.
         {"nebria.txt", Fall::Gelistet, {}, QDateTime(QDate(2026, 7, 1), QTime(11, 0, 0), berlin),
          "Aktuell im Internet", true},
-        // The page name keeps the dots before the last one.
-        {"carabus.neu.txt", Fall::Gelistet, {}, {}, "Noch nicht veröffentlicht!", true},
+        // The page is the one the key's build writes: named up to the first dot.
+        {"carabus.neu.txt", Fall::Gelistet, {}, std::nullopt, "Öffentlich im Internet", true},
+        {"amara.neu.txt", Fall::Gelistet, {}, {}, "Noch nicht veröffentlicht!", true},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -101,7 +103,7 @@ TEST_F(Berlin, Tabelle)
         }
         EXPECT_EQ(stand.sichtbar, f.sichtbar);
         if (f.webliste == Fall::Gelistet && gefragt.size()) {
-            EXPECT_EQ(gefragt.toLower(), Seitenname(QString::fromUtf8(f.name)).toLower());
+            EXPECT_EQ(gefragt.toLower(), HTML_Name_fuer(QString::fromUtf8(f.name)));
         }
     }
 }

@@ -7,6 +7,7 @@
 #include "support/hilfeattrappe.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -212,6 +213,8 @@ TEST(frmIP_Rahmenbefehle, BeendenUeberUndProduktinformationGehenAnDenRahmen)
         ASSERT_TRUE(Punkt(f, name)->isEnabled()) << name;
         Punkt(f, name)->trigger();
     }
+    // Each runs once the click on its entry has been delivered.
+    QCoreApplication::processEvents();
     using B = Rahmenbefehle::Befehl;
     EXPECT_EQ(rahmen.befehle, (std::vector<B>{B::Ueber, B::Produktinformation, B::Beenden}));
 }

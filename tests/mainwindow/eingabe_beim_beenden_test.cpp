@@ -12,6 +12,7 @@
 #include "textwindow/frmbook.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -56,7 +57,12 @@ protected:
         Albumtabelle::programm().leeren();
     }
 
-    void beenden() { buch->findChild<QAction*>(QStringLiteral("mnuQuit"))->trigger(); }
+    // The end runs once the click on the entry has been delivered.
+    void beenden()
+    {
+        buch->findChild<QAction*>(QStringLiteral("mnuQuit"))->trigger();
+        QCoreApplication::processEvents();
+    }
 
     QTemporaryDir ordner;
     QString pfad;

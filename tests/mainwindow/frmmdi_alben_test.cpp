@@ -171,11 +171,18 @@ TEST(FrmMdiAlbenTest, AktivesAlbumZeigtSeineMenues)
     QAction* ueber = f->findChild<QAction*>(QStringLiteral("mnuAbout"));
     ASSERT_TRUE(ueber && ueber->isEnabled());
     EXPECT_TRUE(f->findChild<QAction*>(QStringLiteral("mnuProductInfo"))->isEnabled());
-    QTimer::singleShot(0, [] {
-        if (auto* dialog = qobject_cast<frmAbout*>(QApplication::activeModalWidget()))
+    // The frame's command runs once the click on the entry has been
+    // delivered: the dialog is answered once it shows.
+    QTimer antwort;
+    QObject::connect(&antwort, &QTimer::timeout, [&antwort] {
+        if (auto* dialog = qobject_cast<frmAbout*>(QApplication::activeModalWidget())) {
+            antwort.stop();
             QTest::mouseClick(dialog->cmdOK(), Qt::LeftButton);
+        }
     });
+    antwort.start(0);
     ueber->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([&antwort] { return !antwort.isActive(); }));
     ASSERT_NE(fenster.About(), nullptr);
     EXPECT_FALSE(fenster.About()->isVisible());
 

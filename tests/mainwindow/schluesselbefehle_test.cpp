@@ -269,7 +269,7 @@ TEST_F(Schluesselbefehle, UmbenennenMitAllenKopien)
         const Textfenster_Eintrag& e = Texttabelle::programm()[j];
         EXPECT_EQ(e.Dateiname, QStringLiteral("moor.txt"));
         EXPECT_EQ(e.Pfad, moor);
-        EXPECT_EQ(e.HTML_Name, QStringLiteral("Moor.htm"));
+        EXPECT_EQ(e.HTML_Name, QStringLiteral("moor.htm"));   // the page as its build names it
         EXPECT_EQ(e.HTML_Pfad, stamm + QStringLiteral("carab/texte/moor.htm"));
         EXPECT_TRUE(fenster(j)->windowTitle().contains(QStringLiteral("Moor.txt"))) << j;
         EXPECT_TRUE(mdi->Tab1()->tabText(j - 1).contains(QStringLiteral("Moor"))) << j;

@@ -72,6 +72,27 @@ QByteArray gif(QSize schirm, QSize bild, const QString& pfad)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// A GIF of one frame filling a screen of `groesse`, with `bloecke` data
+// blocks of 255 bytes: enough for what a frame of 100 million pixels may
+// claim. Never decoded.
+QByteArray gifMitDaten(QSize groesse, int bloecke)
+{
+    QByteArray d("GIF89a");
+    d.append(QByteArray(4, '\0'));
+    wortLE(d, 6, static_cast<quint32>(groesse.width()), 2);
+    wortLE(d, 8, static_cast<quint32>(groesse.height()), 2);
+    d.append(QByteArray("\x80\x00\x00" "\x00\x00\x00\xFF\xFF\xFF" "\x2C", 10));
+    const qsizetype bild = d.size();
+    d.append(QByteArray(9, '\0'));
+    wortLE(d, bild + 4, static_cast<quint32>(groesse.width()), 2);
+    wortLE(d, bild + 6, static_cast<quint32>(groesse.height()), 2);
+    d.append('\x02');
+    for (int i = 0; i < bloecke; ++i)
+        d.append('\xFF').append(QByteArray(255, '\0'));
+    d.append(QByteArray("\x00\x3B", 2));
+    return d;
+}
+
 // The JPEG's frame header (SOF0) set to `breite` x `hoehe`.
 QByteArray jpegMitGroesse(QByteArray jpeg, quint16 breite, quint16 hoehe)
 {
@@ -141,7 +162,7 @@ TEST(Bildgrenzen, WinzigeDateienMitRiesigerGroesseWerdenVorDemDekodierenAbgelehn
     };
     const Fall faelle[] = {
         {"riese.tif", Riesendateien::tiff({QSize(41474, 3792)}), "41474 × 3792"},
-        {"riese.gif", gif(QSize(65535, 65535), QSize(1, 1), ordner.filePath("g1")), "65535 × 65535"},
+        {"riese.gif", gifMitDaten(QSize(10001, 10000), 80), "10001 × 10000"},
         {"riese.jpg", jpegMitGroesse(mitQt("jpg"), 65000, 65000), "65000 × 65000"},
         {"riese.bmp", bmp, "30000 × 30000"},
         {"riese.tga", tga, "40000 × 40000"},
@@ -238,6 +259,8 @@ TEST(Bildgrenzen, KleineDateienKostenWasIhreDatenHalten)
     };
     const Fall faelle[] = {
         {"schirm.gif", Riesendateien::gif(QSize(65535, 1525)), 0, QSize(1, 1)},
+        {"quadrat.gif", Riesendateien::gif(QSize(65535, 65535)), 0, QSize(1, 1)},
+        {"giflib.gif", gif(QSize(65535, 65535), QSize(1, 1), ordner.filePath("g1")), 0, QSize(1, 1)},
         {"versetzt.gif", Riesendateien::gif(QSize(60000, 1600), {QRect(20, 30, 1, 1)}), 0, QSize(21, 31)},
         {"zerstreut.gif", Riesendateien::gif(QSize(5000, 5000), {QRect(0, 0, 1, 1), QRect(4999, 4999, 1, 1)}),
          PicbufFehler::Unlesbar, QSize()},

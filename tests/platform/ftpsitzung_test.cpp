@@ -4,16 +4,21 @@
 #include "support/ftpserver.h"
 #include "support/vollerdatentraeger.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
+#include <memory>
 
 namespace {
 
@@ -748,3 +753,257 @@ TEST_F(HaengenderServer, DestroyedWhileACallWaitsTheCallStillReturns)
 }
 
 } // namespace
+
+namespace {
+
+// A server that renames, but not onto a name that holds a file, with the
+// page "seite.htm" an earlier upload left; with `tls` it wants TLS on the
+// control and every data connection. What the server holds is compared
+// byte for byte.
+class Beiseite : public ::testing::TestWithParam<bool>
+{
+protected:
+    void SetUp() override
+    {
+        if (imKind())
+            return;
+        ASSERT_TRUE(m_server->laeuft());
+        ASSERT_FALSE(m_neu.isEmpty());
+        schreiben(QStringLiteral("seite.htm"), "alte Seite");
+    }
+
+    // The child process of the test of a killed program: it uses the
+    // parent's server.
+    static bool imKind() { return qEnvironmentVariableIsSet("LUMORA_BEISEITE_KIND"); }
+
+    static std::unique_ptr<FtpServer> server(const QString& nachBeiseite = QString())
+    {
+        if (imKind())
+            return nullptr;
+        FtpServerArt art;
+        art.nichtUeber = true;
+        art.nachBeiseite = nachBeiseite;
+        QString serverdatei;
+        if (GetParam() && !FtpServer::zertifikatErzeugen(s_zertifikate.path(), &serverdatei, &s_zertifikat))
+            return nullptr;
+        return std::make_unique<FtpServer>(QStringLiteral("autor"), "pw", serverdatei, false, QString(), QString(), art);
+    }
+
+    void schreiben(const QString& name, const QByteArray& daten) const
+    {
+        QFile datei(QDir(m_server->wurzel()).filePath(name));
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly) && datei.write(daten) == daten.size());
+    }
+
+    // The files on the server, each with its bytes.
+    std::map<QString, QByteArray> aufDemServer() const
+    {
+        std::map<QString, QByteArray> dateien;
+        const QDir wurzel(m_server->wurzel());
+        for (const QString& name : wurzel.entryList(QDir::Files))
+            dateien[name] = inhalt(wurzel.filePath(name));
+        return dateien;
+    }
+
+    FtpZugang zugang(int stillstand = 60, const QString& merkdatei = QString()) const
+    {
+        FtpZugang z{m_server->host(), QStringLiteral("autor"), "pw", true, GetParam() ? s_zertifikat : QString()};
+        z.tls = GetParam() ? FtpVerschluesselung::Pflicht : FtpVerschluesselung::Aus;
+        z.stillstandSekunden = stillstand;
+        z.merkdatei = merkdatei;
+        return z;
+    }
+
+    QList<FtpAblage> zweiSeiten() const
+    {
+        return {FtpAblage{{}, m_neu, QStringLiteral("seite.htm.tmp"), QStringLiteral("seite.htm")},
+                FtpAblage{{}, m_neu, QStringLiteral("zweite.htm.tmp"), QStringLiteral("zweite.htm")}};
+    }
+
+    QList<FtpAblagestand> ablegen(FtpSitzung& s, const QList<FtpAblage>& dateien) const
+    {
+        QList<FtpAblagestand> staende;
+        s.ablegen(dateien, [&staende](qsizetype, const FtpAblagestand& stand) {
+            staende.append(stand);
+            return true;
+        });
+        return staende;
+    }
+
+    inline static QTemporaryDir s_zertifikate;
+    inline static QString s_zertifikat;
+    QTemporaryDir m_lokal;
+    QString m_neu = bytedatei(m_lokal, QStringLiteral("neu.bin"), 70000);
+    std::unique_ptr<FtpServer> m_server = server(nachBeiseiteFuer());
+
+    // The server's behaviour after the move aside, by the test's name.
+    static QString nachBeiseiteFuer()
+    {
+        const QString name = QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        return name.startsWith(QLatin1String("Still")) ? QStringLiteral("still")
+               : name.startsWith(QLatin1String("Getrennt")) ? QStringLiteral("trennen")
+                                                             : QString();
+    }
+};
+
+} // namespace
+
+// A "seite.htm.alt" left by an earlier run beside the page: it is a
+// leftover (the page stands), not a sign that the server refuses renames.
+// The page is replaced, the leftover goes, and the next file, with none
+// beside it, goes the same way. A leftover beside a name that is empty
+// (a run killed between the renames, its record lost) goes once the name
+// holds the new file.
+TEST_P(Beiseite, ALeftoverBesideThePageIsClearedAndThePageReplaced)
+{
+    schreiben(QStringLiteral("seite.htm.alt"), "noch aelter");
+    schreiben(QStringLiteral("zweite.htm.alt"), "verwaist");
+    FtpSitzung s;
+    ASSERT_TRUE(s.verbinden(zugang())) << s.Antwort().toStdString();
+    const QList<FtpAblagestand> staende = ablegen(s, zweiSeiten());
+    ASSERT_EQ(staende.size(), 2);
+    for (const FtpAblagestand& stand : staende) {
+        EXPECT_TRUE(stand.ok) << stand.antwort.toStdString();
+        EXPECT_FALSE(stand.umbenennenVerweigert);
+    }
+    const std::map<QString, QByteArray> erwartet{{QStringLiteral("seite.htm"), inhalt(m_neu)},
+                                                 {QStringLiteral("zweite.htm"), inhalt(m_neu)}};
+    EXPECT_EQ(aufDemServer(), erwartet);
+    // Once more, over the pages just sent: nothing left beside them.
+    EXPECT_EQ(ablegen(s, zweiSeiten()).size(), 2);
+    EXPECT_EQ(aufDemServer(), erwartet);
+}
+
+// The server falls silent right after it moved the page aside: the run
+// ends with the stall, not with a question about renames, and the page's
+// name is empty for now. The next call (a new connection) first puts the
+// old page back, byte for byte, before it sends its own file; the next run
+// then replaces the page.
+TEST_P(Beiseite, StillAfterTheAsideIsAStallAndTheNextCallPutsThePageBack)
+{
+    FtpSitzung s;
+    ASSERT_TRUE(s.verbinden(zugang(2))) << s.Antwort().toStdString();
+    const QList<FtpAblagestand> staende = ablegen(s, zweiSeiten());
+    ASSERT_EQ(staende.size(), 1);
+    EXPECT_TRUE(staende[0].stillstand);
+    EXPECT_FALSE(staende[0].umbenennenVerweigert);
+    EXPECT_FALSE(staende[0].ok);
+    EXPECT_TRUE(staende[0].antwort.contains(QStringLiteral("2"))) << staende[0].antwort.toStdString();
+    EXPECT_TRUE(m_server->haengt());
+    EXPECT_FALSE(aufDemServer().count(QStringLiteral("seite.htm")));
+
+    const qsizetype ab = m_server->befehle().size();
+    const QList<FtpAblagestand> zweite = ablegen(s, zweiSeiten().mid(1));
+    ASSERT_EQ(zweite.size(), 1);
+    EXPECT_TRUE(zweite[0].ok) << zweite[0].antwort.toStdString();
+    std::map<QString, QByteArray> erwartet{{QStringLiteral("seite.htm"), QByteArray("alte Seite")},
+                                           {QStringLiteral("zweite.htm"), inhalt(m_neu)}};
+    EXPECT_EQ(aufDemServer(), erwartet);
+    const QStringList befehle = m_server->befehle().mid(ab);
+    const qsizetype zurueck = befehle.indexOf(QRegularExpression(QStringLiteral("RNTO .*/seite\\.htm")));
+    const qsizetype gesendet = befehle.indexOf(QRegularExpression(QStringLiteral("STOR .*")));
+    EXPECT_GE(zurueck, 0) << befehle.join(QLatin1Char('\n')).toStdString();
+    EXPECT_GT(gesendet, zurueck) << befehle.join(QLatin1Char('\n')).toStdString();
+
+    EXPECT_EQ(ablegen(s, zweiSeiten()).size(), 2);
+    erwartet[QStringLiteral("seite.htm")] = inhalt(m_neu);
+    EXPECT_EQ(aufDemServer(), erwartet);
+}
+
+// The connection breaks right after the move aside: the run reconnects,
+// puts the old page back at once, tells the page as failed and goes on.
+TEST_P(Beiseite, GetrenntAfterTheAsideThePageIsPutBackAndTheRunGoesOn)
+{
+    FtpSitzung s;
+    ASSERT_TRUE(s.verbinden(zugang())) << s.Antwort().toStdString();
+    const QList<FtpAblagestand> staende = ablegen(s, zweiSeiten());
+    ASSERT_EQ(staende.size(), 2);
+    EXPECT_FALSE(staende[0].ok);
+    EXPECT_FALSE(staende[0].umbenennenVerweigert || staende[0].stillstand || staende[0].serverWeg);
+    EXPECT_TRUE(staende[1].ok) << staende[1].antwort.toStdString();
+    const std::map<QString, QByteArray> erwartet{{QStringLiteral("seite.htm"), QByteArray("alte Seite")},
+                                                 {QStringLiteral("zweite.htm"), inhalt(m_neu)}};
+    EXPECT_EQ(aufDemServer(), erwartet);
+}
+
+// The program is killed between the two renames (a child process that
+// sends the page; the server moves it aside and then says nothing). The
+// next program run's first connection puts the old page back before
+// anything else, from the record the killed one kept, and sends the page.
+TEST_P(Beiseite, StillTheProgramIsKilledBetweenTheRenames)
+{
+    if (imKind()) {
+        // The child: its upload waits for the reply that never comes.
+        FtpZugang z{qEnvironmentVariable("LUMORA_BEISEITE_KIND"), QStringLiteral("autor"), "pw", true,
+                    qEnvironmentVariable("LUMORA_BEISEITE_ZERTIFIKAT")};
+        z.tls = GetParam() ? FtpVerschluesselung::Pflicht : FtpVerschluesselung::Aus;
+        z.merkdatei = qEnvironmentVariable("LUMORA_BEISEITE_MERKDATEI");
+        FtpSitzung s;
+        ASSERT_TRUE(s.verbinden(z));
+        s.ablegen({}, qEnvironmentVariable("LUMORA_BEISEITE_DATEI"), QStringLiteral("seite.htm.tmp"),
+                  QStringLiteral("seite.htm"), false);
+        return;
+    }
+    const QString merkdatei = m_lokal.filePath(QStringLiteral("beiseite"));
+    QProcess kind;
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QStringLiteral("LUMORA_BEISEITE_ZERTIFIKAT"), s_zertifikat);
+    umgebung.insert(QStringLiteral("LUMORA_BEISEITE_KIND"), m_server->host());
+    umgebung.insert(QStringLiteral("LUMORA_BEISEITE_DATEI"), m_neu);
+    umgebung.insert(QStringLiteral("LUMORA_BEISEITE_MERKDATEI"), merkdatei);
+    kind.setProcessEnvironment(umgebung);
+    kind.setStandardOutputFile(QProcess::nullDevice());
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    kind.start(QCoreApplication::applicationFilePath(),
+               {QStringLiteral("--gtest_filter=") + QString::fromLatin1(test->test_suite_name()) + QLatin1Char('.')
+                + QString::fromLatin1(test->name())});
+    ASSERT_TRUE(kind.waitForStarted(10000));
+    QElapsedTimer uhr;
+    uhr.start();
+    while (!m_server->haengt() && uhr.elapsed() < 60000 && kind.state() == QProcess::Running)
+        QThread::msleep(20);
+    ASSERT_TRUE(m_server->haengt()) << "the child never moved the page aside";
+    kind.kill();
+    kind.waitForFinished(10000);
+    EXPECT_FALSE(aufDemServer().count(QStringLiteral("seite.htm")));
+    EXPECT_TRUE(QFile::exists(merkdatei));
+
+    // The login of the next session puts it back.
+    FtpSitzung s;
+    ASSERT_TRUE(s.verbinden(zugang(60, merkdatei))) << s.Antwort().toStdString();
+    EXPECT_EQ(aufDemServer(), (std::map<QString, QByteArray>{{QStringLiteral("seite.htm"), QByteArray("alte Seite")}}));
+    EXPECT_FALSE(QFile::exists(merkdatei));
+    EXPECT_TRUE(s.ablegen({}, m_neu, QStringLiteral("seite.htm.tmp"), QStringLiteral("seite.htm"), false));
+    EXPECT_EQ(aufDemServer(), (std::map<QString, QByteArray>{{QStringLiteral("seite.htm"), inhalt(m_neu)}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(FtpAblegen, Beiseite, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Tls" : "Klar"; });
+
+// The server dies during a run: the file at hand fails, the server cannot
+// be reached again, and the run ends there, not with a failure per file.
+TEST(FtpServerWeg, AServerThatDiesEndsTheRunAtOnce)
+{
+    auto server = std::make_unique<FtpServer>(QStringLiteral("autor"), "pw");
+    ASSERT_TRUE(server->laeuft());
+    QTemporaryDir lokal;
+    const QString datei = bytedatei(lokal, QStringLiteral("neu.bin"), 1000);
+    FtpSitzung s;
+    ASSERT_TRUE(s.verbinden(FtpZugang{server->host(), QStringLiteral("autor"), "pw", true, QString()}));
+    QList<FtpAblage> dateien;
+    for (int i = 0; i < 6; ++i)
+        dateien.append(FtpAblage{{}, datei, QStringLiteral("d%1.tmp").arg(i), QStringLiteral("d%1").arg(i)});
+    dateien[0].pauseMs = 500;
+    QList<FtpAblagestand> staende;
+    s.ablegen(dateien, [&](qsizetype i, const FtpAblagestand& stand) {
+        staende.append(stand);
+        if (i == 0)
+            server.reset();
+        return true;
+    });
+    ASSERT_EQ(staende.size(), 2);
+    EXPECT_TRUE(staende[0].ok);
+    EXPECT_FALSE(staende[1].ok);
+    EXPECT_TRUE(staende[1].serverWeg);
+    EXPECT_EQ(s.Antwort(), staende[1].antwort);
+}

@@ -349,6 +349,35 @@ TEST(Uebertragen, KlartextWieAusEinerBoxDieIhnHielte)
     }
 }
 
+// A large plain text is taken apart in steps that ask as well, before its
+// first paragraph is copied: stopped there, the box stays as it was; not
+// stopped, the copy is whole.
+TEST(Uebertragen, GrosserKlartextFragtSchonBeimZerlegen)
+{
+    QString text;
+    for (int i = 0; i < 20000; ++i)
+        text += QStringLiteral("#%1\tFl\u00fcgel rot ...2\r\n").arg(i);
+    RichBox box;
+    box.setText(QStringLiteral("vorher"));
+    QList<int> stellen;
+    EXPECT_FALSE(box.setTextAus(text, [&](int stelle) {
+        stellen.append(stelle);
+        return false;
+    }));
+    EXPECT_EQ(stellen, QList<int>{0});
+    EXPECT_EQ(box.text(), QStringLiteral("vorher"));
+
+    stellen.clear();
+    EXPECT_TRUE(box.setTextAus(text, [&](int stelle) {
+        stellen.append(stelle);
+        return true;
+    }));
+    EXPECT_EQ(box.text(), text);
+    ASSERT_GT(stellen.size(), 2);
+    EXPECT_EQ(stellen.front(), 0);
+    EXPECT_TRUE(std::is_sorted(stellen.cbegin(), stellen.cend()));
+}
+
 // The boxes' own forms: the whole text and a selection.
 TEST(Uebertragen, RichBoxGanzUndAuswahl)
 {

@@ -94,6 +94,20 @@ TEST_F(Exportlauf, LocalTreeGetsEveryFileUnderItsNameOnDiskWithItsSourceTime)
         EXPECT_EQ(QFileInfo(m_ziel.filePath(datei)).lastModified().toUTC(), kAlt) << datei.toStdString();
 }
 
+// The build names a key's pages by its file name up to the first dot: a
+// key "KEY.NEU.TXT" has the pages "key.htm", and those go with it.
+TEST_F(Exportlauf, AKeyWithAFurtherDotGoesWithThePagesItsBuildWrites)
+{
+    ASSERT_TRUE(QFile::rename(m_auftrag.quellordner + "ascii/KEY.TXT", m_auftrag.quellordner + "ascii/KEY.NEU.TXT"));
+    m_listen.Textliste.first().Relativpfad = QStringLiteral("ASCII\\KEY.NEU.TXT");
+    const Laufergebnis ergebnis = lokal(m_ziel.path());
+    EXPECT_EQ(ergebnis.ende, Laufergebnis::Ende::Fertig);
+    const QStringList liste = baum(m_ziel.path());
+    for (const char* seite : {"carab/texte/key.htm", "carab/tabellen/header_key.htm", "carab/tabellen/body_key.htm"})
+        EXPECT_TRUE(liste.contains(QLatin1String(seite))) << seite << " missing from " << liste.join(' ').toStdString();
+    EXPECT_TRUE(liste.contains(QLatin1String("carab/ascii/KEY.NEU.TXT")));
+}
+
 TEST_F(Exportlauf, OnlyNewerSourcesAreCopiedAgain)
 {
     ASSERT_EQ(lokal(m_ziel.path()).gesendet, 9);

@@ -131,6 +131,36 @@ TEST_F(Sammeln, AllTextsKeepTheSlotsOfOtherFiles)
     EXPECT_EQ(pfade(listen.Bildliste), (QStringList{"", "BILDER\\BILD.JPG"}));
 }
 
+// A key left out (its page could not be built) is neither listed nor
+// read, in each scope: what it alone names is not listed, what another
+// listed key names is; a reference to it does not bring it back.
+TEST_F(Sammeln, ALeftOutKeyBringsNothingOfItsOwn)
+{
+    schreiben(QStringLiteral("carab/ascii/key.txt"), "+++Carabus [Allein.jpg] [Geteilt.jpg]");
+    schreiben(QStringLiteral("carab/ascii/carabus.txt"), "+++Key [Geteilt.jpg] [Carabus.jpg]");
+    for (const Exportumfang umfang : {Exportumfang::AktuellerText, Exportumfang::AlleTexte}) {
+        SCOPED_TRACE(static_cast<int>(umfang));
+        Sammelauftrag a = auftrag(true);
+        a.umfang = umfang;
+        a.aktuellerText = QStringLiteral("carabus.txt");
+        a.dateiliste = {"carabus.txt", "key.txt"};
+        a.auslassen = {QStringLiteral("Key.txt")};
+        Exportlisten listen;
+        vorbereiten(listen, a);
+        const QStringList texte = pfade(listen.Textliste);
+        EXPECT_TRUE(texte.contains(QStringLiteral("ASCII\\CARABUS.TXT"))) << texte.join(' ').toStdString();
+        EXPECT_FALSE(texte.contains(QStringLiteral("ASCII\\KEY.TXT"))) << texte.join(' ').toStdString();
+        EXPECT_EQ(pfade(listen.Bildliste), (QStringList{"", "BILDER\\GETEILT.JPG", "BILDER\\CARABUS.JPG"}));
+    }
+    // The only listed key left out: nothing at all.
+    Sammelauftrag a = auftrag(true);
+    a.auslassen = {QStringLiteral("KEY.TXT")};
+    Exportlisten listen;
+    vorbereiten(listen, a);
+    EXPECT_EQ(pfade(listen.Textliste), QStringList{""});
+    EXPECT_EQ(pfade(listen.Bildliste), QStringList{""});
+}
+
 TEST_F(Sammeln, CompilingAgainListsThePublishedPagesWithText)
 {
     schreiben(QStringLiteral("carab/ascii/a.txt"), "");

@@ -123,8 +123,11 @@ TEST(LadenRegeln, SeitennameUndSeitenpfad)
     } faelle[] = {
         {"/home/u/bt/carab/ascii/carabus.txt", "carabus.txt", "carabus.htm",
          "/home/u/bt/carab/texte/carabus.htm"},
-        {"/home/u/bt/carab/ASCII/Carabus.TXT", "Carabus.TXT", "Carabus.htm",
-         "/home/u/bt/carab/texte/Carabus.htm"},
+        {"/home/u/bt/carab/ASCII/Carabus.TXT", "Carabus.TXT", "carabus.htm",
+         "/home/u/bt/carab/texte/carabus.htm"},
+        // The page the build writes: the name up to its first ".".
+        {"/home/u/bt/carab/ascii/carabus.alt.txt", "carabus.alt.txt", "carabus.htm",
+         "/home/u/bt/carab/texte/carabus.htm"},
         // "ascii" inside another folder name is not the folder of key texts,
         // and the one nearest to the file is the text's.
         {"/home/asciiart/bt/carab/ascii/x.rtf", "x.rtf", "x.htm", "/home/asciiart/bt/carab/texte/x.htm"},
@@ -135,7 +138,7 @@ TEST(LadenRegeln, SeitennameUndSeitenpfad)
          "/home/u/cache/texte/carabus.htm"},
         {"/carabus.txt", "carabus.txt", "carabus.htm", "texte/carabus.htm"},
         {"", "carabus.txt", "carabus.htm", ""},
-        {"/a/b/ab", "ab", "htm", "/a/texte/htm"},
+        {"/a/b/ab", "ab", "ab.htm", "/a/texte/ab.htm"},
     };
     for (const auto& f : faelle) {
         const QString seite = HTML_Name_fuer(QString::fromUtf8(f.name));

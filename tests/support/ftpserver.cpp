@@ -17,10 +17,13 @@ FtpServer::FtpServer(const QString& nutzer, const QByteArray& passwort, const QS
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
     if (ohneMlsd)
         umgebung.insert(QStringLiteral("LUMORA_FTP_OHNE_MLSD"), QStringLiteral("1"));
-    if (!haengtBei.isEmpty()) {
+    if (!haengtBei.isEmpty())
         umgebung.insert(QStringLiteral("LUMORA_FTP_HAENGT"), haengtBei);
-        umgebung.insert(QStringLiteral("LUMORA_FTP_MARKE"), m_marken.filePath(QStringLiteral("haengt")));
-    }
+    umgebung.insert(QStringLiteral("LUMORA_FTP_MARKE"), m_marken.filePath(QStringLiteral("haengt")));
+    if (art.nichtUeber)
+        umgebung.insert(QStringLiteral("LUMORA_FTP_NICHT_UEBER"), QStringLiteral("1"));
+    if (!art.nachBeiseite.isEmpty())
+        umgebung.insert(QStringLiteral("LUMORA_FTP_NACH_BEISEITE"), art.nachBeiseite);
     if (!art.rechte.isEmpty())
         umgebung.insert(QStringLiteral("LUMORA_FTP_RECHTE"), art.rechte);
     if (art.bytesProSekunde > 0)

@@ -15,6 +15,10 @@ struct FtpServerArt
 {
     QString rechte;            // pyftpdlib's permission letters ("elradmwMT": no rename); empty: all
     int bytesProSekunde = 0;   // the pace it reads an upload at; 0: as fast as it can
+    bool nichtUeber = false;   // renames, but not onto a name that holds a file
+    // Once, right after it moved a file aside (renamed it to "name.alt"):
+    // "still" never replies, "trennen" drops the connection; haengt() tells.
+    QString nachBeiseite = {};
 };
 
 class FtpServer
@@ -45,7 +49,8 @@ public:
     // The folder the server shows as its root.
     QString wurzel() const { return m_wurzel; }
 
-    // True once a client waits for the answer the server does not give.
+    // True once a client waits for the answer the server does not give (or,
+    // with nachBeiseite, once the server moved a file aside and went).
     bool haengt() const;
 
     // A throw-away certificate for "127.0.0.1" and "localhost": the file

@@ -11,6 +11,12 @@
 # an account that may not rename). LUMORA_FTP_DROSSEL: the bytes per second
 # the server reads of an upload (a slow link). LUMORA_FTP_PROTOKOLL: a file
 # each command the server gets is appended to, one a line.
+# LUMORA_FTP_NICHT_UEBER: a server that renames, but not onto a name that
+# holds a file ("550 File exists."). LUMORA_FTP_NACH_BEISEITE: once, right
+# after it has moved a file aside (a rename onto a name ending in ".alt"),
+# the server falls silent ("still": no reply, ever) or drops the connection
+# ("trennen"), as a server, a link or the program may end there; it makes
+# LUMORA_FTP_MARKE first.
 import errno
 import io
 import logging
@@ -141,6 +147,28 @@ if haengt:
             return super().ftp_PASS(line)
 
     handler = Haengend
+nicht_ueber = os.environ.get("LUMORA_FTP_NICHT_UEBER")
+nach_beiseite = os.environ.get("LUMORA_FTP_NACH_BEISEITE")
+if nicht_ueber or nach_beiseite:
+    beiseite_getan = []
+
+    class Umbenennend(handler):
+        def ftp_RNTO(self, path):
+            if nicht_ueber and self._rnfr and self.fs.lexists(path):
+                self._rnfr = None
+                self.respond("550 File exists.")
+                return None
+            if nach_beiseite and self._rnfr and path.endswith(".alt") and not beiseite_getan:
+                beiseite_getan.append(path)
+                self.fs.rename(self._rnfr, path)
+                self._rnfr = None
+                open(os.environ["LUMORA_FTP_MARKE"], "w").close()
+                if nach_beiseite == "trennen":
+                    self.close()
+                return None
+            return super().ftp_RNTO(path)
+
+    handler = Umbenennend
 protokoll = os.environ.get("LUMORA_FTP_PROTOKOLL")
 if protokoll:
 

@@ -124,38 +124,3 @@ TEST(Durchstreichen, OhneStrichBleibtDerPufferWieErWar)
     EXPECT_EQ(puffer.selStart(), 5);
     EXPECT_TRUE(gestrichen(puffer).isEmpty());
 }
-
-// Whether the whole key formatted anew holds all the display shows: then a
-// formatted save leaves nothing of the display pending.
-TEST(Durchstreichen, DieAnzeigeStehtImPuffer)
-{
-    const auto zeilen = [](qsizetype von, qsizetype bis) {
-        return kSchluessel.section(QStringLiteral("\r\n"), int(von), int(bis)) + QStringLiteral("\r\n");
-    };
-    const struct
-    {
-        const char* name;
-        QString anzeige;
-        bool enthalten;
-    } faelle[] = {
-        {"Fließtext", kSchluessel, true},
-        {"ein Paar", zeilen(3, 4), true},
-        {"das letzte Paar, ohne Zeilenende", kSchluessel.section(QStringLiteral("\r\n"), 5, 6), true},
-        {"Abbildung als Nummer", QString(kSchluessel).replace(QStringLiteral("carabus_kopf.png"), QStringLiteral("Abb.1")),
-         true},
-        {"leer", QString(), true},
-        {"ein Wort getippt", QString(zeilen(3, 4)).replace(QStringLiteral("vorstehend"), QStringLiteral("stark vorstehend")),
-         false},
-        {"eine Zeile gelöscht", zeilen(1, 1) + zeilen(3, 4), false},
-        {"eine Zeile angefügt", zeilen(3, 4) + QStringLiteral("-\tneu ...5\r\n"), false},
-        {"Zeilen vertauscht", zeilen(4, 4) + zeilen(3, 3), false},
-    };
-    for (const auto& fall : faelle) {
-        SCOPED_TRACE(fall.name);
-        RichBox anzeige;
-        anzeige.setText(fall.anzeige);
-        RichBox puffer;
-        puffer.setText(kSchluessel);
-        EXPECT_EQ(Anzeige_im_Puffer(anzeige, puffer), fall.enthalten);
-    }
-}

@@ -66,8 +66,9 @@ TEST(Umbenennung, NamenAusDerAntwort)
         const char* seite;
     };
     const Fall faelle[] = {
-        {"Carabidae.TXT", false, "carabidae.txt", "Carabidae.htm", "/bt/carab/texte/carabidae.htm"},
-        {"neu.name", false, "neu.name.txt", "neu.name.htm", "/bt/carab/texte/neu.name.htm"},
+        {"Carabidae.TXT", false, "carabidae.txt", "carabidae.htm", "/bt/carab/texte/carabidae.htm"},
+        // The page is named as its build names it: by the name up to its first ".".
+        {"neu.name", false, "neu.name.txt", "neu.htm", "/bt/carab/texte/neu.htm"},
         {"Carabidae.TXT", true, "Carabidae.TXT", "carabus.htm", "/bt/carab/texte/carabus.htm"},
         {"Neu", true, "Neu.txt", "carabus.htm", "/bt/carab/texte/carabus.htm"},
         {"a/b", false, "", "", ""},
@@ -107,7 +108,7 @@ TEST(Umbenennung, FormatierterSchluesselBleibtRtf)
         {"Carabidae", false, "carabidae.rtf", "/bt/carab/texte/carabidae.htm"},
         {"Carabidae.RTF", false, "carabidae.rtf", "/bt/carab/texte/carabidae.htm"},
         {"neu.txt", false, "neu.rtf", "/bt/carab/texte/neu.htm"},
-        {"neu.name", false, "neu.name.rtf", "/bt/carab/texte/neu.name.htm"},
+        {"neu.name", false, "neu.name.rtf", "/bt/carab/texte/neu.htm"},
         {"Carabidae", true, "Carabidae.rtf", "/bt/carab/texte/carabus.htm"},
         {"Carabidae.RTF", true, "Carabidae.RTF", "/bt/carab/texte/carabus.htm"},
         {"neu.txt", true, "neu.txt.rtf", "/bt/carab/texte/carabus.htm"},

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 QByteArray lesen(const QString& pfad)
@@ -55,6 +57,38 @@ TEST(Bestimmungstext_schreiben, ZeichenAusserhalbVonWindows1252)
     EXPECT_TRUE(fehler.contains(QStringLiteral("\u2192 (U+2192)"))) << fehler.toStdString();
     EXPECT_EQ(lesen(pfad), QByteArray("alt"));
     EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files), QStringList{QStringLiteral("carabus.txt")});
+}
+
+// A large text is encoded in steps that tell how far they came; stopped,
+// there are no bytes and no error, not stopped the bytes are those of the
+// text encoded in one go.
+TEST(Bestimmungstext_schreiben, KodierenInSchrittenAbbrechbar)
+{
+    QString text;
+    for (int i = 0; i < 20000; ++i)
+        text += QStringLiteral("#%1\tFl\u00fcgel rot ...2\n-\tblau ...Amara\r\n").arg(i);
+    const std::optional<QByteArray> inEinem = Bestimmungstext_kodieren(text);
+    ASSERT_TRUE(inEinem);
+    EXPECT_FALSE(inEinem->contains("2\n"));
+
+    QList<qint64> stellen;
+    QString fehler;
+    EXPECT_FALSE(Bestimmungstext_kodieren(text, &fehler, [&](qint64 erledigt, qint64 gesamt) {
+        EXPECT_EQ(gesamt, text.size());
+        stellen.append(erledigt);
+        return false;
+    }));
+    EXPECT_EQ(stellen.size(), 1);
+    EXPECT_TRUE(fehler.isEmpty()) << fehler.toStdString();
+
+    stellen.clear();
+    EXPECT_EQ(Bestimmungstext_kodieren(text, &fehler, [&](qint64 erledigt, qint64) {
+                  stellen.append(erledigt);
+                  return true;
+              }),
+              inEinem);
+    EXPECT_GT(stellen.size(), 2);
+    EXPECT_TRUE(std::is_sorted(stellen.cbegin(), stellen.cend()));
 }
 
 TEST(Bestimmungstext_schreiben, VolleFestplatteLaesstDieAlteDatei)

@@ -527,3 +527,52 @@ TEST_F(Speichern_im_Fenster, NurGestricheneAnzeigeIstGespeichert)
 {
     EXPECT_FALSE(gestrichenGespeichert(false));
 }
+
+// Lines deleted from the display and not carried into the raw text ("Nein"
+// to that question). Running text shows the whole key: the formatted file
+// holds the display as shown, and nothing is left pending. The couplet view
+// shows a part only: the file holds the whole key from the raw text, and the
+// deletion stays pending, as "Fixieren" shows, for closing to ask about.
+TEST_F(Speichern_im_Fenster, AbgelehnteLoeschungenInDerAnzeige)
+{
+    enum Stelle { Anfang, Ende, Alles };
+    for (const bool fliesstext : {true, false}) {
+        for (const Stelle stelle : {Anfang, Ende, Alles}) {
+            SCOPED_TRACE(testing::Message() << (fliesstext ? "Fließtext" : "Paaransicht") << ", Stelle " << stelle);
+            const QString pfad = ascii + QStringLiteral("heide.rtf");
+            frmBook& f = schluessel(QStringLiteral("heide.rtf"));
+            if (fliesstext)
+                f.mnuText_Click();
+            ASSERT_EQ(f.fliesstext(), fliesstext);
+            RichBox& anzeige = f.r_text();
+            const QString vorher = anzeige.text();
+            const qsizetype zweite = vorher.indexOf(QStringLiteral("\r\n")) + 2;
+            const qsizetype letzte = vorher.lastIndexOf(QStringLiteral("\r\n"), vorher.size() - 3) + 2;
+            ASSERT_GE(letzte, zweite);
+            const qsizetype von = stelle == Ende ? letzte : 0;
+            const qsizetype bis = stelle == Anfang ? zweite : vorher.size();
+            anzeige.setSelStart(int(von));
+            anzeige.setSelLength(int(bis - von));
+            anzeige.setSelText(QString());
+            const QString gezeigt = anzeige.text();
+            // As the file stores it: references under their names.
+            QString gespeichert = gezeigt;
+            for (qsizetype n = f.abba().size(); n >= 1; --n)
+                gespeichert.replace(QStringLiteral("[Abb.%1]").arg(n), QLatin1Char('[') + f.abba().at(n - 1) + QLatin1Char(']'));
+            f.eintrag().Fixieren_offen = true;
+            f.setzeEditFarbe(Farben::offeneArbeit());
+
+            SkriptDialoge dialoge;
+            dialoge.meldung(QStringLiteral("in den Rohtext übertragen"), Antwort::Nein)
+                .meldung(QStringLiteral("auch als HTML-Datei"), Antwort::Nein);
+            EXPECT_TRUE(f.mnuFileSave_Click());
+            EXPECT_TRUE(dialoge.alleBeantwortet());
+            EXPECT_EQ(rtfGelesen(pfad)->text(), fliesstext ? gespeichert : kSchluessel);
+            EXPECT_EQ(f.zieltext().text(), kSchluessel);
+            EXPECT_EQ(anzeige.text(), gezeigt);
+            EXPECT_FALSE(f.eintrag().Geaendert);
+            EXPECT_EQ(f.eintrag().Fixieren_offen, !fliesstext);
+            EXPECT_EQ(f.editFarbe().isValid(), !fliesstext);
+        }
+    }
+}

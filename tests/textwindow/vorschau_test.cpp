@@ -1,6 +1,7 @@
 // "HTML Vorschau": when the page is built again before it is shown.
 #include "textwindow/vorschau.h"
 
+#include "settings/laden.h"
 #include "textwindow/frmbook_hilfen.h"
 
 #include <QDateTime>
@@ -131,13 +132,15 @@ TEST_F(Vorschautest, UnbenanntWirdGespeichertNichtGezeigt)
     EXPECT_TRUE(geoeffnet.isEmpty());
 }
 
+// The preview shows the page the build writes: in the English program
+// beside the text, named by the text's name up to its first ".".
 TEST_F(Vorschautest, EnglischeSeiteLiegtBeimText)
 {
     Edition::setzen(Edition::Sprache::Englisch);
     Textfenster_Eintrag e;
-    e.Pfad = QStringLiteral("/k/texte/heide.txt");
+    e.Pfad = QStringLiteral("/k/texte/Heide.alt.txt");
     e.HTML_Pfad = QStringLiteral("/k/html/heide.htm");
-    EXPECT_EQ(Vorschauseite(e), QStringLiteral("/k/texte/heide.htm"));
+    EXPECT_EQ(Seitenpfad_fuer(e), QStringLiteral("/k/texte/heide.htm"));
     Edition::setzen(Edition::Sprache::Deutsch);
-    EXPECT_EQ(Vorschauseite(e), QStringLiteral("/k/html/heide.htm"));
+    EXPECT_EQ(Seitenpfad_fuer(e), QStringLiteral("/k/html/heide.htm"));
 }

@@ -1,0 +1,243 @@
+// Pages scanned in black and white as a key's figure, stored as CCITT
+// group 4 TIFF by ImageMagick and by libtiff: the album shows them, the
+// image editor opens them at one bit a pixel, the add-pictures preview shows
+// them, and the page build makes their web copies, none of them at the cost
+// of a colour copy of the page. A GIF whose screen is far larger than its
+// one pixel shows as that pixel. And the editor's message for a picture it
+// cannot open says what is wrong: a file that is there is damaged or of a
+// kind the program does not read, only a file that is not there is missing.
+#include "ablauf/bildaufgabe.h"
+
+#include "albumwindow/frmaddimages.h"
+#include "platform/picbufgrenzen.h"
+#include "platform/tiff.h"
+#include "support/fremdformate.h"
+#include "support/scanseiten.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+class GescannteSeiten : public Bildaufgabe
+{
+protected:
+    // What a step may add to the program's memory beyond a byte for every
+    // pixel of the page (a web copy's colour indices): the page at one bit
+    // a pixel and room for the rest. A colour copy of an A4 page at 600 dpi
+    // alone is 139 MB.
+    static constexpr qint64 kSeiteMB = 64;
+
+    void seiteDurchAlleWege(const QString& name, const QByteArray& inhalt, QSize groesse, bool balken)
+    {
+        ASSERT_FALSE(inhalt.isEmpty());
+        ersteAbbildungAls(name, inhalt);
+        if (HasFatalFailure())
+            return;
+        qint64 spitze = Riesendateien::spitzenspeicherMB();
+        ASSERT_TRUE(lauf->starten());
+        EXPECT_TRUE(dialoge->alleBeantwortet());
+        const int album = Texttabelle::programm()[1].Albumnummer;
+        ASSERT_GE(album, 1);
+        const int platz = static_cast<int>(namen(album).indexOf(name)) + 1;
+        ASSERT_GE(platz, 1) << namen(album).join(QLatin1Char(' ')).toStdString();
+
+        // The album: the page read (a picture that cannot be read enters as
+        // a white cell of the cell's size), the bar on its thumbnail.
+        const Bild_Eintrag eintrag = Albumtabelle::programm().bild(album, platz);
+        EXPECT_EQ(QSize(eintrag.Breite, eintrag.Hoehe), groesse);
+        const QImage thumbnail = Albumtabelle::programm().thumbnail(album, platz);
+        int dunkelste = 255;
+        for (int y = 0; y < thumbnail.height() - 16; ++y)
+            for (int x = 0; x < thumbnail.width(); ++x)
+                dunkelste = std::min(dunkelste, qGray(thumbnail.pixel(x, y)));
+        EXPECT_EQ(dunkelste < 64, balken) << dunkelste;
+
+        // The editor: the page at one bit a pixel.
+        spitze = Riesendateien::spitzenspeicherMB();
+        frmIP* editor = ersteAbbildungOeffnen(*Programmlauf::buch(1));
+        ASSERT_NE(editor, nullptr);
+        EXPECT_TRUE(dialoge->alleBeantwortet());
+        EXPECT_LT(Riesendateien::spitzenspeicherMB() - spitze, kSeiteMB);
+        const QImage& bild = editor->pbfIP()->bild();
+        EXPECT_EQ(bild.format(), QImage::Format_Mono);
+        EXPECT_EQ(bild.size(), groesse);
+        EXPECT_LE(bild.sizeInBytes(), Bildgrenzen::BytesOhneDaten);
+        EXPECT_EQ(bild.pixel(Scanseiten::balken(groesse).center()), balken ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+
+        // The add-pictures dialog's preview of the file; the dialog lists
+        // the files named as the key is.
+        spitze = Riesendateien::spitzenspeicherMB();
+        QString aufloesung;
+        bool vorschau = false;
+        Programmlauf::sobaldModal([&](QWidget* modal) {
+            auto* dialog = qobject_cast<frmAddImages*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            QListWidget* liste = dialog->filLoadList();
+            const QList<QListWidgetItem*> treffer = liste->findItems(name, Qt::MatchFixedString);
+            QStringList alle;
+            for (int i = 0; i < liste->count(); ++i)
+                alle << liste->item(i)->text();
+            EXPECT_EQ(treffer.size(), 1) << dialog->ordner().toStdString() << ": " << alle.join(' ').toStdString();
+            if (treffer.size() == 1) {
+                liste->scrollToItem(treffer.front());
+                Programmlauf::klicken(liste->viewport(), liste->visualItemRect(treffer.front()).center());
+                aufloesung = dialog->lblResolution()->text();
+                vorschau = !dialog->pbfPreview()->pixmap().isNull();
+            }
+            Programmlauf::klicken(dialog->cmdDone());
+        });
+        albumAktivieren(album);
+        Programmlauf::menue(lauf->rahmen(),
+                            {wort("Album", "Album"), wort("Füge Bilder zum Album...", "Add pictures to album...")});
+        EXPECT_TRUE(dialoge->alleBeantwortet());
+        EXPECT_EQ(aufloesung, QStringLiteral("%1 x %2").arg(groesse.width()).arg(groesse.height()));
+        EXPECT_TRUE(vorschau);
+        EXPECT_LT(Riesendateien::spitzenspeicherMB() - spitze, kSeiteMB);
+
+        // The page build: the web copy, a GIF of the page; the TIFF kept
+        // among the originals.
+        spitze = Riesendateien::spitzenspeicherMB();
+        Programmlauf::menue(*Programmlauf::buch(1), {wort("Bearbeiten", "Edit"), wort("HTML erzeugen", "Create HTML")});
+        EXPECT_TRUE(dialoge->alleBeantwortet());
+        EXPECT_LT(Riesendateien::spitzenspeicherMB() - spitze,
+                  kSeiteMB + qint64(groesse.width()) * groesse.height() / (1 << 20));
+        const Baum nachher = lauf->baum();
+        const auto original = nachher.find(QStringLiteral("carab/bilder/Originale/") + name);
+        ASSERT_NE(original, nachher.end());
+        EXPECT_EQ(original->second, inhalt);
+        const QString kopie = Albumtabelle::programm().bild(album, platz).Dateiname;
+        EXPECT_TRUE(kopie.endsWith(QLatin1String(".gif"), Qt::CaseInsensitive)) << kopie.toStdString();
+        QImageReader leser(bilder() + kopie);
+        EXPECT_EQ(leser.format(), "gif");
+        EXPECT_EQ(leser.size(), groesse);
+    }
+};
+
+} // namespace
+
+// The blank A4 page at 600 dpi as ImageMagick writes it: a kilobyte.
+TEST_P(GescannteSeiten, EineLeereA4SeiteVonImageMagick)
+{
+    seiteDurchAlleWege(QStringLiteral("carabus_etikett.tif"), Scanseiten::vonImageMagick(QSize(4960, 7016)),
+                       QSize(4960, 7016), false);
+}
+
+// An A4 page with a black bar, in strips of 64 rows as scanner programs
+// store it.
+TEST_P(GescannteSeiten, EineA4SeiteInStreifen)
+{
+    seiteDurchAlleWege(QStringLiteral("carabus_a4.tif"), Scanseiten::tiff(QSize(4960, 7016), {.zeilenJeStreifen = 64}),
+                       QSize(4960, 7016), true);
+}
+
+// A blank page of 9000 x 9000 in one strip.
+TEST_P(GescannteSeiten, EineSeiteVon9000Mal9000)
+{
+    seiteDurchAlleWege(QStringLiteral("carabus_9000.tif"), Scanseiten::tiff(QSize(9000, 9000), {.balken = false}),
+                       QSize(9000, 9000), false);
+}
+
+// A page of 10000 x 10000 with its bar, in the fill order of fax programs:
+// the largest a picture may be.
+TEST_P(GescannteSeiten, DieGroessteSeite)
+{
+    seiteDurchAlleWege(QStringLiteral("carabus_10000.tif"),
+                       Scanseiten::tiff(QSize(10000, 10000), {.zeilenJeStreifen = 128, .niedrigesBitZuerst = true}),
+                       QSize(10000, 10000), true);
+}
+
+AUFGABE_IN_BEIDEN_AUSGABEN(GescannteSeiten);
+
+namespace {
+
+class Bildmeldungen : public Bildaufgabe
+{
+protected:
+    QString defekt() const
+    {
+        return wort("Datei defekt oder unbekanntes Format. Bitte Optionsschalter für Dateiformat prüfen.",
+                    "File corrupted ore wrong format. Check file type option.");
+    }
+
+    // The editor's message for the key's first figure, `name` of `inhalt`:
+    // the damaged picture's, under its own title; the album and the page
+    // build go on without it.
+    void defekteAbbildung(const QString& name, const QByteArray& inhalt)
+    {
+        kleinesFeindlichesBild(name, inhalt, defekt(), QSize(1, 1));
+        const auto meldung = std::find_if(dialoge->protokoll().begin(), dialoge->protokoll().end(),
+                                          [this](const SkriptDialoge::Aufruf& a) { return a.text.contains(defekt()); });
+        ASSERT_NE(meldung, dialoge->protokoll().end());
+        EXPECT_EQ(meldung->titel, wort("Kann Bild-Datei nicht lesen", "Cannot read picture file"));
+        EXPECT_FALSE(meldung->text.contains(wort("Kann Originaldatei nicht finden", "Picture file not found")));
+    }
+};
+
+} // namespace
+
+// A GIF of 43 bytes whose header claims a screen of 65535 x 65535 around one
+// pixel: shown as that pixel, in the album, the editor and the page build.
+TEST_P(Bildmeldungen, EinGifMitQuadratischemRiesenschirmUmEinenBildpunkt)
+{
+    kleinesFeindlichesBild(QStringLiteral("quadrat.gif"), Riesendateien::gif(QSize(65535, 65535)), QString(),
+                           QSize(1, 1));
+}
+
+// Files of kinds the program does not read, under the names of kinds it
+// reads (not JPEG, whose reader has a message of its own).
+TEST_P(Bildmeldungen, EinPbmAlsBmp)
+{
+    defekteAbbildung(QStringLiteral("fremd.bmp"), Fremdformate::alle().at(2).inhalt);
+}
+
+TEST_P(Bildmeldungen, EinWebpAlsGif)
+{
+    defekteAbbildung(QStringLiteral("fremd.gif"), Fremdformate::webp(QSize(40, 30)));
+}
+
+// A BMP cut off in its header.
+TEST_P(Bildmeldungen, EinBeschaedigtesBmp)
+{
+    QByteArray bmp;
+    QBuffer puffer(&bmp);
+    ASSERT_TRUE(puffer.open(QIODevice::WriteOnly) && QImage(8, 6, QImage::Format_RGB32).save(&puffer, "bmp"));
+    defekteAbbildung(QStringLiteral("kaputt.bmp"), bmp.left(20));
+}
+
+// Only a file that is not there is missing: the figure's file deleted while
+// the key is open, its thumbnail held in the album.
+TEST_P(Bildmeldungen, EineFehlendeDatei)
+{
+    QImage bild(40, 30, QImage::Format_RGB32);
+    bild.fill(Qt::darkGreen);
+    QByteArray bmp;
+    QBuffer puffer(&bmp);
+    ASSERT_TRUE(puffer.open(QIODevice::WriteOnly) && bild.save(&puffer, "bmp"));
+    ersteAbbildungAls(QStringLiteral("weg.bmp"), bmp);
+    ASSERT_TRUE(lauf->starten());
+    const int album = Texttabelle::programm()[1].Albumnummer;
+    const int platz = static_cast<int>(namen(album).indexOf(QStringLiteral("weg.bmp"))) + 1;
+    ASSERT_GE(platz, 1);
+    ASSERT_TRUE(QFile::remove(bilder() + QStringLiteral("weg.bmp")));
+    frmAlbum* f = albumfenster(album);
+    ASSERT_NE(f, nullptr);
+    const QRect z = zelle(*f->pbfThumb(), platz);
+    ASSERT_FALSE(z.isEmpty());
+    dialoge->meldung(wort("Kann Originaldatei nicht finden. Bitte Kleinbild löschen und Bilddatei neu aufnehmen.",
+                          "Picture file not found. Please delete thumbnail and insert picture file again from the new source."));
+    QTest::mousePress(f->pbfThumb(), Qt::LeftButton, {}, z.center());
+    Programmlauf::ereignisse();
+    QTest::mouseRelease(f->pbfThumb(), Qt::LeftButton, {}, z.center());
+    Programmlauf::ereignisse();
+    EXPECT_TRUE(dialoge->alleBeantwortet());
+    EXPECT_TRUE(editoren().isEmpty());
+    ASSERT_FALSE(dialoge->protokoll().isEmpty());
+    EXPECT_EQ(dialoge->protokoll().back().titel, wort("Fehler beim Laden eines Bildes", "Picture load error"));
+}
+
+AUFGABE_IN_BEIDEN_AUSGABEN(Bildmeldungen);

@@ -1,0 +1,120 @@
+#include "support/scanseiten.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+#include <tiffio.h>
+
+#include <functional>
+#include <vector>
+
+namespace Scanseiten {
+
+namespace {
+
+QByteArray lesen(const QString& pfad)
+{
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A file of one bilevel page of `groesse`, `kompression`, one strip of
+// `zeilenJeStreifen` rows (0: all), 0 white unless `schwarzNull`, written
+// with libtiff; `daten` writes the page's data.
+QByteArray seite(QSize groesse, int kompression, bool schwarzNull, int zeilenJeStreifen,
+                 const std::function<void(TIFF*)>& daten)
+{
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("seite.tif"));
+    TIFF* t = TIFFOpen(pfad.toLocal8Bit().constData(), "w");
+    if (!t) {
+        ADD_FAILURE() << "libtiff cannot write " << pfad.toStdString();
+        return QByteArray();
+    }
+    const auto hoehe = static_cast<uint32_t>(groesse.height());
+    TIFFSetField(t, TIFFTAG_IMAGEWIDTH, static_cast<uint32_t>(groesse.width()));
+    TIFFSetField(t, TIFFTAG_IMAGELENGTH, hoehe);
+    TIFFSetField(t, TIFFTAG_BITSPERSAMPLE, 1);
+    TIFFSetField(t, TIFFTAG_SAMPLESPERPIXEL, 1);
+    TIFFSetField(t, TIFFTAG_PHOTOMETRIC, schwarzNull ? PHOTOMETRIC_MINISBLACK : PHOTOMETRIC_MINISWHITE);
+    TIFFSetField(t, TIFFTAG_COMPRESSION, kompression);
+    TIFFSetField(t, TIFFTAG_ROWSPERSTRIP, zeilenJeStreifen > 0 ? static_cast<uint32_t>(zeilenJeStreifen) : hoehe);
+    daten(t);
+    TIFFClose(t);
+    return lesen(pfad);
+}
+
+} // namespace
+
+QRect balken(QSize groesse)
+{
+    return QRect(groesse.width() / 10, groesse.height() / 10, groesse.width() * 8 / 10, groesse.height() / 5);
+}
+
+QByteArray tiff(QSize groesse, const Art& art)
+{
+    return seite(groesse, COMPRESSION_CCITTFAX4, art.schwarzNull, art.zeilenJeStreifen, [&](TIFF* t) {
+        TIFFSetField(t, TIFFTAG_FILLORDER, art.niedrigesBitZuerst ? FILLORDER_LSB2MSB : FILLORDER_MSB2LSB);
+        TIFFSetField(t, TIFFTAG_RESOLUTIONUNIT, RESUNIT_INCH);
+        TIFFSetField(t, TIFFTAG_XRESOLUTION, 600.0F);
+        TIFFSetField(t, TIFFTAG_YRESOLUTION, 600.0F);
+        // A black pixel is a one on a min-is-white page.
+        const uint8_t weiss = art.schwarzNull ? 0xFF : 0x00;
+        const QRect r = art.balken ? balken(groesse) : QRect();
+        std::vector<uint8_t> zeile((static_cast<size_t>(groesse.width()) + 7) / 8);
+        for (int y = 0; y < groesse.height(); ++y) {
+            std::fill(zeile.begin(), zeile.end(), weiss);
+            if (r.contains(r.left(), y)) {
+                for (int x = r.left(); x <= r.right(); ++x)
+                    zeile[static_cast<size_t>(x / 8)] ^= static_cast<uint8_t>(0x80 >> (x % 8));
+            }
+            if (TIFFWriteScanline(t, zeile.data(), static_cast<uint32_t>(y), 0) != 1) {
+                ADD_FAILURE() << "libtiff cannot write row " << y;
+                break;
+            }
+        }
+    });
+}
+
+QByteArray ohneDaten(QSize groesse, int kompression)
+{
+    return seite(groesse, kompression, false, 0, [](TIFF* t) {
+        char daten[4] = {0x00, 0x01, 0x02, 0x03};
+        EXPECT_EQ(TIFFWriteRawStrip(t, 0, daten, sizeof daten), static_cast<tmsize_t>(sizeof daten));
+        EXPECT_TRUE(TIFFWriteDirectory(t));
+    });
+}
+
+QByteArray vonImageMagick(QSize groesse)
+{
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("seite.tif"));
+    EXPECT_EQ(QProcess::execute(QStringLiteral("convert"),
+                                {QStringLiteral("-size"),
+                                 QStringLiteral("%1x%2").arg(groesse.width()).arg(groesse.height()),
+                                 QStringLiteral("xc:white"), QStringLiteral("-depth"), QStringLiteral("1"),
+                                 QStringLiteral("-compress"), QStringLiteral("Group4"), pfad}),
+              0);
+    return lesen(pfad);
+}
+
+QByteArray vonNetpbm(QSize groesse, bool einStreifen)
+{
+    QProcess erzeugen;
+    QProcess packen;
+    erzeugen.setStandardOutputProcess(&packen);
+    QStringList argumente{QStringLiteral("-g4")};
+    if (einStreifen)
+        argumente << QStringLiteral("-rowsperstrip") << QString::number(groesse.height());
+    erzeugen.start(QStringLiteral("pbmmake"), {QStringLiteral("-white"), QString::number(groesse.width()),
+                                                QString::number(groesse.height())});
+    packen.start(QStringLiteral("pnmtotiff"), argumente);
+    EXPECT_TRUE(erzeugen.waitForFinished(60000));
+    EXPECT_TRUE(packen.waitForFinished(60000));
+    EXPECT_EQ(packen.exitCode(), 0);
+    return packen.readAllStandardOutput();
+}
+
+} // namespace Scanseiten

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QByteArray>
+#include <QRect>
+#include <QSize>
+
+// Pages as scanners and fax programs store them in black and white: one bit
+// a pixel, compressed with CCITT group 4, so that a blank page at 600 dpi
+// takes a kilobyte.
+namespace Scanseiten {
+
+struct Art
+{
+    bool schwarzNull = false;     // 0 is black (min-is-black), else white
+    int zeilenJeStreifen = 0;     // rows of a strip; 0: the whole page in one
+    bool niedrigesBitZuerst = false;   // the fill order fax programs use
+    bool balken = true;           // a black bar across the upper third, else blank
+};
+
+// A page of `groesse` written with libtiff.
+QByteArray tiff(QSize groesse, const Art& art = {});
+
+// The blank page ImageMagick writes: convert -size WxH xc:white -depth 1
+// -compress Group4.
+QByteArray vonImageMagick(QSize groesse);
+
+// The blank page netpbm writes: pbmmake -white W H | pnmtotiff -g4, in its
+// strips of a few rows, or in one strip (-rowsperstrip H).
+QByteArray vonNetpbm(QSize groesse, bool einStreifen);
+
+// A bilevel page of `groesse` compressed as `kompression` (libtiff's code)
+// that holds four bytes of data, as a damaged or hostile file does.
+QByteArray ohneDaten(QSize groesse, int kompression);
+
+// The bar's rectangle on a page of `groesse`.
+QRect balken(QSize groesse);
+
+} // namespace Scanseiten
