@@ -103,12 +103,14 @@ constexpr qint64 kAnteilFuellen = 40;
 // Steps of the count within one percent.
 constexpr qint64 kSchritteJeProzent = 10000;
 
-// A run over the whole raw text without a popup. The work box is one of its
-// own, filled paragraph by paragraph, and the raw-text box takes its
-// document once the run is done: a large key's text is never put into the
-// shown box in one go. Cancelled, the raw-text box is not touched.
-int ganzErsetzen(RichBox& roh, const Suchvorgabe& vorgabe, const QStringList& abkuerzungen,
-                 const Auswahlmenue& menue, const Ersetzfortschritt& fortschritt)
+// A run without a popup over `text`, the raw-text box's whole text or its
+// selection, in a work box of its own with the raw-text box's font, filled
+// paragraph by paragraph: a large text is never put into a box in one go
+// before the run can show how far it came. The number of replacements, -1
+// when `fortschritt` cancelled the run; then nothing is left to write.
+int ohneMenueErsetzen(RichBox& arbeit, const QString& text, const Suchvorgabe& vorgabe,
+                      const QStringList& abkuerzungen, const Auswahlmenue& menue,
+                      const Ersetzfortschritt& fortschritt)
 {
     // erledigt of gesamt of the part from `von` to `bis` percent, counted
     // over the whole run.
@@ -120,17 +122,15 @@ int ganzErsetzen(RichBox& roh, const Suchvorgabe& vorgabe, const QStringList& ab
         return fortschritt(von * kSchritteJeProzent + (bis - von) * kSchritteJeProzent * erledigt / gesamt,
                            100 * kSchritteJeProzent);
     };
-    const QString text = roh.text();
-    RichBox arbeit;
-    arbeit.setFont(roh.font());
     if (!arbeit.setTextAus(text, [&](int bisher) { return melden(0, kAnteilFuellen, bisher, text.size()); }))
         return -1;
     const int gemacht = Im_Arbeitstext_ersetzen(arbeit, vorgabe, abkuerzungen, menue,
                                                 [&](qint64 erledigt, qint64 gesamt) {
                                                     return melden(kAnteilFuellen, 100, erledigt, gesamt);
                                                 });
-    if (gemacht > 0)
-        roh.uebernehmen(arbeit);
+    // The count's end: the writing of the result cannot be cancelled.
+    if (gemacht < 0 || !melden(100, 100, 1, 1))
+        return -1;
     return gemacht;
 }
 
@@ -275,24 +275,29 @@ int Alle_ersetzen(RichBox& roh, RichBox& arbeit, const Suchvorgabe& vorgabe,
 {
     int gemacht = 0;
     const bool ganz = roh.selLength() == 0 || Nur_Leitziffer(roh.selText());
-    if (ganz && !vorgabe.ersetzung.contains(u'|'))
-        return ganzErsetzen(roh, vorgabe, abkuerzungen, menue, fortschritt);
-    if (ganz) {
-        const QString ergebnis =
-            Ersetzen_mit_Auswahl(arbeit, roh.text(), vorgabe, abkuerzungen, menue, &gemacht, fortschritt);
-        if (gemacht > 0) {
-            roh.setText(ergebnis);
-        }
-        return gemacht;
-    }
     const int anfang = roh.selStart();
-    const QString ergebnis =
-        Ersetzen_mit_Auswahl(arbeit, roh.selText(), vorgabe, abkuerzungen, menue, &gemacht, fortschritt);
-    if (gemacht > 0) {
-        RichBox::Stapel stapel(roh);
-        roh.setSelText(ergebnis);
-        roh.setSelStart(anfang);
-        roh.setSelLength(int(ergebnis.size()));
+    QString ergebnis;
+    if (vorgabe.ersetzung.contains(u'|')) {
+        ergebnis = Ersetzen_mit_Auswahl(arbeit, ganz ? roh.text() : roh.selText(), vorgabe, abkuerzungen, menue,
+                                        &gemacht, fortschritt);
+        if (gemacht > 0 && ganz)
+            roh.setText(ergebnis);
+    } else {
+        RichBox eigene;
+        eigene.setFont(roh.font());
+        gemacht = ohneMenueErsetzen(eigene, ganz ? roh.text() : roh.selText(), vorgabe, abkuerzungen, menue,
+                                    fortschritt);
+        // The raw-text box takes the whole text's document as it is.
+        if (gemacht > 0 && ganz)
+            roh.uebernehmen(eigene);
+        else if (gemacht > 0)
+            ergebnis = eigene.text();
     }
+    if (gemacht <= 0 || ganz)
+        return gemacht;
+    RichBox::Stapel stapel(roh);
+    roh.setSelText(ergebnis);
+    roh.setSelStart(anfang);
+    roh.setSelLength(int(ergebnis.size()));
     return gemacht;
 }

@@ -78,9 +78,12 @@ bool Nur_Leitziffer(const QString& auswahl);
 // which afterwards covers the result (a selection that is only a lead number
 // counts as none). The number of replacements; the box is written only when
 // there was one. -1 when `fortschritt` cancelled the run: the box is then
-// not touched. Over the whole text without alternatives the run works in a
-// box of its own, which it fills in steps that `fortschritt` counts, and the
-// raw-text box takes that box's document (see RichBox::uebernehmen).
+// not touched. Without alternatives the run works in a box of its own, which
+// it fills in steps that `fortschritt` counts, and over the whole text the
+// raw-text box takes that box's document (see RichBox::uebernehmen). Once
+// every occurrence is replaced, `fortschritt` is told the whole (erledigt
+// equal to gesamt), and false still cancels the run; what follows writes
+// the result and cannot be cancelled.
 int Alle_ersetzen(RichBox& roh, RichBox& arbeit, const Suchvorgabe& vorgabe,
                   const QStringList& abkuerzungen, const Auswahlmenue& menue,
                   const Ersetzfortschritt& fortschritt = {});

@@ -9,6 +9,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QPointer>
 
 #include <algorithm>
@@ -106,6 +107,16 @@ public:
             m_dialog->setMaximum(0);
             m_dialog->setValue(0);
         }
+    }
+
+    void abbrechenSperren() override
+    {
+        if (!m_dialog)
+            return;
+        // Neither the button nor Escape cancels or closes the box now.
+        m_dialog->disconnect(m_dialog);
+        if (auto* knopf = m_dialog->findChild<QPushButton*>())
+            knopf->setEnabled(false);
     }
 
 private:

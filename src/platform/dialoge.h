@@ -20,6 +20,9 @@ public:
     virtual ~Warteanzeige() = default;
     // `gesamt` is 0 while the size is not known.
     virtual void stand(qint64 erhalten, qint64 gesamt) = 0;
+    // From now on the work goes to its end: the wait offers no Cancel any
+    // more, and a click on the one it showed does nothing.
+    virtual void abbrechenSperren() {}
 };
 
 // Every message box, question, input box and file, folder or font dialog of

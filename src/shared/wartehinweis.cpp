@@ -130,7 +130,7 @@ class Fortschritt::Eigene
 {
 public:
     explicit Eigene(const QString& text)
-        : m_anzeige(Dialoge::instanz().warten(text, [this] { abgebrochen = true; }))
+        : m_anzeige(Dialoge::instanz().warten(text, [this] { abgebrochen = abgebrochen || !endgueltig; }))
     {
         seit.start();
     }
@@ -138,6 +138,8 @@ public:
     Layoutaufschub aufschub;
     QElapsedTimer seit;
     bool abgebrochen = false;
+    // The last stretch runs: it takes no Cancel.
+    bool endgueltig = false;
     // The waiting frame, once the work has let events run: a short command
     // shows none.
     bool hinweisGezeigt = false;
@@ -201,13 +203,26 @@ bool Fortschritt::weiter()
     return melden(m_prozent);
 }
 
-bool Fortschritt::melden(int prozent)
+bool Fortschritt::abschliessen()
+{
+    if (!melden(m_bis, true))
+        return false;
+    if (m_aussen)
+        return true;
+    m_eigene->endgueltig = true;
+    m_eigene->anzeige().abbrechenSperren();
+    // The box shows its Cancel out of use for the rest.
+    QCoreApplication::processEvents();
+    return true;
+}
+
+bool Fortschritt::melden(int prozent, bool sofort)
 {
     m_prozent = std::max(prozent, m_von);
     if (m_aussen)
-        return m_aussen->weiter(m_prozent, 100);
+        return m_aussen->melden(m_aussen->prozent(m_prozent, 100), sofort);
     Eigene& e = *m_eigene;
-    if (!e.abgebrochen && e.seit.hasExpired(kTaktMs)) {
+    if (!e.abgebrochen && (sofort || e.seit.hasExpired(kTaktMs))) {
         // The frame's label and the wait's bar read the same share.
         e.anzeige().stand(m_prozent, 100);
         Wartehinweis::instanz().anzeigen(Wartehinweis::Standardtext() + QStringLiteral(" %1 %").arg(m_prozent));

@@ -91,6 +91,13 @@ public:
     // where it stands: for steps that cannot tell how far they came.
     bool weiter();
     bool abgebrochen() const;
+    // The work is done but for a last stretch that cannot be undone (it
+    // writes what the work made): the count goes to the end of the current
+    // part and events run once more, so a Cancel clicked till now still
+    // counts; then the wait offers no Cancel for the rest. False when the
+    // user cancelled. Inside a command's wait it only counts: the command
+    // may still be cancelled after this step.
+    bool abschliessen();
 
     // The work from now on, up to the next call, covers the share from `von`
     // to `bis` percent of the whole; weiter() counts within it.
@@ -108,7 +115,8 @@ private:
     // The share of the whole that `erledigt` of `gesamt` of the current
     // part makes, in percent.
     int prozent(qint64 erledigt, qint64 gesamt) const;
-    bool melden(int prozent);
+    // `sofort`: events run whenever they last ran.
+    bool melden(int prozent, bool sofort = false);
 
     // The wait this one counts within, or none when it is the outermost.
     Fortschritt* m_aussen = nullptr;

@@ -80,8 +80,9 @@ void suche::replace_all_Click()
     const Auswahlmenue menue = auswahlmenue();
     // Only alternatives bring up the popup, which asks at each occurrence.
     // Without it, a run over a large key shows how far it came once it takes
-    // a while and may be cancelled, the raw text then left as it was. Events
-    // run meanwhile, in which the key window may go: the run then ends.
+    // a while and may be cancelled, the raw text then left as it was, up to
+    // the writing of the result, which takes no Cancel. Events run
+    // meanwhile, in which the key window may go: the run then ends.
     const bool mitMenue = v.ersetzung.contains(u'|');
     QElapsedTimer seit;
     seit.start();
@@ -91,7 +92,8 @@ void suche::replace_all_Click()
             return true;
         if (!fortschritt)
             fortschritt = std::make_unique<Fortschritt>(tr("Der Text wird ersetzt ..."));
-        return fortschritt->weiter(erledigt, gesamt) && buch && Texttabelle::programm().indexVon(buch) > 0;
+        const bool weiter = erledigt < gesamt ? fortschritt->weiter(erledigt, gesamt) : fortschritt->abschliessen();
+        return weiter && buch && Texttabelle::programm().indexVon(buch) > 0;
     };
     bool gefunden = false;
     int gemacht = 0;

@@ -3,7 +3,8 @@
 // through the window system to the wait's window, early in the command and
 // late in it. The wait is up within half a second, its bar reads the share
 // the frame's waiting label reads and never goes back, the command ends soon
-// after the click, and files, key and display stay as they were.
+// after the click, and files, key and display stay as they were. A command
+// whose last stretch cannot be cancelled offers no Cancel there.
 #include "ablauf/ablauf.h"
 
 #include "mainwindow/frmmdi.h"
@@ -31,12 +32,13 @@
 
 namespace {
 
-constexpr int kPaare = 6000;
-// The switch to running text ends with its lightest steps: a larger key,
-// so that its last tenth still takes a few beats of the wait.
-constexpr int kPaareFuerFliesstext = 20000;
-// Opening goes faster than the other commands: a larger key for it.
-constexpr int kPaareZumOeffnen = 30000;
+// Keys large enough that each command, in a release build on a quiet
+// machine, still runs a good while after its wait comes up, its bar passing
+// the latest place a test clicks at (92 %) some beats before its end.
+constexpr int kPaare = 20000;
+// "alle ersetzen" and the opening go faster per couplet than the other
+// commands: a larger key for them.
+constexpr int kPaareSchnell = 60000;
 
 // A key of many couplets with results, references and a marked span.
 QString grosserSchluessel(int paare)
@@ -53,7 +55,8 @@ QString grosserSchluessel(int paare)
     return text;
 }
 
-class Abbrechen : public Aufgabenbasis, public ::testing::WithParamInterface<Abbruchstelle>
+// A large key opened in the program.
+class Grosser_Schluessel : public Aufgabenbasis
 {
 protected:
     Edition::Sprache ausgabe() const override { return Edition::Sprache::Deutsch; }
@@ -81,6 +84,64 @@ protected:
         Programmlauf::ereignisse();
     }
 
+    // The search window opened from the frame's button, set to replace
+    // "Halsschild" by "Pronotum" over the whole raw text.
+    QPointer<suche> ersetzenVorbereiten()
+    {
+        auto* knopf = lauf->rahmen().findChild<QToolButton*>(QStringLiteral("Suchen"));
+        EXPECT_TRUE(knopf);
+        if (!knopf)
+            return nullptr;
+        Programmlauf::klicken(knopf);
+        const QPointer<suche> fenster = lauf->rahmen().Suchfenster();
+        EXPECT_TRUE(fenster && fenster->isVisible());
+        if (!fenster)
+            return nullptr;
+        // A click into the raw text lifts the couplet's selection.
+        Programmlauf::klicken(Programmlauf::rohtext(*buch)->viewport(), QPoint(5, 5));
+        EXPECT_EQ(buch->zieltext().selLength(), 0);
+        Programmlauf::klicken(fenster->option2());
+        fenster->suchen(0)->setText(QStringLiteral("Halsschild"));
+        fenster->suchen(1)->setText(QStringLiteral("Pronotum"));
+        return fenster;
+    }
+
+    // After "alle ersetzen" ran to its end: every occurrence is replaced in
+    // the raw text the box shows, and the key is changed, not yet saved.
+    void allesErsetzt(const QString& rohtextVorher, const Baum& dateienVorher)
+    {
+        ASSERT_TRUE(buch);
+        const QString erwartet = QString(rohtextVorher).replace(QStringLiteral("Halsschild"), QStringLiteral("Pronotum"));
+        EXPECT_EQ(buch->zieltext().text(), erwartet);
+        const QTextEdit* rohtext = Programmlauf::rohtext(*buch);
+        EXPECT_EQ(rohtext->document()->toPlainText(), QString(erwartet).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        EXPECT_EQ(rohtext->textCursor().position(), 0);
+        EXPECT_TRUE(buch->eintrag().Geaendert);
+        EXPECT_EQ(Unterschiede(dateienVorher, lauf->baum()), QStringList());
+    }
+
+    // What the key window shows and holds.
+    struct Stand
+    {
+        explicit Stand(frmBook& b)
+            : rohtext(b.zieltext().text()), anzeige(b.r_text().textRTF()), fliesstext(b.fliesstext()),
+              geaendert(b.eintrag().Geaendert), liste(b.abba())
+        {
+        }
+        bool operator==(const Stand&) const = default;
+        QString rohtext;
+        QByteArray anzeige;
+        bool fliesstext;
+        bool geaendert;
+        QStringList liste;
+    };
+
+    QPointer<frmBook> buch;
+};
+
+class Abbrechen : public Grosser_Schluessel, public ::testing::WithParamInterface<Abbruchstelle>
+{
+protected:
     // Runs `befehl` and clicks its wait's Cancel at the share the parameter
     // names.
     Abbruchbeobachtung abbrechenIn(const std::function<void()>& befehl)
@@ -105,34 +166,14 @@ protected:
         EXPECT_FALSE(Gezeigte_Warteanzeige()) << "the wait stayed after the command";
         EXPECT_FALSE(lauf->rahmen().warten()->isVisible()) << "the waiting frame stayed after the command";
     }
-
-    // What the key window shows and holds.
-    struct Stand
-    {
-        explicit Stand(frmBook& b)
-            : rohtext(b.zieltext().text()), anzeige(b.r_text().textRTF()), fliesstext(b.fliesstext()),
-              geaendert(b.eintrag().Geaendert), liste(b.abba())
-        {
-        }
-        bool operator==(const Stand&) const = default;
-        QString rohtext;
-        QByteArray anzeige;
-        bool fliesstext;
-        bool geaendert;
-        QStringList liste;
-    };
-
-    QPointer<frmBook> buch;
 };
 
 } // namespace
 
 namespace {
 
-// Commands whose last steps a key of this size runs through too fast to
-// click into ("alle ersetzen" does its own work at its start; the page
-// build's writing of a page of this size takes a few milliseconds): they are
-// cancelled early and late only.
+// The page build writes its page in a few beats at its end, too fast to
+// click into: it is cancelled early and late only.
 class AbbrechenBisSpaet : public Abbrechen
 {
 };
@@ -156,7 +197,7 @@ TEST_P(AbbrechenBisSpaet, SeiteErzeugen)
 
 TEST_P(Abbrechen, Fliesstext)
 {
-    starten(kPaareFuerFliesstext);
+    starten(kPaare);
     ASSERT_TRUE(buch);
     ASSERT_FALSE(buch->fliesstext());
     const Baum vorher = lauf->baum();
@@ -173,7 +214,7 @@ TEST_P(Abbrechen, Fliesstext)
     Programmlauf::klicken(lauf->rahmen().Check1());
     EXPECT_TRUE(buch->fliesstext());
     EXPECT_TRUE(Programmlauf::angezeigt(*buch).contains(
-        QStringLiteral("#%1\tHalsschild quer, Seiten gerundet").arg(kPaareFuerFliesstext)));
+        QStringLiteral("#%1\tHalsschild quer, Seiten gerundet").arg(kPaare)));
 }
 
 TEST_P(Abbrechen, FormatiertSpeichern)
@@ -197,24 +238,15 @@ TEST_P(Abbrechen, FormatiertSpeichern)
 }
 
 
-TEST_P(AbbrechenBisSpaet, AlleErsetzen)
+TEST_P(Abbrechen, AlleErsetzen)
 {
-    starten();
+    starten(kPaareSchnell);
     ASSERT_TRUE(buch);
-    auto* knopf = lauf->rahmen().findChild<QToolButton*>(QStringLiteral("Suchen"));
-    ASSERT_TRUE(knopf);
-    Programmlauf::klicken(knopf);
-    const QPointer<suche> fenster = lauf->rahmen().Suchfenster();
-    ASSERT_TRUE(fenster && fenster->isVisible());
-    // Over the whole raw text: a click into it lifts the couplet's selection.
-    QTextEdit* rohtext = Programmlauf::rohtext(*buch);
-    Programmlauf::klicken(rohtext->viewport(), QPoint(5, 5));
-    ASSERT_EQ(buch->zieltext().selLength(), 0);
-    Programmlauf::klicken(fenster->option2());
-    fenster->suchen(0)->setText(QStringLiteral("Halsschild"));
-    fenster->suchen(1)->setText(QStringLiteral("Pronotum"));
+    const QPointer<suche> fenster = ersetzenVorbereiten();
+    ASSERT_TRUE(fenster);
     const Baum vorher = lauf->baum();
     const Stand stand(*buch);
+    QTextEdit* rohtext = Programmlauf::rohtext(*buch);
     const QTextDocument* gezeigt = rohtext->document();
     const QString gezeigterText = gezeigt->toPlainText();
     pruefen(abbrechenIn([&] { Programmlauf::klicken(fenster->replace_all()); }), "replace all");
@@ -225,22 +257,48 @@ TEST_P(AbbrechenBisSpaet, AlleErsetzen)
     EXPECT_EQ(rohtext->document()->toPlainText(), gezeigterText);
     EXPECT_TRUE(dialoge->alleBeantwortet());
 
-    // Not cancelled, every occurrence is replaced in the raw text the box
-    // shows, and the key is changed, not yet saved.
+    // Not cancelled, the run replaces every occurrence.
     Programmlauf::klicken(fenster->replace_all());
+    allesErsetzt(stand.rohtext, vorher);
+    EXPECT_TRUE(dialoge->alleBeantwortet());
+}
+
+namespace {
+
+using AbbrechenZuletzt = Grosser_Schluessel;
+
+} // namespace
+
+// Once every occurrence is replaced, writing the result into the raw-text
+// box cannot be cancelled: the wait takes its Cancel out of use first, and a
+// click on it then, which the program reads only when it next lets events
+// run, does nothing: the run ends as one not cancelled.
+TEST_F(AbbrechenZuletzt, AlleErsetzenBeimSchreiben)
+{
+    starten(kPaareSchnell);
     ASSERT_TRUE(buch);
-    const QString erwartet = QString(stand.rohtext).replace(QStringLiteral("Halsschild"), QStringLiteral("Pronotum"));
-    EXPECT_EQ(buch->zieltext().text(), erwartet);
-    EXPECT_EQ(rohtext->document()->toPlainText(), QString(erwartet).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    EXPECT_EQ(rohtext->textCursor().position(), 0);
-    EXPECT_TRUE(buch->eintrag().Geaendert);
-    EXPECT_EQ(Unterschiede(vorher, lauf->baum()), QStringList());
+    const QPointer<suche> fenster = ersetzenVorbereiten();
+    ASSERT_TRUE(fenster);
+    const Baum vorher = lauf->baum();
+    const QString rohtextVorher = buch->zieltext().text();
+    std::unique_ptr<Klick_nach_Sperre> klick;
+    const Abbruchbeobachtung b = Abbrechen_waehrend([&] { Programmlauf::klicken(fenster->replace_all()); },
+                                                    [&](const QProgressDialog& wait) {
+                                                        if (!klick)
+                                                            klick = std::make_unique<Klick_nach_Sperre>(wait);
+                                                        return false;
+                                                    });
+    ASSERT_TRUE(b.aufgetaucht) << "the command showed no wait";
+    ASSERT_TRUE(klick && klick->gesendet()) << "the wait kept its Cancel to the end";
+    Programmlauf::ereignisse();
+    EXPECT_FALSE(Gezeigte_Warteanzeige()) << "the wait stayed after the command";
+    allesErsetzt(rohtextVorher, vorher);
     EXPECT_TRUE(dialoge->alleBeantwortet());
 }
 
 TEST_P(Abbrechen, Oeffnen)
 {
-    const QString riesig = schluesselAnlegen(QStringLiteral("riesig.txt"), kPaareZumOeffnen);
+    const QString riesig = schluesselAnlegen(QStringLiteral("riesig.txt"), kPaareSchnell);
     ASSERT_TRUE(lauf->starten());
     Programmlauf::ereignisse();
     const int offen = Textanzahl();
@@ -265,3 +323,4 @@ INSTANTIATE_TEST_SUITE_P(Stellen, Abbrechen,
                          Abbruchstellenname);
 INSTANTIATE_TEST_SUITE_P(Stellen, AbbrechenBisSpaet,
                          ::testing::Values(Abbruchstelle{"Frueh", 0}, Abbruchstelle{"Spaet", 60}), Abbruchstellenname);
+

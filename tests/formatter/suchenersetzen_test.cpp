@@ -234,6 +234,17 @@ TEST(Ersetzlauf, AbgebrochenBleibtDerRohtextUnberuehrt)
     EXPECT_EQ(roh.text(), text);
     EXPECT_EQ(roh.selStart(), 3);
 
+    // Over a selection the same.
+    roh.setSelLength(1500);
+    gefragt = 0;
+    zuletzt = -1;
+    EXPECT_EQ(Alle_ersetzen(roh, arbeit, {"ab", "x", true}, {}, keinMenue(), abbrechen), -1);
+    EXPECT_EQ(geschrieben, 0);
+    EXPECT_EQ(roh.text(), text);
+    EXPECT_EQ(roh.selStart(), 3);
+    EXPECT_EQ(roh.selLength(), 1500);
+    roh.setSelLength(0);
+
     int weiter = 0;
     EXPECT_EQ(Alle_ersetzen(roh, arbeit, {"ab", "x", true}, {}, keinMenue(),
                             [&weiter](qint64, qint64) { return ++weiter > 0; }),
@@ -243,8 +254,10 @@ TEST(Ersetzlauf, AbgebrochenBleibtDerRohtextUnberuehrt)
 }
 
 // Over a text of many lines the run first fills its work box line by line,
-// then replaces; the progress rises through both, and a cancel in either
-// leaves the raw text and its document as they were.
+// then replaces; the progress rises through both and reaches its whole
+// once, when every occurrence is replaced and only the writing is left. A
+// cancel in either step or at that last ask leaves the raw text and its
+// document as they were.
 TEST(Ersetzlauf, GanzerTextInSchrittenUndAbbrechbar)
 {
     QString text;
@@ -254,10 +267,11 @@ TEST(Ersetzlauf, GanzerTextInSchrittenUndAbbrechbar)
     const struct
     {
         const char* name;
-        int abbrechenBeiFrage;   // cancels at this ask; 0: once replacing, -1: never
+        int abbrechenBeiFrage;   // cancels at this ask; 0: once replacing, -1: never, -2: at the whole
         int ergebnis;
     } faelle[] = {{"cancelled while the work box fills", 5, -1},
                   {"cancelled while replacing", 0, -1},
+                  {"cancelled as only the writing is left", -2, -1},
                   {"not cancelled", -1, 1000}};
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -271,10 +285,16 @@ TEST(Ersetzlauf, GanzerTextInSchrittenUndAbbrechbar)
         qint64 zuletzt = -1;
         qint64 ganz = 0;
         bool imErsetzen = false;
+        int amEnde = 0;
         const auto fortschritt = [&](qint64 erledigt, qint64 gesamt) {
             EXPECT_GT(erledigt, zuletzt);
             EXPECT_LE(erledigt, gesamt);
+            EXPECT_EQ(amEnde, 0) << "asked after the whole";
             zuletzt = erledigt;
+            if (erledigt == gesamt) {
+                ++amEnde;
+                return fall.abbrechenBeiFrage != -2;
+            }
             ganz = gesamt;
             ++gefragt;
             // The fill asks once a line; the replacing once every few dozen
@@ -288,6 +308,7 @@ TEST(Ersetzlauf, GanzerTextInSchrittenUndAbbrechbar)
         };
         EXPECT_EQ(Alle_ersetzen(roh, arbeit, {"ab", "x", true}, {}, keinMenue(), fortschritt), fall.ergebnis);
         EXPECT_GT(zuletzt, 0);
+        EXPECT_EQ(amEnde, fall.abbrechenBeiFrage < 0 ? 1 : 0);
         if (fall.ergebnis < 0) {
             EXPECT_EQ(geschrieben, 0);
             EXPECT_EQ(roh.text(), text);

@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -221,4 +222,59 @@ TEST(Fortschritt, EinKlickDurchDasFensterAufAbbrechenBeendetDieArbeit)
         QCoreApplication::processEvents();
     }
     Dialoge::setzeHauptfenster(nullptr);
+}
+
+namespace {
+
+// The Cancel button of the program's own wait, shown or not yet.
+QPushButton* abbrechenknopf()
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* wait = qobject_cast<QProgressDialog*>(w))
+            return wait->findChild<QPushButton*>();
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// The last stretch of a work, which cannot be undone, takes no Cancel: one
+// up to it still counts, one after it does nothing, and the wait's button
+// is out of use. A step inside a command's wait only counts: the command
+// takes a Cancel after the step as before.
+TEST(Fortschritt, DerLetzteAbschnittNimmtKeinAbbrechenMehr)
+{
+    SkriptDialoge dialoge;
+    dialoge.echteWarteanzeigen();
+    {
+        Fortschritt f(QStringLiteral("Der Text wird ersetzt ..."));
+        EXPECT_TRUE(f.weiter(1, 2));
+        dialoge.warteanzeigeAbbrechen();
+        EXPECT_FALSE(f.abschliessen());
+        EXPECT_TRUE(f.abgebrochen());
+    }
+    {
+        Fortschritt f(QStringLiteral("Der Text wird ersetzt ..."));
+        EXPECT_TRUE(f.weiter(1, 2));
+        QPushButton* knopf = abbrechenknopf();
+        ASSERT_NE(knopf, nullptr);
+        EXPECT_TRUE(knopf->isEnabled());
+        EXPECT_TRUE(f.abschliessen());
+        EXPECT_FALSE(knopf->isEnabled());
+        dialoge.warteanzeigeAbbrechen();
+        EXPECT_TRUE(f.weiter());
+        EXPECT_FALSE(f.abgebrochen());
+    }
+    {
+        Fortschritt aussen(QStringLiteral("Die Seite wird erzeugt ..."));
+        {
+            Fortschritt drinnen(QStringLiteral("Der Schlüssel wird formatiert ..."));
+            EXPECT_TRUE(drinnen.abschliessen());
+        }
+        QPushButton* knopf = abbrechenknopf();
+        ASSERT_NE(knopf, nullptr);
+        EXPECT_TRUE(knopf->isEnabled());
+        dialoge.warteanzeigeAbbrechen();
+        EXPECT_FALSE(aussen.weiter());
+    }
 }

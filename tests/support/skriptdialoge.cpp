@@ -201,6 +201,11 @@ struct SkriptWarteanzeige : Warteanzeige
         if (m_echt)
             m_echt->stand(erhalten, gesamt);
     }
+    void abbrechenSperren() override
+    {
+        if (m_echt)
+            m_echt->abbrechenSperren();
+    }
     int& m_offen;
     QList<std::pair<qint64, qint64>>& m_staende;
     std::unique_ptr<Warteanzeige> m_echt;

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -41,6 +42,32 @@ void Abbrechen_klicken(QProgressDialog& wait)
     const QPoint stelle = knopf->mapTo(&wait, knopf->rect().center());
     QTest::mousePress(fenster, Qt::LeftButton, {}, stelle);
     QTest::mouseRelease(fenster, Qt::LeftButton, {}, stelle);
+}
+
+Klick_nach_Sperre::Klick_nach_Sperre(const QProgressDialog& wait) : m_fenster(wait.windowHandle())
+{
+    auto* knopf = wait.findChild<QPushButton*>();
+    EXPECT_NE(knopf, nullptr) << "the wait has no Cancel button";
+    if (!knopf)
+        return;
+    m_stelle = knopf->mapTo(&wait, knopf->rect().center());
+    knopf->installEventFilter(this);
+}
+
+bool Klick_nach_Sperre::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    auto* knopf = qobject_cast<QPushButton*>(objekt);
+    if (ereignis->type() != QEvent::EnabledChange || !knopf || knopf->isEnabled() || m_gesendet || !m_fenster)
+        return false;
+    m_gesendet = true;
+    const QPointF global(m_fenster->mapToGlobal(m_stelle));
+    for (const QEvent::Type art : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QCoreApplication::postEvent(m_fenster, new QMouseEvent(art, QPointF(m_stelle), global, Qt::LeftButton,
+                                                               art == QEvent::MouseButtonPress ? Qt::LeftButton
+                                                                                               : Qt::NoButton,
+                                                               Qt::NoModifier));
+    }
+    return false;
 }
 
 int Hinweisanteil()

@@ -5,6 +5,10 @@
 #pragma once
 
 #include <QList>
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
+#include <QWindow>
 #include <QtGlobal>
 
 #include <gtest/gtest.h>
@@ -24,6 +28,26 @@ int Balkenanteil(const QProgressDialog& wait);
 // Presses and releases the left button over its Cancel button, through the
 // box's window.
 void Abbrechen_klicken(QProgressDialog& wait);
+
+// Watches a wait's Cancel button from now on: once the wait offers it no
+// more (the button goes out of use), a click on it comes through the box's
+// window as a user's click comes that the program reads only when it next
+// lets events run.
+class Klick_nach_Sperre : public QObject
+{
+public:
+    explicit Klick_nach_Sperre(const QProgressDialog& wait);
+    // Whether the button went out of use and the click was sent.
+    bool gesendet() const { return m_gesendet; }
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+private:
+    QPointer<QWindow> m_fenster;
+    QPoint m_stelle;
+    bool m_gesendet = false;
+};
 
 // The share the frame's waiting label reads ("bitte warten! 43 %"), or -1.
 int Hinweisanteil();
