@@ -20,11 +20,11 @@ namespace {
 class Seitenbesitz : public Aufgabe
 {
 protected:
+    Programmlauf::Gruppe gruppe() const override { return Programmlauf::Gruppe::Vorfuehrung; }
+
     void SetUp() override
     {
-        lauf = std::make_unique<Programmlauf>(ausgabe(), Programmlauf::Einstellungen::Beispiel,
-                                              Programmlauf::Gruppe::Vorfuehrung);
-        dialoge.emplace();
+        Aufgabe::SetUp();
         ASSERT_TRUE(lauf->starten());
         ASSERT_NE(Programmlauf::buch(1), nullptr);
     }
