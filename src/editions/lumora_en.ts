@@ -543,6 +543,10 @@
         <translation>No answer from the server for %1 seconds: transfer ended</translation>
     </message>
     <message>
+        <source>Die Verbindung zum Server ist abgebrochen</source>
+        <translation>The connection to the server broke</translation>
+    </message>
+    <message>
         <source>Keine Verbindung</source>
         <translation>No connection</translation>
     </message>
@@ -586,8 +590,16 @@
 <context>
     <name>Exportlauf</name>
     <message>
-        <source>Die Verbindung zum Server ist abgebrochen und lässt sich nicht wieder aufbauen (%1): %2 und die Dateien danach wurden nicht gesendet.</source>
-        <translation>The connection to the server broke and cannot be made again (%1): %2 and the files after it were not sent.</translation>
+        <source>Die Verbindung zum Server ist abgebrochen und lässt sich nicht wieder aufbauen: %1 und die Dateien danach wurden nicht gesendet.</source>
+        <translation>The connection to the server broke and cannot be made again: %1 and the files after it were not sent.</translation>
+    </message>
+    <message>
+        <source>Die Verbindung zum Server ist abgebrochen und lässt sich nicht wieder aufbauen; der Lauf endete bei %1.</source>
+        <translation>The connection to the server broke and cannot be made again; the run ended at %1.</translation>
+    </message>
+    <message>
+        <source>%1 fehlt jetzt auf dem Server: die alte Fassung liegt dort als %2, bis die nächste Verbindung zu diesem Server sie zurücklegt oder die Datei wieder gesendet wird.</source>
+        <translation>%1 is missing on the server now: its old version lies there as %2 until the next connection to this server puts it back or the file is sent again.</translation>
     </message>
     <message>
         <source>%1: nicht ersetzt, der Server erlaubt kein Umbenennen</source>

@@ -326,6 +326,11 @@ struct FtpSitzung::Daten
     {
         QByteArray ziel;
         QByteArray teil;
+        // The server refused by its reply to put the old file back: this
+        // session asks no more.
+        bool verweigert = false;
+        // The name holds the new file; only the old one beside it is left.
+        bool ersetzt = false;
     };
     QList<Beiseite> beiseite;
     QString merkdatei;
@@ -676,11 +681,17 @@ struct FtpSitzung::Daten
     // lost its file gets the old one back, an old file beside a name that
     // holds one is stale and goes, and so does the temporary file. What the
     // server gives no word on stays for the next connection, and the call's
-    // own steps then fail at once as this one did.
+    // own steps then fail at once as this one did. A name the server will
+    // not give its old file back stays empty, and its record stays, until
+    // the name holds a whole file.
     void zuruecklegen()
     {
-        while (!beiseite.isEmpty()) {
-            const Beiseite b = beiseite.first();
+        for (qsizetype i = 0; i < beiseite.size();) {
+            const Beiseite b = beiseite[i];
+            if (b.verweigert) {
+                ++i;
+                continue;
+            }
             const QByteArray alt = b.ziel + ".alt";
             const std::optional<bool> zielDa = vorhanden(b.ziel);
             const std::optional<bool> altDa = zielDa ? vorhanden(alt) : std::nullopt;
@@ -692,17 +703,51 @@ struct FtpSitzung::Daten
             if (*altDa)
                 code = befehlsschritt(*zielDa ? QList<QByteArray>{"DELE " + alt}
                                               : QList<QByteArray>{"RNFR " + alt, "RNTO " + b.ziel});
+            const bool leer = !*zielDa && code != CURLE_OK;
             if (imTakt(code))
                 code = befehlsschritt({"*DELE " + b.teil});
             if (!imTakt(code)) {
                 gesperrt = code;
                 return;
             }
-            // A server that refuses the repair by its word would refuse it
-            // next time too; the next upload of the file fills the name.
-            beiseite.removeFirst();
+            if (leer) {
+                beiseite[i].verweigert = true;
+                ++i;
+                continue;
+            }
+            beiseite.removeAt(i);
             merken();
         }
+    }
+
+    // Whether a file moved aside may still lack its name and a connection
+    // may yet put it back.
+    bool zurueckzulegen() const
+    {
+        return std::any_of(beiseite.cbegin(), beiseite.cend(),
+                           [](const Beiseite& b) { return !b.verweigert && !b.ersetzt; });
+    }
+
+    // The server paths of the names that may lack their file now.
+    QStringList fehlend() const
+    {
+        QStringList pfade;
+        for (const Beiseite& b : beiseite) {
+            if (!b.ersetzt)
+                pfade.append(QString::fromUtf8(b.ziel));
+        }
+        return pfade;
+    }
+
+    // `ziel` holds a whole file now: what an earlier step kept of its old
+    // one goes (not the record of its own step, which still has the old
+    // file beside it to delete).
+    void ganzErsetzt(const QByteArray& ziel)
+    {
+        const auto vorher = beiseite.size();
+        beiseite.removeIf([&ziel](const Beiseite& b) { return b.ziel == ziel && !b.ersetzt; });
+        if (beiseite.size() != vorher)
+            merken();
     }
 
     // The reply of a step that failed with the server's word is what the
@@ -765,12 +810,19 @@ struct FtpSitzung::Daten
             code = befehlsschritt({"RNFR " + alt, "RNTO " + ziel});
             if (!imTakt(code))
                 return code;
+            if (code != CURLE_OK) {
+                // Refused: the name stays empty, and the record stays.
+                beiseite.last().verweigert = true;
+                return CURLE_QUOTE_ERROR;
+            }
             code = CURLE_QUOTE_ERROR;
         } else if (code == CURLE_OK) {
             // The new file stands; the old one is stale now. Should the
             // server not say so, the next connection deletes it.
-            if (!imTakt(befehlsschritt({"DELE " + alt})))
+            if (!imTakt(befehlsschritt({"DELE " + alt}))) {
+                beiseite.last().ersetzt = true;
                 return CURLE_OK;
+            }
         } else {
             return code;
         }
@@ -873,6 +925,34 @@ struct FtpSitzung::Daten
         return code == CURLE_OK;
     }
 
+    // A file of a run that failed, not by a cancel, on the worker thread.
+    // A broken connection is made anew, and the run goes on where it can.
+    // A stall ends the run, but a file it left aside is not left so: a new
+    // connection, on the same time limits, puts it back first.
+    void nachFehlschlag(FtpAblagestand& stand)
+    {
+        if (verbindungVerloren(letzterCode)) {
+            // libcurl's own words ("56 response reading failed") tell the
+            // user nothing; a reply of the server stays.
+            if (stand.antwort.startsWith(QString::number(letzterCode) + QLatin1Char(' ')))
+                stand.antwort = Text::tr("Die Verbindung zum Server ist abgebrochen");
+            stand.serverWeg = !wiederErreichbar();
+        } else if (stand.stillstand && zurueckzulegen()) {
+            zuruecklegen();
+        }
+    }
+
+    static QByteArray zielpfad(const FtpAblage& a) { return ordnerPfad(a.ordner) + a.name.toUtf8(); }
+
+    // Every other file would meet the same refusal, the same silence or the
+    // same closed door, each after a wait of its own; and a run does not
+    // go on taking names from their files.
+    static bool laufEnde(const FtpAblage& a, const FtpAblagestand& stand)
+    {
+        return stand.umbenennenVerweigert || stand.stillstand || stand.serverWeg
+               || stand.fehlend.contains(QString::fromUtf8(zielpfad(a)));
+    }
+
     // The pause after a file, on the worker thread; it ends early when the
     // run is to stop.
     void pausieren(int ms, const std::atomic<bool>& weiter) const
@@ -968,9 +1048,12 @@ bool FtpSitzung::Daten::verbinden(const FtpZugang& zugang)
     const QByteArray vorher = std::exchange(basis, adresse.toEncoded());
     passwort = zugang.passwort;
     // What a session before this one moved aside is put back first; a
-    // session without a record keeps its own for the same server only.
+    // session without a record keeps its own for the same server only, and
+    // asks again what the server refused.
     if (!zugang.merkdatei.isEmpty() || basis != vorher)
         beiseite = gemerkt(zugang.merkdatei);
+    for (Beiseite& b : beiseite)
+        b.verweigert = false;
     merkdatei = zugang.merkdatei;
     mlsd = true;
 
@@ -1390,11 +1473,12 @@ qsizetype FtpSitzung::Daten::ablegen(const QList<FtpAblage>& dateien,
             hochgeladen = 0;
             stand.unterwegs = i;
             FtpAblagestand ergebnis = dateiAblegen(dateien[i], bereitsDa);
-            if (!ergebnis.ok && verbindungVerloren(letzterCode) && !abbruchVerlangt())
-                ergebnis.serverWeg = !wiederErreichbar();
-            // Every other file would meet the same refusal, the same
-            // silence or the same closed door, each after a wait of its own.
-            const bool schluss = ergebnis.umbenennenVerweigert || ergebnis.stillstand || ergebnis.serverWeg;
+            if (ergebnis.ok)
+                ganzErsetzt(zielpfad(dateien[i]));
+            else if (!abbruchVerlangt())
+                nachFehlschlag(ergebnis);
+            ergebnis.fehlend = fehlend();
+            const bool schluss = laufEnde(dateien[i], ergebnis);
             {
                 const std::lock_guard<std::mutex> halten(stand.sperre);
                 stand.erledigt.append(std::move(ergebnis));
@@ -1406,10 +1490,10 @@ qsizetype FtpSitzung::Daten::ablegen(const QList<FtpAblage>& dateien,
     takt.stop();
     erzaehlen();
     const bool alle = erzaehlt == dateien.size();
-    // A run the server ended (a refused rename, silence, gone) tells why.
-    const bool serverEnde = !stand.erledigt.isEmpty()
-                            && (stand.erledigt.last().umbenennenVerweigert || stand.erledigt.last().stillstand
-                                || stand.erledigt.last().serverWeg);
+    // A run the server ended (a refused rename, silence, gone, a file left
+    // aside) tells why.
+    const bool serverEnde =
+        !stand.erledigt.isEmpty() && laufEnde(dateien[stand.erledigt.size() - 1], stand.erledigt.last());
     antwort = !handle || (!alle && !serverEnde) ? Text::tr("Abgebrochen") : stand.erledigt.last().antwort;
     beschaeftigtSetzen(false);
     return erzaehlt;

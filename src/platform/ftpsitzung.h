@@ -124,6 +124,13 @@ struct FtpAblagestand
     // The connection broke and the server could not be reached again; the
     // run ended here.
     bool serverWeg = false;
+    // The published files this session moved aside and has not put back, as
+    // things stand once this file is done, by their paths from the server's
+    // root ("/a/b.htm"): the server lacks each under its name (the old file
+    // lies beside it as name + ".alt") until a later connection puts it back
+    // or the file is sent anew. A run ends after a file that left its own
+    // old file so.
+    QStringList fehlend = {};
 };
 
 class FtpSitzung
@@ -184,11 +191,16 @@ public:
     // deleted; a "name.alt" found beside a name that holds a file is a
     // leftover of an earlier run and goes first. Should the new file not
     // take the name, the old one gets it back at once. Should the server
-    // fall silent, the connection break or the program end between the two
-    // renames, the next connection to that server (with zugang.merkdatei
-    // also in a later program run) first puts the old file back where its
-    // name is empty, or deletes it where the name holds the new one, and
-    // deletes the temporary file, before anything else goes. Every file
+    // fall silent or the connection break between the two renames, a new
+    // connection, on the same time limits, sets it right before the call
+    // ends; should that fail too, or the program end there, the next
+    // connection to that server (with zugang.merkdatei also in a later
+    // program run) first puts the old file back where its name is empty,
+    // or deletes it where the name holds the new one, and deletes the
+    // temporary file, before anything else goes. A server that refuses by
+    // its reply to put the old file back leaves the record as it is: this
+    // session asks no more, the next login asks again, and the record goes
+    // once the name holds a whole file (the file sent anew). Every file
     // that goes under its name takes a stale "name.alt" beside it away.
     bool ablegen(const QStringList& ordner, const QString& lokalerPfad, const QString& teilname, const QString& name,
                  bool text);
@@ -203,8 +215,9 @@ public:
     // the file on its way; its temporary file is deleted while the server
     // still answers (trennen() or the session's end ask nothing more: a part
     // may stay under the temporary name only). A file whose rename the
-    // server refuses, a server that stopped answering, or a broken
-    // connection that cannot be made again, ends the run after that file.
+    // server refuses, a server that stopped answering, a broken connection
+    // that cannot be made again, or a file whose old one stays aside (see
+    // FtpAblagestand::fehlend), ends the run after that file.
     // The number of files done and told.
     qsizetype ablegen(const QList<FtpAblage>& dateien,
                       const std::function<bool(qsizetype, const FtpAblagestand&)>& nachDatei,

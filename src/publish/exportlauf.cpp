@@ -476,6 +476,24 @@ QStringList ordnerteile(const QString& zielpfad)
     return teile;
 }
 
+// A file's path from the server's root, as the session names it.
+QString serverpfad(const QStringList& basis, const QString& zielpfad)
+{
+    return QLatin1Char('/') + (basis + zielpfad.split(QLatin1Char('/'), Qt::SkipEmptyParts)).join(QLatin1Char('/'));
+}
+
+// A published file the session moved aside and could not put back: the
+// author is told what is missing and where its old form lies meanwhile,
+// by its path below the base directory as the other lines name files.
+QString fehltZeile(const QStringList& basis, const QString& pfad)
+{
+    const QString wurzel = serverpfad(basis, QString()) + (basis.isEmpty() ? QString() : QStringLiteral("/"));
+    const QString anzeige = pfad.startsWith(wurzel) ? pfad.mid(wurzel.size()) : pfad;
+    return Text::tr("%1 fehlt jetzt auf dem Server: die alte Fassung liegt dort als %2, bis die nächste Verbindung "
+                    "zu diesem Server sie zurücklegt oder die Datei wieder gesendet wird.")
+        .arg(anzeige, Pfad::dateiname(pfad) + QLatin1String(".alt"));
+}
+
 // Runs the plan file by file: `schritt` does one file off the user-interface
 // thread and says whether the run goes on; the rest is counting, asking and
 // the pause. A file the pages link that cannot go is listed as failed.
@@ -835,6 +853,7 @@ Laufergebnis Hochladen(FtpSitzung& sitzung, const QStringList& basis, const QLis
     // end under the run (the dialog closed, "Trennen"): nothing here touches
     // it once the run has returned.
     bool verweigert = false;
+    QStringList fehlend;   // as the last file told left them
     const auto senden = [&](qsizetype von) {
         if (von < sendungen.size()) {
             vor(von, 0);
@@ -856,9 +875,14 @@ Laufergebnis Hochladen(FtpSitzung& sitzung, const QStringList& basis, const QLis
                         protokoll->eintragen(d.ziel, sendung.groesse, sendung.zeit);
                 } else if (s.serverWeg) {
                     // One line for the run: the files after it were not tried.
-                    stand.fehler = Text::tr("Die Verbindung zum Server ist abgebrochen und lässt sich nicht wieder "
-                                            "aufbauen (%1): %2 und die Dateien danach wurden nicht gesendet.")
-                                       .arg(s.antwort, d.ziel);
+                    // A file whose old form lies aside is named as missing.
+                    stand.fehler = s.fehlend.contains(serverpfad(basis, d.ziel))
+                                       ? Text::tr("Die Verbindung zum Server ist abgebrochen und lässt sich nicht "
+                                                  "wieder aufbauen; der Lauf endete bei %1.")
+                                             .arg(d.ziel)
+                                       : Text::tr("Die Verbindung zum Server ist abgebrochen und lässt sich nicht "
+                                                  "wieder aufbauen: %1 und die Dateien danach wurden nicht gesendet.")
+                                             .arg(d.ziel);
                 } else if (s.ordnerFehlt) {
                     stand.fehler = Text::tr("Verzeichnis %1 konnte nicht erstellt werden.")
                                        .arg(ordnerteile(d.ziel).join(QLatin1Char('/')))
@@ -867,6 +891,7 @@ Laufergebnis Hochladen(FtpSitzung& sitzung, const QStringList& basis, const QLis
                     stand.fehler = d.ziel + QLatin1String(": ") + s.antwort;
                 }
                 verweigert = s.umbenennenVerweigert;
+                fehlend = s.fehlend;
                 ergebnis.serverStumm = ergebnis.serverStumm || s.stillstand || s.serverWeg;
                 if (halt())
                     return false;
@@ -902,6 +927,8 @@ Laufergebnis Hochladen(FtpSitzung& sitzung, const QStringList& basis, const QLis
         if (staende[i].seite)
             ergebnis.seiten.append(plan[i].seite);
     }
+    for (const QString& pfad : std::as_const(fehlend))
+        ergebnis.fehler.append(fehltZeile(basis, pfad));
     if (fertig < sendungen.size())
         ergebnis.ende = Laufergebnis::Ende::Abgebrochen;
     else if (!ergebnis.fehler.isEmpty())

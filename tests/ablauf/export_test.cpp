@@ -5,6 +5,7 @@
 #include "ablauf/ablauf.h"
 
 #include "mainwindow/frmmdi.h"
+#include "platform/ftpsitzung.h"
 #include "platform/passwortspeicher.h"
 #include "publish/exportlauf.h"
 #include "shared/texttabelle.h"
@@ -26,6 +27,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -243,12 +245,53 @@ protected:
         schliessen(dialog);
     }
 
+    // A throw-away certificate for the test servers that want TLS, made
+    // once: the file the server reads, and the pin of its key as the
+    // profile keeps it once the author trusted it.
+    struct Tlszertifikat
+    {
+        QString serverdatei;
+        QByteArray schluessel;
+    };
+    static const Tlszertifikat& tlszertifikat()
+    {
+        static QTemporaryDir ordner;
+        static const Tlszertifikat z = [] {
+            Tlszertifikat t;
+            QString zertifikat;
+            if (!FtpServer::zertifikatErzeugen(ordner.path(), &t.serverdatei, &zertifikat))
+                return Tlszertifikat{};
+            QFile pem(zertifikat);
+            if (pem.open(QIODevice::ReadOnly)) {
+                if (const std::optional<FtpZertifikat> gelesen = FtpSitzung::zertifikatAusPem(pem.readAll()))
+                    t.schluessel = gelesen->schluessel;
+            }
+            return t;
+        }();
+        return z;
+    }
+
+    // A server that wants TLS on the control and every data connection
+    // (`tls`), or none; else of the kind `art`.
+    static std::unique_ptr<FtpServer> ftpServer(bool tls, const FtpServer::Art& art)
+    {
+        return std::make_unique<FtpServer>(QStringLiteral("autor"), "geheim",
+                                           tls ? tlszertifikat().serverdatei : QString(), false, QString(), QString(),
+                                           art);
+    }
+
     // The dialog on the "Entfernt" tab, logged in, with the server's pause
     // of `pauseMs` after each file typed in: a run then lasts long enough
-    // for the user to act while it goes.
-    QPointer<QWidget> angemeldetMitPause(const FtpServer& server, int pauseMs)
+    // for the user to act while it goes. With `tls` the profile requires
+    // encryption and trusts the test server's certificate.
+    QPointer<QWidget> angemeldetMitPause(const FtpServer& server, int pauseMs, bool tls = false)
     {
         serverEinstellen(server);
+        if (tls) {
+            lauf->einstellen(QStringLiteral("ftp1"), QStringLiteral("tls"), QStringLiteral("pflicht"));
+            lauf->einstellen(QStringLiteral("ftp1"), QStringLiteral("zertifikat"),
+                             QString::fromLatin1(tlszertifikat().schluessel));
+        }
         ohneGespeichertesPasswort();
         starten();
         const QPointer<QWidget> dialog = dialogOeffnen();
@@ -260,7 +303,8 @@ protected:
         Programmlauf::taste(Qt::Key_A, Qt::ControlModifier);
         Programmlauf::tippen(QString::number(pauseMs));
         EXPECT_EQ(pause->value(), pauseMs);
-        dialoge->meldung(wort("bietet keine Verschlüsselung an", "offers no encryption"), Dialoge::Antwort::Ja);
+        if (!tls)
+            dialoge->meldung(wort("bietet keine Verschlüsselung an", "offers no encryption"), Dialoge::Antwort::Ja);
         Programmlauf::klicken(element<QPushButton>(dialog, "verbinden"));
         EXPECT_TRUE(Programmlauf::warten([dialog] { return !dialog || element<QPushButton>(dialog, "trennen")->isEnabled(); }, 30000));
         return dialog;
@@ -815,44 +859,194 @@ TEST_P(Export, EinAltesBeiseiteAufEinemServerOhneUeberschreibenWirdGeraeumt)
     alsVeroeffentlichtMarkiert();
 }
 
-// The server falls silent right after it moved the published page aside:
-// the run ends with the stall message (no question about renames), the
-// page's name is empty for now. The next "Exportieren" first puts the old
-// page back, then sends every file: the server holds the key whole.
-TEST_P(Export, EinServerDerNachDemBeiseitelegenSchweigtBekommtDieSeiteZurueck)
-{
-    FtpServer server(QStringLiteral("autor"), "geheim", QString(), false, QString(), QString(),
-                     FtpServer::Art{QString(), 0, true, QStringLiteral("still")});
-    ASSERT_TRUE(server.laeuft());
-    altesAufDemServer(server, false);
-    lauf->einstellen(QStringLiteral("export"), QStringLiteral("stillstand"), QStringLiteral("2"));
-    const QPointer<QWidget> dialog = angemeldetMitPause(server, 0);
-    ASSERT_NE(dialog, nullptr);
-    dialoge->meldung(QStringLiteral("carab/texte/carabus.htm: ")
-                     + wort("Keine Antwort vom Server seit 2 Sekunden", "No answer from the server for 2 seconds"));
-    Programmlauf::klicken(element<QPushButton>(dialog, "cmdExport"));
-    ASSERT_TRUE(fertig(dialog));
-    EXPECT_TRUE(dialoge->alleBeantwortet());
-    EXPECT_TRUE(server.haengt());
-    ASSERT_TRUE(dialog);
-    EXPECT_TRUE(dialog->isVisible());
-    const Baum aufDemServer = dateienAufDemServer(server);
-    EXPECT_FALSE(aufDemServer.count(QStringLiteral("carab/texte/carabus.htm")));
-    EXPECT_PRED_FORMAT2(GleicheBytes, aufDemServer.at(QStringLiteral("carab/texte/carabus.htm.alt")),
-                        QByteArray("die alte Fassung von carab/texte/carabus.htm"));
+namespace {
 
-    const qsizetype ab = server.befehle().size();
+// The key's page on a server that renames, but not onto a name that holds
+// a file, and that misbehaves right after it has moved the page aside; over
+// plain FTP or with TLS on every connection.
+class Beiseitelegen : public Export
+{
+protected:
+    // The server as `art` says, holding the key's page of an earlier
+    // upload; the dialog logged in to it, a stall given up after two
+    // seconds.
+    QPointer<QWidget> angemeldetBei(std::unique_ptr<FtpServer>& server, bool tls, const FtpServer::Art& art)
+    {
+        server = ftpServer(tls, art);
+        if (!server->laeuft())
+            return nullptr;
+        altesAufDemServer(*server, false);
+        lauf->einstellen(QStringLiteral("export"), QStringLiteral("stillstand"), QStringLiteral("2"));
+        return angemeldetMitPause(*server, 0, tls);
+    }
+
+    // The lines of the last message, the title line left out.
+    QStringList meldungszeilen() const
+    {
+        QStringList zeilen = dialoge->protokoll().last().text.split(QLatin1Char('\n'));
+        EXPECT_EQ(zeilen.takeFirst(), wort("Übertragungsfehler", "Transfer error"));
+        return zeilen;
+    }
+
+    QString fehltZeile() const
+    {
+        return seite() + wort(" fehlt jetzt auf dem Server: die alte Fassung liegt dort als carabus.htm.alt, bis die "
+                              "nächste Verbindung zu diesem Server sie zurücklegt oder die Datei wieder gesendet wird.",
+                              " is missing on the server now: its old version lies there as carabus.htm.alt until the "
+                              "next connection to this server puts it back or the file is sent again.");
+    }
+
+    QString stillstandZeile() const
+    {
+        return seite() + QStringLiteral(": ")
+               + wort("Keine Antwort vom Server seit 2 Sekunden: Übertragung abgebrochen",
+                      "No answer from the server for 2 seconds: transfer ended");
+    }
+
+    static QString seite() { return QStringLiteral("carab/texte/carabus.htm"); }
+
+    // The page lacks its name; its old form lies beside it, whole.
+    static void nurDaneben(const FtpServer& server)
+    {
+        const Baum aufDemServer = dateienAufDemServer(server);
+        EXPECT_FALSE(aufDemServer.count(seite()));
+        ASSERT_TRUE(aufDemServer.count(seite() + QStringLiteral(".alt"))) << Pfade(aufDemServer);
+        EXPECT_PRED_FORMAT2(GleicheBytes, aufDemServer.at(seite() + QStringLiteral(".alt")),
+                            "die alte Fassung von " + seite().toUtf8());
+    }
+
+    // The record of what a session moved aside and has not put back.
+    static QStringList beiseiteVermerke()
+    {
+        return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+                    + QStringLiteral("/Lumora/hochgeladen"))
+            .entryList({QStringLiteral("*.beiseite")}, QDir::Files);
+    }
+
+    // "Exportieren" once more: no message, the server holds the key whole,
+    // and the old page went back to its name before anything was sent.
+    void nochmalGanz(const QPointer<QWidget>& dialog, const FtpServer& server, bool zuerstZurueck)
+    {
+        const qsizetype ab = server.befehle().size();
+        const qsizetype gezeigt = dialoge->protokoll().size();
+        Programmlauf::klicken(element<QPushButton>(dialog, "cmdExport"));
+        ASSERT_TRUE(fertig(dialog));
+        EXPECT_EQ(dialoge->protokoll().size(), gezeigt) << dialoge->protokoll().last().text.toStdString();
+        const QStringList befehle = server.befehle().mid(ab);
+        const qsizetype zurueck = befehle.indexOf(QRegularExpression(QStringLiteral("RNTO .*/carab/texte/carabus\\.htm$")));
+        const qsizetype gesendet = befehle.indexOf(QRegularExpression(QStringLiteral("STOR .*")));
+        if (zuerstZurueck) {
+            EXPECT_GE(zurueck, 0) << befehle.join(QLatin1Char('\n')).toStdString();
+            EXPECT_GT(gesendet, zurueck) << befehle.join(QLatin1Char('\n')).toStdString();
+        }
+        stehtAufDemServer(Baum_lesen(server.wurzel()));
+        EXPECT_EQ(vorlaeufige(server), QStringList());
+        EXPECT_EQ(beiseiteVermerke(), QStringList());
+        alsVeroeffentlichtMarkiert();
+    }
+
+    // The server falls silent right after it moved the published page
+    // aside: the run ends with the stall message (no question about
+    // renames), but a new connection has put the old page back, byte for
+    // byte, before it did. The next "Exportieren" sends every file.
+    void stilleNachDemBeiseitelegen(bool tls)
+    {
+        std::unique_ptr<FtpServer> server;
+        const QPointer<QWidget> dialog = angemeldetBei(server, tls, FtpServer::Art{QString(), 0, true, QStringLiteral("still")});
+        ASSERT_NE(dialog, nullptr);
+        dialoge->meldung(stillstandZeile());
+        Programmlauf::klicken(element<QPushButton>(dialog, "cmdExport"));
+        ASSERT_TRUE(fertig(dialog));
+        EXPECT_TRUE(dialoge->alleBeantwortet());
+        EXPECT_TRUE(server->haengt());
+        ASSERT_TRUE(dialog);
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(meldungszeilen(), QStringList{stillstandZeile()});
+        const Baum aufDemServer = dateienAufDemServer(*server);
+        ASSERT_TRUE(aufDemServer.count(seite())) << Pfade(aufDemServer);
+        EXPECT_PRED_FORMAT2(GleicheBytes, aufDemServer.at(seite()), "die alte Fassung von " + seite().toUtf8());
+        EXPECT_EQ(vorlaeufige(*server), QStringList());
+        EXPECT_EQ(beiseiteVermerke(), QStringList());
+        nochmalGanz(dialog, *server, false);
+    }
+
+    // The server stops for good once it moved the page aside, so the new
+    // connection meets silence too: the message names the page as missing
+    // (not as "not sent", as if its old form still stood), without
+    // libcurl's words. The server back, the next "Exportieren" first puts
+    // the page back, then sends every file.
+    void verstummtNachDemBeiseitelegen(bool tls)
+    {
+        std::unique_ptr<FtpServer> server;
+        const QPointer<QWidget> dialog = angemeldetBei(server, tls, FtpServer::Art{QString(), 0, true, QStringLiteral("still")});
+        ASSERT_NE(dialog, nullptr);
+        QTimer blick;
+        QObject::connect(&blick, &QTimer::timeout, [&] {
+            if (server->haengt()) {
+                blick.stop();
+                server->anhalten();
+            }
+        });
+        blick.start(5);
+        dialoge->meldung(fehltZeile());
+        Programmlauf::klicken(element<QPushButton>(dialog, "cmdExport"));
+        ASSERT_TRUE(fertig(dialog));
+        blick.stop();
+        server->weiterlaufen();
+        EXPECT_TRUE(dialoge->alleBeantwortet());
+        EXPECT_EQ(meldungszeilen(), (QStringList{stillstandZeile(), fehltZeile()}));
+        nurDaneben(*server);
+        EXPECT_EQ(beiseiteVermerke().size(), 1);
+        nochmalGanz(dialog, *server, true);
+    }
+};
+
+} // namespace
+
+TEST_P(Beiseitelegen, NachDerStilleKommtDieSeiteImSelbenLaufZurueck)
+{
+    stilleNachDemBeiseitelegen(false);
+}
+
+TEST_P(Beiseitelegen, NachDerStilleKommtDieSeiteImSelbenLaufZurueckVerschluesselt)
+{
+    stilleNachDemBeiseitelegen(true);
+}
+
+TEST_P(Beiseitelegen, EinVerstummterServerNenntDieFehlendeSeite)
+{
+    verstummtNachDemBeiseitelegen(false);
+}
+
+TEST_P(Beiseitelegen, EinVerstummterServerNenntDieFehlendeSeiteVerschluesselt)
+{
+    verstummtNachDemBeiseitelegen(true);
+}
+
+// The connection breaks right after the move aside, and the server refuses
+// by its reply to rename the old page back: the run ends at the page and
+// names it as missing; its record stays. The next "Exportieren" sends the
+// page into its empty name, and the record goes.
+TEST_P(Beiseitelegen, EineVerweigerteRueckkehrBehaeltIhrenVermerk)
+{
+    std::unique_ptr<FtpServer> server;
+    const QPointer<QWidget> dialog = angemeldetBei(
+        server, false, FtpServer::Art{QString(), 0, true, QStringLiteral("trennen"), QStringLiteral("alt")});
+    ASSERT_NE(dialog, nullptr);
+    dialoge->meldung(fehltZeile());
     Programmlauf::klicken(element<QPushButton>(dialog, "cmdExport"));
     ASSERT_TRUE(fertig(dialog));
     EXPECT_TRUE(dialoge->alleBeantwortet());
-    const QStringList befehle = server.befehle().mid(ab);
-    const qsizetype zurueck = befehle.indexOf(QRegularExpression(QStringLiteral("RNTO .*/carab/texte/carabus\\.htm")));
-    const qsizetype gesendet = befehle.indexOf(QRegularExpression(QStringLiteral("STOR .*")));
-    EXPECT_GE(zurueck, 0) << befehle.join(QLatin1Char('\n')).toStdString();
-    EXPECT_GT(gesendet, zurueck) << befehle.join(QLatin1Char('\n')).toStdString();
-    stehtAufDemServer(Baum_lesen(server.wurzel()));
-    EXPECT_EQ(vorlaeufige(server), QStringList());
+    EXPECT_EQ(meldungszeilen(),
+              (QStringList{seite() + QStringLiteral(": ")
+                               + wort("Die Verbindung zum Server ist abgebrochen", "The connection to the server broke"),
+                           fehltZeile()}));
+    nurDaneben(*server);
+    EXPECT_EQ(beiseiteVermerke().size(), 1);
+    nochmalGanz(dialog, *server, false);
 }
+
+AUFGABE_IN_BEIDEN_AUSGABEN(Beiseitelegen);
 
 // The key's page build is refused (another key of the group has the same
 // page names): "Exportieren" sends nothing of the key, says so, and the

@@ -776,17 +776,25 @@ protected:
     // parent's server.
     static bool imKind() { return qEnvironmentVariableIsSet("LUMORA_BEISEITE_KIND"); }
 
-    static std::unique_ptr<FtpServer> server(const QString& nachBeiseite = QString())
+    static std::unique_ptr<FtpServer> server(const FtpServerArt& art)
     {
         if (imKind())
             return nullptr;
+        if (GetParam() && !FtpServer::zertifikatErzeugen(s_zertifikate.path(), &s_serverdatei, &s_zertifikat))
+            return nullptr;
+        return std::make_unique<FtpServer>(QStringLiteral("autor"), "pw", GetParam() ? s_serverdatei : QString(), false,
+                                           QString(), QString(), art);
+    }
+
+    // The same server back after it ended or changed its ways: another
+    // process serving the same folder (on another port), one that renames,
+    // but not onto a name that holds a file.
+    std::unique_ptr<FtpServer> ueberDemselbenOrdner() const
+    {
         FtpServerArt art;
         art.nichtUeber = true;
-        art.nachBeiseite = nachBeiseite;
-        QString serverdatei;
-        if (GetParam() && !FtpServer::zertifikatErzeugen(s_zertifikate.path(), &serverdatei, &s_zertifikat))
-            return nullptr;
-        return std::make_unique<FtpServer>(QStringLiteral("autor"), "pw", serverdatei, false, QString(), QString(), art);
+        return std::make_unique<FtpServer>(QStringLiteral("autor"), "pw", GetParam() ? s_serverdatei : QString(),
+                                           false, QString(), m_server->wurzel(), art);
     }
 
     void schreiben(const QString& name, const QByteArray& daten) const
@@ -805,9 +813,10 @@ protected:
         return dateien;
     }
 
-    FtpZugang zugang(int stillstand = 60, const QString& merkdatei = QString()) const
+    FtpZugang zugang(int stillstand = 60, const QString& merkdatei = QString(), const FtpServer* zu = nullptr) const
     {
-        FtpZugang z{m_server->host(), QStringLiteral("autor"), "pw", true, GetParam() ? s_zertifikat : QString()};
+        FtpZugang z{(zu ? zu : m_server.get())->host(), QStringLiteral("autor"), "pw", true,
+                    GetParam() ? s_zertifikat : QString()};
         z.tls = GetParam() ? FtpVerschluesselung::Pflicht : FtpVerschluesselung::Aus;
         z.stillstandSekunden = stillstand;
         z.merkdatei = merkdatei;
@@ -830,19 +839,42 @@ protected:
         return staende;
     }
 
+    // What the server holds while the page lacks its name: the old page
+    // beside it, whole, and nothing else.
+    static std::map<QString, QByteArray> nurDieAlteDaneben()
+    {
+        return {{QStringLiteral("seite.htm.alt"), QByteArray("alte Seite")}};
+    }
+
     inline static QTemporaryDir s_zertifikate;
     inline static QString s_zertifikat;
+    inline static QString s_serverdatei;
     QTemporaryDir m_lokal;
     QString m_neu = bytedatei(m_lokal, QStringLiteral("neu.bin"), 70000);
-    std::unique_ptr<FtpServer> m_server = server(nachBeiseiteFuer());
+    QString m_merkdatei = m_lokal.filePath(QStringLiteral("beiseite"));
+    std::unique_ptr<FtpServer> m_server = server(artFuer());
 
-    // The server's behaviour after the move aside, by the test's name.
-    static QString nachBeiseiteFuer()
+    // The server's behaviour once it moved the page aside, by the first
+    // word of the test's name: "Still" falls silent, "Getrennt" drops the
+    // connection, "Weg" ends for good; "Verweigert" refuses every rename but
+    // the move aside. "OhneZurueck" in the name: it refuses to rename the
+    // old page back.
+    static FtpServerArt artFuer()
     {
         const QString name = QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name());
-        return name.startsWith(QLatin1String("Still")) ? QStringLiteral("still")
-               : name.startsWith(QLatin1String("Getrennt")) ? QStringLiteral("trennen")
-                                                             : QString();
+        FtpServerArt art;
+        art.nichtUeber = true;
+        if (name.startsWith(QLatin1String("Still")))
+            art.nachBeiseite = QStringLiteral("still");
+        else if (name.startsWith(QLatin1String("Getrennt")))
+            art.nachBeiseite = QStringLiteral("trennen");
+        else if (name.startsWith(QLatin1String("Weg")))
+            art.wegNachBeiseite = true;
+        else if (name.startsWith(QLatin1String("Verweigert")))
+            art.zurueckVerweigert = QStringLiteral("alles");
+        if (name.contains(QLatin1String("OhneZurueck")))
+            art.zurueckVerweigert = QStringLiteral("alt");
+        return art;
     }
 };
 
@@ -875,11 +907,10 @@ TEST_P(Beiseite, ALeftoverBesideThePageIsClearedAndThePageReplaced)
 }
 
 // The server falls silent right after it moved the page aside: the run
-// ends with the stall, not with a question about renames, and the page's
-// name is empty for now. The next call (a new connection) first puts the
-// old page back, byte for byte, before it sends its own file; the next run
-// then replaces the page.
-TEST_P(Beiseite, StillAfterTheAsideIsAStallAndTheNextCallPutsThePageBack)
+// ends with the stall, not with a question about renames, but not before a
+// new connection has put the old page back, byte for byte, and taken the
+// temporary file away. The next run then replaces the page.
+TEST_P(Beiseite, StillAfterTheAsideTheRunPutsThePageBackOnANewConnection)
 {
     FtpSitzung s;
     ASSERT_TRUE(s.verbinden(zugang(2))) << s.Antwort().toStdString();
@@ -889,25 +920,59 @@ TEST_P(Beiseite, StillAfterTheAsideIsAStallAndTheNextCallPutsThePageBack)
     EXPECT_FALSE(staende[0].umbenennenVerweigert);
     EXPECT_FALSE(staende[0].ok);
     EXPECT_TRUE(staende[0].antwort.contains(QStringLiteral("2"))) << staende[0].antwort.toStdString();
+    EXPECT_EQ(staende[0].fehlend, QStringList());
     EXPECT_TRUE(m_server->haengt());
-    EXPECT_FALSE(aufDemServer().count(QStringLiteral("seite.htm")));
+    EXPECT_EQ(aufDemServer(), (std::map<QString, QByteArray>{{QStringLiteral("seite.htm"), QByteArray("alte Seite")}}));
+    // On a connection of its own, after the silent one.
+    const QStringList befehle = m_server->befehle();
+    const qsizetype beiseite = befehle.indexOf(QRegularExpression(QStringLiteral("RNTO .*/seite\\.htm\\.alt")));
+    const qsizetype angemeldet = befehle.indexOf(QRegularExpression(QStringLiteral("USER .*")), beiseite);
+    const qsizetype zurueck = befehle.indexOf(QRegularExpression(QStringLiteral("RNTO .*/seite\\.htm")), angemeldet);
+    EXPECT_GT(beiseite, 0) << befehle.join(QLatin1Char('\n')).toStdString();
+    EXPECT_GT(angemeldet, beiseite) << befehle.join(QLatin1Char('\n')).toStdString();
+    EXPECT_GT(zurueck, angemeldet) << befehle.join(QLatin1Char('\n')).toStdString();
 
-    const qsizetype ab = m_server->befehle().size();
-    const QList<FtpAblagestand> zweite = ablegen(s, zweiSeiten().mid(1));
-    ASSERT_EQ(zweite.size(), 1);
-    EXPECT_TRUE(zweite[0].ok) << zweite[0].antwort.toStdString();
-    std::map<QString, QByteArray> erwartet{{QStringLiteral("seite.htm"), QByteArray("alte Seite")},
-                                           {QStringLiteral("zweite.htm"), inhalt(m_neu)}};
-    EXPECT_EQ(aufDemServer(), erwartet);
-    const QStringList befehle = m_server->befehle().mid(ab);
-    const qsizetype zurueck = befehle.indexOf(QRegularExpression(QStringLiteral("RNTO .*/seite\\.htm")));
-    const qsizetype gesendet = befehle.indexOf(QRegularExpression(QStringLiteral("STOR .*")));
-    EXPECT_GE(zurueck, 0) << befehle.join(QLatin1Char('\n')).toStdString();
-    EXPECT_GT(gesendet, zurueck) << befehle.join(QLatin1Char('\n')).toStdString();
+    const QList<FtpAblagestand> zweite = ablegen(s, zweiSeiten());
+    ASSERT_EQ(zweite.size(), 2);
+    EXPECT_TRUE(zweite[0].ok && zweite[1].ok) << zweite[0].antwort.toStdString();
+    EXPECT_EQ(aufDemServer(), (std::map<QString, QByteArray>{{QStringLiteral("seite.htm"), inhalt(m_neu)},
+                                                             {QStringLiteral("zweite.htm"), inhalt(m_neu)}}));
+}
 
-    EXPECT_EQ(ablegen(s, zweiSeiten()).size(), 2);
-    erwartet[QStringLiteral("seite.htm")] = inhalt(m_neu);
-    EXPECT_EQ(aufDemServer(), erwartet);
+// The server stops for good once it moved the page aside, so the new
+// connection meets silence too: the run ends after the two waits, the page
+// is named as missing, and its record stays. Once the server answers again,
+// the next program run's login puts the page back.
+TEST_P(Beiseite, StillAndTheNewConnectionStallsTooThePageIsNamedMissing)
+{
+    FtpSitzung s;
+    ASSERT_TRUE(s.verbinden(zugang(2, m_merkdatei))) << s.Antwort().toStdString();
+    QTimer blick;
+    QObject::connect(&blick, &QTimer::timeout, [&] {
+        if (m_server->haengt()) {
+            blick.stop();
+            m_server->anhalten();
+        }
+    });
+    blick.start(5);
+    QElapsedTimer uhr;
+    uhr.start();
+    const QList<FtpAblagestand> staende = ablegen(s, zweiSeiten());
+    const qint64 dauer = uhr.elapsed();
+    m_server->weiterlaufen();
+    ASSERT_EQ(staende.size(), 1);
+    EXPECT_TRUE(staende[0].stillstand);
+    EXPECT_FALSE(staende[0].ok);
+    EXPECT_EQ(staende[0].fehlend, QStringList{QStringLiteral("/seite.htm")});
+    EXPECT_LT(dauer, 20000);
+    EXPECT_EQ(aufDemServer().count(QStringLiteral("seite.htm")), 0u);
+    EXPECT_EQ(aufDemServer().at(QStringLiteral("seite.htm.alt")), QByteArray("alte Seite"));
+    EXPECT_TRUE(QFile::exists(m_merkdatei));
+
+    FtpSitzung spaeter;
+    ASSERT_TRUE(spaeter.verbinden(zugang(60, m_merkdatei))) << spaeter.Antwort().toStdString();
+    EXPECT_EQ(aufDemServer(), (std::map<QString, QByteArray>{{QStringLiteral("seite.htm"), QByteArray("alte Seite")}}));
+    EXPECT_FALSE(QFile::exists(m_merkdatei));
 }
 
 // The connection breaks right after the move aside: the run reconnects,
@@ -924,6 +989,100 @@ TEST_P(Beiseite, GetrenntAfterTheAsideThePageIsPutBackAndTheRunGoesOn)
     const std::map<QString, QByteArray> erwartet{{QStringLiteral("seite.htm"), QByteArray("alte Seite")},
                                                  {QStringLiteral("zweite.htm"), inhalt(m_neu)}};
     EXPECT_EQ(aufDemServer(), erwartet);
+}
+
+// The server ends for good right after it moved the page aside: the
+// connection cannot be made again, the run ends there, and the page is
+// named as missing, in words of the program's own, not libcurl's. The
+// record outlives the session: the same server back (another process over
+// the same folder), the next program run's login puts the page back.
+TEST_P(Beiseite, WegAfterTheAsideTheRunEndsAndNamesTheMissingPage)
+{
+    FtpSitzung s;
+    ASSERT_TRUE(s.verbinden(zugang(5, m_merkdatei))) << s.Antwort().toStdString();
+    const QList<FtpAblagestand> staende = ablegen(s, zweiSeiten());
+    ASSERT_EQ(staende.size(), 1);
+    EXPECT_FALSE(staende[0].ok);
+    EXPECT_TRUE(staende[0].serverWeg);
+    EXPECT_FALSE(staende[0].stillstand);
+    EXPECT_EQ(staende[0].fehlend, QStringList{QStringLiteral("/seite.htm")});
+    EXPECT_EQ(staende[0].antwort, QStringLiteral("Die Verbindung zum Server ist abgebrochen"));
+    EXPECT_EQ(s.Antwort(), staende[0].antwort);
+    EXPECT_EQ(aufDemServer().count(QStringLiteral("seite.htm")), 0u);
+    EXPECT_EQ(aufDemServer().at(QStringLiteral("seite.htm.alt")), QByteArray("alte Seite"));
+    EXPECT_TRUE(QFile::exists(m_merkdatei));
+
+    const std::unique_ptr<FtpServer> wieder = ueberDemselbenOrdner();
+    ASSERT_TRUE(wieder->laeuft());
+    FtpSitzung spaeter;
+    ASSERT_TRUE(spaeter.verbinden(zugang(60, m_merkdatei, wieder.get()))) << spaeter.Antwort().toStdString();
+    EXPECT_EQ(aufDemServer(), (std::map<QString, QByteArray>{{QStringLiteral("seite.htm"), QByteArray("alte Seite")}}));
+    EXPECT_FALSE(QFile::exists(m_merkdatei));
+    EXPECT_TRUE(spaeter.ablegen({}, m_neu, QStringLiteral("seite.htm.tmp"), QStringLiteral("seite.htm"), false));
+    EXPECT_EQ(aufDemServer(), (std::map<QString, QByteArray>{{QStringLiteral("seite.htm"), inhalt(m_neu)}}));
+}
+
+// The connection breaks after the move aside, and the server refuses by its
+// reply to rename the old page back: the new connection cannot put it back,
+// the run ends there (another file could lose its name the same way), and
+// the page is named as missing. The record stays, also through a later
+// login the server refuses again, until the page is sent anew and holds
+// its name whole.
+TEST_P(Beiseite, GetrenntOhneZurueckTheRefusedRepairKeepsItsRecordUntilThePageIsSent)
+{
+    FtpSitzung s;
+    ASSERT_TRUE(s.verbinden(zugang(60, m_merkdatei))) << s.Antwort().toStdString();
+    const QList<FtpAblagestand> staende = ablegen(s, zweiSeiten());
+    ASSERT_EQ(staende.size(), 1);
+    EXPECT_FALSE(staende[0].ok);
+    EXPECT_FALSE(staende[0].serverWeg || staende[0].stillstand || staende[0].umbenennenVerweigert);
+    EXPECT_EQ(staende[0].fehlend, QStringList{QStringLiteral("/seite.htm")});
+    EXPECT_EQ(staende[0].antwort, QStringLiteral("Die Verbindung zum Server ist abgebrochen"));
+    EXPECT_EQ(aufDemServer(), nurDieAlteDaneben());
+    EXPECT_TRUE(QFile::exists(m_merkdatei));
+
+    FtpSitzung spaeter;
+    ASSERT_TRUE(spaeter.verbinden(zugang(60, m_merkdatei))) << spaeter.Antwort().toStdString();
+    EXPECT_EQ(aufDemServer(), nurDieAlteDaneben());
+    EXPECT_TRUE(QFile::exists(m_merkdatei));
+    const qsizetype ab = m_server->befehle().size();
+    const QList<FtpAblagestand> erneut = ablegen(spaeter, zweiSeiten());
+    ASSERT_EQ(erneut.size(), 2);
+    EXPECT_TRUE(erneut[0].ok && erneut[1].ok) << erneut[0].antwort.toStdString();
+    EXPECT_EQ(erneut[1].fehlend, QStringList());
+    EXPECT_EQ(aufDemServer(), (std::map<QString, QByteArray>{{QStringLiteral("seite.htm"), inhalt(m_neu)},
+                                                             {QStringLiteral("zweite.htm"), inhalt(m_neu)}}));
+    EXPECT_FALSE(QFile::exists(m_merkdatei));
+    // A refusal is not asked again and again in one session.
+    EXPECT_EQ(m_server->befehle().mid(ab).filter(QRegularExpression(QStringLiteral("^RNFR .*\\.alt$"))),
+              QStringList());
+}
+
+// The server moves the page aside, then refuses the new page its name and
+// the old one its way back, by its reply: the run ends there with the
+// server's reply, the page is named as missing, and the record is kept for
+// the next connection, which, to the same server willing again, puts the
+// page back.
+TEST_P(Beiseite, VerweigertTheRefusedPutBackInTheAsideStepKeepsItsRecord)
+{
+    FtpSitzung s;
+    ASSERT_TRUE(s.verbinden(zugang(60, m_merkdatei))) << s.Antwort().toStdString();
+    const QList<FtpAblagestand> staende = ablegen(s, zweiSeiten());
+    ASSERT_EQ(staende.size(), 1);
+    EXPECT_FALSE(staende[0].ok);
+    EXPECT_FALSE(staende[0].umbenennenVerweigert);
+    EXPECT_TRUE(staende[0].antwort.startsWith(QStringLiteral("550 "))) << staende[0].antwort.toStdString();
+    EXPECT_EQ(staende[0].fehlend, QStringList{QStringLiteral("/seite.htm")});
+    EXPECT_EQ(s.Antwort(), staende[0].antwort);
+    EXPECT_EQ(aufDemServer(), nurDieAlteDaneben());
+    EXPECT_TRUE(QFile::exists(m_merkdatei));
+
+    const std::unique_ptr<FtpServer> willig = ueberDemselbenOrdner();
+    ASSERT_TRUE(willig->laeuft());
+    FtpSitzung spaeter;
+    ASSERT_TRUE(spaeter.verbinden(zugang(60, m_merkdatei, willig.get()))) << spaeter.Antwort().toStdString();
+    EXPECT_EQ(aufDemServer(), (std::map<QString, QByteArray>{{QStringLiteral("seite.htm"), QByteArray("alte Seite")}}));
+    EXPECT_FALSE(QFile::exists(m_merkdatei));
 }
 
 // The program is killed between the two renames (a child process that

@@ -24,6 +24,10 @@ FtpServer::FtpServer(const QString& nutzer, const QByteArray& passwort, const QS
         umgebung.insert(QStringLiteral("LUMORA_FTP_NICHT_UEBER"), QStringLiteral("1"));
     if (!art.nachBeiseite.isEmpty())
         umgebung.insert(QStringLiteral("LUMORA_FTP_NACH_BEISEITE"), art.nachBeiseite);
+    if (!art.zurueckVerweigert.isEmpty())
+        umgebung.insert(QStringLiteral("LUMORA_FTP_ZURUECK_VERWEIGERT"), art.zurueckVerweigert);
+    if (art.wegNachBeiseite)
+        umgebung.insert(QStringLiteral("LUMORA_FTP_WEG_NACH_BEISEITE"), QStringLiteral("1"));
     if (!art.rechte.isEmpty())
         umgebung.insert(QStringLiteral("LUMORA_FTP_RECHTE"), art.rechte);
     if (art.bytesProSekunde > 0)

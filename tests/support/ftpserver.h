@@ -19,6 +19,10 @@ struct FtpServerArt
     // Once, right after it moved a file aside (renamed it to "name.alt"):
     // "still" never replies, "trennen" drops the connection; haengt() tells.
     QString nachBeiseite = {};
+    // Refuses by its reply to rename a file back from "name.alt" ("alt"), or
+    // every rename but the move aside ("alles").
+    QString zurueckVerweigert = {};
+    bool wegNachBeiseite = false;   // ends for good right after it moved a file aside
 };
 
 class FtpServer

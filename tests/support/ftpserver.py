@@ -169,6 +169,29 @@ if nicht_ueber or nach_beiseite:
             return super().ftp_RNTO(path)
 
     handler = Umbenennend
+# LUMORA_FTP_ZURUECK_VERWEIGERT: a server that will not give a file moved
+# aside its name back, by its reply ("550 Not allowed."): with "alt" it
+# refuses every rename of a file whose name ends in ".alt"; with "alles"
+# every rename but the one that moves a file aside (onto a name ending in
+# ".alt"). LUMORA_FTP_WEG_NACH_BEISEITE: once it has moved a file aside, the
+# server ends at once, without a reply (a server gone for good).
+zurueck_verweigert = os.environ.get("LUMORA_FTP_ZURUECK_VERWEIGERT")
+weg_nach_beiseite = os.environ.get("LUMORA_FTP_WEG_NACH_BEISEITE")
+if zurueck_verweigert or weg_nach_beiseite:
+
+    class Verweigernd(handler):
+        def ftp_RNTO(self, path):
+            if self._rnfr and zurueck_verweigert:
+                if (self._rnfr.endswith(".alt") if zurueck_verweigert == "alt" else not path.endswith(".alt")):
+                    self._rnfr = None
+                    self.respond("550 Not allowed.")
+                    return None
+            if self._rnfr and weg_nach_beiseite and path.endswith(".alt"):
+                self.fs.rename(self._rnfr, path)
+                os._exit(0)
+            return super().ftp_RNTO(path)
+
+    handler = Verweigernd
 protokoll = os.environ.get("LUMORA_FTP_PROTOKOLL")
 if protokoll:
 
