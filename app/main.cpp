@@ -1,7 +1,6 @@
 #include "editions/edition.h"
 #include "mainwindow/programm.h"
-
-#include <QApplication>
+#include "platform/anwendung.h"
 
 int main(int argc, char* argv[])
 {
@@ -10,7 +9,7 @@ int main(int argc, char* argv[])
 #else
     Edition::setzen(Edition::Sprache::Deutsch);
 #endif
-    QApplication app(argc, argv);
+    Anwendung app(argc, argv);
     Programm programm(app);
     if (!programm.starten())
         return 0;

@@ -310,9 +310,6 @@ private:
     // Opens the files handed over meanwhile, in the order they came, unless
     // a command runs: then a beat looks again until it has returned.
     void wartendeOeffnen();
-    // Whether a command runs: its wait or waiting frame shows, it asks in a
-    // dialog, or it waits for a transfer.
-    bool befehlLaeuft() const;
     Tabellenumgebung& oeffnungsumgebung();
     friend class FrmMdiOeffnen;
     void oeffnenAbbauen();

@@ -4,14 +4,11 @@
 
 #include "htmlview/frmhttp.h"
 #include "mainwindow/frmopenbook.h"
-#include "platform/uebertragung.h"
+#include "platform/ereignistiefe.h"
 #include "settings/mauszeiger.h"
 #include "shared/hauptfensterzustand.h"
-#include "shared/wartehinweis.h"
 #include "textwindow/frmbook.h"
 
-#include <QApplication>
-#include <QFrame>
 #include <QPointer>
 #include <QTextEdit>
 #include <QTimer>
@@ -90,20 +87,18 @@ void frmMDI::uebergabeOeffnen(const QString& datei)
     frmOpenBook dialog(oeffnungsumgebung(), this);
 }
 
-bool frmMDI::befehlLaeuft() const
-{
-    return Fortschritt::laeuft() || (m_warten && m_warten->isVisible()) || QApplication::activeModalWidget()
-        || Uebertragung::laeuft();
-}
-
 void frmMDI::wartendeOeffnen()
 {
     // A hand-over reaches the frame whenever events run, inside a command's
-    // wait as well: opened there, the key would count into the command's bar
-    // and meet its half-done state. The beat runs only while a file waits,
-    // so the idle program stays at rest.
+    // waits as well: opened there, the key would count into the command's
+    // bar and meet its half-done state. Every command runs in the handler of
+    // the event that started it (a click, a key, a timer, a queued call), so
+    // a hand-over delivered while a handler lets events run waits, whichever
+    // way the command waits: its wait, a question, a transfer or a bare turn
+    // of the events. The beat runs only while a file waits, so the idle
+    // program stays at rest.
     while (!m_wartendeDateien.isEmpty()) {
-        if (befehlLaeuft()) {
+        if (Ereignistiefe::imBefehl()) {
             if (!m_nachDemBefehl) {
                 m_nachDemBefehl = new QTimer(this);
                 m_nachDemBefehl->setInterval(20);

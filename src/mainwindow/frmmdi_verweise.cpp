@@ -108,7 +108,7 @@ void frmMDI::Vorschau_Click()
     };
     wege.erzeugen = [buch](int n) {
         frmBook* b = buch(n);
-        return b && HTML_erzeugen_im_Fenster(*b);
+        return b && HTML_erzeugen_im_Fenster(*b) == Seitenbau::Ausgang::Geschrieben;
     };
     // The page's path is the program's own, not a name from the text.
     wege.oeffnen = [](const QString& seite, int) { Seite_oeffnen(seite); };

@@ -41,14 +41,20 @@ void Seitenbau::setzen(Seitenbau* bau)
     Platz::setzen(bau);
 }
 
-void Seitenbau::Ergebnis_merken(const QString& schluesselpfad, bool geschrieben)
+void Seitenbau::Ergebnis_merken(const QString& schluesselpfad, Ausgang ausgang)
 {
     if (schluesselpfad.isEmpty())
         return;
-    if (geschrieben)
+    switch (ausgang) {
+    case Ausgang::Geschrieben:
         ungebauteMenge().remove(schluessel(schluesselpfad));
-    else
+        break;
+    case Ausgang::Nicht_geschrieben:
         ungebauteMenge().insert(schluessel(schluesselpfad));
+        break;
+    case Ausgang::Abgebrochen:
+        break;
+    }
 }
 
 bool Seitenbau::ungebaut(const QString& schluesselpfad)

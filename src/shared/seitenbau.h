@@ -19,10 +19,19 @@ public:
     static Seitenbau& instanz();
     static void setzen(Seitenbau* bau);   // does not take ownership
 
-    // What the last build of a key's pages in this program run came to, by
-    // the key's file: a key whose build wrote no pages (refused, failed or
-    // cancelled) is published with nothing of it until a build writes them.
-    static void Ergebnis_merken(const QString& schluesselpfad, bool geschrieben);
+    // How a build of a key's pages ended.
+    enum class Ausgang {
+        Geschrieben,         // the pages were written
+        Abgebrochen,         // cancelled, or its window closed: the pages are as they were
+        Nicht_geschrieben,   // refused (another key's pages have the same names) or failed to write
+    };
+
+    // What the builds of a key's pages in this program run came to, by the
+    // key's file: a key whose last build was refused or failed to write is
+    // published with nothing of it until a build writes its pages. A
+    // cancelled build changes nothing of the key's pages, so it leaves that
+    // as the build before left it: a current page from before is published.
+    static void Ergebnis_merken(const QString& schluesselpfad, Ausgang ausgang);
     static bool ungebaut(const QString& schluesselpfad);
     // Those keys, by their files as the file system names them.
     static QStringList ungebaute();

@@ -564,7 +564,7 @@ QString frmBook::veroeffentlichungsstand() const
 
 bool frmBook::seiteErzeugen()
 {
-    return HTML_erzeugen_im_Fenster(*this);
+    return HTML_erzeugen_im_Fenster(*this) == Seitenbau::Ausgang::Geschrieben;
 }
 
 void frmBook::mnuHelp_Click()

@@ -138,15 +138,18 @@ bool seitenFrei(const Textfenster_Eintrag& eintrag)
     return false;
 }
 
-bool seitenErzeugen(frmBook& fenster)
+// A build that ends before its pages are written, cancelled or with its
+// window closed, leaves them as they were.
+Seitenbau::Ausgang seitenErzeugen(frmBook& fenster)
 {
+    using Ausgang = Seitenbau::Ausgang;
     Texttabelle& tabelle = Texttabelle::programm();
     const int index = tabelle.indexVon(&fenster);
     if (index == 0)
-        return false;
+        return Ausgang::Abgebrochen;
     const Textfenster_Eintrag& eintrag = tabelle.eintrag(index);
     if (!seitenFrei(eintrag))
-        return false;
+        return Ausgang::Nicht_geschrieben;
     const QString kurzform = eintrag.Gruppe.isEmpty() ? Gruppentabelle::programm().aktuell().Kurzform
                                                       : eintrag.Gruppe;
     // The command on a large key shows how far it came from its start and
@@ -168,10 +171,10 @@ bool seitenErzeugen(frmBook& fenster)
         warten.reset();
         if (bleibt)
             fenster.abba() = alteListe;
-        return false;
+        return Ausgang::Abgebrochen;
     };
     if (!fortschritt.weiter())
-        return false;
+        return Ausgang::Abgebrochen;
 
     fortschritt.abschnitt(0, 1);
     const bool mitNamen = fenster.Namensliste_neu(
@@ -206,7 +209,7 @@ bool seitenErzeugen(frmBook& fenster)
     if (geschlossen && offen() && !fortschritt.abgebrochen() && tabelle.indexVon(&fenster) == tabelle.Aktueller_Text())
         Ansichtssteuerung(fenster).neuAufbauen();
     if (!offen())
-        return false;
+        return Ausgang::Abgebrochen;
     if (fortschritt.abgebrochen())
         return zuruecknehmen();
     // Gathering the figures: a key whose album holds them all is only
@@ -214,7 +217,7 @@ bool seitenErzeugen(frmBook& fenster)
     fortschritt.abschnitt(28, 30);
     fenster.abbildungenLaden(weiter);
     if (!offen())
-        return false;
+        return Ausgang::Abgebrochen;
     fortschritt.abschnitt(30, 90);
     if (!fortschritt.weiter())
         return zuruecknehmen();
@@ -232,7 +235,7 @@ bool seitenErzeugen(frmBook& fenster)
         auftrag.album = Albumbilder(alben, album);
     const Seitenergebnis ergebnis = seiteBauen(auftrag, fortschritt);
     if (ergebnis.abgebrochen || !offen() || !fortschritt.weiter())
-        return offen() ? zuruecknehmen() : false;
+        return offen() ? zuruecknehmen() : Ausgang::Abgebrochen;
     fortschritt.abschnitt(90, 99);
     // A key opened from a server lies in the program's copy of the server's
     // tree, which holds only the folders fetched so far. A key of a group on
@@ -263,7 +266,7 @@ bool seitenErzeugen(frmBook& fenster)
     if (!geschrieben && fortschritt.abgebrochen()) {
         for (const QString& datei : ergebnis.aenderungen.angelegt)
             QFile::remove(datei);
-        return offen() ? zuruecknehmen() : false;
+        return offen() ? zuruecknehmen() : Ausgang::Abgebrochen;
     }
     // The pages are in place: what is left goes to its end, so the wait and
     // its Cancel go now.
@@ -281,20 +284,20 @@ bool seitenErzeugen(frmBook& fenster)
         Dialoge::instanz().meldung(meldung);
     if (!geschrieben)
         Fehler_melden(fehler, QStringLiteral("HTML_erzeugen"));
-    return geschrieben;
+    return geschrieben ? Ausgang::Geschrieben : Ausgang::Nicht_geschrieben;
 }
 
 } // namespace
 
-bool HTML_erzeugen_im_Fenster(frmBook& fenster)
+Seitenbau::Ausgang HTML_erzeugen_im_Fenster(frmBook& fenster)
 {
     // The key's file is taken now: the window may close during the build.
     const Texttabelle& tabelle = Texttabelle::programm();
     const int index = tabelle.indexVon(&fenster);
     const QString schluessel = index == 0 ? QString() : tabelle.eintrag(index).Pfad;
-    const bool geschrieben = seitenErzeugen(fenster);
-    Seitenbau::Ergebnis_merken(schluessel, geschrieben);
-    return geschrieben;
+    const Seitenbau::Ausgang ausgang = seitenErzeugen(fenster);
+    Seitenbau::Ergebnis_merken(schluessel, ausgang);
+    return ausgang;
 }
 
 void Startseite_verlinken_im_Fenster(frmBook& fenster)

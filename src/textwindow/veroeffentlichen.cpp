@@ -72,9 +72,12 @@ void frmBook::mnuExport_Click()
     test_edit(tabelle.indexVon(this));
     if (!selbst || tabelle.indexVon(this) == 0)
         return;
+    // A page older than the key is built first; cancelled, that build ends
+    // the command: the dialog would publish the older page.
     if (Seitenstand_fuer(Seitenpfad_fuer(eintrag()), eintrag().Aenderungszeit, Einstellungen.Stammverzeichnis)
-        != Seitenstand::Aktuell)
-        HTML_erzeugen_im_Fenster(*this);
+            != Seitenstand::Aktuell
+        && HTML_erzeugen_im_Fenster(*this) == Seitenbau::Ausgang::Abgebrochen)
+        return;
     const QPointer<QObject> aktuell(tabelle.Textfenster(tabelle.Aktueller_Text()));
     for (const QPointer<frmBook>& buch : alleFenster())
         speichernAnbieten(buch);
@@ -144,11 +147,11 @@ void frmBook::Export_NurText(int ziel)
         if (!lebt())
             return;
     }
-    // The page build shows the waiting frame itself.
+    // The page build shows the waiting frame itself. Cancelled, it ends the
+    // upload too: the older page is not sent.
     if (Seitenstand_fuer(Seitenpfad_fuer(eintrag()), eintrag().Aenderungszeit, Einstellungen.Stammverzeichnis)
         != Seitenstand::Aktuell) {
-        HTML_erzeugen_im_Fenster(*this);
-        if (!lebt())
+        if (HTML_erzeugen_im_Fenster(*this) == Seitenbau::Ausgang::Abgebrochen || !lebt())
             return;
     }
     Textexport::Ausgang ausgang = Textexport::Ausgang::Gelaufen;

@@ -1,35 +1,38 @@
 // Second starts of the program hand their keys over while the running copy
 // is in the middle of a long command on a large key: switching it to running
-// text, or making its page. The keys open once the command has returned, in
-// the order they came, as a key handed over during start-up does: fully
-// formatted at the first couplet and with its album; a start without a key
-// opens nothing, and the command's own result is as it would be without the
-// hand-over.
-#include "ablauf/ablauf.h"
+// text, making its page, the one-step upload, the key window's export. The
+// starts come inside the command's wait, or at the first turn of the events
+// the command lets run, before any wait of its own is up (the start of
+// "&HTML erzeugen", of the one-step upload, of the export). The keys open
+// once the command has returned, in the order they came, as a key handed
+// over during start-up does: fully formatted at the first couplet and with
+// its album; a start without a key opens nothing, and the command's own
+// result is as it would be without the hand-over.
+#include "ablauf/grosser_schluessel.h"
 
 #include "albumwindow/frmalbum.h"
 
 #include "mainwindow/frmmdi.h"
-#include "platform/cp1252.h"
+#include "platform/ereignistiefe.h"
 #include "settings/einzelinstanz.h"
 #include "shared/albumtabelle.h"
 #include "shared/texttabelle.h"
 #include "shared/wartehinweis.h"
-#include "textwindow/frmbook.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QPointer>
 #include <QProcess>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
 #include <functional>
+#include <memory>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -38,24 +41,28 @@ namespace {
 // times before it ends; the hand-over itself is made inside the first.
 constexpr int kPaare = 20000;
 
-QByteArray grosserSchluessel(int paare)
-{
-    QString text = QStringLiteral("Bestimmungstabelle der Laufkäfer {Carabidae}\r\n\r\n");
-    for (int i = 1; i <= paare; ++i) {
-        text += QStringLiteral("#%1\tHalsschild quer, Seiten gerundet ...%2\r\n"
-                               "-\tHalsschild herzförmig, Flügeldecken gestreift ...Carabus auratus L.\r\n")
-                    .arg(i)
-                    .arg(i < paare ? QString::number(i + 1) : QStringLiteral("Cychrus"));
-    }
-    return cp1252::kodieren(text);
-}
+class UebergabeImBefehl;
 
-// A long command of the key window and what it leaves when it has run.
+// Where in the command the second starts come.
+enum class Moment {
+    InDerWarte,   // once the command's wait is up
+    ErsteRunde,   // at the first turn of the events the command lets run
+};
+
+// A long command of the key window, what it needs beforehand (before the
+// program starts, and once the key is open) and what it leaves when it has
+// run. A command of the key window's menus is the entry `aktion` names: it
+// has returned when the entry's own handling has; the harness then lets
+// events run as the event loop does, where the keys may open.
 struct Befehl
 {
     const char* name;
-    std::function<void(Programmlauf&, frmBook&)> ausfuehren;
-    std::function<void(Programmlauf&, frmBook&)> pruefen;
+    Moment moment;
+    const char* aktion;
+    std::function<void(UebergabeImBefehl&)> vorDemStart;
+    std::function<void(UebergabeImBefehl&, frmBook&)> vorbereiten;
+    std::function<void(UebergabeImBefehl&, frmBook&)> ausfuehren;
+    std::function<void(UebergabeImBefehl&, frmBook&)> pruefen;
 };
 
 std::string Befehlsname(const ::testing::TestParamInfo<Befehl>& info)
@@ -63,43 +70,95 @@ std::string Befehlsname(const ::testing::TestParamInfo<Befehl>& info)
     return info.param.name;
 }
 
+void PrintTo(const Befehl& befehl, std::ostream* aus)
+{
+    *aus << befehl.name;
+}
+
 class UebergabeImBefehl : public Aufgabenbasis, public ::testing::WithParamInterface<Befehl>
 {
-protected:
+public:
     Edition::Sprache ausgabe() const override { return Edition::Sprache::Deutsch; }
+
+    Programmlauf& programm() { return *lauf; }
+    SkriptDialoge& skript() { return *dialoge; }
+    QString seite() const { return lauf->gruppe() + QStringLiteral("/texte/gross.htm"); }
+
+    std::unique_ptr<FtpServer> server;
 };
+
+QByteArray lesen(const QString& pfad)
+{
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void seiteErzeugen(frmBook& buch)
+{
+    Programmlauf::menue(buch, {QStringLiteral("Bearbeiten"), QStringLiteral("HTML erzeugen")});
+}
+
+// The key's page as its build writes it.
+void seiteGebaut(UebergabeImBefehl& t)
+{
+    const QByteArray html = lesen(t.seite());
+    ASSERT_FALSE(html.isEmpty()) << "the page was not made";
+    EXPECT_TRUE(html.contains("Halsschild quer"));
+    EXPECT_TRUE(html.contains(QByteArray::number(kPaare)));
+    EXPECT_FALSE(html.contains("Oberseite lebhaft")) << "the handed-over key went into the page";
+}
 
 TEST_P(UebergabeImBefehl, OeffnetNachDemBefehl)
 {
+    const Befehl& befehl = GetParam();
     const QString gross = lauf->schluessel(QStringLiteral("gross.txt"));
-    {
-        QFile f(gross);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(grosserSchluessel(kPaare)) > 0);
-    }
+    ASSERT_TRUE(Datei_schreiben(gross, Grosser_Schluessel(kPaare)));
+    if (befehl.vorDemStart)
+        befehl.vorDemStart(*this);
     ASSERT_TRUE(lauf->starten(gross));
     Programmlauf::ereignisse();
     QPointer<frmBook> buch = Programmlauf::buch(1);
+    ASSERT_TRUE(buch);
+    if (befehl.vorbereiten)
+        befehl.vorbereiten(*this, *buch);
     ASSERT_TRUE(buch);
     ASSERT_EQ(Textanzahl(), 1);
     Einzelinstanz* instanz = Einzelinstanz_des_Programms();
     ASSERT_TRUE(instanz && instanz->haeltInstanz());
 
-    // Three more starts, real processes, run inside the command's wait, one
-    // after the other: with a key, with none, with another key. The beat
-    // holds the command there until the last has ended.
+    // Three more starts, real processes, run inside the command, one after
+    // the other: with a key, with none, with another key. The beat holds the
+    // command there until the last has ended. It watches every turn of the
+    // events inside the command: no key may open there.
     const QStringList uebergeben = {lauf->schluessel(QStringLiteral("carabus.txt")), QString(),
                                     lauf->schluessel(QStringLiteral("cychrus.txt"))};
     QStringList angekommen;
-    bool immerInDerWarte = true;
+    bool immerImBefehl = true;
     QList<int> starts;
     int offenNachDenStarts = -1;
+    int offenImBefehl = 0;
+    bool laeuft = false;
+    if (befehl.aktion) {
+        // Connected after the window's own handling: it runs once that has
+        // returned.
+        auto* eintrag = buch->findChild<QAction*>(QString::fromLatin1(befehl.aktion));
+        ASSERT_TRUE(eintrag) << befehl.aktion;
+        QObject::connect(eintrag, &QAction::triggered, &*buch, [&] {
+            laeuft = false;
+            offenImBefehl = std::max(offenImBefehl, Textanzahl());
+        });
+    }
     QObject::connect(instanz, &Einzelinstanz::nachVorne, instanz, [&](const QString& datei) {
         angekommen << datei;
-        immerInDerWarte = immerInDerWarte && Fortschritt::laeuft();
+        immerImBefehl = immerImBefehl && Ereignistiefe::imBefehl();
     });
     QTimer takt;
     QObject::connect(&takt, &QTimer::timeout, [&] {
-        if (!starts.isEmpty() || !Fortschritt::laeuft())
+        const bool imBefehl = Ereignistiefe::imBefehl();
+        if (laeuft)
+            offenImBefehl = std::max(offenImBefehl, Textanzahl());
+        const bool jetzt = laeuft && (befehl.moment == Moment::InDerWarte ? Fortschritt::laeuft() : imBefehl);
+        if (!starts.isEmpty() || !jetzt)
             return;
         for (const QString& datei : uebergeben) {
             QProcess start;
@@ -120,18 +179,23 @@ TEST_P(UebergabeImBefehl, OeffnetNachDemBefehl)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
         offenNachDenStarts = Textanzahl();
     });
-    takt.start(5);
-    GetParam().ausfuehren(*lauf, *buch);
+    // Every turn of the events: the first one inside the command included.
+    takt.start(0);
+    laeuft = true;
+    befehl.ausfuehren(*this, *buch);
+    if (laeuft)
+        offenImBefehl = std::max(offenImBefehl, Textanzahl());
+    laeuft = false;
     takt.stop();
 
-    ASSERT_FALSE(starts.isEmpty()) << "the command ran no wait";
+    ASSERT_FALSE(starts.isEmpty()) << "the command let no events run";
     EXPECT_EQ(starts, QList<int>({0, 0, 0})) << "the running copy did not take every start";
     EXPECT_EQ(angekommen, uebergeben);
-    EXPECT_TRUE(immerInDerWarte) << "a start was handed over after the command's wait";
+    EXPECT_TRUE(immerImBefehl) << "a start was handed over after the command";
     EXPECT_EQ(offenNachDenStarts, 1) << "a handed-over key opened inside the command's wait";
-    EXPECT_EQ(Textanzahl(), 1) << "a handed-over key opened inside the command";
+    EXPECT_EQ(offenImBefehl, 1) << "a handed-over key opened inside the command";
     ASSERT_TRUE(buch);
-    GetParam().pruefen(*lauf, *buch);
+    befehl.pruefen(*this, *buch);
 
     // Once the command has returned, the keys open in the order they came.
     ASSERT_TRUE(Programmlauf::warten([] { return Textanzahl() == 3; }, 20000));
@@ -171,29 +235,58 @@ TEST_P(UebergabeImBefehl, OeffnetNachDemBefehl)
 INSTANTIATE_TEST_SUITE_P(
     Befehle, UebergabeImBefehl,
     ::testing::Values(
-        Befehl{"Fliesstext",
+        Befehl{"Fliesstext", Moment::InDerWarte, nullptr, nullptr, nullptr,
                // Clicked without running the events after it, as the
                // harness's click does: the command has returned then.
-               [](Programmlauf& lauf, frmBook&) { QTest::mouseClick(lauf.rahmen().Check1(), Qt::LeftButton); },
-               [](Programmlauf&, frmBook& buch) {
+               [](UebergabeImBefehl& t, frmBook&) {
+                   QTest::mouseClick(t.programm().rahmen().Check1(), Qt::LeftButton);
+               },
+               [](UebergabeImBefehl&, frmBook& buch) {
                    EXPECT_TRUE(buch.fliesstext());
                    EXPECT_TRUE(Programmlauf::angezeigt(buch).contains(
                        QStringLiteral("#%1\tHalsschild quer, Seiten gerundet").arg(kPaare)));
                    EXPECT_FALSE(buch.eintrag().Geaendert);
                }},
-        Befehl{"SeiteErzeugen",
-               [](Programmlauf&, frmBook& buch) {
-                   auto* befehl = buch.findChild<QAction*>(QStringLiteral("mnuHTML"));
-                   ASSERT_TRUE(befehl && befehl->isEnabled());
-                   befehl->trigger();
+        Befehl{"SeiteErzeugen", Moment::InDerWarte, "mnuHTML", nullptr, nullptr,
+               [](UebergabeImBefehl&, frmBook& buch) { seiteErzeugen(buch); },
+               [](UebergabeImBefehl& t, frmBook&) { seiteGebaut(t); }},
+        Befehl{"SeiteErzeugenAmAnfang", Moment::ErsteRunde, "mnuHTML", nullptr, nullptr,
+               [](UebergabeImBefehl&, frmBook& buch) { seiteErzeugen(buch); },
+               [](UebergabeImBefehl& t, frmBook&) { seiteGebaut(t); }},
+        // The one-step upload of the key; its page is built on the way.
+        Befehl{"InEinemSchritt", Moment::ErsteRunde, "mnuExport_1",
+               [](UebergabeImBefehl& t) {
+                   t.server = std::make_unique<FtpServer>(QStringLiteral("autor"), "geheim");
+                   ASSERT_TRUE(t.server->laeuft());
+                   Ftp_Profil_einstellen(t.programm(), t.skript(), *t.server);
                },
-               [](Programmlauf& lauf, frmBook&) {
-                   QFile seite(lauf.gruppe() + QStringLiteral("/texte/gross.htm"));
-                   ASSERT_TRUE(seite.open(QIODevice::ReadOnly)) << "the page was not made";
-                   const QByteArray html = seite.readAll();
-                   EXPECT_TRUE(html.contains("Halsschild quer"));
-                   EXPECT_TRUE(html.contains(QByteArray::number(kPaare)));
-                   EXPECT_FALSE(html.contains("Oberseite lebhaft")) << "the handed-over key went into the page";
+               [](UebergabeImBefehl& t, frmBook& buch) {
+                   Ftp_Passwort_speichern(buch, t.skript());
+                   // The export dialog's command built the page: without
+                   // it, the upload builds it first.
+                   QFile::remove(t.seite());
+                   t.skript().meldung(QStringLiteral("bietet keine Verschlüsselung an"), Dialoge::Antwort::Ja);
+               },
+               [](UebergabeImBefehl& t, frmBook& buch) { Programmlauf::menue(buch, Ein_Schritt(*t.server)); },
+               [](UebergabeImBefehl& t, frmBook&) {
+                   seiteGebaut(t);
+                   EXPECT_PRED_FORMAT2(GleicheBytes, lesen(t.server->wurzel() + QStringLiteral("/carab/texte/gross.htm")),
+                                       lesen(t.seite()));
+               }},
+        // The key window's export with a current page: it opens the export
+        // dialog for the key.
+        Befehl{"Exportieren", Moment::ErsteRunde, "mnuExport", nullptr,
+               [](UebergabeImBefehl&, frmBook& buch) { seiteErzeugen(buch); },
+               [](UebergabeImBefehl&, frmBook& buch) {
+                   Programmlauf::menue(buch, {QStringLiteral("Datei"), QStringLiteral("Text und Bilder exportieren")});
+               },
+               [](UebergabeImBefehl&, frmBook&) {
+                   QWidget* dialog = nullptr;
+                   for (QWidget* w : QApplication::topLevelWidgets())
+                       if (w->objectName() == QLatin1String("frmExport") && w->isVisible())
+                           dialog = w;
+                   ASSERT_TRUE(dialog) << "the export dialog did not open";
+                   Programmlauf::klicken(Element<QPushButton>(dialog, "cmdCancel"));
                }}),
     Befehlsname);
 

@@ -118,6 +118,30 @@ Abbruchbeobachtung Abbrechen_waehrend(const std::function<void()>& befehl,
     return b;
 }
 
+bool Abbrechen_sobald_sie_steht(const std::function<void()>& befehl)
+{
+    bool gehalten = false;
+    bool geklickt = false;
+    QTimer takt;
+    QObject::connect(&takt, &QTimer::timeout, [&] {
+        if (gehalten || !Fortschritt::laeuft())
+            return;
+        gehalten = true;
+        QElapsedTimer uhr;
+        uhr.start();
+        while (!Gezeigte_Warteanzeige() && uhr.elapsed() < 30000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        if (QProgressDialog* wait = Gezeigte_Warteanzeige()) {
+            geklickt = true;
+            Abbrechen_klicken(*wait);
+        }
+    });
+    takt.start(0);
+    befehl();
+    takt.stop();
+    return geklickt;
+}
+
 Abbruchbeobachtung Abbrechen_ab(int abAnteil, const std::function<void()>& befehl)
 {
     return Abbrechen_waehrend(befehl, [abAnteil](const QProgressDialog& wait) {

@@ -98,3 +98,11 @@ Abbruchbeobachtung Abbrechen_waehrend(const std::function<void()>& befehl,
                                       const std::function<bool(const QProgressDialog&)>& jetzt);
 // The same, clicking once the bar reads `abAnteil` percent.
 Abbruchbeobachtung Abbrechen_ab(int abAnteil, const std::function<void()>& befehl);
+
+// Runs `befehl` and cancels its wait at the first turn of the events the
+// command lets run inside it: the command is held there, the events going
+// on, until the box has come up (Qt shows it a moment after the wait
+// began), and then Cancel is clicked. So the click lands in the command's
+// first step on any machine, as long as that step lets events run at all.
+// True when it was clicked.
+bool Abbrechen_sobald_sie_steht(const std::function<void()>& befehl);

@@ -1,9 +1,9 @@
 #include "ablauf/umgebung/ablaufmain.h"
 
+#include "platform/anwendung.h"
 #include "support/skriptdialoge.h"
 #include "support/testumgebung.h"
 
-#include <QApplication>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -116,7 +116,8 @@ int Ablauf_main(int argc, char** argv)
     }
 
     Testumgebung::vorbereiten();
-    QApplication app(argc, argv);
+    // The program's own application object, as main() makes it.
+    Anwendung app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     // No real dialog may ever open: one the test did not script fails it.
     SkriptDialoge keineDialoge;
