@@ -49,7 +49,7 @@ private:
 
 QByteArray zufallsbytes(qsizetype groesse)
 {
-    QByteArray bytes(groesse, Qt::Uninitialized);
+    QByteArray bytes(groesse, '\0');
     QRandomGenerator::global()->fillRange(reinterpret_cast<quint32*>(bytes.data()), groesse / 4);
     return bytes;
 }
