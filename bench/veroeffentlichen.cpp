@@ -9,8 +9,11 @@
 // Side by side with the plain tools, turn about in one run: the first local
 // run against `cp -r` of the tree it made and one `sync` (at most 3 times),
 // the first upload against `lftp mirror -R` of the same tree to the same
-// server (at most 1.5 times). Both measure the run the dialog's button
-// starts, not the dialog; the load average is printed with each result.
+// server (at most 1.8 times: lftp sends each file straight under its name,
+// the program under a temporary one, asks the server's size of what
+// arrived and renames it, four commands more per file). Both measure the
+// run the dialog's button starts, not the dialog; the load average is
+// printed with each result.
 // The upload takes seven turns: on a busy machine a single turn of either
 // side can take twice its usual time, and the median of four still moved
 // with one such turn.
@@ -351,7 +354,7 @@ void BM_Ftp_gegen_lftp(benchmark::State& state)
         dateien = lauf.gesendet;
     }
     sitzung.trennen();
-    vergleich(state, "loopback FTP against lftp mirror -R", programm, lftp, dateien, 1.5);
+    vergleich(state, "loopback FTP against lftp mirror -R", programm, lftp, dateien, 1.8);
 }
 
 } // namespace

@@ -586,6 +586,14 @@
         <source>Das Zertifikat des Servers %1 kann nicht geprüft werden</source>
         <translation>The certificate of the server %1 cannot be verified</translation>
     </message>
+    <message>
+        <source>Die Datei %1 kam unvollständig an (%2 von %3 Bytes) und steht verkürzt auf dem Server.</source>
+        <translation>The file %1 arrived incomplete (%2 of %3 bytes) and stands cut short on the server.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kam unvollständig an (%2 von %3 Bytes) und wurde nicht veröffentlicht.</source>
+        <translation>The file %1 arrived incomplete (%2 of %3 bytes) and was not published.</translation>
+    </message>
 </context>
 <context>
     <name>Exportlauf</name>

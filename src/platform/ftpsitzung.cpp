@@ -15,7 +15,9 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <linux/sockios.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/select.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -23,7 +25,9 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cerrno>
 #include <condition_variable>
+#include <limits>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -271,6 +275,36 @@ std::optional<QByteArray> zertifikatHolen(const Curl* c, const QByteArray& basis
     return pem;
 }
 
+// The size an MLST reply's entry line gives ("type=file;size=123;... /a/b").
+std::optional<qint64> mlstGroesse(const QByteArray& zeile)
+{
+    const qsizetype leer = zeile.indexOf(' ');
+    for (const QByteArray& angabe : zeile.left(leer < 0 ? zeile.size() : leer).split(';')) {
+        if (angabe.left(5).toLower() != "size=")
+            continue;
+        bool zahl = false;
+        const qint64 groesse = angabe.mid(5).toLongLong(&zahl);
+        if (zahl)
+            return groesse;
+    }
+    return std::nullopt;
+}
+
+// The sizes a server may give a local file that arrived whole: its own;
+// sent as text, also with its line ends as the transfer and the server's
+// system change them (libcurl puts a CR before every LF it sends as text;
+// a server may store CR LF as LF, or LF as CR LF).
+QList<qint64> ganzeGroessen(const QString& lokalerPfad, bool text)
+{
+    QFile datei(lokalerPfad);
+    const qint64 groesse = datei.size();
+    if (!text || !datei.open(QIODevice::ReadOnly))
+        return {groesse};
+    const QByteArray inhalt = datei.readAll();
+    const qint64 crlf = inhalt.count("\r\n");
+    const qint64 lf = inhalt.count('\n');
+    return {groesse, groesse - crlf, groesse + lf - crlf, groesse + lf};
+}
 
 bool namenErlaubt(const QStringList& namen)
 {
@@ -318,6 +352,10 @@ struct FtpSitzung::Daten
     bool hochladen = false;      // an upload runs
     QByteArray nachgereicht;     // the reply read so
     bool umbenennenBegonnen = false;   // the server took an RNFR in this step
+    // The size the server gave a file in this step (SIZE or MLST).
+    std::optional<qint64> gemeldeteGroesse;
+    // Since when the upload on its way has moved no byte.
+    QElapsedTimer bewegt;
 
     // A published file moved aside whose replacement may not stand yet: the
     // server paths of its name and of the temporary file. Touched on the
@@ -362,6 +400,15 @@ struct FtpSitzung::Daten
             d->tls = true;   // AUTH accepted
         if (zeile.startsWith("350 "))
             d->umbenennenBegonnen = true;
+        if (zeile.startsWith("213 ")) {   // SIZE (or MDTM, which no step asks beside SIZE)
+            bool zahl = false;
+            const qint64 bytes = zeile.mid(4).trimmed().toLongLong(&zahl);
+            if (zahl)
+                d->gemeldeteGroesse = bytes;
+        } else if (groesse * anzahl > 0 && daten[0] == ' ') {   // the entry line of an MLST reply
+            if (const std::optional<qint64> bytes = mlstGroesse(zeile))
+                d->gemeldeteGroesse = bytes;
+        }
         return groesse * anzahl;
     }
 
@@ -375,8 +422,8 @@ struct FtpSitzung::Daten
     static int fortschritt(void* nutzer, curl_off_t, curl_off_t, curl_off_t, curl_off_t gesendet)
     {
         auto* d = static_cast<Daten*>(nutzer);
-        if (d->hochladen)
-            d->hochgeladen = static_cast<qint64>(gesendet);
+        if (d->hochladen && d->hochgeladen.exchange(static_cast<qint64>(gesendet)) != gesendet)
+            d->bewegt.restart();
         if (d->aufraeumend)
             return d->ende.load() ? 1 : 0;
         return d->abbruchVerlangt() ? 1 : 0;
@@ -430,8 +477,47 @@ struct FtpSitzung::Daten
             d->steuerSocket = CURL_SOCKET_BAD;
             if (d->hochladen && !d->tls && !d->abbruchVerlangt())
                 d->nachgereicht = nachlesen(s, 1000);
+        } else if (d->hochladen && d->tls && !d->abbruchVerlangt()) {
+            d->auslaufenLassen(s);
         }
         return ::close(s);
+    }
+
+    // libcurl 7.88 ends an upload's encrypted data connection with its TLS
+    // close and closes the socket at once, while what the server sent after
+    // the handshake (TLS 1.3's session tickets) lies unread: the kernel then
+    // resets the connection instead of ending it, and the server loses what
+    // it had not read yet, the file's tail, yet answers 226 (on a busy
+    // machine, files above about 112 KiB). So the data connection ends
+    // here: our side stops sending, and what the server still sends is read
+    // away until it closes its side or answers on the control connection
+    // (it has read the whole file then). A server that takes nothing for the
+    // stall time, or a cancel, ends the wait.
+    void auslaufenLassen(curl_socket_t s)
+    {
+        ::shutdown(s, SHUT_WR);
+        int ausstehend = std::numeric_limits<int>::max();
+        char puffer[4096];
+        while (!abbruchVerlangt() && !ende && bewegt.elapsed() < 1000LL * stillstandSekunden) {
+            pollfd p[2] = {{s, POLLIN, 0}, {steuerSocket, POLLIN, 0}};
+            if (::poll(p, 2, 100) < 0 && errno != EINTR)
+                return;
+            if (p[1].revents != 0)
+                return;
+            if (p[0].revents != 0) {
+                const ssize_t n = ::recv(s, puffer, sizeof puffer, MSG_DONTWAIT);
+                if (n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR))
+                    return;
+                bewegt.restart();
+            }
+            // What the server takes of our bytes still on their way is progress too.
+            int rest = 0;
+            if (::ioctl(s, SIOCOUTQ, &rest) == 0 && rest < ausstehend) {
+                if (ausstehend != std::numeric_limits<int>::max())
+                    bewegt.restart();
+                ausstehend = rest;
+            }
+        }
     }
 
     QByteArray ordnerAdresse(const QStringList& ordner) const
@@ -506,8 +592,10 @@ struct FtpSitzung::Daten
         letzteZeile.clear();
         nachgereicht.clear();
         umbenennenBegonnen = false;
+        gemeldeteGroesse.reset();
         fehlerpuffer[0] = 0;
         hochladen = auftrag.quelle != nullptr;
+        bewegt.restart();
         curl_socket_t aktiv = CURL_SOCKET_BAD;
         if (c->easy_getinfo(h, CURLINFO_ACTIVESOCKET, &aktiv) == CURLE_OK && aktiv != CURL_SOCKET_BAD)
             steuerSocket = aktiv;
@@ -586,6 +674,48 @@ struct FtpSitzung::Daten
         auftrag.text = text;
         auftrag.danach = danach;
         return schritt(auftrag);
+    }
+
+    // Sends a local file as `name` into `ordner`, on the worker thread, and
+    // asks the server what arrived (SIZE, or MLST where SIZE gives none): a
+    // server may answer 226 to a file that lost its tail (see
+    // auslaufenLassen). A short file is sent once more; short again, the
+    // call fails with `fehler` saying so. `oeffentlich`: the name the file
+    // is to be published under, empty when `name` is that name. A server
+    // that gives no size at all is taken at its word.
+    CURLcode ganzSenden(const QStringList& ordner, const QString& lokalerPfad, const QString& name, bool text,
+                        const QString& oeffentlich, QString* fehler)
+    {
+        const QByteArray pfad = ordnerPfad(ordner) + name.toUtf8();
+        for (int versuch = 0;; ++versuch) {
+            // The size is asked on the same connection, right after the transfer.
+            CURLcode code = dateiSchritt(ordner, lokalerPfad, name, text, {"*SIZE " + pfad}, fehler);
+            if (code != CURLE_OK)
+                return code;
+            std::optional<qint64> angekommen = gemeldeteGroesse;
+            if (!angekommen) {
+                Auftrag frage;
+                frage.adresse = ordnerAdresse(ordner);
+                frage.befehle = {"*MLST " + pfad};
+                code = schritt(frage);
+                if (code != CURLE_OK)
+                    return code;
+                angekommen = gemeldeteGroesse;
+            }
+            const QList<qint64> ganz = ganzeGroessen(lokalerPfad, text);
+            if (!angekommen || ganz.contains(*angekommen))
+                return CURLE_OK;
+            if (versuch > 0) {
+                const QString meldung =
+                    oeffentlich.isEmpty()
+                        ? Text::tr("Die Datei %1 kam unvollständig an (%2 von %3 Bytes) und steht verkürzt auf dem "
+                                   "Server.")
+                        : Text::tr("Die Datei %1 kam unvollständig an (%2 von %3 Bytes) und wurde nicht "
+                                   "veröffentlicht.");
+                *fehler = meldung.arg(oeffentlich.isEmpty() ? name : oeffentlich).arg(*angekommen).arg(ganz.first());
+                return CURLE_UPLOAD_FAILED;
+            }
+        }
     }
 
     // The folder and those above it, made where missing, on the worker
@@ -854,27 +984,30 @@ struct FtpSitzung::Daten
         if (a.direkt) {
             // Straight under the name, as the author agreed: a transfer that
             // breaks off leaves the file short, and the run says so.
-            const CURLcode code = dateiSchritt(a.ordner, a.lokalerPfad, a.name, a.text, {}, &stand.antwort);
+            const CURLcode code = ganzSenden(a.ordner, a.lokalerPfad, a.name, a.text, QString(), &stand.antwort);
             letzterCode = code;
             stand.ok = code == CURLE_OK;
             stand.stillstand = code == CURLE_OPERATION_TIMEDOUT;
-            if (code != CURLE_READ_ERROR || stand.antwort.isEmpty())
+            if (stand.antwort.isEmpty())
                 stand.antwort = antwortText(code);
             return stand;
         }
         const QByteArray teil = pfad + a.teilname.toUtf8();
-        // The rename follows the transfer on the same connection, in the
-        // same call: a file costs one wait for the server, not two. Once
-        // the name holds the new file, an old one an earlier run left beside
-        // it is stale.
-        CURLcode code = dateiSchritt(a.ordner, a.lokalerPfad, a.teilname, a.text,
-                                     {"RNFR " + teil, "RNTO " + ziel, "*DELE " + ziel + ".alt"}, &stand.antwort);
+        // Only a file that arrived whole is renamed, in its own folder (no
+        // change of folder between the files). Once the name holds the new
+        // file, an old one an earlier run left beside it is stale.
+        CURLcode code = ganzSenden(a.ordner, a.lokalerPfad, a.teilname, a.text, a.name, &stand.antwort);
         if (code == CURLE_READ_ERROR && !stand.antwort.isEmpty())
             return stand;
+        if (code == CURLE_OK) {
+            Auftrag umbenennen;
+            umbenennen.adresse = ordnerAdresse(a.ordner);
+            umbenennen.befehle = {"RNFR " + teil, "RNTO " + ziel, "*DELE " + ziel + ".alt"};
+            code = schritt(umbenennen);
+        }
         // Only a failed rename leaves the file whole under the temporary
-        // name (libcurl tells a refused command after the transfer by its
-        // own code). A server that refuses the RNFR refuses renames; one
-        // that took it may refuse to rename over an existing file.
+        // name. A server that refuses the RNFR refuses renames; one that
+        // took it may refuse to rename over an existing file.
         if (code == CURLE_QUOTE_ERROR && !abbruchVerlangt()) {
             antwortMerken(code, stand);
             if (umbenennenBegonnen)
@@ -885,7 +1018,8 @@ struct FtpSitzung::Daten
         letzterCode = code;
         stand.ok = code == CURLE_OK;
         stand.stillstand = code == CURLE_OPERATION_TIMEDOUT;
-        if (stand.antwort.isEmpty() || code != CURLE_QUOTE_ERROR)
+        // A refused rename and a short file are told in their own words.
+        if (stand.antwort.isEmpty() || (code != CURLE_QUOTE_ERROR && code != CURLE_UPLOAD_FAILED))
             stand.antwort = antwortText(code);
         if (stand.ok || stand.stillstand)
             return stand;
@@ -1375,7 +1509,7 @@ bool FtpSitzung::hochladen(const QStringList& ordner, const QString& lokalerPfad
         return false;
     QString fehler;
     CURLcode code = CURLE_ABORTED_BY_CALLBACK;
-    d->imFaden([&] { code = d->dateiSchritt(ordner, lokalerPfad, name, text, {}, &fehler); });
+    d->imFaden([&] { code = d->ganzSenden(ordner, lokalerPfad, name, text, QString(), &fehler); });
     d->letzterCode = code;
     d->antwort = fehler.isEmpty() ? d->antwortText(code) : fehler;
     d->beschaeftigtSetzen(false);

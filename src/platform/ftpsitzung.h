@@ -95,7 +95,8 @@ struct FtpEintrag
 
 // One file of a run of ablegen(): sent as `teilname` into `ordner` and
 // renamed to `name`; with `direkt` sent straight as `name` (for a server that
-// refuses every rename: a transfer that breaks off leaves the file short).
+// refuses every rename: a transfer that breaks off, or arrives short twice,
+// leaves the file short, and its state says so).
 // On a server that renames, but not onto a name that holds a file, the old
 // file steps aside as `name` + ".alt" while the new one takes its name.
 struct FtpAblage
@@ -177,12 +178,16 @@ public:
     bool Verzeichnis_erstellen(const QStringList& ordner, const QString& name);
 
     // Sends a local file as `name` into `ordner`; `text` transfers it in
-    // ASCII mode, otherwise byte for byte.
+    // ASCII mode, otherwise byte for byte. True only when the server's size
+    // of what arrived is the file's (a server may answer 226 to a file cut
+    // short): a short file is sent once more, and fails when short again.
     bool hochladen(const QStringList& ordner, const QString& lokalerPfad, const QString& name, bool text);
 
     // Sends a local file into `ordner` as `teilname` and, once it has
-    // arrived whole, renames it to `name`, over a file of that name; true
-    // only when the file stands under `name`. On failure what arrived under
+    // arrived whole (the server's size of it is the file's, as hochladen()
+    // asks), renames it to `name`, over a file of that name; true only when
+    // the file stands under `name`. A file that arrives short twice never
+    // takes the name. On failure what arrived under
     // `teilname` is deleted while the server still answers, and Antwort()
     // tells why the file did not arrive or could not be renamed.
     //

@@ -35,6 +35,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -309,6 +310,54 @@ protected:
         EXPECT_TRUE(Programmlauf::warten([dialog] { return !dialog || element<QPushButton>(dialog, "trennen")->isEnabled(); }, 30000));
         return dialog;
     }
+
+    // The server's profile with TLS required and the server's certificate
+    // (`zertifikat`) trusted, as the author trusted it once.
+    void verschluesseltEinstellen(const FtpServer& server, const QString& zertifikat)
+    {
+        QFile pem(zertifikat);
+        const std::optional<FtpZertifikat> z =
+            pem.open(QIODevice::ReadOnly) ? FtpSitzung::zertifikatAusPem(pem.readAll()) : std::nullopt;
+        ASSERT_TRUE(z) << "no certificate in " << zertifikat.toStdString();
+        serverEinstellen(server);
+        lauf->einstellen(QStringLiteral("ftp1"), QStringLiteral("tls"), QStringLiteral("pflicht"));
+        lauf->einstellen(QStringLiteral("ftp1"), QStringLiteral("zertifikat"), QString::fromLatin1(z->schluessel));
+    }
+
+    // The dialog on the "Entfernt" tab, logged in over TLS to that profile.
+    QPointer<QWidget> verschluesseltAngemeldet(const FtpServer& server, const QString& zertifikat)
+    {
+        verschluesseltEinstellen(server, zertifikat);
+        if (::testing::Test::HasFatalFailure())
+            return nullptr;
+        ohneGespeichertesPasswort();
+        starten();
+        const QPointer<QWidget> dialog = dialogOeffnen();
+        if (!dialog)
+            return dialog;
+        entferntMitPasswort(dialog);
+        Programmlauf::klicken(element<QPushButton>(dialog, "verbinden"));
+        EXPECT_TRUE(Programmlauf::warten([dialog] { return !dialog || element<QPushButton>(dialog, "trennen")->isEnabled(); }, 30000));
+        return dialog;
+    }
+
+    // A server that speaks TLS 1.3 only and keeps no more than 112 KiB of a
+    // longer file it stores, answering 226 all the same (as a data
+    // connection reset under it leaves the file): the first `mal` such
+    // files (0: every one).
+    static std::unique_ptr<FtpServer> kuerzenderServer(const QTemporaryDir& ordner, QString* zertifikat, int mal)
+    {
+        QString serverdatei;
+        if (!FtpServer::zertifikatErzeugen(ordner.path(), &serverdatei, zertifikat))
+            return nullptr;
+        FtpServerArt art;
+        art.nurTls13 = true;
+        art.kuerzenAuf = kBehalten;
+        art.kuerzenMal = mal;
+        return std::make_unique<FtpServer>(QStringLiteral("autor"), "geheim", serverdatei, false, QString(), QString(),
+                                           art);
+    }
+    static constexpr qint64 kBehalten = 114688;
 
     // Runs the upload and, once a first file stands on the server under its
     // name, does `handlung` while the run goes on (in the server's pause).
@@ -821,6 +870,110 @@ TEST_P(Export, EinStehengebliebenerServerBeendetDenLaufMitKlarerMeldung)
     }
     server.weiterlaufen();
     schliessen(dialog);
+}
+
+// Over TLS 1.3 the large figure arrives cut short the first time, and the
+// server answers as if it were whole: the program sends it again before it
+// takes its name. Every file on the server is the local one, byte for
+// byte, and nothing is said.
+TEST_P(Export, UeberTlsGehtEineGekuerztAngekommeneDateiNochEinmal)
+{
+    ASSERT_GT(grossesBild(), 2 * kBehalten);
+    QTemporaryDir zertifikate;
+    QString zertifikat;
+    const std::unique_ptr<FtpServer> server = kuerzenderServer(zertifikate, &zertifikat, 1);
+    ASSERT_TRUE(server && server->laeuft());
+    const QPointer<QWidget> dialog = verschluesseltAngemeldet(*server, zertifikat);
+    ASSERT_NE(dialog, nullptr);
+    const qsizetype gezeigt = dialoge->protokoll().size();
+    Programmlauf::klicken(element<QPushButton>(dialog, "cmdExport"));
+    ASSERT_TRUE(fertig(dialog));
+    EXPECT_EQ(dialoge->protokoll().size(), gezeigt);
+    stehtAufDemServer(Baum_lesen(server->wurzel()));
+    EXPECT_TRUE(dateienAufDemServer(*server).count(grossesBildImBaum()));
+    EXPECT_EQ(vorlaeufige(*server), QStringList());
+    EXPECT_EQ(gesendet(*server).count(grossesBildImBaum() + QStringLiteral(".tmp")), 2)
+        << gesendet(*server).join(' ').toStdString();
+    alsVeroeffentlichtMarkiert();
+    schliessen(dialog);
+}
+
+// The server cuts it every time: the figure is reported as arrived
+// incomplete and is not recorded as sent; its older form stays whole under
+// its name, and the other files go.
+TEST_P(Export, UeberTlsWirdEineUnvollstaendigeDateiNichtVeroeffentlicht)
+{
+    ASSERT_GT(grossesBild(), 2 * kBehalten);
+    QTemporaryDir zertifikate;
+    QString zertifikat;
+    const std::unique_ptr<FtpServer> server = kuerzenderServer(zertifikate, &zertifikat, 0);
+    ASSERT_TRUE(server && server->laeuft());
+    ASSERT_TRUE(QDir().mkpath(server->wurzel() + QStringLiteral("/carab/bilder")));
+    const QByteArray alt = "die alte Fassung von " + grossesBildImBaum().toUtf8();
+    QFile altesBild(server->wurzel() + QLatin1Char('/') + grossesBildImBaum());
+    ASSERT_TRUE(altesBild.open(QIODevice::WriteOnly) && altesBild.write(alt) == alt.size());
+    altesBild.close();
+    const QPointer<QWidget> dialog = verschluesseltAngemeldet(*server, zertifikat);
+    ASSERT_NE(dialog, nullptr);
+
+    dialoge->meldung(wort("kam unvollständig an", "arrived incomplete"));
+    Programmlauf::klicken(element<QPushButton>(dialog, "cmdExport"));
+    ASSERT_TRUE(fertig(dialog));
+    EXPECT_TRUE(dialoge->alleBeantwortet());
+    const QString meldung = dialoge->protokoll().last().text;
+    EXPECT_TRUE(meldung.contains(grossesBildImBaum())) << meldung.toStdString();
+    EXPECT_GE(gesendet(*server).count(grossesBildImBaum() + QStringLiteral(".tmp")), 2);
+    const Baum lokal = lauf->baum();
+    for (const auto& [pfad, bytes] : dateienAufDemServer(*server)) {
+        if (pfad == grossesBildImBaum()) {
+            EXPECT_EQ(bytes, alt);
+        } else {
+            // Any other file the server cut stands nowhere: what stands is whole.
+            ASSERT_TRUE(lokal.count(pfad)) << pfad;
+            EXPECT_PRED_FORMAT2(GleicheBytes, bytes, lokal.at(pfad)) << pfad;
+        }
+    }
+    for (const QString& seite : seiten())
+        EXPECT_TRUE(dateienAufDemServer(*server).count(seite)) << seite;
+    EXPECT_EQ(vorlaeufige(*server), QStringList());
+    QFile protokoll(Uploadprotokoll(server->host(), QStringLiteral("/"), QStringLiteral("autor")).datei());
+    if (protokoll.open(QIODevice::ReadOnly)) {
+        EXPECT_FALSE(protokoll.readAll().contains(grossesBildImBaum().toUtf8()));
+    }
+    schliessen(dialog);
+}
+
+// The key window's one-step upload to the same server: the figure is named
+// as arrived incomplete and is not on the server, what is there is whole,
+// and the page is not marked as published.
+TEST_P(Export, InEinemSchrittUeberTlsWirdEineUnvollstaendigeDateiGenannt)
+{
+    ASSERT_GT(grossesBild(), 2 * kBehalten);
+    QTemporaryDir zertifikate;
+    QString zertifikat;
+    const std::unique_ptr<FtpServer> server = kuerzenderServer(zertifikate, &zertifikat, 0);
+    ASSERT_TRUE(server && server->laeuft());
+    verschluesseltEinstellen(*server, zertifikat);
+    ohneGespeichertesPasswort();
+    starten();
+    passwortGespeichert();
+    dialoge->meldung(wort("kam unvollständig an", "arrived incomplete"));
+    Programmlauf::menue(*buch, {wort("Datei", "File"), einSchritt(*server)});
+    EXPECT_TRUE(dialoge->alleBeantwortet());
+    const QString meldung = dialoge->protokoll().last().text;
+    EXPECT_TRUE(meldung.contains(grossesBildImBaum())) << meldung.toStdString();
+    const Baum aufDemServer = dateienAufDemServer(*server);
+    EXPECT_FALSE(aufDemServer.count(grossesBildImBaum()));
+    const Baum lokal = lauf->baum();
+    for (const auto& [pfad, bytes] : aufDemServer) {
+        ASSERT_TRUE(lokal.count(pfad)) << pfad;
+        EXPECT_PRED_FORMAT2(GleicheBytes, bytes, lokal.at(pfad)) << pfad;
+    }
+    for (const QString& seite : seiten())
+        EXPECT_TRUE(aufDemServer.count(seite)) << seite;
+    const QAction* stand = buch->findChild<QAction*>(QStringLiteral("mnuExport2"));
+    ASSERT_NE(stand, nullptr);
+    EXPECT_NE(stand->text(), QStringLiteral("Aktuell im Internet"));
 }
 
 // What an earlier upload left on the server: the key's page in an older

@@ -19,6 +19,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -1165,4 +1167,152 @@ TEST(FtpServerWeg, AServerThatDiesEndsTheRunAtOnce)
     EXPECT_FALSE(staende[1].ok);
     EXPECT_TRUE(staende[1].serverWeg);
     EXPECT_EQ(s.Antwort(), staende[1].antwort);
+}
+
+namespace {
+
+// A server that keeps only the first 112 KiB of a longer stored file and
+// answers 226 all the same, as a data connection reset under the server
+// leaves it: once (the file is sent again and arrives whole) or every time
+// (it is reported not sent and never takes its published name), for the
+// account that renames and for the one that may not (files go straight
+// under their names), over plain FTP and over TLS.
+struct Kuerzung
+{
+    const char* name;
+    bool direkt;
+    int mal;   // the files the server cuts; 0: every one
+};
+
+class Gekuerzt : public ::testing::TestWithParam<std::tuple<Kuerzung, bool>>
+{
+protected:
+    static constexpr qint64 kBehalten = 114688;
+
+    const Kuerzung& fall() const { return std::get<0>(GetParam()); }
+    bool tls() const { return std::get<1>(GetParam()); }
+
+    std::unique_ptr<FtpServer> server()
+    {
+        FtpServerArt art;
+        art.rechte = fall().direkt ? QStringLiteral("elradmwMT") : QString();
+        art.kuerzenAuf = kBehalten;
+        art.kuerzenMal = fall().mal;
+        QString serverdatei;
+        if (tls() && !FtpServer::zertifikatErzeugen(m_zertifikate.path(), &serverdatei, &m_zertifikat))
+            return nullptr;
+        return std::make_unique<FtpServer>(QStringLiteral("autor"), "pw", serverdatei, false, QString(), QString(), art);
+    }
+
+    FtpZugang zugang() const
+    {
+        FtpZugang z{m_server->host(), QStringLiteral("autor"), "pw", true, tls() ? m_zertifikat : QString()};
+        z.tls = tls() ? FtpVerschluesselung::Pflicht : FtpVerschluesselung::Aus;
+        return z;
+    }
+
+    QTemporaryDir m_zertifikate;
+    QString m_zertifikat;
+    std::unique_ptr<FtpServer> m_server = server();
+};
+
+} // namespace
+
+TEST_P(Gekuerzt, AShortFileIsSentAgainAndNeverPublishedShort)
+{
+    ASSERT_TRUE(m_server && m_server->laeuft());
+    const QDir wurzel(m_server->wurzel());
+    QFile alt(wurzel.filePath(QStringLiteral("gross.bin")));
+    ASSERT_TRUE(alt.open(QIODevice::WriteOnly) && alt.write("alt") == 3);
+    alt.close();
+    QTemporaryDir lokal;
+    const QString gross = bytedatei(lokal, QStringLiteral("gross.bin"), 141000);
+    QList<FtpAblage> dateien;
+    for (const auto& [name, pfad] : {std::pair{QStringLiteral("a.bin"), bytedatei(lokal, QStringLiteral("a"), 5000)},
+                                     std::pair{QStringLiteral("gross.bin"), gross},
+                                     std::pair{QStringLiteral("b.bin"), bytedatei(lokal, QStringLiteral("b"), 8000)}}) {
+        FtpAblage a{{}, pfad, name + QStringLiteral(".tmp"), name};
+        a.direkt = fall().direkt;
+        dateien.append(a);
+    }
+    FtpSitzung s;
+    ASSERT_TRUE(s.verbinden(zugang())) << s.Antwort().toStdString();
+    QList<FtpAblagestand> staende;
+    EXPECT_EQ(s.ablegen(dateien,
+                        [&staende](qsizetype, const FtpAblagestand& stand) {
+                            staende.append(stand);
+                            return true;
+                        }),
+              3);
+    ASSERT_EQ(staende.size(), 3);
+
+    // Every file told as sent stands whole; the small ones go either way.
+    for (qsizetype i = 0; i < staende.size(); ++i) {
+        if (staende[i].ok) {
+            EXPECT_EQ(inhalt(wurzel.filePath(dateien[i].name)), inhalt(dateien[i].lokalerPfad)) << i;
+        }
+    }
+    EXPECT_TRUE(staende[0].ok && staende[2].ok);
+    // The big file went twice; the server cut it the first time at least.
+    const QString gesendetAls = fall().direkt ? dateien[1].name : dateien[1].teilname;
+    EXPECT_EQ(m_server->befehle().count(QStringLiteral("STOR ") + wurzel.filePath(gesendetAls)), 2);
+    if (fall().mal == 1) {
+        EXPECT_TRUE(staende[1].ok) << staende[1].antwort.toStdString();
+        EXPECT_TRUE(s.hochladen({}, gross, QStringLiteral("einzeln.bin"), false)) << s.Antwort().toStdString();
+        EXPECT_EQ(inhalt(wurzel.filePath(QStringLiteral("einzeln.bin"))), inhalt(gross));
+        EXPECT_EQ(wurzel.entryList(QDir::Files),
+                  (QStringList{"a.bin", "b.bin", "einzeln.bin", "gross.bin"}));
+        return;
+    }
+    EXPECT_FALSE(staende[1].ok);
+    EXPECT_FALSE(staende[1].umbenennenVerweigert || staende[1].stillstand || staende[1].serverWeg);
+    const QString kurz = QStringLiteral("Die Datei gross.bin kam unvollständig an (114688 von 141000 Bytes)");
+    EXPECT_TRUE(staende[1].antwort.startsWith(kurz)) << staende[1].antwort.toStdString();
+    if (fall().direkt) {
+        // Straight under its name the old file is gone whatever arrives; the
+        // message says the file stands short.
+        EXPECT_TRUE(staende[1].antwort.contains(QStringLiteral("verkürzt"))) << staende[1].antwort.toStdString();
+        EXPECT_EQ(QFileInfo(wurzel.filePath(QStringLiteral("gross.bin"))).size(), kBehalten);
+    } else {
+        EXPECT_EQ(inhalt(wurzel.filePath(QStringLiteral("gross.bin"))), QByteArray("alt"));
+    }
+    EXPECT_EQ(wurzel.entryList(QDir::Files), (QStringList{"a.bin", "b.bin", "gross.bin"}));
+    // A single upload is checked the same way.
+    EXPECT_FALSE(s.hochladen({}, gross, QStringLiteral("einzeln.bin"), false));
+    EXPECT_TRUE(s.Antwort().startsWith(QStringLiteral("Die Datei einzeln.bin kam unvollständig an (114688 von 141000 Bytes)")))
+        << s.Antwort().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(FtpGanz, Gekuerzt,
+                         ::testing::Combine(::testing::Values(Kuerzung{"Umbenennen_einmal", false, 1},
+                                                              Kuerzung{"Umbenennen_immer", false, 0},
+                                                              Kuerzung{"Direkt_einmal", true, 1},
+                                                              Kuerzung{"Direkt_immer", true, 0}),
+                                            ::testing::Bool()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name)
+                                    + (std::get<1>(info.param) ? "_Tls" : "_Klar");
+                         });
+
+// Sent as text, a page goes with the line ends as the transfer changes
+// them; pyftpdlib, on Linux, refuses SIZE in ASCII mode and gives the size
+// by MLST, and so a page of CR LF and lone LF lines goes once, whole.
+TEST(FtpGanz, ATextFileIsCheckedAndSentOnce)
+{
+    FtpServer server(QStringLiteral("autor"), "pw");
+    ASSERT_TRUE(server.laeuft());
+    QTemporaryDir lokal;
+    QByteArray seite;
+    for (int i = 0; seite.size() < 150000; ++i)
+        seite += "<p>Zeile " + QByteArray::number(i) + (i % 3 ? "</p>\r\n" : "</p>\n");
+    const QString pfad = lokal.filePath(QStringLiteral("seite.htm"));
+    QFile datei(pfad);
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly) && datei.write(seite) == seite.size());
+    datei.close();
+    FtpSitzung s;
+    ASSERT_TRUE(s.verbinden(FtpZugang{server.host(), QStringLiteral("autor"), "pw", true, QString()}));
+    EXPECT_TRUE(s.ablegen({}, pfad, QStringLiteral("seite.htm.tmp"), QStringLiteral("seite.htm"), true))
+        << s.Antwort().toStdString();
+    EXPECT_EQ(inhalt(server.wurzel() + QStringLiteral("/seite.htm")), seite);
+    EXPECT_EQ(server.befehle().count(QStringLiteral("STOR ") + server.wurzel() + QStringLiteral("/seite.htm.tmp")), 1);
 }

@@ -32,6 +32,12 @@ FtpServer::FtpServer(const QString& nutzer, const QByteArray& passwort, const QS
         umgebung.insert(QStringLiteral("LUMORA_FTP_RECHTE"), art.rechte);
     if (art.bytesProSekunde > 0)
         umgebung.insert(QStringLiteral("LUMORA_FTP_DROSSEL"), QString::number(art.bytesProSekunde));
+    if (art.kuerzenAuf > 0)
+        umgebung.insert(QStringLiteral("LUMORA_FTP_KUERZEN"), QString::number(art.kuerzenAuf));
+    if (art.kuerzenMal > 0)
+        umgebung.insert(QStringLiteral("LUMORA_FTP_KUERZEN_MAL"), QString::number(art.kuerzenMal));
+    if (art.nurTls13)
+        umgebung.insert(QStringLiteral("LUMORA_FTP_TLS13"), QStringLiteral("1"));
     umgebung.insert(QStringLiteral("LUMORA_FTP_PROTOKOLL"), m_marken.filePath(QStringLiteral("befehle")));
     m_prozess.setProcessEnvironment(umgebung);
     m_prozess.start(QStringLiteral("/usr/bin/python3"), argumente);

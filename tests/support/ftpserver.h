@@ -23,6 +23,12 @@ struct FtpServerArt
     // every rename but the move aside ("alles").
     QString zurueckVerweigert = {};
     bool wegNachBeiseite = false;   // ends for good right after it moved a file aside
+    // Keeps only this many bytes of a stored file that is longer, and
+    // answers 226 all the same (0: whole files); only the first
+    // `kuerzenMal` such files (0: every one).
+    qint64 kuerzenAuf = 0;
+    int kuerzenMal = 0;
+    bool nurTls13 = false;     // with a certificate: TLS 1.3 and nothing older
 };
 
 class FtpServer

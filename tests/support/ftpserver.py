@@ -17,6 +17,10 @@
 # the server falls silent ("still": no reply, ever) or drops the connection
 # ("trennen"), as a server, a link or the program may end there; it makes
 # LUMORA_FTP_MARKE first.
+# LUMORA_FTP_KUERZEN: the server keeps only that many bytes of a stored file
+# that is longer, and answers 226 all the same (as a reset data connection
+# leaves it); with LUMORA_FTP_KUERZEN_MAL only that many files are cut.
+# LUMORA_FTP_TLS13: the server speaks TLS 1.3 and nothing older.
 import errno
 import io
 import logging
@@ -61,11 +65,36 @@ class GanzeDatei:
         self.raw.close()
 
 
+kuerzen = int(os.environ.get("LUMORA_FTP_KUERZEN") or 0)
+kuerzen_mal = [int(os.environ.get("LUMORA_FTP_KUERZEN_MAL") or -1)]
+
+
+class GekuerzteDatei(GanzeDatei):
+    # Once more would be written than `kuerzen` bytes, the file is cut
+    # there, while files to cut are left; the rest is dropped unwritten.
+    def __init__(self, name, mode):
+        super().__init__(name, mode)
+        self.geschrieben = 0
+        self.gekuerzt = None
+
+    def write(self, daten):
+        laenge = len(daten)
+        if self.gekuerzt is None and self.geschrieben + laenge > kuerzen:
+            self.gekuerzt = kuerzen_mal[0] != 0
+            if self.gekuerzt:
+                kuerzen_mal[0] -= 1
+        if self.gekuerzt:
+            daten = daten[:max(0, kuerzen - self.geschrieben)]
+        self.geschrieben += len(daten)
+        super().write(daten)
+        return laenge
+
+
 class Dateisystem(AbstractedFS):
     def open(self, filename, mode):
         if "r" in mode and "+" not in mode:
             return super().open(filename, mode)
-        return GanzeDatei(filename, mode)
+        return GekuerzteDatei(filename, mode) if kuerzen else GanzeDatei(filename, mode)
 
 
 def voller_datentraeger(dtp_klasse):
@@ -116,6 +145,8 @@ if len(sys.argv) > 3:
     # connection: the context needs a session id for that.
     handler.get_ssl_context().set_session_id(b"lumora-test")
     handler.get_ssl_context().set_session_cache_mode(OpenSSL.SSL.SESS_CACHE_SERVER)
+    if os.environ.get("LUMORA_FTP_TLS13"):
+        handler.get_ssl_context().set_min_proto_version(OpenSSL.SSL.TLS1_3_VERSION)
 else:
     handler = FTPHandler
     drossel = int(os.environ.get("LUMORA_FTP_DROSSEL") or 0)
