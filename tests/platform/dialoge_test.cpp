@@ -57,7 +57,8 @@ TEST(SkriptDialogeTest, AntwortOhneKnopfLaesstDenTestScheitern)
         {
             SkriptDialoge d;
             d.meldung(QStringLiteral("in den Rohtext"), Dialoge::Antwort::Abbrechen);
-            EXPECT_EQ(Dialoge::instanz().meldung(QStringLiteral("Sollen die Änderungen in den Rohtext übertragen werden"),
+            EXPECT_EQ(Dialoge::instanz().meldung(QStringLiteral("Sollen die Änderungen in x.txt in den Rohtext "
+                                                                "übertragen werden"),
                                                  QString(), Dialoge::Knoepfe::JaNein),
                       Dialoge::Antwort::Nein);
         },
