@@ -3,6 +3,7 @@
 #include "editions/edition.h"
 #include "platform/pfad.h"
 #include "settings/einstellungsregeln.h"
+#include "settings/schluesselliste.h"
 #include "shared/ansichtszustand.h"
 #include "shared/einstellungen.h"
 #include "shared/gruppentabelle.h"
@@ -187,10 +188,9 @@ void frmOpenBook::Form_Load()
 
 void frmOpenBook::einstellen()
 {
-    const QString textordner = Edition::aktuell().textordner;
     const QString ordner = m_option1->isChecked()
-        ? Einstellungen.Stammverzeichnis + Aktueller_Gruppeneintrag().Kurzform + QLatin1Char('/') + textordner
-        : Hauptfensterzustand.Cache_Verzeichnis + textordner;
+        ? Schluesselordner_der_Gruppe()
+        : Hauptfensterzustand.Cache_Verzeichnis + Edition::aktuell().textordner;
     // A folder that is not there leaves the lists where they were.
     m_ordner->ordnerZeigen(ordner);
     m_textmodus = m_option1->isChecked() && m_umgebung.textansicht();

@@ -4,9 +4,11 @@
 #include "platform/druckmodul.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -54,6 +56,52 @@ Dialoge::Antwort antwortVon(int knopf)
     default: return Dialoge::Antwort::Abbrechen;
     }
 }
+
+// A question of only Ja and Nein is left by its answer alone, as on the
+// system the program came from: Qt would let Escape and a close request
+// (the title bar's button, Alt+F4) answer Nein unasked, and a display edit
+// the user wanted kept would be dropped.
+class Meldungsbox : public QMessageBox
+{
+public:
+    Meldungsbox(Dialoge::Symbol symbol, const QString& titel, const QString& text, Dialoge::Knoepfe knoepfe,
+                QWidget* parent)
+        : QMessageBox(symbolVon(symbol), titel, text, knoepfeVon(knoepfe), parent)
+        , m_nurDurchAntwort(knoepfe == Dialoge::Knoepfe::JaNein)
+    {
+        if (m_nurDurchAntwort)
+            setWindowFlag(Qt::WindowCloseButtonHint, false);
+    }
+
+protected:
+    void closeEvent(QCloseEvent* ereignis) override
+    {
+        if (ohneAntwort())
+            ereignis->ignore();
+        else
+            QMessageBox::closeEvent(ereignis);
+    }
+
+    void keyPressEvent(QKeyEvent* ereignis) override
+    {
+        if (ohneAntwort() && ereignis->matches(QKeySequence::Cancel))
+            ereignis->accept();
+        else
+            QMessageBox::keyPressEvent(ereignis);
+    }
+
+    void reject() override
+    {
+        if (!ohneAntwort())
+            QMessageBox::reject();
+    }
+
+private:
+    // A click on Ja or Nein closes the box through the same requests.
+    bool ohneAntwort() const { return m_nurDurchAntwort && !clickedButton(); }
+
+    bool m_nurDurchAntwort;
+};
 
 QString titelOderProgramm(const QString& titel)
 {
@@ -186,8 +234,7 @@ QWidget* Dialoge::hauptfenster()
 Dialoge::Antwort QtDialoge::meldung(const QString& text, const QString& titel, Knoepfe knoepfe,
                                     Symbol symbol)
 {
-    QMessageBox box(symbolVon(symbol), titelOderProgramm(titel), text, knoepfeVon(knoepfe),
-                    hauptfenster());
+    Meldungsbox box(symbol, titelOderProgramm(titel), text, knoepfe, hauptfenster());
     return antwortVon(box.exec());
 }
 

@@ -46,6 +46,8 @@ public:
 
     virtual ~Dialoge() = default;
 
+    // The answer is one of the buttons shown. A question of only Ja and Nein
+    // has no other way out: neither Escape nor closing its window answers it.
     virtual Antwort meldung(const QString& text, const QString& titel = QString(),
                             Knoepfe knoepfe = Knoepfe::Ok, Symbol symbol = Symbol::Keins) = 0;
 

@@ -6,7 +6,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QTreeView>
 
 Ordnerbereich::Ordnerbereich(QWidget* seite, std::function<QString(int)> maskeAn, std::function<void()> gefuellt)
@@ -32,6 +34,24 @@ Ordnerbereich::Ordnerbereich(QWidget* seite, std::function<QString(int)> maskeAn
     m_cboFileMask->setInsertPolicy(QComboBox::NoInsert);
     connect(m_dirLoadList->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &Ordnerbereich::dirLoadList_Change);
+    // The tree learns the folders beside the path as it reads them, after
+    // the folder was shown: each one read and sorted in above it pushes it
+    // down, out of sight, and the tree would show "/" instead. Until the user
+    // takes the tree in hand, the folder is brought back into sight once the
+    // model has changed.
+    m_nachfuehren = new QTimer(this);
+    m_nachfuehren->setSingleShot(true);
+    m_nachfuehren->setInterval(0);
+    connect(m_nachfuehren, &QTimer::timeout, this, &Ordnerbereich::ordnerInSicht);
+    const auto geaendert = [this] {
+        if (m_folgen)
+            m_nachfuehren->start();
+    };
+    connect(m_ordnermodell, &QAbstractItemModel::rowsInserted, this, geaendert);
+    connect(m_ordnermodell, &QAbstractItemModel::layoutChanged, this, geaendert);
+    for (QObject* teil : {static_cast<QObject*>(m_dirLoadList), static_cast<QObject*>(m_dirLoadList->viewport()),
+                          static_cast<QObject*>(m_dirLoadList->verticalScrollBar())})
+        teil->installEventFilter(this);
     connect(m_cboFileMask, qOverload<int>(&QComboBox::activated), this,
             [this](int position) { maskeAnwenden(m_maskeAn(position)); });
     m_cboFileMask->installEventFilter(this);
@@ -48,9 +68,15 @@ bool Ordnerbereich::ordnerZeigen(const QString& ordner)
         const QSignalBlocker sperre(m_dirLoadList->selectionModel());
         m_dirLoadList->setCurrentIndex(index);
     }
-    m_dirLoadList->scrollTo(index);
+    m_folgen = true;
+    ordnerInSicht();
     listeFuellen();
     return true;
+}
+
+void Ordnerbereich::ordnerInSicht()
+{
+    m_dirLoadList->scrollTo(m_dirLoadList->currentIndex(), QAbstractItemView::PositionAtCenter);
 }
 
 void Ordnerbereich::dirLoadList_Change()
@@ -75,7 +101,13 @@ void Ordnerbereich::listeFuellen()
 
 bool Ordnerbereich::eventFilter(QObject* objekt, QEvent* ereignis)
 {
-    if (objekt != m_cboFileMask || ereignis->type() != QEvent::KeyPress)
+    if (objekt != m_cboFileMask) {
+        const QEvent::Type art = ereignis->type();
+        if (art == QEvent::MouseButtonPress || art == QEvent::Wheel || art == QEvent::KeyPress)
+            m_folgen = false;
+        return QObject::eventFilter(objekt, ereignis);
+    }
+    if (ereignis->type() != QEvent::KeyPress)
         return QObject::eventFilter(objekt, ereignis);
     const int taste = static_cast<QKeyEvent*>(ereignis)->key();
     if (taste == Qt::Key_Space)

@@ -9,6 +9,7 @@ class QComboBox;
 class QFileSystemModel;
 class QLabel;
 class QListWidget;
+class QTimer;
 class QTreeView;
 class QWidget;
 
@@ -52,11 +53,14 @@ public:
 
 protected:
     // In the mask box Enter lists under the entry named or the mask typed;
-    // a space is not taken into a mask.
+    // a space is not taken into a mask. A click, a key or the wheel in the
+    // tree takes it out of the program's hands.
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
     void listeFuellen();
+    // Scrolls the tree to the folder it shows.
+    void ordnerInSicht();
 
     std::function<QString(int)> m_maskeAn;
     std::function<void()> m_gefuellt;
@@ -65,4 +69,8 @@ private:
     QTreeView* m_dirLoadList = nullptr;
     QListWidget* m_filLoadList = nullptr;
     QComboBox* m_cboFileMask = nullptr;
+    // The folder shown is kept in sight while the tree reads, until the
+    // user takes the tree in hand.
+    QTimer* m_nachfuehren = nullptr;
+    bool m_folgen = false;
 };

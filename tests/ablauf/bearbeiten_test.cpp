@@ -9,7 +9,11 @@
 #include "shared/texttabelle.h"
 #include "textwindow/frmbook.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 
@@ -158,6 +162,75 @@ TEST_P(Bearbeiten, EingabeUndBeendenSpeichertNachDerFrage)
     EXPECT_EQ(Unterschiede(vorher, nachher), QStringList{QStringLiteral("~ ") + textdatei()});
     EXPECT_PRED_FORMAT2(GleicheBytes, nachher.at(textdatei()), mitEingabe());
     EXPECT_TRUE(lauf->umgebung().empty()) << Pfade(lauf->umgebung());
+}
+
+namespace {
+
+// The program's own message boxes for the time it lives, in place of the
+// script.
+struct EchteDialoge
+{
+    EchteDialoge() { Dialoge::setzen(&echte); }
+    ~EchteDialoge() { Dialoge::setzen(vorher); }
+    Dialoge* vorher = &Dialoge::instanz();
+    QtDialoge echte;
+};
+
+// The captions of a box's buttons, sorted.
+QStringList knoepfe(const QMessageBox& box)
+{
+    QStringList texte;
+    for (const QAbstractButton* k : box.buttons())
+        texte << k->text();
+    texte.sort();
+    return texte;
+}
+
+} // namespace
+
+// The key window is closed with a display edit not yet carried over, and
+// the question whether to carry it over is met with Alt+F4, its title bar's
+// close and Escape: the real question stands, offers only Ja and Nein, and
+// Ja carries the edit into the raw text. The save question after it is
+// cancelled, so the window stays with the edit in its raw text.
+TEST_P(Bearbeiten, UebertragenFrageUeberstehtSchliessenUndEscape)
+{
+    eintippen();
+    dialoge.reset();
+    const EchteDialoge echt;
+    QStringList frage;
+    QStringList angeboten;
+    bool standNoch = false;
+    Programmlauf::sobaldModal([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        frage << box->text();
+        angeboten = knoepfe(*box);
+        // The window system's close request, as Alt+F4 and the title bar's
+        // button send it, then the window closed by the program's own hand
+        // and Escape.
+        QCloseEvent schliessen;
+        QApplication::sendEvent(box, &schliessen);
+        box->close();
+        QTest::keyClick(box, Qt::Key_Escape);
+        Programmlauf::ereignisse();
+        standNoch = QApplication::activeModalWidget() == box && box->isVisible();
+        Programmlauf::sobaldModal([&frage](QWidget* speichern) {
+            auto* box = qobject_cast<QMessageBox*>(speichern);
+            ASSERT_NE(box, nullptr);
+            frage << box->text();
+            Programmlauf::klicken(box->button(QMessageBox::Cancel));
+        });
+        Programmlauf::klicken(box->button(QMessageBox::Yes));
+    });
+    schliessen(*buch);
+    EXPECT_TRUE(standNoch);
+    EXPECT_EQ(angeboten, englisch() ? QStringList({QStringLiteral("&No"), QStringLiteral("&Yes")})
+                                    : QStringList({QStringLiteral("&Ja"), QStringLiteral("&Nein")}));
+    EXPECT_EQ(frage, QStringList({fixieren(), speichern()}));
+    ASSERT_EQ(Textanzahl(), 1);
+    EXPECT_TRUE(buch->zieltext().text().contains(QStringLiteral("#1\tOberseite sehr lebhaft")));
+    EXPECT_EQ(Unterschiede(vorher, lauf->baum()), QStringList());
 }
 
 AUFGABE_IN_BEIDEN_AUSGABEN(Bearbeiten);

@@ -3,21 +3,29 @@
 // while the load still lets events run must not take the program down.
 #include "ablauf/ablauf.h"
 
+#include "albumwindow/frmalbum.h"
 #include "mainwindow/frmmdi.h"
+#include "mainwindow/frmopenbook.h"
 #include "platform/richbox.h"
 #include "shared/texttabelle.h"
 #include "textwindow/frmbook.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTextEdit>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 
 #include <tuple>
 
@@ -62,6 +70,93 @@ TEST_P(Oeffnen, TextOeffnenZeigtDasErstePaarUndLegtDieSicherungAn)
     EXPECT_EQ(Unterschiede(vorher, nachher), QStringList{QStringLiteral("+ ") + baumpfad(QStringLiteral("cychrus.tmp"))});
     EXPECT_PRED_FORMAT2(GleicheBytes, nachher.at(baumpfad(QStringLiteral("cychrus.tmp"))),
                         nachher.at(baumpfad(QStringLiteral("cychrus.txt"))));
+}
+
+namespace {
+
+// What the open dialog showed as it came up.
+struct Dialogbeginn
+{
+    bool stammverzeichnis = false;   // its option "Stammverzeichnis" chosen
+    QString liste;                   // the folder its file list shows
+    QStringList dateien;
+    QString baum;                    // the folder chosen in its tree
+    bool gelesen = false;            // the tree has read the folders on its way
+    bool inSicht = false;            // and shows the chosen one
+};
+
+// Every folder from the root down to `ordner`'s parent has been read into
+// the tree's model, with each of its folders.
+bool wegGelesen(const QFileSystemModel& modell, const QString& ordner)
+{
+    for (QDir weg = QFileInfo(ordner).dir();; weg.cdUp()) {
+        const int aufPlatte = static_cast<int>(weg.entryList(QDir::AllDirs | QDir::NoDotAndDotDot).size());
+        if (modell.rowCount(modell.index(weg.absolutePath())) < aufPlatte)
+            return false;
+        if (weg.isRoot())
+            return true;
+    }
+}
+
+// Once the open dialog comes up: what it shows, after its tree has read the
+// folders on the way to its start; then "Abbrechen".
+void dialogbeginnLesen(Dialogbeginn& beginn)
+{
+    Programmlauf::sobaldModal([&beginn](QWidget* modal) {
+        auto* dialog = qobject_cast<frmOpenBook*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        beginn.stammverzeichnis = dialog->Option1()->isChecked();
+        beginn.liste = dialog->filLoadList().Path();
+        beginn.dateien = dialog->filLoadList().dateien();
+        QTreeView* baum = dialog->dirLoadList();
+        const auto* modell = qobject_cast<const QFileSystemModel*>(baum->model());
+        ASSERT_NE(modell, nullptr);
+        beginn.baum = modell->filePath(baum->currentIndex());
+        beginn.gelesen = Programmlauf::warten([&] { return wegGelesen(*modell, beginn.baum); });
+        Programmlauf::ereignisse();
+        beginn.inSicht = baum->viewport()->rect().contains(baum->visualRect(baum->currentIndex()));
+        Programmlauf::klicken(dialog->cmdCancel());
+    });
+}
+
+} // namespace
+
+// "Datei → Text öffnen" of the key window and of the album window beside it:
+// the open dialog starts as its option "Stammverzeichnis" says, in the
+// group's key-text folder, with that folder's keys listed and, once its tree
+// has read the folders above it, that folder in sight in the tree.
+TEST_P(Oeffnen, DialogBeginntAusJedemFensterImSchluesselordner)
+{
+    const QString ordner = QFileInfo(lauf->schluessel(QStringLiteral("carabus.txt"))).absolutePath();
+    const QStringList schluessel = QDir(ordner).entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name);
+    ASSERT_TRUE(schluessel.contains(QStringLiteral("cychrus.txt")));
+    for (const bool vomAlbum : {false, true}) {
+        SCOPED_TRACE(vomAlbum ? "album window" : "key window");
+        QWidget* menues = Programmlauf::buch(1);
+        if (vomAlbum) {
+            // The key's album, made active by a click on its title bar: its
+            // menus then stand in the frame's menu bar.
+            QMdiSubWindow* album = nullptr;
+            for (QMdiSubWindow* s : lauf->rahmen().mdiBereich()->subWindowList())
+                if (qobject_cast<frmAlbum*>(s->widget()))
+                    album = s;
+            ASSERT_NE(album, nullptr);
+            Programmlauf::klicken(album, QPoint(album->width() / 3, 8));
+            ASSERT_EQ(lauf->rahmen().mdiBereich()->activeSubWindow(), album);
+            menues = &lauf->rahmen();
+        }
+        Dialogbeginn beginn;
+        dialogbeginnLesen(beginn);
+        Programmlauf::menue(*menues, {wort("Datei", "File"), wort("Text öffnen", "Open text")});
+        EXPECT_TRUE(beginn.stammverzeichnis);
+        EXPECT_EQ(QFileInfo(beginn.liste).absoluteFilePath(), ordner);
+        EXPECT_EQ(beginn.dateien, schluessel);
+        EXPECT_EQ(QFileInfo(beginn.baum).absoluteFilePath(), ordner);
+        EXPECT_TRUE(beginn.gelesen);
+        EXPECT_TRUE(beginn.inSicht) << "the tree does not show " << ordner;
+    }
+    EXPECT_EQ(Textanzahl(), 1);
+    EXPECT_EQ(Unterschiede(vorher, lauf->baum()), QStringList());
 }
 
 // The user closes the new key's window as soon as it shows, or once the

@@ -93,6 +93,41 @@ TEST_F(OrdnerbereichTest, WahlImBaumFuelltDieListe)
     EXPECT_EQ(gesehen, (QList<int>{1, 3}));
 }
 
+// The tree reads the folders on the way to the one shown after it was
+// shown, and many of them sort above it: once read, the folder shown is
+// still in sight, not pushed below the tree's edge.
+TEST_F(OrdnerbereichTest, GezeigterOrdnerBleibtInSichtWennDerBaumLiest)
+{
+    for (int i = 0; i < 60; ++i)
+        ASSERT_TRUE(QDir(tmp.path()).mkdir(QStringLiteral("m%1").arg(i, 2, 10, QLatin1Char('0'))));
+    ASSERT_TRUE(QDir(tmp.path()).mkpath(QStringLiteral("z/ziel")));
+    const QString ziel = tmp.filePath(QStringLiteral("z/ziel"));
+    bereich.dirLoadList()->setFixedSize(200, 160);
+    seite.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&seite));
+    ASSERT_TRUE(bereich.ordnerZeigen(ziel));
+
+    // Read: every folder from the root down to the shown one's parent holds
+    // its folders in the model.
+    const auto* modell = static_cast<QFileSystemModel*>(bereich.dirLoadList()->model());
+    const auto gelesen = [&] {
+        for (QDir weg(tmp.filePath(QStringLiteral("z")));; weg.cdUp()) {
+            if (modell->rowCount(modell->index(weg.absolutePath()))
+                < weg.entryList(QDir::AllDirs | QDir::NoDotAndDotDot).size())
+                return false;
+            if (weg.isRoot())
+                return true;
+        }
+    };
+    ASSERT_TRUE(QTest::qWaitFor(gelesen, 20000));
+    QTest::qWait(20);
+    QTreeView* baum = bereich.dirLoadList();
+    EXPECT_EQ(ordnerImBaum(), ziel);
+    EXPECT_TRUE(baum->viewport()->rect().contains(baum->visualRect(baum->currentIndex())))
+        << "row at " << baum->visualRect(baum->currentIndex()).y() << " in a tree " << baum->viewport()->height()
+        << " high";
+}
+
 // The mask box lists under its entry's mask, chosen or typed, or under a
 // mask typed in; a space changes nothing.
 TEST_F(OrdnerbereichTest, MaskeNachEintragOderGetippt)

@@ -22,6 +22,21 @@ const char* artName(SkriptDialoge::Art art)
     return "dialog";
 }
 
+// The answers a box with these buttons can give: its buttons. A question of
+// only Ja and Nein has no way out besides them.
+bool moeglich(Dialoge::Knoepfe knoepfe, Dialoge::Antwort antwort)
+{
+    using A = Dialoge::Antwort;
+    switch (knoepfe) {
+    case Dialoge::Knoepfe::Ok: return antwort == A::Ok;
+    case Dialoge::Knoepfe::OkAbbrechen: return antwort == A::Ok || antwort == A::Abbrechen;
+    case Dialoge::Knoepfe::JaNein: return antwort == A::Ja || antwort == A::Nein;
+    case Dialoge::Knoepfe::JaNeinAbbrechen: return antwort == A::Ja || antwort == A::Nein || antwort == A::Abbrechen;
+    case Dialoge::Knoepfe::WiederholenAbbrechen: return antwort == A::Wiederholen || antwort == A::Abbrechen;
+    }
+    return false;
+}
+
 template <typename T>
 std::optional<T> alsOptional(const std::optional<SkriptDialoge::Wert>& wert)
 {
@@ -122,9 +137,17 @@ Dialoge::Antwort SkriptDialoge::meldung(const QString& text, const QString& tite
                                         Knoepfe knoepfe, Symbol)
 {
     const auto wert = naechste({Art::Meldung, text, titel, knoepfe});
-    if (auto antwort = alsOptional<Antwort>(wert))
-        return *antwort;
-    return knoepfe == Knoepfe::Ok ? Antwort::Ok : Antwort::Abbrechen;
+    if (auto antwort = alsOptional<Antwort>(wert)) {
+        if (moeglich(knoepfe, *antwort))
+            return *antwort;
+        ADD_FAILURE() << "the message box \"" << text.toStdString() << "\" has no button for the scripted answer";
+    }
+    // The test has failed; it goes on with an answer the box can give.
+    switch (knoepfe) {
+    case Knoepfe::Ok: return Antwort::Ok;
+    case Knoepfe::JaNein: return Antwort::Nein;
+    default: return Antwort::Abbrechen;
+    }
 }
 
 std::optional<QString> SkriptDialoge::eingabe(const QString& text, const QString& titel,
