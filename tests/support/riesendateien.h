@@ -15,6 +15,13 @@ namespace Riesendateien {
 // 41474 x 3792 pixels takes about 160 bytes.
 QByteArray tiff(const QList<QSize>& groessen);
 
+// A TIFF written with libtiff of one grey page of `groesse` in samples of
+// `bits` bits (LZW with the horizontal predictor, one strip of four bytes of
+// data), whose directory then claims `proben` samples a pixel, as a fuzzer
+// changes one value: a page of 16000 x 1 claiming 19789 samples of 8 bits,
+// a row of 316 MB, takes about 200 bytes.
+QByteArray tiffMitProben(QSize groesse, int proben, int bits);
+
 // A GIF whose header claims a screen of `schirm` around `rahmen`, each a
 // frame of one pixel's data (a 2-colour palette, no other extension than one
 // graphic control): a screen of 65535 x 1525 around one frame of 1 x 1 takes
