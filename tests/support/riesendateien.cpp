@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -114,6 +115,20 @@ QByteArray gif(QSize schirm, const QList<QRect>& rahmen)
     }
     d.append('\x3B');
     return d;
+}
+
+QByteArray gifVonImageMagick(QSize schirm, QPoint wo)
+{
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("versetzt.gif"));
+    const QString seite = QStringLiteral("%1x%2+%3+%4").arg(schirm.width()).arg(schirm.height()).arg(wo.x()).arg(wo.y());
+    EXPECT_EQ(QProcess::execute(QStringLiteral("convert"),
+                                {QStringLiteral("-size"), QStringLiteral("40x30"), QStringLiteral("plasma:fractal"),
+                                 QStringLiteral("-seed"), QStringLiteral("3"), QStringLiteral("-colors"),
+                                 QStringLiteral("32"), QStringLiteral("-repage"), seite, pfad}),
+              0);
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 QByteArray bmp(QSize groesse, int bits, bool laeufe)

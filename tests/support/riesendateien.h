@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <QtGlobal>
@@ -27,6 +28,10 @@ QByteArray tiffMitProben(QSize groesse, int proben, int bits);
 // graphic control): a screen of 65535 x 1525 around one frame of 1 x 1 takes
 // 43 bytes. Built byte by byte, as no writer would.
 QByteArray gif(QSize schirm, const QList<QRect>& rahmen = {QRect(0, 0, 1, 1)});
+
+// A frame of 40 x 30 (a plasma of 32 colours) that ImageMagick places at
+// `wo` on a screen of `schirm`: a valid GIF of under a kilobyte.
+QByteArray gifVonImageMagick(QSize schirm, QPoint wo);
 
 // A baseline JPEG of 8 x 8 grey pixels written by Qt, whose frame header then
 // claims `groesse`: about 300 bytes, whatever the size claimed.
