@@ -292,18 +292,19 @@ bool kachelnLesen(TIFF* t, QImage& bild)
         || static_cast<qint64>(libtiff().TileSize64(t)) != bytes)
         return false;
     std::vector<uchar> kachel(static_cast<size_t>(bytes));
+    uchar* const seite = bild.bits();
+    const qsizetype seitenzeile = bild.bytesPerLine();
     const qsizetype seitenbytes = (bild.width() + 7) / 8;
     for (uint32_t y = 0; y < static_cast<uint32_t>(bild.height()); y += laenge) {
-        const auto zeilen = static_cast<int>(std::min<qint64>(laenge, bild.height() - qint64(y)));
+        const auto zeilen = std::min<qint64>(laenge, bild.height() - qint64(y));
         for (uint32_t x = 0; x < static_cast<uint32_t>(bild.width()); x += breite) {
             const uint32_t nummer = libtiff().ComputeTile(t, x, y, 0, 0);
             if (libtiff().ReadEncodedTile(t, nummer, kachel.data(), static_cast<tmsize_t>(bytes)) != bytes)
                 return false;
-            const qsizetype links = x / 8;
-            const qsizetype anzahl = std::min(zeilenbytes, seitenbytes - links);
-            for (int z = 0; z < zeilen; ++z)
-                std::memcpy(bild.scanLine(static_cast<int>(y) + z) + links, kachel.data() + z * zeilenbytes,
-                            static_cast<size_t>(anzahl));
+            const qsizetype anzahl = std::min(zeilenbytes, seitenbytes - x / 8);
+            uchar* ziel = seite + qint64(y) * seitenzeile + x / 8;
+            for (qint64 z = 0; z < zeilen; ++z, ziel += seitenzeile)
+                std::memcpy(ziel, kachel.data() + z * zeilenbytes, static_cast<size_t>(anzahl));
         }
     }
     return true;
