@@ -378,8 +378,8 @@ TEST(Bildgrenzen, GifMitRahmenFernVomUrsprungZeigtDenBereichDerRahmen)
 
 // A TIFF page whose pixels claim what no picture holds is damaged before a
 // row of it is decoded: the 476 bytes fuzz_tiff found claim 19789 samples a
-// pixel on a page of 16000 x 1, a row of 316 MB. Samples of 1 to 16 bits
-// and up to 64 bits a pixel are read: RGB with alpha at 16 bits as
+// pixel on a page of 16000 x 1, a row of 316 MB. Samples of 1, 2, 4, 8 or
+// 16 bits and up to 64 bits a pixel are read: RGB with alpha at 16 bits as
 // ImageMagick writes it, and grey with alpha at 8 bits.
 TEST(Bildgrenzen, TiffPunkteDieKeinBildHatWerdenAbgelehnt)
 {
