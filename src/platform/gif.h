@@ -26,8 +26,9 @@ QByteArray ersetzen(const QByteArray& daten, int index, const QImage& bild, QStr
 // What a file's blocks hold, read without decoding: the screen its header
 // claims, the rectangle from the top left that its frames reach, the
 // rectangle from their nearest corner to their farthest (the frames' area),
-// and the most pixels the frames' data can give. A damaged or hostile header claims any screen it likes; what a
-// reader may allocate follows from the rest.
+// and the most pixels the frames' data can give. A damaged or hostile header
+// claims any screen it likes; what a reader may allocate follows from the
+// rest.
 struct Umfang
 {
     QSize schirm;

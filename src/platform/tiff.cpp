@@ -334,10 +334,10 @@ QImage einBitLesen(TIFF* t, int breite, int hoehe)
 // Whether the current image's pixels are of a kind a picture holds: samples
 // of 1, 2, 4, 8 or 16 bits (what libtiff decodes into colour), and no more
 // bits a pixel than picbufgrenzen.h allows, so that a row as stored takes at
-// most twice the row it is shown in. A
-// directory that claims more (19789 samples a pixel: a row of 316 MB for a
-// page 16000 pixels wide) would have libtiff allocate and decode a strip of
-// such rows before anything of it could be shown.
+// most twice the row it is shown in. A directory that claims more (19789
+// samples a pixel: a row of 316 MB for a page 16000 pixels wide) would have
+// libtiff allocate and decode a strip of such rows before anything of it
+// could be shown.
 bool punkteLesbar(TIFF* t)
 {
     uint16_t bits = 1;

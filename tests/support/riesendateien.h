@@ -20,7 +20,7 @@ QByteArray tiff(const QList<QSize>& groessen);
 // `bits` bits (LZW with the horizontal predictor, one strip of four bytes of
 // data), whose directory then claims `proben` samples a pixel, as a fuzzer
 // changes one value: a page of 16000 x 1 claiming 19789 samples of 8 bits,
-// a row of 316 MB, takes about 200 bytes.
+// a row of 316 MB, takes 150 bytes.
 QByteArray tiffMitProben(QSize groesse, int proben, int bits);
 
 // A GIF whose header claims a screen of `schirm` around `rahmen`, each a
