@@ -10,7 +10,11 @@
 // pixels into a byte than any other picture: an A4 page at 600 dpi and one of
 // 10000 x 10000, each with a bar across it (CCITT group 4, a few kilobytes),
 // and a file of one kilobyte claiming the larger page around four bytes of
-// data; the figures are the load's time and the peak memory it adds.
+// data; the figures are the load's time and the peak memory it adds. And the
+// same blank pages as netpbm writes them in strips against the copies
+// tiffcp stores in tiles (256 x 256 for A4, 512 x 512 for the larger): the
+// loads alternate as above; the figures are the tiled page's time and peak
+// memory, and the ratios of its time and memory to the page's in strips.
 #include "platform/picbuf.h"
 
 #include "support/riesendateien.h"
@@ -24,8 +28,10 @@
 #include <tiff.h>
 
 #include <fstream>
+#include <malloc.h>
 #include <memory>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -67,6 +73,9 @@ qint64 rssKB()
 // One load as the reader does it; a refusal is the reader's answer too.
 double laden(const QString& pfad, int seite, qint64* zuwachsKB = nullptr)
 {
+    // Memory the loads before freed goes back to the system, or a load that
+    // reuses it would seem to take none.
+    malloc_trim(0);
     const qint64 vorher = rssKB();
     spitzeZuruecksetzen();
     QElapsedTimer uhr;
@@ -136,6 +145,38 @@ void BM_G4_10000x10000_ohneDaten(benchmark::State& state)
     seiteLesen(state, g_ordner->filePath(QStringLiteral("ohne_daten.tif")));
 }
 
+// The tiled page against the same page in strips.
+void kachelnGegenStreifen(benchmark::State& state, const QString& kacheln, const QString& streifen)
+{
+    const int seite = static_cast<int>(state.range(0));
+    double zeitKacheln = 0;
+    double zeitStreifen = 0;
+    qint64 zuwachsKacheln = 0;
+    qint64 zuwachsStreifen = 0;
+    for (auto _ : state) {
+        const double k = laden(kacheln, seite, &zuwachsKacheln);
+        zeitStreifen += laden(streifen, seite, &zuwachsStreifen);
+        zeitKacheln += k;
+        state.SetIterationTime(k);
+    }
+    state.counters["zusaetzlich_MB"] = static_cast<double>(zuwachsKacheln) / 1024.0;
+    state.counters["Verhaeltnis"] = zeitStreifen > 0 ? zeitKacheln / zeitStreifen : 0;
+    state.counters["Speicherverhaeltnis"] =
+        zuwachsStreifen > 0 ? static_cast<double>(zuwachsKacheln) / static_cast<double>(zuwachsStreifen) : 0;
+}
+
+void BM_G4_A4_Kacheln_gegen_Streifen(benchmark::State& state)
+{
+    kachelnGegenStreifen(state, g_ordner->filePath(QStringLiteral("a4_kacheln.tif")),
+                         g_ordner->filePath(QStringLiteral("a4_netpbm.tif")));
+}
+
+void BM_G4_10000x10000_Kacheln_gegen_Streifen(benchmark::State& state)
+{
+    kachelnGegenStreifen(state, g_ordner->filePath(QStringLiteral("10000_kacheln.tif")),
+                         g_ordner->filePath(QStringLiteral("10000_netpbm.tif")));
+}
+
 } // namespace
 
 BENCHMARK(BM_Gif_Schirm65535x1525_43Bytes)->Arg(151)->Arg(150)->Arg(160)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -143,6 +184,8 @@ BENCHMARK(BM_Jpeg_9999x9999_kleineDatei)->Arg(151)->Arg(150)->Arg(160)->Arg(0)->
 BENCHMARK(BM_G4_A4_600dpi)->Arg(151)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_G4_10000x10000)->Arg(151)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_G4_10000x10000_ohneDaten)->Arg(151)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_G4_A4_Kacheln_gegen_Streifen)->Arg(151)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_G4_10000x10000_Kacheln_gegen_Streifen)->Arg(151)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
@@ -156,6 +199,12 @@ int main(int argc, char** argv)
     ablegen(QStringLiteral("a4.tif"), Scanseiten::tiff(QSize(4960, 7016)));
     ablegen(QStringLiteral("10000.tif"), Scanseiten::tiff(QSize(10000, 10000)));
     ablegen(QStringLiteral("ohne_daten.tif"), Scanseiten::ohneDaten(QSize(10000, 10000), COMPRESSION_CCITTFAX4));
+    for (const auto& [name, groesse, kante] : {std::tuple{QStringLiteral("a4"), QSize(4960, 7016), 256},
+                                               std::tuple{QStringLiteral("10000"), QSize(10000, 10000), 512}}) {
+        const QByteArray streifen = Scanseiten::vonNetpbm(groesse, false);
+        ablegen(name + QStringLiteral("_netpbm.tif"), streifen);
+        ablegen(name + QStringLiteral("_kacheln.tif"), Scanseiten::inKacheln(streifen, kante));
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

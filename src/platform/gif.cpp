@@ -3,6 +3,8 @@
 #include "platform/spaetbibliothek.h"
 
 #include <QCoreApplication>
+#include <QPoint>
+#include <QRect>
 
 #include <gif_lib.h>
 
@@ -244,6 +246,30 @@ std::pair<qsizetype, qint64> datenbloecke(const QByteArray& d, qsizetype stelle)
     return {std::min(stelle, d.size()), bytes};
 }
 
+// Every image block of `d` as Qt's reader follows them, with the start of
+// its descriptor, the start of its code size byte and the bytes of data
+// behind it, to `bild`. Qt's reader takes a frame as soon as its descriptor
+// is read, whatever follows, and stops at a block it does not know: so do
+// we.
+template <typename Bild>
+void bilderDurchgehen(const QByteArray& d, Bild&& bild)
+{
+    qsizetype stelle = kKopf + farbtabelle(static_cast<uchar>(d[10]));
+    while (stelle < d.size() && d[stelle] != kEnde) {
+        if (d[stelle] == kErweiterung) {
+            stelle = datenbloecke(d, stelle + 2).first;
+        } else if (d[stelle] == kBild && stelle + 10 <= d.size()) {
+            const qsizetype code = stelle + 10 + farbtabelle(static_cast<uchar>(d[stelle + 9]));
+            const auto [ende, bytes] =
+                code < d.size() ? datenbloecke(d, code + 1) : std::pair<qsizetype, qint64>(d.size(), 0);
+            bild(stelle, code, bytes);
+            stelle = ende;
+        } else {
+            break;
+        }
+    }
+}
+
 } // namespace
 
 namespace Gif {
@@ -254,39 +280,33 @@ std::optional<Umfang> umfang(const QByteArray& d)
         return std::nullopt;
     Umfang u;
     u.schirm = QSize(wort(d, 6), wort(d, 8));
-    qsizetype stelle = kKopf + farbtabelle(static_cast<uchar>(d[10]));
-    while (stelle < d.size() && d[stelle] != kEnde) {
-        if (d[stelle] == kErweiterung) {
-            stelle = datenbloecke(d, stelle + 2).first;
-        } else if (d[stelle] == kBild && stelle + 10 <= d.size()) {
-            // Qt's reader takes a frame's rectangle as soon as its
-            // descriptor is read, whatever follows, and widens its screen to
-            // the frame's far corner even when the frame holds no pixel.
-            const int links = wort(d, stelle + 1);
-            const int oben = wort(d, stelle + 3);
-            const int breite = wort(d, stelle + 5);
-            const int hoehe = wort(d, stelle + 7);
-            const qsizetype code = stelle + 10 + farbtabelle(static_cast<uchar>(d[stelle + 9]));
-            const auto [ende, bytes] =
-                code < d.size() ? datenbloecke(d, code + 1) : std::pair<qsizetype, qint64>(d.size(), 0);
-            u.rahmen = u.rahmen.expandedTo(QSize(links + breite, oben + hoehe));
-            if (code < d.size())
-                u.inhalt += std::min(qint64(breite) * hoehe, lzwHoechstens(bytes, static_cast<uchar>(d[code])));
-            stelle = ende;
-        } else {
-            // Qt's reader stops at a block it does not know, and so do we.
-            break;
-        }
-    }
+    std::optional<QPoint> anfang;
+    bilderDurchgehen(d, [&](qsizetype stelle, qsizetype code, qint64 bytes) {
+        const QPoint links(wort(d, stelle + 1), wort(d, stelle + 3));
+        const QSize groesse(wort(d, stelle + 5), wort(d, stelle + 7));
+        // Qt widens its screen to a frame's far corner even when the frame
+        // holds no pixel: such a frame counts as much as any.
+        u.rahmen = u.rahmen.expandedTo(QSize(links.x() + groesse.width(), links.y() + groesse.height()));
+        anfang = anfang ? QPoint(std::min(anfang->x(), links.x()), std::min(anfang->y(), links.y())) : links;
+        if (code < d.size())
+            u.inhalt += std::min(qint64(groesse.width()) * groesse.height(),
+                                 lzwHoechstens(bytes, static_cast<uchar>(d[code])));
+    });
+    const QPoint ecke = anfang.value_or(QPoint(0, 0));
+    u.bereich = QRect(ecke, QSize(u.rahmen.width() - ecke.x(), u.rahmen.height() - ecke.y()));
     return u;
 }
 
-QByteArray mitSchirm(QByteArray daten, QSize groesse)
+QByteArray aufBereich(QByteArray daten, QRect bereich)
 {
-    if (daten.size() >= kKopf) {
-        wortSetzen(daten, 6, groesse.width());
-        wortSetzen(daten, 8, groesse.height());
-    }
+    if (daten.size() < kKopf)
+        return daten;
+    wortSetzen(daten, 6, bereich.width());
+    wortSetzen(daten, 8, bereich.height());
+    bilderDurchgehen(daten, [&](qsizetype stelle, qsizetype, qint64) {
+        wortSetzen(daten, stelle + 1, std::max(0, wort(daten, stelle + 1) - bereich.x()));
+        wortSetzen(daten, stelle + 3, std::max(0, wort(daten, stelle + 3) - bereich.y()));
+    });
     return daten;
 }
 

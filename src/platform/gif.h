@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -23,19 +24,23 @@ QByteArray schreiben(const QImage& bild);
 QByteArray ersetzen(const QByteArray& daten, int index, const QImage& bild, QString* fehler = nullptr);
 
 // What a file's blocks hold, read without decoding: the screen its header
-// claims, the rectangle from the top left that its frames reach, and the
-// most pixels the frames' data can give. A damaged or hostile header claims
-// any screen it likes; what a reader may allocate follows from the rest.
+// claims, the rectangle from the top left that its frames reach, the
+// rectangle from their nearest corner to their farthest (the frames' area),
+// and the most pixels the frames' data can give. A damaged or hostile header
+// claims any screen it likes; what a reader may allocate follows from the
+// rest.
 struct Umfang
 {
     QSize schirm;
     QSize rahmen{0, 0};
+    QRect bereich;
     qint64 inhalt = 0;
 };
 // None when `daten` is no GIF. A file that ends early counts what it holds.
 std::optional<Umfang> umfang(const QByteArray& daten);
 
-// `daten` with the screen of its header set to `groesse`.
-QByteArray mitSchirm(QByteArray daten, QSize groesse);
+// `daten` with the screen of its header set to the size of `bereich`, and
+// every frame moved by as much as `bereich` stands off the top left.
+QByteArray aufBereich(QByteArray daten, QRect bereich);
 
 } // namespace Gif

@@ -118,8 +118,11 @@ QSize behaupteteGroesse(int typ, const QByteArray& d)
 // A GIF as Qt's reader may take it. Qt clears the whole screen the header
 // claims before it draws the first frame. A screen of more than four times
 // what the frames' data can fill (and more than any file may claim) shrinks
-// to the rectangle the frames reach, which keeps every pixel they draw;
-// where that rectangle too is beyond their data, the file is damaged.
+// to the frames' area, the rectangle from their nearest corner to their
+// farthest, with every frame moved as much: every pixel they draw is kept,
+// wherever on the screen they stand. Where that area too is beyond their
+// data, or reaches past the 65535 points a GIF's screen can hold, the file
+// is damaged.
 QByteArray gifMitTragbaremSchirm(const QByteArray& daten, const QString& datei)
 {
     const auto u = Gif::umfang(daten);
@@ -129,10 +132,10 @@ QByteArray gifMitTragbaremSchirm(const QByteArray& daten, const QString& datei)
     const QSize schirm = u->schirm.expandedTo(u->rahmen);
     if (qint64(schirm.width()) * schirm.height() <= tragbar)
         return daten;
-    if (qint64(u->rahmen.width()) * u->rahmen.height() > tragbar
+    if (qint64(u->bereich.width()) * u->bereich.height() > tragbar
         || std::max(u->rahmen.width(), u->rahmen.height()) > 0xFFFF)
         unlesbar(Bildtyp::GIF, datei);
-    return Gif::mitSchirm(daten, u->rahmen);
+    return Gif::aufBereich(daten, u->bereich);
 }
 
 // Qt's readers allocate what a file's header claims: they may take no more

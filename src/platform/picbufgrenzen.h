@@ -41,4 +41,11 @@ constexpr qint64 BytesOhneDaten = PixelOhneDaten * 4;
 // page at 600 dpi in one kilobyte).
 constexpr qint64 PixelJeByte = 4096;
 
+// The most bits a pixel of a TIFF page holds as stored: RGB with alpha or
+// CMYK at 16 bits a sample, or up to eight samples of 8 bits (colour, alpha
+// and extra channels). A row as stored then takes at most twice the row the
+// page is shown in; a directory claiming more describes no picture, however
+// few bytes it takes.
+constexpr int TiffBitsJePunkt = 64;
+
 } // namespace Bildgrenzen

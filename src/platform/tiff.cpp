@@ -25,6 +25,7 @@ struct Libtiff
 {
     decltype(&::TIFFClientOpenExt) ClientOpenExt = nullptr;
     decltype(&::TIFFClose) Close = nullptr;
+    decltype(&::TIFFComputeTile) ComputeTile = nullptr;
     decltype(&::TIFFDefaultStripSize) DefaultStripSize = nullptr;
     decltype(&::TIFFGetField) GetField = nullptr;
     decltype(&::TIFFGetFieldDefaulted) GetFieldDefaulted = nullptr;
@@ -39,6 +40,7 @@ struct Libtiff
     decltype(&::TIFFOpenOptionsFree) OpenOptionsFree = nullptr;
     decltype(&::TIFFOpenOptionsSetMaxSingleMemAlloc) OpenOptionsSetMaxSingleMemAlloc = nullptr;
     decltype(&::TIFFReadDirectory) ReadDirectory = nullptr;
+    decltype(&::TIFFReadEncodedTile) ReadEncodedTile = nullptr;
     decltype(&::TIFFReadRawStrip) ReadRawStrip = nullptr;
     decltype(&::TIFFReadRawTile) ReadRawTile = nullptr;
     decltype(&::TIFFReadRGBAImageOriented) ReadRGBAImageOriented = nullptr;
@@ -48,6 +50,7 @@ struct Libtiff
     decltype(&::TIFFSetErrorHandler) SetErrorHandler = nullptr;
     decltype(&::TIFFSetField) SetField = nullptr;
     decltype(&::TIFFSetWarningHandler) SetWarningHandler = nullptr;
+    decltype(&::TIFFTileSize64) TileSize64 = nullptr;
     decltype(&::TIFFWriteDirectory) WriteDirectory = nullptr;
     decltype(&::TIFFWriteRawStrip) WriteRawStrip = nullptr;
     decltype(&::TIFFWriteRawTile) WriteRawTile = nullptr;
@@ -62,6 +65,7 @@ const Libtiff& libtiff()
         Libtiff f;
         b.holen(f.ClientOpenExt, "TIFFClientOpenExt");
         b.holen(f.Close, "TIFFClose");
+        b.holen(f.ComputeTile, "TIFFComputeTile");
         b.holen(f.DefaultStripSize, "TIFFDefaultStripSize");
         b.holen(f.GetField, "TIFFGetField");
         b.holen(f.GetFieldDefaulted, "TIFFGetFieldDefaulted");
@@ -76,6 +80,7 @@ const Libtiff& libtiff()
         b.holen(f.OpenOptionsFree, "TIFFOpenOptionsFree");
         b.holen(f.OpenOptionsSetMaxSingleMemAlloc, "TIFFOpenOptionsSetMaxSingleMemAlloc");
         b.holen(f.ReadDirectory, "TIFFReadDirectory");
+        b.holen(f.ReadEncodedTile, "TIFFReadEncodedTile");
         b.holen(f.ReadRawStrip, "TIFFReadRawStrip");
         b.holen(f.ReadRawTile, "TIFFReadRawTile");
         b.holen(f.ReadRGBAImageOriented, "TIFFReadRGBAImageOriented");
@@ -85,6 +90,7 @@ const Libtiff& libtiff()
         b.holen(f.SetErrorHandler, "TIFFSetErrorHandler");
         b.holen(f.SetField, "TIFFSetField");
         b.holen(f.SetWarningHandler, "TIFFSetWarningHandler");
+        b.holen(f.TileSize64, "TIFFTileSize64");
         b.holen(f.WriteDirectory, "TIFFWriteDirectory");
         b.holen(f.WriteRawStrip, "TIFFWriteRawStrip");
         b.holen(f.WriteRawTile, "TIFFWriteRawTile");
@@ -209,18 +215,23 @@ QImage farbigLesen(TIFF* t, int breite, int hoehe)
     return bild;
 }
 
-// Whether the current image is a bilevel page in strips, as scanners and
-// fax programs store black-and-white pages (or one of two colours of a
-// palette): read at one bit a pixel.
+// Whether the current image is a bilevel page, as scanners and fax programs
+// store black-and-white pages (or one of two colours of a palette): read at
+// one bit a pixel. Its rows are copied as libtiff decodes them, in strips or
+// in tiles whose rows are whole bytes (tiles are made 16 pixels wide and
+// more); tiles of any other width are read as colour pages are.
 bool zweifarbig(TIFF* t)
 {
     uint16_t bits = 1;
     uint16_t proben = 1;
     uint16_t photometrisch = PHOTOMETRIC_RGB;
+    uint32_t kachelbreite = 0;
     libtiff().GetFieldDefaulted(t, TIFFTAG_BITSPERSAMPLE, &bits);
     libtiff().GetFieldDefaulted(t, TIFFTAG_SAMPLESPERPIXEL, &proben);
     libtiff().GetField(t, TIFFTAG_PHOTOMETRIC, &photometrisch);
-    return bits == 1 && proben == 1 && !libtiff().IsTiled(t)
+    const bool ganzeBytes =
+        !libtiff().IsTiled(t) || (libtiff().GetField(t, TIFFTAG_TILEWIDTH, &kachelbreite) && kachelbreite % 8 == 0);
+    return bits == 1 && proben == 1 && ganzeBytes
         && (photometrisch == PHOTOMETRIC_MINISWHITE || photometrisch == PHOTOMETRIC_MINISBLACK
             || photometrisch == PHOTOMETRIC_PALETTE);
 }
@@ -250,21 +261,67 @@ qint64 einBitKosten(QSize groesse)
     return (qint64(groesse.width()) + 31) / 32 * 4 * groesse.height();
 }
 
-// A bilevel page row by row into a picture of one bit a pixel in its two
-// colours; libtiff hands every row with its first pixel in the high bit,
-// whatever the file's fill order. Turned as the page's orientation says, as
-// libtiff turns the pages it decodes into colour (mirrored only).
+// The rows of a bilevel page in strips, one by one into `bild`. Stops at
+// the first row that cannot be read, as the colour pages do.
+bool streifenLesen(TIFF* t, QImage& bild)
+{
+    if (libtiff().ScanlineSize(t) > bild.bytesPerLine())
+        return false;
+    for (int y = 0; y < bild.height(); ++y) {
+        if (libtiff().ReadScanline(t, bild.scanLine(y), static_cast<uint32_t>(y), 0) != 1)
+            return false;
+    }
+    return true;
+}
+
+// The tiles of a bilevel page, each decoded into a buffer of one tile and
+// its rows copied into `bild`'s, so that the page is held at one bit a pixel
+// only once. A tile larger than the page it covers (its sides rounded up to
+// the 16 pixels tiles are made of) belongs to no page: the directory is
+// damaged. Stops at the first tile that cannot be read.
+bool kachelnLesen(TIFF* t, QImage& bild)
+{
+    uint32_t breite = 0;
+    uint32_t laenge = 0;
+    libtiff().GetField(t, TIFFTAG_TILEWIDTH, &breite);
+    libtiff().GetField(t, TIFFTAG_TILELENGTH, &laenge);
+    const auto aufgerundet = [](int n) { return (qint64(n) + 15) / 16 * 16; };
+    const qsizetype zeilenbytes = breite / 8;
+    const qint64 bytes = qint64(zeilenbytes) * laenge;
+    if (breite == 0 || laenge == 0 || breite > aufgerundet(bild.width()) || laenge > aufgerundet(bild.height())
+        || static_cast<qint64>(libtiff().TileSize64(t)) != bytes)
+        return false;
+    std::vector<uchar> kachel(static_cast<size_t>(bytes));
+    uchar* const seite = bild.bits();
+    const qsizetype seitenzeile = bild.bytesPerLine();
+    const qsizetype seitenbytes = (bild.width() + 7) / 8;
+    for (uint32_t y = 0; y < static_cast<uint32_t>(bild.height()); y += laenge) {
+        const auto zeilen = std::min<qint64>(laenge, bild.height() - qint64(y));
+        for (uint32_t x = 0; x < static_cast<uint32_t>(bild.width()); x += breite) {
+            const uint32_t nummer = libtiff().ComputeTile(t, x, y, 0, 0);
+            if (libtiff().ReadEncodedTile(t, nummer, kachel.data(), static_cast<tmsize_t>(bytes)) != bytes)
+                return false;
+            const qsizetype anzahl = std::min(zeilenbytes, seitenbytes - x / 8);
+            uchar* ziel = seite + qint64(y) * seitenzeile + x / 8;
+            for (qint64 z = 0; z < zeilen; ++z, ziel += seitenzeile)
+                std::memcpy(ziel, kachel.data() + z * zeilenbytes, static_cast<size_t>(anzahl));
+        }
+    }
+    return true;
+}
+
+// A bilevel page into a picture of one bit a pixel in its two colours;
+// libtiff hands every row with its first pixel in the high bit, whatever
+// the file's fill order. Turned as the page's orientation says, as libtiff
+// turns the pages it decodes into colour (mirrored only).
 QImage einBitLesen(TIFF* t, int breite, int hoehe)
 {
     QImage bild(breite, hoehe, QImage::Format_Mono);
-    if (bild.isNull() || libtiff().ScanlineSize(t) > bild.bytesPerLine())
+    if (bild.isNull())
         return QImage();
     bild.setColorTable(zweiFarben(t));
-    // Stops at the first row that cannot be read, as the colour pages do.
-    for (int y = 0; y < hoehe; ++y) {
-        if (libtiff().ReadScanline(t, bild.scanLine(y), static_cast<uint32_t>(y), 0) != 1)
-            return QImage();
-    }
+    if (!(libtiff().IsTiled(t) ? kachelnLesen(t, bild) : streifenLesen(t, bild)))
+        return QImage();
     uint16_t lage = ORIENTATION_TOPLEFT;
     libtiff().GetFieldDefaulted(t, TIFFTAG_ORIENTATION, &lage);
     const bool waagrecht = lage == ORIENTATION_TOPRIGHT || lage == ORIENTATION_RIGHTTOP
@@ -274,6 +331,23 @@ QImage einBitLesen(TIFF* t, int breite, int hoehe)
     return waagrecht || senkrecht ? bild.mirrored(waagrecht, senkrecht) : bild;
 }
 
+// Whether the current image's pixels are of a kind a picture holds: samples
+// of 1, 2, 4, 8 or 16 bits (what libtiff decodes into colour), and no more
+// bits a pixel than picbufgrenzen.h allows, so that a row as stored takes at
+// most twice the row it is shown in. A directory that claims more (19789
+// samples a pixel: a row of 316 MB for a page 16000 pixels wide) would have
+// libtiff allocate and decode a strip of such rows before anything of it
+// could be shown.
+bool punkteLesbar(TIFF* t)
+{
+    uint16_t bits = 1;
+    uint16_t proben = 1;
+    libtiff().GetFieldDefaulted(t, TIFFTAG_BITSPERSAMPLE, &bits);
+    libtiff().GetFieldDefaulted(t, TIFFTAG_SAMPLESPERPIXEL, &proben);
+    const bool probe = bits == 1 || bits == 2 || bits == 4 || bits == 8 || bits == 16;
+    return probe && proben >= 1 && qint64(bits) * proben <= Bildgrenzen::TiffBitsJePunkt;
+}
+
 // The pixels of the current image, of `groesse`, from a file of
 // `dateigroesse` bytes. libtiff allocates and fills the whole page a
 // directory claims, whatever data stands behind it: what the page costs
@@ -281,10 +355,12 @@ QImage einBitLesen(TIFF* t, int breite, int hoehe)
 // is held at one bit a pixel, a blank page at 600 dpi in 4.3 MB, however
 // few bytes its compression needs (CCITT group 4 stores it in one
 // kilobyte); any other page as 32-bit pixels. Null when the page costs more
-// than any file may claim and more than its file's bytes can hold, or when
-// it cannot be read.
+// than any file may claim and more than its file's bytes can hold, when its
+// pixels are of no kind a picture holds, or when it cannot be read.
 QImage pixelLesen(TIFF* t, QSize groesse, qsizetype dateigroesse)
 {
+    if (!punkteLesbar(t))
+        return QImage();
     const bool einBit = zweifarbig(t);
     const qint64 kosten = einBit ? einBitKosten(groesse) : qint64(groesse.width()) * groesse.height() * 4;
     if (kosten > Bildgrenzen::BytesOhneDaten

@@ -28,6 +28,8 @@ protected:
     // How long the editor may take to open it or to refuse it, window and
     // message included.
     static constexpr qint64 kKleinesBildMs = 2000;
+    // How long the page build of the sample key may take with it.
+    static constexpr qint64 kKleineSeiteMs = 5000;
 
     QString bilder() const { return lauf->gruppe() + QStringLiteral("/bilder/"); }
 
@@ -102,8 +104,10 @@ protected:
     // A small hostile picture as the key's first figure, through the album,
     // the image editor and the page build. `meldung`: the text of the
     // message the editor gives for a file it refuses; empty for one it shows,
-    // as `groesse`.
-    void kleinesFeindlichesBild(const QString& name, const QByteArray& inhalt, const QString& meldung, QSize groesse)
+    // as `groesse`. `seitenmeldung`: the text of the message the page build
+    // gives, for a figure whose web copy it cannot make.
+    void kleinesFeindlichesBild(const QString& name, const QByteArray& inhalt, const QString& meldung, QSize groesse,
+                                const QString& seitenmeldung = QString())
     {
         ASSERT_LT(inhalt.size(), 1024);
         ersteAbbildungAls(name, inhalt);
@@ -135,9 +139,13 @@ protected:
 
         // The page build links the figure; nothing else of the key changes.
         spitze = Riesendateien::spitzenspeicherMB();
+        if (!seitenmeldung.isEmpty())
+            dialoge->meldung(seitenmeldung);
+        uhr.start();
         Programmlauf::menue(*Programmlauf::buch(1), {wort("Bearbeiten", "Edit"), wort("HTML erzeugen", "Create HTML")});
         EXPECT_LT(Riesendateien::spitzenspeicherMB() - spitze, kKleinesBildMB);
         EXPECT_TRUE(dialoge->alleBeantwortet());
+        EXPECT_LT(uhr.elapsed(), kKleineSeiteMs);
         const Baum nachher = lauf->baum();
         const QString bild = QStringLiteral("carab/bilder/") + name;
         ASSERT_EQ(nachher.count(bild), 1u);

@@ -1,11 +1,12 @@
 // Pages scanned in black and white as a key's figure, stored as CCITT
-// group 4 TIFF by ImageMagick and by libtiff: the album shows them, the
-// image editor opens them at one bit a pixel, the add-pictures preview shows
-// them, and the page build makes their web copies, none of them at the cost
-// of a colour copy of the page. A GIF whose screen is far larger than its
-// one pixel shows as that pixel. And the editor's message for a picture it
-// cannot open says what is wrong: a file that is there is damaged or of a
-// kind the program does not read, only a file that is not there is missing.
+// group 4 TIFF by ImageMagick, netpbm and libtiff, in strips and in tiles:
+// the album shows them, the image editor opens them at one bit a pixel, the
+// add-pictures preview shows them, and the page build makes their web
+// copies, none of them at the cost of a colour copy of the page. A GIF whose
+// screen is far larger than its frames shows as the frames' area, wherever
+// they stand. And the editor's message for a picture it cannot open says
+// what is wrong: a file that is there is damaged or of a kind the program
+// does not read, only a file that is not there is missing.
 #include "ablauf/bildaufgabe.h"
 
 #include "albumwindow/frmaddimages.h"
@@ -31,6 +32,12 @@ protected:
     // a pixel and room for the rest. A colour copy of an A4 page at 600 dpi
     // alone is 139 MB.
     static constexpr qint64 kSeiteMB = 64;
+    // How long the editor and the preview may take to show the page (in
+    // colour, a tiled A4 page took seconds).
+    static constexpr qint64 kSeiteMs = 5000;
+    // How long the page build may take with it, its web copy a GIF of the
+    // whole page.
+    static constexpr qint64 kSeitenbauMs = 15000;
 
     void seiteDurchAlleWege(const QString& name, const QByteArray& inhalt, QSize groesse, bool balken)
     {
@@ -59,9 +66,12 @@ protected:
 
         // The editor: the page at one bit a pixel.
         spitze = Riesendateien::spitzenspeicherMB();
+        QElapsedTimer uhr;
+        uhr.start();
         frmIP* editor = ersteAbbildungOeffnen(*Programmlauf::buch(1));
         ASSERT_NE(editor, nullptr);
         EXPECT_TRUE(dialoge->alleBeantwortet());
+        EXPECT_LT(uhr.elapsed(), kSeiteMs);
         EXPECT_LT(Riesendateien::spitzenspeicherMB() - spitze, kSeiteMB);
         const QImage& bild = editor->pbfIP()->bild();
         EXPECT_EQ(bild.format(), QImage::Format_Mono);
@@ -92,9 +102,11 @@ protected:
             Programmlauf::klicken(dialog->cmdDone());
         });
         albumAktivieren(album);
+        uhr.start();
         Programmlauf::menue(lauf->rahmen(),
                             {wort("Album", "Album"), wort("Füge Bilder zum Album...", "Add pictures to album...")});
         EXPECT_TRUE(dialoge->alleBeantwortet());
+        EXPECT_LT(uhr.elapsed(), kSeiteMs);
         EXPECT_EQ(aufloesung, QStringLiteral("%1 x %2").arg(groesse.width()).arg(groesse.height()));
         EXPECT_TRUE(vorschau);
         EXPECT_LT(Riesendateien::spitzenspeicherMB() - spitze, kSeiteMB);
@@ -102,8 +114,10 @@ protected:
         // The page build: the web copy, a GIF of the page; the TIFF kept
         // among the originals.
         spitze = Riesendateien::spitzenspeicherMB();
+        uhr.start();
         Programmlauf::menue(*Programmlauf::buch(1), {wort("Bearbeiten", "Edit"), wort("HTML erzeugen", "Create HTML")});
         EXPECT_TRUE(dialoge->alleBeantwortet());
+        EXPECT_LT(uhr.elapsed(), kSeitenbauMs);
         EXPECT_LT(Riesendateien::spitzenspeicherMB() - spitze,
                   kSeiteMB + qint64(groesse.width()) * groesse.height() / (1 << 20));
         const Baum nachher = lauf->baum();
@@ -151,6 +165,23 @@ TEST_P(GescannteSeiten, DieGroessteSeite)
                        QSize(10000, 10000), true);
 }
 
+// The blank A4 page as netpbm writes it, stored by tiffcp in tiles of 256 x
+// 256: 24 KB.
+TEST_P(GescannteSeiten, EineLeereA4SeiteInKacheln)
+{
+    seiteDurchAlleWege(QStringLiteral("carabus_kacheln.tif"),
+                       Scanseiten::inKacheln(Scanseiten::vonNetpbm(QSize(4960, 7016), false), 256), QSize(4960, 7016),
+                       false);
+}
+
+// The largest page with its bar in tiles of 512 x 512.
+TEST_P(GescannteSeiten, DieGroessteSeiteInKacheln)
+{
+    seiteDurchAlleWege(QStringLiteral("carabus_10000_kacheln.tif"),
+                       Scanseiten::inKacheln(Scanseiten::tiff(QSize(10000, 10000), {.zeilenJeStreifen = 128}), 512),
+                       QSize(10000, 10000), true);
+}
+
 AUFGABE_IN_BEIDEN_AUSGABEN(GescannteSeiten);
 
 namespace {
@@ -166,10 +197,11 @@ protected:
 
     // The editor's message for the key's first figure, `name` of `inhalt`:
     // the damaged picture's, under its own title; the album and the page
-    // build go on without it.
-    void defekteAbbildung(const QString& name, const QByteArray& inhalt)
+    // build go on without it (a page build that makes web copies of figures
+    // of the kind says it cannot make this one: `seitenmeldung`).
+    void defekteAbbildung(const QString& name, const QByteArray& inhalt, const QString& seitenmeldung = QString())
     {
-        kleinesFeindlichesBild(name, inhalt, defekt(), QSize(1, 1));
+        kleinesFeindlichesBild(name, inhalt, defekt(), QSize(1, 1), seitenmeldung);
         const auto meldung = std::find_if(dialoge->protokoll().begin(), dialoge->protokoll().end(),
                                           [this](const SkriptDialoge::Aufruf& a) { return a.text.contains(defekt()); });
         ASSERT_NE(meldung, dialoge->protokoll().end());
@@ -186,6 +218,31 @@ TEST_P(Bildmeldungen, EinGifMitQuadratischemRiesenschirmUmEinenBildpunkt)
 {
     kleinesFeindlichesBild(QStringLiteral("quadrat.gif"), Riesendateien::gif(QSize(65535, 65535)), QString(),
                            QSize(1, 1));
+}
+
+// A valid GIF of ImageMagick's whose frame of 40 x 30 stands at 5000, 4000
+// on a screen of 9000 x 9000, or of 65535 x 65535: shown as the frame.
+TEST_P(Bildmeldungen, EinGifMitRahmenFernVomUrsprung)
+{
+    kleinesFeindlichesBild(QStringLiteral("versetzt.gif"),
+                           Riesendateien::gifVonImageMagick(QSize(9000, 9000), QPoint(5000, 4000)), QString(),
+                           QSize(40, 30));
+}
+
+TEST_P(Bildmeldungen, EinGifMitRahmenFernVomUrsprungAufGroesstemSchirm)
+{
+    kleinesFeindlichesBild(QStringLiteral("versetzt.gif"),
+                           Riesendateien::gifVonImageMagick(QSize(65535, 65535), QPoint(5000, 4000)), QString(),
+                           QSize(40, 30));
+}
+
+// A TIFF page of 16000 x 1 whose directory claims 19789 samples a pixel, a
+// row of 316 MB: damaged, refused before a row is decoded, by the editor and
+// by the page build that would make its web copy.
+TEST_P(Bildmeldungen, EinTiffMitMehrProbenAlsEinBildHat)
+{
+    defekteAbbildung(QStringLiteral("proben.tif"), Riesendateien::tiffMitProben(QSize(16000, 1), 19789, 8),
+                     wort("ist beschädigt oder hat ein Format", "is damaged or of a format"));
 }
 
 // Files of kinds the program does not read, under the names of kinds it

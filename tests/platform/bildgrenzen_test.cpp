@@ -8,7 +8,9 @@
 #include "support/riesendateien.h"
 
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -230,8 +232,9 @@ TEST(Bildgrenzen, TiffGrenzeJeBildUndJeDatei)
 namespace {
 
 // What a file under a kilobyte may add to the process's memory, however
-// large it claims to be.
+// large it claims to be, and the time its load or refusal may take.
 constexpr qint64 kKleineDateiMB = 50;
+constexpr qint64 kKleineDateiMs = 1000;
 
 QString schreiben(const QString& datei, const QByteArray& inhalt)
 {
@@ -244,9 +247,11 @@ QString schreiben(const QString& datei, const QByteArray& inhalt)
 } // namespace
 
 // Files within the size limit whose headers claim far more than their data
-// holds: the cost follows the data. A GIF's screen shrinks to what its frames
-// reach, keeping every pixel they draw; frames beyond their data, or a JPEG,
-// BMP or TIFF beyond its data, are damaged. Up to 2048 x 2048 pixels any file may claim.
+// holds: the cost follows the data, in time as in memory. A GIF's screen
+// shrinks to the frames' area, keeping every pixel they draw; frames beyond
+// their data, a JPEG, BMP or TIFF beyond its data, or a TIFF whose pixels
+// claim more samples or bits than any picture holds, are damaged. Up to
+// 2048 x 2048 pixels any file may claim.
 TEST(Bildgrenzen, KleineDateienKostenWasIhreDatenHalten)
 {
     QTemporaryDir ordner;
@@ -261,7 +266,10 @@ TEST(Bildgrenzen, KleineDateienKostenWasIhreDatenHalten)
         {"schirm.gif", Riesendateien::gif(QSize(65535, 1525)), 0, QSize(1, 1)},
         {"quadrat.gif", Riesendateien::gif(QSize(65535, 65535)), 0, QSize(1, 1)},
         {"giflib.gif", gif(QSize(65535, 65535), QSize(1, 1), ordner.filePath("g1")), 0, QSize(1, 1)},
-        {"versetzt.gif", Riesendateien::gif(QSize(60000, 1600), {QRect(20, 30, 1, 1)}), 0, QSize(21, 31)},
+        {"versetzt.gif", Riesendateien::gif(QSize(60000, 1600), {QRect(20, 30, 1, 1)}), 0, QSize(1, 1)},
+        {"zwei_versetzt.gif",
+         Riesendateien::gif(QSize(65535, 65535), {QRect(5000, 4000, 1, 1), QRect(5039, 4029, 1, 1)}), 0,
+         QSize(40, 30)},
         {"zerstreut.gif", Riesendateien::gif(QSize(5000, 5000), {QRect(0, 0, 1, 1), QRect(4999, 4999, 1, 1)}),
          PicbufFehler::Unlesbar, QSize()},
         {"rahmen.gif", Riesendateien::gif(QSize(2, 2), {QRect(0, 0, 10000, 5000)}), PicbufFehler::Unlesbar, QSize()},
@@ -272,6 +280,7 @@ TEST(Bildgrenzen, KleineDateienKostenWasIhreDatenHalten)
         {"lauflaenge.bmp", Riesendateien::bmp(QSize(9999, 9999), 8, true), PicbufFehler::Unlesbar, QSize()},
         {"einbit.bmp", Riesendateien::bmp(QSize(9999, 9999), 1, false), PicbufFehler::Unlesbar, QSize()},
         {"riese.tif", Riesendateien::tiff({QSize(9999, 9999)}), PicbufFehler::Unlesbar, QSize()},
+        {"proben.tif", Riesendateien::tiffMitProben(QSize(16000, 1), 19789, 8), PicbufFehler::Unlesbar, QSize()},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -279,6 +288,8 @@ TEST(Bildgrenzen, KleineDateienKostenWasIhreDatenHalten)
         const QString datei = schreiben(ordner.filePath(QString::fromUtf8(f.name)), f.inhalt);
         for (const QSize hoechstens : {QSize(201, 201), QSize()}) {
             const qint64 vorher = Riesendateien::spitzenspeicherMB();
+            QElapsedTimer uhr;
+            uhr.start();
             Picbuf p;
             p.Dateiname = datei;
             int nummer = 0;
@@ -289,6 +300,7 @@ TEST(Bildgrenzen, KleineDateienKostenWasIhreDatenHalten)
                 nummer = fehler.nummer();
                 text = fehler.text();
             }
+            EXPECT_LT(uhr.elapsed(), kKleineDateiMs);
             EXPECT_LT(Riesendateien::spitzenspeicherMB() - vorher, kKleineDateiMB);
             EXPECT_EQ(nummer, f.nummer) << text.toStdString();
             if (f.nummer != 0) {
@@ -305,12 +317,118 @@ TEST(Bildgrenzen, KleineDateienKostenWasIhreDatenHalten)
     }
     EXPECT_EQ(faelle[0].inhalt.size(), 43);
 
-    // The frame's one pixel keeps its colour, and the screen's background the
-    // frames reach theirs.
-    Picbuf versetzt;
-    versetzt.Dateiname = ordner.filePath(QStringLiteral("versetzt.gif"));
-    versetzt.Laden();
-    EXPECT_EQ(versetzt.bild().pixel(20, 30), qRgb(0, 0, 0));
+}
+
+// A valid GIF as ImageMagick writes it, whose frames stand far from the top
+// left of a large screen (a frame of 40 x 30 at 5000, 4000): shown as the
+// frames' area, each frame's pixels where it stands in that area.
+TEST(Bildgrenzen, GifMitRahmenFernVomUrsprungZeigtDenBereichDerRahmen)
+{
+    QTemporaryDir ordner;
+    const auto machen = [&ordner](const QString& name, const QStringList& argumente) {
+        const QString datei = ordner.filePath(name);
+        EXPECT_EQ(QProcess::execute(QStringLiteral("convert"), argumente + QStringList{datei}), 0)
+            << name.toStdString();
+        return datei;
+    };
+    const QString rahmen = machen(QStringLiteral("rahmen.gif"), {"-size", "40x30", "plasma:fractal", "-seed", "3", "-colors", "32"});
+    const QImage erwartet = QImage(rahmen).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(erwartet.size(), QSize(40, 30));
+    const auto gleich = [&erwartet](const QImage& bild, QPoint wo) {
+        return bild.convertToFormat(QImage::Format_RGB32).copy(QRect(wo, erwartet.size())) == erwartet;
+    };
+
+    for (const int schirm : {9000, 65535}) {
+        SCOPED_TRACE(schirm);
+        const QString datei =
+            machen(QStringLiteral("versetzt_%1.gif").arg(schirm),
+                   {rahmen, "-repage", QStringLiteral("%1x%1+5000+4000").arg(schirm)});
+        EXPECT_LT(QFileInfo(datei).size(), 1024);
+        for (const QSize hoechstens : {QSize(), QSize(151, 151)}) {
+            const qint64 vorher = Riesendateien::spitzenspeicherMB();
+            QElapsedTimer uhr;
+            uhr.start();
+            Picbuf p;
+            p.Dateiname = datei;
+            ASSERT_NO_THROW(p.Laden(hoechstens));
+            EXPECT_LT(uhr.elapsed(), kKleineDateiMs);
+            EXPECT_LT(Riesendateien::spitzenspeicherMB() - vorher, kKleineDateiMB);
+            EXPECT_EQ(p.bild().size(), QSize(40, 30));
+            EXPECT_EQ(p.Originalgroesse(), QSize(40, 30));
+            EXPECT_TRUE(gleich(p.bild(), QPoint(0, 0)));
+        }
+    }
+
+    // Two frames, the second 20 points right and 10 down of the first: the
+    // area of both, each frame in its place.
+    const QString zwei = machen(QStringLiteral("zwei.gif"),
+                                {"(", rahmen, "-repage", "9000x9000+5000+4000", ")", "(", rahmen, "-repage",
+                                 "9000x9000+5020+4010", ")"});
+    for (const int index : {0, 1}) {
+        SCOPED_TRACE(index);
+        Picbuf p;
+        p.Dateiname = zwei;
+        p.Bildindex = index;
+        ASSERT_NO_THROW(p.Laden());
+        EXPECT_EQ(p.bild().size(), QSize(60, 40));
+        EXPECT_EQ(p.Bildanzahl(), 2);
+        EXPECT_TRUE(gleich(p.bild(), index == 0 ? QPoint(0, 0) : QPoint(20, 10)));
+    }
+}
+
+// A TIFF page whose pixels claim what no picture holds is damaged before a
+// row of it is decoded: the 476 bytes fuzz_tiff found claim 19789 samples a
+// pixel on a page of 16000 x 1, a row of 316 MB. Samples of 1, 2, 4, 8 or
+// 16 bits and up to 64 bits a pixel are read: RGB with alpha at 16 bits as
+// ImageMagick writes it, and grey with alpha at 8 bits.
+TEST(Bildgrenzen, TiffPunkteDieKeinBildHatWerdenAbgelehnt)
+{
+    QTemporaryDir ordner;
+    struct Fall
+    {
+        const char* name;
+        QByteArray inhalt;
+    };
+    const Fall feindlich[] = {
+        {"19789_proben.tif", Riesendateien::tiffMitProben(QSize(16000, 1), 19789, 8)},
+        {"19789_proben_hoch.tif", Riesendateien::tiffMitProben(QSize(16000, 2000), 19789, 8)},
+        {"9_proben.tif", Riesendateien::tiffMitProben(QSize(2000, 2000), 9, 8)},
+        {"5_proben_16bit.tif", Riesendateien::tiffMitProben(QSize(2000, 2000), 5, 16)},
+        {"7bit.tif", Riesendateien::tiffMitProben(QSize(2000, 2000), 1, 7)},
+        {"32bit.tif", Riesendateien::tiffMitProben(QSize(2000, 2000), 2, 32)},
+    };
+    for (const Fall& f : feindlich) {
+        SCOPED_TRACE(f.name);
+        ASSERT_FALSE(f.inhalt.isEmpty());
+        ASSERT_LT(f.inhalt.size(), 1024);
+        const QString datei = schreiben(ordner.filePath(QString::fromUtf8(f.name)), f.inhalt);
+        QElapsedTimer uhr;
+        uhr.start();
+        const Ergebnis e = laden(datei);
+        EXPECT_LT(uhr.elapsed(), kKleineDateiMs);
+        EXPECT_LT(e.zuwachsMB, kKleineDateiMB);
+        EXPECT_EQ(e.nummer, PicbufFehler::Unlesbar) << e.text.toStdString();
+        EXPECT_TRUE(e.text.contains(QStringLiteral("beschädigt"))) << e.text.toStdString();
+        // Without its pixels the page still tells its size.
+        EXPECT_FALSE(Tiff::lesen(f.inhalt, 0, false).groesse.isEmpty());
+    }
+
+    const auto machen = [&ordner](const char* name, const QStringList& argumente) {
+        const QString datei = ordner.filePath(QString::fromUtf8(name));
+        EXPECT_EQ(QProcess::execute(QStringLiteral("convert"), argumente + QStringList{datei}), 0) << name;
+        return datei;
+    };
+    for (const QString& datei :
+         {machen("rgba16.tif", {"-size", "160x120", "plasma:fractal", "-seed", "3", "-alpha", "set", "-channel", "A",
+                                "-evaluate", "set", "60%", "+channel", "-depth", "16"}),
+          machen("grau_alpha.tif", {"-size", "160x120", "gradient:", "-colorspace", "Gray", "-alpha", "set",
+                                    "-depth", "8"})}) {
+        SCOPED_TRACE(datei.toStdString());
+        Picbuf p;
+        p.Dateiname = datei;
+        ASSERT_NO_THROW(p.Laden());
+        EXPECT_EQ(p.bild().size(), QSize(160, 120));
+    }
 }
 
 // Ordinary pictures made by ImageMagick, also above what any file may claim

@@ -1,7 +1,8 @@
-// Pages scanned in black and white, stored as CCITT group 4 TIFF: a blank A4
-// page at 600 dpi takes a kilobyte, far more pixels a byte than any JPEG or
-// BMP holds. They are read at one bit a pixel, bounded by the cap on pixels
-// and by what that costs, and made small into grey without a colour copy.
+// Pages scanned in black and white, stored as CCITT group 4 TIFF in strips or
+// in tiles: a blank A4 page at 600 dpi takes a kilobyte, far more pixels a
+// byte than any JPEG or BMP holds. They are read at one bit a pixel, bounded
+// by the cap on pixels and by what that costs, and made small into grey
+// without a colour copy.
 #include "platform/picbuf.h"
 #include "platform/picbufgrenzen.h"
 #include "platform/tiff.h"
@@ -9,6 +10,7 @@
 #include "support/riesendateien.h"
 #include "support/scanseiten.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -28,6 +30,7 @@ struct Seitenfall
     QByteArray inhalt;
     QSize groesse;
     bool balken;
+    bool inKacheln = false;
 };
 
 QList<Seitenfall> seiten()
@@ -42,6 +45,9 @@ QList<Seitenfall> seiten()
          Scanseiten::tiff(a4, {.schwarzNull = true, .niedrigesBitZuerst = true}), a4, true},
         {"9000.tif", Scanseiten::tiff(QSize(9000, 9000), {.balken = false}), QSize(9000, 9000), false},
         {"10000.tif", Scanseiten::tiff(QSize(10000, 10000), {.zeilenJeStreifen = 128}), QSize(10000, 10000), true},
+        {"a4_netpbm_kacheln.tif", Scanseiten::inKacheln(Scanseiten::vonNetpbm(a4, false), 256), a4, false, true},
+        {"10000_netpbm_kacheln.tif", Scanseiten::inKacheln(Scanseiten::vonNetpbm(QSize(10000, 10000), false), 512),
+         QSize(10000, 10000), false, true},
     };
 }
 
@@ -68,8 +74,9 @@ TEST(Scanseiten, WerdenMitEinemBitJeBildpunktGelesen)
         SCOPED_TRACE(f.name);
         ASSERT_FALSE(f.inhalt.isEmpty());
         const QString datei = schreiben(ordner, f.name, f.inhalt);
-        if (!f.balken) {
-            // The pages the pixels-per-byte rule refused.
+        if (!f.balken && !f.inKacheln) {
+            // The pages the pixels-per-byte rule refused; pages in tiles
+            // were read in colour.
             EXPECT_GT(qint64(f.groesse.width()) * f.groesse.height(), Bildgrenzen::PixelJeByte * f.inhalt.size());
         }
 
@@ -117,6 +124,75 @@ TEST(Scanseiten, WerdenMitEinemBitJeBildpunktGelesen)
     }
 }
 
+namespace {
+
+struct Geladen
+{
+    QImage bild;
+    qint64 ms = 0;
+    qint64 zuwachsMB = 0;
+};
+
+Geladen laden(const QString& datei, QSize hoechstens = QSize())
+{
+    Geladen g;
+    const qint64 vorher = Riesendateien::spitzenspeicherMB();
+    QElapsedTimer uhr;
+    uhr.start();
+    Picbuf p;
+    p.Dateiname = datei;
+    EXPECT_NO_THROW(p.Laden(hoechstens));
+    g.ms = uhr.elapsed();
+    g.zuwachsMB = Riesendateien::spitzenspeicherMB() - vorher;
+    g.bild = p.bild();
+    return g;
+}
+
+} // namespace
+
+// A page stored in tiles (tiffcp makes them of a page in strips) is the page
+// in strips: the same pixels, whole and as a thumbnail, to the last column of
+// a width that is no whole number of bytes and the last row of tiles that
+// reach past the page, in the fill order of fax programs and with black as
+// 0 too. It is read tile by tile into the rows of one bit a pixel, in about
+// the time and memory of the page in strips; a colour copy of the smallest
+// page here is 139 MB and took seconds.
+TEST(Scanseiten, InKachelnWieInStreifen)
+{
+    struct Fall
+    {
+        const char* name;
+        QSize groesse;
+        Scanseiten::Art art;
+        int kante;
+    };
+    const Fall faelle[] = {
+        {"a4", QSize(4960, 7016), {.zeilenJeStreifen = 64}, 256},
+        {"ungerade_breite", QSize(4963, 7001), {.schwarzNull = true, .niedrigesBitZuerst = true}, 256},
+        {"klein", QSize(100, 50), {}, 16},
+        {"10000", QSize(10000, 10000), {.zeilenJeStreifen = 128}, 512},
+    };
+    QTemporaryDir ordner;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const QByteArray streifen = Scanseiten::tiff(f.groesse, f.art);
+        const QByteArray kacheln = Scanseiten::inKacheln(streifen, f.kante);
+        ASSERT_FALSE(kacheln.isEmpty());
+        const QString inStreifen = schreiben(ordner, "streifen.tif", streifen);
+        const QString inKacheln = schreiben(ordner, "kacheln.tif", kacheln);
+        for (const QSize hoechstens : {QSize(), QSize(201, 201)}) {
+            const Geladen s = laden(inStreifen, hoechstens);
+            const Geladen k = laden(inKacheln, hoechstens);
+            if (!hoechstens.isValid()) {
+                EXPECT_EQ(k.bild.format(), QImage::Format_Mono);
+            }
+            EXPECT_EQ(k.bild, s.bild);
+            EXPECT_LT(k.zuwachsMB, kZuwachsMB);
+            EXPECT_LT(k.ms, 3 * s.ms + 500) << "strips: " << s.ms << " ms";
+        }
+    }
+}
+
 // The bounds of every picture hold for bilevel pages too: the cap on pixels,
 // and a page that costs more at one bit a pixel than any file may claim (a
 // narrow one, its rows padded to whole words) must be held by its data. A
@@ -146,29 +222,39 @@ TEST(Scanseiten, DieGrenzenGeltenAuchFuerSie)
 }
 
 // Small bilevel files that claim a page of 10000 x 10000 around four bytes
-// of data, in every compression libtiff decodes: each is refused as damaged
-// or read as what its data gives, and none costs more than a small file may.
+// of data, in every compression libtiff decodes, in one strip and in tiles:
+// each is refused as damaged or read as what its data gives, and none costs
+// more than a small file may.
 TEST(Scanseiten, KleineDateienOhneDatenBleibenBegrenzt)
 {
     constexpr qint64 kKleineDateiMB = 50;
+    constexpr qint64 kKleineDateiMs = 1000;
     QTemporaryDir ordner;
-    for (const int kompression : {COMPRESSION_NONE, COMPRESSION_CCITTRLE, COMPRESSION_CCITTFAX3, COMPRESSION_CCITTFAX4,
-                                  COMPRESSION_LZW, COMPRESSION_PACKBITS, COMPRESSION_ADOBE_DEFLATE}) {
-        SCOPED_TRACE(kompression);
-        const QByteArray inhalt = Scanseiten::ohneDaten(QSize(10000, 10000), kompression);
-        ASSERT_LT(inhalt.size(), 1024);
-        const QString datei = schreiben(ordner, "ohne_daten.tif", inhalt);
-        for (const QSize hoechstens : {QSize(201, 201), QSize()}) {
-            const qint64 vorher = Riesendateien::spitzenspeicherMB();
-            Picbuf p;
-            p.Dateiname = datei;
-            try {
-                p.Laden(hoechstens);
-                EXPECT_EQ(p.Originalgroesse(), QSize(10000, 10000));
-            } catch (const PicbufFehler& f) {
-                EXPECT_EQ(f.nummer(), PicbufFehler::Unlesbar) << f.text().toStdString();
+    const int kompressionen[] = {COMPRESSION_NONE,     COMPRESSION_CCITTRLE, COMPRESSION_CCITTFAX3,
+                                 COMPRESSION_CCITTFAX4, COMPRESSION_LZW,      COMPRESSION_PACKBITS,
+                                 COMPRESSION_ADOBE_DEFLATE};
+    for (const int kante : {0, 256}) {
+        for (const int kompression : kompressionen) {
+            SCOPED_TRACE(testing::Message() << kompression << " in tiles of " << kante);
+            const QByteArray inhalt = Scanseiten::ohneDaten(QSize(10000, 10000), kompression, kante);
+            // 1600 tiles need their tables.
+            ASSERT_LT(inhalt.size(), kante > 0 ? 16 * 1024 : 1024);
+            const QString datei = schreiben(ordner, "ohne_daten.tif", inhalt);
+            for (const QSize hoechstens : {QSize(201, 201), QSize()}) {
+                const qint64 vorher = Riesendateien::spitzenspeicherMB();
+                QElapsedTimer uhr;
+                uhr.start();
+                Picbuf p;
+                p.Dateiname = datei;
+                try {
+                    p.Laden(hoechstens);
+                    EXPECT_EQ(p.Originalgroesse(), QSize(10000, 10000));
+                } catch (const PicbufFehler& f) {
+                    EXPECT_EQ(f.nummer(), PicbufFehler::Unlesbar) << f.text().toStdString();
+                }
+                EXPECT_LT(uhr.elapsed(), kKleineDateiMs);
+                EXPECT_LT(Riesendateien::spitzenspeicherMB() - vorher, kKleineDateiMB);
             }
-            EXPECT_LT(Riesendateien::spitzenspeicherMB() - vorher, kKleineDateiMB);
         }
     }
 }

@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -40,6 +41,51 @@ QByteArray tiff(const QList<QSize>& groessen)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+QByteArray tiffMitProben(QSize groesse, int proben, int bits)
+{
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("proben.tif"));
+    TIFF* t = TIFFOpen(pfad.toLocal8Bit().constData(), "wl");
+    if (!t) {
+        ADD_FAILURE() << "libtiff cannot write " << pfad.toStdString();
+        return QByteArray();
+    }
+    char daten[4] = {0x00, 0x01, 0x02, 0x03};
+    TIFFSetField(t, TIFFTAG_IMAGEWIDTH, static_cast<uint32_t>(groesse.width()));
+    TIFFSetField(t, TIFFTAG_IMAGELENGTH, static_cast<uint32_t>(groesse.height()));
+    TIFFSetField(t, TIFFTAG_BITSPERSAMPLE, bits);
+    TIFFSetField(t, TIFFTAG_SAMPLESPERPIXEL, 1);
+    TIFFSetField(t, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_MINISBLACK);
+    TIFFSetField(t, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+    TIFFSetField(t, TIFFTAG_COMPRESSION, COMPRESSION_LZW);
+    TIFFSetField(t, TIFFTAG_PREDICTOR, PREDICTOR_HORIZONTAL);
+    TIFFSetField(t, TIFFTAG_ROWSPERSTRIP, static_cast<uint32_t>(groesse.height()));
+    EXPECT_EQ(TIFFWriteRawStrip(t, 0, daten, sizeof daten), static_cast<tmsize_t>(sizeof daten));
+    EXPECT_TRUE(TIFFWriteDirectory(t));
+    TIFFClose(t);
+    QFile f(pfad);
+    QByteArray d = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    // The one directory's entry for the samples a pixel, its value a short
+    // in the entry itself (little-endian, as written).
+    const auto zahl = [&d](qsizetype stelle, int bytes) {
+        quint32 wert = 0;
+        for (int i = bytes - 1; i >= 0; --i)
+            wert = (wert << 8) | static_cast<uchar>(d[stelle + i]);
+        return static_cast<qsizetype>(wert);
+    };
+    const qsizetype verzeichnis = zahl(4, 4);
+    for (qsizetype i = 0; i < zahl(verzeichnis, 2); ++i) {
+        const qsizetype eintrag = verzeichnis + 2 + 12 * i;
+        if (zahl(eintrag, 2) == TIFFTAG_SAMPLESPERPIXEL) {
+            d[eintrag + 8] = static_cast<char>(proben & 0xFF);
+            d[eintrag + 9] = static_cast<char>(proben >> 8);
+            return d;
+        }
+    }
+    ADD_FAILURE() << "libtiff wrote no samples a pixel";
+    return d;
+}
+
 namespace {
 
 void wort(QByteArray& d, int wert)
@@ -69,6 +115,20 @@ QByteArray gif(QSize schirm, const QList<QRect>& rahmen)
     }
     d.append('\x3B');
     return d;
+}
+
+QByteArray gifVonImageMagick(QSize schirm, QPoint wo)
+{
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("versetzt.gif"));
+    const QString seite = QStringLiteral("%1x%2+%3+%4").arg(schirm.width()).arg(schirm.height()).arg(wo.x()).arg(wo.y());
+    EXPECT_EQ(QProcess::execute(QStringLiteral("convert"),
+                                {QStringLiteral("-size"), QStringLiteral("40x30"), QStringLiteral("plasma:fractal"),
+                                 QStringLiteral("-seed"), QStringLiteral("3"), QStringLiteral("-colors"),
+                                 QStringLiteral("32"), QStringLiteral("-repage"), seite, pfad}),
+              0);
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 QByteArray bmp(QSize groesse, int bits, bool laeufe)

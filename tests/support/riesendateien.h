@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <QtGlobal>
@@ -15,11 +16,22 @@ namespace Riesendateien {
 // 41474 x 3792 pixels takes about 160 bytes.
 QByteArray tiff(const QList<QSize>& groessen);
 
+// A TIFF written with libtiff of one grey page of `groesse` in samples of
+// `bits` bits (LZW with the horizontal predictor, one strip of four bytes of
+// data), whose directory then claims `proben` samples a pixel, as a fuzzer
+// changes one value: a page of 16000 x 1 claiming 19789 samples of 8 bits,
+// a row of 316 MB, takes 150 bytes.
+QByteArray tiffMitProben(QSize groesse, int proben, int bits);
+
 // A GIF whose header claims a screen of `schirm` around `rahmen`, each a
 // frame of one pixel's data (a 2-colour palette, no other extension than one
 // graphic control): a screen of 65535 x 1525 around one frame of 1 x 1 takes
 // 43 bytes. Built byte by byte, as no writer would.
 QByteArray gif(QSize schirm, const QList<QRect>& rahmen = {QRect(0, 0, 1, 1)});
+
+// A frame of 40 x 30 (a plasma of 32 colours) that ImageMagick places at
+// `wo` on a screen of `schirm`: a valid GIF of under a kilobyte.
+QByteArray gifVonImageMagick(QSize schirm, QPoint wo);
 
 // A baseline JPEG of 8 x 8 grey pixels written by Qt, whose frame header then
 // claims `groesse`: about 300 bytes, whatever the size claimed.

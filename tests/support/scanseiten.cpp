@@ -20,10 +20,10 @@ QByteArray lesen(const QString& pfad)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// A file of one bilevel page of `groesse`, `kompression`, one strip of
-// `zeilenJeStreifen` rows (0: all), 0 white unless `schwarzNull`, written
-// with libtiff; `daten` writes the page's data.
-QByteArray seite(QSize groesse, int kompression, bool schwarzNull, int zeilenJeStreifen,
+// A file of one bilevel page of `groesse`, `kompression`, in strips of
+// `zeilenJeStreifen` rows (0: all) or in tiles of `kante` x `kante`, 0 white
+// unless `schwarzNull`, written with libtiff; `daten` writes the page's data.
+QByteArray seite(QSize groesse, int kompression, bool schwarzNull, int zeilenJeStreifen, int kante,
                  const std::function<void(TIFF*)>& daten)
 {
     QTemporaryDir ordner;
@@ -40,7 +40,12 @@ QByteArray seite(QSize groesse, int kompression, bool schwarzNull, int zeilenJeS
     TIFFSetField(t, TIFFTAG_SAMPLESPERPIXEL, 1);
     TIFFSetField(t, TIFFTAG_PHOTOMETRIC, schwarzNull ? PHOTOMETRIC_MINISBLACK : PHOTOMETRIC_MINISWHITE);
     TIFFSetField(t, TIFFTAG_COMPRESSION, kompression);
-    TIFFSetField(t, TIFFTAG_ROWSPERSTRIP, zeilenJeStreifen > 0 ? static_cast<uint32_t>(zeilenJeStreifen) : hoehe);
+    if (kante > 0) {
+        TIFFSetField(t, TIFFTAG_TILEWIDTH, static_cast<uint32_t>(kante));
+        TIFFSetField(t, TIFFTAG_TILELENGTH, static_cast<uint32_t>(kante));
+    } else {
+        TIFFSetField(t, TIFFTAG_ROWSPERSTRIP, zeilenJeStreifen > 0 ? static_cast<uint32_t>(zeilenJeStreifen) : hoehe);
+    }
     daten(t);
     TIFFClose(t);
     return lesen(pfad);
@@ -55,7 +60,7 @@ QRect balken(QSize groesse)
 
 QByteArray tiff(QSize groesse, const Art& art)
 {
-    return seite(groesse, COMPRESSION_CCITTFAX4, art.schwarzNull, art.zeilenJeStreifen, [&](TIFF* t) {
+    return seite(groesse, COMPRESSION_CCITTFAX4, art.schwarzNull, art.zeilenJeStreifen, 0, [&](TIFF* t) {
         TIFFSetField(t, TIFFTAG_FILLORDER, art.niedrigesBitZuerst ? FILLORDER_LSB2MSB : FILLORDER_MSB2LSB);
         TIFFSetField(t, TIFFTAG_RESOLUTIONUNIT, RESUNIT_INCH);
         TIFFSetField(t, TIFFTAG_XRESOLUTION, 600.0F);
@@ -78,11 +83,13 @@ QByteArray tiff(QSize groesse, const Art& art)
     });
 }
 
-QByteArray ohneDaten(QSize groesse, int kompression)
+QByteArray ohneDaten(QSize groesse, int kompression, int kante)
 {
-    return seite(groesse, kompression, false, 0, [](TIFF* t) {
+    return seite(groesse, kompression, false, 0, kante, [kante](TIFF* t) {
         char daten[4] = {0x00, 0x01, 0x02, 0x03};
-        EXPECT_EQ(TIFFWriteRawStrip(t, 0, daten, sizeof daten), static_cast<tmsize_t>(sizeof daten));
+        const tmsize_t geschrieben =
+            kante > 0 ? TIFFWriteRawTile(t, 0, daten, sizeof daten) : TIFFWriteRawStrip(t, 0, daten, sizeof daten);
+        EXPECT_EQ(geschrieben, static_cast<tmsize_t>(sizeof daten));
         EXPECT_TRUE(TIFFWriteDirectory(t));
     });
 }
@@ -115,6 +122,22 @@ QByteArray vonNetpbm(QSize groesse, bool einStreifen)
     EXPECT_TRUE(packen.waitForFinished(60000));
     EXPECT_EQ(packen.exitCode(), 0);
     return packen.readAllStandardOutput();
+}
+
+QByteArray inKacheln(const QByteArray& tiff, int kante)
+{
+    QTemporaryDir ordner;
+    const QString ein = ordner.filePath(QStringLiteral("streifen.tif"));
+    const QString aus = ordner.filePath(QStringLiteral("kacheln.tif"));
+    QFile f(ein);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly) && f.write(tiff) == tiff.size());
+    f.close();
+    const QString k = QString::number(kante);
+    EXPECT_EQ(QProcess::execute(QStringLiteral("tiffcp"), {QStringLiteral("-c"), QStringLiteral("g4"),
+                                                          QStringLiteral("-t"), QStringLiteral("-w"), k,
+                                                          QStringLiteral("-l"), k, ein, aus}),
+              0);
+    return lesen(aus);
 }
 
 } // namespace Scanseiten

@@ -28,9 +28,15 @@ QByteArray vonImageMagick(QSize groesse);
 // strips of a few rows, or in one strip (-rowsperstrip H).
 QByteArray vonNetpbm(QSize groesse, bool einStreifen);
 
+// The pages of `tiff` in tiles of `kante` x `kante` pixels, as libtiff's
+// tiffcp stores them: tiffcp -c g4 -t -w K -l K.
+QByteArray inKacheln(const QByteArray& tiff, int kante);
+
 // A bilevel page of `groesse` compressed as `kompression` (libtiff's code)
-// that holds four bytes of data, as a damaged or hostile file does.
-QByteArray ohneDaten(QSize groesse, int kompression);
+// that holds four bytes of data, as a damaged or hostile file does: in one
+// strip, or with `kante` in tiles of `kante` x `kante` of which the first
+// holds the data.
+QByteArray ohneDaten(QSize groesse, int kompression, int kante = 0);
 
 // The bar's rectangle on a page of `groesse`.
 QRect balken(QSize groesse);
