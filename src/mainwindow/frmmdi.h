@@ -310,8 +310,8 @@ private:
     // A key window the MDI area activated, once that activation has
     // returned: still the active one and the current text, it is brought
     // forward as its tab brings it (Text_vorholen). So is the text left
-    // current when a key window has closed. Not while a command is at work
-    // or the program closes its windows to end.
+    // current when a key window has closed. Not while a command is at work,
+    // the HTML view shows or the program closes its windows to end.
     void aktiviertVorholen(const QPointer<frmBook>& buch);
     void verbliebenenVorholen();
     bool vorholenErlaubt() const;

@@ -103,7 +103,9 @@ void frmMDI::schalterStellen(int textindex)
 
 bool frmMDI::vorholenErlaubt() const
 {
-    return !m_tabKlickLaeuft && !m_schliesst && !befehlLaeuft();
+    // The HTML view, while it shows, stays in front.
+    const bool seiteVorn = m_httpRahmen && m_httpRahmen->isVisible();
+    return !m_tabKlickLaeuft && !m_schliesst && !seiteVorn && !befehlLaeuft();
 }
 
 void frmMDI::aktiviertVorholen(const QPointer<frmBook>& buch)
