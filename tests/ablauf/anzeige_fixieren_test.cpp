@@ -4,8 +4,9 @@
 // the header's couplet takes it into the raw text, and saving into the file.
 // The right button on "Fixieren" puts the display back as last formatted;
 // the restore is a change of the display like any other, so "Fixieren" stays
-// marked, and carrying it over changes no character of the key. "HTML
-// Vorschau" carries a pending edit over itself before it builds the page.
+// marked, and carrying it over changes no character of a key whose credit
+// line holds its date. "HTML Vorschau" carries a pending edit over itself
+// before it builds the page.
 #include "ablauf/ablauf.h"
 
 #include "mainwindow/frmmdi.h"
