@@ -19,6 +19,7 @@ class frmAbout;
 class DdeServer;
 class FrmMdiAlben;
 class FrmMdiOeffnen;
+class frmBook;
 class frmOpenBook;
 class Statuszeit;
 class Tabellenumgebung;
@@ -109,6 +110,7 @@ public:
     void tabWaehlen(int index) override;
     void tabBeschriften(int index, const QString& text) override;
     bool fliesstextVorgewaehlt() const override;
+    void schalterStellen(int textindex) override;
     void export_test(int textindex) override;
 
     // ---- Textrahmen: what the text windows need of the frame
@@ -305,6 +307,14 @@ private:
     // to the top of the frame's area.
     void Tab1_DblClick();
     void Tab1_MouseUp(Qt::MouseButton knopf, Qt::KeyboardModifiers tasten);
+    // A key window the MDI area activated, once that activation has
+    // returned: still the active one and the current text, it is brought
+    // forward as its tab brings it (Text_vorholen). So is the text left
+    // current when a key window has closed. Not while a command is at work,
+    // the HTML view shows or the program closes its windows to end.
+    void aktiviertVorholen(const QPointer<frmBook>& buch);
+    void verbliebenenVorholen();
+    bool vorholenErlaubt() const;
     // Opens `datei` as a hand-over through the open-key dialog.
     void uebergabeOeffnen(const QString& datei);
     // Opens the files handed over meanwhile, in the order they came, unless
@@ -337,6 +347,8 @@ private:
     // tab click of the user's.
     bool m_tabVonAussen = false;
     bool m_tabKlickLaeuft = false;
+    // The frame closes the windows to end the program.
+    bool m_schliesst = false;
     // Start-up has run; a key handed over before, or while a command runs,
     // waits in m_wartendeDateien; m_nachDemBefehl looks again meanwhile.
     bool m_gestartet = false;

@@ -18,6 +18,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QMdiArea>
+#include <QScopedValueRollback>
 #include <QScreen>
 
 class FrmMdiStart : public Startumgebung, public Schliessumgebung
@@ -140,6 +141,7 @@ void frmMDI::MDIForm_Unload()
 
 void frmMDI::closeEvent(QCloseEvent* ereignis)
 {
+    const QScopedValueRollback<bool> schliesst(m_schliesst, true);
     bool abbrechen = false;
     MDIForm_QueryUnload(abbrechen);
     if (!abbrechen) {

@@ -78,8 +78,7 @@ void frmMDI::Text_vorholen(int n)
     const Textfenster_Eintrag e = tabelle[n];
     buch->setzeSichernFarbe(offenFarbe(e.Geaendert));
     buch->setzeEditFarbe(offenFarbe(e.Fixieren_offen));
-    m_check1->setChecked(buch->mnuText()->isChecked());
-    m_check2->setChecked(buch->wechselTag() != Edition::aktuell().ansichtRohtext);
+    schalterStellen(n);
 
     // Making the group current may ask the user and run events meanwhile.
     Gruppe_einstellen(e.Gruppe);
@@ -91,6 +90,38 @@ void frmMDI::Text_vorholen(int n)
     export_test(jetzt);
     if (QMdiSubWindow* rahmen = rahmenVon(buch))
         m_mdi->setActiveSubWindow(rahmen);
+}
+
+void frmMDI::schalterStellen(int textindex)
+{
+    const auto* buch = qobject_cast<frmBook*>(Textfenster(textindex));
+    if (!buch)
+        return;
+    m_check1->setChecked(buch->mnuText()->isChecked());
+    m_check2->setChecked(buch->wechselTag() != Edition::aktuell().ansichtRohtext);
+}
+
+bool frmMDI::vorholenErlaubt() const
+{
+    // The HTML view, while it shows, stays in front.
+    const bool seiteVorn = m_httpRahmen && m_httpRahmen->isVisible();
+    return !m_tabKlickLaeuft && !m_schliesst && !seiteVorn && !befehlLaeuft();
+}
+
+void frmMDI::aktiviertVorholen(const QPointer<frmBook>& buch)
+{
+    if (!buch || !vorholenErlaubt())
+        return;
+    const int n = Texttabelle::programm().indexVon(buch);
+    if (n < 1 || n != Aktueller_Text() || m_mdi->activeSubWindow() != rahmenVon(buch))
+        return;
+    Text_vorholen(n);
+}
+
+void frmMDI::verbliebenenVorholen()
+{
+    if (vorholenErlaubt() && Texttabelle::programm().gueltig(Aktueller_Text()))
+        Text_vorholen(Aktueller_Text());
 }
 
 void frmMDI::Tab1_MouseUp(Qt::MouseButton knopf, Qt::KeyboardModifiers tasten)

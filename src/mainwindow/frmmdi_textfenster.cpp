@@ -8,6 +8,7 @@
 #include "publish/nurtextlauf.h"
 #include "shared/einstellungen.h"
 #include "shared/gruppentabelle.h"
+#include "shared/nach_dem_ereignis.h"
 #include "shared/texttabelle.h"
 #include "textwindow/frmbook.h"
 #include "textwindow/suche.h"
@@ -153,4 +154,7 @@ void frmMDI::textfensterGeschlossen(int index)
     m_tab1->setVisible(m_tab1->count() > 0);
     if (m_suche)
         m_suche->Textfenster_geschlossen();
+    // The text left current (the last one) comes to the front as its tab
+    // brings it, once the closing has returned.
+    Nach_dem_Ereignis(this, [this] { verbliebenenVorholen(); });
 }

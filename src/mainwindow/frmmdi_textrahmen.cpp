@@ -95,10 +95,19 @@ void frmMDI::textfensterAktiviert(QMdiSubWindow* rahmen)
         return;
     buch->Form_Activate();
     // Whichever way a key window came to the front (a click, a reference
-    // followed, a window closed), its album stands beside it alone.
+    // followed, a window closed), its album stands beside it alone and the
+    // toolbar's toggles show its view.
     const int n = Texttabelle::programm().indexVon(buch);
-    if (n >= 1 && n == Aktueller_Text())
-        nurAlbumVon(n);
+    if (n < 1 || n != Aktueller_Text())
+        return;
+    nurAlbumVon(n);
+    schalterStellen(n);
+    // Come to the front another way than by its tab (a click into it, the
+    // window left when another closed), the key becomes current as its tab
+    // makes it, its group with it. That may ask and let events run, which
+    // the area's activation must not meet: it waits until that has returned.
+    if (!m_tabKlickLaeuft)
+        Nach_dem_Ereignis(this, [this, bleibt = QPointer<frmBook>(buch)] { aktiviertVorholen(bleibt); });
 }
 
 void frmMDI::Check1_MouseUp()

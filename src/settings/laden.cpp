@@ -618,6 +618,7 @@ bool laden(Ladeumgebung& umgebung, const QString& pfad, const QString& name, QPo
             return false;
     }
     ziel->Namensliste_neu();
+    umgebung.schalterStellen(tabelle.indexVon(fenster));
     return !fortschritt.abgebrochen();
 }
 

@@ -71,6 +71,9 @@ public:
 
     // The running-text toggle (Check1) is down.
     virtual bool fliesstextVorgewaehlt() const = 0;
+    // The toolbar's toggles (running text, raw text) show the view of text
+    // n: a new text's once it is filled and in the view it opens in.
+    virtual void schalterStellen(int) {}
 
     // Shows the publication state of text n in its window.
     virtual void export_test(int textindex) = 0;

@@ -162,10 +162,14 @@ TEST_P(Schluesselbefehle, TextNeuDreiPaareGetipptFormatiertGespeichert)
     // end.
     const QString vorgabe = Programmlauf::angezeigt(*neu);
     ASSERT_TRUE(vorgabe.endsWith(QStringLiteral("#1 \t"))) << vorgabe;
-    if (!englisch()) {
+    if (englisch()) {
+        EXPECT_EQ(vorgabe, QStringLiteral("#1 \t"));
+    } else {
         EXPECT_TRUE(vorgabe.startsWith(QStringLiteral("Position Taxon Autor\n \n\nVon Lumora-Beispiel {Erstellt am: ")))
             << vorgabe;
     }
+    // The head waits in the display: the raw text is the first lead alone.
+    EXPECT_EQ(neu->zieltext().text(), QStringLiteral("#1 \t"));
     ASSERT_EQ(Programmlauf::fokus(), Programmlauf::anzeige(*neu));
     Programmlauf::taste(Qt::Key_End, Qt::ControlModifier);
     const QString paare = QStringLiteral("Flügel rot ...2\r-\tFlügel blau ...3\r#2\tKopf breit ...Carabus\r"
