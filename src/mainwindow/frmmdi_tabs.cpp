@@ -7,6 +7,7 @@
 #include "albumwindow/albumfensterliste.h"
 #include "albumwindow/frmalbum.h"
 #include "editions/edition.h"
+#include "platform/ereignistiefe.h"
 #include "platform/farben.h"
 #include "settings/gruppe.h"
 #include "shared/texttabelle.h"
@@ -103,9 +104,10 @@ void frmMDI::schalterStellen(int textindex)
 
 bool frmMDI::vorholenErlaubt() const
 {
-    // The HTML view, while it shows, stays in front.
+    // The HTML view, while it shows, stays in front; a command at work (it
+    // let the events run that brought the window forward) keeps its key.
     const bool seiteVorn = m_httpRahmen && m_httpRahmen->isVisible();
-    return !m_tabKlickLaeuft && !m_schliesst && !seiteVorn && !befehlLaeuft();
+    return !m_tabKlickLaeuft && !m_schliesst && !seiteVorn && !Ereignistiefe::imBefehl();
 }
 
 void frmMDI::aktiviertVorholen(const QPointer<frmBook>& buch)
