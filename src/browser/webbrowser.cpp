@@ -5,14 +5,19 @@
 
 #include <QCoreApplication>
 #include <QObject>
+#include <QOffscreenSurface>
 #include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QPointer>
+#include <QQuickWindow>
 #include <QWebEngineHistory>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
 #include <QWebEngineView>
+
+#include <mutex>
 
 QT_BEGIN_NAMESPACE
 Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
@@ -45,6 +50,46 @@ void teilkontextAnlegen()
     teilkontext->create();   // without OpenGL (offscreen) the engine draws in software
     qt_gl_set_global_share_context(teilkontext);
     qAddPostRoutine(teilkontextLoeschen);
+}
+
+// Whether OpenGL is missing here or drawn by the processor (Mesa's software
+// rasterisers, as on a virtual display or a machine without a graphics driver).
+bool openGLImProzessor()
+{
+    QOpenGLContext kontext;
+    kontext.setFormat(QSurfaceFormat::defaultFormat());
+    if (!kontext.create())
+        return true;
+    QOffscreenSurface flaeche;
+    flaeche.setFormat(kontext.format());
+    flaeche.create();
+    if (!kontext.makeCurrent(&flaeche))
+        return true;
+    const auto* name = reinterpret_cast<const char*>(kontext.functions()->glGetString(GL_RENDERER));
+    const QByteArray geraet = QByteArray(name ? name : "").toLower();
+    kontext.doneCurrent();
+    for (const char* software : {"llvmpipe", "softpipe", "swrast", "software rasterizer"}) {
+        if (geraet.contains(software))
+            return true;
+    }
+    return false;
+}
+
+// A browser drawn through OpenGL makes its whole main window a window drawn
+// through OpenGL, for good: from then on every caret blink, every clock and
+// status text, every frame of the view's flag composes the whole window, the
+// key windows' too, after the view was left. A graphics card does that
+// cheaply; OpenGL drawn by the processor keeps the idle program busy with it,
+// and draws the pages at several times the cost of the engine's own software
+// drawing. So where OpenGL is drawn by the processor, or missing, the engine
+// draws in software and the window stays a plain one. A choice the user made
+// in the environment stands.
+void zeichenwegWaehlen()
+{
+    if (qEnvironmentVariableIsSet("QT_QUICK_BACKEND") || qEnvironmentVariableIsSet("QSG_RHI_BACKEND"))
+        return;
+    if (openGLImProzessor())
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 }
 
 // Pages tell the reader things through window.status, which the engine
@@ -171,6 +216,10 @@ class Webbrowserfabrik : public QObject, public Browserfabrik
 public:
     std::unique_ptr<Browser> anlegen(QWidget* eltern, Browser::Ereignisse ereignisse) override
     {
+        // Decided once, before the engine starts; the engine asks for the
+        // shared context either way.
+        static std::once_flag einmal;
+        std::call_once(einmal, zeichenwegWaehlen);
         teilkontextAnlegen();
         return std::make_unique<Webbrowser>(eltern, std::move(ereignisse));
     }

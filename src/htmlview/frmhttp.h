@@ -155,6 +155,8 @@ private:
     bool Verbindung_pruefen();
     void modusbild();
     void onlinezeitZeigen();
+    // The view is on screen: not hidden behind the key windows, nor minimised.
+    bool flaggeSichtbar() const;
     // Lets pending events run; false when this window went meanwhile.
     bool ereignisse();
     void adresseSetzen(const QString& text);

@@ -123,6 +123,11 @@ void frmHTTP::onlinezeitZeigen()
     Statusfeld_setzen(5, Onlinezeit_Text(m_onlinezeit));
 }
 
+bool frmHTTP::flaggeSichtbar() const
+{
+    return m_picFlag->isVisible() && !(window()->windowState() & Qt::WindowMinimized);
+}
+
 void frmHTTP::tmrIcons_Timer()
 {
     m_zeitzaehler += m_tmrIcons.interval();
@@ -146,7 +151,12 @@ void frmHTTP::tmrIcons_Timer()
         m_onlinezeit += 1000;
         onlinezeitZeigen();
     }
-    m_picFlag->setPixmap(m_flagge[m_flaggenbild]);
-    m_picFlag->repaint();
+    // The flag counts on where nobody sees it, but is drawn only where it can
+    // be seen: with the browser drawn through OpenGL, every drawing composes
+    // the whole main window.
+    if (flaggeSichtbar()) {
+        m_picFlag->setPixmap(m_flagge[m_flaggenbild]);
+        m_picFlag->repaint();
+    }
     m_flaggenbild = (m_flaggenbild + 1) % m_flagge.size();
 }

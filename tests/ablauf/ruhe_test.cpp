@@ -2,20 +2,28 @@
 // 20,000 couplets, and nothing to do, it uses next to no processor time, and
 // the large key's raw text, hidden behind its display, is not laid out. Shown,
 // the raw text lays out what it shows; hidden again while its layout is
-// under way, the program comes to rest again.
+// under way, the program comes to rest again. After the HTML view has shown
+// the key's page, from the local folder or from the internet server with the
+// view's flag waving, "TEXT Seite" brings the program back to rest.
 #include "ablauf/ablauf.h"
 
+#include "htmlview/frmhttp.h"
 #include "mainwindow/frmmdi.h"
 #include "platform/cp1252.h"
+#include "support/httpserver.h"
 #include "textwindow/frmbook.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QPushButton>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTextLayout>
 #include <QTimer>
+#include <QToolButton>
+
+#include <cstdio>
 
 #include <sys/resource.h>
 
@@ -127,3 +135,88 @@ TEST_P(Ruhe, MitOffenenSchluesselnRuhtDasProgramm)
 }
 
 AUFGABE_IN_BEIDEN_AUSGABEN(Ruhe);
+
+namespace {
+
+class RuheNachHtml : public Aufgabe
+{
+protected:
+    void SetUp() override
+    {
+        Aufgabe::SetUp();
+        ASSERT_TRUE(server.laeuft());
+        HttpServer::Antwort seite;
+        seite.koerper = "<html><head><title>Carabus</title></head><body><p>Carabus vom Server</p></body></html>";
+        seite.kopfzeilen = {{"Cache-Control", "no-store"}};
+        for (const char* pfad : {"/web/", "/web/carab/texte/carabus.htm"})
+            server.route(QLatin1String(pfad), seite);
+        lauf->einstellen(QStringLiteral("carab1"), QStringLiteral("remote"), server.adresse(QStringLiteral("/web/")));
+        ASSERT_TRUE(lauf->starten());
+        buch = Programmlauf::buch(1);
+        ASSERT_NE(buch, nullptr);
+    }
+
+    // The key's page in the HTML view ("HTML Vorschau"), then from the
+    // internet server when `vomServer`; the program at rest while it shows,
+    // and after "TEXT Seite".
+    void seiteZeigenUndVerlassen(bool vomServer);
+
+    HttpServer server;
+    frmBook* buch = nullptr;
+};
+
+void RuheNachHtml::seiteZeigenUndVerlassen(bool vomServer)
+{
+    Programmlauf::menue(*buch, {wort("Bearbeiten", "Edit"), wort("HTML erzeugen", "Create HTML")});
+    Programmlauf::klicken(lauf->rahmen().findChild<QPushButton*>(QStringLiteral("Vorschau")));
+    frmHTTP& ansicht = *lauf->rahmen().HTTP();
+    ASSERT_TRUE(Programmlauf::seiteGeladen(ansicht, 30000));
+    if (vomServer) {
+        Programmlauf::klicken(ansicht.knopf(1));
+        const QUrl seite(server.adresse(QStringLiteral("/web/carab/texte/carabus.htm")));
+        ASSERT_TRUE(Programmlauf::warten([&ansicht, seite] { return ansicht.seitenadresse() == seite; }, 30000))
+            << ansicht.seitenadresse().toString();
+        ASSERT_TRUE(Programmlauf::seiteGeladen(ansicht, 30000));
+    }
+
+    int flagge = ansicht.Flaggenbild();
+    const double gezeigt = ruheanteil();
+    if (vomServer) {
+        EXPECT_NE(ansicht.Flaggenbild(), flagge) << "the flag stood still in the view";
+    }
+
+    Programmlauf::klicken(ansicht.Seitenwahl());
+    ASSERT_FALSE(ansicht.isVisible());
+    ASSERT_TRUE(buch->isVisible());
+    EXPECT_EQ(Aktueller_Text(), 1);
+    // The view's timer counts on behind the key window.
+    flagge = ansicht.Flaggenbild();
+    const qint64 online = ansicht.Onlinezeit();
+    const double danach = ruheanteil();
+    if (vomServer) {
+        EXPECT_NE(ansicht.Flaggenbild(), flagge);
+        EXPECT_GT(ansicht.Onlinezeit(), online);
+    }
+    std::printf("Processor use (%% of one core): view showing %.2f, after \"TEXT Seite\" %.2f\n", gezeigt, danach);
+
+    // Generous bounds, for a loaded machine and the sanitizers too: at rest
+    // the program uses a few tenths of a per cent either way. Left, the view
+    // must cost no more than a quarter of a second in ten.
+    EXPECT_LT(gezeigt, 10.0) << "the program keeps the processor busy while the view shows a page";
+    EXPECT_LT(danach, 2.5) << "the program keeps the processor busy after the view was left";
+    EXPECT_TRUE(dialoge->alleBeantwortet());
+}
+
+} // namespace
+
+TEST_P(RuheNachHtml, SeiteAusDemOrdner)
+{
+    seiteZeigenUndVerlassen(false);
+}
+
+TEST_P(RuheNachHtml, SeiteVomServerMitWehenderFlagge)
+{
+    seiteZeigenUndVerlassen(true);
+}
+
+AUFGABE_IN_BEIDEN_AUSGABEN(RuheNachHtml);

@@ -364,6 +364,50 @@ TEST_F(FrmHttpTest, TickPrueftAlleZehnSekundenUndZaehltDieOnlinezeit)
     EXPECT_EQ(w.Onlinezeit(), 19000);
 }
 
+// Counts how often a widget is drawn.
+class Malzaehler : public QObject
+{
+public:
+    int n = 0;
+    bool eventFilter(QObject*, QEvent* ereignis) override
+    {
+        n += ereignis->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+TEST_F(FrmHttpTest, DieFlaggeWirdNurGezeichnetWoManSieSieht)
+{
+    Ansichtszustand.Verbindungsart = 2;
+    w.Tools_ButtonClick(1);
+    Malzaehler maler;
+    w.picFlag()->installEventFilter(&maler);
+
+    // Hidden, and then minimised: the flag counts on and is not drawn.
+    for (int i = 0; i < 3; ++i)
+        w.tmrIcons_Timer();
+    w.showMinimized();
+    QCoreApplication::processEvents();
+    maler.n = 0;
+    for (int i = 0; i < 3; ++i)
+        w.tmrIcons_Timer();
+    EXPECT_EQ(maler.n, 0);
+    EXPECT_EQ(w.Flaggenbild(), 6);
+
+    // On screen it waves: each tick draws the next cell at once.
+    w.showNormal();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QCoreApplication::processEvents();
+    maler.n = 0;
+    w.tmrIcons_Timer();
+    const QImage eins = w.picFlag()->pixmap().toImage();
+    w.tmrIcons_Timer();
+    EXPECT_EQ(maler.n, 2);
+    EXPECT_FALSE(eins.isNull());
+    EXPECT_NE(w.picFlag()->pixmap().toImage(), eins);
+    EXPECT_EQ(w.Flaggenbild(), 8);
+}
+
 TEST_F(FrmHttpTest, PauseEndetMitDemNaechstenTick)
 {
     QApplication::setOverrideCursor(Qt::IBeamCursor);   // another work's cursor
