@@ -168,6 +168,19 @@ protected:
     // every file it links there; each file on it is the local file of the
     // same path, byte for byte (no half-sent part left beside). The pages
     // of the other keys a page links go when those keys are published.
+    // Every file on the server but `ausser` holds the group's bytes: a file
+    // the server cut stands nowhere.
+    void wasStehtIstGanz(const Baum& server, const QString& ausser = QString()) const
+    {
+        const Baum lokal = lauf->baum();
+        for (const auto& [pfad, bytes] : server) {
+            if (pfad == ausser)
+                continue;
+            ASSERT_TRUE(lokal.count(pfad)) << pfad;
+            EXPECT_PRED_FORMAT2(GleicheBytes, bytes, lokal.at(pfad)) << pfad;
+        }
+    }
+
     void stehtAufDemServer(const Baum& server) const
     {
         for (const QString& seite : seiten())
@@ -923,16 +936,10 @@ TEST_P(Export, UeberTlsWirdEineUnvollstaendigeDateiNichtVeroeffentlicht)
     const QString meldung = dialoge->protokoll().last().text;
     EXPECT_TRUE(meldung.contains(grossesBildImBaum())) << meldung.toStdString();
     EXPECT_GE(gesendet(*server).count(grossesBildImBaum() + QStringLiteral(".tmp")), 2);
-    const Baum lokal = lauf->baum();
-    for (const auto& [pfad, bytes] : dateienAufDemServer(*server)) {
-        if (pfad == grossesBildImBaum()) {
-            EXPECT_EQ(bytes, alt);
-        } else {
-            // Any other file the server cut stands nowhere: what stands is whole.
-            ASSERT_TRUE(lokal.count(pfad)) << pfad;
-            EXPECT_PRED_FORMAT2(GleicheBytes, bytes, lokal.at(pfad)) << pfad;
-        }
-    }
+    const Baum aufDemServer = dateienAufDemServer(*server);
+    ASSERT_TRUE(aufDemServer.count(grossesBildImBaum()));
+    EXPECT_EQ(aufDemServer.at(grossesBildImBaum()), alt);
+    wasStehtIstGanz(aufDemServer, grossesBildImBaum());
     for (const QString& seite : seiten())
         EXPECT_TRUE(dateienAufDemServer(*server).count(seite)) << seite;
     EXPECT_EQ(vorlaeufige(*server), QStringList());
@@ -964,11 +971,7 @@ TEST_P(Export, InEinemSchrittUeberTlsWirdEineUnvollstaendigeDateiGenannt)
     EXPECT_TRUE(meldung.contains(grossesBildImBaum())) << meldung.toStdString();
     const Baum aufDemServer = dateienAufDemServer(*server);
     EXPECT_FALSE(aufDemServer.count(grossesBildImBaum()));
-    const Baum lokal = lauf->baum();
-    for (const auto& [pfad, bytes] : aufDemServer) {
-        ASSERT_TRUE(lokal.count(pfad)) << pfad;
-        EXPECT_PRED_FORMAT2(GleicheBytes, bytes, lokal.at(pfad)) << pfad;
-    }
+    wasStehtIstGanz(aufDemServer);
     for (const QString& seite : seiten())
         EXPECT_TRUE(aufDemServer.count(seite)) << seite;
     const QAction* stand = buch->findChild<QAction*>(QStringLiteral("mnuExport2"));
