@@ -215,6 +215,18 @@ QImage farbigLesen(TIFF* t, int breite, int hoehe)
     return bild;
 }
 
+// The photometric interpretation of the current image as libtiff decodes
+// it into colour: a picture of `proben` samples without the tag is taken as
+// grey with white at zero when it has one sample, as RGB otherwise. A
+// bilevel page without the tag is so read at one bit a pixel, in the colours
+// the colour reading would give it.
+uint16_t farbmodell(TIFF* t, uint16_t proben)
+{
+    uint16_t photometrisch = proben == 1 ? PHOTOMETRIC_MINISWHITE : PHOTOMETRIC_RGB;
+    libtiff().GetField(t, TIFFTAG_PHOTOMETRIC, &photometrisch);
+    return photometrisch;
+}
+
 // Whether the current image is a bilevel page, as scanners and fax programs
 // store black-and-white pages (or one of two colours of a palette): read at
 // one bit a pixel. Its rows are copied as libtiff decodes them, in strips or
@@ -224,11 +236,10 @@ bool zweifarbig(TIFF* t)
 {
     uint16_t bits = 1;
     uint16_t proben = 1;
-    uint16_t photometrisch = PHOTOMETRIC_RGB;
     uint32_t kachelbreite = 0;
     libtiff().GetFieldDefaulted(t, TIFFTAG_BITSPERSAMPLE, &bits);
     libtiff().GetFieldDefaulted(t, TIFFTAG_SAMPLESPERPIXEL, &proben);
-    libtiff().GetField(t, TIFFTAG_PHOTOMETRIC, &photometrisch);
+    const uint16_t photometrisch = farbmodell(t, proben);
     const bool ganzeBytes =
         !libtiff().IsTiled(t) || (libtiff().GetField(t, TIFFTAG_TILEWIDTH, &kachelbreite) && kachelbreite % 8 == 0);
     return bits == 1 && proben == 1 && ganzeBytes
@@ -240,8 +251,7 @@ bool zweifarbig(TIFF* t)
 // photometric tag gives, or its palette's.
 QList<QRgb> zweiFarben(TIFF* t)
 {
-    uint16_t photometrisch = PHOTOMETRIC_MINISWHITE;
-    libtiff().GetField(t, TIFFTAG_PHOTOMETRIC, &photometrisch);
+    const uint16_t photometrisch = farbmodell(t, 1);
     const QRgb weiss = qRgb(255, 255, 255);
     const QRgb schwarz = qRgb(0, 0, 0);
     uint16_t* rot = nullptr;

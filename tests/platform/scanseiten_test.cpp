@@ -12,6 +12,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -321,4 +322,47 @@ TEST(Scanseiten, EinBitBleibtBeimSchreiben)
     EXPECT_EQ(zurueck[0].bild, seite);
     EXPECT_EQ(zurueck[1].bild, zweiFarben);
     EXPECT_EQ(zurueck[2].bild, lsb.convertToFormat(QImage::Format_Mono));
+}
+
+// A bilevel page without the tag that names its colours (the fuzzer took it
+// off a tiled page of 10000 x 10000; tiffset -u takes it off here) is read
+// at one bit a pixel, in the colours libtiff's own reading into colour gives
+// it (tiff2rgba): 0 white, as fax programs store pages. Read in colour, the tiled page took 400 MB and
+// seconds.
+TEST(Scanseiten, OhneFarbangabeMitEinemBit)
+{
+    const QSize klein(100, 50);
+    const QSize gross(10000, 10000);
+    struct Fall
+    {
+        const char* name;
+        QByteArray inhalt;
+        QSize groesse;
+    };
+    const Fall faelle[] = {
+        {"streifen", Scanseiten::tiff(klein), klein},
+        {"kacheln", Scanseiten::inKacheln(Scanseiten::tiff(klein), 16), klein},
+        {"netpbm_kacheln", Scanseiten::inKacheln(Scanseiten::vonNetpbm(gross, false), 512), gross},
+    };
+    QTemporaryDir ordner;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const QString datei = schreiben(ordner, "ohne_farbangabe.tif", f.inhalt);
+        ASSERT_EQ(QProcess::execute(QStringLiteral("tiffset"), {QStringLiteral("-u"), QStringLiteral("262"), datei}),
+                  0);
+        const Geladen g = laden(datei);
+        EXPECT_EQ(g.bild.format(), QImage::Format_Mono);
+        EXPECT_EQ(g.bild.size(), f.groesse);
+        EXPECT_LT(g.zuwachsMB, kZuwachsMB);
+        if (f.groesse != klein)
+            continue;
+        const QString rgba = ordner.filePath(QStringLiteral("rgba.tif"));
+        ASSERT_EQ(QProcess::execute(QStringLiteral("tiff2rgba"), {datei, rgba}), 0);
+        QFile farbig(rgba);
+        ASSERT_TRUE(farbig.open(QIODevice::ReadOnly));
+        const QImage libtiff = Tiff::lesen(farbig.readAll(), 0).bild;
+        ASSERT_EQ(libtiff.size(), klein);
+        EXPECT_EQ(g.bild.convertToFormat(QImage::Format_RGB32), libtiff.convertToFormat(QImage::Format_RGB32));
+        EXPECT_EQ(g.bild.pixel(0, 0), qRgb(255, 255, 255));
+    }
 }
