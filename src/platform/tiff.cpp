@@ -229,20 +229,15 @@ uint16_t farbmodell(TIFF* t, uint16_t proben)
 
 // Whether the current image is a bilevel page, as scanners and fax programs
 // store black-and-white pages (or one of two colours of a palette): read at
-// one bit a pixel. Its rows are copied as libtiff decodes them, in strips or
-// in tiles whose rows are whole bytes (tiles are made 16 pixels wide and
-// more); tiles of any other width are read as colour pages are.
+// one bit a pixel, its rows as libtiff decodes them, in strips or in tiles.
 bool zweifarbig(TIFF* t)
 {
     uint16_t bits = 1;
     uint16_t proben = 1;
-    uint32_t kachelbreite = 0;
     libtiff().GetFieldDefaulted(t, TIFFTAG_BITSPERSAMPLE, &bits);
     libtiff().GetFieldDefaulted(t, TIFFTAG_SAMPLESPERPIXEL, &proben);
     const uint16_t photometrisch = farbmodell(t, proben);
-    const bool ganzeBytes =
-        !libtiff().IsTiled(t) || (libtiff().GetField(t, TIFFTAG_TILEWIDTH, &kachelbreite) && kachelbreite % 8 == 0);
-    return bits == 1 && proben == 1 && ganzeBytes
+    return bits == 1 && proben == 1
         && (photometrisch == PHOTOMETRIC_MINISWHITE || photometrisch == PHOTOMETRIC_MINISBLACK
             || photometrisch == PHOTOMETRIC_PALETTE);
 }
@@ -284,11 +279,40 @@ bool streifenLesen(TIFF* t, QImage& bild)
     return true;
 }
 
+// `anzahl` pixels of a row of one bit a pixel, from the start of `quelle`
+// into `zeile` from pixel `ab` on, first pixel in the high bit. `zeile`
+// holds zeros where they go: a tile whose width is no whole number of bytes
+// puts its pixels across the bytes of the page's row.
+void bitsEinfuegen(const uchar* quelle, qint64 anzahl, uchar* zeile, qint64 ab)
+{
+    uchar* ziel = zeile + ab / 8;
+    const int verschiebung = static_cast<int>(ab % 8);
+    const qint64 volle = anzahl / 8;
+    const int rest = static_cast<int>(anzahl % 8);
+    if (verschiebung == 0) {
+        std::memcpy(ziel, quelle, static_cast<size_t>(volle));
+        if (rest > 0)
+            ziel[volle] |= static_cast<uchar>(quelle[volle] & (0xFF << (8 - rest)));
+        return;
+    }
+    for (qint64 i = 0; i <= volle; ++i) {
+        const int bits = i < volle ? 8 : rest;
+        if (bits == 0)
+            break;
+        const auto b = static_cast<uchar>(quelle[i] & (0xFF << (8 - bits)));
+        ziel[i] |= static_cast<uchar>(b >> verschiebung);
+        if (verschiebung + bits > 8)
+            ziel[i + 1] |= static_cast<uchar>(b << (8 - verschiebung));
+    }
+}
+
 // The tiles of a bilevel page, each decoded into a buffer of one tile and
-// its rows copied into `bild`'s, so that the page is held at one bit a pixel
+// its rows put into `bild`'s, so that the page is held at one bit a pixel
 // only once. A tile larger than the page it covers (its sides rounded up to
 // the 16 pixels tiles are made of) belongs to no page: the directory is
-// damaged. Stops at the first tile that cannot be read.
+// damaged. Tiles of a width that is no multiple of 8 are no standard file's,
+// but libtiff reads them, so they are read here too. Stops at the first tile
+// that cannot be read.
 bool kachelnLesen(TIFF* t, QImage& bild)
 {
     uint32_t breite = 0;
@@ -296,25 +320,25 @@ bool kachelnLesen(TIFF* t, QImage& bild)
     libtiff().GetField(t, TIFFTAG_TILEWIDTH, &breite);
     libtiff().GetField(t, TIFFTAG_TILELENGTH, &laenge);
     const auto aufgerundet = [](int n) { return (qint64(n) + 15) / 16 * 16; };
-    const qsizetype zeilenbytes = breite / 8;
+    const qsizetype zeilenbytes = (qsizetype(breite) + 7) / 8;
     const qint64 bytes = qint64(zeilenbytes) * laenge;
     if (breite == 0 || laenge == 0 || breite > aufgerundet(bild.width()) || laenge > aufgerundet(bild.height())
         || static_cast<qint64>(libtiff().TileSize64(t)) != bytes)
         return false;
     std::vector<uchar> kachel(static_cast<size_t>(bytes));
+    bild.fill(0);
     uchar* const seite = bild.bits();
     const qsizetype seitenzeile = bild.bytesPerLine();
-    const qsizetype seitenbytes = (bild.width() + 7) / 8;
     for (uint32_t y = 0; y < static_cast<uint32_t>(bild.height()); y += laenge) {
         const auto zeilen = std::min<qint64>(laenge, bild.height() - qint64(y));
         for (uint32_t x = 0; x < static_cast<uint32_t>(bild.width()); x += breite) {
             const uint32_t nummer = libtiff().ComputeTile(t, x, y, 0, 0);
             if (libtiff().ReadEncodedTile(t, nummer, kachel.data(), static_cast<tmsize_t>(bytes)) != bytes)
                 return false;
-            const qsizetype anzahl = std::min(zeilenbytes, seitenbytes - x / 8);
-            uchar* ziel = seite + qint64(y) * seitenzeile + x / 8;
-            for (qint64 z = 0; z < zeilen; ++z, ziel += seitenzeile)
-                std::memcpy(ziel, kachel.data() + z * zeilenbytes, static_cast<size_t>(anzahl));
+            const qint64 anzahl = std::min<qint64>(breite, bild.width() - qint64(x));
+            uchar* zeile = seite + qint64(y) * seitenzeile;
+            for (qint64 z = 0; z < zeilen; ++z, zeile += seitenzeile)
+                bitsEinfuegen(kachel.data() + z * zeilenbytes, anzahl, zeile, x);
         }
     }
     return true;

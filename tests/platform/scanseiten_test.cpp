@@ -324,6 +324,20 @@ TEST(Scanseiten, EinBitBleibtBeimSchreiben)
     EXPECT_EQ(zurueck[2].bild, lsb.convertToFormat(QImage::Format_Mono));
 }
 
+namespace {
+
+// The page as libtiff's own reading into colour gives it: tiff2rgba.
+QImage wieLibtiff(const QTemporaryDir& ordner, const QString& datei)
+{
+    const QString rgba = ordner.filePath(QStringLiteral("rgba.tif"));
+    EXPECT_EQ(QProcess::execute(QStringLiteral("tiff2rgba"), {datei, rgba}), 0);
+    QFile farbig(rgba);
+    EXPECT_TRUE(farbig.open(QIODevice::ReadOnly));
+    return Tiff::lesen(farbig.readAll(), 0).bild.convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
 // A bilevel page without the tag that names its colours (the fuzzer took it
 // off a tiled page of 10000 x 10000; tiffset -u takes it off here) is read
 // at one bit a pixel, in the colours libtiff's own reading into colour gives
@@ -356,13 +370,41 @@ TEST(Scanseiten, OhneFarbangabeMitEinemBit)
         EXPECT_LT(g.zuwachsMB, kZuwachsMB);
         if (f.groesse != klein)
             continue;
-        const QString rgba = ordner.filePath(QStringLiteral("rgba.tif"));
-        ASSERT_EQ(QProcess::execute(QStringLiteral("tiff2rgba"), {datei, rgba}), 0);
-        QFile farbig(rgba);
-        ASSERT_TRUE(farbig.open(QIODevice::ReadOnly));
-        const QImage libtiff = Tiff::lesen(farbig.readAll(), 0).bild;
+        const QImage libtiff = wieLibtiff(ordner, datei);
         ASSERT_EQ(libtiff.size(), klein);
-        EXPECT_EQ(g.bild.convertToFormat(QImage::Format_RGB32), libtiff.convertToFormat(QImage::Format_RGB32));
+        EXPECT_EQ(g.bild.convertToFormat(QImage::Format_RGB32), libtiff);
         EXPECT_EQ(g.bild.pixel(0, 0), qRgb(255, 255, 255));
     }
+}
+
+// Tiles of a width that is no multiple of 8 (libtiff writes none, a damaged
+// file may claim one; the fuzzer made the tiles of a page of 10000 x 10000
+// 1279 pixels wide) put their pixels across the bytes of the page's rows. The
+// page is read at one bit a pixel as libtiff reads it into colour; read in
+// colour, the large page took 400 MB and seconds.
+TEST(Scanseiten, KachelnJederBreite)
+{
+    QTemporaryDir ordner;
+    const QSize klein(24, 50);
+    // Uncompressed tiles of 16 keep their bytes when they claim 9 to 15
+    // pixels: two tiles across the page either way.
+    const QByteArray roh = Scanseiten::inKacheln(Scanseiten::tiff(klein), 16, "none");
+    for (const int breite : {12, 13, 15}) {
+        SCOPED_TRACE(breite);
+        const QString datei = schreiben(ordner, "schmal.tif", Scanseiten::mitKachelbreite(roh, breite));
+        const Geladen g = laden(datei);
+        EXPECT_EQ(g.bild.format(), QImage::Format_Mono);
+        EXPECT_EQ(g.bild.convertToFormat(QImage::Format_RGB32), wieLibtiff(ordner, datei));
+    }
+
+    const QSize gross(10000, 10000);
+    const QString datei = schreiben(
+        ordner, "gross.tif",
+        Scanseiten::mitKachelbreite(Scanseiten::inKacheln(Scanseiten::vonNetpbm(gross, false), 512), 1279));
+    const Geladen g = laden(datei);
+    EXPECT_EQ(g.bild.format(), QImage::Format_Mono);
+    EXPECT_EQ(g.bild.size(), gross);
+    EXPECT_LT(g.zuwachsMB, kZuwachsMB);
+    for (const QPoint p : {QPoint(0, 0), QPoint(1278, 511), QPoint(1279, 512), QPoint(9999, 9999)})
+        EXPECT_EQ(g.bild.pixel(p), qRgb(255, 255, 255)) << p.x() << ' ' << p.y();
 }

@@ -124,7 +124,7 @@ QByteArray vonNetpbm(QSize groesse, bool einStreifen)
     return packen.readAllStandardOutput();
 }
 
-QByteArray inKacheln(const QByteArray& tiff, int kante)
+QByteArray inKacheln(const QByteArray& tiff, int kante, const char* kompression)
 {
     QTemporaryDir ordner;
     const QString ein = ordner.filePath(QStringLiteral("streifen.tif"));
@@ -133,11 +133,35 @@ QByteArray inKacheln(const QByteArray& tiff, int kante)
     EXPECT_TRUE(f.open(QIODevice::WriteOnly) && f.write(tiff) == tiff.size());
     f.close();
     const QString k = QString::number(kante);
-    EXPECT_EQ(QProcess::execute(QStringLiteral("tiffcp"), {QStringLiteral("-c"), QStringLiteral("g4"),
+    EXPECT_EQ(QProcess::execute(QStringLiteral("tiffcp"), {QStringLiteral("-c"), QString::fromLatin1(kompression),
                                                           QStringLiteral("-t"), QStringLiteral("-w"), k,
                                                           QStringLiteral("-l"), k, ein, aus}),
               0);
     return lesen(aus);
+}
+
+QByteArray mitKachelbreite(QByteArray tiff, int breite)
+{
+    const auto zahl = [&tiff](qsizetype ab, int bytes) {
+        quint32 n = 0;
+        for (int i = bytes - 1; i >= 0; --i)
+            n = n << 8 | static_cast<uchar>(tiff.at(ab + i));
+        return n;
+    };
+    EXPECT_TRUE(tiff.startsWith("II*"));
+    const qsizetype verzeichnis = zahl(4, 4);
+    const auto eintraege = static_cast<int>(zahl(verzeichnis, 2));
+    for (int i = 0; i < eintraege; ++i) {
+        const qsizetype eintrag = verzeichnis + 2 + 12 * qsizetype(i);
+        if (zahl(eintrag, 2) != TIFFTAG_TILEWIDTH)
+            continue;
+        const int bytes = zahl(eintrag + 2, 2) == TIFF_SHORT ? 2 : 4;
+        for (int b = 0; b < bytes; ++b)
+            tiff[eintrag + 8 + b] = static_cast<char>(breite >> (8 * b));
+        return tiff;
+    }
+    ADD_FAILURE() << "no tile width to change";
+    return tiff;
 }
 
 } // namespace Scanseiten

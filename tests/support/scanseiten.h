@@ -29,8 +29,13 @@ QByteArray vonImageMagick(QSize groesse);
 QByteArray vonNetpbm(QSize groesse, bool einStreifen);
 
 // The pages of `tiff` in tiles of `kante` x `kante` pixels, as libtiff's
-// tiffcp stores them: tiffcp -c g4 -t -w K -l K.
-QByteArray inKacheln(const QByteArray& tiff, int kante);
+// tiffcp stores them: tiffcp -c g4 -t -w K -l K (or another compression).
+QByteArray inKacheln(const QByteArray& tiff, int kante, const char* kompression = "g4");
+
+// `tiff` (little-endian, its first page in tiles) with the width its tiles
+// claim set to `breite`, as a damaged file may claim it: libtiff writes no
+// tile whose width is not a multiple of 16, yet reads one.
+QByteArray mitKachelbreite(QByteArray tiff, int breite);
 
 // A bilevel page of `groesse` compressed as `kompression` (libtiff's code)
 // that holds four bytes of data, as a damaged or hostile file does: in one
