@@ -295,14 +295,16 @@ void bitsEinfuegen(const uchar* quelle, qint64 anzahl, uchar* zeile, qint64 ab)
             ziel[volle] |= static_cast<uchar>(quelle[volle] & (0xFF << (8 - rest)));
         return;
     }
-    for (qint64 i = 0; i <= volle; ++i) {
-        const int bits = i < volle ? 8 : rest;
-        if (bits == 0)
-            break;
-        const auto b = static_cast<uchar>(quelle[i] & (0xFF << (8 - bits)));
-        ziel[i] |= static_cast<uchar>(b >> verschiebung);
-        if (verschiebung + bits > 8)
-            ziel[i + 1] |= static_cast<uchar>(b << (8 - verschiebung));
+    // Every whole byte's pixels fall into two bytes of the row.
+    for (qint64 i = 0; i < volle; ++i) {
+        ziel[i] |= static_cast<uchar>(quelle[i] >> verschiebung);
+        ziel[i + 1] |= static_cast<uchar>(quelle[i] << (8 - verschiebung));
+    }
+    if (rest > 0) {
+        const auto b = static_cast<uchar>(quelle[volle] & (0xFF << (8 - rest)));
+        ziel[volle] |= static_cast<uchar>(b >> verschiebung);
+        if (verschiebung + rest > 8)
+            ziel[volle + 1] |= static_cast<uchar>(b << (8 - verschiebung));
     }
 }
 
