@@ -4,6 +4,7 @@
 #include "platform/spaetbibliothek.h"
 
 #include <QCoreApplication>
+#include <QtEndian>
 
 #include <tiffio.h>
 
@@ -295,11 +296,22 @@ void bitsEinfuegen(const uchar* quelle, qint64 anzahl, uchar* zeile, qint64 ab)
             ziel[volle] |= static_cast<uchar>(quelle[volle] & (0xFF << (8 - rest)));
         return;
     }
-    // Every whole byte's pixels fall into two bytes of the row.
-    for (qint64 i = 0; i < volle; ++i) {
-        ziel[i] |= static_cast<uchar>(quelle[i] >> verschiebung);
-        ziel[i + 1] |= static_cast<uchar>(quelle[i] << (8 - verschiebung));
+    // Every whole byte's pixels fall into two bytes of the row: the first
+    // takes its high bits, the next its low ones. The bytes between take
+    // theirs from two of `quelle`, seven at once from eight.
+    if (volle > 0)
+        ziel[0] |= static_cast<uchar>(quelle[0] >> verschiebung);
+    qint64 i = 1;
+    for (; i + 7 <= volle; i += 7) {
+        const quint64 acht = qFromBigEndian<quint64>(quelle + i - 1) >> verschiebung;
+        uchar sieben[8];
+        qToBigEndian(acht, sieben);
+        std::memcpy(ziel + i, sieben + 1, 7);
     }
+    for (; i < volle; ++i)
+        ziel[i] = static_cast<uchar>(quelle[i - 1] << (8 - verschiebung) | quelle[i] >> verschiebung);
+    if (volle > 0)
+        ziel[volle] |= static_cast<uchar>(quelle[volle - 1] << (8 - verschiebung));
     if (rest > 0) {
         const auto b = static_cast<uchar>(quelle[volle] & (0xFF << (8 - rest)));
         ziel[volle] |= static_cast<uchar>(b >> verschiebung);

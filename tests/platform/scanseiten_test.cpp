@@ -384,17 +384,29 @@ TEST(Scanseiten, OhneFarbangabeMitEinemBit)
 // colour, the large page took 400 MB and seconds.
 TEST(Scanseiten, KachelnJederBreite)
 {
+    // Uncompressed tiles keep their bytes when they claim fewer pixels in
+    // rows of as many bytes as they were made of. The pages are two tiles
+    // wide: the second starts within a byte, its rows longer than eight bytes
+    // in the larger pages. (libtiff's reading into colour skips the rows of
+    // a tile cut at the page's edge by whole bytes, so it is no judge there.)
+    struct Fall
+    {
+        int kante;
+        int hoehe;
+        QList<int> breiten;
+    };
+    const Fall faelle[] = {{16, 50, {12, 13, 15}}, {256, 300, {249, 250, 251, 255}}};
     QTemporaryDir ordner;
-    const QSize klein(24, 50);
-    // Uncompressed tiles of 16 keep their bytes when they claim 9 to 15
-    // pixels: two tiles across the page either way.
-    const QByteArray roh = Scanseiten::inKacheln(Scanseiten::tiff(klein), 16, "none");
-    for (const int breite : {12, 13, 15}) {
-        SCOPED_TRACE(breite);
-        const QString datei = schreiben(ordner, "schmal.tif", Scanseiten::mitKachelbreite(roh, breite));
-        const Geladen g = laden(datei);
-        EXPECT_EQ(g.bild.format(), QImage::Format_Mono);
-        EXPECT_EQ(g.bild.convertToFormat(QImage::Format_RGB32), wieLibtiff(ordner, datei));
+    for (const Fall& f : faelle) {
+        for (const int breite : f.breiten) {
+            SCOPED_TRACE(breite);
+            const QByteArray roh =
+                Scanseiten::inKacheln(Scanseiten::tiff(QSize(2 * breite, f.hoehe)), f.kante, "none");
+            const QString datei = schreiben(ordner, "schmal.tif", Scanseiten::mitKachelbreite(roh, breite));
+            const Geladen g = laden(datei);
+            EXPECT_EQ(g.bild.format(), QImage::Format_Mono);
+            EXPECT_EQ(g.bild.convertToFormat(QImage::Format_RGB32), wieLibtiff(ordner, datei));
+        }
     }
 
     const QSize gross(10000, 10000);
