@@ -535,7 +535,9 @@ bool kopfLesen(TIFF* t, int nummer, Tiff::Seite& s)
     libtiff().GetFieldDefaulted(t, TIFFTAG_BITSPERSAMPLE, &bitsProProbe);
     libtiff().GetFieldDefaulted(t, TIFFTAG_SAMPLESPERPIXEL, &proben);
     s.groesse = QSize(static_cast<int>(breite), static_cast<int>(hoehe));
-    s.bits = bitsProProbe * proben;
+    // A damaged directory may claim 65535 samples of 65535 bits; its pixels
+    // are refused as damaged when they are read.
+    s.bits = static_cast<int>(std::min<qint64>(qint64(bitsProProbe) * proben, INT_MAX));
     return true;
 }
 
