@@ -182,6 +182,18 @@ TEST_P(GescannteSeiten, DieGroessteSeiteInKacheln)
                        QSize(10000, 10000), true);
 }
 
+// The largest blank page as netpbm writes it, in tiles that claim to be
+// 1279 pixels wide and without the tag that names its colours, as damaged
+// files (and the fuzzer) have them: libtiff reads it, and so does the
+// program, at one bit a pixel.
+TEST_P(GescannteSeiten, DieGroessteSeiteInKachelnOhneStandard)
+{
+    const QByteArray kacheln = Scanseiten::inKacheln(Scanseiten::vonNetpbm(QSize(10000, 10000), false), 512);
+    seiteDurchAlleWege(QStringLiteral("carabus_ohne_standard.tif"),
+                       Scanseiten::mitKachelbreite(Scanseiten::ohneFarbangabe(kacheln), 1279), QSize(10000, 10000),
+                       false);
+}
+
 AUFGABE_IN_BEIDEN_AUSGABEN(GescannteSeiten);
 
 namespace {

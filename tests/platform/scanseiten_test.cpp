@@ -361,9 +361,7 @@ TEST(Scanseiten, OhneFarbangabeMitEinemBit)
     QTemporaryDir ordner;
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        const QString datei = schreiben(ordner, "ohne_farbangabe.tif", f.inhalt);
-        ASSERT_EQ(QProcess::execute(QStringLiteral("tiffset"), {QStringLiteral("-u"), QStringLiteral("262"), datei}),
-                  0);
+        const QString datei = schreiben(ordner, "ohne_farbangabe.tif", Scanseiten::ohneFarbangabe(f.inhalt));
         const Geladen g = laden(datei);
         EXPECT_EQ(g.bild.format(), QImage::Format_Mono);
         EXPECT_EQ(g.bild.size(), f.groesse);

@@ -140,6 +140,17 @@ QByteArray inKacheln(const QByteArray& tiff, int kante, const char* kompression)
     return lesen(aus);
 }
 
+QByteArray ohneFarbangabe(const QByteArray& tiff)
+{
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("seite.tif"));
+    QFile f(pfad);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly) && f.write(tiff) == tiff.size());
+    f.close();
+    EXPECT_EQ(QProcess::execute(QStringLiteral("tiffset"), {QStringLiteral("-u"), QStringLiteral("262"), pfad}), 0);
+    return lesen(pfad);
+}
+
 QByteArray mitKachelbreite(QByteArray tiff, int breite)
 {
     const auto zahl = [&tiff](qsizetype ab, int bytes) {

@@ -43,6 +43,11 @@ QByteArray mitKachelbreite(QByteArray tiff, int breite);
 // holds the data.
 QByteArray ohneDaten(QSize groesse, int kompression, int kante = 0);
 
+// `tiff` without the tag that names its colours (photometric), as
+// tiffset -u 262 leaves it (which takes no file whose tiles are of a width
+// libtiff does not write).
+QByteArray ohneFarbangabe(const QByteArray& tiff);
+
 // The bar's rectangle on a page of `groesse`.
 QRect balken(QSize groesse);
 
