@@ -281,42 +281,45 @@ bool streifenLesen(TIFF* t, QImage& bild)
 }
 
 // `anzahl` pixels of a row of one bit a pixel, from the start of `quelle`
-// into `zeile` from pixel `ab` on, first pixel in the high bit. `zeile`
-// holds zeros where they go: a tile whose width is no whole number of bytes
-// puts its pixels across the bytes of the page's row.
+// into `zeile` from pixel `ab` on, first pixel in the high bit. A tile whose
+// width is no whole number of bytes puts its pixels across the bytes of the
+// page's row: the rows of a page's tiles go in from left to right, so the
+// first byte, shared with the tile to the left, takes its bits in addition
+// to those there; every later byte is written whole.
 void bitsEinfuegen(const uchar* quelle, qint64 anzahl, uchar* zeile, qint64 ab)
 {
     uchar* ziel = zeile + ab / 8;
     const int verschiebung = static_cast<int>(ab % 8);
     const qint64 volle = anzahl / 8;
     const int rest = static_cast<int>(anzahl % 8);
+    const auto restbits = [&] { return static_cast<uchar>(quelle[volle] & (0xFF << (8 - rest))); };
     if (verschiebung == 0) {
         std::memcpy(ziel, quelle, static_cast<size_t>(volle));
         if (rest > 0)
-            ziel[volle] |= static_cast<uchar>(quelle[volle] & (0xFF << (8 - rest)));
+            ziel[volle] = restbits();
         return;
     }
     // Every whole byte's pixels fall into two bytes of the row: the first
     // takes its high bits, the next its low ones. The bytes between take
     // theirs from two of `quelle`, seven at once from eight.
-    if (volle > 0)
+    if (volle > 0) {
         ziel[0] |= static_cast<uchar>(quelle[0] >> verschiebung);
-    qint64 i = 1;
-    for (; i + 7 <= volle; i += 7) {
-        const quint64 acht = qFromBigEndian<quint64>(quelle + i - 1) >> verschiebung;
-        uchar sieben[8];
-        qToBigEndian(acht, sieben);
-        std::memcpy(ziel + i, sieben + 1, 7);
+        qint64 i = 1;
+        for (; i + 7 <= volle; i += 7) {
+            const quint64 acht = qFromBigEndian<quint64>(quelle + i - 1) >> verschiebung;
+            uchar sieben[8];
+            qToBigEndian(acht, sieben);
+            std::memcpy(ziel + i, sieben + 1, 7);
+        }
+        for (; i < volle; ++i)
+            ziel[i] = static_cast<uchar>(quelle[i - 1] << (8 - verschiebung) | quelle[i] >> verschiebung);
+        ziel[volle] = static_cast<uchar>(quelle[volle - 1] << (8 - verschiebung));
     }
-    for (; i < volle; ++i)
-        ziel[i] = static_cast<uchar>(quelle[i - 1] << (8 - verschiebung) | quelle[i] >> verschiebung);
-    if (volle > 0)
-        ziel[volle] |= static_cast<uchar>(quelle[volle - 1] << (8 - verschiebung));
     if (rest > 0) {
-        const auto b = static_cast<uchar>(quelle[volle] & (0xFF << (8 - rest)));
+        const uchar b = restbits();
         ziel[volle] |= static_cast<uchar>(b >> verschiebung);
         if (verschiebung + rest > 8)
-            ziel[volle + 1] |= static_cast<uchar>(b << (8 - verschiebung));
+            ziel[volle + 1] = static_cast<uchar>(b << (8 - verschiebung));
     }
 }
 
@@ -340,19 +343,19 @@ bool kachelnLesen(TIFF* t, QImage& bild)
         || static_cast<qint64>(libtiff().TileSize64(t)) != bytes)
         return false;
     std::vector<uchar> kachel(static_cast<size_t>(bytes));
-    bild.fill(0);
+    uchar* const daten = kachel.data();
     uchar* const seite = bild.bits();
     const qsizetype seitenzeile = bild.bytesPerLine();
     for (uint32_t y = 0; y < static_cast<uint32_t>(bild.height()); y += laenge) {
         const auto zeilen = std::min<qint64>(laenge, bild.height() - qint64(y));
         for (uint32_t x = 0; x < static_cast<uint32_t>(bild.width()); x += breite) {
             const uint32_t nummer = libtiff().ComputeTile(t, x, y, 0, 0);
-            if (libtiff().ReadEncodedTile(t, nummer, kachel.data(), static_cast<tmsize_t>(bytes)) != bytes)
+            if (libtiff().ReadEncodedTile(t, nummer, daten, static_cast<tmsize_t>(bytes)) != bytes)
                 return false;
             const qint64 anzahl = std::min<qint64>(breite, bild.width() - qint64(x));
             uchar* zeile = seite + qint64(y) * seitenzeile;
             for (qint64 z = 0; z < zeilen; ++z, zeile += seitenzeile)
-                bitsEinfuegen(kachel.data() + z * zeilenbytes, anzahl, zeile, x);
+                bitsEinfuegen(daten + z * zeilenbytes, anzahl, zeile, x);
         }
     }
     return true;
