@@ -252,6 +252,10 @@ QString dateiname(const QString& adresse)
         const QString endung = punkt >= 0 && name.size() - punkt <= 10 ? name.mid(punkt) : QString();
         name = name.left(hoechstens - endung.size()) + endung;
     }
+    // A name DOS keeps for a device (con, aux.gif, lpt1.jpg) is no file on
+    // the systems the group's folder may be copied to.
+    if (!name.isEmpty() && !Pfad::gueltigerDateiname(name))
+        name.prepend(u'_');
     return name;
 }
 

@@ -402,6 +402,10 @@ TEST(Webbilder, DateinameIstDasLetzteSegmentAlsSichererName)
         {"http://h", ""},
         {"http://h/a/käfer.jpg", "k_C3_A4fer.jpg"},
         {"http://h/" + QString(300, 'x') + ".jpg", QString(116, 'x') + ".jpg"},
+        {"http://h/bt/con", "_con"},
+        {"http://h/a/AUX.gif", "_AUX.gif"},
+        {"http://h/a/lpt1.jpg", "_lpt1.jpg"},
+        {"http://h/a/console.jpg", "console.jpg"},
     };
     for (const Fall& f : faelle)
         EXPECT_EQ(Webbilder::dateiname(f.adresse), f.name) << f.adresse.toStdString();
