@@ -18,6 +18,8 @@
 #include <gtest/gtest.h>
 #include <tiffio.h>
 
+#include <limits>
+
 namespace {
 
 // What reading a page may add to the process's memory: the page at one bit
@@ -393,6 +395,48 @@ TEST(Scanseiten, KleinerAlsEineKachel)
         EXPECT_EQ(g.bild.convertToFormat(QImage::Format_RGB32), libtiff);
         const Geladen klein = laden(datei, QSize(151, 151));
         EXPECT_EQ(klein.bild, Bild_skaliert(g.bild, f.groesse.scaled(151, 151, Qt::KeepAspectRatio)));
+    }
+}
+
+// A page costs what its size does, whatever its pixels: the thumbnail of a
+// page all black, and of a white one stored with black as 0 (each a few
+// kilobytes, as netpbm writes them), within half as much again of the white
+// page's. The fuzzer's five seconds an input passed on such pages.
+TEST(Scanseiten, EinsenKostenWieNullen)
+{
+    const QStringList einStreifen{QStringLiteral("-g4"), QStringLiteral("-rowsperstrip"), QStringLiteral("10000")};
+    const auto pbm = [](const char* farbe) {
+        return Scanseiten::pbmmake({QString::fromLatin1(farbe), QStringLiteral("10000"), QStringLiteral("10000")});
+    };
+    QTemporaryDir ordner;
+    const QString weiss = schreiben(ordner, "weiss.tif", Scanseiten::pnmtotiff(pbm("-white"), einStreifen));
+    const QByteArray schwarz = Scanseiten::pnmtotiff(pbm("-black"), einStreifen);
+    EXPECT_LT(schwarz.size(), 4096);
+    struct Fall
+    {
+        const char* name;
+        QString datei;
+        QRgb farbe;
+    };
+    const Fall faelle[] = {
+        {"schwarz", schreiben(ordner, "schwarz.tif", schwarz), qRgb(0, 0, 0)},
+        {"weiss_schwarz_null", schreiben(ordner, "weiss_schwarz_null.tif",
+                                         Scanseiten::pnmtotiff(pbm("-white"), einStreifen + QStringList{"-minisblack"})),
+         qRgb(255, 255, 255)},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        qint64 msWeiss = std::numeric_limits<qint64>::max();
+        qint64 ms = std::numeric_limits<qint64>::max();
+        for (int i = 0; i < 3; ++i) {
+            msWeiss = std::min(msWeiss, laden(weiss, QSize(151, 151)).ms);
+            const Geladen g = laden(f.datei, QSize(151, 151));
+            ms = std::min(ms, g.ms);
+            ASSERT_EQ(g.bild.size(), QSize(151, 151));
+            EXPECT_EQ(g.bild.pixel(0, 0), f.farbe);
+            EXPECT_EQ(g.bild.pixel(150, 150), f.farbe);
+        }
+        EXPECT_LE(ms, msWeiss * 3 / 2 + 20) << "white: " << msWeiss << " ms";
     }
 }
 
