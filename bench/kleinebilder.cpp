@@ -15,6 +15,9 @@
 // tiffcp stores in tiles (256 x 256 for A4, 512 x 512 for the larger): the
 // loads alternate as above; the figures are the tiled page's time and peak
 // memory, and the ratios of its time and memory to the page's in strips.
+// Last, a page of ones against the same page of zeros: the black page of
+// 10000 x 10000 and the white one stored with black as 0 (netpbm, one strip,
+// 2.7 KB each) against the white page, alike as above.
 #include "platform/picbuf.h"
 
 #include "support/riesendateien.h"
@@ -145,36 +148,48 @@ void BM_G4_10000x10000_ohneDaten(benchmark::State& state)
     seiteLesen(state, g_ordner->filePath(QStringLiteral("ohne_daten.tif")));
 }
 
-// The tiled page against the same page in strips.
-void kachelnGegenStreifen(benchmark::State& state, const QString& kacheln, const QString& streifen)
+// A page against the same page stored otherwise (in tiles against strips,
+// ones against zeros).
+void gegenueber(benchmark::State& state, const QString& seite, const QString& vergleich)
 {
-    const int seite = static_cast<int>(state.range(0));
-    double zeitKacheln = 0;
-    double zeitStreifen = 0;
-    qint64 zuwachsKacheln = 0;
-    qint64 zuwachsStreifen = 0;
+    const int kante = static_cast<int>(state.range(0));
+    double zeitSeite = 0;
+    double zeitVergleich = 0;
+    qint64 zuwachsSeite = 0;
+    qint64 zuwachsVergleich = 0;
     for (auto _ : state) {
-        const double k = laden(kacheln, seite, &zuwachsKacheln);
-        zeitStreifen += laden(streifen, seite, &zuwachsStreifen);
-        zeitKacheln += k;
+        const double k = laden(seite, kante, &zuwachsSeite);
+        zeitVergleich += laden(vergleich, kante, &zuwachsVergleich);
+        zeitSeite += k;
         state.SetIterationTime(k);
     }
-    state.counters["zusaetzlich_MB"] = static_cast<double>(zuwachsKacheln) / 1024.0;
-    state.counters["Verhaeltnis"] = zeitStreifen > 0 ? zeitKacheln / zeitStreifen : 0;
+    state.counters["zusaetzlich_MB"] = static_cast<double>(zuwachsSeite) / 1024.0;
+    state.counters["Verhaeltnis"] = zeitVergleich > 0 ? zeitSeite / zeitVergleich : 0;
     state.counters["Speicherverhaeltnis"] =
-        zuwachsStreifen > 0 ? static_cast<double>(zuwachsKacheln) / static_cast<double>(zuwachsStreifen) : 0;
+        zuwachsVergleich > 0 ? static_cast<double>(zuwachsSeite) / static_cast<double>(zuwachsVergleich) : 0;
 }
 
 void BM_G4_A4_Kacheln_gegen_Streifen(benchmark::State& state)
 {
-    kachelnGegenStreifen(state, g_ordner->filePath(QStringLiteral("a4_kacheln.tif")),
-                         g_ordner->filePath(QStringLiteral("a4_netpbm.tif")));
+    gegenueber(state, g_ordner->filePath(QStringLiteral("a4_kacheln.tif")),
+               g_ordner->filePath(QStringLiteral("a4_netpbm.tif")));
 }
 
 void BM_G4_10000x10000_Kacheln_gegen_Streifen(benchmark::State& state)
 {
-    kachelnGegenStreifen(state, g_ordner->filePath(QStringLiteral("10000_kacheln.tif")),
-                         g_ordner->filePath(QStringLiteral("10000_netpbm.tif")));
+    gegenueber(state, g_ordner->filePath(QStringLiteral("10000_kacheln.tif")),
+               g_ordner->filePath(QStringLiteral("10000_netpbm.tif")));
+}
+
+void BM_G4_10000x10000_Schwarz_gegen_Weiss(benchmark::State& state)
+{
+    gegenueber(state, g_ordner->filePath(QStringLiteral("schwarz.tif")), g_ordner->filePath(QStringLiteral("weiss.tif")));
+}
+
+void BM_G4_10000x10000_WeissMitSchwarzNull_gegen_Weiss(benchmark::State& state)
+{
+    gegenueber(state, g_ordner->filePath(QStringLiteral("weiss_schwarz_null.tif")),
+               g_ordner->filePath(QStringLiteral("weiss.tif")));
 }
 
 } // namespace
@@ -186,6 +201,8 @@ BENCHMARK(BM_G4_10000x10000)->Arg(151)->Arg(0)->UseManualTime()->Unit(benchmark:
 BENCHMARK(BM_G4_10000x10000_ohneDaten)->Arg(151)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_G4_A4_Kacheln_gegen_Streifen)->Arg(151)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_G4_10000x10000_Kacheln_gegen_Streifen)->Arg(151)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_G4_10000x10000_Schwarz_gegen_Weiss)->Arg(151)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_G4_10000x10000_WeissMitSchwarzNull_gegen_Weiss)->Arg(151)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
@@ -205,6 +222,14 @@ int main(int argc, char** argv)
         ablegen(name + QStringLiteral("_netpbm.tif"), streifen);
         ablegen(name + QStringLiteral("_kacheln.tif"), Scanseiten::inKacheln(streifen, kante));
     }
+    const QStringList einStreifen{QStringLiteral("-g4"), QStringLiteral("-rowsperstrip"), QStringLiteral("10000")};
+    const auto pbm = [](const char* farbe) {
+        return Scanseiten::pbmmake({QString::fromLatin1(farbe), QStringLiteral("10000"), QStringLiteral("10000")});
+    };
+    ablegen(QStringLiteral("weiss.tif"), Scanseiten::pnmtotiff(pbm("-white"), einStreifen));
+    ablegen(QStringLiteral("schwarz.tif"), Scanseiten::pnmtotiff(pbm("-black"), einStreifen));
+    ablegen(QStringLiteral("weiss_schwarz_null.tif"),
+            Scanseiten::pnmtotiff(pbm("-white"), einStreifen + QStringList{QStringLiteral("-minisblack")}));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -16,9 +16,10 @@
 #include <QImageWriter>
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cstdlib>
-#include <numeric>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -189,28 +190,51 @@ std::pair<int, int> abschnitt(int i, int ziel, int quelle)
     return {von, std::max(bis, von + 1)};
 }
 
-// The ones of rows [von, bis) of a picture of one bit a pixel, column by
-// column into `einsen` (which has a column more: summed from the left after).
-// Bytes without a one, most of a scanned page, are passed over whole.
-void einsenZaehlen(const QImage& bild, int von, int bis, std::vector<quint32>& einsen)
+// The columns where the pixels a target pixel covers begin and end, for
+// every target pixel of `ziel` from `quelle`: ascending, each once.
+std::vector<int> grenzen(int ziel, int quelle)
 {
-    const int breite = bild.width();
+    std::vector<int> stellen;
+    stellen.reserve(2 * static_cast<size_t>(ziel));
+    for (int i = 0; i < ziel; ++i) {
+        const auto [von, bis] = abschnitt(i, ziel, quelle);
+        stellen.push_back(von);
+        stellen.push_back(bis);
+    }
+    std::sort(stellen.begin(), stellen.end());
+    stellen.erase(std::unique(stellen.begin(), stellen.end()), stellen.end());
+    return stellen;
+}
+
+// The ones of rows [von, bis) of a picture of one bit a pixel left of each
+// column of `stellen`, into `einsen`. Each row is counted eight bytes at a
+// time, whatever its pixels: a black page costs what a white one does.
+void einsenZaehlen(const QImage& bild, int von, int bis, const std::vector<int>& stellen,
+                   std::vector<quint32>& einsen)
+{
     const bool hoherZuerst = bild.format() == QImage::Format_Mono;
-    const qsizetype bytes = (breite + 7) / 8;
     std::fill(einsen.begin(), einsen.end(), 0);
     for (int y = von; y < bis; ++y) {
         const uchar* zeile = bild.constScanLine(y);
-        for (qsizetype b = 0; b < bytes; ++b) {
-            const uchar byte = zeile[b];
-            if (byte == 0)
-                continue;
-            for (int k = 0; k < 8 && b * 8 + k < breite; ++k) {
-                if (byte & (hoherZuerst ? 0x80 >> k : 1 << k))
-                    ++einsen[b * 8 + k + 1];
+        qsizetype byte = 0;   // the bytes before it are counted in `ganze`
+        quint32 ganze = 0;
+        for (size_t i = 0; i < stellen.size(); ++i) {
+            const qsizetype bisByte = stellen[i] / 8;
+            for (; byte + 8 <= bisByte; byte += 8) {
+                quint64 acht;
+                std::memcpy(&acht, zeile + byte, sizeof acht);
+                ganze += static_cast<quint32>(std::popcount(acht));
             }
+            for (; byte < bisByte; ++byte)
+                ganze += static_cast<quint32>(std::popcount(zeile[byte]));
+            // The pixels of the column's byte left of it.
+            const int rest = stellen[i] % 8;
+            const auto teil = static_cast<unsigned>(rest == 0 ? 0
+                                                    : hoherZuerst ? zeile[byte] >> (8 - rest)
+                                                                  : zeile[byte] & ((1 << rest) - 1));
+            einsen[i] += ganze + static_cast<quint32>(std::popcount(teil));
         }
     }
-    std::partial_sum(einsen.begin(), einsen.end(), einsen.begin());
 }
 
 // A picture of one bit a pixel into grey, each target pixel the average of
@@ -224,15 +248,24 @@ QImage einBitSkaliert(const QImage& bild, QSize groesse)
     const QList<QRgb> farben = bild.colorTable();
     const int null = qGray(farben.value(0, qRgb(255, 255, 255)));
     const int eins = qGray(farben.value(1, qRgb(0, 0, 0)));
-    std::vector<quint32> einsen(static_cast<size_t>(bild.width()) + 1);
+    const std::vector<int> stellen = grenzen(groesse.width(), bild.width());
+    const auto stelle = [&stellen](int spalte) {
+        return static_cast<size_t>(std::lower_bound(stellen.begin(), stellen.end(), spalte) - stellen.begin());
+    };
+    std::vector<std::pair<size_t, size_t>> spalten;
+    for (int x = 0; x < groesse.width(); ++x) {
+        const auto [links, rechts] = abschnitt(x, groesse.width(), bild.width());
+        spalten.emplace_back(stelle(links), stelle(rechts));
+    }
+    std::vector<quint32> einsen(stellen.size());
     for (int y = 0; y < groesse.height(); ++y) {
         const auto [oben, unten] = abschnitt(y, groesse.height(), bild.height());
-        einsenZaehlen(bild, oben, unten, einsen);
+        einsenZaehlen(bild, oben, unten, stellen, einsen);
         uchar* ziel = grau.scanLine(y);
         for (int x = 0; x < groesse.width(); ++x) {
             const auto [links, rechts] = abschnitt(x, groesse.width(), bild.width());
             const qint64 alle = qint64(rechts - links) * (unten - oben);
-            const qint64 n = einsen[rechts] - einsen[links];
+            const qint64 n = einsen[spalten[x].second] - einsen[spalten[x].first];
             ziel[x] = static_cast<uchar>((n * eins + (alle - n) * null + alle / 2) / alle);
         }
     }

@@ -41,11 +41,10 @@ constexpr qint64 BytesOhneDaten = PixelOhneDaten * 4;
 // page at 600 dpi in one kilobyte).
 constexpr qint64 PixelJeByte = 4096;
 
-// The most bits a pixel of a TIFF page holds as stored: RGB with alpha or
-// CMYK at 16 bits a sample, or up to eight samples of 8 bits (colour, alpha
-// and extra channels). A row as stored then takes at most twice the row the
-// page is shown in; a directory claiming more describes no picture, however
-// few bytes it takes.
-constexpr int TiffBitsJePunkt = 64;
+// The most bytes a byte of a file decodes to: the 32-bit pixels it can hold.
+// A TIFF pixel as stored may take more than its 32 bits shown (RGB with alpha
+// and extra channels at 16 bits a sample takes 80), and libtiff decodes
+// strips and tiles as stored before they are shown.
+constexpr qint64 BytesJeByte = PixelJeByte * 4;
 
 } // namespace Bildgrenzen

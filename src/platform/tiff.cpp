@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -51,6 +52,7 @@ struct Libtiff
     decltype(&::TIFFSetErrorHandler) SetErrorHandler = nullptr;
     decltype(&::TIFFSetField) SetField = nullptr;
     decltype(&::TIFFSetWarningHandler) SetWarningHandler = nullptr;
+    decltype(&::TIFFStripSize64) StripSize64 = nullptr;
     decltype(&::TIFFTileSize64) TileSize64 = nullptr;
     decltype(&::TIFFWriteDirectory) WriteDirectory = nullptr;
     decltype(&::TIFFWriteRawStrip) WriteRawStrip = nullptr;
@@ -91,6 +93,7 @@ const Libtiff& libtiff()
         b.holen(f.SetErrorHandler, "TIFFSetErrorHandler");
         b.holen(f.SetField, "TIFFSetField");
         b.holen(f.SetWarningHandler, "TIFFSetWarningHandler");
+        b.holen(f.StripSize64, "TIFFStripSize64");
         b.holen(f.TileSize64, "TIFFTileSize64");
         b.holen(f.WriteDirectory, "TIFFWriteDirectory");
         b.holen(f.WriteRawStrip, "TIFFWriteRawStrip");
@@ -217,15 +220,28 @@ QImage farbigLesen(TIFF* t, int breite, int hoehe)
 }
 
 // The photometric interpretation of the current image as libtiff decodes
-// it into colour: a picture of `proben` samples without the tag is taken as
-// grey with white at zero when it has one sample, as RGB otherwise. A
-// bilevel page without the tag is so read at one bit a pixel, in the colours
-// the colour reading would give it.
-uint16_t farbmodell(TIFF* t, uint16_t proben)
+// it into colour. Without the tag, a picture of one colour channel is grey:
+// white at zero when it is compressed as fax machines compress pages (CCITT),
+// as fax programs store them, black at zero otherwise; one of three is RGB.
+// A bilevel page without the tag is so read at one bit a pixel, in the
+// colours the colour reading gives it.
+uint16_t farbmodell(TIFF* t)
 {
-    uint16_t photometrisch = proben == 1 ? PHOTOMETRIC_MINISWHITE : PHOTOMETRIC_RGB;
-    libtiff().GetField(t, TIFFTAG_PHOTOMETRIC, &photometrisch);
-    return photometrisch;
+    uint16_t photometrisch = PHOTOMETRIC_RGB;
+    if (libtiff().GetField(t, TIFFTAG_PHOTOMETRIC, &photometrisch))
+        return photometrisch;
+    uint16_t proben = 1;
+    uint16_t extra = 0;
+    uint16_t* extraArten = nullptr;
+    libtiff().GetFieldDefaulted(t, TIFFTAG_SAMPLESPERPIXEL, &proben);
+    libtiff().GetFieldDefaulted(t, TIFFTAG_EXTRASAMPLES, &extra, &extraArten);
+    if (proben - extra != 1)
+        return PHOTOMETRIC_RGB;
+    uint16_t kompression = COMPRESSION_NONE;
+    libtiff().GetFieldDefaulted(t, TIFFTAG_COMPRESSION, &kompression);
+    const bool fax = kompression == COMPRESSION_CCITTRLE || kompression == COMPRESSION_CCITTRLEW
+        || kompression == COMPRESSION_CCITTFAX3 || kompression == COMPRESSION_CCITTFAX4;
+    return fax ? PHOTOMETRIC_MINISWHITE : PHOTOMETRIC_MINISBLACK;
 }
 
 // Whether the current image is a bilevel page, as scanners and fax programs
@@ -237,7 +253,7 @@ bool zweifarbig(TIFF* t)
     uint16_t proben = 1;
     libtiff().GetFieldDefaulted(t, TIFFTAG_BITSPERSAMPLE, &bits);
     libtiff().GetFieldDefaulted(t, TIFFTAG_SAMPLESPERPIXEL, &proben);
-    const uint16_t photometrisch = farbmodell(t, proben);
+    const uint16_t photometrisch = farbmodell(t);
     return bits == 1 && proben == 1
         && (photometrisch == PHOTOMETRIC_MINISWHITE || photometrisch == PHOTOMETRIC_MINISBLACK
             || photometrisch == PHOTOMETRIC_PALETTE);
@@ -247,7 +263,7 @@ bool zweifarbig(TIFF* t)
 // photometric tag gives, or its palette's.
 QList<QRgb> zweiFarben(TIFF* t)
 {
-    const uint16_t photometrisch = farbmodell(t, 1);
+    const uint16_t photometrisch = farbmodell(t);
     const QRgb weiss = qRgb(255, 255, 255);
     const QRgb schwarz = qRgb(0, 0, 0);
     uint16_t* rot = nullptr;
@@ -324,23 +340,23 @@ void bitsEinfuegen(const uchar* quelle, qint64 anzahl, uchar* zeile, qint64 ab)
 }
 
 // The tiles of a bilevel page, each decoded into a buffer of one tile and
-// its rows put into `bild`'s, so that the page is held at one bit a pixel
-// only once. A tile larger than the page it covers (its sides rounded up to
-// the 16 pixels tiles are made of) belongs to no page: the directory is
-// damaged. Tiles of a width that is no multiple of 8 are no standard file's,
-// but libtiff reads them, so they are read here too. Stops at the first tile
-// that cannot be read.
+// what of its rows lies inside the page put into `bild`'s, so that the page
+// is held at one bit a pixel only once. Tiles may reach past the page's edge
+// (libtiff's tiffcp stores a page of 200 x 100 in one tile of 256 x 256);
+// one tile costs no more than the page or what any file may claim. Tiles of
+// a width that is no multiple of 8 are no standard file's, but libtiff reads
+// them, so they are read here too. Stops at the first tile that cannot be
+// read.
 bool kachelnLesen(TIFF* t, QImage& bild)
 {
     uint32_t breite = 0;
     uint32_t laenge = 0;
     libtiff().GetField(t, TIFFTAG_TILEWIDTH, &breite);
     libtiff().GetField(t, TIFFTAG_TILELENGTH, &laenge);
-    const auto aufgerundet = [](int n) { return (qint64(n) + 15) / 16 * 16; };
     const qsizetype zeilenbytes = (qsizetype(breite) + 7) / 8;
     const qint64 bytes = qint64(zeilenbytes) * laenge;
-    if (breite == 0 || laenge == 0 || breite > aufgerundet(bild.width()) || laenge > aufgerundet(bild.height())
-        || static_cast<qint64>(libtiff().TileSize64(t)) != bytes)
+    if (breite == 0 || laenge == 0 || static_cast<qint64>(libtiff().TileSize64(t)) != bytes
+        || bytes > std::max(einBitKosten(bild.size()), Bildgrenzen::BytesOhneDaten))
         return false;
     std::vector<uchar> kachel(static_cast<size_t>(bytes));
     uchar* const daten = kachel.data();
@@ -382,40 +398,84 @@ QImage einBitLesen(TIFF* t, int breite, int hoehe)
     return waagrecht || senkrecht ? bild.mirrored(waagrecht, senkrecht) : bild;
 }
 
-// Whether the current image's pixels are of a kind a picture holds: samples
-// of 1, 2, 4, 8 or 16 bits (what libtiff decodes into colour), and no more
-// bits a pixel than picbufgrenzen.h allows, so that a row as stored takes at
-// most twice the row it is shown in. A directory that claims more (19789
-// samples a pixel: a row of 316 MB for a page 16000 pixels wide) would have
-// libtiff allocate and decode a strip of such rows before anything of it
-// could be shown.
-bool punkteLesbar(TIFF* t)
+// Whether the current image's samples are of a size libtiff decodes into
+// colour: 1, 2, 4, 8 or 16 bits. How many a pixel has (colour, alpha, extra
+// channels) is bounded by what decoding them costs (umfang).
+bool probenLesbar(TIFF* t)
 {
     uint16_t bits = 1;
     uint16_t proben = 1;
     libtiff().GetFieldDefaulted(t, TIFFTAG_BITSPERSAMPLE, &bits);
     libtiff().GetFieldDefaulted(t, TIFFTAG_SAMPLESPERPIXEL, &proben);
-    const bool probe = bits == 1 || bits == 2 || bits == 4 || bits == 8 || bits == 16;
-    return probe && proben >= 1 && qint64(bits) * proben <= Bildgrenzen::TiffBitsJePunkt;
+    return (bits == 1 || bits == 2 || bits == 4 || bits == 8 || bits == 16) && proben >= 1;
+}
+
+// `a` * `b`, or the largest qint64 where that is more.
+qint64 produkt(quint64 a, quint64 b)
+{
+    constexpr auto hoechstens = static_cast<quint64>(std::numeric_limits<qint64>::max());
+    return b != 0 && a > hoechstens / b ? std::numeric_limits<qint64>::max() : static_cast<qint64>(a * b);
+}
+
+// What libtiff decodes of the current image, of `groesse`: every strip or
+// tile whole, its bytes as stored (every sample of every channel) and its
+// pixels (tiles reaching past the page's edge with theirs).
+struct Umfang
+{
+    qint64 bytes = 0;   // 0 when libtiff cannot give them
+    qint64 pixel = 0;
+};
+
+Umfang umfang(TIFF* t, QSize groesse)
+{
+    const Libtiff& f = libtiff();
+    Umfang u;
+    u.pixel = qint64(groesse.width()) * groesse.height();
+    if (!f.IsTiled(t)) {
+        u.bytes = produkt(f.StripSize64(t), f.NumberOfStrips(t));
+        return u;
+    }
+    uint32_t breite = 0;
+    uint32_t laenge = 0;
+    f.GetField(t, TIFFTAG_TILEWIDTH, &breite);
+    f.GetField(t, TIFFTAG_TILELENGTH, &laenge);
+    const auto aufgerundet = [](int n, uint32_t kante) {
+        return kante == 0 ? quint64(n) : (quint64(n) + kante - 1) / kante * kante;
+    };
+    u.bytes = produkt(f.TileSize64(t), f.NumberOfTiles(t));
+    u.pixel = produkt(aufgerundet(groesse.width(), breite), aufgerundet(groesse.height(), laenge));
+    return u;
+}
+
+// Whether decoding costs what a file of `dateigroesse` bytes may: no more
+// than any file may claim, or held by its bytes, each holding no more than
+// PixelJeByte pixels and BytesJeByte bytes decoded. A row of many
+// channels, as stored, costs more than it does shown: the 476 bytes fuzz_tiff
+// found claim a row of 16000 pixels of 19789 samples, 316 MB to decode.
+bool tragbar(qint64 bytes, qint64 pixel, qsizetype dateigroesse)
+{
+    return bytes <= Bildgrenzen::BytesOhneDaten
+        || (pixel <= Bildgrenzen::PixelJeByte * dateigroesse && bytes <= Bildgrenzen::BytesJeByte * dateigroesse);
 }
 
 // The pixels of the current image, of `groesse`, from a file of
 // `dateigroesse` bytes. libtiff allocates and fills the whole page a
-// directory claims, whatever data stands behind it: what the page costs
-// decoded is bounded as for every picture (picbufgrenzen.h). A bilevel page
-// is held at one bit a pixel, a blank page at 600 dpi in 4.3 MB, however
-// few bytes its compression needs (CCITT group 4 stores it in one
-// kilobyte); any other page as 32-bit pixels. Null when the page costs more
-// than any file may claim and more than its file's bytes can hold, when its
-// pixels are of no kind a picture holds, or when it cannot be read.
+// directory claims, whatever data stands behind it: what the page costs,
+// decoded as stored and as shown, is bounded as for every picture
+// (picbufgrenzen.h). A bilevel page is held at one bit a pixel, a blank page
+// at 600 dpi in 4.3 MB, however few bytes its compression needs (CCITT group
+// 4 stores it in one kilobyte); any other page as 32-bit pixels. Null when
+// the page costs more than any file may claim and more than its file's bytes
+// can hold, when its samples are of no size libtiff decodes, or when it
+// cannot be read.
 QImage pixelLesen(TIFF* t, QSize groesse, qsizetype dateigroesse)
 {
-    if (!punkteLesbar(t))
+    if (!probenLesbar(t))
         return QImage();
     const bool einBit = zweifarbig(t);
-    const qint64 kosten = einBit ? einBitKosten(groesse) : qint64(groesse.width()) * groesse.height() * 4;
-    if (kosten > Bildgrenzen::BytesOhneDaten
-        && qint64(groesse.width()) * groesse.height() > Bildgrenzen::PixelJeByte * dateigroesse)
+    const qint64 gezeigt = einBit ? einBitKosten(groesse) : qint64(groesse.width()) * groesse.height() * 4;
+    const Umfang dekodiert = umfang(t, groesse);
+    if (dekodiert.bytes == 0 || !tragbar(std::max(gezeigt, dekodiert.bytes), dekodiert.pixel, dateigroesse))
         return QImage();
     return einBit ? einBitLesen(t, groesse.width(), groesse.height())
                   : farbigLesen(t, groesse.width(), groesse.height());

@@ -1,8 +1,11 @@
 // Pages scanned in black and white as a key's figure, stored as CCITT
-// group 4 TIFF by ImageMagick, netpbm and libtiff, in strips and in tiles:
-// the album shows them, the image editor opens them at one bit a pixel, the
-// add-pictures preview shows them, and the page build makes their web
-// copies, none of them at the cost of a colour copy of the page. A GIF whose
+// group 4 TIFF by ImageMagick, netpbm and libtiff, in strips and in tiles
+// (also smaller than one tile), and in other compressions without the tag
+// that names their colours: the album shows them, the image editor opens
+// them at one bit a pixel, the add-pictures preview shows them, and the page
+// build makes their web copies, none of them at the cost of a colour copy of
+// the page, each as libtiff reads it. So are TIFF pictures with channels
+// beyond colour and alpha. A GIF whose
 // screen is far larger than its frames shows as the frames' area, wherever
 // they stand. And the editor's message for a picture it cannot open says
 // what is wrong: a file that is there is damaged or of a kind the program
@@ -13,6 +16,7 @@
 #include "platform/picbufgrenzen.h"
 #include "platform/tiff.h"
 #include "support/fremdformate.h"
+#include "support/mehrkanalbilder.h"
 #include "support/scanseiten.h"
 
 #include <QBuffer>
@@ -39,7 +43,13 @@ protected:
     // whole page.
     static constexpr qint64 kSeitenbauMs = 15000;
 
-    void seiteDurchAlleWege(const QString& name, const QByteArray& inhalt, QSize groesse, bool balken)
+    // `name` of `inhalt` as the key's figure, a page of `groesse` whose
+    // thumbnail shows the bar when `balken`. `wieLibtiff`: the page as
+    // libtiff reads it into colour, when the editor's picture and the web
+    // copy of a bilevel page are to be compared pixel for pixel; `einBit`: a
+    // bilevel page, held at one bit a pixel, whose web copy is a GIF.
+    void seiteDurchAlleWege(const QString& name, const QByteArray& inhalt, QSize groesse, bool balken,
+                            const QImage& wieLibtiff = QImage(), bool einBit = true)
     {
         ASSERT_FALSE(inhalt.isEmpty());
         ersteAbbildungAls(name, inhalt);
@@ -64,7 +74,7 @@ protected:
                 dunkelste = std::min(dunkelste, qGray(thumbnail.pixel(x, y)));
         EXPECT_EQ(dunkelste < 64, balken) << dunkelste;
 
-        // The editor: the page at one bit a pixel.
+        // The editor: a bilevel page at one bit a pixel.
         spitze = Riesendateien::spitzenspeicherMB();
         QElapsedTimer uhr;
         uhr.start();
@@ -74,10 +84,16 @@ protected:
         EXPECT_LT(uhr.elapsed(), kSeiteMs);
         EXPECT_LT(Riesendateien::spitzenspeicherMB() - spitze, kSeiteMB);
         const QImage& bild = editor->pbfIP()->bild();
-        EXPECT_EQ(bild.format(), QImage::Format_Mono);
         EXPECT_EQ(bild.size(), groesse);
-        EXPECT_LE(bild.sizeInBytes(), Bildgrenzen::BytesOhneDaten);
-        EXPECT_EQ(bild.pixel(Scanseiten::balken(groesse).center()), balken ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+        if (einBit) {
+            EXPECT_EQ(bild.format(), QImage::Format_Mono);
+            EXPECT_LE(bild.sizeInBytes(), Bildgrenzen::BytesOhneDaten);
+        }
+        if (wieLibtiff.isNull()) {
+            EXPECT_EQ(bild.pixel(Scanseiten::balken(groesse).center()), balken ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+        } else {
+            EXPECT_EQ(bild.convertToFormat(QImage::Format_RGB32), wieLibtiff);
+        }
 
         // The add-pictures dialog's preview of the file; the dialog lists
         // the files named as the key is.
@@ -111,8 +127,8 @@ protected:
         EXPECT_TRUE(vorschau);
         EXPECT_LT(Riesendateien::spitzenspeicherMB() - spitze, kSeiteMB);
 
-        // The page build: the web copy, a GIF of the page; the TIFF kept
-        // among the originals.
+        // The page build: the web copy, a GIF of a bilevel page; the TIFF
+        // kept among the originals.
         spitze = Riesendateien::spitzenspeicherMB();
         uhr.start();
         Programmlauf::menue(*Programmlauf::buch(1), {wort("Bearbeiten", "Edit"), wort("HTML erzeugen", "Create HTML")});
@@ -125,10 +141,15 @@ protected:
         ASSERT_NE(original, nachher.end());
         EXPECT_EQ(original->second, inhalt);
         const QString kopie = Albumtabelle::programm().bild(album, platz).Dateiname;
-        EXPECT_TRUE(kopie.endsWith(QLatin1String(".gif"), Qt::CaseInsensitive)) << kopie.toStdString();
         QImageReader leser(bilder() + kopie);
-        EXPECT_EQ(leser.format(), "gif");
         EXPECT_EQ(leser.size(), groesse);
+        if (!einBit)
+            return;
+        EXPECT_TRUE(kopie.endsWith(QLatin1String(".gif"), Qt::CaseInsensitive)) << kopie.toStdString();
+        EXPECT_EQ(leser.format(), "gif");
+        if (!wieLibtiff.isNull()) {
+            EXPECT_EQ(leser.read().convertToFormat(QImage::Format_RGB32), wieLibtiff);
+        }
     }
 };
 
@@ -191,6 +212,51 @@ TEST_P(GescannteSeiten, DieGroessteSeiteInKachelnOhneStandard)
     const QByteArray kacheln = Scanseiten::inKacheln(Scanseiten::vonNetpbm(QSize(10000, 10000), false), 512);
     seiteDurchAlleWege(QStringLiteral("carabus_ohne_standard.tif"),
                        Scanseiten::mitKachelbreite(Scanseiten::ohneFarbangabe(kacheln), 1279), QSize(10000, 10000),
+                       false);
+}
+
+// A page smaller than one tile high, and the last tile across reaching
+// past its edge, as tiffcp stores it in tiles of 256 x 256: every way shows
+// what of the tiles lies inside the page, pixel for pixel as libtiff reads
+// it.
+TEST_P(GescannteSeiten, EineSeiteKleinerAlsEineKachel)
+{
+    const QSize groesse(2480, 200);
+    const QByteArray kacheln =
+        Scanseiten::inKacheln(Scanseiten::pnmtotiff(Scanseiten::muster(groesse), {QStringLiteral("-g4")}), 256);
+    seiteDurchAlleWege(QStringLiteral("carabus_zeile.tif"), kacheln, groesse, true, Scanseiten::wieLibtiff(kacheln));
+}
+
+// Bilevel pages without the tag that names their colours, compressed with
+// LZW in strips and uncompressed in tiles: 0 is black, as libtiff reads
+// them (only pages compressed as faxes are take 0 as white).
+TEST_P(GescannteSeiten, EineLzwSeiteOhneFarbangabe)
+{
+    const QByteArray seite = Scanseiten::ohneFarbangabe(
+        Scanseiten::pnmtotiff(Scanseiten::muster(QSize(300, 200)), {QStringLiteral("-lzw")}));
+    seiteDurchAlleWege(QStringLiteral("carabus_lzw.tif"), seite, QSize(300, 200), true, Scanseiten::wieLibtiff(seite));
+}
+
+TEST_P(GescannteSeiten, EineSeiteOhneFarbangabeInKacheln)
+{
+    const QByteArray seite = Scanseiten::ohneFarbangabe(Scanseiten::inKacheln(
+        Scanseiten::pnmtotiff(Scanseiten::muster(QSize(300, 200)), {QStringLiteral("-g4")}), 64, "none"));
+    seiteDurchAlleWege(QStringLiteral("carabus_roh.tif"), seite, QSize(300, 200), true, Scanseiten::wieLibtiff(seite));
+}
+
+// Pictures with channels beyond colour and alpha, of 80 and 72 bits a
+// pixel: shown as libtiff reads them, their web copies made.
+TEST_P(GescannteSeiten, EinBildMitZusatzkanal)
+{
+    const QByteArray bild = Mehrkanalbilder::rgbMitAlpha(QSize(160, 120), 16, 1);
+    seiteDurchAlleWege(QStringLiteral("carabus_kanal.tif"), bild, QSize(160, 120), true, Scanseiten::wieLibtiff(bild),
+                       false);
+}
+
+TEST_P(GescannteSeiten, EinBildMitFuenfZusatzkanaelen)
+{
+    const QByteArray bild = Mehrkanalbilder::rgbMitAlpha(QSize(160, 120), 8, 5);
+    seiteDurchAlleWege(QStringLiteral("carabus_kanaele.tif"), bild, QSize(160, 120), true, Scanseiten::wieLibtiff(bild),
                        false);
 }
 

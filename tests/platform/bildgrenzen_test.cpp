@@ -5,7 +5,9 @@
 #include "platform/tga.h"
 #include "platform/tiff.h"
 
+#include "support/mehrkanalbilder.h"
 #include "support/riesendateien.h"
+#include "support/scanseiten.h"
 
 #include <QBuffer>
 #include <QElapsedTimer>
@@ -378,9 +380,10 @@ TEST(Bildgrenzen, GifMitRahmenFernVomUrsprungZeigtDenBereichDerRahmen)
 
 // A TIFF page whose pixels claim what no picture holds is damaged before a
 // row of it is decoded: the 476 bytes fuzz_tiff found claim 19789 samples a
-// pixel on a page of 16000 x 1, a row of 316 MB. Samples of 1, 2, 4, 8 or
-// 16 bits and up to 64 bits a pixel are read: RGB with alpha at 16 bits as
-// ImageMagick writes it, and grey with alpha at 8 bits.
+// pixel on a page of 16000 x 1, a row of 316 MB; small files claim more
+// samples a pixel than their data can hold, or samples of a size libtiff
+// does not decode. Samples of 1, 2, 4, 8 or 16 bits are read: RGB with alpha
+// at 16 bits as ImageMagick writes it, and grey with alpha at 8 bits.
 TEST(Bildgrenzen, TiffPunkteDieKeinBildHatWerdenAbgelehnt)
 {
     QTemporaryDir ordner;
@@ -428,6 +431,39 @@ TEST(Bildgrenzen, TiffPunkteDieKeinBildHatWerdenAbgelehnt)
         p.Dateiname = datei;
         ASSERT_NO_THROW(p.Laden());
         EXPECT_EQ(p.bild().size(), QSize(160, 120));
+    }
+}
+
+// Pictures with channels beyond colour and alpha, whose pixels take more
+// bits stored than shown (RGBA at 16 bits with one extra channel, 80 bits;
+// RGB at 8 bits with alpha and five extra channels, 72 bits), are read as
+// libtiff reads them, as the whole picture and as a thumbnail.
+TEST(Bildgrenzen, TiffMitZusatzkanaelenWieLibtiff)
+{
+    QTemporaryDir ordner;
+    struct Fall
+    {
+        const char* name;
+        int bits;
+        int extra;
+    };
+    const QSize groesse(160, 120);
+    for (const Fall& f : {Fall{"rgba16_ein_kanal.tif", 16, 1}, Fall{"rgba8_fuenf_kanaele.tif", 8, 5}}) {
+        SCOPED_TRACE(f.name);
+        const QByteArray inhalt = Mehrkanalbilder::rgbMitAlpha(groesse, f.bits, f.extra);
+        EXPECT_EQ(Tiff::lesen(inhalt, 0, false).bits, f.bits * (4 + f.extra));
+        const QImage libtiff = Scanseiten::wieLibtiff(inhalt);
+        ASSERT_EQ(libtiff.size(), groesse);
+        const QString datei = schreiben(ordner.filePath(QString::fromUtf8(f.name)), inhalt);
+        Picbuf p;
+        p.Dateiname = datei;
+        ASSERT_NO_THROW(p.Laden());
+        EXPECT_EQ(p.bild().convertToFormat(QImage::Format_RGB32), libtiff);
+        Picbuf klein;
+        klein.Dateiname = datei;
+        ASSERT_NO_THROW(klein.Laden(QSize(80, 80)));
+        EXPECT_EQ(klein.bild().size(), QSize(80, 60));
+        EXPECT_EQ(klein.Originalgroesse(), groesse);
     }
 }
 

@@ -18,6 +18,8 @@
 #include <gtest/gtest.h>
 #include <tiffio.h>
 
+#include <limits>
+
 namespace {
 
 // What reading a page may add to the process's memory: the page at one bit
@@ -324,54 +326,117 @@ TEST(Scanseiten, EinBitBleibtBeimSchreiben)
     EXPECT_EQ(zurueck[2].bild, lsb.convertToFormat(QImage::Format_Mono));
 }
 
-namespace {
-
-// The page as libtiff's own reading into colour gives it: tiff2rgba.
-QImage wieLibtiff(const QTemporaryDir& ordner, const QString& datei)
-{
-    const QString rgba = ordner.filePath(QStringLiteral("rgba.tif"));
-    EXPECT_EQ(QProcess::execute(QStringLiteral("tiff2rgba"), {datei, rgba}), 0);
-    QFile farbig(rgba);
-    EXPECT_TRUE(farbig.open(QIODevice::ReadOnly));
-    return Tiff::lesen(farbig.readAll(), 0).bild.convertToFormat(QImage::Format_RGB32);
-}
-
-} // namespace
-
-// A bilevel page without the tag that names its colours (the fuzzer took it
-// off a tiled page of 10000 x 10000; tiffset -u takes it off here) is read
-// at one bit a pixel, in the colours libtiff's own reading into colour gives
-// it (tiff2rgba): 0 white, as fax programs store pages. Read in colour, the tiled page took 400 MB and
-// seconds.
+// A bilevel page without the tag that names its colours (tiffset -u takes it
+// off) is read at one bit a pixel, in the colours libtiff's own reading
+// into colour gives it (tiff2rgba): 0 white when it is compressed as faxes
+// are (CCITT group 3 and 4), as fax programs store pages, 0 black in every
+// other compression, in strips and in tiles. The fuzzer took the tag off a
+// tiled page of 10000 x 10000: read in colour, it took 400 MB and seconds.
 TEST(Scanseiten, OhneFarbangabeMitEinemBit)
 {
     const QSize klein(100, 50);
+    struct Fall
+    {
+        const char* pnmtotiff;   // the compression in strips
+        const char* tiffcp;      // and in tiles, or none
+    };
+    const Fall faelle[] = {{"-none", "none"},   {"-lzw", "lzw"}, {"-packbits", "packbits"},
+                           {"-flate", "zip"},   {"-g4", "g4"},   {"-g3", nullptr}};
+    QTemporaryDir ordner;
+    for (const Fall& f : faelle) {
+        const QByteArray streifen = Scanseiten::pnmtotiff(Scanseiten::muster(klein), {QString::fromLatin1(f.pnmtotiff)});
+        QList<QByteArray> seiten{streifen};
+        if (f.tiffcp)
+            seiten << Scanseiten::inKacheln(streifen, 16, f.tiffcp);
+        for (qsizetype i = 0; i < seiten.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << f.pnmtotiff << (i == 0 ? " in strips" : " in tiles"));
+            const QByteArray ohne = Scanseiten::ohneFarbangabe(seiten[i]);
+            const QImage libtiff = Scanseiten::wieLibtiff(ohne);
+            ASSERT_EQ(libtiff.size(), klein);
+            const Geladen g = laden(schreiben(ordner, "ohne_farbangabe.tif", ohne));
+            EXPECT_EQ(g.bild.format(), QImage::Format_Mono);
+            EXPECT_EQ(g.bild.convertToFormat(QImage::Format_RGB32), libtiff);
+        }
+    }
+
     const QSize gross(10000, 10000);
+    const Geladen g = laden(schreiben(
+        ordner, "gross.tif",
+        Scanseiten::ohneFarbangabe(Scanseiten::inKacheln(Scanseiten::vonNetpbm(gross, false), 512))));
+    EXPECT_EQ(g.bild.format(), QImage::Format_Mono);
+    EXPECT_EQ(g.bild.size(), gross);
+    EXPECT_EQ(g.bild.pixel(5000, 5000), qRgb(255, 255, 255));
+    EXPECT_LT(g.zuwachsMB, kZuwachsMB);
+}
+
+// A page smaller than one tile: TIFF lets tiles reach past the page's edge,
+// and libtiff's tiffcp stores every page in tiles of 256 x 256 unless told
+// otherwise. What of each tile lies inside the page is read, at one bit a
+// pixel, as libtiff reads it; the thumbnail is the page in grey.
+TEST(Scanseiten, KleinerAlsEineKachel)
+{
+    struct Fall
+    {
+        QSize groesse;
+        int kante;
+    };
+    const Fall faelle[] = {{QSize(2480, 200), 256}, {QSize(1000, 400), 512}, {QSize(240, 240), 256},
+                           {QSize(241, 100), 256},  {QSize(200, 100), 256}};
+    QTemporaryDir ordner;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.groesse.width() << 'x' << f.groesse.height() << " in " << f.kante);
+        const QByteArray kacheln =
+            Scanseiten::inKacheln(Scanseiten::pnmtotiff(Scanseiten::muster(f.groesse), {QStringLiteral("-g4")}), f.kante);
+        const QImage libtiff = Scanseiten::wieLibtiff(kacheln);
+        ASSERT_EQ(libtiff.size(), f.groesse);
+        const QString datei = schreiben(ordner, "kacheln.tif", kacheln);
+        const Geladen g = laden(datei);
+        EXPECT_EQ(g.bild.format(), QImage::Format_Mono);
+        EXPECT_EQ(g.bild.convertToFormat(QImage::Format_RGB32), libtiff);
+        const Geladen klein = laden(datei, QSize(151, 151));
+        EXPECT_EQ(klein.bild, Bild_skaliert(g.bild, f.groesse.scaled(151, 151, Qt::KeepAspectRatio)));
+    }
+}
+
+// A page costs what its size does, whatever its pixels: the thumbnail of a
+// page all black, and of a white one stored with black as 0 (each a few
+// kilobytes, as netpbm writes them), within half as much again of the white
+// page's. The fuzzer's five seconds an input passed on such pages.
+TEST(Scanseiten, EinsenKostenWieNullen)
+{
+    const QStringList einStreifen{QStringLiteral("-g4"), QStringLiteral("-rowsperstrip"), QStringLiteral("10000")};
+    const auto pbm = [](const char* farbe) {
+        return Scanseiten::pbmmake({QString::fromLatin1(farbe), QStringLiteral("10000"), QStringLiteral("10000")});
+    };
+    QTemporaryDir ordner;
+    const QString weiss = schreiben(ordner, "weiss.tif", Scanseiten::pnmtotiff(pbm("-white"), einStreifen));
+    const QByteArray schwarz = Scanseiten::pnmtotiff(pbm("-black"), einStreifen);
+    EXPECT_LT(schwarz.size(), 4096);
     struct Fall
     {
         const char* name;
-        QByteArray inhalt;
-        QSize groesse;
+        QString datei;
+        QRgb farbe;
     };
     const Fall faelle[] = {
-        {"streifen", Scanseiten::tiff(klein), klein},
-        {"kacheln", Scanseiten::inKacheln(Scanseiten::tiff(klein), 16), klein},
-        {"netpbm_kacheln", Scanseiten::inKacheln(Scanseiten::vonNetpbm(gross, false), 512), gross},
+        {"schwarz", schreiben(ordner, "schwarz.tif", schwarz), qRgb(0, 0, 0)},
+        {"weiss_schwarz_null", schreiben(ordner, "weiss_schwarz_null.tif",
+                                         Scanseiten::pnmtotiff(pbm("-white"), einStreifen + QStringList{"-minisblack"})),
+         qRgb(255, 255, 255)},
     };
-    QTemporaryDir ordner;
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        const QString datei = schreiben(ordner, "ohne_farbangabe.tif", Scanseiten::ohneFarbangabe(f.inhalt));
-        const Geladen g = laden(datei);
-        EXPECT_EQ(g.bild.format(), QImage::Format_Mono);
-        EXPECT_EQ(g.bild.size(), f.groesse);
-        EXPECT_LT(g.zuwachsMB, kZuwachsMB);
-        if (f.groesse != klein)
-            continue;
-        const QImage libtiff = wieLibtiff(ordner, datei);
-        ASSERT_EQ(libtiff.size(), klein);
-        EXPECT_EQ(g.bild.convertToFormat(QImage::Format_RGB32), libtiff);
-        EXPECT_EQ(g.bild.pixel(0, 0), qRgb(255, 255, 255));
+        qint64 msWeiss = std::numeric_limits<qint64>::max();
+        qint64 ms = std::numeric_limits<qint64>::max();
+        for (int i = 0; i < 3; ++i) {
+            msWeiss = std::min(msWeiss, laden(weiss, QSize(151, 151)).ms);
+            const Geladen g = laden(f.datei, QSize(151, 151));
+            ms = std::min(ms, g.ms);
+            ASSERT_EQ(g.bild.size(), QSize(151, 151));
+            EXPECT_EQ(g.bild.pixel(0, 0), f.farbe);
+            EXPECT_EQ(g.bild.pixel(150, 150), f.farbe);
+        }
+        EXPECT_LE(ms, msWeiss * 3 / 2 + 20) << "white: " << msWeiss << " ms";
     }
 }
 
@@ -400,10 +465,10 @@ TEST(Scanseiten, KachelnJederBreite)
             SCOPED_TRACE(breite);
             const QByteArray roh =
                 Scanseiten::inKacheln(Scanseiten::tiff(QSize(2 * breite, f.hoehe)), f.kante, "none");
-            const QString datei = schreiben(ordner, "schmal.tif", Scanseiten::mitKachelbreite(roh, breite));
-            const Geladen g = laden(datei);
+            const QByteArray schmal = Scanseiten::mitKachelbreite(roh, breite);
+            const Geladen g = laden(schreiben(ordner, "schmal.tif", schmal));
             EXPECT_EQ(g.bild.format(), QImage::Format_Mono);
-            EXPECT_EQ(g.bild.convertToFormat(QImage::Format_RGB32), wieLibtiff(ordner, datei));
+            EXPECT_EQ(g.bild.convertToFormat(QImage::Format_RGB32), Scanseiten::wieLibtiff(schmal));
         }
     }
 

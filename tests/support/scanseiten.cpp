@@ -107,21 +107,55 @@ QByteArray vonImageMagick(QSize groesse)
     return lesen(pfad);
 }
 
-QByteArray vonNetpbm(QSize groesse, bool einStreifen)
+QByteArray pbmmake(const QStringList& argumente)
 {
     QProcess erzeugen;
+    erzeugen.start(QStringLiteral("pbmmake"), argumente);
+    EXPECT_TRUE(erzeugen.waitForFinished(60000));
+    EXPECT_EQ(erzeugen.exitCode(), 0);
+    return erzeugen.readAllStandardOutput();
+}
+
+QByteArray muster(QSize groesse)
+{
+    QImage seite(groesse, QImage::Format_Mono);
+    seite.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
+    seite.fill(0);
+    const QRect r = balken(groesse);
+    for (int y = 0; y < groesse.height(); ++y) {
+        for (int x = 0; x < groesse.width(); ++x) {
+            const bool streifen = y > r.bottom() && (x + groesse.height() - y) % 23 < 7;
+            if (r.contains(x, y) || streifen)
+                seite.setPixel(x, y, 1);
+        }
+    }
+    // PBM: a one is black, the first pixel of a row in a byte's high bit.
+    QByteArray pbm = QStringLiteral("P4\n%1 %2\n").arg(groesse.width()).arg(groesse.height()).toLatin1();
+    for (int y = 0; y < groesse.height(); ++y)
+        pbm.append(reinterpret_cast<const char*>(seite.constScanLine(y)), (groesse.width() + 7) / 8);
+    return pbm;
+}
+
+QByteArray pnmtotiff(const QByteArray& pbm, const QStringList& argumente)
+{
     QProcess packen;
-    erzeugen.setStandardOutputProcess(&packen);
+    packen.start(QStringLiteral("pnmtotiff"), argumente);
+    EXPECT_TRUE(packen.waitForStarted(60000));
+    packen.write(pbm);
+    packen.closeWriteChannel();
+    EXPECT_TRUE(packen.waitForFinished(60000));
+    EXPECT_EQ(packen.exitCode(), 0) << packen.readAllStandardError().toStdString();
+    return packen.readAllStandardOutput();
+}
+
+QByteArray vonNetpbm(QSize groesse, bool einStreifen)
+{
     QStringList argumente{QStringLiteral("-g4")};
     if (einStreifen)
         argumente << QStringLiteral("-rowsperstrip") << QString::number(groesse.height());
-    erzeugen.start(QStringLiteral("pbmmake"), {QStringLiteral("-white"), QString::number(groesse.width()),
-                                                QString::number(groesse.height())});
-    packen.start(QStringLiteral("pnmtotiff"), argumente);
-    EXPECT_TRUE(erzeugen.waitForFinished(60000));
-    EXPECT_TRUE(packen.waitForFinished(60000));
-    EXPECT_EQ(packen.exitCode(), 0);
-    return packen.readAllStandardOutput();
+    return pnmtotiff(pbmmake({QStringLiteral("-white"), QString::number(groesse.width()),
+                              QString::number(groesse.height())}),
+                     argumente);
 }
 
 QByteArray inKacheln(const QByteArray& tiff, int kante, const char* kompression)
@@ -173,6 +207,34 @@ QByteArray mitKachelbreite(QByteArray tiff, int breite)
     }
     ADD_FAILURE() << "no tile width to change";
     return tiff;
+}
+
+QImage wieLibtiff(const QByteArray& tiff)
+{
+    QTemporaryDir ordner;
+    const QString ein = ordner.filePath(QStringLiteral("seite.tif"));
+    const QString aus = ordner.filePath(QStringLiteral("rgba.tif"));
+    QFile f(ein);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly) && f.write(tiff) == tiff.size());
+    f.close();
+    if (QProcess::execute(QStringLiteral("tiff2rgba"), {ein, aus}) != 0)
+        return QImage();
+    TIFF* t = TIFFOpen(aus.toLocal8Bit().constData(), "r");
+    if (!t)
+        return QImage();
+    uint32_t breite = 0;
+    uint32_t hoehe = 0;
+    TIFFGetField(t, TIFFTAG_IMAGEWIDTH, &breite);
+    TIFFGetField(t, TIFFTAG_IMAGELENGTH, &hoehe);
+    QImage bild(static_cast<int>(breite), static_cast<int>(hoehe), QImage::Format_RGB32);
+    auto* pixel = reinterpret_cast<uint32_t*>(bild.bits());
+    const bool gelesen = TIFFReadRGBAImageOriented(t, breite, hoehe, pixel, ORIENTATION_TOPLEFT, 1) == 1;
+    TIFFClose(t);
+    if (!gelesen)
+        return QImage();
+    for (qsizetype i = 0; i < qsizetype(breite) * hoehe; ++i)
+        pixel[i] = qRgb(TIFFGetR(pixel[i]), TIFFGetG(pixel[i]), TIFFGetB(pixel[i]));
+    return bild;
 }
 
 } // namespace Scanseiten

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QImage>
 #include <QRect>
 #include <QSize>
+#include <QStringList>
 
 // Pages as scanners and fax programs store them in black and white: one bit
 // a pixel, compressed with CCITT group 4, so that a blank page at 600 dpi
@@ -28,6 +30,18 @@ QByteArray vonImageMagick(QSize groesse);
 // strips of a few rows, or in one strip (-rowsperstrip H).
 QByteArray vonNetpbm(QSize groesse, bool einStreifen);
 
+// What netpbm's pbmmake writes with `argumente` (-white W H, -black W H).
+QByteArray pbmmake(const QStringList& argumente);
+
+// A page of `groesse` as PBM: the bar, and below it stripes that run down to
+// the right one pixel a row, so that no two rows or tiles are alike and
+// black is told from white.
+QByteArray muster(QSize groesse);
+
+// `pbm` stored by netpbm's pnmtotiff with `argumente` (-g4, -g3, -lzw,
+// -packbits, -flate, -none; -minisblack; -rowsperstrip N).
+QByteArray pnmtotiff(const QByteArray& pbm, const QStringList& argumente);
+
 // The pages of `tiff` in tiles of `kante` x `kante` pixels, as libtiff's
 // tiffcp stores them: tiffcp -c g4 -t -w K -l K (or another compression).
 QByteArray inKacheln(const QByteArray& tiff, int kante, const char* kompression = "g4");
@@ -50,5 +64,10 @@ QByteArray ohneFarbangabe(const QByteArray& tiff);
 
 // The bar's rectangle on a page of `groesse`.
 QRect balken(QSize groesse);
+
+// The first page of `tiff` as libtiff's own reading into colour gives it
+// (tiff2rgba), without its alpha: as the program shows a page. Null when
+// libtiff refuses it.
+QImage wieLibtiff(const QByteArray& tiff);
 
 } // namespace Scanseiten
