@@ -18,8 +18,6 @@
 #include <gtest/gtest.h>
 #include <tiffio.h>
 
-#include <limits>
-
 namespace {
 
 // What reading a page may add to the process's memory: the page at one bit
@@ -398,18 +396,18 @@ TEST(Scanseiten, KleinerAlsEineKachel)
     }
 }
 
-// A page costs what its size does, whatever its pixels: the thumbnail of a
-// page all black, and of a white one stored with black as 0 (each a few
-// kilobytes, as netpbm writes them), within half as much again of the white
-// page's. The fuzzer's five seconds an input passed on such pages.
-TEST(Scanseiten, EinsenKostenWieNullen)
+// The thumbnail counts the ones of a row many bytes at a time: a page all
+// black, and a white one stored with black as 0 (each a few kilobytes, as
+// netpbm writes them), come out in their own colour to the last pixel. What
+// such a page costs against the white one is measured in
+// bench/kleinebilder.cpp.
+TEST(Scanseiten, EinsenUndNullenImVorschaubild)
 {
     const QStringList einStreifen{QStringLiteral("-g4"), QStringLiteral("-rowsperstrip"), QStringLiteral("10000")};
     const auto pbm = [](const char* farbe) {
         return Scanseiten::pbmmake({QString::fromLatin1(farbe), QStringLiteral("10000"), QStringLiteral("10000")});
     };
     QTemporaryDir ordner;
-    const QString weiss = schreiben(ordner, "weiss.tif", Scanseiten::pnmtotiff(pbm("-white"), einStreifen));
     const QByteArray schwarz = Scanseiten::pnmtotiff(pbm("-black"), einStreifen);
     EXPECT_LT(schwarz.size(), 4096);
     struct Fall
@@ -419,6 +417,8 @@ TEST(Scanseiten, EinsenKostenWieNullen)
         QRgb farbe;
     };
     const Fall faelle[] = {
+        {"weiss", schreiben(ordner, "weiss.tif", Scanseiten::pnmtotiff(pbm("-white"), einStreifen)),
+         qRgb(255, 255, 255)},
         {"schwarz", schreiben(ordner, "schwarz.tif", schwarz), qRgb(0, 0, 0)},
         {"weiss_schwarz_null", schreiben(ordner, "weiss_schwarz_null.tif",
                                          Scanseiten::pnmtotiff(pbm("-white"), einStreifen + QStringList{"-minisblack"})),
@@ -426,17 +426,12 @@ TEST(Scanseiten, EinsenKostenWieNullen)
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        qint64 msWeiss = std::numeric_limits<qint64>::max();
-        qint64 ms = std::numeric_limits<qint64>::max();
-        for (int i = 0; i < 3; ++i) {
-            msWeiss = std::min(msWeiss, laden(weiss, QSize(151, 151)).ms);
-            const Geladen g = laden(f.datei, QSize(151, 151));
-            ms = std::min(ms, g.ms);
-            ASSERT_EQ(g.bild.size(), QSize(151, 151));
-            EXPECT_EQ(g.bild.pixel(0, 0), f.farbe);
-            EXPECT_EQ(g.bild.pixel(150, 150), f.farbe);
-        }
-        EXPECT_LE(ms, msWeiss * 3 / 2 + 20) << "white: " << msWeiss << " ms";
+        const Geladen g = laden(f.datei, QSize(151, 151));
+        ASSERT_EQ(g.bild.size(), QSize(151, 151));
+        const QImage rgb = g.bild.convertToFormat(QImage::Format_RGB32);
+        for (int y = 0; y < rgb.height(); ++y)
+            for (int x = 0; x < rgb.width(); ++x)
+                ASSERT_EQ(rgb.pixel(x, y), f.farbe) << x << "," << y;
     }
 }
 
