@@ -4,6 +4,7 @@
 #include "mainwindow/programmstil.h"
 #include "platform/dialoge.h"
 #include "publish/exportdialog.h"
+#include "shared/bildschirm.h"
 #include "shared/symboltabelle.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@ Programm::Anwendung::Anwendung(QApplication& app)
     QCoreApplication::setApplicationVersion(QStringLiteral(LUMORA_VERSION));
     Uebersetzung_installieren(app);
     Programmstil_einrichten(app);
+    Fenster_im_Bildschirm_halten(app);
     Symbolschrift_laden();
 }
 
