@@ -4,7 +4,6 @@
 #include "mainwindow/programmstil.h"
 #include "platform/dialoge.h"
 #include "publish/exportdialog.h"
-#include "shared/bildschirm.h"
 #include "shared/symboltabelle.h"
 
 #include <QApplication>
@@ -16,12 +15,12 @@ Programm::Anwendung::Anwendung(QApplication& app)
     QCoreApplication::setApplicationVersion(QStringLiteral(LUMORA_VERSION));
     Uebersetzung_installieren(app);
     Programmstil_einrichten(app);
-    Fenster_im_Bildschirm_halten(app);
     Symbolschrift_laden();
 }
 
 Programm::Programm(QApplication& app)
     : m_anwendung(app),
+      m_bildschirmregel(app),
       m_bildeditor(*m_hauptfenster.mdiBereich()),
       m_einstellungsdialog({[this] { m_hauptfenster.DDE(QStringLiteral("Starten")); }, [] { Set_FTP(); }})
 {

@@ -2,12 +2,9 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QHash>
-#include <QPointer>
-#include <QWindow>
 #include <QMargins>
 #include <QScreen>
-#include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <utility>
@@ -43,6 +40,7 @@ std::pair<int, int> streckeImBereich(int anfang, int laenge, int bereichAnfang, 
     return {anfang, laenge};
 }
 
+// A shown top-level window whose place is the program's to keep.
 bool vomProgrammPlatziert(const QWidget& fenster)
 {
     switch (fenster.windowType()) {
@@ -121,54 +119,44 @@ void unplatziertMittig(QWidget& fenster)
     fenster.setAttribute(Qt::WA_Moved, false);
 }
 
-class Bildschirmregel : public QObject
-{
-public:
-    using QObject::QObject;
+} // namespace
 
-protected:
-    bool eventFilter(QObject* objekt, QEvent* ereignis) override
-    {
-        const QEvent::Type art = ereignis->type();
-        if (art == QEvent::Expose) {
-            // The window manager has framed the window: the frame counts now.
-            if (const QPointer<QWidget> fenster = m_ohneRahmen.take(objekt)) {
-                objekt->removeEventFilter(this);
-                if (vomProgrammPlatziert(*fenster))
-                    Im_Bildschirm_halten(*fenster);
-            }
-            return false;
+bool Bildschirmregel::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    const QEvent::Type art = ereignis->type();
+    if (art == QEvent::Expose) {
+        // The window manager has framed the window: the frame counts now.
+        if (const QPointer<QWidget> fenster = m_ohneRahmen.take(objekt)) {
+            objekt->removeEventFilter(this);
+            if (vomProgrammPlatziert(*fenster))
+                Im_Bildschirm_halten(*fenster);
         }
-        if ((art != QEvent::Show && art != QEvent::Resize) || !objekt->isWidgetType())
-            return false;
-        auto& fenster = static_cast<QWidget&>(*objekt);
-        if (!vomProgrammPlatziert(fenster))
-            return false;
-        if (art == QEvent::Show) {
-            // Brought back by the window system (from an icon, another
-            // desktop), a window stays where the user left it.
-            if (ereignis->spontaneous())
-                return false;
-            unplatziertMittig(fenster);
-            // Before the window is mapped its frame is not known yet.
-            QWindow* flaeche = fenster.windowHandle();
-            if (raender(fenster).isNull() && flaeche && !m_ohneRahmen.contains(flaeche)) {
-                m_ohneRahmen.insert(flaeche, &fenster);
-                flaeche->installEventFilter(this);
-                connect(flaeche, &QObject::destroyed, this, [this, flaeche] { m_ohneRahmen.remove(flaeche); });
-            }
-        }
-        // A window that grows once shown (filled in by its own show handler)
-        // is held as well.
-        Im_Bildschirm_halten(fenster);
         return false;
     }
-
-private:
-    QHash<QObject*, QPointer<QWidget>> m_ohneRahmen;
-};
-
-} // namespace
+    if ((art != QEvent::Show && art != QEvent::Resize) || !objekt->isWidgetType())
+        return false;
+    auto& fenster = static_cast<QWidget&>(*objekt);
+    if (!vomProgrammPlatziert(fenster))
+        return false;
+    if (art == QEvent::Show) {
+        // Brought back by the window system (from an icon, another
+        // desktop), a window stays where the user left it.
+        if (ereignis->spontaneous())
+            return false;
+        unplatziertMittig(fenster);
+        // Before the window is mapped its frame is not known yet.
+        QWindow* flaeche = fenster.windowHandle();
+        if (raender(fenster).isNull() && flaeche && !m_ohneRahmen.contains(flaeche)) {
+            m_ohneRahmen.insert(flaeche, &fenster);
+            flaeche->installEventFilter(this);
+            connect(flaeche, &QObject::destroyed, this, [this, flaeche] { m_ohneRahmen.remove(flaeche); });
+        }
+    }
+    // A window that grows once shown (filled in by its own show handler)
+    // is held as well.
+    Im_Bildschirm_halten(fenster);
+    return false;
+}
 
 QRect Platz_im_Bildschirm(const QRect& rahmen, const QList<QRect>& freieBereiche, const QSize& kleinster)
 {
@@ -198,12 +186,12 @@ void Im_Bildschirm_halten(QWidget& fenster)
     }
 }
 
-void Fenster_im_Bildschirm_halten(QApplication& app)
+Bildschirmregel::Bildschirmregel(QApplication& app) : m_app(app)
 {
-    const QString name = QStringLiteral("Bildschirmregel");
-    if (app.findChild<QObject*>(name, Qt::FindDirectChildrenOnly))
-        return;
-    auto* regel = new Bildschirmregel(&app);
-    regel->setObjectName(name);
-    app.installEventFilter(regel);
+    m_app.installEventFilter(this);
+}
+
+Bildschirmregel::~Bildschirmregel()
+{
+    m_app.removeEventFilter(this);
 }

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
+#include <QObject>
+#include <QPointer>
 #include <QRect>
 #include <QSize>
+#include <QWidget>
 
 class QApplication;
-class QWidget;
 
 // Where a window whose outer frame (the window manager's frame included) is
 // `rahmen` is to lie, given the free areas of the screens (without task bars
@@ -25,8 +28,27 @@ QRect Platz_im_Bildschirm(const QRect& rahmen, const QList<QRect>& freieBereiche
 // run off a small screen with their buttons out of reach.
 void Im_Bildschirm_halten(QWidget& fenster);
 
-// Every top-level window of the program (the frame, dialogs, tool windows)
-// passes through Im_Bildschirm_halten when it is shown and whenever its size
-// changes while it is shown; menus, tooltips and maximised windows are the
-// window system's. Installed once on the application.
-void Fenster_im_Bildschirm_halten(QApplication& app);
+// While it lives, every top-level window of the program (the frame,
+// dialogs, tool windows) is placed when it is shown, and whenever its size
+// changes while it is shown, by Im_Bildschirm_halten; a window shown without
+// a place of its own goes over the middle of the window it belongs to first,
+// as Qt places its dialogs, instead of where the window manager finds room.
+// Menus, tooltips and maximised windows are the window system's; a window
+// the user moves stays where it is put.
+class Bildschirmregel : public QObject
+{
+public:
+    explicit Bildschirmregel(QApplication& app);
+    ~Bildschirmregel() override;
+    Bildschirmregel(const Bildschirmregel&) = delete;
+    Bildschirmregel& operator=(const Bildschirmregel&) = delete;
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+private:
+    QApplication& m_app;
+    // Windows shown before the window manager framed them, by their
+    // surface: checked again once it shows them.
+    QHash<QObject*, QPointer<QWidget>> m_ohneRahmen;
+};
