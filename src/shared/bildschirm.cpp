@@ -125,8 +125,8 @@ bool Bildschirmregel::eventFilter(QObject* objekt, QEvent* ereignis)
 {
     const QEvent::Type art = ereignis->type();
     if (art == QEvent::Expose) {
-        // The window manager has framed the window: the frame counts now.
-        if (const QPointer<QWidget> fenster = m_ohneRahmen.take(objekt)) {
+        // The window system draws the window: its frame and place count now.
+        if (const QPointer<QWidget> fenster = m_ungezeichnet.take(objekt)) {
             objekt->removeEventFilter(this);
             if (vomProgrammPlatziert(*fenster))
                 Im_Bildschirm_halten(*fenster);
@@ -144,12 +144,13 @@ bool Bildschirmregel::eventFilter(QObject* objekt, QEvent* ereignis)
         if (ereignis->spontaneous())
             return false;
         unplatziertMittig(fenster);
-        // Before the window is mapped its frame is not known yet.
+        // Until the window system draws the window, neither its frame nor
+        // the place it gives the window in the end may be known.
         QWindow* flaeche = fenster.windowHandle();
-        if (raender(fenster).isNull() && flaeche && !m_ohneRahmen.contains(flaeche)) {
-            m_ohneRahmen.insert(flaeche, &fenster);
+        if (flaeche && !m_ungezeichnet.contains(flaeche)) {
+            m_ungezeichnet.insert(flaeche, &fenster);
             flaeche->installEventFilter(this);
-            connect(flaeche, &QObject::destroyed, this, [this, flaeche] { m_ohneRahmen.remove(flaeche); });
+            connect(flaeche, &QObject::destroyed, this, [this, flaeche] { m_ungezeichnet.remove(flaeche); });
         }
     }
     // A window that grows once shown (filled in by its own show handler)

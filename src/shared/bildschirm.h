@@ -48,7 +48,7 @@ protected:
 
 private:
     QApplication& m_app;
-    // Windows shown before the window manager framed them, by their
-    // surface: checked again once it shows them.
-    QHash<QObject*, QPointer<QWidget>> m_ohneRahmen;
+    // Windows shown but not yet drawn by the window system, by their
+    // surface: checked again once it draws them.
+    QHash<QObject*, QPointer<QWidget>> m_ungezeichnet;
 };
