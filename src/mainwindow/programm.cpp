@@ -20,6 +20,7 @@ Programm::Anwendung::Anwendung(QApplication& app)
 
 Programm::Programm(QApplication& app)
     : m_anwendung(app),
+      m_bildschirmregel(app),
       m_bildeditor(*m_hauptfenster.mdiBereich()),
       m_einstellungsdialog({[this] { m_hauptfenster.DDE(QStringLiteral("Starten")); }, [] { Set_FTP(); }})
 {

@@ -6,6 +6,7 @@
 #include "imageeditor/bildeditor.h"
 #include "mainwindow/frmmdi.h"
 #include "settings/frmini.h"
+#include "shared/bildschirm.h"
 
 class QApplication;
 
@@ -38,6 +39,8 @@ private:
     {
         explicit Anwendung(QApplication& app);
     } m_anwendung;
+    // Every window the program shows lies within the screen.
+    Bildschirmregel m_bildschirmregel;
     // The loader makes the clipboard album through the album store.
     Albumspeicher m_albumspeicher;
     // Album files are saved and opened from the frame's and the album

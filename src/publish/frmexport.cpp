@@ -14,7 +14,6 @@
 #include "settings/schluesselliste.h"
 #include "settings/serverprofil.h"
 #include "shared/ansichtszustand.h"
-#include "shared/bildschirm.h"
 #include "shared/einstellungen.h"
 #include "shared/gruppentabelle.h"
 #include "shared/texttabelle.h"
@@ -276,7 +275,6 @@ void frmExport::showEvent(QShowEvent* ereignis)
         setAttribute(Qt::WA_DeleteOnClose);
     }
     QWidget::showEvent(ereignis);
-    Im_Bildschirm_halten(*this);
     Form_Activate();
 }
 

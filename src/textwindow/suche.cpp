@@ -262,8 +262,6 @@ void suche::hoeheSetzen()
     if (m_check2->isChecked())
         twips = 8895;
     resize(width(), std::max(Masse::twipsZuPixel(twips), sizeHint().height()));
-    if (isVisible())
-        Im_Bildschirm_halten(*this);
 }
 
 void suche::befehlAusfuehren(const std::function<void()>& tun)
@@ -309,12 +307,7 @@ bool suche::event(QEvent* ereignis)
         m_geschlossen = false;
         Hauptfensterzustand.Suchfenster_offen = true;
     }
-    const bool erledigt = QWidget::event(ereignis);
-    // Shown, the window has the size its controls need, which may move its
-    // edge past the screen's.
-    if (ereignis->type() == QEvent::Show)
-        Im_Bildschirm_halten(*this);
-    return erledigt;
+    return QWidget::event(ereignis);
 }
 
 bool suche::eventFilter(QObject* objekt, QEvent* ereignis)

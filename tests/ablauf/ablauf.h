@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ablauf/umgebung/ablaufmain.h"
 #include "ablauf/umgebung/programmlauf.h"
 #include "support/skriptdialoge.h"
 
@@ -62,3 +63,7 @@ inline std::string Ausgabename(Edition::Sprache sprache)
     INSTANTIATE_TEST_SUITE_P(Ausgaben, Klasse,                                                           \
                              ::testing::Values(Edition::Sprache::Deutsch, Edition::Sprache::Englisch),   \
                              [](const auto& info) { return Ausgabename(info.param); })
+
+// The tasks of `Klasse` run on one screen of `breite` × `hoehe` pixels.
+#define AUFGABE_AUF_BILDSCHIRM(Klasse, breite, hoehe) \
+    [[maybe_unused]] const bool Klasse##_bildschirm = Bildschirm_der_Aufgabe(#Klasse, QSize(breite, hoehe))

@@ -23,6 +23,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -92,9 +93,8 @@ protected:
     }
 
     // The pages below `wurzel` (inside `nurIn` when given) name only files
-    // that exist there under exactly that name. A key page not built yet
-    // (a page of the group's "texte" or "tabellen" of which no file exists
-    // in any letters) is no fault: it comes when its key is built.
+    // that exist there under exactly that name: the walkthrough ends with
+    // whole pages, every key page they link built.
     static void linksStimmen(const QString& wurzel, const QString& nurIn = QString())
     {
         int seiten = 0;
@@ -111,13 +111,9 @@ protected:
                 if (QFileInfo::exists(wurzel + QLatin1Char('/') + ziel))
                     continue;
                 const QFileInfo info(wurzel + QLatin1Char('/') + ziel);
-                const QString ordner = info.dir().dirName();
-                const bool seiteEinesSchluessels = ziel.endsWith(QLatin1String(".htm"), Qt::CaseInsensitive)
-                                                   && (ordner == QLatin1String("texte") || ordner == QLatin1String("tabellen"));
                 const QStringList gleichnamig =
                     info.dir().entryList({info.fileName()}, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
-                EXPECT_TRUE(seiteEinesSchluessels && gleichnamig.isEmpty())
-                    << seite << " links \"" << ziel << "\", which is not there"
+                ADD_FAILURE() << seite << " links \"" << ziel << "\", which is not there"
                     << (gleichnamig.isEmpty() ? QString() : QStringLiteral(" (there is ") + gleichnamig.join(' ') + ')');
             }
         }
@@ -227,27 +223,31 @@ TEST_P(ErsteMinuten, DieSchritteDesReadmeUndJederNameStehtWieAufDerPlatte)
     Programmlauf::klicken(http->Seitenwahl());
     EXPECT_TRUE(carabus->isVisible());
     // The other keys' pages first: Cychrus's (a key opened through ">>>" and
-    // unchanged gets no backup from it), the species key's, opened through
-    // the open dialog (which makes its backup at once); then Carabus's again,
-    // which now links both; the start page.
+    // unchanged gets no backup from it), the family key's and the species
+    // key's, each opened through the open dialog (which makes its backup at
+    // once); then Carabus's again, which now links all three; the start page.
     Programmlauf::aktivieren(cychrus);
     Baum davor = lauf->baum();
     Programmlauf::menue(*cychrus, {bearbeiten, wort("HTML erzeugen", "Create HTML")});
     EXPECT_FALSE(lauf->baum().count(schluessel("cychrus.tmp"))) << Unterschiede(davor, lauf->baum()).join(", ");
-    Programmlauf::schluesselImOeffnenDialog(QStringLiteral("carabus_auronitens.txt"));
-    davor = lauf->baum();
-    Programmlauf::menue(*cychrus, {datei, wort("Text öffnen", "Open text")});
-    ASSERT_EQ(Texttabelle::programm().Textanzahl(), 3);
-    EXPECT_EQ(Unterschiede(davor, lauf->baum()),
-              QStringList{QStringLiteral("+ ") + schluessel("carabus_auronitens.tmp")});
-    frmBook* art = Programmlauf::buch(3);
-    Programmlauf::menue(*art, {bearbeiten, wort("HTML erzeugen", "Create HTML")});
+    for (const char* name : {"carabidae", "carabus_auronitens"}) {
+        Programmlauf::schluesselImOeffnenDialog(QLatin1String(name) + QStringLiteral(".txt"));
+        davor = lauf->baum();
+        const int offen = Texttabelle::programm().Textanzahl();
+        Programmlauf::menue(*Programmlauf::aktuellesBuch(), {datei, wort("Text öffnen", "Open text")});
+        ASSERT_EQ(Texttabelle::programm().Textanzahl(), offen + 1) << name;
+        EXPECT_EQ(Unterschiede(davor, lauf->baum()),
+                  QStringList{QStringLiteral("+ ") + baumpfad(QLatin1String(name) + QStringLiteral(".tmp"))});
+        frmBook* neu = Programmlauf::buch(offen + 1);
+        Programmlauf::menue(*neu, {bearbeiten, wort("HTML erzeugen", "Create HTML")});
+    }
     Programmlauf::aktivieren(carabus);
     Programmlauf::menue(*carabus, {bearbeiten, wort("HTML erzeugen", "Create HTML")});
     const QByteArray carabusseite = lauf->baum().at(
         englisch() ? QStringLiteral("carab/tabellen/body_carabus.htm") : QStringLiteral("carab/texte/carabus.htm"));
     EXPECT_TRUE(carabusseite.contains("carabus_auronitens.htm\"")) << "auronitens does not link its species page";
     EXPECT_TRUE(carabusseite.contains("cychrus.htm\"")) << "Cychrus is not linked";
+    EXPECT_TRUE(carabusseite.contains("carabidae.htm\"")) << "the family key is not linked";
     Programmlauf::menue(*carabus, {bearbeiten, wort("Startseite neu", "New start page")});
     linksStimmen(lauf->stamm(), QStringLiteral("carab"));
 
@@ -281,8 +281,8 @@ TEST_P(ErsteMinuten, DieSchritteDesReadmeUndJederNameStehtWieAufDerPlatte)
     const QString verweis = QGuiApplication::clipboard()->text();
     EXPECT_EQ(verweis, QStringLiteral(" [") + lauf->stamm() + QStringLiteral("carab/bilder/carabus_auratus.jpg]"));
 
-    // 6. Publish to a folder: "Lokal", a target chosen, "Aktueller Text" and
-    // "Nur HTML" kept.
+    // 6. Publish to a folder: "Lokal", a target chosen, "Alle Texte" (the
+    // pages link each other), "Nur HTML" kept.
     QTemporaryDir ziel;
     ASSERT_TRUE(ziel.isValid());
     Programmlauf::menue(*carabus, {datei, wort("Text und Bilder exportieren", "Export text and pictures")});
@@ -293,6 +293,7 @@ TEST_P(ErsteMinuten, DieSchritteDesReadmeUndJederNameStehtWieAufDerPlatte)
     ASSERT_NE(dialog, nullptr) << "the export dialog did not open";
     dialoge->ordner(ziel.path());
     Programmlauf::klicken(dialog->findChild<QPushButton*>(QStringLiteral("zielWaehlen")));
+    Programmlauf::klicken(dialog->findChild<QRadioButton*>(QStringLiteral("AlleTexte")));
     Programmlauf::klicken(dialog->findChild<QPushButton*>(QStringLiteral("cmdExport")));
     ASSERT_TRUE(Programmlauf::warten(
         [dialog] {
@@ -302,7 +303,9 @@ TEST_P(ErsteMinuten, DieSchritteDesReadmeUndJederNameStehtWieAufDerPlatte)
         60000));
     EXPECT_TRUE(dialoge->alleBeantwortet());
     const Baum exportiert = Baum_lesen(ziel.path());
-    EXPECT_TRUE(exportiert.count(QStringLiteral("carab/texte/carabus.htm"))) << Pfade(exportiert);
+    for (const char* seite : {"carabus", "cychrus", "carabidae", "carabus_auronitens"})
+        EXPECT_TRUE(exportiert.count(QStringLiteral("carab/texte/%1.htm").arg(QLatin1String(seite))))
+            << seite << " is not published: " << Pfade(exportiert);
     EXPECT_TRUE(exportiert.count(QStringLiteral("carab/bilder/carabus_auratus.jpg"))) << Pfade(exportiert);
     // Every name as the group holds it: nothing lower-cased or raised.
     const Baum gruppe = lauf->baum();

@@ -9,6 +9,7 @@
 #include "settings/ini.h"
 #include "settings/laden.h"
 #include "shared/albumtabelle.h"
+#include "shared/bildschirm.h"
 #include "shared/einstellungen.h"
 #include "shared/gruppentabelle.h"
 #include "shared/texttabelle.h"
@@ -200,6 +201,8 @@ TEST_F(BedienungImRahmen, StrgOGehoertDemFensterImFokus)
 
 TEST_F(BedienungImRahmen, SuchfensterLiegtGanzImBildschirm)
 {
+    // As the program keeps its windows within the screen.
+    const Bildschirmregel regel(*qApp);
     // The frame as wide as the screen: the rules put the window beside the
     // key window, where it would reach past the right edge.
     const QRect frei = mdi->screen()->availableGeometry();

@@ -5,6 +5,7 @@
 #include "publish/frmexport.h"
 #include "publish/nurtextlauf.h"
 #include "settings/ini.h"
+#include "shared/bildschirm.h"
 #include "shared/einstellungen.h"
 #include "shared/textexport.h"
 
@@ -55,6 +56,8 @@ TEST_F(ExportbefehlImRahmen, MenueUndLeisteOeffnenDenDialogOhneModus)
 // with the tabs, in view.
 TEST_F(ExportbefehlImRahmen, DerDialogKommtInDenBildschirm)
 {
+    // As the program keeps its windows within the screen.
+    const Bildschirmregel regel(*qApp);
     const QRect frei = mdi->screen()->availableGeometry();
     const int n = oeffnen(datei(QStringLiteral("carab/ascii/heide.txt"), kHeide));
     QPointer<frmBook> buch = fenster(n);

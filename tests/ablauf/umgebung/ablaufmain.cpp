@@ -6,9 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QTemporaryFile>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -95,13 +98,52 @@ bool einzelnLaufen(int argc, char** argv, const std::string& test)
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+std::map<std::string, QSize>& bildschirme()
+{
+    static std::map<std::string, QSize> liste;
+    return liste;
+}
+
+// The test `test` ("Ausgaben/Fixture.Name/Deutsch") on the screen its fixture
+// asked for: the offscreen window system reads its screens from `datei`.
+// Another window system (a test watched on a real display) is left as it is.
+void bildschirmEinrichten(const std::string& test, QTemporaryFile& datei)
+{
+    std::string aufgabe = test.substr(0, test.find('.'));
+    aufgabe = aufgabe.substr(aufgabe.rfind('/') + 1);
+    const auto gefragt = bildschirme().find(aufgabe);
+    const char* system = std::getenv("QT_QPA_PLATFORM");
+    if (gefragt == bildschirme().end() || !system || std::strcmp(system, "offscreen") != 0 || !datei.open())
+        return;
+    const QSize groesse = gefragt->second;
+    datei.write(QStringLiteral(R"({"screens": [{"name": "Bildschirm", "x": 0, "y": 0, "width": %1, "height": %2}]})")
+                    .arg(groesse.width())
+                    .arg(groesse.height())
+                    .toUtf8());
+    datei.close();
+    const std::string platz = "offscreen:configfile=" + datei.fileName().toStdString();
+    ::setenv("QT_QPA_PLATFORM", platz.c_str(), 1);
+}
+
 } // namespace
+
+bool Bildschirm_der_Aufgabe(const char* aufgabe, QSize groesse)
+{
+    bildschirme()[aufgabe] = groesse;
+    return true;
+}
 
 int Ablauf_main(int argc, char** argv)
 {
     const char* einzeln = std::getenv(kEinzeln);
-    if ((!einzeln || !*einzeln) && !hatArgument(argc, argv, "--gtest_list_tests")) {
-        const std::vector<std::string> tests = ausgewaehlteTests(argc, argv);
+    std::vector<std::string> tests;
+    if (einzeln && *einzeln) {
+        // Started by the loop below with the one test's whole name.
+        for (int i = 1; i < argc; ++i)
+            if (std::strncmp(argv[i], "--gtest_filter=", 15) == 0)
+                tests = {argv[i] + 15};
+    } else if (!hatArgument(argc, argv, "--gtest_list_tests")) {
+        tests = ausgewaehlteTests(argc, argv);
         if (tests.size() > 1) {
             std::vector<std::string> fehlgeschlagen;
             for (const std::string& test : tests)
@@ -116,6 +158,10 @@ int Ablauf_main(int argc, char** argv)
     }
 
     Testumgebung::vorbereiten();
+    // Kept while the process runs: programs the test starts read it too.
+    QTemporaryFile bildschirmdatei;
+    if (tests.size() == 1)
+        bildschirmEinrichten(tests.front(), bildschirmdatei);
     // The program's own application object, as main() makes it.
     Anwendung app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);

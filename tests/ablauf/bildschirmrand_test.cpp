@@ -1,0 +1,112 @@
+// Windows on a common desktop screen of 1600 × 1000: the frame (its size
+// kept from a larger screen), the key's album, the settings dialog, the
+// open-key dialog and the export dialog lie wholly inside the screen's
+// available area when they open, with their buttons in reach.
+#include "ablauf/ablauf.h"
+
+#include "albumwindow/frmalbum.h"
+#include "mainwindow/frmmdi.h"
+#include "mainwindow/frmopenbook.h"
+#include "shared/texttabelle.h"
+#include "textwindow/frmbook.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+
+class Bildschirmrand : public Aufgabe
+{
+protected:
+    Programmlauf::Gruppe gruppe() const override { return Programmlauf::Gruppe::Vorfuehrung; }
+
+    // The screen's area without panels.
+    static QRect frei()
+    {
+        const QScreen* schirm = QGuiApplication::primaryScreen();
+        return schirm ? schirm->availableGeometry() : QRect();
+    }
+
+    // `fenster`'s outer frame, in the screen's coordinates, lies inside the
+    // available area.
+    static void imBildschirm(const QWidget* fenster, const char* welches)
+    {
+        ASSERT_NE(fenster, nullptr) << welches << " did not open";
+        const QRect aussen = fenster->isWindow()
+                                 ? fenster->frameGeometry()
+                                 : QRect(fenster->mapToGlobal(QPoint(0, 0)), fenster->size());
+        EXPECT_TRUE(frei().contains(aussen)) << welches << " lies at (" << aussen.x() << ", " << aussen.y() << ") "
+                                             << aussen.width() << " × " << aussen.height()
+                                             << ", past the available area (" << frei().x() << ", " << frei().y()
+                                             << ") " << frei().width() << " × " << frei().height();
+    }
+
+    static QWidget* offen(const QString& name)
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == name && w->isVisible())
+                return w;
+        return nullptr;
+    }
+};
+
+AUFGABE_AUF_BILDSCHIRM(Bildschirmrand, 1600, 1000);
+
+} // namespace
+
+TEST_P(Bildschirmrand, DialogeUndFensterLiegenImFreienBereich)
+{
+    ASSERT_EQ(frei().size(), QSize(1600, 1000)) << "the test runs on another screen";
+    // The settings were last written on a larger screen.
+    lauf->einstellen(QStringLiteral("aktiv"), QStringLiteral("Fenster_breit"), QStringLiteral("1700"));
+    lauf->einstellen(QStringLiteral("aktiv"), QStringLiteral("Fenster_hoch"), QStringLiteral("1200"));
+    ASSERT_TRUE(lauf->starten());
+    frmBook* carabus = Programmlauf::buch(1);
+    ASSERT_NE(carabus, nullptr);
+    Programmlauf::ereignisse();
+    imBildschirm(&lauf->rahmen(), "the frame");
+
+    const int album = Texttabelle::programm()[1].Albumnummer;
+    QMdiSubWindow* albumrahmen = nullptr;
+    for (QMdiSubWindow* s : lauf->rahmen().mdiBereich()->subWindowList())
+        if (auto* f = qobject_cast<frmAlbum*>(s->widget()); f && f->nummer() == album)
+            albumrahmen = s;
+    imBildschirm(albumrahmen, "the key's album");
+
+    bool gesehen = false;
+    Programmlauf::sobaldModal([&](QWidget* modal) {
+        imBildschirm(modal, "the settings dialog");
+        gesehen = true;
+        static_cast<QDialog*>(modal)->reject();
+    });
+    Programmlauf::menue(*carabus, {wort("Datei", "File"), wort("Einstellungen", "Preferences")});
+    EXPECT_TRUE(gesehen);
+
+    gesehen = false;
+    Programmlauf::sobaldModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<frmOpenBook*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        imBildschirm(dialog, "the open-key dialog");
+        gesehen = true;
+        Programmlauf::klicken(dialog->cmdCancel());
+    });
+    Programmlauf::menue(*carabus, {wort("Datei", "File"), wort("Text öffnen", "Open text")});
+    EXPECT_TRUE(gesehen);
+
+    // The export makes the page first, whose web copy of a figure changes
+    // the key.
+    dialoge->meldung(wort("Änderungen des textes speichern", "Save changes of text"), Dialoge::Antwort::Nein);
+    Programmlauf::menue(*carabus, {wort("Datei", "File"), wort("Text und Bilder exportieren", "Export text and pictures")});
+    Programmlauf::ereignisse();
+    QWidget* export_ = offen(QStringLiteral("frmExport"));
+    imBildschirm(export_, "the export dialog");
+    if (export_)
+        Programmlauf::klicken(export_->findChild<QPushButton*>(QStringLiteral("cmdCancel")));
+    EXPECT_TRUE(dialoge->alleBeantwortet());
+}
+
+AUFGABE_IN_BEIDEN_AUSGABEN(Bildschirmrand);
