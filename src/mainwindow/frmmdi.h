@@ -36,7 +36,6 @@ class QMdiSubWindow;
 class QMenu;
 class QPushButton;
 class QTabBar;
-class QTimer;
 class QToolBar;
 class QToolButton;
 
@@ -318,7 +317,7 @@ private:
     // Opens `datei` as a hand-over through the open-key dialog.
     void uebergabeOeffnen(const QString& datei);
     // Opens the files handed over meanwhile, in the order they came, unless
-    // a command runs: then a beat looks again until it has returned.
+    // a command runs: then once it has returned.
     void wartendeOeffnen();
     Tabellenumgebung& oeffnungsumgebung();
     friend class FrmMdiOeffnen;
@@ -350,10 +349,11 @@ private:
     // The frame closes the windows to end the program.
     bool m_schliesst = false;
     // Start-up has run; a key handed over before, or while a command runs,
-    // waits in m_wartendeDateien; m_nachDemBefehl looks again meanwhile.
+    // waits in m_wartendeDateien (m_oeffnenWartet: until the command has
+    // returned).
     bool m_gestartet = false;
     QStringList m_wartendeDateien;
-    QTimer* m_nachDemBefehl = nullptr;
+    bool m_oeffnenWartet = false;
     QString m_exportOrdner;
     int m_intranetbild = 0;
     QMenu* m_mnuDatei = nullptr;

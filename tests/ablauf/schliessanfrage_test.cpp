@@ -4,8 +4,12 @@
 // picture in the image editor. The request is delivered as the window system
 // delivers it, while the question stands. It changes nothing: the question
 // is answered, the program ends only once every question is, and what the
-// answers keep is on disk; one answer keeps the program running.
+// answers keep is on disk; one answer keeps the program running. Asked
+// while a long command works (a page built of a large key), the program
+// ends once the command has returned, with the end's questions, the page
+// whole.
 #include "ablauf/ablauf.h"
+#include "ablauf/grosser_schluessel.h"
 
 #include "imageeditor/frmid.h"
 #include "imageeditor/frmip.h"
@@ -21,6 +25,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QTimer>
 #include <QWindow>
 #include <qpa/qwindowsysteminterface.h>
 
@@ -229,3 +234,95 @@ INSTANTIATE_TEST_SUITE_P(
                                              t.geaenderterSchluessel()};
                       }})),
     [](const auto& info) { return Ausgabename(std::get<0>(info.param)) + std::get<1>(info.param).name; });
+
+namespace {
+
+// Large enough that the page build stands in its wait for a while.
+constexpr int kPaare = 20000;
+
+class SchliessanfrageImBefehl : public Aufgabe
+{
+protected:
+    void SetUp() override
+    {
+        Aufgabe::SetUp();
+        ASSERT_TRUE(Datei_schreiben(lauf->schluessel(QStringLiteral("gross.txt")), Grosser_Schluessel(kPaare)));
+        textdatei = baumpfad(QStringLiteral("carabus.txt"));
+        original = lauf->baum().at(textdatei);
+        ASSERT_TRUE(lauf->starten());
+        // The sample key edited and carried over, not saved; the large key
+        // opened beside it.
+        frmBook* carabus = Programmlauf::aktuellesBuch();
+        ASSERT_NE(carabus, nullptr);
+        Programmlauf::klickeInText(*carabus, QStringLiteral("lebhaft"), 0);
+        Programmlauf::tippen(QStringLiteral("sehr "));
+        Programmlauf::klicken(carabus->Edit());
+        Programmlauf::schluesselImOeffnenDialog(QStringLiteral("gross.txt"));
+        Programmlauf::menue(lauf->rahmen(), {wort("Datei", "File"), wort("Text öffnen", "Open text")});
+        ASSERT_EQ(Textanzahl(), 2);
+        gross = Programmlauf::buch(2);
+        ASSERT_NE(gross, nullptr);
+    }
+
+    void seiteErzeugen()
+    {
+        Programmlauf::menue(*gross, {wort("Bearbeiten", "Edit"), wort("HTML erzeugen", "Create HTML")});
+    }
+
+    QString textdatei;
+    QByteArray original;
+    QPointer<frmBook> gross;
+};
+
+} // namespace
+
+TEST_P(SchliessanfrageImBefehl, BeendetNachDemBefehl)
+{
+    const Baum vorher = lauf->baum();
+    // The request comes once the page build's wait is up.
+    bool gefragt = false;
+    bool genommen = true;
+    bool zeigtSich = false;
+    QTimer takt;
+    QObject::connect(&takt, &QTimer::timeout, [&] {
+        if (gefragt || !dialoge->warteanzeigeOffen())
+            return;
+        gefragt = true;
+        genommen = schliessenAnfragen(lauf->rahmen());
+        QCoreApplication::processEvents();
+        zeigtSich = lauf->rahmen().isVisible();
+    });
+    takt.start(0);
+    // The end asks about the sample key's changes.
+    dialoge->meldung(wort("Änderungen des textes speichern in carabus.txt?", "Save changes of text in carabus.txt?"),
+                     Antwort::Ja);
+    seiteErzeugen();
+    takt.stop();
+
+    ASSERT_TRUE(gefragt) << "the page build showed no wait";
+    EXPECT_FALSE(genommen);
+    EXPECT_TRUE(zeigtSich) << "the main window went while the command worked";
+    EXPECT_TRUE(Programmlauf::warten([this] { return !lauf->rahmen().isVisible(); }, 10000))
+        << "the program did not end after the command";
+    EXPECT_TRUE(dialoge->alleBeantwortet());
+    EXPECT_EQ(Textanzahl(), 0);
+    lauf->abbauen();
+    const Baum nachher = lauf->baum();
+    // The key's page, whole (the English program writes it into a frame
+    // page beside it).
+    QByteArray seiten;
+    for (const QString& u : Unterschiede(vorher, nachher)) {
+        if (!u.endsWith(QLatin1String("gross.htm")))
+            continue;
+        const QByteArray seite = nachher.at(u.mid(2));
+        EXPECT_TRUE(seite.trimmed().endsWith("</HTML>")) << u << ": " << seite.right(80).toStdString();
+        seiten += seite;
+    }
+    EXPECT_TRUE(seiten.contains("Halsschild quer") && seiten.contains(QByteArray::number(kPaare)))
+        << "the page was not made: " << Unterschiede(vorher, nachher).join(QLatin1Char(' '));
+    QByteArray erwartet = original;
+    erwartet.replace("#1\tOberseite lebhaft", "#1\tOberseite sehr lebhaft");
+    EXPECT_PRED_FORMAT2(GleicheBytes, nachher.at(textdatei), erwartet);
+}
+
+AUFGABE_IN_BEIDEN_AUSGABEN(SchliessanfrageImBefehl);
