@@ -14,6 +14,8 @@
 #include <QPointer>
 #include <QMainWindow>
 
+#include <functional>
+
 class Albumfensterliste;
 class frmAbout;
 class DdeServer;
@@ -309,11 +311,12 @@ private:
     // A key window the MDI area activated, once that activation has
     // returned: still the active one and the current text, it is brought
     // forward as its tab brings it (Text_vorholen). So is the text left
-    // current when a key window has closed. Not while a command is at work,
-    // the HTML view shows or the program closes its windows to end.
+    // current when a key window has closed. Not while the HTML view shows
+    // or the program closes its windows to end; while a command is at
+    // work, `nachDemBefehl` tries again once it has returned.
     void aktiviertVorholen(const QPointer<frmBook>& buch);
     void verbliebenenVorholen();
-    bool vorholenErlaubt() const;
+    bool vorholenErlaubt(const std::function<void()>& nachDemBefehl);
     // Opens `datei` as a hand-over through the open-key dialog.
     void uebergabeOeffnen(const QString& datei);
     // Opens the files handed over meanwhile, in the order they came, unless
