@@ -14,6 +14,8 @@
 #include <QPointer>
 #include <QMainWindow>
 
+#include <functional>
+
 class Albumfensterliste;
 class frmAbout;
 class DdeServer;
@@ -36,7 +38,6 @@ class QMdiSubWindow;
 class QMenu;
 class QPushButton;
 class QTabBar;
-class QTimer;
 class QToolBar;
 class QToolButton;
 
@@ -310,15 +311,16 @@ private:
     // A key window the MDI area activated, once that activation has
     // returned: still the active one and the current text, it is brought
     // forward as its tab brings it (Text_vorholen). So is the text left
-    // current when a key window has closed. Not while a command is at work,
-    // the HTML view shows or the program closes its windows to end.
+    // current when a key window has closed. Not while the HTML view shows
+    // or the program closes its windows to end; while a command is at
+    // work, `nachDemBefehl` tries again once it has returned.
     void aktiviertVorholen(const QPointer<frmBook>& buch);
     void verbliebenenVorholen();
-    bool vorholenErlaubt() const;
+    bool vorholenErlaubt(const std::function<void()>& nachDemBefehl);
     // Opens `datei` as a hand-over through the open-key dialog.
     void uebergabeOeffnen(const QString& datei);
     // Opens the files handed over meanwhile, in the order they came, unless
-    // a command runs: then a beat looks again until it has returned.
+    // a command runs: then once it has returned.
     void wartendeOeffnen();
     Tabellenumgebung& oeffnungsumgebung();
     friend class FrmMdiOeffnen;
@@ -350,10 +352,11 @@ private:
     // The frame closes the windows to end the program.
     bool m_schliesst = false;
     // Start-up has run; a key handed over before, or while a command runs,
-    // waits in m_wartendeDateien; m_nachDemBefehl looks again meanwhile.
+    // waits in m_wartendeDateien (m_oeffnenWartet: until the command has
+    // returned).
     bool m_gestartet = false;
     QStringList m_wartendeDateien;
-    QTimer* m_nachDemBefehl = nullptr;
+    bool m_oeffnenWartet = false;
     QString m_exportOrdner;
     int m_intranetbild = 0;
     QMenu* m_mnuDatei = nullptr;

@@ -7,11 +7,13 @@
 #include "platform/ereignistiefe.h"
 #include "settings/mauszeiger.h"
 #include "shared/hauptfensterzustand.h"
+#include "shared/nach_dem_ereignis.h"
 #include "textwindow/frmbook.h"
 
 #include <QPointer>
 #include <QTextEdit>
-#include <QTimer>
+
+#include <utility>
 
 class FrmMdiOeffnen : public Tabellenumgebung
 {
@@ -95,20 +97,16 @@ void frmMDI::wartendeOeffnen()
     // the event that started it (a click, a key, a timer, a queued call), so
     // a hand-over delivered while a handler lets events run waits, whichever
     // way the command waits: its wait, a question, a transfer or a bare turn
-    // of the events. The beat runs only while a file waits, so the idle
-    // program stays at rest.
+    // of the events.
     while (!m_wartendeDateien.isEmpty()) {
         if (Ereignistiefe::imBefehl()) {
-            if (!m_nachDemBefehl) {
-                m_nachDemBefehl = new QTimer(this);
-                m_nachDemBefehl->setInterval(20);
-                connect(m_nachDemBefehl, &QTimer::timeout, this, &frmMDI::wartendeOeffnen);
-            }
-            m_nachDemBefehl->start();
+            if (!std::exchange(m_oeffnenWartet, true))
+                Nach_dem_Befehl(this, [this] {
+                    m_oeffnenWartet = false;
+                    wartendeOeffnen();
+                });
             return;
         }
-        if (m_nachDemBefehl)
-            m_nachDemBefehl->stop();
         uebergabeOeffnen(m_wartendeDateien.takeFirst());
     }
 }

@@ -10,6 +10,7 @@
 #include "platform/ereignistiefe.h"
 #include "platform/farben.h"
 #include "settings/gruppe.h"
+#include "shared/nach_dem_ereignis.h"
 #include "shared/texttabelle.h"
 #include "textwindow/frmbook.h"
 
@@ -102,17 +103,24 @@ void frmMDI::schalterStellen(int textindex)
     m_check2->setChecked(buch->wechselTag() != Edition::aktuell().ansichtRohtext);
 }
 
-bool frmMDI::vorholenErlaubt() const
+bool frmMDI::vorholenErlaubt(const std::function<void()>& nachDemBefehl)
 {
-    // The HTML view, while it shows, stays in front; a command at work (it
-    // let the events run that brought the window forward) keeps its key.
+    // The HTML view, while it shows, stays in front.
     const bool seiteVorn = m_httpRahmen && m_httpRahmen->isVisible();
-    return !m_tabKlickLaeuft && !m_schliesst && !seiteVorn && !Ereignistiefe::imBefehl();
+    if (m_tabKlickLaeuft || m_schliesst || seiteVorn)
+        return false;
+    if (!Ereignistiefe::imBefehl())
+        return true;
+    // A command at work keeps its key: it let the events run that brought
+    // the window forward. The window becomes current once it has returned,
+    // its group with it, so the next command acts on the key the user sees.
+    Nach_dem_Befehl(this, nachDemBefehl);
+    return false;
 }
 
 void frmMDI::aktiviertVorholen(const QPointer<frmBook>& buch)
 {
-    if (!buch || !vorholenErlaubt())
+    if (!buch || !vorholenErlaubt([this, buch] { aktiviertVorholen(buch); }))
         return;
     const int n = Texttabelle::programm().indexVon(buch);
     if (n < 1 || n != Aktueller_Text() || m_mdi->activeSubWindow() != rahmenVon(buch))
@@ -122,7 +130,7 @@ void frmMDI::aktiviertVorholen(const QPointer<frmBook>& buch)
 
 void frmMDI::verbliebenenVorholen()
 {
-    if (vorholenErlaubt() && Texttabelle::programm().gueltig(Aktueller_Text()))
+    if (vorholenErlaubt([this] { verbliebenenVorholen(); }) && Texttabelle::programm().gueltig(Aktueller_Text()))
         Text_vorholen(Aktueller_Text());
 }
 

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QObject>
 
+#include <functional>
 #include <utility>
 
 // A command runs inside the event that asked for it: a menu's click is still
@@ -26,3 +27,10 @@ void Nach_dem_Klick(QAction* aktion, QObject* ziel, Befehl befehl)
     QObject::connect(aktion, &QAction::triggered, ziel,
                      [ziel, befehl = std::move(befehl)] { Nach_dem_Ereignis(ziel, befehl); });
 }
+
+// What the user asked for while a command works (Ereignistiefe), and the
+// command must not meet, waits until the command has returned: `befehl`
+// runs on `ziel` then, from the event loop; dropped when `ziel` is gone.
+// A beat looks every few hundredths of a second whether the command has
+// returned; it runs only while something waits, so the idle program rests.
+void Nach_dem_Befehl(QObject* ziel, std::function<void()> befehl);

@@ -2,11 +2,14 @@
 
 #include "platform/dialoge.h"
 #include "platform/dienstplatz.h"
+#include "shared/nach_dem_ereignis.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QList>
+#include <QPointer>
 #include <QThread>
 #include <QWidget>
 
@@ -61,6 +64,26 @@ Fortschritt* g_laufend = nullptr;
 // How many Eigenes_Schliessen live.
 int g_eigenesSchliessen = 0;
 
+// The windows the user asked to close while a command worked, not yet
+// closed.
+QList<QPointer<QObject>> g_schliessenDanach;
+
+// The window system asked to close `fenster` (the main window's close
+// button, Alt+F4) while a command works: it closes once the command has
+// returned, asking what its close asks; the program's end, mostly. Asked
+// again meanwhile, it closes once.
+void nachDemBefehlSchliessen(QWidget* fenster)
+{
+    g_schliessenDanach.removeAll(nullptr);
+    if (g_schliessenDanach.contains(QPointer<QObject>(fenster)))
+        return;
+    g_schliessenDanach << QPointer<QObject>(fenster);
+    Nach_dem_Befehl(fenster, [fenster] {
+        g_schliessenDanach.removeAll(QPointer<QObject>(fenster));
+        fenster->close();
+    });
+}
+
 } // namespace
 
 QString Wartehinweis::Standardtext()
@@ -92,6 +115,10 @@ protected:
             return false;
         if (ereignis->type() == QEvent::Close && g_eigenesSchliessen > 0)
             return false;
+        // The window system's request reaches a window as a spontaneous one;
+        // the program's own closes are not.
+        if (ereignis->type() == QEvent::Close && ereignis->spontaneous() && objekt->isWidgetType())
+            nachDemBefehlSchliessen(static_cast<QWidget*>(objekt));
         ereignis->ignore();
         return true;
     }

@@ -67,7 +67,9 @@ private:
 // cancel comes up (Dialoge::warten), and events run every few hundredths of
 // a second, so the windows paint and answer. Meanwhile user input reaches
 // dialogs only: no second command starts and no window is closed by the
-// user. A window may still go by other means: the caller guards it. Qt's
+// user; a window the user asked the window system to close (the main
+// window's close button) closes once the command has returned. A window
+// may still go by other means: the caller guards it. Qt's
 // deferred layout of text boxes waits until the work is done
 // (Layoutaufschub).
 //

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDialog>
+#include <QPointer>
 #include <QPrinter>
+#include <QTimer>
 
 namespace {
 
@@ -72,6 +75,14 @@ SkriptDialoge& SkriptDialoge::meldung(const QString& enthaelt, Antwort antwort)
     return erwarte(Art::Meldung, enthaelt, antwort);
 }
 
+SkriptDialoge& SkriptDialoge::meldung(const QString& enthaelt, Antwort antwort,
+                                      std::function<void()> solangeSieSteht)
+{
+    erwarte(Art::Meldung, enthaelt, antwort);
+    m_erwartet.back().solangeSieSteht = std::move(solangeSieSteht);
+    return *this;
+}
+
 SkriptDialoge& SkriptDialoge::eingabe(const QString& enthaelt, std::optional<QString> wert)
 {
     return erwarte(Art::Eingabe, enthaelt, wert ? Wert(*wert) : Wert());
@@ -124,6 +135,7 @@ std::optional<SkriptDialoge::Wert> SkriptDialoge::naechste(const Aufruf& aufruf)
     }
     Erwartung e = m_erwartet.front();
     m_erwartet.pop_front();
+    m_solangeSieSteht = std::move(e.solangeSieSteht);
     if (e.art != aufruf.art || !aufruf.text.contains(e.enthaelt)) {
         ADD_FAILURE() << "expected " << artName(e.art) << " containing \""
                       << e.enthaelt.toStdString() << "\", got " << artName(aufruf.art)
@@ -136,7 +148,10 @@ std::optional<SkriptDialoge::Wert> SkriptDialoge::naechste(const Aufruf& aufruf)
 Dialoge::Antwort SkriptDialoge::meldung(const QString& text, const QString& titel,
                                         Knoepfe knoepfe, Symbol)
 {
-    const auto wert = naechste({Art::Meldung, text, titel, knoepfe});
+    const Aufruf aufruf{Art::Meldung, text, titel, knoepfe};
+    const auto wert = naechste(aufruf);
+    if (const std::function<void()> handlung = std::exchange(m_solangeSieSteht, {}))
+        stehenLassen(aufruf, handlung);
     if (auto antwort = alsOptional<Antwort>(wert)) {
         if (moeglich(knoepfe, *antwort))
             return *antwort;
@@ -148,6 +163,21 @@ Dialoge::Antwort SkriptDialoge::meldung(const QString& text, const QString& tite
     case Knoepfe::JaNein: return Antwort::Nein;
     default: return Antwort::Abbrechen;
     }
+}
+
+void SkriptDialoge::stehenLassen(const Aufruf& aufruf, const std::function<void()>& handlung)
+{
+    // Modal to the whole program, as the program's own box is.
+    QDialog box(Dialoge::hauptfenster());
+    box.setWindowTitle(aufruf.titel);
+    box.setObjectName(QStringLiteral("Skriptfrage"));
+    const QPointer<QDialog> steht(&box);
+    QTimer::singleShot(0, &box, [steht, &handlung] {
+        handlung();
+        if (steht)
+            steht->done(QDialog::Accepted);
+    });
+    box.exec();
 }
 
 std::optional<QString> SkriptDialoge::eingabe(const QString& text, const QString& titel,

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <deque>
+#include <functional>
 #include <utility>
 #include <variant>
 
@@ -32,6 +33,10 @@ public:
 
     // Expect a message box containing `enthaelt`; answer with `antwort`.
     SkriptDialoge& meldung(const QString& enthaelt, Antwort antwort = Antwort::Ok);
+    // The same, the box standing as a modal window while `solangeSieSteht`
+    // runs from its event loop, as the user acts while a question waits;
+    // then the box is answered.
+    SkriptDialoge& meldung(const QString& enthaelt, Antwort antwort, std::function<void()> solangeSieSteht);
     // Expect an input box, file, folder or font dialog; no value = cancelled.
     SkriptDialoge& eingabe(const QString& enthaelt, std::optional<QString> wert);
     SkriptDialoge& dateiOeffnen(std::optional<QString> pfad);
@@ -86,11 +91,14 @@ private:
         QString enthaelt;
         Wert wert;    // monostate = cancelled
         int dpi = 0;  // of a scripted printer
+        std::function<void()> solangeSieSteht = {};
     };
 
     SkriptDialoge& erwarte(Art art, const QString& enthaelt, Wert wert);
     // The next scripted answer for this call; fails the test on a mismatch.
     std::optional<Wert> naechste(const Aufruf& aufruf);
+    // Stands a modal box in for the question `aufruf` while `handlung` runs.
+    static void stehenLassen(const Aufruf& aufruf, const std::function<void()>& handlung);
 
     std::deque<Erwartung> m_erwartet;
     QList<Aufruf> m_protokoll;
@@ -100,5 +108,6 @@ private:
     QList<std::pair<qint64, qint64>> m_wartestaende;
     bool m_echteWarteanzeigen = false;
     std::function<void()> m_warteAbbrechen;   // of the wait shown last
+    std::function<void()> m_solangeSieSteht;  // of the question taken last
     Dialoge* m_vorher = nullptr;
 };
