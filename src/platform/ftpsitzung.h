@@ -225,12 +225,14 @@ public:
     // its way and how many of its bytes went. A cancel stops the run during
     // the file on its way; its temporary file is deleted while the server
     // still answers (trennen() or the session's end ask nothing more: a part
-    // may stay under the temporary name only). A file whose rename the
-    // server refuses, a server that stopped answering, a broken connection
-    // that cannot be made again, or a file whose old one stays aside (see
-    // FtpAblagestand::fehlend), ends the run after that file. After a broken
-    // connection the server is tried again, with short pauses, until the
-    // stall time has passed (a cancel ends the trying).
+    // may stay under the temporary name only), unless its old one lies aside:
+    // then it arrived whole and stays for the connection that sets the name
+    // right. A file whose rename the server refuses, a server that stopped
+    // answering, a broken connection that cannot be made again, or a file
+    // whose old one stays aside (see FtpAblagestand::fehlend), ends the run
+    // after that file. After a broken connection the server is tried again,
+    // with short pauses, until the stall time has passed (a cancel ends the
+    // trying).
     // The number of files done and told.
     qsizetype ablegen(const QList<FtpAblage>& dateien,
                       const std::function<bool(qsizetype, const FtpAblagestand&)>& nachDatei,
