@@ -594,6 +594,18 @@
         <source>Die Datei %1 kam unvollständig an (%2 von %3 Bytes) und wurde nicht veröffentlicht.</source>
         <translation>The file %1 arrived incomplete (%2 of %3 bytes) and was not published.</translation>
     </message>
+    <message>
+        <source>Die Datei %1 hat auf dem Server eine andere Größe als hier (%2 statt %3 Bytes) und wurde nicht veröffentlicht.</source>
+        <translation>The file %1 has another size on the server than here (%2 instead of %3 bytes) and was not published.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 hat auf dem Server eine andere Größe als hier (%2 statt %3 Bytes).</source>
+        <translation>The file %1 has another size on the server than here (%2 instead of %3 bytes).</translation>
+    </message>
+    <message>
+        <source>Der Server ließ weder die neue noch die alte Fassung auf den Namen umbenennen (%1)</source>
+        <translation>The server would rename neither the new nor the old version to the name (%1)</translation>
+    </message>
 </context>
 <context>
     <name>Exportlauf</name>

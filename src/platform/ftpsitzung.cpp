@@ -46,6 +46,9 @@ constexpr int kErzaehltaktMs = 40;
 // How long a cancelled run may still take to delete its temporary file.
 constexpr int kAufraeumMs = 5000;
 
+// The pause between tries to reach a server again after a broken connection.
+constexpr int kWiederversuchMs = 250;
+
 // What one call to the server does besides entering a folder.
 struct Auftrag
 {
@@ -356,6 +359,9 @@ struct FtpSitzung::Daten
     std::optional<qint64> gemeldeteGroesse;
     // Since when the upload on its way has moved no byte.
     QElapsedTimer bewegt;
+    // The server took nothing of an encrypted upload's end for the stall
+    // time (see auslaufenLassen): the step ends as stalled.
+    bool verstummt = false;
 
     // A published file moved aside whose replacement may not stand yet: the
     // server paths of its name and of the temporary file. Touched on the
@@ -369,8 +375,12 @@ struct FtpSitzung::Daten
         bool verweigert = false;
         // The name holds the new file; only the old one beside it is left.
         bool ersetzt = false;
+        // The server's reply where it refused the name both files.
+        QString grund = {};
     };
     QList<Beiseite> beiseite;
+    // The names the last zuruecklegen() gave the new file, whole.
+    QList<QByteArray> neuEingesetzt;
     QString merkdatei;
     // Putting back what was moved aside met a server that gave no word:
     // every step of the call fails so at once.
@@ -477,8 +487,11 @@ struct FtpSitzung::Daten
             d->steuerSocket = CURL_SOCKET_BAD;
             if (d->hochladen && !d->tls && !d->abbruchVerlangt())
                 d->nachgereicht = nachlesen(s, 1000);
-        } else if (d->hochladen && d->tls && !d->abbruchVerlangt()) {
-            d->auslaufenLassen(s);
+        } else if (d->hochladen && d->tls && !d->abbruchVerlangt() && !d->auslaufenLassen(s)) {
+            // The server took nothing for the stall time: the transfer ends
+            // as stalled now, not after a second wait for its reply.
+            d->verstummt = true;
+            d->verbindungAufgeben();
         }
         return ::close(s);
     }
@@ -492,22 +505,24 @@ struct FtpSitzung::Daten
     // here: our side stops sending, and what the server still sends is read
     // away until it closes its side or answers on the control connection
     // (it has read the whole file then). A server that takes nothing for the
-    // stall time, or a cancel, ends the wait.
-    void auslaufenLassen(curl_socket_t s)
+    // stall time, or a cancel, ends the wait. False after the stall time.
+    bool auslaufenLassen(curl_socket_t s)
     {
         ::shutdown(s, SHUT_WR);
         int ausstehend = std::numeric_limits<int>::max();
         char puffer[4096];
-        while (!abbruchVerlangt() && !ende && bewegt.elapsed() < 1000LL * stillstandSekunden) {
+        while (!abbruchVerlangt() && !ende) {
+            if (bewegt.elapsed() >= 1000LL * stillstandSekunden)
+                return false;
             pollfd p[2] = {{s, POLLIN, 0}, {steuerSocket, POLLIN, 0}};
             if (::poll(p, 2, 100) < 0 && errno != EINTR)
-                return;
+                return true;
             if (p[1].revents != 0)
-                return;
+                return true;
             if (p[0].revents != 0) {
                 const ssize_t n = ::recv(s, puffer, sizeof puffer, MSG_DONTWAIT);
                 if (n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR))
-                    return;
+                    return true;
                 bewegt.restart();
             }
             // What the server takes of our bytes still on their way is progress too.
@@ -518,6 +533,7 @@ struct FtpSitzung::Daten
                 ausstehend = rest;
             }
         }
+        return true;
     }
 
     QByteArray ordnerAdresse(const QStringList& ordner) const
@@ -595,11 +611,14 @@ struct FtpSitzung::Daten
         gemeldeteGroesse.reset();
         fehlerpuffer[0] = 0;
         hochladen = auftrag.quelle != nullptr;
+        verstummt = false;
         bewegt.restart();
         curl_socket_t aktiv = CURL_SOCKET_BAD;
         if (c->easy_getinfo(h, CURLINFO_ACTIVESOCKET, &aktiv) == CURLE_OK && aktiv != CURL_SOCKET_BAD)
             steuerSocket = aktiv;
-        const CURLcode code = durchfuehren(c, mehrfach, h);
+        CURLcode code = durchfuehren(c, mehrfach, h);
+        if (verstummt && code != CURLE_OK && code != CURLE_ABORTED_BY_CALLBACK)
+            code = CURLE_OPERATION_TIMEDOUT;
         hochladen = false;
         if (!imTakt(code))
             verbindungAufgeben();
@@ -676,11 +695,66 @@ struct FtpSitzung::Daten
         return schritt(auftrag);
     }
 
+    // The size the folder's listing gives the file `name`, on the worker
+    // thread, for a server that answers neither SIZE nor MLST: MLSD, or LIST
+    // where the server knows no MLSD. No size where the listing is refused
+    // or lacks the file.
+    CURLcode gelisteteGroesse(const QStringList& ordner, const QString& name, std::optional<qint64>* groesse)
+    {
+        QByteArray daten;
+        Auftrag liste;
+        liste.adresse = ordnerAdresse(ordner);
+        liste.empfang = &daten;
+        CURLcode code = CURLE_OK;
+        if (mlsd) {
+            liste.anfrage = "MLSD";
+            code = schritt(liste);
+            if (code != CURLE_OK && !imTakt(code))
+                return code;
+            mlsd = code == CURLE_OK;
+            if (!mlsd) {
+                daten.clear();
+                liste.anfrage.clear();
+            }
+        }
+        if (!mlsd) {
+            code = schritt(liste);
+            if (code != CURLE_OK)
+                return imTakt(code) ? CURLE_OK : code;
+        }
+        const QList<FtpEintrag> eintraege = mlsd ? FtpSitzung::mlsdAntwort(daten)
+                                                 : FtpSitzung::listenantwort(daten, QDateTime::currentDateTimeUtc());
+        for (const FtpEintrag& e : eintraege) {
+            if (e.Name == name && !e.Verzeichnis)
+                *groesse = e.Groesse;
+        }
+        return CURLE_OK;
+    }
+
+    // The size the server gives the file `name` just sent, on the worker
+    // thread, on the same connection: SIZE (asked with the transfer), else
+    // MLST, else the folder's listing.
+    CURLcode angekommeneGroesse(const QStringList& ordner, const QString& name, std::optional<qint64>* groesse)
+    {
+        *groesse = gemeldeteGroesse;
+        if (*groesse)
+            return CURLE_OK;
+        Auftrag frage;
+        frage.adresse = ordnerAdresse(ordner);
+        frage.befehle = {"*MLST " + ordnerPfad(ordner) + name.toUtf8()};
+        const CURLcode code = schritt(frage);
+        if (code != CURLE_OK)
+            return code;
+        *groesse = gemeldeteGroesse;
+        return *groesse ? CURLE_OK : gelisteteGroesse(ordner, name, groesse);
+    }
+
     // Sends a local file as `name` into `ordner`, on the worker thread, and
-    // asks the server what arrived (SIZE, or MLST where SIZE gives none): a
-    // server may answer 226 to a file that lost its tail (see
-    // auslaufenLassen). A short file is sent once more; short again, the
-    // call fails with `fehler` saying so. `oeffentlich`: the name the file
+    // asks the server what arrived (see angekommeneGroesse): a server may
+    // answer 226 to a file that lost its tail (see auslaufenLassen). A file
+    // whose size on the server is not the local one's is sent once more;
+    // not again, the call fails with `fehler` saying whether it arrived
+    // short or stands with another size. `oeffentlich`: the name the file
     // is to be published under, empty when `name` is that name. A server
     // that gives no size at all is taken at its word.
     CURLcode ganzSenden(const QStringList& ordner, const QString& lokalerPfad, const QString& name, bool text,
@@ -688,34 +762,40 @@ struct FtpSitzung::Daten
     {
         const QByteArray pfad = ordnerPfad(ordner) + name.toUtf8();
         for (int versuch = 0;; ++versuch) {
-            // The size is asked on the same connection, right after the transfer.
             CURLcode code = dateiSchritt(ordner, lokalerPfad, name, text, {"*SIZE " + pfad}, fehler);
+            std::optional<qint64> angekommen;
+            if (code == CURLE_OK)
+                code = angekommeneGroesse(ordner, name, &angekommen);
             if (code != CURLE_OK)
                 return code;
-            std::optional<qint64> angekommen = gemeldeteGroesse;
-            if (!angekommen) {
-                Auftrag frage;
-                frage.adresse = ordnerAdresse(ordner);
-                frage.befehle = {"*MLST " + pfad};
-                code = schritt(frage);
-                if (code != CURLE_OK)
-                    return code;
-                angekommen = gemeldeteGroesse;
-            }
             const QList<qint64> ganz = ganzeGroessen(lokalerPfad, text);
             if (!angekommen || ganz.contains(*angekommen))
                 return CURLE_OK;
             if (versuch > 0) {
-                const QString meldung =
-                    oeffentlich.isEmpty()
-                        ? Text::tr("Die Datei %1 kam unvollständig an (%2 von %3 Bytes) und steht verkürzt auf dem "
-                                   "Server.")
-                        : Text::tr("Die Datei %1 kam unvollständig an (%2 von %3 Bytes) und wurde nicht "
-                                   "veröffentlicht.");
-                *fehler = meldung.arg(oeffentlich.isEmpty() ? name : oeffentlich).arg(*angekommen).arg(ganz.first());
+                *fehler = groessenFehler(oeffentlich.isEmpty() ? name : oeffentlich, !oeffentlich.isEmpty(),
+                                         *angekommen, ganz);
                 return CURLE_UPLOAD_FAILED;
             }
         }
+    }
+
+    // Why a file whose size on the server is not one of `ganz` (the local
+    // file's first) failed: less than each arrived short; more, or a size
+    // between them, is another size (a server that counts or converts line
+    // ends its own way), not a short file. `verworfen`: it was not
+    // published; otherwise it stands so under its name.
+    static QString groessenFehler(const QString& name, bool verworfen, qint64 angekommen, const QList<qint64>& ganz)
+    {
+        const bool kurz = angekommen < *std::min_element(ganz.cbegin(), ganz.cend());
+        const QString meldung =
+            kurz ? verworfen ? Text::tr("Die Datei %1 kam unvollständig an (%2 von %3 Bytes) und wurde nicht "
+                                        "veröffentlicht.")
+                             : Text::tr("Die Datei %1 kam unvollständig an (%2 von %3 Bytes) und steht verkürzt auf "
+                                        "dem Server.")
+            : verworfen ? Text::tr("Die Datei %1 hat auf dem Server eine andere Größe als hier (%2 statt %3 Bytes) "
+                                   "und wurde nicht veröffentlicht.")
+                        : Text::tr("Die Datei %1 hat auf dem Server eine andere Größe als hier (%2 statt %3 Bytes).");
+        return meldung.arg(name).arg(angekommen).arg(ganz.first());
     }
 
     // The folder and those above it, made where missing, on the worker
@@ -808,12 +888,13 @@ struct FtpSitzung::Daten
     // What a stall, a broken connection or a killed program left between
     // moving a published file aside and renaming its replacement in, set
     // right before anything else goes, on the worker thread: a name that
-    // lost its file gets the old one back, an old file beside a name that
-    // holds one is stale and goes, and so does the temporary file. What the
-    // server gives no word on stays for the next connection, and the call's
-    // own steps then fail at once as this one did. A name the server will
-    // not give its old file back stays empty, and its record stays, until
-    // the name holds a whole file.
+    // lost its file gets the old one back, or, where the server refuses
+    // that by its reply, the new one, which arrived whole before the old
+    // one went aside; an old file beside a name that holds one is stale and
+    // goes, and so does the temporary file. What the server gives no word
+    // on stays for the next connection, and the call's own steps then fail
+    // at once as this one did. A name the server will give neither file
+    // stays empty, and its record stays, until the name holds a whole file.
     void zuruecklegen()
     {
         for (qsizetype i = 0; i < beiseite.size();) {
@@ -830,10 +911,23 @@ struct FtpSitzung::Daten
                 return;
             }
             CURLcode code = CURLE_OK;
-            if (*altDa)
-                code = befehlsschritt(*zielDa ? QList<QByteArray>{"DELE " + alt}
-                                              : QList<QByteArray>{"RNFR " + alt, "RNTO " + b.ziel});
-            const bool leer = !*zielDa && code != CURLE_OK;
+            if (*zielDa && *altDa) {
+                code = befehlsschritt({"DELE " + alt});
+            } else if (!*zielDa) {
+                code = *altDa ? befehlsschritt({"RNFR " + alt, "RNTO " + b.ziel}) : CURLE_QUOTE_ERROR;
+                if (code == CURLE_QUOTE_ERROR) {
+                    code = befehlsschritt({"RNFR " + b.teil, "RNTO " + b.ziel});
+                    if (code == CURLE_OK) {
+                        neuEingesetzt.append(b.ziel);
+                        code = *altDa ? befehlsschritt({"*DELE " + alt}) : CURLE_OK;
+                    } else if (code == CURLE_QUOTE_ERROR && !*altDa) {
+                        code = CURLE_OK;   // neither file is there to take the name
+                    }
+                }
+            }
+            const bool leer = !*zielDa && code == CURLE_QUOTE_ERROR;
+            if (leer)
+                beiseite[i].grund = antwortText(code);
             if (imTakt(code))
                 code = befehlsschritt({"*DELE " + b.teil});
             if (!imTakt(code)) {
@@ -848,6 +942,31 @@ struct FtpSitzung::Daten
             beiseite.removeAt(i);
             merken();
         }
+    }
+
+    // Why the name `ziel` stays empty: the server refused by its reply both
+    // the new file and the old one the name (see beideVerweigert). Empty
+    // where it did not.
+    QString leerGeblieben(const QByteArray& ziel) const
+    {
+        for (const Beiseite& b : beiseite) {
+            if (b.ziel == ziel && b.verweigert && !b.grund.isEmpty())
+                return beideVerweigert(b.grund);
+        }
+        return {};
+    }
+
+    static QString beideVerweigert(const QString& antwort)
+    {
+        return Text::tr("Der Server ließ weder die neue noch die alte Fassung auf den Namen umbenennen (%1)").arg(antwort);
+    }
+
+    // Whether the temporary file `teil` is the whole new file of a name
+    // that may still lack its file.
+    bool wartetAufZurueck(const QByteArray& teil) const
+    {
+        return std::any_of(beiseite.cbegin(), beiseite.cend(),
+                           [&teil](const Beiseite& b) { return b.teil == teil && !b.verweigert && !b.ersetzt; });
     }
 
     // Whether a file moved aside may still lack its name and a connection
@@ -943,6 +1062,7 @@ struct FtpSitzung::Daten
             if (code != CURLE_OK) {
                 // Refused: the name stays empty, and the record stays.
                 beiseite.last().verweigert = true;
+                stand.antwort = beideVerweigert(antwortText(code));
                 return CURLE_QUOTE_ERROR;
             }
             code = CURLE_QUOTE_ERROR;
@@ -1021,7 +1141,9 @@ struct FtpSitzung::Daten
         // A refused rename and a short file are told in their own words.
         if (stand.antwort.isEmpty() || (code != CURLE_QUOTE_ERROR && code != CURLE_UPLOAD_FAILED))
             stand.antwort = antwortText(code);
-        if (stand.ok || stand.stillstand)
+        // A file whose old one lies aside arrived whole: it stays for the
+        // connection that sets the name right (see zuruecklegen).
+        if (stand.ok || stand.stillstand || wartetAufZurueck(teil))
             return stand;
         // What arrived stays under no name the site uses: it goes while the
         // server answers. After a cancel on a connection of its own, on a
@@ -1049,31 +1171,64 @@ struct FtpSitzung::Daten
 
     // After a broken connection, on the worker thread: whether the server
     // can be reached again (the new connection first puts back what the
-    // broken one left).
+    // broken one left). A server that does not take the connection is
+    // tried again after a short pause, until the stall time has passed
+    // since the first try: a server restarting listens again soon.
     bool wiederErreichbar()
     {
-        if (!beiseite.isEmpty())
-            zuruecklegen();
-        const CURLcode code = befehlsschritt({});
-        gesperrt = CURLE_OK;
-        return code == CURLE_OK;
+        QElapsedTimer uhr;
+        uhr.start();
+        for (;;) {
+            if (!beiseite.isEmpty())
+                zuruecklegen();
+            const CURLcode code = befehlsschritt({});
+            gesperrt = CURLE_OK;
+            if (code == CURLE_OK)
+                return true;
+            if (!verbindungVerloren(code))
+                return false;
+            QElapsedTimer pause;
+            pause.start();
+            while (pause.elapsed() < kWiederversuchMs && !abbruchVerlangt() && !ende)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            if (abbruchVerlangt() || ende || uhr.elapsed() >= 1000LL * stillstandSekunden)
+                return false;
+        }
+    }
+
+    // What a failed call tells: libcurl's own words for a broken connection
+    // ("56 response reading failed") tell the user nothing; a reply of the
+    // server, or a text of our own, stays.
+    static QString klartext(CURLcode code, const QString& antwort)
+    {
+        if (verbindungVerloren(code) && antwort.startsWith(QString::number(code) + QLatin1Char(' ')))
+            return Text::tr("Die Verbindung zum Server ist abgebrochen");
+        return antwort;
     }
 
     // A file of a run that failed, not by a cancel, on the worker thread.
-    // A broken connection is made anew, and the run goes on where it can.
-    // A stall ends the run, but a file it left aside is not left so: a new
-    // connection, on the same time limits, puts it back first.
-    void nachFehlschlag(FtpAblagestand& stand)
+    // A broken connection is made anew, and the run goes on where it can;
+    // should the new connection give the file its name (see zuruecklegen),
+    // the file stands. A stall ends the run, but a file it left aside is
+    // not left so: a new connection, on the same time limits, puts it back
+    // first (the file, or its old form, then stands; the stall is told).
+    // A name that stays empty because the server refused both files tells so.
+    void nachFehlschlag(const FtpAblage& a, FtpAblagestand& stand)
     {
+        neuEingesetzt.clear();
         if (verbindungVerloren(letzterCode)) {
-            // libcurl's own words ("56 response reading failed") tell the
-            // user nothing; a reply of the server stays.
-            if (stand.antwort.startsWith(QString::number(letzterCode) + QLatin1Char(' ')))
-                stand.antwort = Text::tr("Die Verbindung zum Server ist abgebrochen");
-            stand.serverWeg = !wiederErreichbar();
+            stand.antwort = klartext(letzterCode, stand.antwort);
+            // A cancel while the server is tried again ends the run as cancelled.
+            stand.serverWeg = !wiederErreichbar() && !abbruchVerlangt();
+            if (neuEingesetzt.contains(zielpfad(a))) {
+                stand.ok = true;
+                stand.antwort = QStringLiteral("Ok");
+            }
         } else if (stand.stillstand && zurueckzulegen()) {
             zuruecklegen();
         }
+        if (const QString leer = leerGeblieben(zielpfad(a)); !leer.isEmpty())
+            stand.antwort = stand.stillstand ? stand.antwort + QStringLiteral(". ") + leer : leer;
     }
 
     static QByteArray zielpfad(const FtpAblage& a) { return ordnerPfad(a.ordner) + a.name.toUtf8(); }
@@ -1511,7 +1666,7 @@ bool FtpSitzung::hochladen(const QStringList& ordner, const QString& lokalerPfad
     CURLcode code = CURLE_ABORTED_BY_CALLBACK;
     d->imFaden([&] { code = d->ganzSenden(ordner, lokalerPfad, name, text, QString(), &fehler); });
     d->letzterCode = code;
-    d->antwort = fehler.isEmpty() ? d->antwortText(code) : fehler;
+    d->antwort = fehler.isEmpty() ? Daten::klartext(code, d->antwortText(code)) : fehler;
     d->beschaeftigtSetzen(false);
     return code == CURLE_OK && d->handle;
 }
@@ -1610,7 +1765,7 @@ qsizetype FtpSitzung::Daten::ablegen(const QList<FtpAblage>& dateien,
             if (ergebnis.ok)
                 ganzErsetzt(zielpfad(dateien[i]));
             else if (!abbruchVerlangt())
-                nachFehlschlag(ergebnis);
+                nachFehlschlag(dateien[i], ergebnis);
             ergebnis.fehlend = fehlend();
             const bool schluss = laufEnde(dateien[i], ergebnis);
             {

@@ -95,8 +95,8 @@ struct FtpEintrag
 
 // One file of a run of ablegen(): sent as `teilname` into `ordner` and
 // renamed to `name`; with `direkt` sent straight as `name` (for a server that
-// refuses every rename: a transfer that breaks off, or arrives short twice,
-// leaves the file short, and its state says so).
+// refuses every rename: a transfer that breaks off, or a file whose size on
+// the server differs twice, leaves the file so, and its state says so).
 // On a server that renames, but not onto a name that holds a file, the old
 // file steps aside as `name` + ".alt" while the new one takes its name.
 struct FtpAblage
@@ -180,14 +180,18 @@ public:
     // Sends a local file as `name` into `ordner`; `text` transfers it in
     // ASCII mode, otherwise byte for byte. True only when the server's size
     // of what arrived is the file's (a server may answer 226 to a file cut
-    // short): a short file is sent once more, and fails when short again.
+    // short): SIZE, else MLST, else the folder's listing (MLSD or LIST) tells
+    // it. A file of another size is sent once more, and fails when its size
+    // differs again; Antwort() then tells whether it arrived short or stands
+    // with another size. A server that gives no size at all is taken at its
+    // word. A broken connection is told in plain words, not libcurl's.
     bool hochladen(const QStringList& ordner, const QString& lokalerPfad, const QString& name, bool text);
 
     // Sends a local file into `ordner` as `teilname` and, once it has
     // arrived whole (the server's size of it is the file's, as hochladen()
     // asks), renames it to `name`, over a file of that name; true only when
-    // the file stands under `name`. A file that arrives short twice never
-    // takes the name. On failure what arrived under
+    // the file stands under `name`. A file whose size on the server differs
+    // twice (short, or another size) never takes the name. On failure what arrived under
     // `teilname` is deleted while the server still answers, and Antwort()
     // tells why the file did not arrive or could not be renamed.
     //
@@ -203,10 +207,12 @@ public:
     // program run) first puts the old file back where its name is empty,
     // or deletes it where the name holds the new one, and deletes the
     // temporary file, before anything else goes. A server that refuses by
-    // its reply to put the old file back leaves the record as it is: this
-    // session asks no more, the next login asks again, and the record goes
-    // once the name holds a whole file (the file sent anew). Every file
-    // that goes under its name takes a stale "name.alt" beside it away.
+    // its reply to put the old file back gets the new one, whole, under the
+    // name instead, and the old one goes. Only where it refuses both does
+    // the name stay empty, and the record as it is: this session asks no
+    // more, the next login asks again, and the record goes once the name
+    // holds a whole file (the file sent anew). Every file that goes under
+    // its name takes a stale "name.alt" beside it away.
     bool ablegen(const QStringList& ordner, const QString& lokalerPfad, const QString& teilname, const QString& name,
                  bool text);
 
@@ -219,10 +225,14 @@ public:
     // its way and how many of its bytes went. A cancel stops the run during
     // the file on its way; its temporary file is deleted while the server
     // still answers (trennen() or the session's end ask nothing more: a part
-    // may stay under the temporary name only). A file whose rename the
-    // server refuses, a server that stopped answering, a broken connection
-    // that cannot be made again, or a file whose old one stays aside (see
-    // FtpAblagestand::fehlend), ends the run after that file.
+    // may stay under the temporary name only), unless its old one lies aside:
+    // then it arrived whole and stays for the connection that sets the name
+    // right. A file whose rename the server refuses, a server that stopped
+    // answering, a broken connection that cannot be made again, or a file
+    // whose old one stays aside (see FtpAblagestand::fehlend), ends the run
+    // after that file. After a broken connection the server is tried again,
+    // with short pauses, until the stall time has passed (a cancel ends the
+    // trying).
     // The number of files done and told.
     qsizetype ablegen(const QList<FtpAblage>& dateien,
                       const std::function<bool(qsizetype, const FtpAblagestand&)>& nachDatei,

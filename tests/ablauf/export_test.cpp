@@ -372,6 +372,56 @@ protected:
     }
     static constexpr qint64 kBehalten = 114688;
 
+    // A server that answers neither SIZE nor MLST and keeps no more than
+    // 112 KiB of a longer file it stores, answering 226 all the same; over
+    // TLS (it lists by MLSD), or plain and listing by LIST only. The key's
+    // large figure lies there in an older form. Its size comes from the
+    // folder's listing: the figure is reported as arrived incomplete and is
+    // not recorded as sent; its older form stays whole under its name, and
+    // the other files go.
+    void ohneGroessenangabe(bool tls)
+    {
+        ASSERT_GT(grossesBild(), 2 * kBehalten);
+        FtpServerArt art;
+        art.kuerzenAuf = kBehalten;
+        art.ohneGroesse = true;
+        FtpServer server(QStringLiteral("autor"), "geheim", tls ? tlszertifikat().serverdatei : QString(), !tls,
+                         QString(), QString(), art);
+        ASSERT_TRUE(server.laeuft());
+        ASSERT_TRUE(QDir().mkpath(server.wurzel() + QStringLiteral("/carab/bilder")));
+        const QByteArray alt = "die alte Fassung von " + grossesBildImBaum().toUtf8();
+        QFile altesBild(server.wurzel() + QLatin1Char('/') + grossesBildImBaum());
+        ASSERT_TRUE(altesBild.open(QIODevice::WriteOnly) && altesBild.write(alt) == alt.size());
+        altesBild.close();
+        const QPointer<QWidget> dialog = angemeldetMitPause(server, 0, tls);
+        ASSERT_NE(dialog, nullptr);
+
+        dialoge->meldung(wort("kam unvollständig an", "arrived incomplete"));
+        Programmlauf::klicken(element<QPushButton>(dialog, "cmdExport"));
+        ASSERT_TRUE(fertig(dialog));
+        EXPECT_TRUE(dialoge->alleBeantwortet());
+        const QString meldung = dialoge->protokoll().last().text;
+        const QString bild = QFileInfo(grossesBildImBaum()).fileName();
+        EXPECT_TRUE(meldung.contains(grossesBildImBaum() + QStringLiteral(": ")
+                                     + wort("Die Datei %1 kam unvollständig an (114688 von ",
+                                            "The file %1 arrived incomplete (114688 of ")
+                                           .arg(bild)))
+            << meldung.toStdString();
+        EXPECT_EQ(gesendet(server).count(grossesBildImBaum() + QStringLiteral(".tmp")), 2);
+        const Baum aufDemServer = dateienAufDemServer(server);
+        ASSERT_TRUE(aufDemServer.count(grossesBildImBaum()));
+        EXPECT_EQ(aufDemServer.at(grossesBildImBaum()), alt);
+        wasStehtIstGanz(aufDemServer, grossesBildImBaum());
+        for (const QString& seite : seiten())
+            EXPECT_TRUE(aufDemServer.count(seite)) << seite;
+        EXPECT_EQ(vorlaeufige(server), QStringList());
+        QFile protokoll(Uploadprotokoll(server.host(), QStringLiteral("/"), QStringLiteral("autor")).datei());
+        if (protokoll.open(QIODevice::ReadOnly)) {
+            EXPECT_FALSE(protokoll.readAll().contains(grossesBildImBaum().toUtf8()));
+        }
+        schliessen(dialog);
+    }
+
     // Runs the upload and, once a first file stands on the server under its
     // name, does `handlung` while the run goes on (in the server's pause).
     static void waehrendDesLaufs(const QPointer<QWidget>& dialog, const FtpServer& server,
@@ -950,6 +1000,16 @@ TEST_P(Export, UeberTlsWirdEineUnvollstaendigeDateiNichtVeroeffentlicht)
     schliessen(dialog);
 }
 
+TEST_P(Export, OhneGroessenangabeWirdEineUnvollstaendigeDateiNichtVeroeffentlicht)
+{
+    ohneGroessenangabe(false);
+}
+
+TEST_P(Export, OhneGroessenangabeWirdEineUnvollstaendigeDateiNichtVeroeffentlichtVerschluesselt)
+{
+    ohneGroessenangabe(true);
+}
+
 // The key window's one-step upload to the same server: the figure is named
 // as arrived incomplete and is not on the server, what is there is whole,
 // and the page is not marked as published.
@@ -1126,6 +1186,28 @@ protected:
         nochmalGanz(dialog, *server, false);
     }
 
+    // The connection breaks right after the move aside, and the server
+    // refuses by its reply to rename the old page back: the new connection
+    // gives the new page, which arrived whole, the name instead. Nothing is
+    // said, every file stands whole, no record is left, and the page is
+    // marked as published.
+    void verweigerteRueckkehr(bool tls)
+    {
+        std::unique_ptr<FtpServer> server;
+        const QPointer<QWidget> dialog = angemeldetBei(
+            server, tls, FtpServer::Art{QString(), 0, true, QStringLiteral("trennen"), QStringLiteral("alt")});
+        ASSERT_NE(dialog, nullptr);
+        const qsizetype gezeigt = dialoge->protokoll().size();
+        Programmlauf::klicken(element<QPushButton>(dialog, "cmdExport"));
+        ASSERT_TRUE(fertig(dialog));
+        EXPECT_EQ(dialoge->protokoll().size(), gezeigt) << dialoge->protokoll().last().text.toStdString();
+        EXPECT_TRUE(server->haengt());
+        stehtAufDemServer(Baum_lesen(server->wurzel()));
+        EXPECT_EQ(vorlaeufige(*server), QStringList());
+        EXPECT_EQ(beiseiteVermerke(), QStringList());
+        alsVeroeffentlichtMarkiert();
+    }
+
     // The server stops for good once it moved the page aside, so the new
     // connection meets silence too: the message names the page as missing
     // (not as "not sent", as if its old form still stood), without
@@ -1179,27 +1261,14 @@ TEST_P(Beiseitelegen, EinVerstummterServerNenntDieFehlendeSeiteVerschluesselt)
     verstummtNachDemBeiseitelegen(true);
 }
 
-// The connection breaks right after the move aside, and the server refuses
-// by its reply to rename the old page back: the run ends at the page and
-// names it as missing; its record stays. The next "Exportieren" sends the
-// page into its empty name, and the record goes.
-TEST_P(Beiseitelegen, EineVerweigerteRueckkehrBehaeltIhrenVermerk)
+TEST_P(Beiseitelegen, EineVerweigerteRueckkehrGibtDerNeuenSeiteDenNamen)
 {
-    std::unique_ptr<FtpServer> server;
-    const QPointer<QWidget> dialog = angemeldetBei(
-        server, false, FtpServer::Art{QString(), 0, true, QStringLiteral("trennen"), QStringLiteral("alt")});
-    ASSERT_NE(dialog, nullptr);
-    dialoge->meldung(fehltZeile());
-    Programmlauf::klicken(element<QPushButton>(dialog, "cmdExport"));
-    ASSERT_TRUE(fertig(dialog));
-    EXPECT_TRUE(dialoge->alleBeantwortet());
-    EXPECT_EQ(meldungszeilen(),
-              (QStringList{seite() + QStringLiteral(": ")
-                               + wort("Die Verbindung zum Server ist abgebrochen", "The connection to the server broke"),
-                           fehltZeile()}));
-    nurDaneben(*server);
-    EXPECT_EQ(beiseiteVermerke().size(), 1);
-    nochmalGanz(dialog, *server, false);
+    verweigerteRueckkehr(false);
+}
+
+TEST_P(Beiseitelegen, EineVerweigerteRueckkehrGibtDerNeuenSeiteDenNamenVerschluesselt)
+{
+    verweigerteRueckkehr(true);
 }
 
 AUFGABE_IN_BEIDEN_AUSGABEN(Beiseitelegen);
@@ -1252,11 +1321,14 @@ TEST_P(Export, InEinemSchrittMitNichtErzeugterSeiteGehtNichts)
     EXPECT_EQ(gesendet(server), QStringList());
 }
 
-// The server dies while the run goes: one message says so, not one per file.
+// The server dies while the run goes: it is tried again until the stall
+// time (two seconds here) has passed, and one message says so, not one per
+// file.
 TEST_P(Export, EinServerDerWegfaelltBeendetDenLaufMitEinerMeldung)
 {
     auto server = std::make_unique<FtpServer>(QStringLiteral("autor"), "geheim");
     ASSERT_TRUE(server->laeuft());
+    lauf->einstellen(QStringLiteral("export"), QStringLiteral("stillstand"), QStringLiteral("2"));
     const QPointer<QWidget> dialog = angemeldetMitPause(*server, 1500);
     ASSERT_NE(dialog, nullptr);
     const qsizetype gezeigt = dialoge->protokoll().size();

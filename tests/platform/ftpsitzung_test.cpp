@@ -858,9 +858,10 @@ protected:
 
     // The server's behaviour once it moved the page aside, by the first
     // word of the test's name: "Still" falls silent, "Getrennt" drops the
-    // connection, "Weg" ends for good; "Verweigert" refuses every rename but
-    // the move aside. "OhneZurueck" in the name: it refuses to rename the
-    // old page back.
+    // connection, "Weg" ends for good ("WegUndWieder": listens again 0.3 s
+    // later); "Verweigert" refuses every rename but the move aside. In the
+    // name, "OhneZurueck": it refuses to rename the old page back;
+    // "OhneUmbenennen": every rename but the move aside.
     static FtpServerArt artFuer()
     {
         const QString name = QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -874,9 +875,21 @@ protected:
             art.wegNachBeiseite = true;
         else if (name.startsWith(QLatin1String("Verweigert")))
             art.zurueckVerweigert = QStringLiteral("alles");
+        if (name.startsWith(QLatin1String("WegUndWieder")))
+            art.wiederNachMs = 300;
         if (name.contains(QLatin1String("OhneZurueck")))
             art.zurueckVerweigert = QStringLiteral("alt");
+        if (name.contains(QLatin1String("OhneUmbenennen")))
+            art.zurueckVerweigert = QStringLiteral("alles");
         return art;
+    }
+
+    // The server's reply that refused a rename, in the words the run tells
+    // a name that neither file may take.
+    static QString beideVerweigert()
+    {
+        return QStringLiteral("Der Server ließ weder die neue noch die alte Fassung auf den Namen umbenennen (550 Not "
+                              "allowed.)");
     }
 };
 
@@ -1001,7 +1014,7 @@ TEST_P(Beiseite, GetrenntAfterTheAsideThePageIsPutBackAndTheRunGoesOn)
 TEST_P(Beiseite, WegAfterTheAsideTheRunEndsAndNamesTheMissingPage)
 {
     FtpSitzung s;
-    ASSERT_TRUE(s.verbinden(zugang(5, m_merkdatei))) << s.Antwort().toStdString();
+    ASSERT_TRUE(s.verbinden(zugang(2, m_merkdatei))) << s.Antwort().toStdString();
     const QList<FtpAblagestand> staende = ablegen(s, zweiSeiten());
     ASSERT_EQ(staende.size(), 1);
     EXPECT_FALSE(staende[0].ok);
@@ -1024,13 +1037,71 @@ TEST_P(Beiseite, WegAfterTheAsideTheRunEndsAndNamesTheMissingPage)
     EXPECT_EQ(aufDemServer(), (std::map<QString, QByteArray>{{QStringLiteral("seite.htm"), inhalt(m_neu)}}));
 }
 
+// The server drops every connection right after the move aside and listens
+// again 0.3 s later: the run keeps trying, reaches it, puts the old page
+// back and goes on with the next file.
+TEST_P(Beiseite, WegUndWiederDaThePageIsPutBackAndTheRunGoesOn)
+{
+    FtpSitzung s;
+    ASSERT_TRUE(s.verbinden(zugang(5, m_merkdatei))) << s.Antwort().toStdString();
+    const QList<FtpAblagestand> staende = ablegen(s, zweiSeiten());
+    ASSERT_EQ(staende.size(), 2);
+    EXPECT_FALSE(staende[0].ok);
+    EXPECT_FALSE(staende[0].serverWeg || staende[0].stillstand);
+    EXPECT_EQ(staende[0].antwort, QStringLiteral("Die Verbindung zum Server ist abgebrochen"));
+    EXPECT_TRUE(staende[1].ok) << staende[1].antwort.toStdString();
+    EXPECT_EQ(staende[1].fehlend, QStringList());
+    EXPECT_EQ(aufDemServer(), (std::map<QString, QByteArray>{{QStringLiteral("seite.htm"), QByteArray("alte Seite")},
+                                                             {QStringLiteral("zweite.htm"), inhalt(m_neu)}}));
+    EXPECT_FALSE(QFile::exists(m_merkdatei));
+}
+
 // The connection breaks after the move aside, and the server refuses by its
-// reply to rename the old page back: the new connection cannot put it back,
-// the run ends there (another file could lose its name the same way), and
-// the page is named as missing. The record stays, also through a later
-// login the server refuses again, until the page is sent anew and holds
-// its name whole.
-TEST_P(Beiseite, GetrenntOhneZurueckTheRefusedRepairKeepsItsRecordUntilThePageIsSent)
+// reply to rename the old page back: the new connection gives the new page,
+// which arrived whole before the old one went aside, the name instead. The
+// old page goes, the record goes, and the run goes on.
+TEST_P(Beiseite, GetrenntOhneZurueckTheNewPageTakesTheName)
+{
+    FtpSitzung s;
+    ASSERT_TRUE(s.verbinden(zugang(60, m_merkdatei))) << s.Antwort().toStdString();
+    const QList<FtpAblagestand> staende = ablegen(s, zweiSeiten());
+    ASSERT_EQ(staende.size(), 2) << staende[0].antwort.toStdString();
+    EXPECT_TRUE(staende[0].ok) << staende[0].antwort.toStdString();
+    EXPECT_FALSE(staende[0].serverWeg || staende[0].stillstand || staende[0].umbenennenVerweigert);
+    EXPECT_TRUE(staende[1].ok) << staende[1].antwort.toStdString();
+    EXPECT_EQ(staende[1].fehlend, QStringList());
+    EXPECT_EQ(aufDemServer(), (std::map<QString, QByteArray>{{QStringLiteral("seite.htm"), inhalt(m_neu)},
+                                                             {QStringLiteral("zweite.htm"), inhalt(m_neu)}}));
+    EXPECT_FALSE(QFile::exists(m_merkdatei));
+    // The old page was asked back first, on the new connection.
+    const QStringList befehle = m_server->befehle();
+    const qsizetype zurueck = befehle.indexOf(QRegularExpression(QStringLiteral("^RNFR .*/seite\\.htm\\.alt$")));
+    const qsizetype neu = befehle.indexOf(QRegularExpression(QStringLiteral("^RNFR .*/seite\\.htm\\.tmp$")), zurueck);
+    EXPECT_GT(zurueck, 0) << befehle.join(QLatin1Char('\n')).toStdString();
+    EXPECT_GT(neu, zurueck) << befehle.join(QLatin1Char('\n')).toStdString();
+}
+
+// The same after a stall: the run ends with the stall, but the new
+// connection has given the new page its name.
+TEST_P(Beiseite, StillOhneZurueckTheNewPageTakesTheNameBeforeTheRunEnds)
+{
+    FtpSitzung s;
+    ASSERT_TRUE(s.verbinden(zugang(2, m_merkdatei))) << s.Antwort().toStdString();
+    const QList<FtpAblagestand> staende = ablegen(s, zweiSeiten());
+    ASSERT_EQ(staende.size(), 1);
+    EXPECT_TRUE(staende[0].stillstand);
+    EXPECT_EQ(staende[0].fehlend, QStringList());
+    EXPECT_EQ(aufDemServer(), (std::map<QString, QByteArray>{{QStringLiteral("seite.htm"), inhalt(m_neu)}}));
+    EXPECT_FALSE(QFile::exists(m_merkdatei));
+}
+
+// The connection breaks after the move aside, and the server refuses by its
+// reply every rename but the move aside: neither the old page nor the new
+// one gets the name, the run ends there and says so, and the page is named
+// as missing. The record stays, also through a later login the server
+// refuses again, without asking twice in one session; the same server
+// willing again, the next login puts the page back.
+TEST_P(Beiseite, GetrenntOhneUmbenennenTheNameStaysEmptyOnlyWhenBothAreRefused)
 {
     FtpSitzung s;
     ASSERT_TRUE(s.verbinden(zugang(60, m_merkdatei))) << s.Antwort().toStdString();
@@ -1039,7 +1110,7 @@ TEST_P(Beiseite, GetrenntOhneZurueckTheRefusedRepairKeepsItsRecordUntilThePageIs
     EXPECT_FALSE(staende[0].ok);
     EXPECT_FALSE(staende[0].serverWeg || staende[0].stillstand || staende[0].umbenennenVerweigert);
     EXPECT_EQ(staende[0].fehlend, QStringList{QStringLiteral("/seite.htm")});
-    EXPECT_EQ(staende[0].antwort, QStringLiteral("Die Verbindung zum Server ist abgebrochen"));
+    EXPECT_EQ(staende[0].antwort, beideVerweigert()) << staende[0].antwort.toStdString();
     EXPECT_EQ(aufDemServer(), nurDieAlteDaneben());
     EXPECT_TRUE(QFile::exists(m_merkdatei));
 
@@ -1048,21 +1119,20 @@ TEST_P(Beiseite, GetrenntOhneZurueckTheRefusedRepairKeepsItsRecordUntilThePageIs
     EXPECT_EQ(aufDemServer(), nurDieAlteDaneben());
     EXPECT_TRUE(QFile::exists(m_merkdatei));
     const qsizetype ab = m_server->befehle().size();
-    const QList<FtpAblagestand> erneut = ablegen(spaeter, zweiSeiten());
-    ASSERT_EQ(erneut.size(), 2);
-    EXPECT_TRUE(erneut[0].ok && erneut[1].ok) << erneut[0].antwort.toStdString();
-    EXPECT_EQ(erneut[1].fehlend, QStringList());
-    EXPECT_EQ(aufDemServer(), (std::map<QString, QByteArray>{{QStringLiteral("seite.htm"), inhalt(m_neu)},
-                                                             {QStringLiteral("zweite.htm"), inhalt(m_neu)}}));
+    EXPECT_TRUE(spaeter.Pfad_setzen({}));
+    EXPECT_EQ(m_server->befehle().mid(ab).filter(QRegularExpression(QStringLiteral("^RNFR "))), QStringList());
+
+    const std::unique_ptr<FtpServer> willig = ueberDemselbenOrdner();
+    ASSERT_TRUE(willig->laeuft());
+    FtpSitzung danach;
+    ASSERT_TRUE(danach.verbinden(zugang(60, m_merkdatei, willig.get()))) << danach.Antwort().toStdString();
+    EXPECT_EQ(aufDemServer(), (std::map<QString, QByteArray>{{QStringLiteral("seite.htm"), QByteArray("alte Seite")}}));
     EXPECT_FALSE(QFile::exists(m_merkdatei));
-    // A refusal is not asked again and again in one session.
-    EXPECT_EQ(m_server->befehle().mid(ab).filter(QRegularExpression(QStringLiteral("^RNFR .*\\.alt$"))),
-              QStringList());
 }
 
 // The server moves the page aside, then refuses the new page its name and
-// the old one its way back, by its reply: the run ends there with the
-// server's reply, the page is named as missing, and the record is kept for
+// the old one its way back, by its reply: the run ends there, saying that
+// neither may take the name, with the server's reply; the page is named as missing, and the record is kept for
 // the next connection, which, to the same server willing again, puts the
 // page back.
 TEST_P(Beiseite, VerweigertTheRefusedPutBackInTheAsideStepKeepsItsRecord)
@@ -1073,7 +1143,7 @@ TEST_P(Beiseite, VerweigertTheRefusedPutBackInTheAsideStepKeepsItsRecord)
     ASSERT_EQ(staende.size(), 1);
     EXPECT_FALSE(staende[0].ok);
     EXPECT_FALSE(staende[0].umbenennenVerweigert);
-    EXPECT_TRUE(staende[0].antwort.startsWith(QStringLiteral("550 "))) << staende[0].antwort.toStdString();
+    EXPECT_EQ(staende[0].antwort, beideVerweigert());
     EXPECT_EQ(staende[0].fehlend, QStringList{QStringLiteral("/seite.htm")});
     EXPECT_EQ(s.Antwort(), staende[0].antwort);
     EXPECT_EQ(aufDemServer(), nurDieAlteDaneben());
@@ -1141,32 +1211,106 @@ TEST_P(Beiseite, StillTheProgramIsKilledBetweenTheRenames)
 INSTANTIATE_TEST_SUITE_P(FtpAblegen, Beiseite, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Tls" : "Klar"; });
 
-// The server dies during a run: the file at hand fails, the server cannot
-// be reached again, and the run ends there, not with a failure per file.
-TEST(FtpServerWeg, AServerThatDiesEndsTheRunAtOnce)
+// The server dies during a run: the file at hand fails, the server is tried
+// again until the stall time has passed, and the run ends there, not with a
+// failure per file. A cancel ends the trying at once, as cancelled.
+TEST(FtpServerWeg, AServerThatDiesIsTriedUntilTheStallTimeThenTheRunEnds)
 {
-    auto server = std::make_unique<FtpServer>(QStringLiteral("autor"), "pw");
-    ASSERT_TRUE(server->laeuft());
     QTemporaryDir lokal;
     const QString datei = bytedatei(lokal, QStringLiteral("neu.bin"), 1000);
+    for (const bool abbrechen : {false, true}) {
+        SCOPED_TRACE(abbrechen);
+        auto server = std::make_unique<FtpServer>(QStringLiteral("autor"), "pw");
+        ASSERT_TRUE(server->laeuft());
+        FtpSitzung s;
+        FtpZugang z{server->host(), QStringLiteral("autor"), "pw", true, QString()};
+        z.stillstandSekunden = abbrechen ? 60 : 2;
+        ASSERT_TRUE(s.verbinden(z));
+        QList<FtpAblage> dateien;
+        for (int i = 0; i < 6; ++i)
+            dateien.append(FtpAblage{{}, datei, QStringLiteral("d%1.tmp").arg(i), QStringLiteral("d%1").arg(i)});
+        dateien[0].pauseMs = 500;
+        QList<FtpAblagestand> staende;
+        QElapsedTimer seitDemEnde;
+        s.ablegen(dateien, [&](qsizetype i, const FtpAblagestand& stand) {
+            staende.append(stand);
+            if (i == 0) {
+                server.reset();
+                seitDemEnde.start();
+                if (abbrechen)
+                    QTimer::singleShot(1000, [&s] { s.abbrechen(); });
+            }
+            return true;
+        });
+        const qint64 dauer = seitDemEnde.elapsed();
+        ASSERT_EQ(staende.size(), 2);
+        EXPECT_TRUE(staende[0].ok);
+        EXPECT_FALSE(staende[1].ok);
+        if (abbrechen) {
+            EXPECT_FALSE(staende[1].serverWeg);
+            EXPECT_EQ(s.Antwort(), QStringLiteral("Abgebrochen"));
+            EXPECT_GE(dauer, 1000);
+            EXPECT_LT(dauer, 3000);
+        } else {
+            EXPECT_TRUE(staende[1].serverWeg);
+            EXPECT_EQ(s.Antwort(), staende[1].antwort);
+            EXPECT_GE(dauer, 2000);
+            EXPECT_LT(dauer, 5000);
+        }
+    }
+}
+
+// The FTP window's upload to a server that dies as the upload begins says
+// so in plain words, not libcurl's ("56 response reading failed"), as the
+// export run does; over plain FTP and TLS.
+TEST(FtpServerWeg, AnUploadOnABrokenConnectionSaysSoInPlainWords)
+{
+    QTemporaryDir lokal;
+    const QString datei = bytedatei(lokal, QStringLiteral("neu.bin"), 30000);
+    for (const bool tls : {false, true}) {
+        SCOPED_TRACE(tls);
+        QString serverdatei, zertifikat;
+        ASSERT_TRUE(!tls || FtpServer::zertifikatErzeugen(lokal.path(), &serverdatei, &zertifikat));
+        FtpServerArt art;
+        art.wegBei = QStringLiteral("STOR");
+        FtpServer server(QStringLiteral("autor"), "pw", serverdatei, false, QString(), QString(), art);
+        ASSERT_TRUE(server.laeuft());
+        FtpSitzung s;
+        FtpZugang z{server.host(), QStringLiteral("autor"), "pw", true, zertifikat};
+        z.tls = tls ? FtpVerschluesselung::Pflicht : FtpVerschluesselung::Aus;
+        z.stillstandSekunden = 2;
+        ASSERT_TRUE(s.verbinden(z)) << s.Antwort().toStdString();
+        EXPECT_FALSE(s.hochladen({}, datei, QStringLiteral("neu.bin"), false));
+        EXPECT_EQ(s.Antwort(), QStringLiteral("Die Verbindung zum Server ist abgebrochen"));
+        EXPECT_EQ(QDir(server.wurzel()).entryList(QDir::Files), QStringList());
+    }
+}
+
+// A server that never ends an upload's encrypted data connection, nor
+// answers the transfer: the upload ends after the stall time, once, as the
+// message says.
+TEST(FtpTls, AServerThatNeverEndsTheDataConnectionIsWaitedForOnce)
+{
+    QTemporaryDir ordner;
+    QString serverdatei, zertifikat;
+    ASSERT_TRUE(FtpServer::zertifikatErzeugen(ordner.path(), &serverdatei, &zertifikat));
+    FtpServerArt art;
+    art.datenOffen = true;
+    FtpServer server(QStringLiteral("autor"), "pw", serverdatei, false, QString(), QString(), art);
+    ASSERT_TRUE(server.laeuft());
+    const QString datei = bytedatei(ordner, QStringLiteral("neu.bin"), 30000);
     FtpSitzung s;
-    ASSERT_TRUE(s.verbinden(FtpZugang{server->host(), QStringLiteral("autor"), "pw", true, QString()}));
-    QList<FtpAblage> dateien;
-    for (int i = 0; i < 6; ++i)
-        dateien.append(FtpAblage{{}, datei, QStringLiteral("d%1.tmp").arg(i), QStringLiteral("d%1").arg(i)});
-    dateien[0].pauseMs = 500;
-    QList<FtpAblagestand> staende;
-    s.ablegen(dateien, [&](qsizetype i, const FtpAblagestand& stand) {
-        staende.append(stand);
-        if (i == 0)
-            server.reset();
-        return true;
-    });
-    ASSERT_EQ(staende.size(), 2);
-    EXPECT_TRUE(staende[0].ok);
-    EXPECT_FALSE(staende[1].ok);
-    EXPECT_TRUE(staende[1].serverWeg);
-    EXPECT_EQ(s.Antwort(), staende[1].antwort);
+    FtpZugang z{server.host(), QStringLiteral("autor"), "pw", true, zertifikat};
+    z.tls = FtpVerschluesselung::Pflicht;
+    z.stillstandSekunden = 2;
+    ASSERT_TRUE(s.verbinden(z)) << s.Antwort().toStdString();
+    QElapsedTimer uhr;
+    uhr.start();
+    EXPECT_FALSE(s.hochladen({}, datei, QStringLiteral("neu.bin"), false));
+    const qint64 dauer = uhr.elapsed();
+    EXPECT_EQ(s.Antwort(), QStringLiteral("Keine Antwort vom Server seit 2 Sekunden: Übertragung abgebrochen"));
+    EXPECT_GE(dauer, 2000);
+    EXPECT_LT(dauer, 3500);
 }
 
 namespace {
@@ -1176,12 +1320,16 @@ namespace {
 // leaves it: once (the file is sent again and arrives whole) or every time
 // (it is reported not sent and never takes its published name), for the
 // account that renames and for the one that may not (files go straight
-// under their names), over plain FTP and over TLS.
+// under their names), over plain FTP and over TLS; and a server that
+// answers neither SIZE nor MLST, whose listing (MLSD, or LIST) tells the
+// size.
 struct Kuerzung
 {
     const char* name;
     bool direkt;
     int mal;   // the files the server cuts; 0: every one
+    bool ohneGroesse = false;   // no SIZE, no MLST
+    bool ohneMlsd = false;
 };
 
 class Gekuerzt : public ::testing::TestWithParam<std::tuple<Kuerzung, bool>>
@@ -1198,10 +1346,12 @@ protected:
         art.rechte = fall().direkt ? QStringLiteral("elradmwMT") : QString();
         art.kuerzenAuf = kBehalten;
         art.kuerzenMal = fall().mal;
+        art.ohneGroesse = fall().ohneGroesse;
         QString serverdatei;
         if (tls() && !FtpServer::zertifikatErzeugen(m_zertifikate.path(), &serverdatei, &m_zertifikat))
             return nullptr;
-        return std::make_unique<FtpServer>(QStringLiteral("autor"), "pw", serverdatei, false, QString(), QString(), art);
+        return std::make_unique<FtpServer>(QStringLiteral("autor"), "pw", serverdatei, fall().ohneMlsd, QString(),
+                                           QString(), art);
     }
 
     FtpZugang zugang() const
@@ -1287,7 +1437,11 @@ INSTANTIATE_TEST_SUITE_P(FtpGanz, Gekuerzt,
                          ::testing::Combine(::testing::Values(Kuerzung{"Umbenennen_einmal", false, 1},
                                                               Kuerzung{"Umbenennen_immer", false, 0},
                                                               Kuerzung{"Direkt_einmal", true, 1},
-                                                              Kuerzung{"Direkt_immer", true, 0}),
+                                                              Kuerzung{"Direkt_immer", true, 0},
+                                                              Kuerzung{"OhneGroesse_einmal", false, 1, true},
+                                                              Kuerzung{"OhneGroesse_immer", false, 0, true},
+                                                              Kuerzung{"OhneGroesseNurList_immer", false, 0, true, true},
+                                                              Kuerzung{"OhneGroesseDirekt_immer", true, 0, true}),
                                             ::testing::Bool()),
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).name)
@@ -1315,4 +1469,63 @@ TEST(FtpGanz, ATextFileIsCheckedAndSentOnce)
         << s.Antwort().toStdString();
     EXPECT_EQ(inhalt(server.wurzel() + QStringLiteral("/seite.htm")), seite);
     EXPECT_EQ(server.befehle().count(QStringLiteral("STOR ") + server.wurzel() + QStringLiteral("/seite.htm.tmp")), 1);
+}
+
+// A server that tells every file 1000 bytes larger than it stores it (as
+// one whose own line-end conversion changes sizes): the file is sent once
+// more and then told as standing with another size, not as arrived short;
+// under a temporary name it is not published (the old file stays), and the
+// FTP window's upload leaves it whole under its name. Binary and text, over
+// plain FTP and TLS; text goes by MLST (pyftpdlib refuses SIZE in ASCII
+// mode).
+TEST(FtpGanz, ALargerSizeOnTheServerIsToldAsAnotherSize)
+{
+    QTemporaryDir lokal;
+    QByteArray text;
+    for (int i = 0; text.size() < 25000; ++i)
+        text += "<p>Zeile " + QByteArray::number(i) + "</p>\n";
+    QFile seite(lokal.filePath(QStringLiteral("seite.htm")));
+    ASSERT_TRUE(seite.open(QIODevice::WriteOnly) && seite.write(text) == text.size());
+    seite.close();
+    const QString binaer = bytedatei(lokal, QStringLiteral("bild.bin"), 25762);
+    for (const bool tls : {false, true}) {
+        SCOPED_TRACE(tls);
+        QString serverdatei, zertifikat;
+        ASSERT_TRUE(!tls || FtpServer::zertifikatErzeugen(lokal.path(), &serverdatei, &zertifikat));
+        FtpServerArt art;
+        art.groesser = 1000;
+        FtpServer server(QStringLiteral("autor"), "pw", serverdatei, false, QString(), QString(), art);
+        ASSERT_TRUE(server.laeuft());
+        const QDir wurzel(server.wurzel());
+        FtpSitzung s;
+        FtpZugang z{server.host(), QStringLiteral("autor"), "pw", true, zertifikat};
+        z.tls = tls ? FtpVerschluesselung::Pflicht : FtpVerschluesselung::Aus;
+        ASSERT_TRUE(s.verbinden(z)) << s.Antwort().toStdString();
+        for (const auto& [pfad, alsText] : {std::pair{binaer, false}, std::pair{seite.fileName(), true}}) {
+            const QString name = QFileInfo(pfad).fileName();
+            const qint64 groesse = QFileInfo(pfad).size();
+            QFile alt(wurzel.filePath(name));
+            ASSERT_TRUE(alt.open(QIODevice::WriteOnly) && alt.write("alt") == 3);
+            alt.close();
+            EXPECT_FALSE(s.ablegen({}, pfad, name + QStringLiteral(".tmp"), name, alsText));
+            EXPECT_EQ(s.Antwort(), QStringLiteral("Die Datei %1 hat auf dem Server eine andere Größe als hier (%2 statt "
+                                                  "%3 Bytes) und wurde nicht veröffentlicht.")
+                                       .arg(name)
+                                       .arg(groesse + 1000)
+                                       .arg(groesse));
+            EXPECT_EQ(inhalt(wurzel.filePath(name)), QByteArray("alt"));
+            EXPECT_EQ(server.befehle().count(QStringLiteral("STOR ") + wurzel.filePath(name + QStringLiteral(".tmp"))),
+                      2);
+
+            EXPECT_FALSE(s.hochladen({}, pfad, QStringLiteral("einzeln-") + name, alsText));
+            EXPECT_EQ(s.Antwort(), QStringLiteral("Die Datei einzeln-%1 hat auf dem Server eine andere Größe als hier "
+                                                  "(%2 statt %3 Bytes).")
+                                       .arg(name)
+                                       .arg(groesse + 1000)
+                                       .arg(groesse));
+            EXPECT_EQ(inhalt(wurzel.filePath(QStringLiteral("einzeln-") + name)), inhalt(pfad));
+        }
+        EXPECT_EQ(wurzel.entryList(QDir::Files),
+                  (QStringList{"bild.bin", "einzeln-bild.bin", "einzeln-seite.htm", "seite.htm"}));
+    }
 }

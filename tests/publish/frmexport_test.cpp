@@ -846,6 +846,35 @@ TEST_F(ExportDialog, ASelfSignedCertificateIsTrustedForTheProfileByItsFingerprin
     EXPECT_TRUE(dialoge.alleBeantwortet());
 }
 
+// The server dies as the window's upload begins: the status line says the
+// connection broke, in the export run's plain words, not libcurl's
+// ("56 response reading failed"), and the failure is shown.
+TEST_F(ExportDialog, AnUploadOnABrokenConnectionSaysSoInPlainWords)
+{
+    FtpServerArt art;
+    art.wegBei = QStringLiteral("STOR");
+    FtpServer server(QStringLiteral("autor"), "pw", QString(), false, QString(), QString(), art);
+    ASSERT_TRUE(server.laeuft());
+    ASSERT_TRUE(QDir(server.wurzel()).mkpath(QStringLiteral("basis")));
+    Einstellungen.Bearbeiter = QStringLiteral("6");
+    profilSchreiben(server.host(), QStringLiteral("aus"));
+
+    SkriptDialoge dialoge;
+    frmExport* dialog = frmExport::instanz();
+    dialog->show();
+    dialoge.meldung(QStringLiteral("Paßwort ist noch nicht eingetragen"));
+    kind<QTabWidget>(QStringLiteral("sstab1"))->setCurrentIndex(1);
+    dialoge.eingabe(QStringLiteral("Kein Schlüsselbund"), QStringLiteral("pw"));
+    QTest::mouseClick(kind<QPushButton>(QStringLiteral("verbinden")), Qt::LeftButton);
+    ASSERT_TRUE(dialog->sitzung().verbunden());
+    schreiben(QStringLiteral("bild.jpg"), QByteArray(50000, 'b'));
+    int zaehler = 0;
+    dialoge.meldung(QStringLiteral("Übertragungsfehler"));
+    EXPECT_FALSE(dialog->Datei_uebertragen(m_stamm.filePath(QStringLiteral("bild.jpg")), zaehler, 0));
+    EXPECT_EQ(kind<QLabel>(QStringLiteral("Label9"))->text(), QStringLiteral("Die Verbindung zum Server ist abgebrochen"));
+    EXPECT_TRUE(dialoge.alleBeantwortet());
+}
+
 // Every control of the dialog works or is disabled: the remote tab sends
 // pages only, "Nur jüngere" has no say online, "HTML aktualisieren" stands
 // out after "Neu kompilieren" until it ran, "Auch Verweise exportieren" on

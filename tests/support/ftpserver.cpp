@@ -28,6 +28,8 @@ FtpServer::FtpServer(const QString& nutzer, const QByteArray& passwort, const QS
         umgebung.insert(QStringLiteral("LUMORA_FTP_ZURUECK_VERWEIGERT"), art.zurueckVerweigert);
     if (art.wegNachBeiseite)
         umgebung.insert(QStringLiteral("LUMORA_FTP_WEG_NACH_BEISEITE"), QStringLiteral("1"));
+    if (art.wiederNachMs > 0)
+        umgebung.insert(QStringLiteral("LUMORA_FTP_WIEDER_NACH"), QString::number(art.wiederNachMs / 1000.0));
     if (!art.rechte.isEmpty())
         umgebung.insert(QStringLiteral("LUMORA_FTP_RECHTE"), art.rechte);
     if (art.bytesProSekunde > 0)
@@ -38,6 +40,14 @@ FtpServer::FtpServer(const QString& nutzer, const QByteArray& passwort, const QS
         umgebung.insert(QStringLiteral("LUMORA_FTP_KUERZEN_MAL"), QString::number(art.kuerzenMal));
     if (art.nurTls13)
         umgebung.insert(QStringLiteral("LUMORA_FTP_TLS13"), QStringLiteral("1"));
+    if (art.ohneGroesse)
+        umgebung.insert(QStringLiteral("LUMORA_FTP_OHNE_GROESSE"), QStringLiteral("1"));
+    if (art.groesser > 0)
+        umgebung.insert(QStringLiteral("LUMORA_FTP_GROESSER"), QString::number(art.groesser));
+    if (!art.wegBei.isEmpty())
+        umgebung.insert(QStringLiteral("LUMORA_FTP_WEG_BEI"), art.wegBei);
+    if (art.datenOffen)
+        umgebung.insert(QStringLiteral("LUMORA_FTP_DATEN_OFFEN"), QStringLiteral("1"));
     umgebung.insert(QStringLiteral("LUMORA_FTP_PROTOKOLL"), m_marken.filePath(QStringLiteral("befehle")));
     m_prozess.setProcessEnvironment(umgebung);
     m_prozess.start(QStringLiteral("/usr/bin/python3"), argumente);

@@ -23,12 +23,24 @@ struct FtpServerArt
     // every rename but the move aside ("alles").
     QString zurueckVerweigert = {};
     bool wegNachBeiseite = false;   // ends for good right after it moved a file aside
+    // With wegNachBeiseite: drops every connection instead, and listens
+    // again on the same port this long after (a server restarted).
+    int wiederNachMs = 0;
     // Keeps only this many bytes of a stored file that is longer, and
     // answers 226 all the same (0: whole files); only the first
     // `kuerzenMal` such files (0: every one).
     qint64 kuerzenAuf = 0;
     int kuerzenMal = 0;
     bool nurTls13 = false;     // with a certificate: TLS 1.3 and nothing older
+    bool ohneGroesse = false;  // knows neither SIZE nor MLST
+    // Tells every file this many bytes larger than it stores it (SIZE, MLST
+    // and the listings).
+    qint64 groesser = 0;
+    // With a certificate: never ends an upload's data connection and never
+    // answers the transfer.
+    bool datenOffen = false;
+    // Ends at once, without a reply, when it gets this command ("STOR").
+    QString wegBei = {};
 };
 
 class FtpServer

@@ -21,11 +21,19 @@
 # that is longer, and answers 226 all the same (as a reset data connection
 # leaves it); with LUMORA_FTP_KUERZEN_MAL only that many files are cut.
 # LUMORA_FTP_TLS13: the server speaks TLS 1.3 and nothing older.
+# LUMORA_FTP_OHNE_GROESSE: the server knows neither SIZE nor MLST.
+# LUMORA_FTP_GROESSER: the server tells every file that many bytes larger
+# than it stores it (SIZE, MLST and the listings), as a server whose own
+# line-end conversion changes a file's size.
+# LUMORA_FTP_DATEN_OFFEN: the server never ends an upload's data connection
+# and never answers the transfer.
 import errno
 import io
 import logging
 import os
+import stat
 import sys
+import time
 
 from pyftpdlib.authorizers import DummyAuthorizer
 from pyftpdlib.filesystems import AbstractedFS
@@ -33,7 +41,13 @@ from pyftpdlib.handlers import DTPHandler, FTPHandler, ThrottledDTPHandler, _Fil
 from pyftpdlib.servers import FTPServer
 
 ordner, nutzer = sys.argv[1], sys.argv[2]
-passwort = sys.stdin.readline().rstrip("\n")
+# A server that comes back (see LUMORA_FTP_WIEDER_NACH) is this script anew,
+# with its port and password handed over and after a pause of no sockets.
+passwort = os.environ.pop("LUMORA_FTP_PASSWORT_WIEDER", None)
+if passwort is None:
+    passwort = sys.stdin.readline().rstrip("\n")
+port = int(os.environ.pop("LUMORA_FTP_PORT_WIEDER", None) or 0)
+time.sleep(float(os.environ.pop("LUMORA_FTP_PAUSE_WIEDER", None) or 0))
 zugang = DummyAuthorizer()
 zugang.add_user(nutzer, passwort, ordner, perm=os.environ.get("LUMORA_FTP_RECHTE") or "elradfmwMT")
 
@@ -90,11 +104,30 @@ class GekuerzteDatei(GanzeDatei):
         return laenge
 
 
+groesser = int(os.environ.get("LUMORA_FTP_GROESSER") or 0)
+
+
 class Dateisystem(AbstractedFS):
     def open(self, filename, mode):
         if "r" in mode and "+" not in mode:
             return super().open(filename, mode)
         return GekuerzteDatei(filename, mode) if kuerzen else GanzeDatei(filename, mode)
+
+    def getsize(self, path):
+        return super().getsize(path) + groesser
+
+    def _groesser(self, st):
+        if not groesser or not stat.S_ISREG(st.st_mode):
+            return st
+        werte = list(st)
+        werte[6] += groesser
+        return os.stat_result(werte)
+
+    def stat(self, path):
+        return self._groesser(super().stat(path))
+
+    def lstat(self, path):
+        return self._groesser(super().lstat(path))
 
 
 def voller_datentraeger(dtp_klasse):
@@ -128,6 +161,8 @@ if len(sys.argv) > 3:
     import OpenSSL.SSL
     from pyftpdlib.handlers import TLS_DTPHandler, TLS_FTPHandler
 
+    offen = []
+
     class TlsDatenkanal(TLS_DTPHandler):
         # pyftpdlib 1.5 closes a data connection that turns readable before
         # the transfer command came; libcurl starts its TLS handshake at once.
@@ -135,6 +170,28 @@ if len(sys.argv) > 3:
             if self._ssl_requested and not self._initialized and not self.receive:
                 return True
             return super().readable()
+
+        # A data connection the client drops before any transfer command
+        # came (it opened it for a command the server refused, MLSD say)
+        # is closed without a word: pyftpdlib 1.5 answers it unasked on the
+        # control connection, and the client would read that as the reply
+        # to its next command.
+        def handle_failed_ssl_handshake(self):
+            if not self._initialized:
+                return self.close()
+            return super().handle_failed_ssl_handshake()
+
+        def close(self):
+            if not self._initialized:
+                self._resp = ()
+            # The upload's end is neither taken nor answered: the connection
+            # stays open, unread, for as long as the server runs.
+            if os.environ.get("LUMORA_FTP_DATEN_OFFEN") and self.receive:
+                if self not in offen:
+                    offen.append(self)
+                    self.del_channel()
+                return
+            super().close()
 
     handler = TLS_FTPHandler
     handler.certfile = sys.argv[3]
@@ -160,6 +217,8 @@ handler.abstracted_fs = Dateisystem
 # A server of the older kind, which lists folders only with LIST.
 if os.environ.get("LUMORA_FTP_OHNE_MLSD"):
     handler.proto_cmds = {k: v for k, v in handler.proto_cmds.items() if k != "MLSD"}
+if os.environ.get("LUMORA_FTP_OHNE_GROESSE"):
+    handler.proto_cmds = {k: v for k, v in handler.proto_cmds.items() if k not in ("SIZE", "MLST")}
 haengt = os.environ.get("LUMORA_FTP_HAENGT")
 if haengt:
     marke = os.environ["LUMORA_FTP_MARKE"]
@@ -205,7 +264,9 @@ if nicht_ueber or nach_beiseite:
 # refuses every rename of a file whose name ends in ".alt"; with "alles"
 # every rename but the one that moves a file aside (onto a name ending in
 # ".alt"). LUMORA_FTP_WEG_NACH_BEISEITE: once it has moved a file aside, the
-# server ends at once, without a reply (a server gone for good).
+# server ends at once, without a reply (a server gone for good); with
+# LUMORA_FTP_WIEDER_NACH it drops every connection instead, and listens again
+# on the same port that many seconds later (a server restarted).
 zurueck_verweigert = os.environ.get("LUMORA_FTP_ZURUECK_VERWEIGERT")
 weg_nach_beiseite = os.environ.get("LUMORA_FTP_WEG_NACH_BEISEITE")
 if zurueck_verweigert or weg_nach_beiseite:
@@ -219,10 +280,31 @@ if zurueck_verweigert or weg_nach_beiseite:
                     return None
             if self._rnfr and weg_nach_beiseite and path.endswith(".alt"):
                 self.fs.rename(self._rnfr, path)
-                os._exit(0)
+                wieder_nach = os.environ.pop("LUMORA_FTP_WIEDER_NACH", None)
+                if not wieder_nach:
+                    os._exit(0)
+                # exec closes every socket of this process.
+                del os.environ["LUMORA_FTP_WEG_NACH_BEISEITE"]
+                os.environ["LUMORA_FTP_PASSWORT_WIEDER"] = passwort
+                os.environ["LUMORA_FTP_PORT_WIEDER"] = str(server.address[1])
+                os.environ["LUMORA_FTP_PAUSE_WIEDER"] = wieder_nach
+                sys.stdout.flush()
+                os.execv(sys.executable, [sys.executable] + sys.argv)
             return super().ftp_RNTO(path)
 
     handler = Verweigernd
+# LUMORA_FTP_WEG_BEI: the server ends at once, without a reply, when it gets
+# that command ("STOR": a server that dies as an upload begins).
+weg_bei = os.environ.get("LUMORA_FTP_WEG_BEI")
+if weg_bei:
+
+    class Endend(handler):
+        def process_command(self, cmd, *args, **kwargs):
+            if cmd == weg_bei:
+                os._exit(0)
+            return super().process_command(cmd, *args, **kwargs)
+
+    handler = Endend
 protokoll = os.environ.get("LUMORA_FTP_PROTOKOLL")
 if protokoll:
 
@@ -239,6 +321,6 @@ handler.auth_failed_timeout = 0.1
 handler.permit_foreign_addresses = False
 
 logging.basicConfig(level=logging.WARNING)
-server = FTPServer(("127.0.0.1", 0), handler)
+server = FTPServer(("127.0.0.1", port), handler)
 print(server.address[1], flush=True)
 server.serve_forever()
