@@ -14,7 +14,6 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -51,14 +50,7 @@ protected:
     void SetUp() override
     {
         Aufgabenbasis::SetUp();
-        // The key's first figure as a bitmap, which the image editor takes,
-        // in place of the sample's PNG.
-        const QString bilder = lauf->gruppe() + QStringLiteral("/bilder/");
-        ASSERT_EQ(QProcess::execute(QStringLiteral("convert"), {bilder + QStringLiteral("carabus_auratus.png"),
-                                                               bilder + QStringLiteral("carabus_auratus.bmp")}),
-                  0);
-        ASSERT_TRUE(QFile::remove(bilder + QStringLiteral("carabus_auratus.png")));
-        ASSERT_TRUE(lauf->schluesselAendern({{"[carabus_auratus.png]", "[carabus_auratus.bmp]"}}));
+        ASSERT_TRUE(lauf->ersteAbbildungAlsBitmap());
         textdatei = baumpfad(QStringLiteral("carabus.txt"));
         original = lauf->baum().at(textdatei);
         ASSERT_TRUE(lauf->starten());

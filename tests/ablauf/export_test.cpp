@@ -39,6 +39,24 @@
 
 namespace {
 
+// The older form of the file `pfad` an earlier upload left on the server.
+QByteArray Aeltere_Fassung(const QString& pfad)
+{
+    return "die alte Fassung von " + pfad.toUtf8();
+}
+
+// Files an earlier upload left on `server`, each in its older form, in the
+// folders made for them.
+void Aeltere_Fassungen(const FtpServer& server, const QStringList& pfade)
+{
+    for (const QString& pfad : pfade) {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(server.wurzel() + QLatin1Char('/') + pfad).path()));
+        QFile datei(server.wurzel() + QLatin1Char('/') + pfad);
+        const QByteArray alt = Aeltere_Fassung(pfad);
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly) && datei.write(alt) == alt.size());
+    }
+}
+
 enum class Schluesselbund { Innen, Aussen, Fehlt };
 
 // The desktop keyring for real: the test at hand runs once more, in a
@@ -388,11 +406,7 @@ protected:
         FtpServer server(QStringLiteral("autor"), "geheim", tls ? tlszertifikat().serverdatei : QString(), !tls,
                          QString(), QString(), art);
         ASSERT_TRUE(server.laeuft());
-        ASSERT_TRUE(QDir().mkpath(server.wurzel() + QStringLiteral("/carab/bilder")));
-        const QByteArray alt = "die alte Fassung von " + grossesBildImBaum().toUtf8();
-        QFile altesBild(server.wurzel() + QLatin1Char('/') + grossesBildImBaum());
-        ASSERT_TRUE(altesBild.open(QIODevice::WriteOnly) && altesBild.write(alt) == alt.size());
-        altesBild.close();
+        Aeltere_Fassungen(server, {grossesBildImBaum()});
         const QPointer<QWidget> dialog = angemeldetMitPause(server, 0, tls);
         ASSERT_NE(dialog, nullptr);
 
@@ -410,7 +424,7 @@ protected:
         EXPECT_EQ(gesendet(server).count(grossesBildImBaum() + QStringLiteral(".tmp")), 2);
         const Baum aufDemServer = dateienAufDemServer(server);
         ASSERT_TRUE(aufDemServer.count(grossesBildImBaum()));
-        EXPECT_EQ(aufDemServer.at(grossesBildImBaum()), alt);
+        EXPECT_EQ(aufDemServer.at(grossesBildImBaum()), Aeltere_Fassung(grossesBildImBaum()));
         wasStehtIstGanz(aufDemServer, grossesBildImBaum());
         for (const QString& seite : seiten())
             EXPECT_TRUE(aufDemServer.count(seite)) << seite;
@@ -764,13 +778,7 @@ TEST_P(Export, OhneRechtZumUmbenennenBleibtJedeSeiteGanz)
                      FtpServer::Art{QStringLiteral("elradmwMT")});
     ASSERT_TRUE(server.laeuft());
     // What an earlier upload left: the page and a figure in an older form.
-    ASSERT_TRUE(QDir().mkpath(server.wurzel() + QStringLiteral("/carab/texte")));
-    ASSERT_TRUE(QDir().mkpath(server.wurzel() + QStringLiteral("/carab/bilder")));
-    for (const QString& alt : {QStringLiteral("carab/texte/carabus.htm"), grossesBildImBaum()}) {
-        QFile datei(server.wurzel() + QLatin1Char('/') + alt);
-        ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
-        datei.write("die alte Fassung von " + alt.toUtf8());
-    }
+    Aeltere_Fassungen(server, {QStringLiteral("carab/texte/carabus.htm"), grossesBildImBaum()});
     const Baum vorherAufDemServer = dateienAufDemServer(server);
     const QPointer<QWidget> dialog = angemeldetMitPause(server, 0);
     ASSERT_NE(dialog, nullptr);
@@ -971,11 +979,7 @@ TEST_P(Export, UeberTlsWirdEineUnvollstaendigeDateiNichtVeroeffentlicht)
     QString zertifikat;
     const std::unique_ptr<FtpServer> server = kuerzenderServer(zertifikate, &zertifikat, 0);
     ASSERT_TRUE(server && server->laeuft());
-    ASSERT_TRUE(QDir().mkpath(server->wurzel() + QStringLiteral("/carab/bilder")));
-    const QByteArray alt = "die alte Fassung von " + grossesBildImBaum().toUtf8();
-    QFile altesBild(server->wurzel() + QLatin1Char('/') + grossesBildImBaum());
-    ASSERT_TRUE(altesBild.open(QIODevice::WriteOnly) && altesBild.write(alt) == alt.size());
-    altesBild.close();
+    Aeltere_Fassungen(*server, {grossesBildImBaum()});
     const QPointer<QWidget> dialog = verschluesseltAngemeldet(*server, zertifikat);
     ASSERT_NE(dialog, nullptr);
 
@@ -988,7 +992,7 @@ TEST_P(Export, UeberTlsWirdEineUnvollstaendigeDateiNichtVeroeffentlicht)
     EXPECT_GE(gesendet(*server).count(grossesBildImBaum() + QStringLiteral(".tmp")), 2);
     const Baum aufDemServer = dateienAufDemServer(*server);
     ASSERT_TRUE(aufDemServer.count(grossesBildImBaum()));
-    EXPECT_EQ(aufDemServer.at(grossesBildImBaum()), alt);
+    EXPECT_EQ(aufDemServer.at(grossesBildImBaum()), Aeltere_Fassung(grossesBildImBaum()));
     wasStehtIstGanz(aufDemServer, grossesBildImBaum());
     for (const QString& seite : seiten())
         EXPECT_TRUE(dateienAufDemServer(*server).count(seite)) << seite;
@@ -1044,15 +1048,10 @@ TEST_P(Export, InEinemSchrittUeberTlsWirdEineUnvollstaendigeDateiGenannt)
 // renames.
 void altesAufDemServer(const FtpServer& server, bool mitAlt)
 {
-    ASSERT_TRUE(QDir().mkpath(server.wurzel() + QStringLiteral("/carab/texte")));
     QStringList dateien{QStringLiteral("carab/texte/carabus.htm")};
     if (mitAlt)
         dateien << QStringLiteral("carab/texte/carabus.htm.alt");
-    for (const QString& alt : dateien) {
-        QFile datei(server.wurzel() + QLatin1Char('/') + alt);
-        ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
-        datei.write("die alte Fassung von " + alt.toUtf8());
-    }
+    Aeltere_Fassungen(server, dateien);
 }
 
 // A server that renames, but not onto a name that holds a file, with a
@@ -1128,7 +1127,7 @@ protected:
         EXPECT_FALSE(aufDemServer.count(seite()));
         ASSERT_TRUE(aufDemServer.count(seite() + QStringLiteral(".alt"))) << Pfade(aufDemServer);
         EXPECT_PRED_FORMAT2(GleicheBytes, aufDemServer.at(seite() + QStringLiteral(".alt")),
-                            "die alte Fassung von " + seite().toUtf8());
+                            Aeltere_Fassung(seite()));
     }
 
     // The record of what a session moved aside and has not put back.
@@ -1180,7 +1179,7 @@ protected:
         EXPECT_EQ(meldungszeilen(), QStringList{stillstandZeile()});
         const Baum aufDemServer = dateienAufDemServer(*server);
         ASSERT_TRUE(aufDemServer.count(seite())) << Pfade(aufDemServer);
-        EXPECT_PRED_FORMAT2(GleicheBytes, aufDemServer.at(seite()), "die alte Fassung von " + seite().toUtf8());
+        EXPECT_PRED_FORMAT2(GleicheBytes, aufDemServer.at(seite()), Aeltere_Fassung(seite()));
         EXPECT_EQ(vorlaeufige(*server), QStringList());
         EXPECT_EQ(beiseiteVermerke(), QStringList());
         nochmalGanz(dialog, *server, false);

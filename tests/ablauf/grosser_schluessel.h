@@ -29,6 +29,23 @@ inline QByteArray Grosser_Schluessel(int paare)
     return cp1252::kodieren(text);
 }
 
+// The large key's page gross.htm, made between `vorher` and `nachher`,
+// checked whole (the English program writes the lead table into a frame
+// page beside it), with all `paare` couplets in it.
+inline void Grosse_Seite_ganz(const Baum& vorher, const Baum& nachher, int paare)
+{
+    QByteArray seiten;
+    for (const QString& u : Unterschiede(vorher, nachher)) {
+        if (!u.endsWith(QLatin1String("gross.htm")))
+            continue;
+        const QByteArray seite = nachher.at(u.mid(2));
+        EXPECT_TRUE(seite.trimmed().endsWith("</HTML>")) << u << ": " << seite.right(80).toStdString();
+        seiten += seite;
+    }
+    EXPECT_TRUE(seiten.contains("Halsschild quer") && seiten.contains(QByteArray::number(paare)))
+        << "the page was not made: " << Unterschiede(vorher, nachher).join(QLatin1Char(' '));
+}
+
 inline bool Datei_schreiben(const QString& pfad, const QByteArray& bytes)
 {
     QFile f(pfad);

@@ -18,12 +18,10 @@
 #include "textwindow/frmbook.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
-#include <QProcess>
 #include <QPushButton>
 #include <QTimer>
 #include <QWindow>
@@ -79,13 +77,7 @@ public:
     void SetUp() override
     {
         Aufgabenbasis::SetUp();
-        // The key's first figure as a bitmap, which the image editor takes.
-        const QString bilder = lauf->gruppe() + QStringLiteral("/bilder/");
-        ASSERT_EQ(QProcess::execute(QStringLiteral("convert"), {bilder + QStringLiteral("carabus_auratus.png"),
-                                                               bilder + QStringLiteral("carabus_auratus.bmp")}),
-                  0);
-        ASSERT_TRUE(QFile::remove(bilder + QStringLiteral("carabus_auratus.png")));
-        ASSERT_TRUE(lauf->schluesselAendern({{"[carabus_auratus.png]", "[carabus_auratus.bmp]"}}));
+        ASSERT_TRUE(lauf->ersteAbbildungAlsBitmap());
         textdatei = baumpfad(QStringLiteral("carabus.txt"));
         original = lauf->baum().at(textdatei);
         ASSERT_TRUE(lauf->starten());
@@ -308,18 +300,7 @@ TEST_P(SchliessanfrageImBefehl, BeendetNachDemBefehl)
     EXPECT_EQ(Textanzahl(), 0);
     lauf->abbauen();
     const Baum nachher = lauf->baum();
-    // The key's page, whole (the English program writes it into a frame
-    // page beside it).
-    QByteArray seiten;
-    for (const QString& u : Unterschiede(vorher, nachher)) {
-        if (!u.endsWith(QLatin1String("gross.htm")))
-            continue;
-        const QByteArray seite = nachher.at(u.mid(2));
-        EXPECT_TRUE(seite.trimmed().endsWith("</HTML>")) << u << ": " << seite.right(80).toStdString();
-        seiten += seite;
-    }
-    EXPECT_TRUE(seiten.contains("Halsschild quer") && seiten.contains(QByteArray::number(kPaare)))
-        << "the page was not made: " << Unterschiede(vorher, nachher).join(QLatin1Char(' '));
+    Grosse_Seite_ganz(vorher, nachher, kPaare);
     QByteArray erwartet = original;
     erwartet.replace("#1\tOberseite lebhaft", "#1\tOberseite sehr lebhaft");
     EXPECT_PRED_FORMAT2(GleicheBytes, nachher.at(textdatei), erwartet);

@@ -123,19 +123,10 @@ TEST_P(VorneNachDemBefehl, WirdDerAktuelleSchluessel)
     QByteArray erwartet = original;
     erwartet.replace("#1\tOberseite lebhaft", "#1\tOberseite sehr lebhaft");
     EXPECT_PRED_FORMAT2(GleicheBytes, nachher.at(textdatei), erwartet);
-    // The large key is as it was, its page whole (the English program
-    // writes it into a frame page beside it).
-    QByteArray seiten;
-    for (const QString& u : Unterschiede(vorher, nachher)) {
+    // The large key is as it was, its page whole.
+    for (const QString& u : Unterschiede(vorher, nachher))
         EXPECT_TRUE(u == QStringLiteral("~ ") + textdatei || u.startsWith(QLatin1String("+ staph/"))) << u;
-        if (!u.endsWith(QLatin1String("gross.htm")))
-            continue;
-        const QByteArray seite = nachher.at(u.mid(2));
-        EXPECT_TRUE(seite.trimmed().endsWith("</HTML>")) << u << ": " << seite.right(80).toStdString();
-        seiten += seite;
-    }
-    EXPECT_TRUE(seiten.contains("Halsschild quer") && seiten.contains(QByteArray::number(kPaare)))
-        << "the page was not made: " << Unterschiede(vorher, nachher).join(QLatin1Char(' '));
+    Grosse_Seite_ganz(vorher, nachher, kPaare);
 }
 
 AUFGABE_IN_BEIDEN_AUSGABEN(VorneNachDemBefehl);

@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
@@ -343,6 +344,16 @@ bool Programmlauf::schluesselAendern(const QList<std::pair<QByteArray, QByteArra
     }
     return datei.open(QIODevice::WriteOnly | QIODevice::Truncate) && datei.write(text) == text.size()
            && datei.flush();
+}
+
+bool Programmlauf::ersteAbbildungAlsBitmap() const
+{
+    const QString bilder = gruppe() + QStringLiteral("/bilder/");
+    return QProcess::execute(QStringLiteral("convert"), {bilder + QStringLiteral("carabus_auratus.png"),
+                                                         bilder + QStringLiteral("carabus_auratus.bmp")})
+               == 0
+           && QFile::remove(bilder + QStringLiteral("carabus_auratus.png"))
+           && schluesselAendern({{"[carabus_auratus.png]", "[carabus_auratus.bmp]"}});
 }
 
 QString Programmlauf::einstellungsdatei() const

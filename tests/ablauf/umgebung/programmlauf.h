@@ -108,6 +108,10 @@ public:
     // program starts; false when the key cannot be read or written or a
     // text is not in it.
     bool schluesselAendern(const QList<std::pair<QByteArray, QByteArray>>& ersetzungen) const;
+    // The sample key's first figure as a bitmap, which the image editor
+    // takes, in place of its PNG (converted by ImageMagick), before the
+    // program starts; false when that fails.
+    bool ersteAbbildungAlsBitmap() const;
 
     // ---- the program
     // Builds the program and runs its start-up with `befehlszeile` (a key
