@@ -696,7 +696,14 @@ public:
     QStringList& abbildungsliste() override { return m_fenster->abbildungsliste(); }
     RichBox& rohtext() override { return m_fenster->rohtext(); }
     void rohtextGeaendert() override { m_geaendert(); }
-    void fokus() override { m_fenster->setFocus(); }
+    void fokus() override
+    {
+        // Within its own window only: a key window the user brought forward
+        // while the page was built stays in front.
+        const auto* rahmen = qobject_cast<QMdiSubWindow*>(m_fenster->parentWidget());
+        if (!rahmen || !rahmen->mdiArea() || rahmen->mdiArea()->activeSubWindow() == rahmen)
+            m_fenster->setFocus();
+    }
     void ganzesAlbumSetzen(int wert) override
     {
         if (Textrahmen* rahmen = Textrahmen::programm())
