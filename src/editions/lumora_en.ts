@@ -606,6 +606,22 @@
         <source>Der Server ließ weder die neue noch die alte Fassung auf den Namen umbenennen (%1)</source>
         <translation>The server would rename neither the new nor the old version to the name (%1)</translation>
     </message>
+    <message>
+        <source>Der Server verlangt auf jeder Datenverbindung die TLS-Sitzung der Anmeldung und wies die Datei %1 deshalb ab. Sein Betreiber kann das abstellen (bei vsftpd mit require_ssl_reuse=NO).</source>
+        <translation>The server demands the login&apos;s TLS session on every data connection and so refused the file %1. Its owner can turn that off (with vsftpd: require_ssl_reuse=NO).</translation>
+    </message>
+    <message>
+        <source>Die Größe der Datei %1 auf dem Server ließ sich nicht prüfen: das Verzeichnis des Servers hat keine lesbare Zeile für sie. Sie steht ungeprüft auf dem Server.</source>
+        <translation>The size of the file %1 on the server could not be checked: the server&apos;s listing has no line for it that can be read. It stands unchecked on the server.</translation>
+    </message>
+    <message>
+        <source>Die Größe der Datei %1 auf dem Server ließ sich nicht prüfen: das Verzeichnis des Servers hat keine lesbare Zeile für sie. Sie wurde nicht veröffentlicht.</source>
+        <translation>The size of the file %1 on the server could not be checked: the server&apos;s listing has no line for it that can be read. It was not published.</translation>
+    </message>
+    <message>
+        <source>%1. Die neue Fassung steht dennoch ganz unter ihrem Namen: eine neue Verbindung hat sie an ihren Platz gebracht.</source>
+        <translation>%1. The new version stands whole under its name all the same: a new connection put it in its place.</translation>
+    </message>
 </context>
 <context>
     <name>Exportlauf</name>

@@ -79,20 +79,6 @@ size_t verwerfen(char*, size_t groesse, size_t anzahl, void*)
     return groesse * anzahl;
 }
 
-// A listed name that stands for a file or folder of its own: the folder
-// itself and its parent are never entries, whatever type a server gives them.
-bool eintragsname(const QString& name)
-{
-    return FtpSitzung::nameErlaubt(name) && name != QLatin1String(".") && name != QLatin1String("..");
-}
-
-QDateTime mlsdZeit(const QByteArray& wert)
-{
-    QDateTime zeit = QDateTime::fromString(QString::fromLatin1(wert.left(14)), QStringLiteral("yyyyMMddHHmmss"));
-    zeit.setTimeSpec(Qt::UTC);
-    return zeit;
-}
-
 // The last error reply (4xx or 5xx) in what a server sent.
 QByteArray fehlerzeile(const QByteArray& gelesen)
 {
@@ -278,21 +264,6 @@ std::optional<QByteArray> zertifikatHolen(const Curl* c, const QByteArray& basis
     return pem;
 }
 
-// The size an MLST reply's entry line gives ("type=file;size=123;... /a/b").
-std::optional<qint64> mlstGroesse(const QByteArray& zeile)
-{
-    const qsizetype leer = zeile.indexOf(' ');
-    for (const QByteArray& angabe : zeile.left(leer < 0 ? zeile.size() : leer).split(';')) {
-        if (angabe.left(5).toLower() != "size=")
-            continue;
-        bool zahl = false;
-        const qint64 groesse = angabe.mid(5).toLongLong(&zahl);
-        if (zahl)
-            return groesse;
-    }
-    return std::nullopt;
-}
-
 // The sizes a server may give a local file that arrived whole: its own;
 // sent as text, also with its line ends as the transfer and the server's
 // system change them (libcurl puts a CR before every LF it sends as text;
@@ -312,7 +283,7 @@ QList<qint64> ganzeGroessen(const QString& lokalerPfad, bool text)
 bool namenErlaubt(const QStringList& namen)
 {
     for (const QString& name : namen) {
-        if (!FtpSitzung::nameErlaubt(name))
+        if (!FtpAuflistung::nameErlaubt(name))
             return false;
     }
     return true;
@@ -342,6 +313,8 @@ struct FtpSitzung::Daten
     QByteArray letzteZeile;  // the server's last reply line
     char fehlerpuffer[CURL_ERROR_SIZE] = {};
     bool mlsd = true;        // the server has not refused MLSD yet
+    bool hoechstensTls12 = false;   // see neuAnmelden
+    bool tls12Verweigert = false;
 
     std::shared_ptr<Arbeit> arbeit;     // the call that waits now
     std::atomic<bool> abbruch{false};   // read by the worker: end the call
@@ -379,8 +352,6 @@ struct FtpSitzung::Daten
         QString grund = {};
     };
     QList<Beiseite> beiseite;
-    // The names the last zuruecklegen() gave the new file, whole.
-    QList<QByteArray> neuEingesetzt;
     QString merkdatei;
     // Putting back what was moved aside met a server that gave no word:
     // every step of the call fails so at once.
@@ -416,7 +387,7 @@ struct FtpSitzung::Daten
             if (zahl)
                 d->gemeldeteGroesse = bytes;
         } else if (groesse * anzahl > 0 && daten[0] == ' ') {   // the entry line of an MLST reply
-            if (const std::optional<qint64> bytes = mlstGroesse(zeile))
+            if (const std::optional<qint64> bytes = FtpAuflistung::mlstGroesse(zeile))
                 d->gemeldeteGroesse = bytes;
         }
         return groesse * anzahl;
@@ -654,7 +625,7 @@ struct FtpSitzung::Daten
         // for it before the handle goes.
         Uebertragung::imHintergrund([this, a = arbeit, &werk] {
             if (!beiseite.isEmpty())
-                zuruecklegen();
+                allesZuruecklegen();
             werk();
             gesperrt = CURLE_OK;
             const std::lock_guard<std::mutex> halten(a->sperre);
@@ -696,45 +667,43 @@ struct FtpSitzung::Daten
     }
 
     // The size the folder's listing gives the file `name`, on the worker
-    // thread, for a server that answers neither SIZE nor MLST: MLSD, or LIST
-    // where the server knows no MLSD. No size where the listing is refused
-    // or lacks the file.
-    CURLcode gelisteteGroesse(const QStringList& ordner, const QString& name, std::optional<qint64>* groesse)
+    // thread, for a server that gives none by SIZE or MLST: MLSD, then LIST
+    // where the server knows no MLSD or its line gives no size. `gelistet`:
+    // a listing came back, so that no size means it holds no line for the
+    // file that can be read.
+    CURLcode gelisteteGroesse(const QStringList& ordner, const QString& name, std::optional<qint64>* groesse,
+                              bool* gelistet)
     {
         QByteArray daten;
         Auftrag liste;
         liste.adresse = ordnerAdresse(ordner);
         liste.empfang = &daten;
-        CURLcode code = CURLE_OK;
         if (mlsd) {
             liste.anfrage = "MLSD";
-            code = schritt(liste);
+            const CURLcode code = schritt(liste);
             if (code != CURLE_OK && !imTakt(code))
                 return code;
-            mlsd = code == CURLE_OK;
-            if (!mlsd) {
-                daten.clear();
-                liste.anfrage.clear();
-            }
+            mlsd = *gelistet = code == CURLE_OK;
+            *groesse = FtpAuflistung::dateigroesse(FtpAuflistung::mlsdAntwort(daten), name);
+            if (*groesse)
+                return CURLE_OK;
+            daten.clear();
+            liste.anfrage.clear();
         }
-        if (!mlsd) {
-            code = schritt(liste);
-            if (code != CURLE_OK)
-                return imTakt(code) ? CURLE_OK : code;
-        }
-        const QList<FtpEintrag> eintraege = mlsd ? FtpSitzung::mlsdAntwort(daten)
-                                                 : FtpSitzung::listenantwort(daten, QDateTime::currentDateTimeUtc());
-        for (const FtpEintrag& e : eintraege) {
-            if (e.Name == name && !e.Verzeichnis)
-                *groesse = e.Groesse;
-        }
+        const CURLcode code = schritt(liste);
+        if (code != CURLE_OK)
+            return imTakt(code) ? CURLE_OK : code;
+        *gelistet = true;
+        *groesse = FtpAuflistung::dateigroesse(FtpAuflistung::listenantwort(daten, QDateTime::currentDateTimeUtc()),
+                                               name);
         return CURLE_OK;
     }
 
     // The size the server gives the file `name` just sent, on the worker
     // thread, on the same connection: SIZE (asked with the transfer), else
-    // MLST, else the folder's listing.
-    CURLcode angekommeneGroesse(const QStringList& ordner, const QString& name, std::optional<qint64>* groesse)
+    // MLST, else the folder's listing (see gelisteteGroesse).
+    CURLcode angekommeneGroesse(const QStringList& ordner, const QString& name, std::optional<qint64>* groesse,
+                                bool* gelistet)
     {
         *groesse = gemeldeteGroesse;
         if (*groesse)
@@ -746,7 +715,40 @@ struct FtpSitzung::Daten
         if (code != CURLE_OK)
             return code;
         *groesse = gemeldeteGroesse;
-        return *groesse ? CURLE_OK : gelisteteGroesse(ordner, name, groesse);
+        return *groesse ? CURLE_OK : gelisteteGroesse(ordner, name, groesse, gelistet);
+    }
+
+    // Whether the transfer that ended with `code` goes once more, on a fresh
+    // login: the server refused its data connection for want of the login's
+    // TLS session ("522 SSL connection failed: session reuse required"),
+    // stored nothing and, as vsftpd does, ended the login. vsftpd refuses
+    // after its "150", once the data connection's handshake is done: the
+    // data of a larger file then meets the closed connection before libcurl
+    // reads the reply, so on an encrypted session a transfer the server took
+    // and that broke counts as refused too, the first time. That login and
+    // those after it go with TLS 1.2 at the most: a TLS 1.2 session serves
+    // every data connection, a TLS 1.3 one a single one, and an upload's
+    // data connection never reads the next the server offers. A server that
+    // speaks no TLS 1.2 is logged in as before. Twice; `abgewiesen` counts
+    // the refusals.
+    bool neuAnmelden(CURLcode code, int& abgewiesen)
+    {
+        const bool ohneTls12 = code == CURLE_SSL_CONNECT_ERROR && hoechstensTls12;
+        const bool abgewiesenUngelesen = tls && !hoechstensTls12 && !tls12Verweigert && verbindungVerloren(code)
+                                         && letzteZeile.startsWith("150 ");
+        if (!ohneTls12 && !abgewiesenUngelesen && (code == CURLE_OK || !letzteZeile.startsWith("522 ")))
+            return false;
+        // The connection leaves libcurl's cache, which would offer it again.
+        verbindungAufgeben();
+        c->multi_cleanup(mehrfach);
+        mehrfach = c->multi_init();
+        if (!ohneTls12 && ++abgewiesen > 2)
+            return false;
+        tls12Verweigert = tls12Verweigert || ohneTls12;
+        hoechstensTls12 = !tls12Verweigert;
+        c->easy_setopt(handle, CURLOPT_SSLVERSION,
+                       static_cast<long>(hoechstensTls12 ? CURL_SSLVERSION_MAX_TLSv1_2 : CURL_SSLVERSION_MAX_DEFAULT));
+        return true;
     }
 
     // Sends a local file as `name` into `ordner`, on the worker thread, and
@@ -755,25 +757,50 @@ struct FtpSitzung::Daten
     // whose size on the server is not the local one's is sent once more;
     // not again, the call fails with `fehler` saying whether it arrived
     // short or stands with another size. `oeffentlich`: the name the file
-    // is to be published under, empty when `name` is that name. A server
-    // that gives no size at all is taken at its word.
+    // is to be published under, empty when `name` is that name. A listing
+    // without a readable line for the file fails it: its size could not be
+    // checked; a server that gives no size and no listing is taken at its
+    // word. A data connection refused for want of the login's TLS session
+    // goes again (see neuAnmelden).
     CURLcode ganzSenden(const QStringList& ordner, const QString& lokalerPfad, const QString& name, bool text,
                         const QString& oeffentlich, QString* fehler)
     {
         const QByteArray pfad = ordnerPfad(ordner) + name.toUtf8();
-        for (int versuch = 0;; ++versuch) {
+        const QString genannt = oeffentlich.isEmpty() ? name : oeffentlich;
+        int abgewiesen = 0;
+        for (int versuch = 0;;) {
             CURLcode code = dateiSchritt(ordner, lokalerPfad, name, text, {"*SIZE " + pfad}, fehler);
+            if (neuAnmelden(code, abgewiesen))
+                continue;
+            if (abgewiesen > 2) {
+                *fehler = Text::tr("Der Server verlangt auf jeder Datenverbindung die TLS-Sitzung der Anmeldung und "
+                                   "wies die Datei %1 deshalb ab. Sein Betreiber kann das abstellen (bei vsftpd mit "
+                                   "require_ssl_reuse=NO).")
+                              .arg(genannt);
+                return CURLE_UPLOAD_FAILED;
+            }
             std::optional<qint64> angekommen;
+            bool gelistet = false;
             if (code == CURLE_OK)
-                code = angekommeneGroesse(ordner, name, &angekommen);
+                code = angekommeneGroesse(ordner, name, &angekommen, &gelistet);
             if (code != CURLE_OK)
                 return code;
             const QList<qint64> ganz = ganzeGroessen(lokalerPfad, text);
+            if (!angekommen && gelistet) {
+                *fehler = (oeffentlich.isEmpty()
+                               ? Text::tr("Die Größe der Datei %1 auf dem Server ließ sich nicht prüfen: das "
+                                          "Verzeichnis des Servers hat keine lesbare Zeile für sie. Sie steht "
+                                          "ungeprüft auf dem Server.")
+                               : Text::tr("Die Größe der Datei %1 auf dem Server ließ sich nicht prüfen: das "
+                                          "Verzeichnis des Servers hat keine lesbare Zeile für sie. Sie wurde nicht "
+                                          "veröffentlicht."))
+                              .arg(genannt);
+                return CURLE_UPLOAD_FAILED;
+            }
             if (!angekommen || ganz.contains(*angekommen))
                 return CURLE_OK;
-            if (versuch > 0) {
-                *fehler = groessenFehler(oeffentlich.isEmpty() ? name : oeffentlich, !oeffentlich.isEmpty(),
-                                         *angekommen, ganz);
+            if (versuch++ > 0) {
+                *fehler = groessenFehler(genannt, !oeffentlich.isEmpty(), *angekommen, ganz);
                 return CURLE_UPLOAD_FAILED;
             }
         }
@@ -885,56 +912,78 @@ struct FtpSitzung::Daten
         return liste;
     }
 
-    // What a stall, a broken connection or a killed program left between
-    // moving a published file aside and renaming its replacement in, set
-    // right before anything else goes, on the worker thread: a name that
-    // lost its file gets the old one back, or, where the server refuses
-    // that by its reply, the new one, which arrived whole before the old
-    // one went aside; an old file beside a name that holds one is stale and
-    // goes, and so does the temporary file. What the server gives no word
-    // on stays for the next connection, and the call's own steps then fail
-    // at once as this one did. A name the server will give neither file
-    // stays empty, and its record stays, until the name holds a whole file.
-    void zuruecklegen()
+    // What putting back one file moved aside did.
+    struct Rueckkehr
     {
+        bool neu = false;    // the name took the new file, whole
+        bool leer = false;   // the server refused both files the name by its reply
+        CURLcode ohneWort = CURLE_OK;   // the server gave no word on a step: the record stays
+    };
+
+    // What a stall, a broken connection or a killed program left between
+    // moving the published file `b` aside and renaming its replacement in,
+    // set right, on the worker thread: a name that lost its file gets the
+    // old one back, or, where the server refuses that by its reply, the new
+    // one, which arrived whole before the old one went aside; an old file
+    // beside a name that holds one is stale and goes, and so does the
+    // temporary file. A name the server will give neither file stays empty
+    // (`grund` of the record tells why).
+    Rueckkehr zuruecklegen(Beiseite& b)
+    {
+        Rueckkehr r;
+        const QByteArray alt = b.ziel + ".alt";
+        const std::optional<bool> zielDa = vorhanden(b.ziel);
+        const std::optional<bool> altDa = zielDa ? vorhanden(alt) : std::nullopt;
+        if (!altDa) {
+            r.ohneWort = letzterCode;
+            return r;
+        }
+        CURLcode code = CURLE_OK;
+        if (*zielDa && *altDa) {
+            code = befehlsschritt({"DELE " + alt});
+        } else if (!*zielDa) {
+            code = *altDa ? befehlsschritt({"RNFR " + alt, "RNTO " + b.ziel}) : CURLE_QUOTE_ERROR;
+            if (code == CURLE_QUOTE_ERROR) {
+                code = befehlsschritt({"RNFR " + b.teil, "RNTO " + b.ziel});
+                r.neu = code == CURLE_OK;
+                if (r.neu)
+                    code = *altDa ? befehlsschritt({"*DELE " + alt}) : CURLE_OK;
+                else if (code == CURLE_QUOTE_ERROR && !*altDa)
+                    code = CURLE_OK;   // neither file is there to take the name
+            }
+        }
+        r.leer = !*zielDa && code == CURLE_QUOTE_ERROR;
+        if (r.leer)
+            b.grund = antwortText(code);
+        if (imTakt(code))
+            code = befehlsschritt({"*DELE " + b.teil});
+        if (!imTakt(code))
+            r.ohneWort = code;
+        return r;
+    }
+
+    // Every file moved aside set right (see zuruecklegen) before anything
+    // else goes, on the worker thread; the names that took their new file.
+    // What the server gives no word on stays for the next connection, and
+    // the call's own steps then fail at once as this one did. A name that
+    // stays empty keeps its record, which this session asks no more, until
+    // the name holds a whole file.
+    QList<QByteArray> allesZuruecklegen()
+    {
+        QList<QByteArray> neu;
         for (qsizetype i = 0; i < beiseite.size();) {
-            const Beiseite b = beiseite[i];
-            if (b.verweigert) {
+            if (beiseite[i].verweigert) {
                 ++i;
                 continue;
             }
-            const QByteArray alt = b.ziel + ".alt";
-            const std::optional<bool> zielDa = vorhanden(b.ziel);
-            const std::optional<bool> altDa = zielDa ? vorhanden(alt) : std::nullopt;
-            if (!altDa) {
-                gesperrt = letzterCode;
-                return;
+            const Rueckkehr r = zuruecklegen(beiseite[i]);
+            if (r.neu)
+                neu.append(beiseite[i].ziel);
+            if (r.ohneWort != CURLE_OK) {
+                gesperrt = r.ohneWort;
+                break;
             }
-            CURLcode code = CURLE_OK;
-            if (*zielDa && *altDa) {
-                code = befehlsschritt({"DELE " + alt});
-            } else if (!*zielDa) {
-                code = *altDa ? befehlsschritt({"RNFR " + alt, "RNTO " + b.ziel}) : CURLE_QUOTE_ERROR;
-                if (code == CURLE_QUOTE_ERROR) {
-                    code = befehlsschritt({"RNFR " + b.teil, "RNTO " + b.ziel});
-                    if (code == CURLE_OK) {
-                        neuEingesetzt.append(b.ziel);
-                        code = *altDa ? befehlsschritt({"*DELE " + alt}) : CURLE_OK;
-                    } else if (code == CURLE_QUOTE_ERROR && !*altDa) {
-                        code = CURLE_OK;   // neither file is there to take the name
-                    }
-                }
-            }
-            const bool leer = !*zielDa && code == CURLE_QUOTE_ERROR;
-            if (leer)
-                beiseite[i].grund = antwortText(code);
-            if (imTakt(code))
-                code = befehlsschritt({"*DELE " + b.teil});
-            if (!imTakt(code)) {
-                gesperrt = code;
-                return;
-            }
-            if (leer) {
+            if (r.leer) {
                 beiseite[i].verweigert = true;
                 ++i;
                 continue;
@@ -942,6 +991,7 @@ struct FtpSitzung::Daten
             beiseite.removeAt(i);
             merken();
         }
+        return neu;
     }
 
     // Why the name `ziel` stays empty: the server refused by its reply both
@@ -1093,7 +1143,7 @@ struct FtpSitzung::Daten
         }
         // What a broken connection of this run left goes first.
         if (!beiseite.isEmpty())
-            zuruecklegen();
+            allesZuruecklegen();
         if (a.ordnerAnlegen && !ordnerAnlegen(a.ordner, bereit, &stand.antwort)) {
             stand.ordnerFehlt = true;
             stand.stillstand = letzterCode == CURLE_OPERATION_TIMEDOUT;
@@ -1171,16 +1221,17 @@ struct FtpSitzung::Daten
 
     // After a broken connection, on the worker thread: whether the server
     // can be reached again (the new connection first puts back what the
-    // broken one left). A server that does not take the connection is
-    // tried again after a short pause, until the stall time has passed
-    // since the first try: a server restarting listens again soon.
-    bool wiederErreichbar()
+    // broken one left; `neu` gets the names that took their new file). A
+    // server that does not take the connection is tried again after a short
+    // pause, until the stall time has passed since the first try: a server
+    // restarting listens again soon.
+    bool wiederErreichbar(QList<QByteArray>& neu)
     {
         QElapsedTimer uhr;
         uhr.start();
         for (;;) {
             if (!beiseite.isEmpty())
-                zuruecklegen();
+                neu += allesZuruecklegen();
             const CURLcode code = befehlsschritt({});
             gesperrt = CURLE_OK;
             if (code == CURLE_OK)
@@ -1207,25 +1258,32 @@ struct FtpSitzung::Daten
     }
 
     // A file of a run that failed, not by a cancel, on the worker thread.
-    // A broken connection is made anew, and the run goes on where it can;
-    // should the new connection give the file its name (see zuruecklegen),
-    // the file stands. A stall ends the run, but a file it left aside is
-    // not left so: a new connection, on the same time limits, puts it back
-    // first (the file, or its old form, then stands; the stall is told).
-    // A name that stays empty because the server refused both files tells so.
+    // A broken connection is made anew, what the transfer left under the
+    // temporary name goes, and the run goes on where it can. A stall ends
+    // the run, but a file it left aside is not left so: a new connection, on
+    // the same time limits, puts it back first (the file, or its old form,
+    // then stands; the stall is told). Should the new connection give the
+    // file its name (see zuruecklegen), the file stands. A name that stays
+    // empty because the server refused both files tells so.
     void nachFehlschlag(const FtpAblage& a, FtpAblagestand& stand)
     {
-        neuEingesetzt.clear();
+        QList<QByteArray> neu;
         if (verbindungVerloren(letzterCode)) {
             stand.antwort = klartext(letzterCode, stand.antwort);
+            const bool erreicht = wiederErreichbar(neu);
             // A cancel while the server is tried again ends the run as cancelled.
-            stand.serverWeg = !wiederErreichbar() && !abbruchVerlangt();
-            if (neuEingesetzt.contains(zielpfad(a))) {
-                stand.ok = true;
-                stand.antwort = QStringLiteral("Ok");
-            }
+            stand.serverWeg = !erreicht && !abbruchVerlangt();
+            if (erreicht && !a.direkt && !neu.contains(zielpfad(a)))
+                befehlsschritt({"*DELE " + ordnerPfad(a.ordner) + a.teilname.toUtf8()});
         } else if (stand.stillstand && zurueckzulegen()) {
-            zuruecklegen();
+            neu = allesZuruecklegen();
+        }
+        if (neu.contains(zielpfad(a))) {
+            stand.ok = true;
+            stand.antwort = stand.stillstand ? Text::tr("%1. Die neue Fassung steht dennoch ganz unter ihrem Namen: "
+                                                        "eine neue Verbindung hat sie an ihren Platz gebracht.")
+                                                   .arg(stand.antwort)
+                                             : QStringLiteral("Ok");
         }
         if (const QString leer = leerGeblieben(zielpfad(a)); !leer.isEmpty())
             stand.antwort = stand.stillstand ? stand.antwort + QStringLiteral(". ") + leer : leer;
@@ -1297,12 +1355,6 @@ FtpSitzung::~FtpSitzung()
     m_d->trennen();
 }
 
-bool FtpSitzung::nameErlaubt(const QString& name)
-{
-    return !name.isEmpty() && !name.contains(QLatin1Char('\r')) && !name.contains(QLatin1Char('\n'))
-           && !name.contains(QChar(0)) && !name.contains(QLatin1Char('/'));
-}
-
 bool FtpSitzung::Daten::verbinden(const FtpZugang& zugang)
 {
     if (!frei())
@@ -1345,6 +1397,7 @@ bool FtpSitzung::Daten::verbinden(const FtpZugang& zugang)
         b.verweigert = false;
     merkdatei = zugang.merkdatei;
     mlsd = true;
+    hoechstensTls12 = tls12Verweigert = false;
 
     CURL* h = handle;
     c->easy_setopt(h, CURLOPT_PROTOCOLS_STR, "ftp");
@@ -1558,7 +1611,7 @@ std::optional<QList<FtpEintrag>> FtpSitzung::lesen(const QStringList& ordner)
     if (d->mlsd) {
         auftrag.anfrage = "MLSD";
         if (d->ausfuehren(auftrag))
-            return mlsdAntwort(daten);
+            return FtpAuflistung::mlsdAntwort(daten);
         if (!d->handle)
             return std::nullopt;
         d->mlsd = false;
@@ -1567,7 +1620,7 @@ std::optional<QList<FtpEintrag>> FtpSitzung::lesen(const QStringList& ordner)
     }
     if (!d->ausfuehren(auftrag))
         return std::nullopt;
-    QList<FtpEintrag> eintraege = listenantwort(daten, QDateTime::currentDateTimeUtc());
+    QList<FtpEintrag> eintraege = FtpAuflistung::listenantwort(daten, QDateTime::currentDateTimeUtc());
     for (FtpEintrag& e : eintraege) {
         if (e.Verzeichnis)
             continue;
@@ -1583,26 +1636,6 @@ std::optional<QList<FtpEintrag>> FtpSitzung::lesen(const QStringList& ordner)
             return std::nullopt;
     }
     d->antwort = QStringLiteral("Ok");
-    return eintraege;
-}
-
-QList<FtpEintrag> FtpSitzung::mlsdAntwort(const QByteArray& antwort)
-{
-    QList<FtpEintrag> eintraege;
-    for (const QByteArray& zeile : antwort.split('\n')) {
-        if (const std::optional<FtpEintrag> e = mlsdZeile(zeile.trimmed()))
-            eintraege.append(*e);
-    }
-    return eintraege;
-}
-
-QList<FtpEintrag> FtpSitzung::listenantwort(const QByteArray& antwort, const QDateTime& jetzt)
-{
-    QList<FtpEintrag> eintraege;
-    for (const QByteArray& zeile : antwort.split('\n')) {
-        if (const std::optional<FtpEintrag> e = listenzeile(zeile, jetzt))
-            eintraege.append(*e);
-    }
     return eintraege;
 }
 
@@ -1803,70 +1836,4 @@ std::optional<QByteArray> FtpSitzung::holen(const QStringList& ordner, const QSt
     if (!d->ausfuehren(auftrag))
         return std::nullopt;
     return daten;
-}
-
-std::optional<FtpEintrag> FtpSitzung::mlsdZeile(const QByteArray& zeile)
-{
-    const qsizetype leer = zeile.indexOf(' ');
-    if (leer < 0)
-        return std::nullopt;
-    FtpEintrag e;
-    e.Name = QString::fromUtf8(zeile.mid(leer + 1));
-    if (!eintragsname(e.Name))
-        return std::nullopt;
-    for (const QByteArray& angabe : zeile.left(leer).split(';')) {
-        const qsizetype gleich = angabe.indexOf('=');
-        if (gleich < 0)
-            continue;
-        const QByteArray art = angabe.left(gleich).toLower();
-        const QByteArray wert = angabe.mid(gleich + 1);
-        if (art == "type") {
-            const QByteArray typ = wert.toLower();
-            if (typ == "cdir" || typ == "pdir")
-                return std::nullopt;
-            e.Verzeichnis = typ == "dir";
-        } else if (art == "size") {
-            e.Groesse = wert.toLongLong();
-        } else if (art == "modify") {
-            e.Aenderungszeit = mlsdZeit(wert);
-        }
-    }
-    return e;
-}
-
-std::optional<FtpEintrag> FtpSitzung::listenzeile(const QByteArray& zeile, const QDateTime& jetzt)
-{
-    static const QRegularExpression muster(QStringLiteral(
-        R"(^([-dl])\S*\s+\d+\s+\S+\s+\S+\s+(\d+)\s+([A-Za-z]{3})\s+(\d{1,2})\s+(\d{1,2}:\d{2}|\d{4}) (.+)$)"));
-    const QRegularExpressionMatch m = muster.match(QString::fromUtf8(zeile).remove(QLatin1Char('\r')));
-    if (!m.hasMatch())
-        return std::nullopt;
-    FtpEintrag e;
-    e.Verzeichnis = m.captured(1) == QLatin1String("d");
-    e.Groesse = m.captured(2).toLongLong();
-    e.Name = m.captured(6);
-    if (m.captured(1) == QLatin1String("l")) {
-        const qsizetype pfeil = e.Name.indexOf(QLatin1String(" -> "));
-        if (pfeil > 0)
-            e.Name.truncate(pfeil);
-    }
-    if (!eintragsname(e.Name))
-        return std::nullopt;
-    static const QStringList monate = {"jan", "feb", "mar", "apr", "may", "jun",
-                                       "jul", "aug", "sep", "oct", "nov", "dec"};
-    const int monat = static_cast<int>(monate.indexOf(m.captured(3).toLower())) + 1;
-    const int tag = m.captured(4).toInt();
-    const QString uhr = m.captured(5);
-    if (monat > 0) {
-        if (uhr.contains(QLatin1Char(':'))) {
-            const QTime zeit = QTime::fromString(uhr.rightJustified(5, QLatin1Char('0')), QStringLiteral("HH:mm"));
-            QDateTime t(QDate(jetzt.date().year(), monat, tag), zeit, Qt::UTC);
-            if (t > jetzt.addDays(1))
-                t = QDateTime(QDate(jetzt.date().year() - 1, monat, tag), zeit, Qt::UTC);
-            e.Aenderungszeit = t;
-        } else {
-            e.Aenderungszeit = QDateTime(QDate(uhr.toInt(), monat, tag), QTime(0, 0), Qt::UTC);
-        }
-    }
-    return e;
 }

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "platform/ftpauflistung.h"
+
 #include <QByteArray>
-#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -84,15 +85,6 @@ struct FtpZertifikat
     bool geaendert = false;   // a certificate had been trusted, and the server shows another
 };
 
-// One entry of a server folder. Times are UTC.
-struct FtpEintrag
-{
-    QString Name;            // in the server's case
-    bool Verzeichnis = false;
-    qint64 Groesse = 0;
-    QDateTime Aenderungszeit;
-};
-
 // One file of a run of ablegen(): sent as `teilname` into `ordner` and
 // renamed to `name`; with `direkt` sent straight as `name` (for a server that
 // refuses every rename: a transfer that breaks off, or a file whose size on
@@ -121,7 +113,10 @@ struct FtpAblagestand
     // one aside), by its reply, and still holds the old file under its name:
     // the old file stands as it was, the new one was not left.
     bool umbenennenVerweigert = false;
-    bool stillstand = false;    // the server stopped answering; the run ended here
+    // The server stopped answering; the run ended here. With `ok` the file
+    // stands all the same: the connection that put back what the stall left
+    // gave it its name.
+    bool stillstand = false;
     // The connection broke and the server could not be reached again; the
     // run ended here.
     bool serverWeg = false;
@@ -180,11 +175,20 @@ public:
     // Sends a local file as `name` into `ordner`; `text` transfers it in
     // ASCII mode, otherwise byte for byte. True only when the server's size
     // of what arrived is the file's (a server may answer 226 to a file cut
-    // short): SIZE, else MLST, else the folder's listing (MLSD or LIST) tells
-    // it. A file of another size is sent once more, and fails when its size
-    // differs again; Antwort() then tells whether it arrived short or stands
-    // with another size. A server that gives no size at all is taken at its
-    // word. A broken connection is told in plain words, not libcurl's.
+    // short): SIZE, else MLST, else the folder's listing (MLSD, then LIST)
+    // tells it. A file of another size is sent once more, and fails when its
+    // size differs again; Antwort() then tells whether it arrived short or
+    // stands with another size. A listing without a line for the file that
+    // can be read fails it too: its size could not be checked. Only a server
+    // that refuses every listing is taken at its word. A server that refuses
+    // the data connection because it did not resume the login's TLS session
+    // (vsftpd's "522 SSL connection failed: session reuse required") stored
+    // nothing: the file goes again on a fresh login, with TLS 1.2 at the most
+    // from then on (a TLS 1.3 session serves a single data connection, and an
+    // upload's data connection never reads the next one the server offers),
+    // and once more on another; should the server still refuse, Antwort()
+    // says what it demands and what its owner can set. A broken connection is
+    // told in plain words, not libcurl's.
     bool hochladen(const QStringList& ordner, const QString& lokalerPfad, const QString& name, bool text);
 
     // Sends a local file into `ordner` as `teilname` and, once it has
@@ -232,7 +236,10 @@ public:
     // whose old one stays aside (see FtpAblagestand::fehlend), ends the run
     // after that file. After a broken connection the server is tried again,
     // with short pauses, until the stall time has passed (a cancel ends the
-    // trying).
+    // trying); once it answers, what the broken transfer left under the
+    // temporary name goes, and the run goes on. A stall after which the new
+    // connection gave the file its name (see FtpAblagestand::stillstand)
+    // counts the file as standing.
     // The number of files done and told.
     qsizetype ablegen(const QList<FtpAblage>& dateien,
                       const std::function<bool(qsizetype, const FtpAblagestand&)>& nachDatei,
@@ -248,20 +255,6 @@ public:
     // The fingerprint and key pin of a certificate in PEM form; no value
     // when it cannot be read.
     static std::optional<FtpZertifikat> zertifikatAusPem(const QByteArray& pem);
-
-    // A name the server may be sent: not empty, without CR, LF, NUL or "/".
-    static bool nameErlaubt(const QString& name);
-
-    // Reads one line of a LIST answer (Unix form). The year of a time given
-    // without one is the latest that does not lie more than a day after
-    // `jetzt` (UTC). No value for a line that is no entry.
-    static std::optional<FtpEintrag> listenzeile(const QByteArray& zeile, const QDateTime& jetzt);
-    // Reads one line of an MLSD answer.
-    static std::optional<FtpEintrag> mlsdZeile(const QByteArray& zeile);
-    // The entries of a whole MLSD or LIST answer, in the server's order;
-    // lines that are no entry are left out.
-    static QList<FtpEintrag> mlsdAntwort(const QByteArray& antwort);
-    static QList<FtpEintrag> listenantwort(const QByteArray& antwort, const QDateTime& jetzt);
 
 private:
     struct Daten;

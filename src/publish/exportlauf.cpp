@@ -869,6 +869,8 @@ Laufergebnis Hochladen(FtpSitzung& sitzung, const QStringList& basis, const QLis
                 Uploadstand& stand = staende[sendung.index];
                 if (s.ok) {
                     ++ergebnis.gesendet;
+                    if (s.stillstand)
+                        ergebnis.hinweise.append(d.ziel + QLatin1String(": ") + s.antwort);
                     stand.seite = !d.seite.isEmpty();
                     stand.fehler.clear();
                     if (protokoll)
@@ -928,10 +930,10 @@ Laufergebnis Hochladen(FtpSitzung& sitzung, const QStringList& basis, const QLis
             ergebnis.seiten.append(plan[i].seite);
     }
     for (const QString& pfad : std::as_const(fehlend))
-        ergebnis.fehler.append(fehltZeile(basis, pfad));
+        ergebnis.fehlend.append(fehltZeile(basis, pfad));
     if (fertig < sendungen.size())
         ergebnis.ende = Laufergebnis::Ende::Abgebrochen;
-    else if (!ergebnis.fehler.isEmpty())
+    else if (!ergebnis.fehler.isEmpty() || !ergebnis.fehlend.isEmpty())
         ergebnis.ende = Laufergebnis::Ende::Fehler;
     return ergebnis;
 }

@@ -157,8 +157,17 @@ struct Laufergebnis
     Ende ende = Ende::Fertig;
     int gesendet = 0;          // files copied or sent
     QStringList fehler;        // one line per failure
+    // One line per published file the server lacks now: the run moved its
+    // old form aside and could not put it back. Told after a cancel too.
+    QStringList fehlend;
+    // Files that stand whole, yet with something the author is to hear: a
+    // stall after which a new connection gave the file its name.
+    QStringList hinweise;
     QStringList seiten;        // the key pages sent, by their names on disk
     bool serverStumm = false;  // the server stopped answering or went: the run ended there
+
+    // What the run tells: its failures, the files missing, the rest.
+    QStringList meldungen() const { return fehler + fehlend + hinweise; }
 };
 
 // The local copy into the tree below `ziel` (the base folder of the tree).

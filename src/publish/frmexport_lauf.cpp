@@ -236,12 +236,15 @@ bool frmExport::hochladen(const Exportauftrag& a, const Exportlisten& listen)
     if (fertig && !testserver)
         seitenMarkieren(ergebnis.seiten, a);
     // Cancelled by the user: no message blames the server, and nothing more
-    // asks it (a stalled server would hold the user again).
-    if (abgebrochen || m_sitzung.abgebrochen())
-        return false;
-    if (!ergebnis.fehler.isEmpty())
-        Dialoge::instanz().meldung(tr("Übertragungsfehler") + QLatin1Char('\n') + ergebnis.fehler.join(QLatin1Char('\n')),
+    // asks it (a stalled server would hold the user again); only a page the
+    // server lacks now is named.
+    const bool vomNutzer = abgebrochen || m_sitzung.abgebrochen();
+    const QStringList meldungen = vomNutzer ? ergebnis.fehlend : ergebnis.meldungen();
+    if (!meldungen.isEmpty())
+        Dialoge::instanz().meldung(tr("Übertragungsfehler") + QLatin1Char('\n') + meldungen.join(QLatin1Char('\n')),
                                    QString(), Dialoge::Knoepfe::Ok, Dialoge::Symbol::Fehler);
+    if (vomNutzer)
+        return false;
     // What the server holds now, whatever went; a server that stopped
     // answering is not asked again (it would hold the user once more).
     if (!ergebnis.serverStumm)

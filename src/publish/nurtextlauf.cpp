@@ -135,12 +135,13 @@ Textexport::Ausgang Nurtextlauf::laufen(QObject* fenster, int ziel)
                           !werte.binaer, arbeitsordner.path(), meldung);
     sitzung.trennen();
 
-    QStringList fehler = ergebnis.fehler;
+    QStringList fehler = ergebnis.meldungen();
     QString grund;
-    if (protokoll && ergebnis.gesendet > 0 && !protokoll->speichern(&grund))
+    const bool verzeichnet = protokoll && (ergebnis.gesendet == 0 || protokoll->speichern(&grund));
+    if (protokoll && !verzeichnet)
         fehler.append(grund);
     Gruppentabelle& gruppen = Gruppentabelle::programm();
-    if (protokoll && ergebnis.ende == Laufergebnis::Ende::Fertig && fehler.isEmpty()
+    if (verzeichnet && ergebnis.ende == Laufergebnis::Ende::Fertig
         && ergebnis.seiten.contains(a.seitenname) && gruppen.gueltig(gruppe)) {
         for (const Exportdatei& d : plan.dateien) {
             if (d.seite == a.seitenname)

@@ -63,7 +63,7 @@ Webverzeichnis Webliste_aus(const QList<FtpEintrag>& gelesen)
 {
     QList<Dateieintrag> eintraege;
     for (const FtpEintrag& e : gelesen)
-        eintraege.append(Dateieintrag{e.Name, e.Groesse, e.Aenderungszeit, e.Verzeichnis});
+        eintraege.append(Dateieintrag{e.Name, e.Groesse.value_or(0), e.Aenderungszeit, e.Verzeichnis});
     return Webverzeichnis::gelistet(eintraege);
 }
 

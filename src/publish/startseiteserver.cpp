@@ -59,6 +59,6 @@ Startseite_Server Startseite_Server_aktualisieren(FtpSitzung& sitzung, const QSt
     datei.groesse = v.text.size();
     const Laufergebnis ergebnis = Hochladen(sitzung, basis, {datei}, auftrag, nullptr, ascii, QString(), {});
     if (ergebnis.gesendet != 1)
-        return fehler(Text::tr("Übertragungsfehler") + QLatin1Char('\n') + ergebnis.fehler.join(QLatin1Char('\n')));
+        return fehler(Text::tr("Übertragungsfehler") + QLatin1Char('\n') + ergebnis.meldungen().join(QLatin1Char('\n')));
     return {Startseite_Server::Ende::Gesendet, QString(), QString()};
 }

@@ -392,19 +392,22 @@ protected:
 
     // A server that answers neither SIZE nor MLST and keeps no more than
     // 112 KiB of a longer file it stores, answering 226 all the same; over
-    // TLS (it lists by MLSD), or plain and listing by LIST only. The key's
-    // large figure lies there in an older form. Its size comes from the
-    // folder's listing: the figure is reported as arrived incomplete and is
-    // not recorded as sent; its older form stays whole under its name, and
-    // the other files go.
-    void ohneGroessenangabe(bool tls)
+    // TLS (it lists by MLSD), or plain and listing by LIST only, in the form
+    // `liste` (see FtpServerArt); with `mlsdOhneGroesse` its MLSD gives no
+    // sizes and LIST does. The key's large figure lies there in an older
+    // form. Its size comes from the folder's listing: the figure is reported
+    // as arrived incomplete and is not recorded as sent; its older form stays
+    // whole under its name, and the other files go.
+    void ohneGroessenangabe(bool tls, const QString& liste = QString(), bool mlsdOhneGroesse = false)
     {
         ASSERT_GT(grossesBild(), 2 * kBehalten);
         FtpServerArt art;
         art.kuerzenAuf = kBehalten;
         art.ohneGroesse = true;
-        FtpServer server(QStringLiteral("autor"), "geheim", tls ? tlszertifikat().serverdatei : QString(), !tls,
-                         QString(), QString(), art);
+        art.liste = liste;
+        art.mlsdOhneGroesse = mlsdOhneGroesse;
+        FtpServer server(QStringLiteral("autor"), "geheim", tls ? tlszertifikat().serverdatei : QString(),
+                         !tls && !mlsdOhneGroesse, QString(), QString(), art);
         ASSERT_TRUE(server.laeuft());
         Aeltere_Fassungen(server, {grossesBildImBaum()});
         const QPointer<QWidget> dialog = angemeldetMitPause(server, 0, tls);
@@ -1014,6 +1017,59 @@ TEST_P(Export, OhneGroessenangabeWirdEineUnvollstaendigeDateiNichtVeroeffentlich
     ohneGroessenangabe(true);
 }
 
+TEST_P(Export, OhneGroessenangabeImDosVerzeichnisWirdEineUnvollstaendigeDateiNichtVeroeffentlicht)
+{
+    ohneGroessenangabe(false, QStringLiteral("dos"));
+}
+
+TEST_P(Export, OhneGroessenangabeOhneGruppenspalteWirdEineUnvollstaendigeDateiNichtVeroeffentlicht)
+{
+    ohneGroessenangabe(false, QStringLiteral("ohnegruppe"));
+}
+
+TEST_P(Export, MlsdOhneGroesseWirdEineUnvollstaendigeDateiNichtVeroeffentlichtVerschluesselt)
+{
+    ohneGroessenangabe(true, QString(), true);
+}
+
+// The same server listing in a form of which the program reads no line:
+// no file is taken on trust. Each is named as not checked, none takes its
+// name, the older forms stay whole, nothing is left beside them, and the
+// page is not recorded as sent.
+TEST_P(Export, EinUnlesbaresVerzeichnisVeroeffentlichtNichtsUngeprueft)
+{
+    FtpServerArt art;
+    art.ohneGroesse = true;
+    art.liste = QStringLiteral("eplf");
+    FtpServer server(QStringLiteral("autor"), "geheim", QString(), true, QString(), QString(), art);
+    ASSERT_TRUE(server.laeuft());
+    Aeltere_Fassungen(server, {QStringLiteral("carab/texte/carabus.htm"), grossesBildImBaum()});
+    const Baum vorherAufDemServer = dateienAufDemServer(server);
+    const QPointer<QWidget> dialog = angemeldetMitPause(server, 0);
+    ASSERT_NE(dialog, nullptr);
+
+    dialoge->meldung(wort("ließ sich nicht prüfen", "could not be checked"));
+    Programmlauf::klicken(element<QPushButton>(dialog, "cmdExport"));
+    ASSERT_TRUE(fertig(dialog));
+    EXPECT_TRUE(dialoge->alleBeantwortet());
+    const QString meldung = dialoge->protokoll().last().text;
+    for (const QString& datei : seiten() + QStringList{grossesBildImBaum()})
+        EXPECT_TRUE(meldung.contains(datei + QStringLiteral(": ")
+                                     + wort("Die Größe der Datei %1 auf dem Server ließ sich nicht prüfen",
+                                            "The size of the file %1 on the server could not be checked")
+                                           .arg(QFileInfo(datei).fileName())))
+            << meldung.toStdString();
+    EXPECT_EQ(dateienAufDemServer(server), vorherAufDemServer);
+    QFile protokoll(Uploadprotokoll(server.host(), QStringLiteral("/"), QStringLiteral("autor")).datei());
+    if (protokoll.open(QIODevice::ReadOnly)) {
+        EXPECT_FALSE(protokoll.readAll().contains("carab/texte/carabus.htm"));
+    }
+    const QAction* stand = buch->findChild<QAction*>(QStringLiteral("mnuExport2"));
+    ASSERT_NE(stand, nullptr);
+    EXPECT_NE(stand->text(), QStringLiteral("Aktuell im Internet"));
+    schliessen(dialog);
+}
+
 // The key window's one-step upload to the same server: the figure is named
 // as arrived incomplete and is not on the server, what is there is whole,
 // and the page is not marked as published.
@@ -1085,13 +1141,14 @@ protected:
     // The server as `art` says, holding the key's page of an earlier
     // upload; the dialog logged in to it, a stall given up after two
     // seconds.
-    QPointer<QWidget> angemeldetBei(std::unique_ptr<FtpServer>& server, bool tls, const FtpServer::Art& art)
+    QPointer<QWidget> angemeldetBei(std::unique_ptr<FtpServer>& server, bool tls, const FtpServer::Art& art,
+                                    int stillstand = 2)
     {
         server = ftpServer(tls, art);
         if (!server->laeuft())
             return nullptr;
         altesAufDemServer(*server, false);
-        lauf->einstellen(QStringLiteral("export"), QStringLiteral("stillstand"), QStringLiteral("2"));
+        lauf->einstellen(QStringLiteral("export"), QStringLiteral("stillstand"), QString::number(stillstand));
         return angemeldetMitPause(*server, 0, tls);
     }
 
@@ -1207,6 +1264,85 @@ protected:
         alsVeroeffentlichtMarkiert();
     }
 
+    // The server falls silent right after it moved the page aside, and
+    // refuses by its reply to rename the old page back: the new connection
+    // gives the new page, whole, the name. The run ends with the stall and
+    // says that the page stands all the same; the page is recorded as sent:
+    // the next "Exportieren" does not send it again, and says nothing.
+    void stilleUndVerweigerteRueckkehr(bool tls)
+    {
+        std::unique_ptr<FtpServer> server;
+        const QPointer<QWidget> dialog = angemeldetBei(
+            server, tls, FtpServer::Art{QString(), 0, true, QStringLiteral("still"), QStringLiteral("alt")});
+        ASSERT_NE(dialog, nullptr);
+        dialoge->meldung(stillstandZeile());
+        Programmlauf::klicken(element<QPushButton>(dialog, "cmdExport"));
+        ASSERT_TRUE(fertig(dialog));
+        EXPECT_TRUE(dialoge->alleBeantwortet());
+        EXPECT_TRUE(server->haengt());
+        EXPECT_EQ(meldungszeilen(),
+                  QStringList{stillstandZeile()
+                              + wort(". Die neue Fassung steht dennoch ganz unter ihrem Namen: eine neue Verbindung "
+                                     "hat sie an ihren Platz gebracht.",
+                                     ". The new version stands whole under its name all the same: a new connection "
+                                     "put it in its place.")});
+        const Baum aufDemServer = dateienAufDemServer(*server);
+        ASSERT_TRUE(aufDemServer.count(seite())) << Pfade(aufDemServer);
+        EXPECT_PRED_FORMAT2(GleicheBytes, aufDemServer.at(seite()), lauf->baum().at(seite()));
+        wasStehtIstGanz(aufDemServer);
+        EXPECT_EQ(vorlaeufige(*server), QStringList());
+        EXPECT_EQ(beiseiteVermerke(), QStringList());
+
+        const qsizetype ab = server->befehle().size();
+        const qsizetype gezeigt = dialoge->protokoll().size();
+        Programmlauf::klicken(element<QPushButton>(dialog, "cmdExport"));
+        ASSERT_TRUE(fertig(dialog));
+        EXPECT_EQ(dialoge->protokoll().size(), gezeigt) << dialoge->protokoll().last().text.toStdString();
+        EXPECT_FALSE(gesendet(*server, ab).contains(seite() + QStringLiteral(".tmp")))
+            << gesendet(*server, ab).join(' ').toStdString();
+        stehtAufDemServer(Baum_lesen(server->wurzel()));
+        alsVeroeffentlichtMarkiert();
+    }
+
+    // The server ends for good once it moved the page aside; while the run
+    // tries to reach it again, the author cancels: the message names the
+    // page as missing and where its old form lies, as when the server never
+    // comes back, and nothing else; the record stays for the next
+    // connection.
+    void abbruchNachDemBeiseitelegen(bool tls)
+    {
+        std::unique_ptr<FtpServer> server;
+        FtpServer::Art art;
+        art.nichtUeber = true;
+        art.wegNachBeiseite = true;
+        const QPointer<QWidget> dialog = angemeldetBei(server, tls, art, 60);
+        ASSERT_NE(dialog, nullptr);
+        // Cancelled once the page lies aside and its name is empty.
+        const QString texte = server->wurzel() + QStringLiteral("/carab/texte/");
+        bool abgebrochen = false;
+        QTimer blick;
+        QObject::connect(&blick, &QTimer::timeout, [&] {
+            if (!abgebrochen && QFile::exists(texte + QStringLiteral("carabus.htm.alt"))
+                && !QFile::exists(texte + QStringLiteral("carabus.htm")) && dialoge->warteanzeigeOffen()) {
+                abgebrochen = true;
+                dialoge->warteanzeigeAbbrechen();
+            }
+        });
+        blick.start(5);
+        dialoge->meldung(fehltZeile());
+        Programmlauf::klicken(element<QPushButton>(dialog, "cmdExport"));
+        ASSERT_TRUE(fertig(dialog));
+        blick.stop();
+        ASSERT_TRUE(abgebrochen);
+        EXPECT_TRUE(dialoge->alleBeantwortet());
+        EXPECT_EQ(meldungszeilen(), QStringList{fehltZeile()});
+        nurDaneben(*server);
+        EXPECT_EQ(beiseiteVermerke().size(), 1);
+        ASSERT_TRUE(dialog);
+        EXPECT_TRUE(dialog->isVisible());
+        schliessen(dialog);
+    }
+
     // The server stops for good once it moved the page aside, so the new
     // connection meets silence too: the message names the page as missing
     // (not as "not sent", as if its old form still stood), without
@@ -1268,6 +1404,21 @@ TEST_P(Beiseitelegen, EineVerweigerteRueckkehrGibtDerNeuenSeiteDenNamen)
 TEST_P(Beiseitelegen, EineVerweigerteRueckkehrGibtDerNeuenSeiteDenNamenVerschluesselt)
 {
     verweigerteRueckkehr(true);
+}
+
+TEST_P(Beiseitelegen, NachDerStilleUndVerweigerterRueckkehrStehtDieSeiteUndIstVerzeichnet)
+{
+    stilleUndVerweigerteRueckkehr(false);
+}
+
+TEST_P(Beiseitelegen, NachDerStilleUndVerweigerterRueckkehrStehtDieSeiteUndIstVerzeichnetVerschluesselt)
+{
+    stilleUndVerweigerteRueckkehr(true);
+}
+
+TEST_P(Beiseitelegen, EinAbbruchBeimWiederverbindenNenntDieFehlendeSeite)
+{
+    abbruchNachDemBeiseitelegen(false);
 }
 
 AUFGABE_IN_BEIDEN_AUSGABEN(Beiseitelegen);

@@ -7,7 +7,7 @@
 // kind whose name differs only in case.
 #include "fuzzumgebung.h"
 
-#include "platform/ftpsitzung.h"
+#include "platform/ftpauflistung.h"
 #include "publish/ftpliste.h"
 
 #include <QDateTime>
@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
 {
     const QByteArray antwort = Fuzzumgebung::bytes(daten, groesse);
     const QDateTime jetzt(QDate(2026, 6, 1), QTime(12, 0), Qt::UTC);
-    for (const QList<FtpEintrag>& gelesen : {FtpSitzung::mlsdAntwort(antwort), FtpSitzung::listenantwort(antwort, jetzt)}) {
+    for (const QList<FtpEintrag>& gelesen : {FtpAuflistung::mlsdAntwort(antwort), FtpAuflistung::listenantwort(antwort, jetzt)}) {
         for (const QString& maske : kMasken)
             pruefen(gelesen, maske, antwort);
     }

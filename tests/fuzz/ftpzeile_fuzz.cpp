@@ -1,11 +1,13 @@
-// One line of a server's folder listing, read as LIST (Unix form) and as MLSD.
+// One line of a server's folder listing, read as LIST (the Unix form with or
+// without the group column, and the DOS form) and as MLSD.
 // An entry's name may be sent back to the server: it is never empty, never
-// "." or "..", and holds no CR, LF, NUL or "/". A line ending in CR reads as
+// "." or "..", and holds no CR, LF, NUL or "/"; a size read is never below
+// 0 (a line without one gives none). A line ending in CR reads as
 // without it. The year guessed for a time given without one never puts the
 // time more than a day after the moment of reading.
 #include "fuzzumgebung.h"
 
-#include "platform/ftpsitzung.h"
+#include "platform/ftpauflistung.h"
 
 #include <QDateTime>
 
@@ -13,12 +15,14 @@
 
 namespace {
 
-void nameBrauchbar(const std::optional<FtpEintrag>& e, const QByteArray& zeile, const char* art)
+void eintragBrauchbar(const std::optional<FtpEintrag>& e, const QByteArray& zeile, const char* art)
 {
     if (!e)
         return;
-    if (!FtpSitzung::nameErlaubt(e->Name) || e->Name == QLatin1String(".") || e->Name == QLatin1String(".."))
+    if (!FtpAuflistung::nameErlaubt(e->Name) || e->Name == QLatin1String(".") || e->Name == QLatin1String(".."))
         Fuzzumgebung::verletzt(art, zeile + "\n--- name: " + e->Name.toUtf8());
+    if (e->Groesse && *e->Groesse < 0)
+        Fuzzumgebung::verletzt("a size read is never below 0", zeile);
 }
 
 bool gleich(const std::optional<FtpEintrag>& a, const std::optional<FtpEintrag>& b)
@@ -44,9 +48,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
     // Two moments of reading: early in a year and late in another.
     const QDateTime frueh(QDate(2026, 1, 2), QTime(3, 4), Qt::UTC);
     const QDateTime spaet(QDate(2031, 12, 30), QTime(22, 0), Qt::UTC);
-    const std::optional<FtpEintrag> a = FtpSitzung::listenzeile(zeile, frueh);
-    const std::optional<FtpEintrag> b = FtpSitzung::listenzeile(zeile, spaet);
-    nameBrauchbar(a, zeile, "a LIST entry's name can be sent back");
+    const std::optional<FtpEintrag> a = FtpAuflistung::listenzeile(zeile, frueh);
+    const std::optional<FtpEintrag> b = FtpAuflistung::listenzeile(zeile, spaet);
+    eintragBrauchbar(a, zeile, "a LIST entry's name can be sent back");
     if (!a != !b || (a && (a->Name != b->Name || a->Verzeichnis != b->Verzeichnis || a->Groesse != b->Groesse)))
         Fuzzumgebung::verletzt("only the guessed year depends on the moment of reading", zeile);
     if (a && a->Aenderungszeit != b->Aenderungszeit) {
@@ -54,9 +58,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
             || (b->Aenderungszeit.isValid() && b->Aenderungszeit > spaet.addDays(1)))
             Fuzzumgebung::verletzt("a guessed year puts no time more than a day ahead", zeile);
     }
-    if (!gleich(a, FtpSitzung::listenzeile(zeile + '\r', frueh)))
+    if (!gleich(a, FtpAuflistung::listenzeile(zeile + '\r', frueh)))
         Fuzzumgebung::verletzt("a LIST line ending in CR reads as without it", zeile);
 
-    nameBrauchbar(FtpSitzung::mlsdZeile(zeile), zeile, "an MLSD entry's name can be sent back");
+    eintragBrauchbar(FtpAuflistung::mlsdZeile(zeile), zeile, "an MLSD entry's name can be sent back");
     return 0;
 }

@@ -6,7 +6,7 @@
 // read.
 #include "fuzzumgebung.h"
 
-#include "platform/ftpsitzung.h"
+#include "platform/ftpauflistung.h"
 #include "publish/serverliste.h"
 #include "shared/gruppentabelle.h"
 
@@ -64,8 +64,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
 {
     const QByteArray antwort = Fuzzumgebung::bytes(daten, groesse);
-    pruefen(FtpSitzung::mlsdAntwort(antwort), antwort, "MLSD");
-    pruefen(FtpSitzung::listenantwort(antwort, QDateTime(QDate(2026, 6, 1), QTime(12, 0), Qt::UTC)), antwort,
+    pruefen(FtpAuflistung::mlsdAntwort(antwort), antwort, "MLSD");
+    pruefen(FtpAuflistung::listenantwort(antwort, QDateTime(QDate(2026, 6, 1), QTime(12, 0), Qt::UTC)), antwort,
             "LIST");
     return 0;
 }

@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -148,32 +149,50 @@ TEST_F(FtpSitzungTest, ListingTimesAreTheFilesTimesInUtc)
     EXPECT_TRUE(gefunden);
 }
 
+// A server that lists folders only with LIST, in each form servers print
+// it (the Unix form with and without the group column, the DOS form of IIS),
+// or with MLSD without the "size" fact: the folder browser gets every
+// entry, a name with blanks whole; LIST's times come from MDTM, to the
+// second. A size MLSD leaves out is no size.
 TEST(FtpOhneMlsd, ListAndMdtmGiveTheTimesToTheSecond)
 {
-    FtpServer server(QStringLiteral("autor"), "pw", QString(), true);
-    ASSERT_TRUE(server.laeuft());
-    ASSERT_TRUE(QDir(server.wurzel()).mkpath(QStringLiteral("alt/Ordner")));
-    const QDateTime zeit(QDate(2014, 3, 5), QTime(9, 7, 3), Qt::UTC);
-    QFile datei(server.wurzel() + QLatin1String("/alt/seite name.htm"));
-    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
-    ASSERT_EQ(datei.write("1234"), 4);
-    ASSERT_TRUE(datei.flush());   // a later flush would set the time anew
-    ASSERT_TRUE(datei.setFileTime(zeit, QFileDevice::FileModificationTime));
-    datei.close();
+    struct Form
+    {
+        const char* liste;
+        bool ohneMlsd;
+        bool mlsdOhneGroesse;
+    };
+    for (const Form& form : {Form{"", true, false}, Form{"dos", true, false}, Form{"ohnegruppe", true, false},
+                             Form{"", false, true}}) {
+        SCOPED_TRACE(std::string(form.liste) + (form.ohneMlsd ? " LIST" : " MLSD ohne size"));
+        FtpServerArt art;
+        art.liste = QString::fromLatin1(form.liste);
+        art.mlsdOhneGroesse = form.mlsdOhneGroesse;
+        FtpServer server(QStringLiteral("autor"), "pw", QString(), form.ohneMlsd, QString(), QString(), art);
+        ASSERT_TRUE(server.laeuft());
+        ASSERT_TRUE(QDir(server.wurzel()).mkpath(QStringLiteral("alt/Ordner")));
+        const QDateTime zeit(QDate(2014, 3, 5), QTime(9, 7, 3), Qt::UTC);
+        QFile datei(server.wurzel() + QLatin1String("/alt/seite name.htm"));
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+        ASSERT_EQ(datei.write("1234"), 4);
+        ASSERT_TRUE(datei.flush());   // a later flush would set the time anew
+        ASSERT_TRUE(datei.setFileTime(zeit, QFileDevice::FileModificationTime));
+        datei.close();
 
-    FtpSitzung s;
-    ASSERT_TRUE(s.verbinden(FtpZugang{server.host(), QStringLiteral("autor"), "pw", true, QString()}));
-    const auto liste = s.lesen({QStringLiteral("alt")});
-    ASSERT_TRUE(liste);
-    ASSERT_EQ(liste->size(), 2);
-    for (const FtpEintrag& e : *liste) {
-        if (e.Verzeichnis) {
-            EXPECT_EQ(e.Name, QStringLiteral("Ordner"));
-            continue;
+        FtpSitzung s;
+        ASSERT_TRUE(s.verbinden(FtpZugang{server.host(), QStringLiteral("autor"), "pw", true, QString()}));
+        const auto liste = s.lesen({QStringLiteral("alt")});
+        ASSERT_TRUE(liste);
+        ASSERT_EQ(liste->size(), 2);
+        for (const FtpEintrag& e : *liste) {
+            if (e.Verzeichnis) {
+                EXPECT_EQ(e.Name, QStringLiteral("Ordner"));
+                continue;
+            }
+            EXPECT_EQ(e.Name, QStringLiteral("seite name.htm"));
+            EXPECT_EQ(e.Groesse, form.mlsdOhneGroesse ? std::nullopt : std::optional<qint64>(4));
+            EXPECT_EQ(e.Aenderungszeit, zeit);
         }
-        EXPECT_EQ(e.Name, QStringLiteral("seite name.htm"));
-        EXPECT_EQ(e.Groesse, 4);
-        EXPECT_EQ(e.Aenderungszeit, zeit);
     }
 }
 
@@ -197,44 +216,6 @@ TEST_F(FtpSitzungTest, NamesWithLineEndsAreNeverSent)
     EXPECT_FALSE(s.umbenennen({QStringLiteral("basis")}, QStringLiteral("index.htm"), QString(QChar(0))));
     EXPECT_EQ(serverdatei(QStringLiteral("basis/index.htm")), QByteArray("<html>"));
     EXPECT_TRUE(QDir(m_server.wurzel() + QLatin1String("/basis/Bilder")).exists());
-}
-
-TEST(FtpListe, ListLinesGuessTheYearOnlyWithoutOne)
-{
-    const QDateTime jetzt(QDate(2026, 2, 10), QTime(12, 0), Qt::UTC);
-    const auto neu = FtpSitzung::listenzeile("-rw-r--r--   1 autor gruppe   1234 Feb 09 08:05 Seite.htm\r", jetzt);
-    ASSERT_TRUE(neu);
-    EXPECT_EQ(neu->Name, QStringLiteral("Seite.htm"));
-    EXPECT_EQ(neu->Groesse, 1234);
-    EXPECT_EQ(neu->Aenderungszeit, QDateTime(QDate(2026, 2, 9), QTime(8, 5), Qt::UTC));
-    const auto vorjahr = FtpSitzung::listenzeile("-rw-r--r-- 1 a b 1 Dec 24 18:00 alt.htm", jetzt);
-    ASSERT_TRUE(vorjahr);
-    EXPECT_EQ(vorjahr->Aenderungszeit.date(), QDate(2025, 12, 24));
-    const auto mitJahr = FtpSitzung::listenzeile("drwxr-xr-x 2 a b 4096 Mar  5  2014 Bilder", jetzt);
-    ASSERT_TRUE(mitJahr);
-    EXPECT_TRUE(mitJahr->Verzeichnis);
-    EXPECT_EQ(mitJahr->Aenderungszeit.date(), QDate(2014, 3, 5));
-    EXPECT_FALSE(FtpSitzung::listenzeile("total 12", jetzt));
-
-    const auto mlsd = FtpSitzung::mlsdZeile("type=file;size=42;modify=20140305090703.123; a b.htm");
-    ASSERT_TRUE(mlsd);
-    EXPECT_EQ(mlsd->Name, QStringLiteral("a b.htm"));
-    EXPECT_EQ(mlsd->Aenderungszeit, QDateTime(QDate(2014, 3, 5), QTime(9, 7, 3), Qt::UTC));
-    EXPECT_FALSE(FtpSitzung::mlsdZeile("type=cdir;modify=20140305090703; ."));
-}
-
-// The folder browser adds "." and ".." itself: a server that lists them under
-// another type must not make them entries a second time.
-TEST(FtpListe, MlsdNeverGivesTheFolderItselfOrItsParent)
-{
-    const QByteArray antwort = "type=dir;modify=20140305090703; .\r\n"
-                               "type=file;size=0; ..\r\n"
-                               "modify=20140305090703; .\r\n"
-                               "type=file;size=3; ...\r\n";
-    const QList<FtpEintrag> eintraege = FtpSitzung::mlsdAntwort(antwort);
-    ASSERT_EQ(eintraege.size(), 1);
-    EXPECT_EQ(eintraege[0].Name, QStringLiteral("..."));
-    EXPECT_EQ(eintraege[0].Groesse, 3);
 }
 
 // A file of `groesse` bytes that no text transfer would leave alone.
@@ -1082,7 +1063,8 @@ TEST_P(Beiseite, GetrenntOhneZurueckTheNewPageTakesTheName)
 }
 
 // The same after a stall: the run ends with the stall, but the new
-// connection has given the new page its name.
+// connection has given the new page its name; the page counts as standing,
+// and what it tells says both.
 TEST_P(Beiseite, StillOhneZurueckTheNewPageTakesTheNameBeforeTheRunEnds)
 {
     FtpSitzung s;
@@ -1090,6 +1072,10 @@ TEST_P(Beiseite, StillOhneZurueckTheNewPageTakesTheNameBeforeTheRunEnds)
     const QList<FtpAblagestand> staende = ablegen(s, zweiSeiten());
     ASSERT_EQ(staende.size(), 1);
     EXPECT_TRUE(staende[0].stillstand);
+    EXPECT_TRUE(staende[0].ok);
+    EXPECT_EQ(staende[0].antwort, QStringLiteral("Keine Antwort vom Server seit 2 Sekunden: Übertragung abgebrochen. "
+                                                 "Die neue Fassung steht dennoch ganz unter ihrem Namen: eine neue "
+                                                 "Verbindung hat sie an ihren Platz gebracht."));
     EXPECT_EQ(staende[0].fehlend, QStringList());
     EXPECT_EQ(aufDemServer(), (std::map<QString, QByteArray>{{QStringLiteral("seite.htm"), inhalt(m_neu)}}));
     EXPECT_FALSE(QFile::exists(m_merkdatei));
@@ -1321,8 +1307,9 @@ namespace {
 // (it is reported not sent and never takes its published name), for the
 // account that renames and for the one that may not (files go straight
 // under their names), over plain FTP and over TLS; and a server that
-// answers neither SIZE nor MLST, whose listing (MLSD, or LIST) tells the
-// size.
+// answers neither SIZE nor MLST, whose listing (MLSD, or LIST in the Unix
+// form with or without the group column or in the DOS form; LIST also where
+// MLSD gives no size) tells the size.
 struct Kuerzung
 {
     const char* name;
@@ -1330,6 +1317,8 @@ struct Kuerzung
     int mal;   // the files the server cuts; 0: every one
     bool ohneGroesse = false;   // no SIZE, no MLST
     bool ohneMlsd = false;
+    const char* liste = "";          // the form of its LIST answers (see FtpServerArt)
+    bool mlsdOhneGroesse = false;    // MLSD without the "size" fact
 };
 
 class Gekuerzt : public ::testing::TestWithParam<std::tuple<Kuerzung, bool>>
@@ -1347,6 +1336,8 @@ protected:
         art.kuerzenAuf = kBehalten;
         art.kuerzenMal = fall().mal;
         art.ohneGroesse = fall().ohneGroesse;
+        art.liste = QString::fromLatin1(fall().liste);
+        art.mlsdOhneGroesse = fall().mlsdOhneGroesse;
         QString serverdatei;
         if (tls() && !FtpServer::zertifikatErzeugen(m_zertifikate.path(), &serverdatei, &m_zertifikat))
             return nullptr;
@@ -1441,7 +1432,17 @@ INSTANTIATE_TEST_SUITE_P(FtpGanz, Gekuerzt,
                                                               Kuerzung{"OhneGroesse_einmal", false, 1, true},
                                                               Kuerzung{"OhneGroesse_immer", false, 0, true},
                                                               Kuerzung{"OhneGroesseNurList_immer", false, 0, true, true},
-                                                              Kuerzung{"OhneGroesseDirekt_immer", true, 0, true}),
+                                                              Kuerzung{"OhneGroesseDirekt_immer", true, 0, true},
+                                                              Kuerzung{"OhneGroesseDos_einmal", false, 1, true, true, "dos"},
+                                                              Kuerzung{"OhneGroesseDos_immer", false, 0, true, true, "dos"},
+                                                              Kuerzung{"OhneGroesseDosDirekt_immer", true, 0, true, true,
+                                                                       "dos"},
+                                                              Kuerzung{"OhneGroesseOhneGruppe_immer", false, 0, true, true,
+                                                                       "ohnegruppe"},
+                                                              Kuerzung{"OhneGroesseMlsdOhneSize_einmal", false, 1, true,
+                                                                       false, "", true},
+                                                              Kuerzung{"OhneGroesseMlsdOhneSizeDos_immer", false, 0, true,
+                                                                       false, "dos", true}),
                                             ::testing::Bool()),
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).name)
@@ -1527,5 +1528,100 @@ TEST(FtpGanz, ALargerSizeOnTheServerIsToldAsAnotherSize)
         }
         EXPECT_EQ(wurzel.entryList(QDir::Files),
                   (QStringList{"bild.bin", "einzeln-bild.bin", "einzeln-seite.htm", "seite.htm"}));
+    }
+}
+
+// A server that gives no size by SIZE or MLST and lists in a form no line of
+// which the session reads (EPLF), by LIST alone or beside an MLSD without
+// sizes: no file is taken on trust, not even a whole one, nor sent again (it
+// would tell nothing new). Under a temporary name it is not published: the
+// old file stays, nothing is left beside it; the FTP window's upload leaves
+// it under its name, unchecked. Each says the size could not be checked.
+TEST(FtpGanz, AListingWithoutAReadableLineTakesNoFileOnTrust)
+{
+    QTemporaryDir lokal;
+    const QString datei = bytedatei(lokal, QStringLiteral("seite.bin"), 141000);
+    for (const bool ohneMlsd : {true, false}) {
+        SCOPED_TRACE(ohneMlsd ? "LIST" : "MLSD ohne size");
+        FtpServerArt art;
+        art.ohneGroesse = true;
+        art.liste = QStringLiteral("eplf");
+        art.mlsdOhneGroesse = !ohneMlsd;
+        FtpServer server(QStringLiteral("autor"), "pw", QString(), ohneMlsd, QString(), QString(), art);
+        ASSERT_TRUE(server.laeuft());
+        const QDir wurzel(server.wurzel());
+        QFile alt(wurzel.filePath(QStringLiteral("seite.bin")));
+        ASSERT_TRUE(alt.open(QIODevice::WriteOnly) && alt.write("alt") == 3);
+        alt.close();
+        FtpSitzung s;
+        ASSERT_TRUE(s.verbinden(FtpZugang{server.host(), QStringLiteral("autor"), "pw", true, QString()}));
+
+        EXPECT_FALSE(s.ablegen({}, datei, QStringLiteral("seite.bin.tmp"), QStringLiteral("seite.bin"), false));
+        EXPECT_EQ(s.Antwort(), QStringLiteral("Die Größe der Datei seite.bin auf dem Server ließ sich nicht prüfen: das "
+                                              "Verzeichnis des Servers hat keine lesbare Zeile für sie. Sie wurde nicht "
+                                              "veröffentlicht."));
+        EXPECT_EQ(inhalt(wurzel.filePath(QStringLiteral("seite.bin"))), QByteArray("alt"));
+        EXPECT_EQ(server.befehle().count(QStringLiteral("STOR ") + wurzel.filePath(QStringLiteral("seite.bin.tmp"))), 1);
+
+        EXPECT_FALSE(s.hochladen({}, datei, QStringLiteral("einzeln.bin"), false));
+        EXPECT_EQ(s.Antwort(), QStringLiteral("Die Größe der Datei einzeln.bin auf dem Server ließ sich nicht prüfen: "
+                                              "das Verzeichnis des Servers hat keine lesbare Zeile für sie. Sie steht "
+                                              "ungeprüft auf dem Server."));
+        EXPECT_EQ(inhalt(wurzel.filePath(QStringLiteral("einzeln.bin"))), inhalt(datei));
+        EXPECT_EQ(wurzel.entryList(QDir::Files), (QStringList{"einzeln.bin", "seite.bin"}));
+    }
+}
+
+// A server that refuses uploads as vsftpd does when the data connection did
+// not resume the login's TLS session: it makes the file empty, answers
+// "522", and ends the login. Refused once or twice, the file goes again on a
+// fresh login and stands whole; refused a third time, it fails in words
+// that say what the server demands and what its owner can set, its old form
+// stays under its name and nothing is left beside it; the next file goes.
+TEST(FtpTls, ADataConnectionRefusedForWantOfTheLoginsSessionGoesAgain)
+{
+    QTemporaryDir lokal;
+    QString serverdatei, zertifikat;
+    ASSERT_TRUE(FtpServer::zertifikatErzeugen(lokal.path(), &serverdatei, &zertifikat));
+    const QString a = bytedatei(lokal, QStringLiteral("a"), 30000);
+    const QString b = bytedatei(lokal, QStringLiteral("b"), 8000);
+    for (const int abgewiesen : {1, 2, 3}) {
+        SCOPED_TRACE(abgewiesen);
+        FtpServerArt art;
+        art.ohneWiederverwendung = abgewiesen;
+        FtpServer server(QStringLiteral("autor"), "pw", serverdatei, false, QString(), QString(), art);
+        ASSERT_TRUE(server.laeuft());
+        const QDir wurzel(server.wurzel());
+        QFile alt(wurzel.filePath(QStringLiteral("a.bin")));
+        ASSERT_TRUE(alt.open(QIODevice::WriteOnly) && alt.write("alt") == 3);
+        alt.close();
+        FtpSitzung s;
+        FtpZugang z{server.host(), QStringLiteral("autor"), "pw", true, zertifikat};
+        z.tls = FtpVerschluesselung::Pflicht;
+        ASSERT_TRUE(s.verbinden(z)) << s.Antwort().toStdString();
+        QList<FtpAblagestand> staende;
+        s.ablegen({FtpAblage{{}, a, QStringLiteral("a.bin.tmp"), QStringLiteral("a.bin")},
+                   FtpAblage{{}, b, QStringLiteral("b.bin.tmp"), QStringLiteral("b.bin")}},
+                  [&staende](qsizetype, const FtpAblagestand& stand) {
+                      staende.append(stand);
+                      return true;
+                  });
+        ASSERT_EQ(staende.size(), 2);
+        EXPECT_EQ(server.befehle().count(QStringLiteral("STOR ") + wurzel.filePath(QStringLiteral("a.bin.tmp"))),
+                  std::min(abgewiesen + 1, 3));
+        if (abgewiesen < 3) {
+            EXPECT_TRUE(staende[0].ok) << staende[0].antwort.toStdString();
+            EXPECT_EQ(inhalt(wurzel.filePath(QStringLiteral("a.bin"))), inhalt(a));
+        } else {
+            EXPECT_FALSE(staende[0].ok);
+            EXPECT_EQ(staende[0].antwort,
+                      QStringLiteral("Der Server verlangt auf jeder Datenverbindung die TLS-Sitzung der Anmeldung und "
+                                     "wies die Datei a.bin deshalb ab. Sein Betreiber kann das abstellen (bei vsftpd "
+                                     "mit require_ssl_reuse=NO)."));
+            EXPECT_EQ(inhalt(wurzel.filePath(QStringLiteral("a.bin"))), QByteArray("alt"));
+        }
+        EXPECT_TRUE(staende[1].ok) << staende[1].antwort.toStdString();
+        EXPECT_EQ(inhalt(wurzel.filePath(QStringLiteral("b.bin"))), inhalt(b));
+        EXPECT_EQ(wurzel.entryList(QDir::Files), (QStringList{"a.bin", "b.bin"}));
     }
 }

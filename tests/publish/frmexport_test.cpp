@@ -106,6 +106,18 @@ protected:
         QTest::mouseClick(knopf, Qt::LeftButton, {}, QPoint(6, knopf->height() / 2));
     }
 
+    // The profile's main server is `server`, its base directory "/basis/",
+    // with the password "pw" at hand.
+    static void hauptserver(const FtpServer& server)
+    {
+        Ftp_Auswahl& auswahl = Ftp_Auswahl::programm();
+        auswahl.server = 0;
+        auswahl.profile.server[0] = {server.host(), QStringLiteral("/basis/"), QStringLiteral("autor"),
+                                     FtpVerschluesselung::Aus};
+        auswahl.profile.passwort[0] = QByteArray("pw");
+        auswahl.profile.passwoerter = true;
+    }
+
     static QStringList zeilen(QListWidget* liste)
     {
         QStringList texte;
@@ -360,12 +372,7 @@ TEST_F(ExportDialog, TheGroupListingNeedsNoDialog)
         QFile f(server.wurzel() + QLatin1String("/basis/carab/texte/") + QLatin1String(name));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
-    Ftp_Auswahl& auswahl = Ftp_Auswahl::programm();
-    auswahl.server = 0;
-    auswahl.profile.server[0] = {server.host(), QStringLiteral("/basis/"), QStringLiteral("autor"),
-                                 FtpVerschluesselung::Aus};
-    auswahl.profile.passwort[0] = QByteArray("pw");
-    auswahl.profile.passwoerter = true;
+    hauptserver(server);
 
     Webliste_Abruf abruf;
     abruf.Hole_Liste(1);
@@ -385,10 +392,39 @@ TEST_F(ExportDialog, TheGroupListingNeedsNoDialog)
     EXPECT_TRUE(Aktueller_Gruppeneintrag().Webliste_fehlgeschlagen());
 
     // No host: nothing is read, the listing keeps its state.
-    auswahl.profile.server[0].Host.clear();
+    Ftp_Auswahl::programm().profile.server[0].Host.clear();
     Aktueller_Gruppeneintrag().Webliste = Webverzeichnis::leer();
     abruf.Hole_Liste(1);
     EXPECT_EQ(Aktueller_Gruppeneintrag().Webliste.zustand(), Webverzeichnis::Zustand::Anfang);
+}
+
+// Servers that know no MLSD and list in the DOS form of IIS or in the Unix
+// form without the group column: the group's listing holds every page, a
+// name with blanks whole, in order, with the page's size.
+TEST_F(ExportDialog, TheGroupListingReadsTheDosAndTheGrouplessForm)
+{
+    for (const char* form : {"dos", "ohnegruppe"}) {
+        SCOPED_TRACE(form);
+        FtpServerArt art;
+        art.liste = QString::fromLatin1(form);
+        FtpServer server(QStringLiteral("autor"), "pw", QString(), true, QString(), QString(), art);
+        ASSERT_TRUE(server.laeuft());
+        ASSERT_TRUE(QDir(server.wurzel()).mkpath(QStringLiteral("basis/carab/texte")));
+        for (const char* name : {"index.htm", "Bilder.htm", "carabus auratus.htm"}) {
+            QFile f(server.wurzel() + QLatin1String("/basis/carab/texte/") + QLatin1String(name));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(name) == qint64(qstrlen(name)));
+        }
+        hauptserver(server);
+
+        Webliste_Abruf().Hole_Liste(1);
+        QStringList namen;
+        for (const Dateieintrag& e : Aktueller_Gruppeneintrag().Webliste.eintraege())
+            namen.append(e.Name);
+        EXPECT_EQ(namen, (QStringList{"Bilder.htm", "carabus auratus.htm", "index.htm"}));
+        const Dateieintrag* seite = SucheWebliste(QStringLiteral("carabus auratus.htm"));
+        ASSERT_NE(seite, nullptr);
+        EXPECT_EQ(seite->Groesse, qint64(qstrlen("carabus auratus.htm")));
+    }
 }
 
 // Records what the page update is asked to write.

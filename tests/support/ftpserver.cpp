@@ -9,11 +9,10 @@ FtpServer::FtpServer(const QString& nutzer, const QByteArray& passwort, const QS
                      const QString& haengtBei, const QString& ordner, const Art& art)
     : m_wurzel(ordner.isEmpty() ? m_ordner.path() : ordner)
 {
-    QStringList argumente{QStringLiteral(LUMORA_QUELLBAUM "/tests/support/ftpserver.py"), m_wurzel, nutzer};
+    m_argumente = QStringList{QStringLiteral(LUMORA_QUELLBAUM "/tests/support/ftpserver.py"), m_wurzel, nutzer};
     if (!zertifikat.isEmpty())
-        argumente.append(zertifikat);
-    // Another python3 may come first on PATH; pyftpdlib belongs to the system's.
-    m_prozess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_argumente.append(zertifikat);
+    m_passwort = passwort;
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
     if (ohneMlsd)
         umgebung.insert(QStringLiteral("LUMORA_FTP_OHNE_MLSD"), QStringLiteral("1"));
@@ -48,16 +47,48 @@ FtpServer::FtpServer(const QString& nutzer, const QByteArray& passwort, const QS
         umgebung.insert(QStringLiteral("LUMORA_FTP_WEG_BEI"), art.wegBei);
     if (art.datenOffen)
         umgebung.insert(QStringLiteral("LUMORA_FTP_DATEN_OFFEN"), QStringLiteral("1"));
+    if (!art.liste.isEmpty())
+        umgebung.insert(QStringLiteral("LUMORA_FTP_LISTE"), art.liste);
+    if (art.mlsdOhneGroesse)
+        umgebung.insert(QStringLiteral("LUMORA_FTP_MLSD_OHNE_GROESSE"), QStringLiteral("1"));
+    if (art.ohneWiederverwendung > 0)
+        umgebung.insert(QStringLiteral("LUMORA_FTP_522"), QString::number(art.ohneWiederverwendung));
     umgebung.insert(QStringLiteral("LUMORA_FTP_PROTOKOLL"), m_marken.filePath(QStringLiteral("befehle")));
+    m_umgebung = umgebung;
+    starten(0);
+}
+
+bool FtpServer::starten(int port)
+{
+    QProcessEnvironment umgebung = m_umgebung;
+    if (port != 0)
+        umgebung.insert(QStringLiteral("LUMORA_FTP_PORT_WIEDER"), QString::number(port));
+    // Another python3 may come first on PATH; pyftpdlib belongs to the system's.
+    m_prozess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_prozess.setProcessEnvironment(umgebung);
-    m_prozess.start(QStringLiteral("/usr/bin/python3"), argumente);
+    m_prozess.start(QStringLiteral("/usr/bin/python3"), m_argumente);
     if (!m_prozess.waitForStarted(10000))
-        return;
-    m_prozess.write(passwort + '\n');
+        return false;
+    m_prozess.write(m_passwort + '\n');
     m_prozess.closeWriteChannel();
     while (!m_prozess.canReadLine() && m_prozess.waitForReadyRead(10000)) {
     }
     m_port = m_prozess.readLine().trimmed().toInt();
+    return m_port != 0 && (port == 0 || m_port == port);
+}
+
+void FtpServer::toeten()
+{
+    if (m_prozess.processId() > 0)
+        ::kill(static_cast<pid_t>(m_prozess.processId()), SIGKILL);
+    m_prozess.waitForFinished(10000);
+}
+
+bool FtpServer::neuStarten()
+{
+    const int port = m_port;
+    toeten();
+    return starten(port);
 }
 
 FtpServer::~FtpServer()

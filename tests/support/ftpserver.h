@@ -41,6 +41,15 @@ struct FtpServerArt
     bool datenOffen = false;
     // Ends at once, without a reply, when it gets this command ("STOR").
     QString wegBei = {};
+    // LIST answers in another form: "dos" (as IIS), "ohnegruppe" (the Unix
+    // form without the group column), "eplf" (a form no entry of which the
+    // program reads); empty: the Unix form with owner and group.
+    QString liste = {};
+    bool mlsdOhneGroesse = false;   // MLSD gives no "size" fact
+    // With a certificate: refuses this many uploads as vsftpd does when the
+    // data connection did not resume the login's TLS session ("522"), and
+    // ends the login each time.
+    int ohneWiederverwendung = 0;
 };
 
 class FtpServer
@@ -62,6 +71,12 @@ public:
     void anhalten();
     void weiterlaufen();
 
+    // Kills the server's process (SIGKILL), every connection with it; and
+    // starts it again on the same port, as it was started (true once it
+    // listens).
+    void toeten();
+    bool neuStarten();
+
     // The commands the server got, one a line ("STOR /a/b.htm.tmp"), in order.
     QStringList befehle() const;
 
@@ -81,9 +96,14 @@ public:
     static bool zertifikatErzeugen(const QString& ordner, QString* serverdatei, QString* zertifikat);
 
 private:
+    bool starten(int port);
+
     QTemporaryDir m_ordner;
     QString m_wurzel;
     QTemporaryDir m_marken;
     QProcess m_prozess;
+    QStringList m_argumente;
+    QProcessEnvironment m_umgebung;
+    QByteArray m_passwort;
     int m_port = 0;
 };

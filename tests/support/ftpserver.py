@@ -27,6 +27,14 @@
 # line-end conversion changes a file's size.
 # LUMORA_FTP_DATEN_OFFEN: the server never ends an upload's data connection
 # and never answers the transfer.
+# LUMORA_FTP_LISTE: LIST answers in another form than pyftpdlib's own (the
+# Unix form with owner and group): "dos" as IIS prints folders, "ohnegruppe"
+# the Unix form without the group column, "eplf" Bernstein's EPLF (a form
+# the program does not read). LUMORA_FTP_MLSD_OHNE_GROESSE: MLSD gives no
+# "size" fact (RFC 3659 allows it).
+# LUMORA_FTP_522: the server refuses that many uploads as vsftpd does when
+# the data connection did not resume the login's TLS session: an empty file,
+# "522 SSL connection failed: session reuse required", and the login ends.
 import errno
 import io
 import logging
@@ -105,6 +113,7 @@ class GekuerzteDatei(GanzeDatei):
 
 
 groesser = int(os.environ.get("LUMORA_FTP_GROESSER") or 0)
+liste = os.environ.get("LUMORA_FTP_LISTE")
 
 
 class Dateisystem(AbstractedFS):
@@ -128,6 +137,37 @@ class Dateisystem(AbstractedFS):
 
     def lstat(self, path):
         return self._groesser(super().lstat(path))
+
+    def format_list(self, basedir, listing, ignore_err=True):
+        if not liste:
+            yield from super().format_list(basedir, listing, ignore_err)
+            return
+        jetzt = time.time()
+        for name in listing:
+            try:
+                st = self.lstat(os.path.join(basedir, name))
+            except OSError:
+                if ignore_err:
+                    continue
+                raise
+            zeit = time.gmtime(st.st_mtime)
+            ordner = stat.S_ISDIR(st.st_mode)
+            if liste == "dos":
+                groesse = "       <DIR>         " if ordner else "%21d" % st.st_size
+                zeile = time.strftime("%m-%d-%y  %I:%M%p", zeit) + groesse + " " + name
+            elif liste == "ohnegruppe":
+                datum = "%b %d %H:%M" if abs(jetzt - st.st_mtime) < 180 * 86400 else "%b %d  %Y"
+                zeile = "%s %3d %-8s %8d %s %s" % (stat.filemode(st.st_mode), st.st_nlink, "autor", st.st_size,
+                                                   time.strftime(datum, zeit), name)
+            else:
+                art = "/," if ordner else "r,"
+                zeile = "+%ss%d,m%d,\t%s" % (art, st.st_size, int(st.st_mtime), name)
+            yield (zeile + "\r\n").encode("utf8", self.cmd_channel.unicode_errors)
+
+    def format_mlsx(self, basedir, listing, perms, facts, ignore_err=True):
+        if os.environ.get("LUMORA_FTP_MLSD_OHNE_GROESSE"):
+            facts = [f for f in facts if f != "size"]
+        return super().format_mlsx(basedir, listing, perms, facts, ignore_err)
 
 
 def voller_datentraeger(dtp_klasse):
@@ -293,6 +333,20 @@ if zurueck_verweigert or weg_nach_beiseite:
             return super().ftp_RNTO(path)
 
     handler = Verweigernd
+verweigert = [int(os.environ.get("LUMORA_FTP_522") or 0)]
+if verweigert[0]:
+
+    class OhneWiederverwendung(handler):
+        def ftp_STOR(self, file, mode="w"):
+            if verweigert[0] <= 0:
+                return super().ftp_STOR(file, mode)
+            verweigert[0] -= 1
+            open(file, "w").close()
+            self.respond("522 SSL connection failed: session reuse required")
+            self.close_when_done()
+            return None
+
+    handler = OhneWiederverwendung
 # LUMORA_FTP_WEG_BEI: the server ends at once, without a reply, when it gets
 # that command ("STOR": a server that dies as an upload begins).
 weg_bei = os.environ.get("LUMORA_FTP_WEG_BEI")
