@@ -35,14 +35,31 @@ std::optional<qint64> bytes(const QByteArray& wert)
     return zahl && groesse >= 0 ? std::optional<qint64>(groesse) : std::nullopt;
 }
 
+// The time of a Unix line that gives the time of day and no year. Servers
+// print the time of day for the last six months, and some (ProFTPD,
+// Pure-FTPd, pyftpdlib, GNU inetutils) for times ahead too: the year that
+// puts it less than seven months before `jetzt` and at most five after.
+QDateTime ohneJahr(int monat, int tag, QTime zeit, const QDateTime& jetzt)
+{
+    for (int jahr = jetzt.date().year() - 1; jahr <= jetzt.date().year() + 1; ++jahr) {
+        const QDateTime t(QDate(jahr, monat, tag), zeit, Qt::UTC);
+        if (t.isValid() && t > jetzt.addMonths(-7) && t <= jetzt.addMonths(5))
+            return t;
+    }
+    return {};
+}
+
 // "-rw-r--r--   1 autor  gruppe   1234 Feb  9 08:05 Seite.htm": type and
 // rights, then one to three columns (links, owner, group; some servers leave
 // the group out, some the links), the size, month, day, and the time of day
-// (this year) or the year, one blank, the name.
+// (the last months) or the year, one blank, the name. A size in the short
+// form of ProFTPD's "ListOptions -h" ("4.0k", "5.0G", "1010.0") gives the
+// entry no size.
 std::optional<FtpEintrag> unixZeile(const QString& zeile, const QDateTime& jetzt)
 {
     static const QRegularExpression muster(QStringLiteral(
-        R"(^([-dl])\S*\s+(?:\S+\s+){1,3}?(\d+)\s+([A-Za-z]{3})\s+(\d{1,2})\s+(\d{1,2}:\d{2}|\d{4}) (.+)$)"));
+        R"(^([-dl])\S*\s+(?:\S+\s+){1,3}?(\d+(?:\.\d+)?[kKMGTPE]?)\s+)"
+        R"(([A-Za-z]{3})\s+(\d{1,2})\s+(\d{1,2}:\d{2}|\d{4}) (.+)$)"));
     const QRegularExpressionMatch m = muster.match(zeile);
     if (!m.hasMatch())
         return std::nullopt;
@@ -62,10 +79,7 @@ std::optional<FtpEintrag> unixZeile(const QString& zeile, const QDateTime& jetzt
     const QString uhr = m.captured(5);
     if (monat > 0 && uhr.contains(QLatin1Char(':'))) {
         const QTime zeit = QTime::fromString(uhr.rightJustified(5, QLatin1Char('0')), QStringLiteral("HH:mm"));
-        QDateTime t(QDate(jetzt.date().year(), monat, tag), zeit, Qt::UTC);
-        if (t > jetzt.addDays(1))
-            t = QDateTime(QDate(jetzt.date().year() - 1, monat, tag), zeit, Qt::UTC);
-        e.Aenderungszeit = t;
+        e.Aenderungszeit = ohneJahr(monat, tag, zeit, jetzt);
     } else if (monat > 0) {
         e.Aenderungszeit = QDateTime(QDate(uhr.toInt(), monat, tag), QTime(0, 0), Qt::UTC);
     }

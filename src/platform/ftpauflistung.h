@@ -30,9 +30,9 @@ bool nameErlaubt(const QString& name);
 
 // One line of a LIST answer, in the Unix or the DOS form; a link's name
 // without the " -> " and its target. The year of a Unix time given without
-// one is the latest that does not lie more than a day after `jetzt` (UTC); a
-// DOS year of two digits lies between 1970 and 2069. No value for a line that
-// is no entry of either form.
+// one puts it less than seven months before `jetzt` (UTC) and at most five
+// after; a DOS year of two digits lies between 1970 and 2069. No value for a
+// line that is no entry of either form.
 std::optional<FtpEintrag> listenzeile(const QByteArray& zeile, const QDateTime& jetzt);
 
 // One line of an MLSD answer ("type=file;size=42;modify=...; name").

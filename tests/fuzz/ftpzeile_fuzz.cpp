@@ -3,8 +3,8 @@
 // An entry's name may be sent back to the server: it is never empty, never
 // "." or "..", and holds no CR, LF, NUL or "/"; a size read is never below
 // 0 (a line without one gives none). A line ending in CR reads as
-// without it. The year guessed for a time given without one never puts the
-// time more than a day after the moment of reading.
+// without it. The year guessed for a time given without one puts the time
+// less than seven months before the moment of reading and at most five after.
 #include "fuzzumgebung.h"
 
 #include "platform/ftpauflistung.h"
@@ -54,9 +54,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
     if (!a != !b || (a && (a->Name != b->Name || a->Verzeichnis != b->Verzeichnis || a->Groesse != b->Groesse)))
         Fuzzumgebung::verletzt("only the guessed year depends on the moment of reading", zeile);
     if (a && a->Aenderungszeit != b->Aenderungszeit) {
-        if ((a->Aenderungszeit.isValid() && a->Aenderungszeit > frueh.addDays(1))
-            || (b->Aenderungszeit.isValid() && b->Aenderungszeit > spaet.addDays(1)))
-            Fuzzumgebung::verletzt("a guessed year puts no time more than a day ahead", zeile);
+        const auto imFenster = [](const QDateTime& zeit, const QDateTime& jetzt) {
+            return !zeit.isValid() || (zeit > jetzt.addMonths(-7) && zeit <= jetzt.addMonths(5));
+        };
+        if (!imFenster(a->Aenderungszeit, frueh) || !imFenster(b->Aenderungszeit, spaet))
+            Fuzzumgebung::verletzt("a guessed year puts the time at most seven months back, five ahead", zeile);
     }
     if (!gleich(a, FtpAuflistung::listenzeile(zeile + '\r', frueh)))
         Fuzzumgebung::verletzt("a LIST line ending in CR reads as without it", zeile);

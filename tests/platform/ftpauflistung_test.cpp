@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -17,22 +19,172 @@ struct Zeile
     QDateTime zeit;
 };
 
-QDateTime utc(int jahr, int monat, int tag, int stunde = 0, int minute = 0)
+QDateTime utc(int jahr, int monat, int tag, int stunde = 0, int minute = 0, int sekunde = 0)
 {
-    return QDateTime(QDate(jahr, monat, tag), QTime(stunde, minute), Qt::UTC);
+    return QDateTime(QDate(jahr, monat, tag), QTime(stunde, minute, sekunde), Qt::UTC);
+}
+
+void pruefen(const FtpEintrag& e, const Zeile& z)
+{
+    EXPECT_EQ(e.Name, QString::fromUtf8(z.name));
+    EXPECT_EQ(e.Verzeichnis, z.verzeichnis);
+    EXPECT_EQ(e.Groesse, z.groesse);
+    EXPECT_EQ(e.Aenderungszeit, z.zeit) << e.Aenderungszeit.toString(Qt::ISODate).toStdString();
+}
+
+// Each LIST line read at `jetzt` gives the entry its row expects, or none.
+template <std::size_t N>
+void listenzeilenPruefen(const Zeile (&zeilen)[N], const QDateTime& jetzt)
+{
+    for (const Zeile& z : zeilen) {
+        SCOPED_TRACE(std::string(z.herkunft) + ": " + z.zeile.toStdString());
+        const std::optional<FtpEintrag> e = FtpAuflistung::listenzeile(z.zeile, jetzt);
+        if (!z.name) {
+            EXPECT_FALSE(e) << e->Name.toStdString();
+            continue;
+        }
+        ASSERT_TRUE(e);
+        pruefen(*e, z);
+    }
 }
 
 } // namespace
 
-// LIST lines as the servers print them (vsftpd and pyftpdlib copied from
-// their answers, the others as their sources and manuals give them), read
-// on 10 February 2026 at noon: the Unix form with owner and group or without
-// the group column, a time of day (this year, or last
-// year when it would lie ahead) or a year, names with blanks, links without
-// their target; and the DOS form of IIS with two- and four-digit years, AM
-// and PM (12 AM is midnight) or 24 hours, "<DIR>" for folders. Lines that
-// are no entry of either form give none.
+// LIST lines copied byte for byte from the answers of the servers named
+// above each group (and from GNU ls, for the form without an owner), each
+// serving one folder on loopback, asked on 18 December 2026 at 06:02 UTC:
+// a file of 5 GiB, one named in digits, names with blanks, with digits
+// before a blank, in UTF-8, a file from 2014, a folder from July, a link,
+// and a file dated 2 January 2027 (ahead of the server's clock). Lines end
+// as the server sent them.
 TEST(FtpAuflistung, ListLinesOfEveryCommonServer)
+{
+    const QDateTime jetzt = utc(2026, 12, 18, 6, 2);
+    const Zeile zeilen[] = {
+        // vsftpd 3.0.3, Debian 12: a time ahead gets its year.
+        {"vsftpd", "-rw-r--r--    1 0        0        5368709120 Dec 17 10:30 gross.bin\r", "gross.bin", false,
+         5368709120, utc(2026, 12, 17, 10, 30)},
+        {"vsftpd", "-rw-r--r--    1 0        0               9 Mar 05  2014 2014 Nachtrag.htm\r", "2014 Nachtrag.htm",
+         false, 9, utc(2014, 3, 5)},
+        {"vsftpd", "-rw-r--r--    1 0        0              42 Dec 17 10:30 20140305\r", "20140305", false, 42,
+         utc(2026, 12, 17, 10, 30)},
+        {"vsftpd", "-rw-r--r--    1 0        0               5 Dec 17 10:30 Käfer–Schlüssel.htm\r",
+         "Käfer–Schlüssel.htm", false, 5, utc(2026, 12, 17, 10, 30)},
+        {"vsftpd", "-rw-r--r--    1 0        0               3 Jan 02  2027 zukunft.htm\r", "zukunft.htm", false, 3,
+         utc(2027, 1, 2)},
+
+        // pyftpdlib 1.5.7, Debian 12: a time ahead keeps the time of day.
+        {"pyftpdlib", "drwxr-xr-x   2 root     root         4096 Jul 01 18:00 Bilder\r", "Bilder", true, 4096,
+         utc(2026, 7, 1, 18)},
+        {"pyftpdlib", "-rw-r--r--   1 root     root          689 Dec 17 10:30 carabus auratus.htm\r",
+         "carabus auratus.htm", false, 689, utc(2026, 12, 17, 10, 30)},
+        {"pyftpdlib", "-rw-r--r--   1 root     root            3 Jan 02 10:00 zukunft.htm\r", "zukunft.htm", false, 3,
+         utc(2027, 1, 2, 10)},
+
+        // ProFTPD 1.3.8, Debian 12.
+        {"ProFTPD", "-rw-r--r--   1 root     root     5368709120 Dec 17 10:30 gross.bin\r", "gross.bin", false,
+         5368709120, utc(2026, 12, 17, 10, 30)},
+        {"ProFTPD", "drwxr-xr-x   2 root     root         4096 Jul  1 18:00 Bilder\r", "Bilder", true, 4096,
+         utc(2026, 7, 1, 18)},
+        {"ProFTPD", "-rw-r--r--   1 root     root            9 Mar  5  2014 2014 Nachtrag.htm\r", "2014 Nachtrag.htm",
+         false, 9, utc(2014, 3, 5)},
+        {"ProFTPD", "lrwxrwxrwx   1 root     root            9 Dec 16 08:05 verweis.htm -> Seite.htm\r", "verweis.htm",
+         false, 9, utc(2026, 12, 16, 8, 5)},
+        {"ProFTPD", "-rw-r--r--   1 root     root            3 Jan  2 10:00 zukunft.htm\r", "zukunft.htm", false, 3,
+         utc(2027, 1, 2, 10)},
+
+        // ProFTPD 1.3.8, Debian 12, with "ListOptions -h": sizes from 1000
+        // bytes on in a short form that gives no byte count.
+        {"ProFTPD -h", "drwxr-xr-x   2 root     root         4.0k Jul  1 18:00 Bilder\r", "Bilder", true, std::nullopt,
+         utc(2026, 7, 1, 18)},
+        {"ProFTPD -h", "-rw-r--r--   1 root     root         1.2k Dec 17 10:30 Seite.htm\r", "Seite.htm", false,
+         std::nullopt, utc(2026, 12, 17, 10, 30)},
+        {"ProFTPD -h", "-rw-r--r--   1 root     root         5.0G Dec 17 10:30 gross.bin\r", "gross.bin", false,
+         std::nullopt, utc(2026, 12, 17, 10, 30)},
+        {"ProFTPD -h", "-rw-r--r--   1 root     root          689 Dec 17 10:30 carabus auratus.htm\r",
+         "carabus auratus.htm", false, 689, utc(2026, 12, 17, 10, 30)},
+
+        // ProFTPD 1.3.8, Debian 12, with "ListStyle Windows": the DOS form,
+        // whose "AM"/"PM" its too short buffer cuts off, so that the folder's
+        // 18:00 reads as 06:00; a link is listed as a file.
+        {"ProFTPD Windows", "07-01-26  06:00       <DIR>          Bilder\r", "Bilder", true, std::nullopt,
+         utc(2026, 7, 1, 6)},
+        {"ProFTPD Windows", "12-17-26  10:30            5368709120 gross.bin\r", "gross.bin", false, 5368709120,
+         utc(2026, 12, 17, 10, 30)},
+        {"ProFTPD Windows", "03-05-14  09:07                    9 2014 Nachtrag.htm\r", "2014 Nachtrag.htm", false, 9,
+         utc(2014, 3, 5, 9, 7)},
+        {"ProFTPD Windows", "12-17-26  10:30                  689 carabus auratus.htm\r", "carabus auratus.htm", false,
+         689, utc(2026, 12, 17, 10, 30)},
+        {"ProFTPD Windows", "12-16-26  08:05                    9 verweis.htm\r", "verweis.htm", false, 9,
+         utc(2026, 12, 16, 8, 5)},
+        {"ProFTPD Windows", "01-02-27  10:00                    3 zukunft.htm\r", "zukunft.htm", false, 3,
+         utc(2027, 1, 2, 10)},
+
+        // Pure-FTPd 1.0.50, Debian 12, a virtual user shut in its folder: the
+        // owner and group as numbers.
+        {"Pure-FTPd", "-rw-r--r--    1 0          0          5368709120 Dec 17 10:30 gross.bin\r", "gross.bin", false,
+         5368709120, utc(2026, 12, 17, 10, 30)},
+        {"Pure-FTPd", "drwxr-xr-x    2 0          0                4096 Jul  1 18:00 Bilder\r", "Bilder", true, 4096,
+         utc(2026, 7, 1, 18)},
+        {"Pure-FTPd", "-rw-r--r--    1 0          0                   5 Dec 17 10:30 Käfer–Schlüssel.htm\r",
+         "Käfer–Schlüssel.htm", false, 5, utc(2026, 12, 17, 10, 30)},
+        {"Pure-FTPd", "-rw-r--r--    1 0          0                   3 Jan  2 10:00 zukunft.htm\r", "zukunft.htm",
+         false, 3, utc(2027, 1, 2, 10)},
+
+        // BusyBox 1.35.0 ftpd under its tcpsvd, built from Debian 12's
+        // source (Debian's own build leaves ftpd out). It prints "?" for a
+        // character past U+02FF, so that the name is not the file's.
+        {"busybox", "total 32\r", nullptr, false, std::nullopt, {}},
+        {"busybox", "-rw-r--r--    1 0        0        5368709120 Dec 17 10:30 gross.bin\r", "gross.bin", false,
+         5368709120, utc(2026, 12, 17, 10, 30)},
+        {"busybox", "-rw-r--r--    1 0        0                9 Mar  5  2014 2014 Nachtrag.htm\r", "2014 Nachtrag.htm",
+         false, 9, utc(2014, 3, 5)},
+        {"busybox", "-rw-r--r--    1 0        0                5 Dec 17 10:30 Käfer?Schlüssel.htm\r",
+         "Käfer?Schlüssel.htm", false, 5, utc(2026, 12, 17, 10, 30)},
+        {"busybox", "lrwxrwxrwx    1 0        0                9 Dec 16 08:05 verweis.htm -> Seite.htm\r",
+         "verweis.htm", false, 9, utc(2026, 12, 16, 8, 5)},
+
+        // GNU inetutils ftpd 2.4, Debian 12, in binary mode: lines end in LF
+        // alone.
+        {"inetutils", "total 32", nullptr, false, std::nullopt, {}},
+        {"inetutils", "-rw-r--r--  1 root  root  5368709120 Dec 17 10:30 gross.bin", "gross.bin", false, 5368709120,
+         utc(2026, 12, 17, 10, 30)},
+        {"inetutils", "-rw-r--r--  1 root  root           3 Jan  2 10:00 zukunft.htm", "zukunft.htm", false, 3,
+         utc(2027, 1, 2, 10)},
+
+        // netkit ftpd 0.17 (ftpd-ssl), Debian 12: GNU ls -lA.
+        {"netkit", "-rw-r--r-- 1 root root 5368709120 Dec 17 10:30 gross.bin", "gross.bin", false, 5368709120,
+         utc(2026, 12, 17, 10, 30)},
+        {"netkit", "drwxr-xr-x 2 root root       4096 Jul  1 18:00 Bilder", "Bilder", true, 4096, utc(2026, 7, 1, 18)},
+        {"netkit", "-rw-r--r-- 1 root root          9 Mar  5  2014 2014 Nachtrag.htm", "2014 Nachtrag.htm", false, 9,
+         utc(2014, 3, 5)},
+
+        // GNU ls 9.1 -lgA, Debian 12, as a server prints it that runs
+        // "/bin/ls -lgA" on a GNU system: no owner column. None of the
+        // servers above leaves a name column out, by default or by a setting.
+        {"ls -lgA", "-rw-r--r-- 1 root 5368709120 Dec 17 10:30 gross.bin", "gross.bin", false, 5368709120,
+         utc(2026, 12, 17, 10, 30)},
+        {"ls -lgA", "drwxr-xr-x 2 root       4096 Jul  1 18:00 Bilder", "Bilder", true, 4096, utc(2026, 7, 1, 18)},
+        {"ls -lgA", "-rw-r--r-- 1 root          9 Mar  5  2014 2014 Nachtrag.htm", "2014 Nachtrag.htm", false, 9,
+         utc(2014, 3, 5)},
+        {"ls -lgA", "-rw-r--r-- 1 root         42 Dec 17 10:30 20140305", "20140305", false, 42,
+         utc(2026, 12, 17, 10, 30)},
+        {"ls -lgA", "lrwxrwxrwx 1 root          9 Dec 16 08:05 verweis.htm -> Seite.htm", "verweis.htm", false, 9,
+         utc(2026, 12, 16, 8, 5)},
+    };
+    listenzeilenPruefen(zeilen, jetzt);
+}
+
+// LIST lines of servers not at hand, and lines that are no entry, read on
+// 10 February 2026 at noon. The vsftpd and pyftpdlib lines are copied from
+// their answers. IIS lists in the MS-DOS form unless set to the Unix one,
+// with two-digit years unless "Four-digit years" (FtpDirBrowseShowLongDate)
+// is set: the date, two blanks, the time with AM or PM (12 AM is midnight),
+// then "<DIR>" seven blanks in or the size right-aligned in the 21
+// characters after the time, a blank, the name, as in answers of real IIS
+// servers. The Unix form without the group column is given with a name and
+// a number.
+TEST(FtpAuflistung, ListLinesOfOtherServersAndNoEntries)
 {
     const QDateTime jetzt = utc(2026, 2, 10, 12);
     const Zeile zeilen[] = {
@@ -48,14 +200,6 @@ TEST(FtpAuflistung, ListLinesOfEveryCommonServer)
          utc(2026, 2, 11, 8, 5)},
         {"pyftpdlib", "-rw-r--r--   1 root     root            0 Mar 05  2014 alt.htm\r", "alt.htm", false, 0,
          utc(2014, 3, 5)},
-        {"ProFTPD", "-rw-r--r--   1 ftp      ftp          1234 Feb  9 08:05 Seite.htm", "Seite.htm", false, 1234,
-         utc(2026, 2, 9, 8, 5)},
-        {"ProFTPD", "drwxr-xr-x   2 ftp      ftp          4096 Mar  5  2014 Bilder", "Bilder", true, 4096,
-         utc(2014, 3, 5)},
-        {"Pure-FTPd", "-rw-r--r--    1 1000       1000             1234 Feb  9 08:05 Seite.htm", "Seite.htm", false,
-         1234, utc(2026, 2, 9, 8, 5)},
-        {"busybox", "-rw-r--r--    1 0        0             1234 Feb  9 08:05 Seite.htm", "Seite.htm", false, 1234,
-         utc(2026, 2, 9, 8, 5)},
         {"ohne Gruppe", "-rw-r--r--   1 autor      1234 Feb  9 08:05 ohne gruppe.htm", "ohne gruppe.htm", false, 1234,
          utc(2026, 2, 9, 8, 5)},
         {"ohne Gruppe, Zahl", "-rw-r--r-- 1 1000 1234 Dec 24 18:00 alt.htm", "alt.htm", false, 1234,
@@ -70,8 +214,9 @@ TEST(FtpAuflistung, ListLinesOfEveryCommonServer)
          utc(2025, 12, 18, 12, 30)},
         {"IIS, vierstellig", "02-09-2026  08:05PM                 1234 Seite.htm", "Seite.htm", false, 1234,
          utc(2026, 2, 9, 20, 5)},
+        {"IIS, vierstellig", "03-05-2014  09:07PM       <DIR>          Bilder", "Bilder", true, std::nullopt,
+         utc(2014, 3, 5, 21, 7)},
         {"IIS, 1999", "12-31-99  11:59PM                    1 alt.htm", "alt.htm", false, 1, utc(1999, 12, 31, 23, 59)},
-        {"DOS, 24 Stunden", "02-09-26  20:05                    1 a.htm", "a.htm", false, 1, utc(2026, 2, 9, 20, 5)},
         {"Summe", "total 12", nullptr, false, std::nullopt, {}},
         {"leer", "", nullptr, false, std::nullopt, {}},
         {"EPLF", "+i8388621.29609,m824255902,r,s141000,\tgross.bin", nullptr, false, std::nullopt, {}},
@@ -81,19 +226,7 @@ TEST(FtpAuflistung, ListLinesOfEveryCommonServer)
         {"DOS, Elternordner", "02-09-26  08:05AM       <DIR>          ..", nullptr, false, std::nullopt, {}},
         {"Schrägstrich", "-rw-r--r-- 1 a b 1 Feb  9 08:05 a/b.htm", nullptr, false, std::nullopt, {}},
     };
-    for (const Zeile& z : zeilen) {
-        SCOPED_TRACE(std::string(z.herkunft) + ": " + z.zeile.toStdString());
-        const std::optional<FtpEintrag> e = FtpAuflistung::listenzeile(z.zeile, jetzt);
-        if (!z.name) {
-            EXPECT_FALSE(e) << e->Name.toStdString();
-            continue;
-        }
-        ASSERT_TRUE(e);
-        EXPECT_EQ(e->Name, QString::fromUtf8(z.name));
-        EXPECT_EQ(e->Verzeichnis, z.verzeichnis);
-        EXPECT_EQ(e->Groesse, z.groesse);
-        EXPECT_EQ(e->Aenderungszeit, z.zeit);
-    }
+    listenzeilenPruefen(zeilen, jetzt);
 }
 
 TEST(FtpAuflistung, ListLinesGuessTheYearOnlyWithoutOne)
@@ -118,6 +251,104 @@ TEST(FtpAuflistung, ListLinesGuessTheYearOnlyWithoutOne)
     EXPECT_EQ(mlsd->Name, QStringLiteral("a b.htm"));
     EXPECT_EQ(mlsd->Aenderungszeit, QDateTime(QDate(2014, 3, 5), QTime(9, 7, 3), Qt::UTC));
     EXPECT_FALSE(FtpAuflistung::mlsdZeile("type=cdir;modify=20140305090703; ."));
+}
+
+// A time of day without a year lies less than seven months back or at most
+// five ahead: servers print it for the last six months, and ProFTPD,
+// Pure-FTPd, pyftpdlib and inetutils also for a time ahead of their clock.
+// Leap day takes the year that has one.
+TEST(FtpAuflistung, AYearLeftOutIsTheOneNearTheMomentOfReading)
+{
+    struct Fall
+    {
+        QDateTime jetzt;
+        QByteArray zeit;
+        QDateTime erwartet;
+    };
+    const Fall faelle[] = {
+        {utc(2026, 2, 10, 12), "Jul 10 12:00", utc(2026, 7, 10, 12)},
+        {utc(2026, 2, 10, 12), "Jul 10 12:01", utc(2025, 7, 10, 12, 1)},
+        {utc(2026, 12, 18, 6, 2), "Jan  2 10:00", utc(2027, 1, 2, 10)},
+        {utc(2026, 12, 18, 6, 2), "May 18 06:03", utc(2026, 5, 18, 6, 3)},
+        {utc(2026, 12, 18, 6, 2), "May 18 06:02", utc(2027, 5, 18, 6, 2)},
+        {utc(2027, 12, 20, 9), "Feb 29 10:00", utc(2028, 2, 29, 10)},
+        {utc(2028, 8, 1, 9), "Feb 29 10:00", utc(2028, 2, 29, 10)},
+    };
+    for (const Fall& f : faelle) {
+        const QByteArray zeile = "-rw-r--r--   1 root     root            3 " + f.zeit + " a.htm\r";
+        SCOPED_TRACE(f.jetzt.toString(Qt::ISODate).toStdString() + ": " + zeile.toStdString());
+        const std::optional<FtpEintrag> e = FtpAuflistung::listenzeile(zeile, f.jetzt);
+        ASSERT_TRUE(e);
+        EXPECT_EQ(e->Aenderungszeit, f.erwartet) << e->Aenderungszeit.toString(Qt::ISODate).toStdString();
+    }
+}
+
+// MLSD lines copied from the same servers' answers as the LIST lines above
+// (Debian 12), each read as a one-line answer ending in CR LF: a folder
+// without a size or with "sizd", a link by its own type or followed to its
+// file, the folder itself and its parent left out.
+TEST(FtpAuflistung, MlsdLinesOfEveryServerThatHasIt)
+{
+    const Zeile zeilen[] = {
+        // pyftpdlib 1.5.7: a link followed to its file.
+        {"pyftpdlib", "modify=20261217103000;perm=r;size=5368709120;type=file;unique=fe00ga74c23; gross.bin",
+         "gross.bin", false, 5368709120, utc(2026, 12, 17, 10, 30)},
+        {"pyftpdlib", "modify=20260701180000;perm=el;size=4096;type=dir;unique=fe00ga74c52; Bilder", "Bilder", true,
+         4096, utc(2026, 7, 1, 18)},
+        {"pyftpdlib", "modify=20261217103000;perm=r;size=1234;type=file;unique=fe00ga74bf4; verweis.htm", "verweis.htm",
+         false, 1234, utc(2026, 12, 17, 10, 30)},
+        {"pyftpdlib", "modify=20140305090703;perm=r;size=9;type=file;unique=fe00ga74c42; 2014 Nachtrag.htm",
+         "2014 Nachtrag.htm", false, 9, utc(2014, 3, 5, 9, 7, 3)},
+
+        // ProFTPD 1.3.8
+        {"ProFTPD",
+         "modify=20261218060142;perm=fle;type=cdir;unique=FE00UA74BE2;UNIX.group=0;UNIX.groupname=nogroup;"
+         "UNIX.mode=0755;UNIX.owner=0;UNIX.ownername=ftp; .",
+         nullptr, false, std::nullopt, {}},
+        {"ProFTPD",
+         "modify=20261218060142;perm=fle;type=pdir;unique=FE00UA74BE2;UNIX.group=0;UNIX.groupname=nogroup;"
+         "UNIX.mode=0755;UNIX.owner=0;UNIX.ownername=ftp; ..",
+         nullptr, false, std::nullopt, {}},
+        {"ProFTPD",
+         "modify=20260701180000;perm=fle;type=dir;unique=FE00UA74C52;UNIX.group=0;UNIX.groupname=nogroup;"
+         "UNIX.mode=0755;UNIX.owner=0;UNIX.ownername=ftp; Bilder",
+         "Bilder", true, std::nullopt, utc(2026, 7, 1, 18)},
+        {"ProFTPD",
+         "modify=20261216080500;perm=adfr;size=9;type=OS.unix=symlink;unique=FE00UA74BF4;UNIX.group=0;"
+         "UNIX.groupname=nogroup;UNIX.mode=0777;UNIX.owner=0;UNIX.ownername=ftp; verweis.htm",
+         "verweis.htm", false, 9, utc(2026, 12, 16, 8, 5)},
+        {"ProFTPD",
+         "modify=20261217103000;perm=adfr;size=5;type=file;unique=FE00UA74C71;UNIX.group=0;UNIX.groupname=nogroup;"
+         "UNIX.mode=0644;UNIX.owner=0;UNIX.ownername=ftp; Käfer–Schlüssel.htm",
+         "Käfer–Schlüssel.htm", false, 5, utc(2026, 12, 17, 10, 30)},
+        {"ProFTPD",
+         "modify=20270102100000;perm=adfr;size=3;type=file;unique=FE00UA749C9;UNIX.group=0;UNIX.groupname=nogroup;"
+         "UNIX.mode=0644;UNIX.owner=0;UNIX.ownername=ftp; zukunft.htm",
+         "zukunft.htm", false, 3, utc(2027, 1, 2, 10)},
+
+        // Pure-FTPd 1.0.50: "sizd" is a folder's own size, no file's.
+        {"Pure-FTPd",
+         "type=cdir;sizd=4096;modify=20261218060142;UNIX.mode=0755;UNIX.uid=0;UNIX.gid=0;unique=fe00ga74be2; .",
+         nullptr, false, std::nullopt, {}},
+        {"Pure-FTPd",
+         "type=dir;sizd=4096;modify=20260701180000;UNIX.mode=0755;UNIX.uid=0;UNIX.gid=0;unique=fe00ga74c52; Bilder",
+         "Bilder", true, std::nullopt, utc(2026, 7, 1, 18)},
+        {"Pure-FTPd",
+         "type=OS.unix=slink:;size=9;modify=20261216080500;UNIX.mode=0777;UNIX.uid=0;UNIX.gid=0;unique=fe00ga74c61; "
+         "verweis.htm",
+         "verweis.htm", false, 9, utc(2026, 12, 16, 8, 5)},
+        {"Pure-FTPd",
+         "type=file;size=5368709120;modify=20261217103000;UNIX.mode=0644;UNIX.uid=0;UNIX.gid=0;unique=fe00ga74c23; "
+         "gross.bin",
+         "gross.bin", false, 5368709120, utc(2026, 12, 17, 10, 30)},
+    };
+    for (const Zeile& z : zeilen) {
+        SCOPED_TRACE(std::string(z.herkunft) + ": " + z.zeile.toStdString());
+        const QList<FtpEintrag> eintraege = FtpAuflistung::mlsdAntwort(z.zeile + "\r\n");
+        ASSERT_EQ(eintraege.size(), z.name ? 1 : 0);
+        if (z.name)
+            pruefen(eintraege[0], z);
+    }
 }
 
 // The folder browser adds "." and ".." itself: a server that lists them under
