@@ -611,12 +611,12 @@
         <translation>The server demands the login&apos;s TLS session on every data connection and so refused the file %1. Its owner can turn that off (with vsftpd: require_ssl_reuse=NO).</translation>
     </message>
     <message>
-        <source>Die Größe der Datei %1 auf dem Server ließ sich nicht prüfen: das Verzeichnis des Servers hat keine lesbare Zeile für sie. Sie steht ungeprüft auf dem Server.</source>
-        <translation>The size of the file %1 on the server could not be checked: the server&apos;s listing has no line for it that can be read. It stands unchecked on the server.</translation>
+        <source>Die Größe der Datei %1 auf dem Server ließ sich nicht prüfen: das Verzeichnis des Servers nennt ihre Größe nicht. Sie steht ungeprüft auf dem Server.</source>
+        <translation>The size of the file %1 on the server could not be checked: the server&apos;s listing does not give its size. It stands unchecked on the server.</translation>
     </message>
     <message>
-        <source>Die Größe der Datei %1 auf dem Server ließ sich nicht prüfen: das Verzeichnis des Servers hat keine lesbare Zeile für sie. Sie wurde nicht veröffentlicht.</source>
-        <translation>The size of the file %1 on the server could not be checked: the server&apos;s listing has no line for it that can be read. It was not published.</translation>
+        <source>Die Größe der Datei %1 auf dem Server ließ sich nicht prüfen: das Verzeichnis des Servers nennt ihre Größe nicht. Sie wurde nicht veröffentlicht.</source>
+        <translation>The size of the file %1 on the server could not be checked: the server&apos;s listing does not give its size. It was not published.</translation>
     </message>
     <message>
         <source>%1. Die neue Fassung steht dennoch ganz unter ihrem Namen: eine neue Verbindung hat sie an ihren Platz gebracht.</source>

@@ -789,10 +789,10 @@ struct FtpSitzung::Daten
             if (!angekommen && gelistet) {
                 *fehler = (oeffentlich.isEmpty()
                                ? Text::tr("Die Größe der Datei %1 auf dem Server ließ sich nicht prüfen: das "
-                                          "Verzeichnis des Servers hat keine lesbare Zeile für sie. Sie steht "
+                                          "Verzeichnis des Servers nennt ihre Größe nicht. Sie steht "
                                           "ungeprüft auf dem Server.")
                                : Text::tr("Die Größe der Datei %1 auf dem Server ließ sich nicht prüfen: das "
-                                          "Verzeichnis des Servers hat keine lesbare Zeile für sie. Sie wurde nicht "
+                                          "Verzeichnis des Servers nennt ihre Größe nicht. Sie wurde nicht "
                                           "veröffentlicht."))
                               .arg(genannt);
                 return CURLE_UPLOAD_FAILED;

@@ -1558,14 +1558,14 @@ TEST(FtpGanz, AListingWithoutAReadableLineTakesNoFileOnTrust)
 
         EXPECT_FALSE(s.ablegen({}, datei, QStringLiteral("seite.bin.tmp"), QStringLiteral("seite.bin"), false));
         EXPECT_EQ(s.Antwort(), QStringLiteral("Die Größe der Datei seite.bin auf dem Server ließ sich nicht prüfen: das "
-                                              "Verzeichnis des Servers hat keine lesbare Zeile für sie. Sie wurde nicht "
+                                              "Verzeichnis des Servers nennt ihre Größe nicht. Sie wurde nicht "
                                               "veröffentlicht."));
         EXPECT_EQ(inhalt(wurzel.filePath(QStringLiteral("seite.bin"))), QByteArray("alt"));
         EXPECT_EQ(server.befehle().count(QStringLiteral("STOR ") + wurzel.filePath(QStringLiteral("seite.bin.tmp"))), 1);
 
         EXPECT_FALSE(s.hochladen({}, datei, QStringLiteral("einzeln.bin"), false));
         EXPECT_EQ(s.Antwort(), QStringLiteral("Die Größe der Datei einzeln.bin auf dem Server ließ sich nicht prüfen: "
-                                              "das Verzeichnis des Servers hat keine lesbare Zeile für sie. Sie steht "
+                                              "das Verzeichnis des Servers nennt ihre Größe nicht. Sie steht "
                                               "ungeprüft auf dem Server."));
         EXPECT_EQ(inhalt(wurzel.filePath(QStringLiteral("einzeln.bin"))), inhalt(datei));
         EXPECT_EQ(wurzel.entryList(QDir::Files), (QStringList{"einzeln.bin", "seite.bin"}));
