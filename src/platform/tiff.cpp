@@ -166,9 +166,18 @@ toff_t groesse(thandle_t h)
     return static_cast<toff_t>(speicher(h).daten.size());
 }
 
-int abbilden(thandle_t, void**, toff_t*)
+// A file opened for reading is mapped, as libtiff maps a file on disk
+// (tiff2rgba reads so): its map is the buffer already in memory, which
+// libtiff only reads. Read without a map, libtiff 4.5 refuses every
+// uncompressed tile whose size is no multiple of 1024 bytes: it checks the
+// tile's bytes against the tile's size by the length of its read buffer,
+// which it rounds up to whole kilobytes.
+int abbilden(thandle_t h, void** basis, toff_t* groesse)
 {
-    return 0;
+    const Speicher& s = speicher(h);
+    *basis = const_cast<char*>(s.daten.constData());
+    *groesse = static_cast<toff_t>(s.daten.size());
+    return 1;
 }
 
 void freigeben(thandle_t, void*, toff_t)
@@ -192,8 +201,10 @@ TiffZeiger oeffnen(Speicher& s, const char* modus)
     if (!optionen)
         return nullptr;
     f.OpenOptionsSetMaxSingleMemAlloc(optionen, static_cast<tmsize_t>(Bildgrenzen::BytesJeBild));
-    // "m": no memory mapping, reads go through lesenAus.
-    const QByteArray m = QByteArray(modus) + 'm';
+    // Only a file that is read is mapped ("m": none); a file being written
+    // grows, and its buffer moves.
+    const bool lesend = qstrcmp(modus, "r") == 0;
+    const QByteArray m = lesend ? QByteArray(modus) : QByteArray(modus) + 'm';
     TiffZeiger t(f.ClientOpenExt("Lumora", m.constData(), &s, lesenAus, schreibenIn, suchen, schliessen, groesse,
                                  abbilden, freigeben, optionen));
     f.OpenOptionsFree(optionen);

@@ -5,11 +5,11 @@
 // them at one bit a pixel, the add-pictures preview shows them, and the page
 // build makes their web copies, none of them at the cost of a colour copy of
 // the page, each as libtiff reads it. So are TIFF pictures with channels
-// beyond colour and alpha. A GIF whose
-// screen is far larger than its frames shows as the frames' area, wherever
-// they stand. And the editor's message for a picture it cannot open says
-// what is wrong: a file that is there is damaged or of a kind the program
-// does not read, only a file that is not there is missing.
+// beyond colour and alpha and uncompressed pages in tiles of any size. A
+// GIF whose screen is far larger than its frames shows as the frames' area,
+// wherever they stand. And the editor's message for a picture it cannot
+// open says what is wrong: a file that is there is damaged or of a kind the
+// program does not read, only a file that is not there is missing.
 #include "ablauf/bildaufgabe.h"
 
 #include "albumwindow/frmaddimages.h"
@@ -242,6 +242,34 @@ TEST_P(GescannteSeiten, EineSeiteOhneFarbangabeInKacheln)
     const QByteArray seite = Scanseiten::ohneFarbangabe(Scanseiten::inKacheln(
         Scanseiten::pnmtotiff(Scanseiten::muster(QSize(300, 200)), {QStringLiteral("-g4")}), 64, "none"));
     seiteDurchAlleWege(QStringLiteral("carabus_roh.tif"), seite, QSize(300, 200), true, Scanseiten::wieLibtiff(seite));
+}
+
+namespace {
+
+// A picture of 300 x 200 with a black bar, as ImageMagick writes it with
+// `farbe`, stored uncompressed by tiffcp in tiles `kachel` wide and 32 high.
+QByteArray unverdichtetInKacheln(const QStringList& farbe, const char* kachel)
+{
+    const QStringList bild{"-size", "300x200", "xc:skyblue", "-fill", "black", "-draw", "rectangle 30,20 270,60"};
+    return Scanseiten::tiffcp(Scanseiten::vonImageMagick(bild + farbe), {"-c", "none", "-t", "-w", kachel, "-l", "32"});
+}
+
+} // namespace
+
+// Uncompressed pages in colour and in grey whose tiles take 1536 bytes (no
+// multiple of 1024): shown as libtiff reads them, their web copies made.
+TEST_P(GescannteSeiten, EineUnverdichteteFarbseiteInKacheln)
+{
+    const QByteArray seite = unverdichtetInKacheln({"-type", "TrueColor", "-depth", "8"}, "16");
+    seiteDurchAlleWege(QStringLiteral("carabus_rgb.tif"), seite, QSize(300, 200), true, Scanseiten::wieLibtiff(seite),
+                       false);
+}
+
+TEST_P(GescannteSeiten, EineUnverdichteteGraueSeiteInKacheln)
+{
+    const QByteArray seite = unverdichtetInKacheln({"-colorspace", "Gray", "-depth", "8"}, "48");
+    seiteDurchAlleWege(QStringLiteral("carabus_grau.tif"), seite, QSize(300, 200), true, Scanseiten::wieLibtiff(seite),
+                       false);
 }
 
 // Pictures with channels beyond colour and alpha, of 80 and 72 bits a
