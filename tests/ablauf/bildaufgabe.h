@@ -23,7 +23,8 @@
 class Bildaufgabe : public Aufgabe
 {
 protected:
-    // What a picture file under a kilobyte may add to the program's memory.
+    // What a picture file under a kilobyte, or one refused before it is
+    // decoded, may add to the program's memory.
     static constexpr qint64 kKleinesBildMB = 50;
     // How long the editor may take to open it or to refuse it, window and
     // message included.
@@ -102,14 +103,23 @@ protected:
     }
 
     // A small hostile picture as the key's first figure, through the album,
-    // the image editor and the page build. `meldung`: the text of the
-    // message the editor gives for a file it refuses; empty for one it shows,
-    // as `groesse`. `seitenmeldung`: the text of the message the page build
-    // gives, for a figure whose web copy it cannot make.
+    // the image editor and the page build, as abbildungGezeigtOderAbgelehnt.
     void kleinesFeindlichesBild(const QString& name, const QByteArray& inhalt, const QString& meldung, QSize groesse,
                                 const QString& seitenmeldung = QString())
     {
         ASSERT_LT(inhalt.size(), 1024);
+        abbildungGezeigtOderAbgelehnt(name, inhalt, meldung, groesse, seitenmeldung);
+    }
+
+    // A picture as the key's first figure, through the album, the image
+    // editor and the page build, which costs little however much it claims.
+    // `meldung`: the text of the message the editor gives for a file it
+    // refuses; empty for one it shows, as `groesse`. `seitenmeldung`: the
+    // text of the message the page build gives, for a figure whose web copy
+    // it cannot make.
+    void abbildungGezeigtOderAbgelehnt(const QString& name, const QByteArray& inhalt, const QString& meldung,
+                                       QSize groesse, const QString& seitenmeldung = QString())
+    {
         ersteAbbildungAls(name, inhalt);
         if (HasFatalFailure())
             return;

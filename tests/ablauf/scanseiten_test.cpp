@@ -5,11 +5,13 @@
 // them at one bit a pixel, the add-pictures preview shows them, and the page
 // build makes their web copies, none of them at the cost of a colour copy of
 // the page, each as libtiff reads it. So are TIFF pictures with channels
-// beyond colour and alpha and uncompressed pages in tiles of any size. A
-// GIF whose screen is far larger than its frames shows as the frames' area,
-// wherever they stand. And the editor's message for a picture it cannot
-// open says what is wrong: a file that is there is damaged or of a kind the
-// program does not read, only a file that is not there is missing.
+// beyond colour and alpha, uncompressed pages in tiles of any size and a
+// blank grey page in a few hundred bytes. A GIF whose screen is far larger
+// than its frames shows as the frames' area, wherever they stand. And the
+// editor's message for a picture it cannot open says what is wrong: a file
+// that is there is damaged or of a kind the program does not read, or, for a
+// TIFF page, too large or too strongly compressed to open; only a file that
+// is not there is missing.
 #include "ablauf/bildaufgabe.h"
 
 #include "albumwindow/frmaddimages.h"
@@ -272,6 +274,18 @@ TEST_P(GescannteSeiten, EineUnverdichteteGraueSeiteInKacheln)
                        false);
 }
 
+// A blank grey A4 page at 300 dpi in one strip of ZSTD: 34 MB shown from a
+// few hundred bytes, shown as libtiff reads it, its web copy made.
+TEST_P(GescannteSeiten, EineLeereGraueSeiteInZstd)
+{
+    const QSize groesse(2480, 3508);
+    const QByteArray seite = Scanseiten::tiffcp(
+        Scanseiten::pnmtotiff(Scanseiten::leerePgm(groesse, 255, false), {}), {"-c", "zstd", "-r", "3508"});
+    ASSERT_LT(seite.size(), 1024);
+    seiteDurchAlleWege(QStringLiteral("carabus_leer.tif"), seite, groesse, false, Scanseiten::wieLibtiff(seite),
+                       false);
+}
+
 // Pictures with channels beyond colour and alpha, of 80 and 72 bits a
 // pixel: shown as libtiff reads them, their web copies made.
 TEST_P(GescannteSeiten, EinBildMitZusatzkanal)
@@ -314,6 +328,18 @@ protected:
         EXPECT_EQ(meldung->titel, wort("Kann Bild-Datei nicht lesen", "Cannot read picture file"));
         EXPECT_FALSE(meldung->text.contains(wort("Kann Originaldatei nicht finden", "Picture file not found")));
     }
+
+    // A picture the program does not open, though its file is not damaged:
+    // the editor and the page build say `warum`, and nothing calls it
+    // damaged.
+    void nichtDefekt(const QString& name, const QByteArray& inhalt, const QString& warum)
+    {
+        abbildungGezeigtOderAbgelehnt(name, inhalt, warum, QSize(1, 1), warum);
+        for (const SkriptDialoge::Aufruf& a : dialoge->protokoll()) {
+            EXPECT_FALSE(a.text.contains(defekt())) << a.text.toStdString();
+            EXPECT_FALSE(a.text.contains(wort("beschädigt", "damaged"))) << a.text.toStdString();
+        }
+    }
 };
 
 } // namespace
@@ -349,6 +375,26 @@ TEST_P(Bildmeldungen, EinTiffMitMehrProbenAlsEinBildHat)
 {
     defekteAbbildung(QStringLiteral("proben.tif"), Riesendateien::tiffMitProben(QSize(16000, 1), 19789, 8),
                      wort("ist beschädigt oder hat ein Format", "is damaged or of a format"));
+}
+
+// TIFF pages the program does not open, though not damaged, say so in the
+// editor and in the page build, and only so: a blank A4 page at 600 dpi that
+// LERC stores in a few hundred bytes (libtiff reads it) is too strongly
+// compressed, an empty page whose nine channels unpack to 1.8 GB from a few
+// hundred kilobytes of ZSTD too large.
+TEST_P(Bildmeldungen, EineZuStarkKomprimierteTiffSeite)
+{
+    const QByteArray lerc = Scanseiten::tiffcp(
+        Scanseiten::pnmtotiff(Scanseiten::leerePgm(QSize(4960, 7016), 255, false), {}), {"-c", "lerc", "-r", "7016"});
+    ASSERT_EQ(Scanseiten::wieLibtiff(lerc).size(), QSize(4960, 7016));
+    nichtDefekt(QStringLiteral("stark.tif"), lerc,
+                wort("ist zu stark komprimiert, um geöffnet zu werden", "is too strongly compressed to be opened"));
+}
+
+TEST_P(Bildmeldungen, EineEntpacktZuGrosseTiffSeite)
+{
+    nichtDefekt(QStringLiteral("kanaele.tif"), Mehrkanalbilder::leerInZstd(QSize(10000, 10000), 5),
+                wort("ist zu groß", "is too large"));
 }
 
 // Files of kinds the program does not read, under the names of kinds it
