@@ -13,7 +13,6 @@
 #include "support/riesendateien.h"
 #include "textwindow/frmbook.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -24,13 +23,9 @@ class Bildaufgabe : public Aufgabe
 {
 protected:
     // What a picture file under a kilobyte, or one refused before it is
-    // decoded, may add to the program's memory.
+    // decoded, may add to the program's memory. (What its load or refusal
+    // takes in time is measured in bench/kleinebilder.cpp.)
     static constexpr qint64 kKleinesBildMB = 50;
-    // How long the editor may take to open it or to refuse it, window and
-    // message included.
-    static constexpr qint64 kKleinesBildMs = 2000;
-    // How long the page build of the sample key may take with it.
-    static constexpr qint64 kKleineSeiteMs = 5000;
 
     QString bilder() const { return lauf->gruppe() + QStringLiteral("/bilder/"); }
 
@@ -134,10 +129,7 @@ protected:
         qint64 spitze = Riesendateien::spitzenspeicherMB();
         if (!meldung.isEmpty())
             dialoge->meldung(meldung);
-        QElapsedTimer uhr;
-        uhr.start();
         frmIP* editor = ersteAbbildungOeffnen(*Programmlauf::buch(1));
-        EXPECT_LT(uhr.elapsed(), kKleinesBildMs);
         EXPECT_TRUE(dialoge->alleBeantwortet());
         EXPECT_LT(Riesendateien::spitzenspeicherMB() - spitze, kKleinesBildMB);
         if (meldung.isEmpty()) {
@@ -151,11 +143,9 @@ protected:
         spitze = Riesendateien::spitzenspeicherMB();
         if (!seitenmeldung.isEmpty())
             dialoge->meldung(seitenmeldung);
-        uhr.start();
         Programmlauf::menue(*Programmlauf::buch(1), {wort("Bearbeiten", "Edit"), wort("HTML erzeugen", "Create HTML")});
         EXPECT_LT(Riesendateien::spitzenspeicherMB() - spitze, kKleinesBildMB);
         EXPECT_TRUE(dialoge->alleBeantwortet());
-        EXPECT_LT(uhr.elapsed(), kKleineSeiteMs);
         const Baum nachher = lauf->baum();
         const QString bild = QStringLiteral("carab/bilder/") + name;
         ASSERT_EQ(nachher.count(bild), 1u);

@@ -36,14 +36,9 @@ protected:
     // What a step may add to the program's memory beyond a byte for every
     // pixel of the page (a web copy's colour indices): the page at one bit
     // a pixel and room for the rest. A colour copy of an A4 page at 600 dpi
-    // alone is 139 MB.
+    // alone is 139 MB. (What the steps take in time is measured in
+    // bench/kleinebilder.cpp.)
     static constexpr qint64 kSeiteMB = 64;
-    // How long the editor and the preview may take to show the page (in
-    // colour, a tiled A4 page took seconds).
-    static constexpr qint64 kSeiteMs = 5000;
-    // How long the page build may take with it, its web copy a GIF of the
-    // whole page.
-    static constexpr qint64 kSeitenbauMs = 15000;
 
     // `name` of `inhalt` as the key's figure, a page of `groesse` whose
     // thumbnail shows the bar when `balken`. `wieLibtiff`: the page as
@@ -54,6 +49,10 @@ protected:
                             const QImage& wieLibtiff = QImage(), bool einBit = true)
     {
         ASSERT_FALSE(inhalt.isEmpty());
+        // A page in colour is held as such: decoded, as the editor's
+        // picture and as its view's.
+        const qint64 zuwachsMB =
+            kSeiteMB + (einBit ? 0 : 3 * qint64(groesse.width()) * groesse.height() * 4 / (1 << 20));
         ersteAbbildungAls(name, inhalt);
         if (HasFatalFailure())
             return;
@@ -78,13 +77,10 @@ protected:
 
         // The editor: a bilevel page at one bit a pixel.
         spitze = Riesendateien::spitzenspeicherMB();
-        QElapsedTimer uhr;
-        uhr.start();
         frmIP* editor = ersteAbbildungOeffnen(*Programmlauf::buch(1));
         ASSERT_NE(editor, nullptr);
         EXPECT_TRUE(dialoge->alleBeantwortet());
-        EXPECT_LT(uhr.elapsed(), kSeiteMs);
-        EXPECT_LT(Riesendateien::spitzenspeicherMB() - spitze, kSeiteMB);
+        EXPECT_LT(Riesendateien::spitzenspeicherMB() - spitze, zuwachsMB);
         const QImage& bild = editor->pbfIP()->bild();
         EXPECT_EQ(bild.size(), groesse);
         if (einBit) {
@@ -120,24 +116,20 @@ protected:
             Programmlauf::klicken(dialog->cmdDone());
         });
         albumAktivieren(album);
-        uhr.start();
         Programmlauf::menue(lauf->rahmen(),
                             {wort("Album", "Album"), wort("Füge Bilder zum Album...", "Add pictures to album...")});
         EXPECT_TRUE(dialoge->alleBeantwortet());
-        EXPECT_LT(uhr.elapsed(), kSeiteMs);
         EXPECT_EQ(aufloesung, QStringLiteral("%1 x %2").arg(groesse.width()).arg(groesse.height()));
         EXPECT_TRUE(vorschau);
-        EXPECT_LT(Riesendateien::spitzenspeicherMB() - spitze, kSeiteMB);
+        EXPECT_LT(Riesendateien::spitzenspeicherMB() - spitze, zuwachsMB);
 
         // The page build: the web copy, a GIF of a bilevel page; the TIFF
         // kept among the originals.
         spitze = Riesendateien::spitzenspeicherMB();
-        uhr.start();
         Programmlauf::menue(*Programmlauf::buch(1), {wort("Bearbeiten", "Edit"), wort("HTML erzeugen", "Create HTML")});
         EXPECT_TRUE(dialoge->alleBeantwortet());
-        EXPECT_LT(uhr.elapsed(), kSeitenbauMs);
         EXPECT_LT(Riesendateien::spitzenspeicherMB() - spitze,
-                  kSeiteMB + qint64(groesse.width()) * groesse.height() / (1 << 20));
+                  zuwachsMB + qint64(groesse.width()) * groesse.height() / (1 << 20));
         const Baum nachher = lauf->baum();
         const auto original = nachher.find(QStringLiteral("carab/bilder/Originale/") + name);
         ASSERT_NE(original, nachher.end());

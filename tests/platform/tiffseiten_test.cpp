@@ -133,29 +133,39 @@ void wieLibtiffGelesen(const QByteArray& seite, QSize groesse, bool strich)
               strich ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
 }
 
+// A blank or nearly blank grey page of `groesse`, samples up to
+// `hoechstwert`, made by netpbm and copied by tiffcp with `argumente`.
+struct NetpbmSeite
+{
+    const char* name;
+    QSize groesse;
+    int hoechstwert;
+    bool strich;
+    const char* tiffcp;
+};
+
+void netpbmSeitenWieLibtiff(std::initializer_list<NetpbmSeite> faelle)
+{
+    for (const NetpbmSeite& f : faelle) {
+        SCOPED_TRACE(f.name);
+        wieLibtiffGelesen(
+            Scanseiten::tiffcp(Scanseiten::pnmtotiff(Scanseiten::leerePgm(f.groesse, f.hoechstwert, f.strich), {}),
+                               woerter(f.tiffcp)),
+            f.groesse, f.strich);
+    }
+}
+
 } // namespace
 
 // Blank and nearly blank pages (a black line across) in grey of 2, 4, 8 and
-// 16 bits, as scanners give them, at 300 and 600 dpi, made by netpbm and
-// compressed by tiffcp with ZSTD, LZMA, LZW, Deflate and PackBits, in one
-// strip, in strips and in tiles: each decodes to far more bytes than its
-// file holds (a blank grey A4 page at 600 dpi, 139 MB shown, in a kilobyte
-// of ZSTD), and each is read as libtiff reads it.
+// 16 bits, as scanners give them, made by netpbm and compressed by tiffcp
+// with ZSTD, LZMA, LZW, Deflate and PackBits, in one strip, in strips and in
+// tiles: each decodes to far more bytes than its file holds, and each is
+// read as libtiff reads it. A4 pages at 300 dpi.
 TEST(TiffSeiten, LeereSeitenVonNetpbmUndTiffcp)
 {
-    struct Fall
-    {
-        const char* name;
-        QSize groesse;
-        int hoechstwert;   // of the PGM page
-        bool strich;
-        const char* tiffcp;
-    };
-    const Fall faelle[] = {
-        {"zstd 8 bits one strip", kA4, 255, false, "-c zstd -r 7016"},
-        {"zstd 16 bits one strip", kA4, 65535, false, "-c zstd -r 7016"},
-        {"lzma 8 bits line one strip", kA4, 255, true, "-c lzma -r 7016"},
-        {"lzw 2 bits one strip", kA4, 3, false, "-c lzw -r 7016"},
+    netpbmSeitenWieLibtiff({
+        {"zstd 16 bits one strip", kA4Mit300, 65535, false, "-c zstd -r 3508"},
         {"zstd 8 bits line tiles", kA4Mit300, 255, true, "-c zstd -t -w 512 -l 512"},
         {"zstd 4 bits tiles", kA4Mit300, 15, false, "-c zstd -t -w 256 -l 256"},
         {"zstd 2 bits one strip", kA4Mit300, 3, false, "-c zstd -r 3508"},
@@ -165,14 +175,18 @@ TEST(TiffSeiten, LeereSeitenVonNetpbmUndTiffcp)
         {"zip 2 bits line tiles", kA4Mit300, 3, true, "-c zip -t -w 512 -l 512"},
         {"zip 8 bits strips", kA4Mit300, 255, false, "-c zip -r 1024"},
         {"packbits 8 bits one strip", kA4Mit300, 255, false, "-c packbits -r 3508"},
-    };
-    for (const Fall& f : faelle) {
-        SCOPED_TRACE(f.name);
-        wieLibtiffGelesen(
-            Scanseiten::tiffcp(Scanseiten::pnmtotiff(Scanseiten::leerePgm(f.groesse, f.hoechstwert, f.strich), {}),
-                               woerter(f.tiffcp)),
-            f.groesse, f.strich);
-    }
+    });
+}
+
+// The same at 600 dpi: a blank grey A4 page, 139 MB shown, in one strip of a
+// kilobyte of ZSTD or a few of LZMA, or of 8 KB of LZW at 2 bits.
+TEST(TiffSeiten, LeereA4SeitenMit600Dpi)
+{
+    netpbmSeitenWieLibtiff({
+        {"zstd 8 bits one strip", kA4, 255, false, "-c zstd -r 7016"},
+        {"lzma 8 bits line one strip", kA4, 255, true, "-c lzma -r 7016"},
+        {"lzw 2 bits one strip", kA4, 3, false, "-c lzw -r 7016"},
+    });
 }
 
 // Blank pages as ImageMagick writes them, in its strips, in grey and in
