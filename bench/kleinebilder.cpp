@@ -15,9 +15,11 @@
 // tiffcp stores in tiles (256 x 256 for A4, 512 x 512 for the larger): the
 // loads alternate as above; the figures are the tiled page's time and peak
 // memory, and the ratios of its time and memory to the page's in strips.
-// Last, a page of ones against the same page of zeros: the black page of
+// Then a page of ones against the same page of zeros: the black page of
 // 10000 x 10000 and the white one stored with black as 0 (netpbm, one strip,
-// 2.7 KB each) against the white page, alike as above.
+// 2.7 KB each) against the white page, alike as above. Last, a blank grey
+// A4 page at 600 dpi (netpbm's, copied by tiffcp in one strip) in 1.3 KB of
+// ZSTD against the same page in 26 KB of LZW: 139 MB shown either way.
 #include "platform/picbuf.h"
 
 #include "support/riesendateien.h"
@@ -192,6 +194,12 @@ void BM_G4_10000x10000_WeissMitSchwarzNull_gegen_Weiss(benchmark::State& state)
                g_ordner->filePath(QStringLiteral("weiss.tif")));
 }
 
+void BM_Grau_A4_600dpi_Zstd_gegen_Lzw(benchmark::State& state)
+{
+    gegenueber(state, g_ordner->filePath(QStringLiteral("grau_zstd.tif")),
+               g_ordner->filePath(QStringLiteral("grau_lzw.tif")));
+}
+
 } // namespace
 
 BENCHMARK(BM_Gif_Schirm65535x1525_43Bytes)->Arg(151)->Arg(150)->Arg(160)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -203,6 +211,7 @@ BENCHMARK(BM_G4_A4_Kacheln_gegen_Streifen)->Arg(151)->Arg(0)->UseManualTime()->U
 BENCHMARK(BM_G4_10000x10000_Kacheln_gegen_Streifen)->Arg(151)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_G4_10000x10000_Schwarz_gegen_Weiss)->Arg(151)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_G4_10000x10000_WeissMitSchwarzNull_gegen_Weiss)->Arg(151)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Grau_A4_600dpi_Zstd_gegen_Lzw)->Arg(151)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
@@ -230,6 +239,12 @@ int main(int argc, char** argv)
     ablegen(QStringLiteral("schwarz.tif"), Scanseiten::pnmtotiff(pbm("-black"), einStreifen));
     ablegen(QStringLiteral("weiss_schwarz_null.tif"),
             Scanseiten::pnmtotiff(pbm("-white"), einStreifen + QStringList{QStringLiteral("-minisblack")}));
+    const QByteArray grau = Scanseiten::pnmtotiff(Scanseiten::leerePgm(QSize(4960, 7016), 255, false), {});
+    for (const char* kompression : {"zstd", "lzw"}) {
+        ablegen(QStringLiteral("grau_%1.tif").arg(QLatin1String(kompression)),
+                Scanseiten::tiffcp(grau, {QStringLiteral("-c"), QString::fromLatin1(kompression), QStringLiteral("-r"),
+                                          QStringLiteral("7016")}));
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -2020,6 +2020,10 @@ Cancel: do not save</translation>
         <translation>The picture file %1 is too large.</translation>
     </message>
     <message>
+        <source>Die Bilddatei %1 ist zu stark komprimiert, um geöffnet zu werden.</source>
+        <translation>The picture file %1 is too strongly compressed to be opened.</translation>
+    </message>
+    <message>
         <source>Es hat %1 × %2 Bildpunkte; gelesen werden Bilder bis %3 Millionen Bildpunkte.</source>
         <translation>It has %1 × %2 pixels; pictures of up to %3 million pixels are read.</translation>
     </message>
@@ -2075,6 +2079,14 @@ Cancel: do not save</translation>
     <message>
         <source>Das TIFF-Bild %1 fehlt oder ist beschädigt.</source>
         <translation>TIFF picture %1 is missing or damaged.</translation>
+    </message>
+    <message>
+        <source>Das TIFF-Bild %1 belegt entpackt %2 MB; geöffnet werden Bilder bis %3 MB.</source>
+        <translation>TIFF picture %1 takes %2 MB unpacked; pictures of up to %3 MB are opened.</translation>
+    </message>
+    <message>
+        <source>Das TIFF-Bild %1 würde aus %2 Bytes zu %3 MB entpackt; stärker als %4 zu 1 komprimierte Bilder werden nicht geöffnet.</source>
+        <translation>TIFF picture %1 would unpack from %2 bytes to %3 MB; pictures compressed more strongly than %4 to 1 are not opened.</translation>
     </message>
     <message>
         <source>Das TIFF-Bild %1 hat %2 × %3 Bildpunkte; gelesen werden Bilder bis %4 Millionen Bildpunkte.</source>

@@ -86,6 +86,15 @@ const char* qtFormat(int typ)
                        Text::tr("Die Bilddatei %1 ist zu groß.").arg(datei) + QLatin1Char('\n') + grund);
 }
 
+// Refused, as one too large is, for what it claims: its data would decode
+// to more than the program opens from so few bytes.
+[[noreturn]] void zuStarkKomprimiert(const QString& datei, const QString& grund)
+{
+    throw PicbufFehler(PicbufFehler::ZuGross,
+                       Text::tr("Die Bilddatei %1 ist zu stark komprimiert, um geöffnet zu werden.").arg(datei)
+                           + QLatin1Char('\n') + grund);
+}
+
 quint32 wortLE(const QByteArray& d, qsizetype stelle, int bytes)
 {
     quint32 wert = 0;
@@ -360,6 +369,8 @@ void Picbuf::Laden_aus(const QByteArray& daten, QSize hoechstens)
         const Tiff::Seite seite = Tiff::lesen(daten, Bildindex);
         if (seite.zuGross)
             zuGross(Dateiname, seite.fehler);
+        if (seite.zuStarkKomprimiert)
+            zuStarkKomprimiert(Dateiname, seite.fehler);
         if (seite.bild.isNull())
             unlesbar(typ, Dateiname, seite.fehler);
         m_bild = verkleinert(seite.bild, hoechstens);

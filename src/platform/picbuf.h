@@ -36,7 +36,9 @@ public:
     static constexpr int FifFehlt = 20161;       // fractal pictures cannot be decoded here
     static constexpr int JpegUnlesbar = 20183;
     static constexpr int Schreibfehler = 20102;  // the file could not be written
-    static constexpr int ZuGross = 20104;        // larger than a picture may be (picbufgrenzen.h)
+    // Larger than a picture may be, or more strongly compressed than the
+    // program opens (picbufgrenzen.h): the text says which.
+    static constexpr int ZuGross = 20104;
     static constexpr int Unersetzbar = 20105;    // a file whose other images cannot be kept
 
     PicbufFehler(int nummer, const QString& text);

@@ -30,21 +30,31 @@ constexpr qint64 BytesJeBild = PixelJeBild * 4;
 constexpr qint64 PixelOhneDaten = qint64(1) << 22;
 constexpr qint64 BytesOhneDaten = PixelOhneDaten * 4;
 
-// The most pixels a byte of a JPEG or BMP file, or of a TIFF page decoded
-// into colour, can hold. A JPEG stores every 8 x 8 block of its finest
-// component with at least one bit (512 pixels a byte), a BMP a pixel with at
-// least one bit, or a run of up to 255 pixels in two bytes; this leaves room
-// for arithmetic coding and runs that skip plain areas. A bilevel TIFF page
-// (a scan in black and white) is held at one bit a pixel and bounded by what
-// that costs: a page of 10000 x 10000 takes 12.5 MB, within BytesOhneDaten,
-// however few bytes its compression needs (CCITT group 4 stores a blank A4
-// page at 600 dpi in one kilobyte).
+// The most pixels a byte of a JPEG or BMP file can hold. A JPEG stores
+// every 8 x 8 block of its finest component with at least one bit (512
+// pixels a byte), a BMP a pixel with at least one bit, or a run of up to 255
+// pixels in two bytes; this leaves room for arithmetic coding and runs that
+// skip plain areas.
 constexpr qint64 PixelJeByte = 4096;
 
-// The most bytes a byte of a file decodes to: the 32-bit pixels it can hold.
-// A TIFF pixel as stored may take more than its 32 bits shown (RGB with alpha
-// and extra channels at 16 bits a sample takes 80), and libtiff decodes
-// strips and tiles as stored before they are shown.
+// The most bytes a byte of a TIFF page's data decodes to as stored, where
+// the page costs more than any file may claim: its strips and tiles are
+// decoded as stored before they are shown, and a pixel as stored may take
+// more than its 32 bits shown (RGB with alpha and extra channels at 16 bits
+// a sample takes 80). LZW, Deflate and PackBits cannot reach it, so a page
+// claiming more lacks its data; ZSTD goes beyond it (tiff.cpp). What a TIFF
+// page shows is bounded by the cap on pixels alone, whatever its
+// compression: a blank grey A4 page at 600 dpi shows as 139 MB from a few
+// kilobytes of LZMA, and a bilevel page (a scan in black and white) is held
+// at one bit a pixel, a page of 10000 x 10000 in 12.5 MB (CCITT group 4
+// stores a blank A4 page at 600 dpi in one kilobyte).
 constexpr qint64 BytesJeByte = PixelJeByte * 4;
+
+// The most bytes a picture's pixels may take decoded as its file stores
+// them: 16 a pixel (four channels of 32 bits, or eight of 16), so that a
+// TIFF page of RGB with alpha and extra channels at 16 bits a sample is read
+// up to the cap on pixels. libtiff decodes one strip or tile at a time, each
+// within BytesJeBild; the page as a whole costs time, seconds at this bound.
+constexpr qint64 BytesGespeichertJeBild = PixelJeBild * 16;
 
 } // namespace Bildgrenzen

@@ -9,6 +9,7 @@
 #include <tiffio.h>
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cstring>
 #include <limits>
@@ -54,6 +55,7 @@ struct Libtiff
     decltype(&::TIFFSetWarningHandler) SetWarningHandler = nullptr;
     decltype(&::TIFFStripSize64) StripSize64 = nullptr;
     decltype(&::TIFFTileSize64) TileSize64 = nullptr;
+    decltype(&::TIFFVStripSize64) VStripSize64 = nullptr;
     decltype(&::TIFFWriteDirectory) WriteDirectory = nullptr;
     decltype(&::TIFFWriteRawStrip) WriteRawStrip = nullptr;
     decltype(&::TIFFWriteRawTile) WriteRawTile = nullptr;
@@ -95,6 +97,7 @@ const Libtiff& libtiff()
         b.holen(f.SetWarningHandler, "TIFFSetWarningHandler");
         b.holen(f.StripSize64, "TIFFStripSize64");
         b.holen(f.TileSize64, "TIFFTileSize64");
+        b.holen(f.VStripSize64, "TIFFVStripSize64");
         b.holen(f.WriteDirectory, "TIFFWriteDirectory");
         b.holen(f.WriteRawStrip, "TIFFWriteRawStrip");
         b.holen(f.WriteRawTile, "TIFFWriteRawTile");
@@ -166,9 +169,18 @@ toff_t groesse(thandle_t h)
     return static_cast<toff_t>(speicher(h).daten.size());
 }
 
-int abbilden(thandle_t, void**, toff_t*)
+// A file opened for reading is mapped, as libtiff maps a file on disk
+// (tiff2rgba reads so): its map is the buffer already in memory, which
+// libtiff only reads. Read without a map, libtiff 4.5 refuses every
+// uncompressed tile whose size is no multiple of 1024 bytes: it checks the
+// tile's bytes against the tile's size by the length of its read buffer,
+// which it rounds up to whole kilobytes.
+int abbilden(thandle_t h, void** basis, toff_t* groesse)
 {
-    return 0;
+    const Speicher& s = speicher(h);
+    *basis = const_cast<char*>(s.daten.constData());
+    *groesse = static_cast<toff_t>(s.daten.size());
+    return 1;
 }
 
 void freigeben(thandle_t, void*, toff_t)
@@ -192,8 +204,10 @@ TiffZeiger oeffnen(Speicher& s, const char* modus)
     if (!optionen)
         return nullptr;
     f.OpenOptionsSetMaxSingleMemAlloc(optionen, static_cast<tmsize_t>(Bildgrenzen::BytesJeBild));
-    // "m": no memory mapping, reads go through lesenAus.
-    const QByteArray m = QByteArray(modus) + 'm';
+    // Only a file that is read is mapped ("m": none); a file being written
+    // grows, and its buffer moves.
+    const bool lesend = qstrcmp(modus, "r") == 0;
+    const QByteArray m = lesend ? QByteArray(modus) : QByteArray(modus) + 'm';
     TiffZeiger t(f.ClientOpenExt("Lumora", m.constData(), &s, lesenAus, schreibenIn, suchen, schliessen, groesse,
                                  abbilden, freigeben, optionen));
     f.OpenOptionsFree(optionen);
@@ -400,7 +414,7 @@ QImage einBitLesen(TIFF* t, int breite, int hoehe)
 
 // Whether the current image's samples are of a size libtiff decodes into
 // colour: 1, 2, 4, 8 or 16 bits. How many a pixel has (colour, alpha, extra
-// channels) is bounded by what decoding them costs (umfang).
+// channels) is bounded by what decoding them costs (wieGespeichert).
 bool probenLesbar(TIFF* t)
 {
     uint16_t bits = 1;
@@ -417,68 +431,120 @@ qint64 produkt(quint64 a, quint64 b)
     return b != 0 && a > hoechstens / b ? std::numeric_limits<qint64>::max() : static_cast<qint64>(a * b);
 }
 
-// What libtiff decodes of the current image, of `groesse`: every strip or
-// tile whole, its bytes as stored (every sample of every channel) and its
-// pixels (tiles reaching past the page's edge with theirs).
-struct Umfang
-{
-    qint64 bytes = 0;   // 0 when libtiff cannot give them
-    qint64 pixel = 0;
-};
-
-Umfang umfang(TIFF* t, QSize groesse)
+// The bytes libtiff decodes of the current image, of `hoehe` rows: every
+// strip or tile, its bytes as stored (every sample of every channel, tiles
+// reaching past the page's edge whole, the last strip of each plane with
+// the rows it has). 0 when libtiff cannot give them.
+qint64 wieGespeichert(TIFF* t, int hoehe)
 {
     const Libtiff& f = libtiff();
-    Umfang u;
-    u.pixel = qint64(groesse.width()) * groesse.height();
-    if (!f.IsTiled(t)) {
-        u.bytes = produkt(f.StripSize64(t), f.NumberOfStrips(t));
-        return u;
+    if (f.IsTiled(t))
+        return produkt(f.TileSize64(t), f.NumberOfTiles(t));
+    uint32_t zeilen = 0;
+    f.GetFieldDefaulted(t, TIFFTAG_ROWSPERSTRIP, &zeilen);
+    zeilen = std::clamp<uint32_t>(zeilen, 1, static_cast<uint32_t>(hoehe));
+    const uint32_t jeEbene = (static_cast<uint32_t>(hoehe) + zeilen - 1) / zeilen;
+    const qint64 volle = produkt(f.StripSize64(t), jeEbene - 1);
+    const qint64 letzte = produkt(f.VStripSize64(t, hoehe - (jeEbene - 1) * zeilen), 1);
+    if (letzte == 0)
+        return 0;
+    const qint64 ebene = volle > std::numeric_limits<qint64>::max() - letzte ? volle : volle + letzte;
+    return produkt(static_cast<quint64>(ebene), f.NumberOfStrips(t) / jeEbene);
+}
+
+uint16_t kompression(TIFF* t)
+{
+    uint16_t k = COMPRESSION_NONE;
+    libtiff().GetFieldDefaulted(t, TIFFTAG_COMPRESSION, &k);
+    return k;
+}
+
+// The most bytes a byte of a page's data may decode to, as stored, where
+// the page costs more than any file may claim (BytesOhneDaten):
+// BytesJeByte, and for ZSTD twice what it reaches, which stores a block of
+// up to 128 KB of equal bytes in four (32768 a byte: a blank A4 page in grey
+// at 600 dpi, 34 MB, in a kilobyte and a bit).
+qint64 hoechstensJeByte(uint16_t k)
+{
+    return k == COMPRESSION_ZSTD ? 2 * 32768 : Bildgrenzen::BytesJeByte;
+}
+
+// Whether no page of compression `k` decodes to more than hoechstensJeByte
+// a byte of its data: a byte stored is a byte, PackBits stores a run of 128
+// bytes in two, LZW a string one byte longer with every code of up to 12
+// bits (about 1360 a byte as its table fills), Deflate 258 bytes in two bits
+// (1032). A page that claims more lacks its data and is damaged. Others may
+// hold more in their finest coding (LZMA, JPEG; LERC keeps a blank page in
+// a few hundred bytes): such a page is compressed more strongly than the
+// program opens.
+bool kodierungBegrenzt(uint16_t k)
+{
+    return k == COMPRESSION_NONE || k == COMPRESSION_PACKBITS || k == COMPRESSION_LZW
+        || k == COMPRESSION_ADOBE_DEFLATE || k == COMPRESSION_DEFLATE || k == COMPRESSION_ZSTD;
+}
+
+std::atomic<qint64> entpackgrenzeJeSeite{Bildgrenzen::BytesGespeichertJeBild};
+
+QString beschaedigt(int nummer)
+{
+    return Text::tr("Das TIFF-Bild %1 fehlt oder ist beschädigt.").arg(nummer);
+}
+
+QString megabytes(qint64 bytes)
+{
+    return QString::number((bytes + (1 << 20) - 1) >> 20);
+}
+
+// The pixels of the current image, image `nummer` of a file of
+// `dateigroesse` bytes, of `s.groesse`, into `s.bild`; or why it is not
+// read in `s`. libtiff allocates and fills the whole page a directory
+// claims, whatever data stands behind it: a bilevel page is held at one bit
+// a pixel, a blank page at 600 dpi in 4.3 MB, however few bytes its
+// compression needs (CCITT group 4 stores it in one kilobyte); any other
+// page as 32-bit pixels. Decoded as stored beyond what any file may claim,
+// a page must be held by its data, or it is damaged or too strongly
+// compressed; what it shows and decodes to must stay within
+// entpackgrenze(), or it is too large. A page of samples of no size libtiff
+// decodes, or that cannot be read, is damaged.
+void pixelLesen(TIFF* t, qsizetype dateigroesse, int nummer, Tiff::Seite& s)
+{
+    const QSize groesse = s.groesse;
+    const qint64 gespeichert = probenLesbar(t) ? wieGespeichert(t, groesse.height()) : 0;
+    if (gespeichert == 0) {
+        s.fehler = beschaedigt(nummer);
+        return;
     }
-    uint32_t breite = 0;
-    uint32_t laenge = 0;
-    f.GetField(t, TIFFTAG_TILEWIDTH, &breite);
-    f.GetField(t, TIFFTAG_TILELENGTH, &laenge);
-    const auto aufgerundet = [](int n, uint32_t kante) {
-        return kante == 0 ? quint64(n) : (quint64(n) + kante - 1) / kante * kante;
-    };
-    u.bytes = produkt(f.TileSize64(t), f.NumberOfTiles(t));
-    u.pixel = produkt(aufgerundet(groesse.width(), breite), aufgerundet(groesse.height(), laenge));
-    return u;
-}
-
-// Whether decoding costs what a file of `dateigroesse` bytes may: no more
-// than any file may claim, or held by its bytes, each holding no more than
-// PixelJeByte pixels and BytesJeByte bytes decoded. A row of many
-// channels, as stored, costs more than it does shown: the 476 bytes fuzz_tiff
-// found claim a row of 16000 pixels of 19789 samples, 316 MB to decode.
-bool tragbar(qint64 bytes, qint64 pixel, qsizetype dateigroesse)
-{
-    return bytes <= Bildgrenzen::BytesOhneDaten
-        || (pixel <= Bildgrenzen::PixelJeByte * dateigroesse && bytes <= Bildgrenzen::BytesJeByte * dateigroesse);
-}
-
-// The pixels of the current image, of `groesse`, from a file of
-// `dateigroesse` bytes. libtiff allocates and fills the whole page a
-// directory claims, whatever data stands behind it: what the page costs,
-// decoded as stored and as shown, is bounded as for every picture
-// (picbufgrenzen.h). A bilevel page is held at one bit a pixel, a blank page
-// at 600 dpi in 4.3 MB, however few bytes its compression needs (CCITT group
-// 4 stores it in one kilobyte); any other page as 32-bit pixels. Null when
-// the page costs more than any file may claim and more than its file's bytes
-// can hold, when its samples are of no size libtiff decodes, or when it
-// cannot be read.
-QImage pixelLesen(TIFF* t, QSize groesse, qsizetype dateigroesse)
-{
-    if (!probenLesbar(t))
-        return QImage();
     const bool einBit = zweifarbig(t);
     const qint64 gezeigt = einBit ? einBitKosten(groesse) : qint64(groesse.width()) * groesse.height() * 4;
-    const Umfang dekodiert = umfang(t, groesse);
-    if (dekodiert.bytes == 0 || !tragbar(std::max(gezeigt, dekodiert.bytes), dekodiert.pixel, dateigroesse))
-        return QImage();
-    return einBit ? einBitLesen(t, groesse.width(), groesse.height())
-                  : farbigLesen(t, groesse.width(), groesse.height());
+    const uint16_t k = kompression(t);
+    if (gespeichert > Bildgrenzen::BytesOhneDaten
+        && gespeichert > produkt(hoechstensJeByte(k), static_cast<quint64>(dateigroesse))) {
+        if (kodierungBegrenzt(k)) {
+            s.fehler = beschaedigt(nummer);
+        } else {
+            s.fehler = Text::tr("Das TIFF-Bild %1 würde aus %2 Bytes zu %3 MB entpackt; stärker als %4 zu 1 "
+                                "komprimierte Bilder werden nicht geöffnet.")
+                           .arg(nummer)
+                           .arg(dateigroesse)
+                           .arg(megabytes(gespeichert))
+                           .arg(hoechstensJeByte(k));
+            s.zuStarkKomprimiert = true;
+        }
+        return;
+    }
+    const qint64 grenze = entpackgrenzeJeSeite.load();
+    if (std::max(gezeigt, gespeichert) > grenze) {
+        s.fehler = Text::tr("Das TIFF-Bild %1 belegt entpackt %2 MB; geöffnet werden Bilder bis %3 MB.")
+                       .arg(nummer)
+                       .arg(megabytes(std::max(gezeigt, gespeichert)))
+                       .arg(grenze >> 20);
+        s.zuGross = true;
+        return;
+    }
+    s.bild = einBit ? einBitLesen(t, groesse.width(), groesse.height())
+                    : farbigLesen(t, groesse.width(), groesse.height());
+    if (s.bild.isNull())
+        s.fehler = beschaedigt(nummer);
 }
 
 int tiefe(const QImage& bild)
@@ -564,11 +630,6 @@ bool bildSchreiben(TIFF* t, const QImage& original)
         gut = libtiff().WriteScanline(t, zeile.data(), static_cast<uint32_t>(y), 0) == 1;
     }
     return gut && libtiff().WriteDirectory(t);
-}
-
-QString beschaedigt(int nummer)
-{
-    return Text::tr("Das TIFF-Bild %1 fehlt oder ist beschädigt.").arg(nummer);
 }
 
 // The current image's size and depth into `s`, for image `nummer` (from 1).
@@ -767,9 +828,10 @@ QList<Seite> alleLesen(const QByteArray& daten, bool mitPixeln)
         Seite& s = seiten[i];
         const bool da = i == 0 ? libtiff().SetDirectory(t.get(), 0) : libtiff().ReadDirectory(t.get());
         if (da)
-            s.bild = pixelLesen(t.get(), s.groesse, daten.size());
-        if (s.bild.isNull()) {
+            pixelLesen(t.get(), daten.size(), i + 1, s);
+        else
             s.fehler = beschaedigt(i + 1);
+        if (s.bild.isNull()) {
             seiten.resize(i + 1);
             break;
         }
@@ -794,10 +856,18 @@ Seite lesen(const QByteArray& daten, int index, bool mitPixeln)
     }
     if (!kopfLesen(t.get(), index + 1, s) || !mitPixeln)
         return s;
-    s.bild = pixelLesen(t.get(), s.groesse, daten.size());
-    if (s.bild.isNull())
-        s.fehler = beschaedigt(index + 1);
+    pixelLesen(t.get(), daten.size(), index + 1, s);
     return s;
+}
+
+void entpackgrenzeSetzen(qint64 bytes)
+{
+    entpackgrenzeJeSeite.store(bytes);
+}
+
+qint64 entpackgrenze()
+{
+    return entpackgrenzeJeSeite.load();
 }
 
 QByteArray schreiben(const QList<QImage>& bilder)

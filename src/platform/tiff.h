@@ -8,8 +8,8 @@
 
 // Multi-image TIFF through libtiff, in memory. A file whose images are
 // followed by other bytes (an album file's tail) reads as any other. The
-// sizes a file claims are checked against the limits of picbufgrenzen.h
-// before any pixel is decoded or allocated.
+// sizes a file claims, and what decoding a page costs, are checked against
+// the limits of picbufgrenzen.h before any pixel is decoded or allocated.
 namespace Tiff {
 
 struct Seite
@@ -20,7 +20,19 @@ struct Seite
     int bits = 0;     // bits per pixel of the image as stored
     QString fehler;
     bool zuGross = false;   // refused for its size (or the file's), not damaged
+    // Refused as its data would decode to more, a byte, than the program
+    // opens in its compression; not damaged.
+    bool zuStarkKomprimiert = false;
 };
+
+// The most bytes decoding one page may take, as shown (32-bit pixels, one
+// bit a pixel for a bilevel page) and as stored (every strip or tile whole,
+// every channel): a page beyond is refused as too large (`zuGross`) before
+// it is decoded. The program opens pages up to
+// Bildgrenzen::BytesGespeichertJeBild; a process that must keep every read
+// short sets less. For every thread.
+void entpackgrenzeSetzen(qint64 bytes);
+qint64 entpackgrenze();
 
 // Image `index` (from 0) of `daten`; with `mitPixeln` false only its size and
 // the page count are read.

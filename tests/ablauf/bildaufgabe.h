@@ -13,7 +13,6 @@
 #include "support/riesendateien.h"
 #include "textwindow/frmbook.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -23,13 +22,10 @@
 class Bildaufgabe : public Aufgabe
 {
 protected:
-    // What a picture file under a kilobyte may add to the program's memory.
+    // What a picture file under a kilobyte, or one refused before it is
+    // decoded, may add to the program's memory. (What its load or refusal
+    // takes in time is measured in bench/kleinebilder.cpp.)
     static constexpr qint64 kKleinesBildMB = 50;
-    // How long the editor may take to open it or to refuse it, window and
-    // message included.
-    static constexpr qint64 kKleinesBildMs = 2000;
-    // How long the page build of the sample key may take with it.
-    static constexpr qint64 kKleineSeiteMs = 5000;
 
     QString bilder() const { return lauf->gruppe() + QStringLiteral("/bilder/"); }
 
@@ -102,14 +98,23 @@ protected:
     }
 
     // A small hostile picture as the key's first figure, through the album,
-    // the image editor and the page build. `meldung`: the text of the
-    // message the editor gives for a file it refuses; empty for one it shows,
-    // as `groesse`. `seitenmeldung`: the text of the message the page build
-    // gives, for a figure whose web copy it cannot make.
+    // the image editor and the page build, as abbildungGezeigtOderAbgelehnt.
     void kleinesFeindlichesBild(const QString& name, const QByteArray& inhalt, const QString& meldung, QSize groesse,
                                 const QString& seitenmeldung = QString())
     {
         ASSERT_LT(inhalt.size(), 1024);
+        abbildungGezeigtOderAbgelehnt(name, inhalt, meldung, groesse, seitenmeldung);
+    }
+
+    // A picture as the key's first figure, through the album, the image
+    // editor and the page build, which costs little however much it claims.
+    // `meldung`: the text of the message the editor gives for a file it
+    // refuses; empty for one it shows, as `groesse`. `seitenmeldung`: the
+    // text of the message the page build gives, for a figure whose web copy
+    // it cannot make.
+    void abbildungGezeigtOderAbgelehnt(const QString& name, const QByteArray& inhalt, const QString& meldung,
+                                       QSize groesse, const QString& seitenmeldung = QString())
+    {
         ersteAbbildungAls(name, inhalt);
         if (HasFatalFailure())
             return;
@@ -124,10 +129,7 @@ protected:
         qint64 spitze = Riesendateien::spitzenspeicherMB();
         if (!meldung.isEmpty())
             dialoge->meldung(meldung);
-        QElapsedTimer uhr;
-        uhr.start();
         frmIP* editor = ersteAbbildungOeffnen(*Programmlauf::buch(1));
-        EXPECT_LT(uhr.elapsed(), kKleinesBildMs);
         EXPECT_TRUE(dialoge->alleBeantwortet());
         EXPECT_LT(Riesendateien::spitzenspeicherMB() - spitze, kKleinesBildMB);
         if (meldung.isEmpty()) {
@@ -141,11 +143,9 @@ protected:
         spitze = Riesendateien::spitzenspeicherMB();
         if (!seitenmeldung.isEmpty())
             dialoge->meldung(seitenmeldung);
-        uhr.start();
         Programmlauf::menue(*Programmlauf::buch(1), {wort("Bearbeiten", "Edit"), wort("HTML erzeugen", "Create HTML")});
         EXPECT_LT(Riesendateien::spitzenspeicherMB() - spitze, kKleinesBildMB);
         EXPECT_TRUE(dialoge->alleBeantwortet());
-        EXPECT_LT(uhr.elapsed(), kKleineSeiteMs);
         const Baum nachher = lauf->baum();
         const QString bild = QStringLiteral("carab/bilder/") + name;
         ASSERT_EQ(nachher.count(bild), 1u);

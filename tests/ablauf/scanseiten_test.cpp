@@ -5,11 +5,13 @@
 // them at one bit a pixel, the add-pictures preview shows them, and the page
 // build makes their web copies, none of them at the cost of a colour copy of
 // the page, each as libtiff reads it. So are TIFF pictures with channels
-// beyond colour and alpha. A GIF whose
-// screen is far larger than its frames shows as the frames' area, wherever
-// they stand. And the editor's message for a picture it cannot open says
-// what is wrong: a file that is there is damaged or of a kind the program
-// does not read, only a file that is not there is missing.
+// beyond colour and alpha, uncompressed pages in tiles of any size and a
+// blank grey page in a few hundred bytes. A GIF whose screen is far larger
+// than its frames shows as the frames' area, wherever they stand. And the
+// editor's message for a picture it cannot open says what is wrong: a file
+// that is there is damaged or of a kind the program does not read, or, for a
+// TIFF page, too large or too strongly compressed to open; only a file that
+// is not there is missing.
 #include "ablauf/bildaufgabe.h"
 
 #include "albumwindow/frmaddimages.h"
@@ -34,14 +36,9 @@ protected:
     // What a step may add to the program's memory beyond a byte for every
     // pixel of the page (a web copy's colour indices): the page at one bit
     // a pixel and room for the rest. A colour copy of an A4 page at 600 dpi
-    // alone is 139 MB.
+    // alone is 139 MB. (What the steps take in time is measured in
+    // bench/kleinebilder.cpp.)
     static constexpr qint64 kSeiteMB = 64;
-    // How long the editor and the preview may take to show the page (in
-    // colour, a tiled A4 page took seconds).
-    static constexpr qint64 kSeiteMs = 5000;
-    // How long the page build may take with it, its web copy a GIF of the
-    // whole page.
-    static constexpr qint64 kSeitenbauMs = 15000;
 
     // `name` of `inhalt` as the key's figure, a page of `groesse` whose
     // thumbnail shows the bar when `balken`. `wieLibtiff`: the page as
@@ -52,6 +49,10 @@ protected:
                             const QImage& wieLibtiff = QImage(), bool einBit = true)
     {
         ASSERT_FALSE(inhalt.isEmpty());
+        // A page in colour is held as such: decoded, as the editor's
+        // picture and as its view's.
+        const qint64 zuwachsMB =
+            kSeiteMB + (einBit ? 0 : 3 * qint64(groesse.width()) * groesse.height() * 4 / (1 << 20));
         ersteAbbildungAls(name, inhalt);
         if (HasFatalFailure())
             return;
@@ -76,13 +77,10 @@ protected:
 
         // The editor: a bilevel page at one bit a pixel.
         spitze = Riesendateien::spitzenspeicherMB();
-        QElapsedTimer uhr;
-        uhr.start();
         frmIP* editor = ersteAbbildungOeffnen(*Programmlauf::buch(1));
         ASSERT_NE(editor, nullptr);
         EXPECT_TRUE(dialoge->alleBeantwortet());
-        EXPECT_LT(uhr.elapsed(), kSeiteMs);
-        EXPECT_LT(Riesendateien::spitzenspeicherMB() - spitze, kSeiteMB);
+        EXPECT_LT(Riesendateien::spitzenspeicherMB() - spitze, zuwachsMB);
         const QImage& bild = editor->pbfIP()->bild();
         EXPECT_EQ(bild.size(), groesse);
         if (einBit) {
@@ -118,24 +116,20 @@ protected:
             Programmlauf::klicken(dialog->cmdDone());
         });
         albumAktivieren(album);
-        uhr.start();
         Programmlauf::menue(lauf->rahmen(),
                             {wort("Album", "Album"), wort("Füge Bilder zum Album...", "Add pictures to album...")});
         EXPECT_TRUE(dialoge->alleBeantwortet());
-        EXPECT_LT(uhr.elapsed(), kSeiteMs);
         EXPECT_EQ(aufloesung, QStringLiteral("%1 x %2").arg(groesse.width()).arg(groesse.height()));
         EXPECT_TRUE(vorschau);
-        EXPECT_LT(Riesendateien::spitzenspeicherMB() - spitze, kSeiteMB);
+        EXPECT_LT(Riesendateien::spitzenspeicherMB() - spitze, zuwachsMB);
 
         // The page build: the web copy, a GIF of a bilevel page; the TIFF
         // kept among the originals.
         spitze = Riesendateien::spitzenspeicherMB();
-        uhr.start();
         Programmlauf::menue(*Programmlauf::buch(1), {wort("Bearbeiten", "Edit"), wort("HTML erzeugen", "Create HTML")});
         EXPECT_TRUE(dialoge->alleBeantwortet());
-        EXPECT_LT(uhr.elapsed(), kSeitenbauMs);
         EXPECT_LT(Riesendateien::spitzenspeicherMB() - spitze,
-                  kSeiteMB + qint64(groesse.width()) * groesse.height() / (1 << 20));
+                  zuwachsMB + qint64(groesse.width()) * groesse.height() / (1 << 20));
         const Baum nachher = lauf->baum();
         const auto original = nachher.find(QStringLiteral("carab/bilder/Originale/") + name);
         ASSERT_NE(original, nachher.end());
@@ -244,6 +238,46 @@ TEST_P(GescannteSeiten, EineSeiteOhneFarbangabeInKacheln)
     seiteDurchAlleWege(QStringLiteral("carabus_roh.tif"), seite, QSize(300, 200), true, Scanseiten::wieLibtiff(seite));
 }
 
+namespace {
+
+// A picture of 300 x 200 with a black bar, as ImageMagick writes it with
+// `farbe`, stored uncompressed by tiffcp in tiles `kachel` wide and 32 high.
+QByteArray unverdichtetInKacheln(const QStringList& farbe, const char* kachel)
+{
+    const QStringList bild{"-size", "300x200", "xc:skyblue", "-fill", "black", "-draw", "rectangle 30,20 270,60"};
+    return Scanseiten::tiffcp(Scanseiten::vonImageMagick(bild + farbe), {"-c", "none", "-t", "-w", kachel, "-l", "32"});
+}
+
+} // namespace
+
+// Uncompressed pages in colour and in grey whose tiles take 1536 bytes (no
+// multiple of 1024): shown as libtiff reads them, their web copies made.
+TEST_P(GescannteSeiten, EineUnverdichteteFarbseiteInKacheln)
+{
+    const QByteArray seite = unverdichtetInKacheln({"-type", "TrueColor", "-depth", "8"}, "16");
+    seiteDurchAlleWege(QStringLiteral("carabus_rgb.tif"), seite, QSize(300, 200), true, Scanseiten::wieLibtiff(seite),
+                       false);
+}
+
+TEST_P(GescannteSeiten, EineUnverdichteteGraueSeiteInKacheln)
+{
+    const QByteArray seite = unverdichtetInKacheln({"-colorspace", "Gray", "-depth", "8"}, "48");
+    seiteDurchAlleWege(QStringLiteral("carabus_grau.tif"), seite, QSize(300, 200), true, Scanseiten::wieLibtiff(seite),
+                       false);
+}
+
+// A blank grey A4 page at 300 dpi in one strip of ZSTD: 34 MB shown from a
+// few hundred bytes, shown as libtiff reads it, its web copy made.
+TEST_P(GescannteSeiten, EineLeereGraueSeiteInZstd)
+{
+    const QSize groesse(2480, 3508);
+    const QByteArray seite = Scanseiten::tiffcp(
+        Scanseiten::pnmtotiff(Scanseiten::leerePgm(groesse, 255, false), {}), {"-c", "zstd", "-r", "3508"});
+    ASSERT_LT(seite.size(), 1024);
+    seiteDurchAlleWege(QStringLiteral("carabus_leer.tif"), seite, groesse, false, Scanseiten::wieLibtiff(seite),
+                       false);
+}
+
 // Pictures with channels beyond colour and alpha, of 80 and 72 bits a
 // pixel: shown as libtiff reads them, their web copies made.
 TEST_P(GescannteSeiten, EinBildMitZusatzkanal)
@@ -286,6 +320,18 @@ protected:
         EXPECT_EQ(meldung->titel, wort("Kann Bild-Datei nicht lesen", "Cannot read picture file"));
         EXPECT_FALSE(meldung->text.contains(wort("Kann Originaldatei nicht finden", "Picture file not found")));
     }
+
+    // A picture the program does not open, though its file is not damaged:
+    // the editor and the page build say `warum`, and nothing calls it
+    // damaged.
+    void nichtDefekt(const QString& name, const QByteArray& inhalt, const QString& warum)
+    {
+        abbildungGezeigtOderAbgelehnt(name, inhalt, warum, QSize(1, 1), warum);
+        for (const SkriptDialoge::Aufruf& a : dialoge->protokoll()) {
+            EXPECT_FALSE(a.text.contains(defekt())) << a.text.toStdString();
+            EXPECT_FALSE(a.text.contains(wort("beschädigt", "damaged"))) << a.text.toStdString();
+        }
+    }
 };
 
 } // namespace
@@ -321,6 +367,26 @@ TEST_P(Bildmeldungen, EinTiffMitMehrProbenAlsEinBildHat)
 {
     defekteAbbildung(QStringLiteral("proben.tif"), Riesendateien::tiffMitProben(QSize(16000, 1), 19789, 8),
                      wort("ist beschädigt oder hat ein Format", "is damaged or of a format"));
+}
+
+// TIFF pages the program does not open, though not damaged, say so in the
+// editor and in the page build, and only so: a blank A4 page at 600 dpi that
+// LERC stores in a few hundred bytes (libtiff reads it) is too strongly
+// compressed, an empty page whose nine channels unpack to 1.8 GB from a few
+// hundred kilobytes of ZSTD too large.
+TEST_P(Bildmeldungen, EineZuStarkKomprimierteTiffSeite)
+{
+    const QByteArray lerc = Scanseiten::tiffcp(
+        Scanseiten::pnmtotiff(Scanseiten::leerePgm(QSize(4960, 7016), 255, false), {}), {"-c", "lerc", "-r", "7016"});
+    ASSERT_EQ(Scanseiten::wieLibtiff(lerc).size(), QSize(4960, 7016));
+    nichtDefekt(QStringLiteral("stark.tif"), lerc,
+                wort("ist zu stark komprimiert, um geöffnet zu werden", "is too strongly compressed to be opened"));
+}
+
+TEST_P(Bildmeldungen, EineEntpacktZuGrosseTiffSeite)
+{
+    nichtDefekt(QStringLiteral("kanaele.tif"), Mehrkanalbilder::leerInZstd(QSize(10000, 10000), 5),
+                wort("ist zu groß", "is too large"));
 }
 
 // Files of kinds the program does not read, under the names of kinds it

@@ -1,5 +1,6 @@
 #include "fuzzumgebung.h"
 
+#include "platform/tiff.h"
 #include "support/testumgebung.h"
 
 #include <QApplication>
@@ -38,6 +39,7 @@ void grenzenVorstellen(int* argc, char*** argv)
 void einrichten(int* argc, char*** argv)
 {
     grenzenVorstellen(argc, argv);
+    Tiff::entpackgrenzeSetzen(kHoechstBytesJeTiffSeite);
     Testumgebung::vorbereiten();
     std::atexit(Testumgebung::aufraeumen);
     // Addresses in fuzzed texts must not reach the network: every transfer

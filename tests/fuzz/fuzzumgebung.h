@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/dialoge.h"
+#include "platform/picbufgrenzen.h"
 
 #include <QByteArray>
 #include <QString>
@@ -13,9 +14,10 @@
 namespace Fuzzumgebung {
 
 // Once per process, from LLVMFuzzerInitialize: the limits below put in front
-// of the command line's own flags, offscreen platform, private XDG folders
-// (removed at exit), no network (transfers fail at once), an application
-// object, and dialogs that answer every question with its first choice.
+// of the command line's own flags and set as the TIFF reader's, offscreen
+// platform, private XDG folders (removed at exit), no network (transfers
+// fail at once), an application object, and dialogs that answer every
+// question with its first choice.
 void einrichten(int* argc, char*** argv);
 
 // What one input may cost, however the target is run (scripts/fuzz, the
@@ -25,6 +27,13 @@ void einrichten(int* argc, char*** argv);
 inline constexpr int kHoechstMbJeAllokation = 512;   // -malloc_limit_mb
 inline constexpr int kHoechstMbGesamt = 2048;        // -rss_limit_mb
 inline constexpr int kHoechstSekundenJeEingabe = 5;  // -timeout
+// The most bytes one TIFF page may take decoded here (Tiff::entpackgrenze),
+// what any file may claim: a page of 2048 x 2048 in colour, one of 10000 x
+// 10000 at one bit a pixel. The program opens far larger pages from a few
+// kilobytes (a blank grey A4 page at 600 dpi takes 139 MB), honestly, and
+// under the sanitizers such a page takes longer than an input may: here it
+// is refused as too large, so that only a fault can end a run.
+inline constexpr qint64 kHoechstBytesJeTiffSeite = Bildgrenzen::BytesOhneDaten;
 
 // The dialogs einrichten() installs: every question takes its first choice;
 // nothing is chosen or typed. A target that needs more derives from it.

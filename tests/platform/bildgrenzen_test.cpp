@@ -10,7 +10,6 @@
 #include "support/scanseiten.h"
 
 #include <QBuffer>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -234,9 +233,9 @@ TEST(Bildgrenzen, TiffGrenzeJeBildUndJeDatei)
 namespace {
 
 // What a file under a kilobyte may add to the process's memory, however
-// large it claims to be, and the time its load or refusal may take.
+// large it claims to be. (What its load or refusal takes in time is
+// measured in bench/kleinebilder.cpp.)
 constexpr qint64 kKleineDateiMB = 50;
-constexpr qint64 kKleineDateiMs = 1000;
 
 QString schreiben(const QString& datei, const QByteArray& inhalt)
 {
@@ -249,7 +248,7 @@ QString schreiben(const QString& datei, const QByteArray& inhalt)
 } // namespace
 
 // Files within the size limit whose headers claim far more than their data
-// holds: the cost follows the data, in time as in memory. A GIF's screen
+// holds: what they cost in memory follows the data. A GIF's screen
 // shrinks to the frames' area, keeping every pixel they draw; frames beyond
 // their data, a JPEG, BMP or TIFF beyond its data, or a TIFF whose pixels
 // claim more samples or bits than any picture holds, are damaged. Up to
@@ -290,8 +289,6 @@ TEST(Bildgrenzen, KleineDateienKostenWasIhreDatenHalten)
         const QString datei = schreiben(ordner.filePath(QString::fromUtf8(f.name)), f.inhalt);
         for (const QSize hoechstens : {QSize(201, 201), QSize()}) {
             const qint64 vorher = Riesendateien::spitzenspeicherMB();
-            QElapsedTimer uhr;
-            uhr.start();
             Picbuf p;
             p.Dateiname = datei;
             int nummer = 0;
@@ -302,7 +299,6 @@ TEST(Bildgrenzen, KleineDateienKostenWasIhreDatenHalten)
                 nummer = fehler.nummer();
                 text = fehler.text();
             }
-            EXPECT_LT(uhr.elapsed(), kKleineDateiMs);
             EXPECT_LT(Riesendateien::spitzenspeicherMB() - vorher, kKleineDateiMB);
             EXPECT_EQ(nummer, f.nummer) << text.toStdString();
             if (f.nummer != 0) {
@@ -348,12 +344,9 @@ TEST(Bildgrenzen, GifMitRahmenFernVomUrsprungZeigtDenBereichDerRahmen)
         EXPECT_LT(QFileInfo(datei).size(), 1024);
         for (const QSize hoechstens : {QSize(), QSize(151, 151)}) {
             const qint64 vorher = Riesendateien::spitzenspeicherMB();
-            QElapsedTimer uhr;
-            uhr.start();
             Picbuf p;
             p.Dateiname = datei;
             ASSERT_NO_THROW(p.Laden(hoechstens));
-            EXPECT_LT(uhr.elapsed(), kKleineDateiMs);
             EXPECT_LT(Riesendateien::spitzenspeicherMB() - vorher, kKleineDateiMB);
             EXPECT_EQ(p.bild().size(), QSize(40, 30));
             EXPECT_EQ(p.Originalgroesse(), QSize(40, 30));
@@ -405,10 +398,7 @@ TEST(Bildgrenzen, TiffPunkteDieKeinBildHatWerdenAbgelehnt)
         ASSERT_FALSE(f.inhalt.isEmpty());
         ASSERT_LT(f.inhalt.size(), 1024);
         const QString datei = schreiben(ordner.filePath(QString::fromUtf8(f.name)), f.inhalt);
-        QElapsedTimer uhr;
-        uhr.start();
         const Ergebnis e = laden(datei);
-        EXPECT_LT(uhr.elapsed(), kKleineDateiMs);
         EXPECT_LT(e.zuwachsMB, kKleineDateiMB);
         EXPECT_EQ(e.nummer, PicbufFehler::Unlesbar) << e.text.toStdString();
         EXPECT_TRUE(e.text.contains(QStringLiteral("beschädigt"))) << e.text.toStdString();

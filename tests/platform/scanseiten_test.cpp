@@ -10,7 +10,6 @@
 #include "support/riesendateien.h"
 #include "support/scanseiten.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -130,7 +129,6 @@ namespace {
 struct Geladen
 {
     QImage bild;
-    qint64 ms = 0;
     qint64 zuwachsMB = 0;
 };
 
@@ -138,12 +136,9 @@ Geladen laden(const QString& datei, QSize hoechstens = QSize())
 {
     Geladen g;
     const qint64 vorher = Riesendateien::spitzenspeicherMB();
-    QElapsedTimer uhr;
-    uhr.start();
     Picbuf p;
     p.Dateiname = datei;
     EXPECT_NO_THROW(p.Laden(hoechstens));
-    g.ms = uhr.elapsed();
     g.zuwachsMB = Riesendateien::spitzenspeicherMB() - vorher;
     g.bild = p.bild();
     return g;
@@ -155,9 +150,9 @@ Geladen laden(const QString& datei, QSize hoechstens = QSize())
 // in strips: the same pixels, whole and as a thumbnail, to the last column of
 // a width that is no whole number of bytes and the last row of tiles that
 // reach past the page, in the fill order of fax programs and with black as
-// 0 too. It is read tile by tile into the rows of one bit a pixel, in about
-// the time and memory of the page in strips; a colour copy of the smallest
-// page here is 139 MB and took seconds.
+// 0 too. It is read tile by tile into the rows of one bit a pixel, in the
+// memory of the page in strips (a colour copy of the smallest page here is
+// 139 MB); bench/kleinebilder.cpp measures the time against the strips'.
 TEST(Scanseiten, InKachelnWieInStreifen)
 {
     struct Fall
@@ -189,7 +184,6 @@ TEST(Scanseiten, InKachelnWieInStreifen)
             }
             EXPECT_EQ(k.bild, s.bild);
             EXPECT_LT(k.zuwachsMB, kZuwachsMB);
-            EXPECT_LT(k.ms, 3 * s.ms + 500) << "strips: " << s.ms << " ms";
         }
     }
 }
@@ -229,7 +223,6 @@ TEST(Scanseiten, DieGrenzenGeltenAuchFuerSie)
 TEST(Scanseiten, KleineDateienOhneDatenBleibenBegrenzt)
 {
     constexpr qint64 kKleineDateiMB = 50;
-    constexpr qint64 kKleineDateiMs = 1000;
     QTemporaryDir ordner;
     const int kompressionen[] = {COMPRESSION_NONE,     COMPRESSION_CCITTRLE, COMPRESSION_CCITTFAX3,
                                  COMPRESSION_CCITTFAX4, COMPRESSION_LZW,      COMPRESSION_PACKBITS,
@@ -243,8 +236,6 @@ TEST(Scanseiten, KleineDateienOhneDatenBleibenBegrenzt)
             const QString datei = schreiben(ordner, "ohne_daten.tif", inhalt);
             for (const QSize hoechstens : {QSize(201, 201), QSize()}) {
                 const qint64 vorher = Riesendateien::spitzenspeicherMB();
-                QElapsedTimer uhr;
-                uhr.start();
                 Picbuf p;
                 p.Dateiname = datei;
                 try {
@@ -253,7 +244,6 @@ TEST(Scanseiten, KleineDateienOhneDatenBleibenBegrenzt)
                 } catch (const PicbufFehler& f) {
                     EXPECT_EQ(f.nummer(), PicbufFehler::Unlesbar) << f.text().toStdString();
                 }
-                EXPECT_LT(uhr.elapsed(), kKleineDateiMs);
                 EXPECT_LT(Riesendateien::spitzenspeicherMB() - vorher, kKleineDateiMB);
             }
         }

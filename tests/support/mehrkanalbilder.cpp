@@ -6,32 +6,54 @@
 #include <gtest/gtest.h>
 #include <tiffio.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
 namespace Mehrkanalbilder {
 
-QByteArray rgbMitAlpha(QSize groesse, int bits, int extra)
+namespace {
+
+QByteArray lesen(const QString& pfad)
 {
-    QTemporaryDir ordner;
-    const QString pfad = ordner.filePath(QStringLiteral("mehrkanal.tif"));
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A file `pfad` opened by libtiff for a page of `groesse` of RGB with alpha
+// and `extra` unspecified channels more, in samples of `bits` bits,
+// compressed as `kompression` in strips of `zeilen` rows.
+TIFF* seite(const QString& pfad, QSize groesse, int bits, int extra, int kompression, uint32_t zeilen)
+{
     TIFF* t = TIFFOpen(pfad.toLocal8Bit().constData(), "w");
     if (!t) {
         ADD_FAILURE() << "libtiff cannot write " << pfad.toStdString();
-        return QByteArray();
+        return nullptr;
     }
-    const int proben = 4 + extra;
     std::vector<uint16_t> arten(static_cast<size_t>(1 + extra), EXTRASAMPLE_UNSPECIFIED);
     arten[0] = EXTRASAMPLE_UNASSALPHA;
     TIFFSetField(t, TIFFTAG_IMAGEWIDTH, static_cast<uint32_t>(groesse.width()));
     TIFFSetField(t, TIFFTAG_IMAGELENGTH, static_cast<uint32_t>(groesse.height()));
     TIFFSetField(t, TIFFTAG_BITSPERSAMPLE, bits);
-    TIFFSetField(t, TIFFTAG_SAMPLESPERPIXEL, proben);
+    TIFFSetField(t, TIFFTAG_SAMPLESPERPIXEL, 4 + extra);
     TIFFSetField(t, TIFFTAG_EXTRASAMPLES, static_cast<uint16_t>(arten.size()), arten.data());
     TIFFSetField(t, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
     TIFFSetField(t, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
-    TIFFSetField(t, TIFFTAG_COMPRESSION, COMPRESSION_LZW);
-    TIFFSetField(t, TIFFTAG_ROWSPERSTRIP, 16U);
+    TIFFSetField(t, TIFFTAG_COMPRESSION, kompression);
+    TIFFSetField(t, TIFFTAG_ROWSPERSTRIP, zeilen);
+    return t;
+}
+
+} // namespace
+
+QByteArray rgbMitAlpha(QSize groesse, int bits, int extra)
+{
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("mehrkanal.tif"));
+    TIFF* t = seite(pfad, groesse, bits, extra, COMPRESSION_LZW, 16);
+    if (!t)
+        return QByteArray();
+    const int proben = 4 + extra;
     const int hoechst = (1 << bits) - 1;
     std::vector<uint16_t> werte(static_cast<size_t>(groesse.width()) * proben);
     std::vector<uint8_t> zeile(werte.size() * static_cast<size_t>(bits / 8));
@@ -57,8 +79,29 @@ QByteArray rgbMitAlpha(QSize groesse, int bits, int extra)
         }
     }
     TIFFClose(t);
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    return lesen(pfad);
+}
+
+QByteArray leerInZstd(QSize groesse, int extra)
+{
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("leer.tif"));
+    constexpr uint32_t zeilen = 64;
+    TIFF* t = seite(pfad, groesse, 16, extra, COMPRESSION_ZSTD, zeilen);
+    if (!t)
+        return QByteArray();
+    const auto streifen = static_cast<tmsize_t>(TIFFStripSize(t));
+    std::vector<uint8_t> leer(static_cast<size_t>(streifen), 0);
+    for (uint32_t i = 0; i < TIFFNumberOfStrips(t); ++i) {
+        const uint32_t ab = i * zeilen;
+        const tmsize_t bytes = TIFFVStripSize(t, std::min(zeilen, static_cast<uint32_t>(groesse.height()) - ab));
+        if (TIFFWriteEncodedStrip(t, i, leer.data(), bytes) != bytes) {
+            ADD_FAILURE() << "libtiff cannot write strip " << i;
+            break;
+        }
+    }
+    TIFFClose(t);
+    return lesen(pfad);
 }
 
 } // namespace Mehrkanalbilder

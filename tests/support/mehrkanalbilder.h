@@ -15,4 +15,10 @@ namespace Mehrkanalbilder {
 // 8 bits with alpha and five extra channels 72.
 QByteArray rgbMitAlpha(QSize groesse, int bits, int extra);
 
+// An empty page of `groesse` (every sample 0) of RGB with alpha and `extra`
+// channels more at 16 bits a sample, in strips of 64 rows of ZSTD as libtiff
+// compresses them: a page of 10000 x 10000 with five extra channels takes
+// 1.8 GB decoded as stored, from a few hundred kilobytes.
+QByteArray leerInZstd(QSize groesse, int extra);
+
 } // namespace Mehrkanalbilder

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <tiffio.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -96,15 +97,9 @@ QByteArray ohneDaten(QSize groesse, int kompression, int kante)
 
 QByteArray vonImageMagick(QSize groesse)
 {
-    QTemporaryDir ordner;
-    const QString pfad = ordner.filePath(QStringLiteral("seite.tif"));
-    EXPECT_EQ(QProcess::execute(QStringLiteral("convert"),
-                                {QStringLiteral("-size"),
-                                 QStringLiteral("%1x%2").arg(groesse.width()).arg(groesse.height()),
-                                 QStringLiteral("xc:white"), QStringLiteral("-depth"), QStringLiteral("1"),
-                                 QStringLiteral("-compress"), QStringLiteral("Group4"), pfad}),
-              0);
-    return lesen(pfad);
+    return vonImageMagick({QStringLiteral("-size"), QStringLiteral("%1x%2").arg(groesse.width()).arg(groesse.height()),
+                           QStringLiteral("xc:white"), QStringLiteral("-depth"), QStringLiteral("1"),
+                           QStringLiteral("-compress"), QStringLiteral("Group4")});
 }
 
 QByteArray pbmmake(const QStringList& argumente)
@@ -158,20 +153,51 @@ QByteArray vonNetpbm(QSize groesse, bool einStreifen)
                      argumente);
 }
 
-QByteArray inKacheln(const QByteArray& tiff, int kante, const char* kompression)
+QByteArray tiffcp(const QByteArray& tiff, const QStringList& argumente)
 {
     QTemporaryDir ordner;
-    const QString ein = ordner.filePath(QStringLiteral("streifen.tif"));
-    const QString aus = ordner.filePath(QStringLiteral("kacheln.tif"));
+    const QString ein = ordner.filePath(QStringLiteral("ein.tif"));
+    const QString aus = ordner.filePath(QStringLiteral("aus.tif"));
     QFile f(ein);
     EXPECT_TRUE(f.open(QIODevice::WriteOnly) && f.write(tiff) == tiff.size());
     f.close();
-    const QString k = QString::number(kante);
-    EXPECT_EQ(QProcess::execute(QStringLiteral("tiffcp"), {QStringLiteral("-c"), QString::fromLatin1(kompression),
-                                                          QStringLiteral("-t"), QStringLiteral("-w"), k,
-                                                          QStringLiteral("-l"), k, ein, aus}),
-              0);
+    EXPECT_EQ(QProcess::execute(QStringLiteral("tiffcp"), argumente + QStringList{ein, aus}), 0)
+        << argumente.join(' ').toStdString();
     return lesen(aus);
+}
+
+QByteArray inKacheln(const QByteArray& tiff, int kante, const char* kompression)
+{
+    const QString k = QString::number(kante);
+    return tiffcp(tiff, {QStringLiteral("-c"), QString::fromLatin1(kompression), QStringLiteral("-t"),
+                         QStringLiteral("-w"), k, QStringLiteral("-l"), k});
+}
+
+QByteArray vonImageMagick(const QStringList& argumente)
+{
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("seite.tif"));
+    EXPECT_EQ(QProcess::execute(QStringLiteral("convert"), argumente + QStringList{pfad}), 0)
+        << argumente.join(' ').toStdString();
+    return lesen(pfad);
+}
+
+QByteArray leerePgm(QSize groesse, int hoechstwert, bool strich)
+{
+    const int bytes = hoechstwert > 255 ? 2 : 1;
+    QByteArray pgm = QStringLiteral("P5\n%1 %2\n%3\n").arg(groesse.width()).arg(groesse.height()).arg(hoechstwert).toLatin1();
+    const qsizetype kopf = pgm.size();
+    const qsizetype zeile = qsizetype(groesse.width()) * bytes;
+    // White: every sample at the highest value (two bytes of 0xFF at 16 bits).
+    pgm.append(QByteArray(zeile * groesse.height(), char(hoechstwert > 255 ? 0xFF : hoechstwert)));
+    if (strich) {
+        const int y0 = groesse.height() / 3;
+        for (int y = y0; y < y0 + 3; ++y) {
+            char* z = pgm.data() + kopf + y * zeile;
+            std::fill(z + groesse.width() / 10 * bytes, z + groesse.width() * 9 / 10 * bytes, '\0');
+        }
+    }
+    return pgm;
 }
 
 QByteArray ohneFarbangabe(const QByteArray& tiff)

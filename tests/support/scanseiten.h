@@ -42,9 +42,22 @@ QByteArray muster(QSize groesse);
 // -packbits, -flate, -none; -minisblack; -rowsperstrip N).
 QByteArray pnmtotiff(const QByteArray& pbm, const QStringList& argumente);
 
+// `tiff` as libtiff's tiffcp copies it with `argumente` (-c zstd -r 7016:
+// in one strip; -c none -t -w 48 -l 32: in tiles).
+QByteArray tiffcp(const QByteArray& tiff, const QStringList& argumente);
+
 // The pages of `tiff` in tiles of `kante` x `kante` pixels, as libtiff's
 // tiffcp stores them: tiffcp -c g4 -t -w K -l K (or another compression).
 QByteArray inKacheln(const QByteArray& tiff, int kante, const char* kompression = "g4");
+
+// A TIFF as ImageMagick writes it: convert `argumente` seite.tif.
+QByteArray vonImageMagick(const QStringList& argumente);
+
+// A white grey page of `groesse` as PGM of samples up to `hoechstwert` (3:
+// 2 bits a sample in TIFF, 15: 4, 255: 8, 65535: 16), with a black line
+// three rows high across its upper third when `strich`: a blank or nearly
+// blank page as a scanner gives one.
+QByteArray leerePgm(QSize groesse, int hoechstwert, bool strich);
 
 // `tiff` (little-endian, its first page in tiles) with the width its tiles
 // claim set to `breite`, as a damaged file may claim it: libtiff writes no
