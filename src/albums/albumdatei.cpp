@@ -385,7 +385,7 @@ bool Album_speichern(Albumtabelle& alben, int album, const QString& pfad)
         if (!bleiben.contains(k))
             alben.Bild_entfernen(album, k);
     }
-    alben.album(album).Geaendert = false;
+    alben.Geaendert_setzen(album, false);
     if (!Dateiliste_eintragen(pfad, kAlbumliste, &fehler))
         Fehler_melden(fehler, QStringLiteral("Album_speichern"));
     return true;
@@ -519,7 +519,7 @@ int Album_oeffnen(Albumtabelle& alben, const QString& pfad)
                              Band_zeichnen(alben.thumbnail(n, platz), b.Dateiname, alben.album(n).Farbtiefe));
         }
     }
-    alben.album(n).Geaendert = false;
+    alben.Geaendert_setzen(n, false);
     QString fehler;
     if (!Dateiliste_eintragen(pfad, kAlbumliste, &fehler))
         Fehler_melden(fehler, QStringLiteral("cmdOpenAlbum_Click"));
