@@ -14,10 +14,12 @@
 #include "shared/albumtabelle.h"
 #include "shared/albumvorgaben.h"
 #include "shared/einstellungen.h"
+#include "shared/gruppentabelle.h"
 #include "shared/hauptfensterzustand.h"
 #include "shared/texttabelle.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -383,10 +385,24 @@ bool Album_speichern(Albumtabelle& alben, int album, const QString& pfad)
         if (!bleiben.contains(k))
             alben.Bild_entfernen(album, k);
     }
-    alben.album(album).Geaendert = false;
+    alben.Geaendert_setzen(album, false);
     if (!Dateiliste_eintragen(pfad, kAlbumliste, &fehler))
         Fehler_melden(fehler, QStringLiteral("Album_speichern"));
     return true;
+}
+
+QString Bilderordner()
+{
+    // The group's folder on this disk, whatever server the HTML view reads
+    // the group's pages from.
+    if (!Einstellungen.Stammverzeichnis.isEmpty()) {
+        const QString gruppe = Pfad::verbinden(Einstellungen.Stammverzeichnis, Aktueller_Gruppeneintrag().Kurzform);
+        if (const auto bilder = Pfad::imOrdner(gruppe, QStringLiteral("bilder")); bilder && QFileInfo(*bilder).isDir())
+            return *bilder;
+        if (QFileInfo(gruppe).isDir())
+            return gruppe;
+    }
+    return QDir::homePath();
 }
 
 bool Album_benannt(const Album_Eintrag& album)
@@ -415,7 +431,7 @@ bool Album_speichern_unter(Albumtabelle& alben, const Texttabelle& texte, int al
     if (benannt(a)) {
         auswahl.dateiname = a.Pfad;
     } else {
-        auswahl.verzeichnis = Einstellungen.Gruppenverzeichnis;
+        auswahl.verzeichnis = Bilderordner();
         auswahl.dateiname = vorschlag(texte, album);
     }
     const auto pfad = Dialoge::instanz().dateiSpeichern(auswahl);
@@ -503,7 +519,7 @@ int Album_oeffnen(Albumtabelle& alben, const QString& pfad)
                              Band_zeichnen(alben.thumbnail(n, platz), b.Dateiname, alben.album(n).Farbtiefe));
         }
     }
-    alben.album(n).Geaendert = false;
+    alben.Geaendert_setzen(n, false);
     QString fehler;
     if (!Dateiliste_eintragen(pfad, kAlbumliste, &fehler))
         Fehler_melden(fehler, QStringLiteral("cmdOpenAlbum_Click"));

@@ -72,6 +72,12 @@ std::optional<QByteArray> Albumdatei_bytes(const Albumtabelle& alben, int album,
 // the album, its file and the recent list stay as they were.
 bool Album_speichern(Albumtabelle& alben, int album, const QString& pfad);
 
+// The folder where the group keeps its figures and albums, on this disk: its
+// "bilder" folder, else the group's folder, else the home folder. The
+// album dialogs start there, and "Speicher Album als..." proposes a new
+// album file there.
+QString Bilderordner();
+
 // An album with a file of its own: named, neither unnamed nor a key text's.
 bool Album_benannt(const Album_Eintrag& album);
 

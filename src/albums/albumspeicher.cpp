@@ -217,9 +217,9 @@ void Bild_hinzufuegen(Albumtabelle& alben, const Picbuf& quelle, int album, int&
     Album_Eintrag& r = alben.album(album);
     const QImage thumbnail = Thumbnail_machen(quelle.bild(), quelle.Originalgroesse(), r.Zellgroesse, r.Farbtiefe,
                                               Beschriftung(zeigtAbbildungen(r), platz, name), fehlt);
-    if (!Edition::aktuell().istPlatzhalter(pfad))
-        r.Geaendert = true;
     alben.bildSetzen(album, platz, b, thumbnail);
+    if (!Edition::aktuell().istPlatzhalter(pfad))
+        alben.Geaendert_setzen(album, true);
 }
 
 QString Albumfenster_Titel(int n, const Album_Eintrag& album)

@@ -136,8 +136,7 @@ Ablage Bild_ablegen(Albumtabelle& alben, Texttabelle& texte, int ziel, int index
     }
     if (!ablage.angenommen)
         return ablage;
-    Album_Eintrag& a = alben.album(ziel);
-    a.Geaendert = true;
-    ablage.neuMachen = a.Zellgroesse != zug.Zellgroesse;
+    alben.Geaendert_setzen(ziel, true);
+    ablage.neuMachen = alben.album(ziel).Zellgroesse != zug.Zellgroesse;
     return ablage;
 }

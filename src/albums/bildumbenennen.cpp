@@ -168,7 +168,7 @@ bool dateiUndAlbum(Albumtabelle& alben, int album, int nummer, Namen& n, bool mi
     if (mitDatei && !QFile::rename(n.neuDatei, n.altDatei)) {
         // The file keeps its new name, and so does all that names it; the
         // album stays unsaved.
-        alben.album(album).Geaendert = true;
+        alben.Geaendert_setzen(album, true);
         dateifehler(Text::tr("Das Album kann nicht gespeichert werden; die Datei heißt jetzt %1.").arg(n.neu));
         return true;
     }

@@ -134,6 +134,12 @@ void Albumfensterliste::zeigenGewuenscht(int album)
     f->zeigen();
 }
 
+void Albumfensterliste::aenderungsstand(int album)
+{
+    if (frmAlbum* f = fenster(album))
+        f->speichernFreigeben();
+}
+
 void Albumfensterliste::beschriftet(int album, const QString& beschriftung)
 {
     if (frmAlbum* f = fenster(album))

@@ -39,6 +39,7 @@ public:
     void albumEntfernt(int album) override;
     void umnummeriert(int alt, int neu) override;
     void anordnenGewuenscht(int album) override;
+    void aenderungsstand(int album) override;
     void beschriftet(int album, const QString& beschriftung) override;
     void zeigenGewuenscht(int album) override;
 

@@ -1,5 +1,6 @@
 #include "albumwindow/albumschluss.h"
 
+#include "albums/albumdatei.h"
 #include "albums/albumdienste.h"
 #include "editions/edition.h"
 #include "platform/dialoge.h"
@@ -26,6 +27,13 @@ bool vonTextGehalten(int album, const Texttabelle& texte)
             return true;
     }
     return false;
+}
+
+// Changes that could be saved: without album files there is nothing they
+// could be saved to.
+bool offeneAenderungen(int album, const Albumtabelle& alben)
+{
+    return alben.vorhanden(album) && alben.album(album).Geaendert && Albumdatei_Dienst::instanz().vorhanden();
 }
 
 // A clipboard or scanner album has no file of its own: saving it asks for one.
@@ -61,20 +69,31 @@ bool Album_darf_schliessen(int album, QString& beschriftung, Albumtabelle& alben
         return false;
     if (beschriftung.contains(Wort_Loeschen()) || beschriftung.contains(Wort_Geloescht()))
         return true;
-    // Without album files there is nothing the changes could be saved to.
-    if (!alben.vorhanden(album) || !alben.album(album).Geaendert || !Albumdatei_Dienst::instanz().vorhanden())
-        return true;
+    if (offeneAenderungen(album, alben))
+        ohneNamenMachen(beschriftung, alben.album(album));
+    return Albumaenderungen_klaeren(album, alben);
+}
 
-    ohneNamenMachen(beschriftung, alben.album(album));
+bool Albumaenderungen_klaeren(int album, Albumtabelle& alben, bool abbrechbar)
+{
+    if (!offeneAenderungen(album, alben))
+        return true;
     const Dialoge::Antwort antwort = Dialoge::instanz().meldung(
         Text::tr("Änderungen im Album %1 speichern?").arg(alben.album(album).Titel),
-        Text::tr("Änderungen nicht gespeichert"), Dialoge::Knoepfe::JaNeinAbbrechen, Dialoge::Symbol::Frage);
+        Text::tr("Änderungen nicht gespeichert"),
+        abbrechbar ? Dialoge::Knoepfe::JaNeinAbbrechen : Dialoge::Knoepfe::JaNein, Dialoge::Symbol::Frage);
     if (antwort == Dialoge::Antwort::Abbrechen)
         return false;
     if (antwort == Dialoge::Antwort::Ja && !Albumdatei_Dienst::instanz().speichern(album))
         return false;
-    alben.album(album).Geaendert = false;
+    alben.Geaendert_setzen(album, false);
     return true;
+}
+
+bool Textalbum_darf_gehen(int album, Albumtabelle& alben, bool abbrechbar)
+{
+    return !alben.vorhanden(album) || !Album_benannt(alben.album(album))
+        || Albumaenderungen_klaeren(album, alben, abbrechbar);
 }
 
 bool Album_schliessen(int album, Albumtabelle& alben, Texttabelle& texte, Bildfenstertabelle& bildfenster,

@@ -19,13 +19,27 @@ QString Wort_Geloescht();
 
 // Whether album `album`, whose window is captioned `beschriftung`, may close:
 // - a key text's album is kept while a key text still refers to it;
-// - one closed by its key text closes without a question;
+// - one closed by its key text closes without a question (the key text
+//   asked before, Textalbum_darf_gehen);
 // - one with unsaved changes asks whether to save them (a clipboard or
 //   scanner album is renamed "Ohne Namen" first, caption and title, so that
-//   saving asks for a file; while album files cannot be written there is no
-//   question). Yes saves (a failed save keeps the window), No
-//   gives the changes up, Cancel keeps the window.
+//   saving asks for a file), as Albumaenderungen_klaeren does.
 bool Album_darf_schliessen(int album, QString& beschriftung, Albumtabelle& alben, const Texttabelle& texte);
+
+// Whether the changes of album `album` not yet in a file may go. Unchanged,
+// or while album files cannot be written, it may at once; otherwise the
+// question "Änderungen im Album … speichern?" decides, in both editions:
+// Yes saves (a failed save keeps the changes and the album), No gives the
+// changes up, Cancel keeps them and the album. Without `abbrechbar` the
+// album goes whatever the answer: the question offers Yes and No alone.
+bool Albumaenderungen_klaeren(int album, Albumtabelle& alben, bool abbrechbar = true);
+
+// Whether album `album` of a key text may go: with the key's window, which
+// closes, or made anew from the key's figures (not `abbrechbar`). A key's
+// album saved as a file of its own asks about its changes as any album
+// does; one without a file is only the key's figures, which come again
+// with the key.
+bool Textalbum_darf_gehen(int album, Albumtabelle& alben, bool abbrechbar = true);
 
 // Closes album `album`: first its image-editor windows, from the highest
 // number down; when one refuses, nothing else changes and the result is

@@ -1,5 +1,6 @@
 #include "albumwindow/frmaddimages.h"
 
+#include "albums/albumdatei.h"
 #include "albums/bilderzufuegen.h"
 #include "albumwindow/bildneuladen.h"
 #include "albumwindow/frmselectimages.h"
@@ -12,7 +13,6 @@
 #include "shared/albumtabelle.h"
 #include "shared/albumvorgaben.h"
 #include "shared/einstellungen.h"
-#include "shared/gruppentabelle.h"
 #include "shared/texttabelle.h"
 
 #include <QButtonGroup>
@@ -77,18 +77,6 @@ int bitsProPixel(const QImage& bild)
 }
 
 } // namespace
-
-QString frmAddImages::startordner()
-{
-    const QString gruppe = Pfad::verbinden(Einstellungen.Stammverzeichnis, Aktueller_Gruppeneintrag().Kurzform);
-    if (!Einstellungen.Stammverzeichnis.isEmpty()) {
-        if (const auto bilder = Pfad::imOrdner(gruppe, QStringLiteral("bilder")); bilder && QFileInfo(*bilder).isDir())
-            return *bilder;
-        if (QFileInfo(gruppe).isDir())
-            return gruppe;
-    }
-    return QDir::homePath();
-}
 
 frmAddImages::frmAddImages(Albumtabelle& alben, int album, const QString& muster, QWidget* parent)
     : QDialog(parent)
@@ -270,7 +258,7 @@ void frmAddImages::Form_Load()
     m_optFileType[0]->setChecked(true);
     m_ordner->maskeVorgeben(maskeFuer(0));
     laufwerkeFuellen();
-    ordnerZeigen(startordner());
+    ordnerZeigen(Bilderordner());
     const int zelle = m_alben.vorhanden(m_album) ? m_alben.album(m_album).Zellgroesse : Albumvorgaben.Zellgroesse;
     const auto gefunden = std::find(kZellen.begin(), kZellen.end(), zelle);
     m_Option1[gefunden == kZellen.end() ? 0 : static_cast<size_t>(gefunden - kZellen.begin())]->setChecked(true);

@@ -31,9 +31,6 @@ public:
     frmAddImages(Albumtabelle& alben, int album, const QString& muster, QWidget* parent = nullptr);
     ~frmAddImages() override;
 
-    // The folder the dialog starts in.
-    static QString startordner();
-
     void ordnerZeigen(const QString& ordner);
     QString ordner() const;
 

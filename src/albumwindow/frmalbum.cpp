@@ -51,6 +51,7 @@ frmAlbum::frmAlbum(int nummer, Albumrahmen& rahmen, QWidget* parent)
     m_vsbAlbum->setGeometry(spalten, 0, rollbalkenBreite(), m_innen.height());
     if (m_alben.vorhanden(nummer) && m_alben.istTabellenalbum(nummer))
         m_mnuFileCloseAlbum->setEnabled(false);
+    speichernFreigeben();
 }
 
 void frmAlbum::nummerSetzen(int nummer)
@@ -186,7 +187,7 @@ void frmAlbum::Form_Activate()
         Form_Resize();
     if (album.Geaendert)
         anordnen();
-    m_mnuFileSave->setEnabled(album.Geaendert && Albumdatei_Dienst::instanz().vorhanden());
+    speichernFreigeben();
 }
 
 void frmAlbum::pbfThumb_Maus_gedrueckt(int index, Qt::MouseButton knopf)

@@ -83,6 +83,9 @@ public:
     QAction* mnuFileCloseAlbum() const { return m_mnuFileCloseAlbum; }
     QAction* mnuWindowSize(int i) const { return m_mnuWindowSize[static_cast<size_t>(i - 1)]; }
     const QList<QAction*>& mnuRecentFile() const { return m_mnuRecentFile; }
+    // "&Speicher Album" is enabled exactly while the album has changes not
+    // yet in a file (and album files can be written).
+    void speichernFreigeben();
     void mnuFileSave_Click();
     void mnuFileSaveAs_Click();
     void mnuFileRefresh_Click();

@@ -67,7 +67,6 @@ void frmAlbum::menuesAnlegen()
     Nach_dem_Klick(oeffnen, this, [] { Albumdatei_Dienst::instanz().dialogZeigen(); });
     m_mnuFileSave = punkt(album, QStringLiteral("mnuFileSave"), tr("&Speicher Album"));
     m_mnuFileSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    m_mnuFileSave->setEnabled(false);
     Nach_dem_Klick(m_mnuFileSave, this, [this] { mnuFileSave_Click(); });
     m_mnuFileSaveAs = punkt(album, QStringLiteral("mnuFileSaveAs"), tr("Speicher Album &als..."));
     m_mnuFileSaveAs->setEnabled(dateien.vorhanden());
@@ -130,16 +129,20 @@ void frmAlbum::groessenpunkteHaken()
         mnuWindowSize(i)->setChecked(i == gewaehlt);
 }
 
+void frmAlbum::speichernFreigeben()
+{
+    m_mnuFileSave->setEnabled(m_alben.vorhanden(m_nummer) && m_alben.album(m_nummer).Geaendert
+                              && Albumdatei_Dienst::instanz().vorhanden());
+}
+
 void frmAlbum::mnuFileSave_Click()
 {
     Albumdatei_Dienst::instanz().speichern(m_nummer);
-    m_mnuFileSave->setEnabled(m_alben.vorhanden(m_nummer) && m_alben.album(m_nummer).Geaendert);
 }
 
 void frmAlbum::mnuFileSaveAs_Click()
 {
     Albumdatei_Dienst::instanz().speichernUnter(m_nummer);
-    m_mnuFileSave->setEnabled(m_alben.vorhanden(m_nummer) && m_alben.album(m_nummer).Geaendert);
 }
 
 void frmAlbum::mnuFileRefresh_Click()

@@ -4,7 +4,6 @@
 #include "platform/farben.h"
 #include "platform/pfad.h"
 #include "shared/albumtabelle.h"
-#include "shared/einstellungen.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -26,20 +25,6 @@ namespace {
 QString maskeAn(int position)
 {
     return position == 1 ? QStringLiteral("*.*") : QStringLiteral("*.imk");
-}
-
-// The folder the dialog starts in: the group's picture folder, where albums
-// are kept, else the group's folder, else the home folder.
-QString startordner()
-{
-    const QString gruppe = Einstellungen.Gruppenverzeichnis;
-    if (!gruppe.isEmpty()) {
-        if (const auto bilder = Pfad::imOrdner(gruppe, QStringLiteral("bilder")); bilder && QFileInfo(*bilder).isDir())
-            return *bilder;
-        if (QFileInfo(gruppe).isDir())
-            return gruppe;
-    }
-    return QDir::homePath();
 }
 
 } // namespace
@@ -154,7 +139,7 @@ void frmOpenAlbum::Form_Load()
     cboFileMask()->addItems({tr("Album-Dateien (*.imk)"), tr("Alle Dateien (*.*)")});
     cboFileMask()->setCurrentIndex(0);
     m_ordner->maskeVorgeben(maskeAn(0));
-    ordnerZeigen(startordner());
+    ordnerZeigen(Bilderordner());
 }
 
 void frmOpenAlbum::ordnerZeigen(const QString& ordner)

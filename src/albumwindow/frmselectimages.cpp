@@ -103,7 +103,7 @@ void frmSelectImages::vsbImageIndex_Change(int wert)
 
 void frmSelectImages::hinzufuegen(int seite)
 {
-    m_alben.album(m_album).Geaendert = true;
+    m_alben.Geaendert_setzen(m_album, true);
     if (const int platz = Seite_zufuegen(m_alben, m_album, m_pfad, m_typ, seite))
         m_letzterPlatz = platz;
 }

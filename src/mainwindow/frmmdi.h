@@ -119,7 +119,8 @@ public:
     void seitenknopfFaerben(const QColor& farbe) override;
     int ganzesAlbum() const override;
     void ganzesAlbumSetzen(int wert) override;
-    void veraltetesAlbumSchliessen(int album) override;
+    bool veraltetesAlbumSchliessen(int album) override;
+    bool textalbumDarfGehen(int album) override;
     void textalbumSchliessen(int album) override;
     void rohtextSchalter(bool gedrueckt) override;
     void ddeStarten() override;
@@ -380,6 +381,9 @@ private:
     void nurAlbumVon(int text);
     // An active album window shows its menus in place of the frame's.
     void albumAktiviert(QMdiSubWindow* rahmen);
+    // An album window goes: when its menus stand in the menu bar (it closed
+    // while active, and no window became active), the frame's come back.
+    void albummenuesWeg();
     friend class FrmMdiAlben;
     bool kann(Befehl befehl) const override;
     void ausfuehren(Befehl befehl) override;
@@ -387,6 +391,8 @@ private:
     Albumfensterliste* m_albenliste = nullptr;
     QList<QAction*> m_eigeneMenues;
     bool m_albummenues = false;
+    QList<QAction*> m_albummenueaktionen;   // the active album's, while shown
+    QMetaObject::Connection m_albummenuewache;   // its going, while shown
 
     void lesezeichenAnlegen(QAction* vor);
     QComboBox* m_lesezeichen = nullptr;

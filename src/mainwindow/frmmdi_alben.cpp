@@ -105,6 +105,8 @@ void frmMDI::albenEinrichten()
 
 void frmMDI::albenAbbauen()
 {
+    // The album windows go with the frame, which then hears them no more.
+    disconnect(m_albummenuewache);
     if (&Rahmenbefehle::instanz() == this)
         Rahmenbefehle::setzen(nullptr);
     delete m_albenliste;
@@ -130,6 +132,7 @@ void frmMDI::albumAktiviert(QMdiSubWindow* rahmen)
     auto* album = rahmen ? qobject_cast<frmAlbum*>(rahmen->widget()) : nullptr;
     if (!album) {
         if (m_albummenues) {
+            disconnect(m_albummenuewache);
             menuBar()->clear();
             menuBar()->addActions(m_eigeneMenues);
             m_albummenues = false;
@@ -142,7 +145,20 @@ void frmMDI::albumAktiviert(QMdiSubWindow* rahmen)
     for (QMenu* menue : album->menues())
         menuBar()->addMenu(menue);
     m_albummenues = true;
+    m_albummenueaktionen = menuBar()->actions();
+    disconnect(m_albummenuewache);
+    m_albummenuewache = connect(album, &QObject::destroyed, this, &frmMDI::albummenuesWeg);
     album->Form_Activate();
+}
+
+void frmMDI::albummenuesWeg()
+{
+    // Another album's menus, shown since, stay.
+    if (!m_albummenues || menuBar()->actions() != m_albummenueaktionen)
+        return;
+    menuBar()->clear();
+    menuBar()->addActions(m_eigeneMenues);
+    m_albummenues = false;
 }
 
 void frmMDI::cmdAlbum_Click()

@@ -26,14 +26,14 @@ frmBook* aktuellesTextfenster()
     return qobject_cast<frmBook*>(Textfenster(Aktueller_Text()));
 }
 
-// The caption lets the album window close without asking; the album's
-// changes are given up.
+// The caption lets the album window close without asking; what changes
+// are left are given up (the caller asked about them).
 void albumOhneFrageSchliessen(const Albumfensterliste* liste, int album, const QString& beschriftung)
 {
     Albumtabelle& alben = Albumtabelle::programm();
     if (album < 1 || !alben.vorhanden(album))
         return;
-    alben.album(album).Geaendert = false;
+    alben.Geaendert_setzen(album, false);
     if (frmAlbum* fenster = liste ? liste->fenster(album) : nullptr) {
         fenster->setWindowTitle(beschriftung);
         // Through its frame, which goes with it.
@@ -162,9 +162,19 @@ void frmMDI::ganzesAlbumSetzen(int wert)
     m_cmdAlbum->setChecked(wert == 1);
 }
 
-void frmMDI::veraltetesAlbumSchliessen(int album)
+bool frmMDI::veraltetesAlbumSchliessen(int album)
 {
+    // The album is made anew whatever the answer; it stays only when it
+    // could not be saved.
+    if (!Textalbum_darf_gehen(album, Albumtabelle::programm(), false))
+        return false;
     albumOhneFrageSchliessen(m_albenliste, album, Wort_Geloescht());
+    return true;
+}
+
+bool frmMDI::textalbumDarfGehen(int album)
+{
+    return Textalbum_darf_gehen(album, Albumtabelle::programm());
 }
 
 void frmMDI::textalbumSchliessen(int album)

@@ -24,6 +24,8 @@ public:
     virtual void umnummeriert(int alt, int neu) = 0;
     // The album's pictures changed: size the window to its grid and lay it out.
     virtual void anordnenGewuenscht(int album) = 0;
+    // The album's changed flag was set or cleared.
+    virtual void aenderungsstand(int) {}
     // The album's window takes this caption (an album saved under a name, a
     // key text's album made).
     virtual void beschriftet(int, const QString&) {}

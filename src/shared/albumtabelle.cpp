@@ -72,6 +72,14 @@ bool Albumtabelle::Abbildungsmarke_setzen(int album, int nummer, const QString& 
     return true;
 }
 
+void Albumtabelle::Geaendert_setzen(int album, bool geaendert)
+{
+    if (!vorhanden(album))
+        return;
+    m_alben[album].eintrag.Geaendert = geaendert;
+    fenster().aenderungsstand(album);
+}
+
 bool Albumtabelle::Erstes_Bild_setzen(int album, int nummer)
 {
     if (!vorhanden(album))
@@ -121,8 +129,8 @@ void Albumtabelle::Bild_entfernen(int album, int bild)
     a.bilder.removeAt(bild - 1);
     for (int k = bild; k <= a.bilder.size(); ++k)
         a.bilder[k - 1].eintrag.Nummer = k;
-    a.eintrag.Geaendert = true;
     fenster().bildEntfernt(album, bild);
+    Geaendert_setzen(album, true);
     anordnenWuenschen(album);
 }
 

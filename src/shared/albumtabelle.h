@@ -72,6 +72,11 @@ public:
     // False (and nothing changes) when album n has no thumbnail `nummer`.
     bool Abbildungsmarke_setzen(int album, int nummer, const QString& marke);
 
+    // Sets or clears album n's changed flag (changes not yet in a file) and
+    // tells its window, whose "Speicher Album" follows it. Nothing when there
+    // is no album n.
+    void Geaendert_setzen(int album, bool geaendert);
+
     // The first picture album n shows (the whole album scrolled to a
     // figure). False when there is no album n.
     bool Erstes_Bild_setzen(int album, int nummer);

@@ -57,10 +57,7 @@ bool vomProgrammPlatziert(const QWidget& fenster)
 
 QMargins raender(const QWidget& fenster)
 {
-    const QRect aussen = fenster.frameGeometry();
-    const QRect innen = fenster.geometry();
-    return {innen.left() - aussen.left(), innen.top() - aussen.top(), aussen.right() - innen.right(),
-            aussen.bottom() - innen.bottom()};
+    return Fensterrahmen_Dienst::instanz().raender(fenster);
 }
 
 // The frame the window manager draws around the window. Before the window
@@ -124,13 +121,11 @@ void unplatziertMittig(QWidget& fenster)
 bool Bildschirmregel::eventFilter(QObject* objekt, QEvent* ereignis)
 {
     const QEvent::Type art = ereignis->type();
-    if (art == QEvent::Expose) {
-        // The window system draws the window: its frame and place count now.
-        if (const QPointer<QWidget> fenster = m_ungezeichnet.take(objekt)) {
-            objekt->removeEventFilter(this);
-            if (vomProgrammPlatziert(*fenster))
-                Im_Bildschirm_halten(*fenster);
-        }
+    if (art == QEvent::Expose || art == Fensterrahmen::Rahmen_gemeldet()) {
+        // A window hidden or covered is told so by an expose too.
+        const auto* flaeche = qobject_cast<QWindow*>(objekt);
+        if (flaeche && m_ungerahmt.contains(objekt) && (art != QEvent::Expose || flaeche->isExposed()))
+            nachpruefen(objekt, art == QEvent::Expose);
         return false;
     }
     if ((art != QEvent::Show && art != QEvent::Resize) || !objekt->isWidgetType())
@@ -144,19 +139,53 @@ bool Bildschirmregel::eventFilter(QObject* objekt, QEvent* ereignis)
         if (ereignis->spontaneous())
             return false;
         unplatziertMittig(fenster);
-        // Until the window system draws the window, neither its frame nor
-        // the place it gives the window in the end may be known.
-        QWindow* flaeche = fenster.windowHandle();
-        if (flaeche && !m_ungezeichnet.contains(flaeche)) {
-            m_ungezeichnet.insert(flaeche, &fenster);
-            flaeche->installEventFilter(this);
-            connect(flaeche, &QObject::destroyed, this, [this, flaeche] { m_ungezeichnet.remove(flaeche); });
-        }
+        beobachten(fenster);
     }
     // A window that grows once shown (filled in by its own show handler)
     // is held as well.
     Im_Bildschirm_halten(fenster);
     return false;
+}
+
+void Bildschirmregel::beobachten(QWidget& fenster)
+{
+    // Until the window system draws the window, neither its frame nor the
+    // place it gives the window in the end may be known.
+    QWindow* flaeche = fenster.windowHandle();
+    if (!flaeche)
+        return;
+    if (!m_ungerahmt.contains(flaeche)) {
+        flaeche->installEventFilter(this);
+        connect(flaeche, &QObject::destroyed, this, &Bildschirmregel::flaecheWeg, Qt::UniqueConnection);
+    }
+    m_ungerahmt.insert(flaeche, {&fenster, raender(fenster), false});
+}
+
+void Bildschirmregel::flaecheWeg(QObject* flaeche)
+{
+    m_ungerahmt.remove(flaeche);
+}
+
+void Bildschirmregel::nachpruefen(QObject* flaeche, bool gezeichnet)
+{
+    Ungerahmt& u = m_ungerahmt[flaeche];
+    const bool erstesMal = gezeichnet && !u.gezeichnet;
+    u.gezeichnet = u.gezeichnet || gezeichnet;
+    // A frame reported before the window is drawn counts when it is drawn.
+    if (!u.gezeichnet || !u.fenster)
+        return;
+    const QMargins rand = raender(*u.fenster);
+    if (!erstesMal && rand == u.rand)
+        return;
+    u.rand = rand;
+    if (vomProgrammPlatziert(*u.fenster))
+        Im_Bildschirm_halten(*u.fenster);
+    // Framed, the window is the user's to move from now on: the window
+    // manager reports the frame before the user can take the window by it.
+    if (!rand.isNull()) {
+        flaeche->removeEventFilter(this);
+        m_ungerahmt.remove(flaeche);
+    }
 }
 
 QRect Platz_im_Bildschirm(const QRect& rahmen, const QList<QRect>& freieBereiche, const QSize& kleinster)

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "platform/fensterrahmen.h"
+
 #include <QHash>
 #include <QList>
+#include <QMargins>
 #include <QObject>
 #include <QPointer>
 #include <QRect>
@@ -33,6 +36,9 @@ void Im_Bildschirm_halten(QWidget& fenster);
 // changes while it is shown, by Im_Bildschirm_halten; a window shown without
 // a place of its own goes over the middle of the window it belongs to first,
 // as Qt places its dialogs, instead of where the window manager finds room.
+// The window manager's frame counts once it is known: the window is placed
+// again when the window system first draws it, and once more when the
+// window manager reports a frame it did not know then (Fensterrahmen).
 // Menus, tooltips and maximised windows are the window system's; a window
 // the user moves stays where it is put.
 class Bildschirmregel : public QObject
@@ -47,8 +53,21 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
+    // A window shown and not yet framed: the frame it was last placed with,
+    // and whether the window system has drawn it.
+    struct Ungerahmt
+    {
+        QPointer<QWidget> fenster;
+        QMargins rand;
+        bool gezeichnet = false;
+    };
+
+    void beobachten(QWidget& fenster);
+    void nachpruefen(QObject* flaeche, bool gezeichnet);
+    void flaecheWeg(QObject* flaeche);
+
     QApplication& m_app;
-    // Windows shown but not yet drawn by the window system, by their
-    // surface: checked again once it draws them.
-    QHash<QObject*, QPointer<QWidget>> m_ungezeichnet;
+    Rahmenmeldungen m_meldungen;
+    // By their surfaces (QWindow), which the window system's events reach.
+    QHash<QObject*, Ungerahmt> m_ungerahmt;
 };

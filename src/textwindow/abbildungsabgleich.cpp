@@ -28,7 +28,9 @@ bool Album_pruefen(Ladeziel& fenster, const QString& gruppenordner, const QStrin
     if (Textrahmen* rahmen = Textrahmen::programm()) {
         // Also inside a command's wait.
         const Eigenes_Schliessen schliessen;
-        rahmen->veraltetesAlbumSchliessen(album);
+        // An album of its own file whose changes could not be saved stays.
+        if (!rahmen->veraltetesAlbumSchliessen(album))
+            return false;
     }
     if (bleibt && fenster.eintrag().Albumnummer == album && !alben.vorhanden(album))
         fenster.eintrag().Albumnummer = 0;

@@ -11,9 +11,10 @@ class Ladeziel;
 // display's "[Abb." N "]" and picture N of the key's album stand for it.
 
 // Closes the key's album when it no longer follows the window's figure list
-// (the frame closes it captioned "Gelöscht", its changes given up); the text
-// then has no album until its figures are gathered again. True when it was
-// closed. A large album is compared telling `weiter` how far it came; once
+// (the frame closes it captioned "Gelöscht", its changes given up; one saved
+// as a file of its own asks whether to save them first, and one that could
+// not be saved stays as it is); the text then has no album until its
+// figures are gathered again. True when it was closed. A large album is compared telling `weiter` how far it came; once
 // that cancels, the album stays as it is and the answer is false.
 bool Album_pruefen(Ladeziel& fenster, const QString& gruppenordner, const QString& stammverzeichnis,
                    const Abbildungsfortschritt& weiter = {});

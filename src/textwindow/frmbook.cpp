@@ -310,7 +310,15 @@ void frmBook::Form_Activate()
 
 void frmBook::Form_QueryUnload(bool& Cancel, int)
 {
-    if (!m_aenderungen.schliessfragen([this] { return mnuFileSave_Click(); }))
+    if (!m_aenderungen.schliessfragen([this] { return mnuFileSave_Click(); })) {
+        Cancel = true;
+        return;
+    }
+    // The key's album goes with the window.
+    Texttabelle& tabelle = Texttabelle::programm();
+    const int album = Album_zum_Freigeben(tabelle, Albumtabelle::programm(), tabelle.indexVon(this));
+    Textrahmen* rahmen = Textrahmen::programm();
+    if (album >= 1 && rahmen && !rahmen->textalbumDarfGehen(album))
         Cancel = true;
 }
 

@@ -25,9 +25,17 @@ public:
 
     // Closes album n, which no longer follows its key's figure list: its
     // window is captioned "Gelöscht", its changes are given up and it closes.
-    virtual void veraltetesAlbumSchliessen(int) {}
+    // An album saved as a file of its own asks first whether to save its
+    // changes (Yes or No); one that could not be saved stays as it is, and
+    // the result is false.
+    virtual bool veraltetesAlbumSchliessen(int) { return true; }
+    // Whether album n of a key text whose window is about to close may go
+    // with it: an album saved as a file of its own asks first whether to
+    // save its changes; Cancel keeps it, and with it the key window.
+    virtual bool textalbumDarfGehen(int) { return true; }
     // Closes album n of a key text whose window closes: its window is
-    // captioned "Löschen", its changes are given up and it closes.
+    // captioned "Löschen", whatever changes are left are given up (the
+    // key window asked before) and it closes.
     virtual void textalbumSchliessen(int) {}
 
     // The raw-text toggle (Check2): down while a window shows its raw text.

@@ -1,7 +1,9 @@
 // Windows on a common desktop screen of 1600 × 1000: the frame (its size
 // kept from a larger screen), the key's album, the settings dialog, the
 // open-key dialog and the export dialog lie wholly inside the screen's
-// available area when they open, with their buttons in reach.
+// available area when they open, with their buttons in reach. The frame
+// does so too when the window manager reports its title bar only after the
+// window was first drawn.
 #include "ablauf/ablauf.h"
 
 #include "albumwindow/frmalbum.h"
@@ -10,12 +12,15 @@
 #include "shared/texttabelle.h"
 #include "textwindow/frmbook.h"
 
+#include "support/spaeterrahmen.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 
 namespace {
 
@@ -107,6 +112,31 @@ TEST_P(Bildschirmrand, DialogeUndFensterLiegenImFreienBereich)
     if (export_)
         Programmlauf::klicken(export_->findChild<QPushButton*>(QStringLiteral("cmdCancel")));
     EXPECT_TRUE(dialoge->alleBeantwortet());
+}
+
+TEST_P(Bildschirmrand, DerHauptfensterrahmenKommtNachDemErstenZeichnen)
+{
+    ASSERT_EQ(frei().size(), QSize(1600, 1000)) << "the test runs on another screen";
+    lauf->einstellen(QStringLiteral("aktiv"), QStringLiteral("Fenster_breit"), QStringLiteral("1700"));
+    lauf->einstellen(QStringLiteral("aktiv"), QStringLiteral("Fenster_hoch"), QStringLiteral("1200"));
+    // No frame is known when the window system first draws the window.
+    SpaeterRahmen fenstermanager;
+    ASSERT_TRUE(lauf->starten());
+    ASSERT_NE(Programmlauf::buch(1), nullptr);
+    Programmlauf::ereignisse();
+    ASSERT_TRUE(lauf->rahmen().windowHandle() && lauf->rahmen().windowHandle()->isExposed());
+    EXPECT_EQ(lauf->rahmen().geometry(), frei());
+
+    // Then the window manager frames it with a title bar of 24 pixels (and
+    // borders no narrower than the offscreen window system's own frame,
+    // within which it keeps a window's inside from the screen's edges).
+    const QMargins rand(4, 24, 4, 4);
+    fenstermanager.rahmen(lauf->rahmen(), rand);
+    Programmlauf::ereignisse();
+    const QRect aussen = lauf->rahmen().geometry().marginsAdded(rand);
+    EXPECT_TRUE(frei().contains(aussen)) << "the frame lies at (" << aussen.x() << ", " << aussen.y() << ") "
+                                         << aussen.width() << " × " << aussen.height() << ", its title bar out of reach";
+    EXPECT_EQ(aussen, frei());
 }
 
 AUFGABE_IN_BEIDEN_AUSGABEN(Bildschirmrand);

@@ -10,6 +10,8 @@
 #include "settings/dateiliste.h"
 #include "shared/albumtabelle.h"
 #include "shared/albumvorgaben.h"
+#include "shared/einstellungen.h"
+#include "shared/gruppentabelle.h"
 #include "shared/texttabelle.h"
 #include "support/riesendateien.h"
 #include "support/skriptdialoge.h"
@@ -484,6 +486,46 @@ TEST_F(Albumdatei, SpeichernUnterSchlaegtDenNamenDesSchluesselsVor)
     dialoge.dateiSpeichern(std::nullopt);
     EXPECT_FALSE(Album_speichern_unter(alben, texte, b));
     EXPECT_EQ(dialoge.protokoll().last().vorschlag, QStringLiteral("Album.imk"));
+}
+
+// "Speicher Album als..." proposes a new album file where the group keeps
+// its figures and albums, on this disk whatever server the HTML view reads
+// the group's pages from.
+TEST_F(Albumdatei, SpeichernUnterSchlaegtDenBilderordnerVor)
+{
+    const QString stamm = ordner.path() + QStringLiteral("/bt/");
+    ASSERT_TRUE(QDir().mkpath(stamm + QStringLiteral("carab/bilder")));
+    ASSERT_TRUE(QDir().mkpath(stamm + QStringLiteral("cychr")));
+    struct Fall
+    {
+        const char* was;
+        QString stammverzeichnis;
+        QString kurzform;
+        QString ordner;
+    };
+    const Fall faelle[] = {
+        {"the group's picture folder", stamm, QStringLiteral("carab"), stamm + QStringLiteral("carab/bilder")},
+        {"a group without one: the group's folder", stamm, QStringLiteral("cychr"), stamm + QStringLiteral("cychr")},
+        {"no base directory: the home folder", QString(), QStringLiteral("carab"), QDir::homePath()},
+    };
+    const QString vorherStamm = Einstellungen.Stammverzeichnis;
+    const QString vorherKurzform = Aktueller_Gruppeneintrag().Kurzform;
+    const QString vorherGruppe = Einstellungen.Gruppenverzeichnis;
+    // The HTML view reads the group from a server.
+    Einstellungen.Gruppenverzeichnis = QStringLiteral("http://example.org/carab/");
+    Texttabelle texte;
+    const int a = album(1);
+    for (const Fall& f : faelle) {
+        Einstellungen.Stammverzeichnis = f.stammverzeichnis;
+        Aktueller_Gruppeneintrag().Kurzform = f.kurzform;
+        SkriptDialoge dialoge;
+        dialoge.dateiSpeichern(std::nullopt);
+        EXPECT_FALSE(Album_speichern_unter(alben, texte, a)) << f.was;
+        EXPECT_EQ(QDir::cleanPath(dialoge.protokoll().value(0).ordner), QDir::cleanPath(f.ordner)) << f.was;
+    }
+    Einstellungen.Stammverzeichnis = vorherStamm;
+    Aktueller_Gruppeneintrag().Kurzform = vorherKurzform;
+    Einstellungen.Gruppenverzeichnis = vorherGruppe;
 }
 
 TEST_F(Albumdatei, VorschauStreifen)

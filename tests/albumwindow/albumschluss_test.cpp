@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 // Albums 0 to 4, album 1 a key text's album, with pictures; key texts and
@@ -181,4 +183,52 @@ TEST(Albumschluss, OhneAlbumdateienKeineFrage)
     QString beschriftung = QStringLiteral("Album 3: Drei.imk( 1)");
     // The test main's dialogs fail on any question.
     EXPECT_TRUE(Album_darf_schliessen(3, beschriftung, f.alben, f.texte));
+}
+
+// A key's album going with its key, or made anew from the key's figures:
+// only one saved as a file of its own asks about its changes, in both
+// editions; the album made anew goes whatever the answer.
+TEST(Albumschluss, TextalbumFragtNurMitEigenerDatei)
+{
+    struct Fall
+    {
+        const char* was;
+        QString titel;
+        bool abbrechbar;
+        std::optional<Dialoge::Antwort> antwort;   // none: no question
+        bool gelingt;                              // the album file can be written
+        bool darf;
+        bool geaendert;                            // the changed flag afterwards
+    };
+    const QString tabellenalbum = Edition::aktuell().tabellenalbum;
+    const QString datei = QStringLiteral("carabus.imk");
+    using A = Dialoge::Antwort;
+    const Fall faelle[] = {
+        {"the key's figures alone: no question", tabellenalbum, true, std::nullopt, true, true, true},
+        {"a file of its own, Yes: saved", datei, true, A::Ja, true, true, false},
+        {"a file of its own, No: given up", datei, true, A::Nein, true, true, false},
+        {"a file of its own, Cancel: kept", datei, true, A::Abbrechen, true, false, true},
+        {"a file of its own, Yes, the file cannot be written: kept", datei, true, A::Ja, false, false, true},
+        {"made anew, No: given up", datei, false, A::Nein, true, true, false},
+    };
+    for (const Fall& f : faelle) {
+        Alben a;
+        Albumdateiattrappe dateien;
+        dateien.gelingt = f.gelingt;
+        a.alben.album(1).Titel = f.titel;
+        a.alben.album(1).Pfad = f.titel == datei ? QStringLiteral("/bt/carab/bilder/") + datei : f.titel;
+        a.alben.album(1).Geaendert = true;
+        SkriptDialoge d;
+        if (f.antwort)
+            d.meldung(QStringLiteral("Änderungen im Album %1 speichern?").arg(f.titel), *f.antwort);
+        EXPECT_EQ(Textalbum_darf_gehen(1, a.alben, f.abbrechbar), f.darf) << f.was;
+        EXPECT_TRUE(d.alleBeantwortet()) << f.was;
+        if (f.antwort) {
+            EXPECT_EQ(d.protokoll().value(0).knoepfe,
+                      f.abbrechbar ? Dialoge::Knoepfe::JaNeinAbbrechen : Dialoge::Knoepfe::JaNein)
+                << f.was;
+        }
+        EXPECT_EQ(a.alben.album(1).Geaendert, f.geaendert) << f.was;
+        EXPECT_EQ(dateien.gespeichert, f.antwort == A::Ja ? QList<int>{1} : QList<int>()) << f.was;
+    }
 }

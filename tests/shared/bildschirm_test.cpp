@@ -1,6 +1,14 @@
 // Where a window goes so that it lies within a screen's free area: the
-// screen it belongs to, the least move, and a frame too large cut down.
+// screen it belongs to, the least move, and a frame too large cut down; and
+// a window placed again once the window manager reports its frame.
 #include "shared/bildschirm.h"
+
+#include "support/spaeterrahmen.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QTest>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -56,4 +64,77 @@ TEST(Bildschirm, RahmenKommtInDenFreienBereichSeinesSchirms)
     };
     for (const Fall& f : faelle)
         EXPECT_EQ(Platz_im_Bildschirm(f.rahmen, f.bereiche, f.kleinster), f.platz) << f.was;
+}
+
+namespace {
+
+// What happens to a window kept from a larger screen, told as the window
+// manager and the user act.
+enum class Schritt {
+    RahmenVorDemZeigen,     // the frame known before the window shows
+    Zeigen,                 // shown, and drawn by the window system
+    Rahmen,                 // the window manager frames it and reports it
+    NochmalGemeldet,        // a report of a frame it already had
+    AndererRahmen,          // a report of another frame
+    VomBenutzerVerschoben,  // the user moves it partly off the screen
+};
+
+} // namespace
+
+TEST(Bildschirm, DerRahmenZaehltSobaldDerFenstermanagerIhnMeldet)
+{
+    const QScreen* schirm = QGuiApplication::primaryScreen();
+    ASSERT_NE(schirm, nullptr);
+    const QRect frei = schirm->availableGeometry();
+    const QMargins rand(4, 24, 4, 4);
+    const QMargins breiter(6, 30, 6, 6);
+    // The frame fills the free area; the window inside it.
+    const QRect gerahmt = frei.marginsRemoved(rand);
+    const QPoint benutzer = frei.topLeft() + QPoint(frei.width() / 2, frei.height() / 3);
+    struct Fall
+    {
+        const char* was;
+        QList<Schritt> schritte;
+        QRect innen;   // where the window's inside ends up
+    };
+    const Fall faelle[] = {
+        {"framed after the first draw: placed again", {Schritt::Zeigen, Schritt::Rahmen}, gerahmt},
+        {"framed before: placed when shown, a second report changes nothing",
+         {Schritt::RahmenVorDemZeigen, Schritt::Zeigen, Schritt::NochmalGemeldet}, gerahmt},
+        {"no frame ever: the whole area", {Schritt::Zeigen}, frei},
+        {"moved by the user once framed: stays, whatever is reported then",
+         {Schritt::Zeigen, Schritt::Rahmen, Schritt::VomBenutzerVerschoben, Schritt::AndererRahmen},
+         QRect(benutzer, gerahmt.size())},
+    };
+    for (const Fall& f : faelle) {
+        SpaeterRahmen fenstermanager;
+        const Bildschirmregel regel(*qApp);
+        QWidget fenster;
+        fenster.resize(frei.size() + QSize(100, 200));
+        fenster.move(frei.topLeft());
+        for (const Schritt s : f.schritte) {
+            switch (s) {
+            case Schritt::RahmenVorDemZeigen:
+                fenstermanager.rahmen(fenster, rand);
+                break;
+            case Schritt::Zeigen:
+                fenster.show();
+                ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster)) << f.was;
+                break;
+            case Schritt::Rahmen:
+            case Schritt::NochmalGemeldet:
+                fenstermanager.rahmen(fenster, rand);
+                break;
+            case Schritt::AndererRahmen:
+                fenstermanager.rahmen(fenster, breiter);
+                break;
+            case Schritt::VomBenutzerVerschoben:
+                // Its inside to that point, as Qt moves a window by its frame.
+                fenster.move(benutzer - (fenster.geometry().topLeft() - fenster.pos()));
+                break;
+            }
+            QCoreApplication::sendPostedEvents();
+        }
+        EXPECT_EQ(fenster.geometry(), f.innen) << f.was;
+    }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QDir>
 #include <QPointer>
 #include <QPrinter>
 #include <QTimer>
@@ -108,6 +109,13 @@ SkriptDialoge& SkriptDialoge::dateiSpeichern(std::optional<QString> pfad)
     return erwarte(Art::DateiSpeichern, QString(), pfad ? Wert(*pfad) : Wert());
 }
 
+SkriptDialoge& SkriptDialoge::dateiSpeichernWieVorgeschlagen()
+{
+    erwarte(Art::DateiSpeichern, QString(), QString());
+    m_erwartet.back().wieVorgeschlagen = true;
+    return *this;
+}
+
 SkriptDialoge& SkriptDialoge::ordner(std::optional<QString> pfad)
 {
     return erwarte(Art::Ordner, QString(), pfad ? Wert(*pfad) : Wert());
@@ -198,7 +206,12 @@ std::optional<QStringList> SkriptDialoge::dateienOeffnen(const Dateiauswahl& a)
 
 std::optional<QString> SkriptDialoge::dateiSpeichern(const Dateiauswahl& a)
 {
-    return alsOptional<QString>(naechste({Art::DateiSpeichern, a.titel, a.titel, Knoepfe::Ok, a.dateiname}));
+    const bool wieVorgeschlagen = !m_erwartet.empty() && m_erwartet.front().wieVorgeschlagen;
+    const auto wert = naechste({Art::DateiSpeichern, a.titel, a.titel, Knoepfe::Ok, a.dateiname, a.verzeichnis});
+    // The file dialog takes the proposed name inside the folder it shows.
+    if (wieVorgeschlagen && wert)
+        return QDir(a.verzeichnis).filePath(a.dateiname);
+    return alsOptional<QString>(wert);
 }
 
 std::optional<QString> SkriptDialoge::ordnerWaehlen(const QString& titel, const QString&)

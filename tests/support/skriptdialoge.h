@@ -24,6 +24,7 @@ public:
         QString titel;
         Knoepfe knoepfe = Knoepfe::Ok;
         QString vorschlag = {};   // the name a file dialog proposed
+        QString ordner = {};      // the folder a file dialog starts in
     };
 
     using Wert = std::variant<std::monostate, Antwort, QString, QStringList, QFont>;
@@ -42,6 +43,9 @@ public:
     SkriptDialoge& dateiOeffnen(std::optional<QString> pfad);
     SkriptDialoge& dateienOeffnen(std::optional<QStringList> pfade);
     SkriptDialoge& dateiSpeichern(std::optional<QString> pfad);
+    // Expect a save dialog, answered "Speichern" as it stands: the name it
+    // proposes, in the folder it starts in.
+    SkriptDialoge& dateiSpeichernWieVorgeschlagen();
     SkriptDialoge& ordner(std::optional<QString> pfad);
     SkriptDialoge& schrift(std::optional<QFont> schrift);
     // Expect the printer dialog; the printer then writes a PDF file of
@@ -92,6 +96,7 @@ private:
         Wert wert;    // monostate = cancelled
         int dpi = 0;  // of a scripted printer
         std::function<void()> solangeSieSteht = {};
+        bool wieVorgeschlagen = false;   // a save dialog taken as it stands
     };
 
     SkriptDialoge& erwarte(Art art, const QString& enthaelt, Wert wert);
