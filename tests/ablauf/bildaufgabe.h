@@ -13,7 +13,6 @@
 #include "support/riesendateien.h"
 #include "textwindow/frmbook.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -25,10 +24,11 @@ class Bildaufgabe : public Aufgabe
 protected:
     // What a picture file under a kilobyte may add to the program's memory.
     static constexpr qint64 kKleinesBildMB = 50;
-    // How long the editor may take to open it or to refuse it, window and
-    // message included.
+    // The processor time the editor may take to open it or to refuse it,
+    // window and message included (the time on the clock is what a busy
+    // machine leaves the program).
     static constexpr qint64 kKleinesBildMs = 2000;
-    // How long the page build of the sample key may take with it.
+    // The processor time the page build of the sample key may take with it.
     static constexpr qint64 kKleineSeiteMs = 5000;
 
     QString bilder() const { return lauf->gruppe() + QStringLiteral("/bilder/"); }
@@ -124,10 +124,9 @@ protected:
         qint64 spitze = Riesendateien::spitzenspeicherMB();
         if (!meldung.isEmpty())
             dialoge->meldung(meldung);
-        QElapsedTimer uhr;
-        uhr.start();
+        qint64 arbeit = Riesendateien::prozessorzeitMs();
         frmIP* editor = ersteAbbildungOeffnen(*Programmlauf::buch(1));
-        EXPECT_LT(uhr.elapsed(), kKleinesBildMs);
+        EXPECT_LT(Riesendateien::prozessorzeitMs() - arbeit, kKleinesBildMs);
         EXPECT_TRUE(dialoge->alleBeantwortet());
         EXPECT_LT(Riesendateien::spitzenspeicherMB() - spitze, kKleinesBildMB);
         if (meldung.isEmpty()) {
@@ -141,11 +140,11 @@ protected:
         spitze = Riesendateien::spitzenspeicherMB();
         if (!seitenmeldung.isEmpty())
             dialoge->meldung(seitenmeldung);
-        uhr.start();
+        arbeit = Riesendateien::prozessorzeitMs();
         Programmlauf::menue(*Programmlauf::buch(1), {wort("Bearbeiten", "Edit"), wort("HTML erzeugen", "Create HTML")});
         EXPECT_LT(Riesendateien::spitzenspeicherMB() - spitze, kKleinesBildMB);
         EXPECT_TRUE(dialoge->alleBeantwortet());
-        EXPECT_LT(uhr.elapsed(), kKleineSeiteMs);
+        EXPECT_LT(Riesendateien::prozessorzeitMs() - arbeit, kKleineSeiteMs);
         const Baum nachher = lauf->baum();
         const QString bild = QStringLiteral("carab/bilder/") + name;
         ASSERT_EQ(nachher.count(bild), 1u);

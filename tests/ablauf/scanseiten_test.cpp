@@ -36,11 +36,12 @@ protected:
     // a pixel and room for the rest. A colour copy of an A4 page at 600 dpi
     // alone is 139 MB.
     static constexpr qint64 kSeiteMB = 64;
-    // How long the editor and the preview may take to show the page (in
-    // colour, a tiled A4 page took seconds).
+    // The processor time the editor and the preview may take to show the
+    // page (in colour, a tiled A4 page took seconds); the time on the clock
+    // is what a busy machine leaves the program.
     static constexpr qint64 kSeiteMs = 5000;
-    // How long the page build may take with it, its web copy a GIF of the
-    // whole page.
+    // The processor time the page build may take with it, its web copy a
+    // GIF of the whole page.
     static constexpr qint64 kSeitenbauMs = 15000;
 
     // `name` of `inhalt` as the key's figure, a page of `groesse` whose
@@ -76,12 +77,11 @@ protected:
 
         // The editor: a bilevel page at one bit a pixel.
         spitze = Riesendateien::spitzenspeicherMB();
-        QElapsedTimer uhr;
-        uhr.start();
+        qint64 arbeit = Riesendateien::prozessorzeitMs();
         frmIP* editor = ersteAbbildungOeffnen(*Programmlauf::buch(1));
         ASSERT_NE(editor, nullptr);
         EXPECT_TRUE(dialoge->alleBeantwortet());
-        EXPECT_LT(uhr.elapsed(), kSeiteMs);
+        EXPECT_LT(Riesendateien::prozessorzeitMs() - arbeit, kSeiteMs);
         EXPECT_LT(Riesendateien::spitzenspeicherMB() - spitze, kSeiteMB);
         const QImage& bild = editor->pbfIP()->bild();
         EXPECT_EQ(bild.size(), groesse);
@@ -118,11 +118,11 @@ protected:
             Programmlauf::klicken(dialog->cmdDone());
         });
         albumAktivieren(album);
-        uhr.start();
+        arbeit = Riesendateien::prozessorzeitMs();
         Programmlauf::menue(lauf->rahmen(),
                             {wort("Album", "Album"), wort("Füge Bilder zum Album...", "Add pictures to album...")});
         EXPECT_TRUE(dialoge->alleBeantwortet());
-        EXPECT_LT(uhr.elapsed(), kSeiteMs);
+        EXPECT_LT(Riesendateien::prozessorzeitMs() - arbeit, kSeiteMs);
         EXPECT_EQ(aufloesung, QStringLiteral("%1 x %2").arg(groesse.width()).arg(groesse.height()));
         EXPECT_TRUE(vorschau);
         EXPECT_LT(Riesendateien::spitzenspeicherMB() - spitze, kSeiteMB);
@@ -130,10 +130,10 @@ protected:
         // The page build: the web copy, a GIF of a bilevel page; the TIFF
         // kept among the originals.
         spitze = Riesendateien::spitzenspeicherMB();
-        uhr.start();
+        arbeit = Riesendateien::prozessorzeitMs();
         Programmlauf::menue(*Programmlauf::buch(1), {wort("Bearbeiten", "Edit"), wort("HTML erzeugen", "Create HTML")});
         EXPECT_TRUE(dialoge->alleBeantwortet());
-        EXPECT_LT(uhr.elapsed(), kSeitenbauMs);
+        EXPECT_LT(Riesendateien::prozessorzeitMs() - arbeit, kSeitenbauMs);
         EXPECT_LT(Riesendateien::spitzenspeicherMB() - spitze,
                   kSeiteMB + qint64(groesse.width()) * groesse.height() / (1 << 20));
         const Baum nachher = lauf->baum();

@@ -10,7 +10,6 @@
 #include "support/scanseiten.h"
 
 #include <QBuffer>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -234,7 +233,8 @@ TEST(Bildgrenzen, TiffGrenzeJeBildUndJeDatei)
 namespace {
 
 // What a file under a kilobyte may add to the process's memory, however
-// large it claims to be, and the time its load or refusal may take.
+// large it claims to be, and the processor time its load or refusal may
+// take (the time on the clock is what a busy machine leaves the test).
 constexpr qint64 kKleineDateiMB = 50;
 constexpr qint64 kKleineDateiMs = 1000;
 
@@ -290,8 +290,7 @@ TEST(Bildgrenzen, KleineDateienKostenWasIhreDatenHalten)
         const QString datei = schreiben(ordner.filePath(QString::fromUtf8(f.name)), f.inhalt);
         for (const QSize hoechstens : {QSize(201, 201), QSize()}) {
             const qint64 vorher = Riesendateien::spitzenspeicherMB();
-            QElapsedTimer uhr;
-            uhr.start();
+            const qint64 arbeit = Riesendateien::prozessorzeitMs();
             Picbuf p;
             p.Dateiname = datei;
             int nummer = 0;
@@ -302,7 +301,7 @@ TEST(Bildgrenzen, KleineDateienKostenWasIhreDatenHalten)
                 nummer = fehler.nummer();
                 text = fehler.text();
             }
-            EXPECT_LT(uhr.elapsed(), kKleineDateiMs);
+            EXPECT_LT(Riesendateien::prozessorzeitMs() - arbeit, kKleineDateiMs);
             EXPECT_LT(Riesendateien::spitzenspeicherMB() - vorher, kKleineDateiMB);
             EXPECT_EQ(nummer, f.nummer) << text.toStdString();
             if (f.nummer != 0) {
@@ -348,12 +347,11 @@ TEST(Bildgrenzen, GifMitRahmenFernVomUrsprungZeigtDenBereichDerRahmen)
         EXPECT_LT(QFileInfo(datei).size(), 1024);
         for (const QSize hoechstens : {QSize(), QSize(151, 151)}) {
             const qint64 vorher = Riesendateien::spitzenspeicherMB();
-            QElapsedTimer uhr;
-            uhr.start();
+            const qint64 arbeit = Riesendateien::prozessorzeitMs();
             Picbuf p;
             p.Dateiname = datei;
             ASSERT_NO_THROW(p.Laden(hoechstens));
-            EXPECT_LT(uhr.elapsed(), kKleineDateiMs);
+            EXPECT_LT(Riesendateien::prozessorzeitMs() - arbeit, kKleineDateiMs);
             EXPECT_LT(Riesendateien::spitzenspeicherMB() - vorher, kKleineDateiMB);
             EXPECT_EQ(p.bild().size(), QSize(40, 30));
             EXPECT_EQ(p.Originalgroesse(), QSize(40, 30));
@@ -405,10 +403,9 @@ TEST(Bildgrenzen, TiffPunkteDieKeinBildHatWerdenAbgelehnt)
         ASSERT_FALSE(f.inhalt.isEmpty());
         ASSERT_LT(f.inhalt.size(), 1024);
         const QString datei = schreiben(ordner.filePath(QString::fromUtf8(f.name)), f.inhalt);
-        QElapsedTimer uhr;
-        uhr.start();
+        const qint64 arbeit = Riesendateien::prozessorzeitMs();
         const Ergebnis e = laden(datei);
-        EXPECT_LT(uhr.elapsed(), kKleineDateiMs);
+        EXPECT_LT(Riesendateien::prozessorzeitMs() - arbeit, kKleineDateiMs);
         EXPECT_LT(e.zuwachsMB, kKleineDateiMB);
         EXPECT_EQ(e.nummer, PicbufFehler::Unlesbar) << e.text.toStdString();
         EXPECT_TRUE(e.text.contains(QStringLiteral("beschädigt"))) << e.text.toStdString();

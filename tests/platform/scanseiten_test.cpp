@@ -10,7 +10,6 @@
 #include "support/riesendateien.h"
 #include "support/scanseiten.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -130,7 +129,7 @@ namespace {
 struct Geladen
 {
     QImage bild;
-    qint64 ms = 0;
+    qint64 ms = 0;   // of processor time
     qint64 zuwachsMB = 0;
 };
 
@@ -138,12 +137,11 @@ Geladen laden(const QString& datei, QSize hoechstens = QSize())
 {
     Geladen g;
     const qint64 vorher = Riesendateien::spitzenspeicherMB();
-    QElapsedTimer uhr;
-    uhr.start();
+    const qint64 arbeit = Riesendateien::prozessorzeitMs();
     Picbuf p;
     p.Dateiname = datei;
     EXPECT_NO_THROW(p.Laden(hoechstens));
-    g.ms = uhr.elapsed();
+    g.ms = Riesendateien::prozessorzeitMs() - arbeit;
     g.zuwachsMB = Riesendateien::spitzenspeicherMB() - vorher;
     g.bild = p.bild();
     return g;
@@ -229,7 +227,7 @@ TEST(Scanseiten, DieGrenzenGeltenAuchFuerSie)
 TEST(Scanseiten, KleineDateienOhneDatenBleibenBegrenzt)
 {
     constexpr qint64 kKleineDateiMB = 50;
-    constexpr qint64 kKleineDateiMs = 1000;
+    constexpr qint64 kKleineDateiMs = 1000;   // of processor time
     QTemporaryDir ordner;
     const int kompressionen[] = {COMPRESSION_NONE,     COMPRESSION_CCITTRLE, COMPRESSION_CCITTFAX3,
                                  COMPRESSION_CCITTFAX4, COMPRESSION_LZW,      COMPRESSION_PACKBITS,
@@ -243,8 +241,7 @@ TEST(Scanseiten, KleineDateienOhneDatenBleibenBegrenzt)
             const QString datei = schreiben(ordner, "ohne_daten.tif", inhalt);
             for (const QSize hoechstens : {QSize(201, 201), QSize()}) {
                 const qint64 vorher = Riesendateien::spitzenspeicherMB();
-                QElapsedTimer uhr;
-                uhr.start();
+                const qint64 arbeit = Riesendateien::prozessorzeitMs();
                 Picbuf p;
                 p.Dateiname = datei;
                 try {
@@ -253,7 +250,7 @@ TEST(Scanseiten, KleineDateienOhneDatenBleibenBegrenzt)
                 } catch (const PicbufFehler& f) {
                     EXPECT_EQ(f.nummer(), PicbufFehler::Unlesbar) << f.text().toStdString();
                 }
-                EXPECT_LT(uhr.elapsed(), kKleineDateiMs);
+                EXPECT_LT(Riesendateien::prozessorzeitMs() - arbeit, kKleineDateiMs);
                 EXPECT_LT(Riesendateien::spitzenspeicherMB() - vorher, kKleineDateiMB);
             }
         }
