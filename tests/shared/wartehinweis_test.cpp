@@ -131,16 +131,15 @@ TEST(Fortschritt, TimerUndAbbrechenLaufenDieAuslegungWartet)
 
 namespace {
 
-// Work that counts `schritte` steps, a millisecond each, while a beat
-// watches the program's own wait: once its bar reads `abAnteil` percent or
-// more, the beat clicks Cancel through the wait's window, as the window
-// system delivers a click. How long the work went on after the click, or
-// -1 when no click came.
+// Work that counts `schritte` steps, each a millisecond or more, while a
+// beat watches the program's own wait: once its bar reads `abAnteil` percent
+// or more, the beat clicks Cancel through the wait's window, as the window
+// system delivers a click. The steps the work had done when the wait was
+// first seen and at the click, or -1.
 struct Klicklauf
 {
     int abAnteil = 20;
-    qint64 auftauchenNachMs = -1;
-    qint64 nachDemKlickMs = -1;
+    int gezaehltBeimAuftauchen = -1;
     int balkenBeimKlick = -1;
     int gezaehltBeimKlick = -1;
     int wartenGezeigt = 0;
@@ -164,8 +163,6 @@ TEST(Fortschritt, EinKlickDurchDasFensterAufAbbrechenBeendetDieArbeit)
     for (const bool innen : {false, true}) {
         SCOPED_TRACE(innen ? "inner" : "alone");
         Klicklauf k;
-        QElapsedTimer uhr;
-        QElapsedTimer seitKlick;
         int gezaehlt = 0;
         QTimer takt;
         QObject::connect(&takt, &QTimer::timeout, [&] {
@@ -178,16 +175,15 @@ TEST(Fortschritt, EinKlickDurchDasFensterAufAbbrechenBeendetDieArbeit)
                 }
             }
             k.wartenGezeigt = std::max(k.wartenGezeigt, gezeigt);
-            if (!wait || seitKlick.isValid())
+            if (!wait || k.gezaehltBeimKlick >= 0)
                 return;
-            if (k.auftauchenNachMs < 0)
-                k.auftauchenNachMs = uhr.elapsed();
+            if (k.gezaehltBeimAuftauchen < 0)
+                k.gezaehltBeimAuftauchen = gezaehlt;
             const int balken = Balkenanteil(*wait);
             if (balken < k.abAnteil)
                 return;
             k.balkenBeimKlick = balken;
             k.gezaehltBeimKlick = gezaehlt;
-            seitKlick.start();
             Abbrechen_klicken(*wait);
         });
         {
@@ -198,22 +194,25 @@ TEST(Fortschritt, EinKlickDurchDasFensterAufAbbrechenBeendetDieArbeit)
             Fortschritt drinnen(QStringLiteral("Der Schlüssel wird formatiert ..."));
             Fortschritt& f = innen ? drinnen : aussen;
             const int schritte = 4000;
-            uhr.start();
             takt.start(5);
             while (f.weiter(gezaehlt, schritte) && gezaehlt < schritte) {
                 ++gezaehlt;
                 QThread::msleep(1);
             }
             takt.stop();
-            if (seitKlick.isValid())
-                k.nachDemKlickMs = seitKlick.elapsed();
             EXPECT_TRUE(f.abgebrochen());
             EXPECT_TRUE(aussen.abgebrochen());
         }
-        EXPECT_GE(k.auftauchenNachMs, 0) << "the wait never came up";
-        EXPECT_LE(k.auftauchenNachMs, 500 + Klickspielraum_ms);
-        ASSERT_GE(k.nachDemKlickMs, 0) << "no click: the bar did not come to " << k.abAnteil << " %";
-        EXPECT_LE(k.nachDemKlickMs, Klickspielraum_ms) << "the work went on after the click";
+        // The wait comes up a quarter of a second after it began, at the
+        // next turn of events the work lets run; a step takes a millisecond
+        // or more, however busy the machine, so the work has done fewer
+        // steps than half a second holds by then.
+        EXPECT_GE(k.gezaehltBeimAuftauchen, 0) << "the wait never came up";
+        EXPECT_LT(k.gezaehltBeimAuftauchen, 500) << "the wait came up late";
+        ASSERT_GE(k.gezaehltBeimKlick, 0) << "no click: the bar did not come to " << k.abAnteil << " %";
+        // The click comes through while the work lets events run: the work
+        // does not take another step.
+        EXPECT_EQ(gezaehlt, k.gezaehltBeimKlick) << "the work went on after the click";
         EXPECT_EQ(k.wartenGezeigt, 1);
         // The bar reads the share of the whole the work had reached: an
         // inner step's count within the half given to it.
