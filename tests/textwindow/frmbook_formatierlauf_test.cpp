@@ -109,7 +109,9 @@ TEST_F(Formatierlauf_im_Fenster, WerNichtAbbrichtBehaeltFensterUndLauf)
     SkriptDialoge dialoge;
     dialoge.meldung("Die Formatierung läuft noch", Dialoge::Antwort::Nein)
         .meldung("Zeitlimit überschritten: " + server.adresse("/langsam.html"));
-    Webbilder::grenzen().seite.zeitMs = 300;
+    // Long enough for the close to come while the first page is awaited on
+    // any machine: the test looks every few milliseconds, when it is let.
+    Webbilder::grenzen().seite.zeitMs = 3000;
     frmBook& f = fenster("");
     langsameVerweise(f);
     bool geschlossen = true;
