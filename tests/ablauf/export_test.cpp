@@ -662,7 +662,7 @@ TEST_P(Export, DerDialogSchliesstErstNachDemLauf)
     EXPECT_TRUE(nochOffen);
     stehtAufDemServer(Baum_lesen(server.wurzel()));
     alsVeroeffentlichtMarkiert();
-    EXPECT_TRUE(Programmlauf::warten([dialog] { return !dialog || !dialog->isVisible(); }, 10000));
+    EXPECT_TRUE(Programmlauf::warten([dialog] { return !dialog || !dialog->isVisible(); }));
 }
 
 TEST_P(Export, InEinemSchrittAufDenServer)

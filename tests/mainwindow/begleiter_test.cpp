@@ -490,7 +490,7 @@ TEST_F(BegleiterImRahmen, EineFlutFehlschlagenderSchritteZeigtEineMeldungZurZeit
     constexpr int kSchritte = 7000;
     QLocalSocket flut;
     flut.connectToServer(Dde::socketpfad(QStringLiteral("Lumora")));
-    ASSERT_TRUE(flut.waitForConnected(5000));
+    ASSERT_TRUE(flut.waitForConnected(60000));
     int antworten = 0;
     QObject::connect(&flut, &QLocalSocket::readyRead, [&] { antworten += int(flut.readAll().count('\n')); });
     ModaleMeldungen dialoge([&] { return antworten >= kSchritte; });

@@ -83,7 +83,7 @@ void imAufklappmenue(QPointer<QMenu> menue, const QStringList& pfad)
         ASSERT_FALSE(eintrag.isNull()) << pfad[i].toStdString() << " went with its window";
         // A submenu opens after a short delay, as it does under the pointer.
         menue = eintrag->menu();
-        Programmlauf::warten([menue] { return !menue || menue->isVisible(); }, 2000);
+        Programmlauf::warten([menue] { return !menue || menue->isVisible(); });
     }
 }
 
@@ -503,7 +503,7 @@ void Programmlauf::aktivieren(QWidget* ziel)
         return;
     fenster->activateWindow();
     const QPointer<QWidget> w = fenster;
-    warten([w] { return !w || w == QApplication::activeWindow(); }, 2000);
+    warten([w] { return !w || w == QApplication::activeWindow(); });
 }
 
 QRect Programmlauf::schliessknopf(QMdiSubWindow* rahmen)
