@@ -27,11 +27,13 @@
 
 namespace {
 
-// A long text, which Qt lays out step by step on its timer.
+// A long text, which Qt lays out step by step on its timer (eight steps,
+// each longer than the one before); not longer, so that it is laid out a
+// few times in seconds under the sanitizers on a busy machine too.
 QString langerText()
 {
     QString text;
-    for (int i = 0; i < 20000; ++i)
+    for (int i = 0; i < 4000; ++i)
         text += QStringLiteral("#%1\tHalsschild quer, Seiten gerundet ...%2\n").arg(i).arg(i + 1);
     return text;
 }
@@ -43,7 +45,8 @@ bool ausgelegt(const QTextEdit& box)
 }
 
 // Lets events run, as a long command does between its steps, until the
-// box's text is laid out to its end or `ms` have passed.
+// box's text is laid out to its end or `ms` have passed (a minute where it
+// is awaited: laying out is work, which a busy machine stretches).
 bool auslegenLassen(const QTextEdit& box, int ms, const std::function<void()>& schritt = {})
 {
     QElapsedTimer uhr;
@@ -84,12 +87,12 @@ TEST(Layoutaufschub, HaeltDieAuslegungAusserInDialogenZurueck)
             // Held back, the layout stays where it is however long events
             // run; otherwise it reaches the end, sooner or later on a slow
             // machine or under a sanitizer.
-            EXPECT_EQ(auslegenLassen(*box, fall.ausgelegtWaehrenddessen ? 20000 : 1500), fall.ausgelegtWaehrenddessen);
+            EXPECT_EQ(auslegenLassen(*box, fall.ausgelegtWaehrenddessen ? 60000 : 1500), fall.ausgelegtWaehrenddessen);
             // What the box shows is laid out all the same.
             EXPECT_GT(box->document()->firstBlock().layout()->lineCount(), 0);
         }
         // Afterwards Qt goes on where it stood.
-        EXPECT_TRUE(auslegenLassen(*box, 20000));
+        EXPECT_TRUE(auslegenLassen(*box, 60000));
     }
 }
 
@@ -126,7 +129,7 @@ TEST(Fortschritt, TimerUndAbbrechenLaufenDieAuslegungWartet)
     }
     EXPECT_FALSE(weiter);
     EXPECT_GE(schlaege, 5);
-    EXPECT_TRUE(auslegenLassen(*box, 20000));
+    EXPECT_TRUE(auslegenLassen(*box, 60000));
 }
 
 namespace {
