@@ -372,7 +372,7 @@ bool Programmlauf::starten(const QString& befehlszeile)
         else if (modal)
             modal->close();
     });
-    m_wache->start(150000);
+    m_wache->start((LUMORA_TESTFRIST_S - 60) * 1000);
     m_programm = std::make_unique<Programm>(*qApp);
     if (!m_programm->starten(befehlszeile)) {
         m_programm.reset();
@@ -382,10 +382,10 @@ bool Programmlauf::starten(const QString& befehlszeile)
     return true;
 }
 
-void Programmlauf::wacheAufziehen()
+void Programmlauf::wacheAufziehen(int ms)
 {
     if (m_wache)
-        m_wache->start();
+        m_wache->start(ms);
 }
 
 frmMDI& Programmlauf::rahmen() const
