@@ -34,8 +34,10 @@ struct Wartespion : Wartehinweis
 {
     Wartespion() { Wartehinweis::setzen(this); }
     ~Wartespion() override { Wartehinweis::setzen(nullptr); }
-    void anzeigen(const QString&) override
+    void anzeigen(const QString& beschriftung) override
     {
+        if (beschriftung == Wartehinweis::Standardtext())
+            ++ohneAnteil;
         if (!gezeigt)
             protokoll << QStringLiteral("zeigen");
         gezeigt = true;
@@ -48,6 +50,10 @@ struct Wartespion : Wartehinweis
     }
     QStringList protokoll;
     bool gezeigt = false;
+    // How often the label came up with its usual text and no share: a
+    // step's plain wait (Wartezeit), as before a page build, not the share
+    // a long command tells once it has run a while.
+    int ohneAnteil = 0;
 };
 
 // The upload as the key window hands over to it.
