@@ -19,9 +19,12 @@ for ordner in "$quelle"/*/; do
   if [ -z "${schicht[$name]+x}" ]; then
     echo "src/$name has no layer in $0"; fehler=1; continue
   fi
+  # Matched in the shell itself: a process per include line made the check
+  # take minutes on a busy machine.
   while IFS= read -r zeile; do
     datei=${zeile%%:*}
-    ziel=$(sed -E 's/.*#include "([a-z]+)\/.*/\1/' <<<"$zeile")
+    [[ $zeile =~ \#include\ \"([a-z]+)/ ]] || continue
+    ziel=${BASH_REMATCH[1]}
     [ "$ziel" = "$name" ] && continue
     if [ -z "${schicht[$ziel]+x}" ] || [ "${schicht[$ziel]}" -ge "${schicht[$name]}" ]; then
       echo "${datei#$1/} includes $ziel/, which is not below $name/"; fehler=1

@@ -118,7 +118,7 @@ protected:
 
     // Runs the page build while a beat watches its wait and clicks Cancel
     // at the place the parameter names. True when it clicked; `nachKlickMs`
-    // how long the build went on after.
+    // the work the build did after it (Fadenzeit_ms).
     bool bauenUndAbbrechen(qint64& nachKlickMs, int& geklicktBei)
     {
         auto* befehl = buch->findChild<QAction*>(QStringLiteral("mnuHTML"));
@@ -163,8 +163,8 @@ TEST_P(AbbrechenSeite, LaesstAllesWieEsWar)
         EXPECT_TRUE(neu.trimmed().endsWith("</HTML>")) << neu.right(80).toStdString();
         return;
     }
-    SCOPED_TRACE(::testing::Message() << "clicked at " << geklicktBei << " %, the build went on " << nachKlickMs
-                                      << " ms");
+    SCOPED_TRACE(::testing::Message() << "clicked at " << geklicktBei << " %, the build went on for "
+                                      << nachKlickMs << " ms of work");
     EXPECT_EQ(Unterschiede(vorher, lauf->baum()), QStringList());
     EXPECT_TRUE(GleicheBytes("old page", "page now", alteSeite, lesen(seite())));
     EXPECT_EQ(buch->zieltext().text(), rohtext);

@@ -302,7 +302,7 @@ TEST_P(Album, AbbildungImEditorVergroessertBeschriftetUndGespeichert)
         ASSERT_NE(dialog, nullptr);
         // The box has the focus once the dialog is the active window.
         const QPointer<QLineEdit> zeile = dialog->Text1;
-        Programmlauf::warten([zeile] { return QApplication::focusWidget() == zeile; }, 2000);
+        Programmlauf::warten([zeile] { return QApplication::focusWidget() == zeile; });
         if (QApplication::focusWidget() != zeile) {
             ADD_FAILURE() << "the line box does not have the focus";
             Programmlauf::klicken(dialog->Command6);

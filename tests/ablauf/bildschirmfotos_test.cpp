@@ -27,6 +27,18 @@
 
 namespace {
 
+// How many colours `fenster` shows as it is drawn now (every other pixel of
+// every other row).
+qsizetype farben(QWidget& fenster)
+{
+    const QImage bild = fenster.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QSet<QRgb> gesehen;
+    for (int y = 0; y < bild.height(); y += 2)
+        for (int x = 0; x < bild.width(); x += 2)
+            gesehen.insert(bild.pixel(x, y));
+    return gesehen.size();
+}
+
 class Bildschirmfotos : public Aufgabenbasis
 {
 protected:
@@ -55,11 +67,7 @@ protected:
         Programmlauf::ereignisse();
         const QImage bild = fenster->grab().toImage().convertToFormat(QImage::Format_RGB32);
         ASSERT_FALSE(bild.isNull()) << name;
-        QSet<QRgb> farben;
-        for (int y = 0; y < bild.height(); y += 2)
-            for (int x = 0; x < bild.width(); x += 2)
-                farben.insert(bild.pixel(x, y));
-        EXPECT_GE(farben.size(), 32) << name << " shows almost nothing";
+        EXPECT_GE(farben(*fenster), 32) << name << " shows almost nothing";
         EXPECT_TRUE(bild.save(QDir(ordner).filePath(name + QStringLiteral(".png")))) << name;
     }
 
@@ -114,8 +122,10 @@ TEST_F(Bildschirmfotos, DieHauptfensterAmBeispiel)
     frmHTTP* http = lauf->rahmen().HTTP();
     const QUrl seite = QUrl::fromLocalFile(lauf->gruppe() + QStringLiteral("/texte/carabus.htm"));
     ASSERT_TRUE(Programmlauf::warten([http, seite] { return http->seitenadresse() == seite; }, 20000));
-    // The engine paints a moment after the page has loaded.
-    QTest::qWait(1500);
+    // The engine paints a moment after the page has loaded: the view is
+    // taken once it shows the page.
+    ASSERT_TRUE(Programmlauf::warten([http] { return http->HTMLView() && farben(*http->HTMLView()) >= 32; }))
+        << "the view never showed the page";
     foto(&lauf->rahmen(), QStringLiteral("htmlansicht"));
     Programmlauf::klicken(http->Seitenwahl());
 

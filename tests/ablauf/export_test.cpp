@@ -439,23 +439,26 @@ protected:
         schliessen(dialog);
     }
 
-    // Runs the upload and, once a first file stands on the server under its
-    // name, does `handlung` while the run goes on (in the server's pause).
-    static void waehrendDesLaufs(const QPointer<QWidget>& dialog, const FtpServer& server,
-                                 const std::function<void()>& handlung)
+    // Runs the upload and, once the run has told its first file done (the
+    // dialog's progress line names the next one), does `handlung` while the
+    // run goes on, in the server's pause after that file. A file that stands
+    // on the server under its name is not yet done: the run still checks it
+    // there.
+    static void waehrendDesLaufs(const QPointer<QWidget>& dialog, const std::function<void()>& handlung)
     {
         bool getan = false;
+        QStringList genannt;   // the files the progress line named, in order
         QTimer blick;
         QObject::connect(&blick, &QTimer::timeout, [&] {
             if (getan || !dialog || element<QPushButton>(dialog, "cmdExport")->isEnabled())
                 return;
-            for (const auto& [pfad, bytes] : Baum_lesen(server.wurzel())) {
-                if (!pfad.endsWith(QLatin1Char('/')) && !pfad.endsWith(QStringLiteral(".tmp"))) {
-                    getan = true;
-                    handlung();
-                    return;
-                }
-            }
+            const QString datei = element<QLabel>(dialog, "test")->text();
+            if (!datei.isEmpty() && !genannt.contains(datei))
+                genannt << datei;
+            if (genannt.size() < 2)
+                return;
+            getan = true;
+            handlung();
         });
         blick.start(5);
         // The click returns once the run has ended.
@@ -614,7 +617,7 @@ TEST_P(Export, TrennenWaehrendDesHochladensLaesstNurGanzeDateien)
     ASSERT_TRUE(server.laeuft());
     const QPointer<QWidget> dialog = angemeldetMitPause(server, 1500);
     ASSERT_NE(dialog, nullptr);
-    waehrendDesLaufs(dialog, server, [dialog] { Programmlauf::klicken(element<QPushButton>(dialog, "trennen")); });
+    waehrendDesLaufs(dialog, [dialog] { Programmlauf::klicken(element<QPushButton>(dialog, "trennen")); });
 
     // The run ended with the session, and the dialog stays for the author.
     ASSERT_TRUE(dialog);
@@ -652,7 +655,7 @@ TEST_P(Export, DerDialogSchliesstErstNachDemLauf)
     const QPointer<QWidget> dialog = angemeldetMitPause(server, 300);
     ASSERT_NE(dialog, nullptr);
     bool nochOffen = false;
-    waehrendDesLaufs(dialog, server, [dialog, &nochOffen] {
+    waehrendDesLaufs(dialog, [dialog, &nochOffen] {
         // Its own Cancel is out of reach; the window's close is refused.
         EXPECT_FALSE(element<QPushButton>(dialog, "cmdCancel")->isEnabled());
         dialog->close();
@@ -662,7 +665,7 @@ TEST_P(Export, DerDialogSchliesstErstNachDemLauf)
     EXPECT_TRUE(nochOffen);
     stehtAufDemServer(Baum_lesen(server.wurzel()));
     alsVeroeffentlichtMarkiert();
-    EXPECT_TRUE(Programmlauf::warten([dialog] { return !dialog || !dialog->isVisible(); }, 10000));
+    EXPECT_TRUE(Programmlauf::warten([dialog] { return !dialog || !dialog->isVisible(); }));
 }
 
 TEST_P(Export, InEinemSchrittAufDenServer)
@@ -1483,7 +1486,7 @@ TEST_P(Export, EinServerDerWegfaelltBeendetDenLaufMitEinerMeldung)
     ASSERT_NE(dialog, nullptr);
     const qsizetype gezeigt = dialoge->protokoll().size();
     dialoge->meldung(wort("Die Verbindung zum Server ist abgebrochen", "The connection to the server broke"));
-    waehrendDesLaufs(dialog, *server, [&server] { server.reset(); });
+    waehrendDesLaufs(dialog, [&server] { server.reset(); });
     ASSERT_TRUE(fertig(dialog));
     EXPECT_TRUE(dialoge->alleBeantwortet());
     ASSERT_EQ(dialoge->protokoll().size(), gezeigt + 1);

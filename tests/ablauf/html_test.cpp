@@ -82,7 +82,7 @@ protected:
     bool zeigt(const QUrl& adresse)
     {
         frmHTTP* http = &ansicht();
-        return Programmlauf::warten([http, adresse] { return http->seitenadresse() == adresse; }, 15000)
+        return Programmlauf::warten([http, adresse] { return http->seitenadresse() == adresse; })
                && Programmlauf::seiteGeladen(*http, 15000);
     }
 
@@ -118,11 +118,10 @@ protected:
             [&] {
                 std::optional<QVariant> ergebnis;
                 view->page()->runJavaScript(skript, [&ergebnis](const QVariant& wert) { ergebnis = wert; });
-                Programmlauf::warten([&ergebnis] { return ergebnis.has_value(); }, 5000);
+                Programmlauf::warten([&ergebnis] { return ergebnis.has_value(); });
                 xy = ergebnis ? ergebnis->toList() : QVariantList();
                 return xy.size() == 2;
-            },
-            10000);
+            });
         if (xy.size() != 2)
             return std::nullopt;
         return QPoint(qRound(xy[0].toDouble()), qRound(xy[1].toDouble()));
@@ -138,7 +137,7 @@ protected:
             QWidget* flaeche = view->focusProxy() ? view->focusProxy() : view;
             QTest::mouseClick(flaeche, Qt::LeftButton, {}, stelle);
             Programmlauf::ereignisse();
-            if (Programmlauf::warten(gefolgt, 3000))
+            if (Programmlauf::warten(gefolgt, 10000))
                 return;
         }
     }
@@ -227,7 +226,7 @@ TEST_P(Html, HtmlSeiteZeigtDasGeleseneTeilpaar)
         [&] {
             std::optional<QVariant> ergebnis;
             view->page()->runJavaScript(skript, [&ergebnis](const QVariant& wert) { ergebnis = wert; });
-            Programmlauf::warten([&ergebnis] { return ergebnis.has_value(); }, 5000);
+            Programmlauf::warten([&ergebnis] { return ergebnis.has_value(); });
             stand = ergebnis ? ergebnis->toList() : QVariantList();
             // Scrolled down to it: the lead stands in the upper part of the
             // view (pictures above it that load later push it down a little),
@@ -236,8 +235,7 @@ TEST_P(Html, HtmlSeiteZeigtDasGeleseneTeilpaar)
                 return false;
             const double oben = stand[1].toDouble();
             return (oben > -2 && oben < stand[4].toDouble() / 4) || stand[2].toDouble() >= stand[3].toDouble() - 1;
-        },
-        15000);
+        });
     EXPECT_TRUE(angekommen) << "anchor, its place in the view, scrolled: "
                             << (stand.isEmpty() ? QStringLiteral("no page with lead 3")
                                                 : stand[0].toString() + u' ' + stand[1].toString() + u' '
@@ -336,7 +334,7 @@ TEST_P(Html, EinVerweisAufDerSeiteOeffnetDenAnderenSchluessel)
     EXPECT_EQ(Texttabelle::programm()[2].Dateiname.toLower(), QStringLiteral("cychrus.txt"));
     frmBook* neu = Programmlauf::buch(2);
     ASSERT_NE(neu, nullptr);
-    EXPECT_TRUE(Programmlauf::warten([neu] { return neu->isVisible(); }, 5000));
+    EXPECT_TRUE(Programmlauf::warten([neu] { return neu->isVisible(); }));
     EXPECT_FALSE(ansicht().isVisible());
     EXPECT_TRUE(Programmlauf::angezeigt(*neu).contains(QStringLiteral("#1\tHalsschild hinten"))) << Programmlauf::angezeigt(*neu);
     EXPECT_FALSE(Texttabelle::programm()[2].Geaendert);
@@ -373,7 +371,7 @@ void Html::verweisAufDerServerseite(int knopf, const QString& basis)
     EXPECT_EQ(Aktueller_Text(), 2);
     frmBook* neu = Programmlauf::buch(2);
     ASSERT_NE(neu, nullptr);
-    EXPECT_TRUE(Programmlauf::warten([neu] { return neu->isVisible(); }, 5000));
+    EXPECT_TRUE(Programmlauf::warten([neu] { return neu->isVisible(); }));
     EXPECT_TRUE(Programmlauf::angezeigt(*neu).contains(QStringLiteral("#1\tHalsschild hinten")))
         << Programmlauf::angezeigt(*neu);
 

@@ -113,8 +113,10 @@ void dialogbeginnLesen(Dialogbeginn& beginn)
         ASSERT_NE(modell, nullptr);
         beginn.baum = modell->filePath(baum->currentIndex());
         beginn.gelesen = Programmlauf::warten([&] { return wegGelesen(*modell, beginn.baum); });
-        Programmlauf::ereignisse();
-        beginn.inSicht = baum->viewport()->rect().contains(baum->visualRect(baum->currentIndex()));
+        // The tree scrolls the chosen folder into sight once it has laid out
+        // what it read, a few turns of events later on a busy machine.
+        beginn.inSicht = Programmlauf::warten(
+            [baum] { return baum->viewport()->rect().contains(baum->visualRect(baum->currentIndex())); });
         Programmlauf::klicken(dialog->cmdCancel());
     });
 }

@@ -76,7 +76,7 @@ TEST_P(Rahmenleisten, UhrzeitUndDatumGehenUeberMitternachtWeiter)
 
     const QString neujahr = sprache.toString(QDate(2027, 1, 1), QLocale::ShortFormat);
     QLabel* datum = feld(7);
-    ASSERT_TRUE(Programmlauf::warten([datum, neujahr] { return datum->text() == neujahr; }, 5000))
+    ASSERT_TRUE(Programmlauf::warten([datum, neujahr] { return datum->text() == neujahr; }))
         << datum->text();
     // The time turned with the date, not a tick later.
     QStringList mitternacht;

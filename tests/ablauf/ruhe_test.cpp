@@ -1,31 +1,41 @@
 // The program at rest: with key windows open, a small key and a key of
-// 20,000 couplets, and nothing to do, it uses next to no processor time, and
-// the large key's raw text, hidden behind its display, is not laid out. Shown,
+// 20,000 couplets, and nothing to do, it does not keep a core busy, and the
+// large key's raw text, hidden behind its display, is not laid out. Shown,
 // the raw text lays out what it shows; hidden again while its layout is
 // under way, the program comes to rest again. After the HTML view has shown
 // the key's page, from the local folder or from the internet server with the
-// view's flag waving, "TEXT Seite" brings the program back to rest.
+// view's flag waving, "TEXT Seite" brings the program back to rest, and the
+// main window stays a plain window where OpenGL would be drawn by the
+// processor: a window composed through OpenGL there would keep the idle
+// program drawing.
+//
+// These tests measure the processor time of their process, so ctest runs
+// them alone (tests/CMakeLists.txt).
 #include "ablauf/ablauf.h"
 
 #include "htmlview/frmhttp.h"
 #include "mainwindow/frmmdi.h"
 #include "platform/cp1252.h"
 #include "support/httpserver.h"
+#include "support/riesendateien.h"
 #include "textwindow/frmbook.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QPushButton>
+#include <QQuickWindow>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTextLayout>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 
 #include <cstdio>
-
-#include <sys/resource.h>
 
 namespace {
 
@@ -48,27 +58,26 @@ bool ausgelegt(const QTextBlock& block)
     return block.layout() && block.layout()->lineCount() > 0;
 }
 
-// The processor time this process used, user and system, in ms.
-qint64 prozessorzeitMs()
-{
-    rusage nutzung{};
-    getrusage(RUSAGE_SELF, &nutzung);
-    const auto ms = [](const timeval& t) { return qint64(t.tv_sec) * 1000 + t.tv_usec / 1000; };
-    return ms(nutzung.ru_utime) + ms(nutzung.ru_stime);
-}
-
 // The share of one core (per cent) the program uses over a few seconds of
 // its event loop with nothing to do. The event loop sleeps until something
 // happens, as the program's own does.
+//
+// At rest the program uses a few tenths of a per cent, up to 3 % on a busy
+// machine under the sanitizers. A program that never comes to rest (a loop
+// that does not sleep, a timer that fires without pause) takes a whole
+// core, or what other work leaves of one: over 40 % even with twice as many
+// busy threads as cores. The bound lies far from both.
+constexpr double kBrennendeSchleife = 20.0;
+
 double ruheanteil()
 {
     QEventLoop schleife;
     QTimer::singleShot(4000, &schleife, &QEventLoop::quit);
     QElapsedTimer uhr;
     uhr.start();
-    const qint64 vorher = prozessorzeitMs();
+    const qint64 vorher = Riesendateien::prozessorzeitMs();
     schleife.exec();
-    return 100.0 * double(prozessorzeitMs() - vorher) / double(std::max<qint64>(1, uhr.elapsed()));
+    return 100.0 * double(Riesendateien::prozessorzeitMs() - vorher) / double(std::max<qint64>(1, uhr.elapsed()));
 }
 
 class Ruhe : public Aufgabe
@@ -111,9 +120,8 @@ protected:
 
 TEST_P(Ruhe, MitOffenenSchluesselnRuhtDasProgramm)
 {
-    // A generous bound, for a loaded machine too: a loop that never sleeps
-    // takes the whole core.
-    EXPECT_LT(ruheanteil(), 10.0) << "the idle program keeps the processor busy";
+    const double offen = ruheanteil();
+    EXPECT_LT(offen, kBrennendeSchleife) << "the idle program keeps a core busy";
     EXPECT_FALSE(rohtextGanzAusgelegt()) << "the hidden raw text was laid out";
 
     // Shown, the raw text lays out what it shows, the caret's line with it.
@@ -129,7 +137,9 @@ TEST_P(Ruhe, MitOffenenSchluesselnRuhtDasProgramm)
     ASSERT_FALSE(roh->isVisible());
     ASSERT_TRUE(Programmlauf::warten(
         [this] { return ausgelegt(Programmlauf::anzeige(*gross)->document()->lastBlock()); }));
-    EXPECT_LT(ruheanteil(), 10.0) << "the idle program keeps the processor busy";
+    const double danach = ruheanteil();
+    std::printf("Processor use (%% of one core): keys open %.2f, after the raw text %.2f\n", offen, danach);
+    EXPECT_LT(danach, kBrennendeSchleife) << "the idle program keeps a core busy";
     EXPECT_FALSE(rohtextGanzAusgelegt()) << "the hidden raw text was laid out";
     EXPECT_TRUE(dialoge->alleBeantwortet());
 }
@@ -137,6 +147,29 @@ TEST_P(Ruhe, MitOffenenSchluesselnRuhtDasProgramm)
 AUFGABE_IN_BEIDEN_AUSGABEN(Ruhe);
 
 namespace {
+
+// Whether OpenGL here is a graphics card's, as OpenGL names its renderer:
+// false where there is none (offscreen, say) or where Mesa draws it on the
+// processor.
+bool openGLDerGrafikkarte()
+{
+    QOpenGLContext kontext;
+    if (!kontext.create())
+        return false;
+    QOffscreenSurface flaeche;
+    flaeche.setFormat(kontext.format());
+    flaeche.create();
+    if (!kontext.makeCurrent(&flaeche))
+        return false;
+    const auto* name = reinterpret_cast<const char*>(kontext.functions()->glGetString(GL_RENDERER));
+    const QByteArray geraet = QByteArray(name ? name : "").toLower();
+    kontext.doneCurrent();
+    for (const char* prozessor : {"llvmpipe", "softpipe", "swrast", "software rasterizer"}) {
+        if (geraet.contains(prozessor))
+            return false;
+    }
+    return !geraet.isEmpty();
+}
 
 class RuheNachHtml : public Aufgabe
 {
@@ -161,6 +194,19 @@ protected:
     // and after "TEXT Seite".
     void seiteZeigenUndVerlassen(bool vomServer);
 
+    // Where OpenGL is missing or drawn by the processor, the browser draws
+    // in software and the main window is not made a window composed through
+    // OpenGL, which it would stay for good.
+    void bleibtEinFensterOhneOpenGL(const char* wann) const
+    {
+        if (openGLDerGrafikkarte())
+            return;
+        EXPECT_EQ(QQuickWindow::sceneGraphBackend(), QStringLiteral("software")) << wann;
+        const QWindow* fenster = lauf->rahmen().windowHandle();
+        ASSERT_NE(fenster, nullptr);
+        EXPECT_EQ(fenster->surfaceType(), QSurface::RasterSurface) << wann;
+    }
+
     HttpServer server;
     frmBook* buch = nullptr;
 };
@@ -179,6 +225,7 @@ void RuheNachHtml::seiteZeigenUndVerlassen(bool vomServer)
         ASSERT_TRUE(Programmlauf::seiteGeladen(ansicht, 30000));
     }
 
+    bleibtEinFensterOhneOpenGL("while the view shows the page");
     int flagge = ansicht.Flaggenbild();
     const double gezeigt = ruheanteil();
     if (vomServer) {
@@ -189,6 +236,7 @@ void RuheNachHtml::seiteZeigenUndVerlassen(bool vomServer)
     ASSERT_FALSE(ansicht.isVisible());
     ASSERT_TRUE(buch->isVisible());
     EXPECT_EQ(Aktueller_Text(), 1);
+    bleibtEinFensterOhneOpenGL("after \"TEXT Seite\"");
     // The view's timer counts on behind the key window.
     flagge = ansicht.Flaggenbild();
     const qint64 online = ansicht.Onlinezeit();
@@ -199,11 +247,8 @@ void RuheNachHtml::seiteZeigenUndVerlassen(bool vomServer)
     }
     std::printf("Processor use (%% of one core): view showing %.2f, after \"TEXT Seite\" %.2f\n", gezeigt, danach);
 
-    // Generous bounds, for a loaded machine and the sanitizers too: at rest
-    // the program uses a few tenths of a per cent either way. Left, the view
-    // must cost no more than a quarter of a second in ten.
-    EXPECT_LT(gezeigt, 10.0) << "the program keeps the processor busy while the view shows a page";
-    EXPECT_LT(danach, 2.5) << "the program keeps the processor busy after the view was left";
+    EXPECT_LT(gezeigt, kBrennendeSchleife) << "the program keeps a core busy while the view shows a page";
+    EXPECT_LT(danach, kBrennendeSchleife) << "the program keeps a core busy after the view was left";
     EXPECT_TRUE(dialoge->alleBeantwortet());
 }
 

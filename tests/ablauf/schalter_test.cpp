@@ -124,7 +124,7 @@ TEST_P(Schalter, ZeigenDieAnsichtDesSchluesselsVorn)
     tabKlicken(1);
     ASSERT_TRUE(zeigen(*cychrus));
     Programmlauf::klicken(rahmen().Tab1(), rahmen().Tab1()->tabRect(1).center(), Qt::RightButton);
-    ASSERT_TRUE(Programmlauf::warten([] { return Textanzahl() == 1; }, 5000));
+    ASSERT_TRUE(Programmlauf::warten([] { return Textanzahl() == 1; }));
     Programmlauf::ereignisse();
     EXPECT_EQ(Aktueller_Text(), 1);
     EXPECT_TRUE(zeigen(*carabus));

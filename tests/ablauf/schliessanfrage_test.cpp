@@ -130,7 +130,7 @@ public:
             auto* dialog = qobject_cast<frmID*>(modal);
             ASSERT_NE(dialog, nullptr);
             const QPointer<QLineEdit> zeile = dialog->Text1;
-            Programmlauf::warten([zeile] { return QApplication::focusWidget() == zeile; }, 2000);
+            Programmlauf::warten([zeile] { return QApplication::focusWidget() == zeile; });
             Programmlauf::tippen(QStringLiteral("Goldleiste"));
             Programmlauf::klicken(dialog->Command4);
         });
@@ -294,7 +294,7 @@ TEST_P(SchliessanfrageImBefehl, BeendetNachDemBefehl)
     ASSERT_TRUE(gefragt) << "the page build showed no wait";
     EXPECT_FALSE(genommen);
     EXPECT_TRUE(zeigtSich) << "the main window went while the command worked";
-    EXPECT_TRUE(Programmlauf::warten([this] { return !lauf->rahmen().isVisible(); }, 10000))
+    EXPECT_TRUE(Programmlauf::warten([this] { return !lauf->rahmen().isVisible(); }))
         << "the program did not end after the command";
     EXPECT_TRUE(dialoge->alleBeantwortet());
     EXPECT_EQ(Textanzahl(), 0);

@@ -112,7 +112,7 @@ TEST_P(Webtext, TextSeiteHoltDenOffenenSchluesselNachVorn)
     ASSERT_TRUE(Programmlauf::seiteGeladen(*ansicht));
     Programmlauf::klicken(ansicht->knopf(1));
     const QUrl seite(server.adresse(QStringLiteral("/web/carab/texte/carabus.htm")));
-    ASSERT_TRUE(Programmlauf::warten([ansicht, seite] { return ansicht->seitenadresse() == seite; }, 15000))
+    ASSERT_TRUE(Programmlauf::warten([ansicht, seite] { return ansicht->seitenadresse() == seite; }))
         << ansicht->seitenadresse().toString();
     ASSERT_EQ(Textanzahl(), 1);
     const Baum vorher = lauf->baum();

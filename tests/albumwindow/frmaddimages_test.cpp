@@ -19,7 +19,6 @@
 
 #include <QComboBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -267,8 +266,9 @@ TEST_F(Bilderdialoge, LaufwerkslisteWaehltDenOrdner)
 
 // Files of kinds the program does not read, named as JPEGs: the preview the
 // dialog shows of its first file gives the message of a JPEG it cannot read
-// and shows nothing, at once and without the memory the WebP or SVG claims;
-// adding the file adds nothing. The file stays as it was.
+// and shows nothing, at once (in little processor time) and without the
+// memory the WebP or SVG claims; adding the file adds nothing. The file
+// stays as it was.
 TEST_F(Bilderdialoge, VorschauFremderArtenUnterJpegNamen)
 {
     for (const Fremdformate::Datei& f : Fremdformate::alle()) {
@@ -281,10 +281,9 @@ TEST_F(Bilderdialoge, VorschauFremderArtenUnterJpegNamen)
         SkriptDialoge dialoge;
         dialoge.meldung(QStringLiteral("Die JPG-Datei %1 kann nicht gelesen werden.").arg(datei));
         const qint64 speicher = Riesendateien::spitzenspeicherMB();
-        QElapsedTimer uhr;
-        uhr.start();
+        const qint64 arbeit = Riesendateien::prozessorzeitMs();
         frmAddImages dialog(Albumtabelle::programm(), album, QString());
-        EXPECT_LT(uhr.elapsed(), 1000);
+        EXPECT_LT(Riesendateien::prozessorzeitMs() - arbeit, 1000);
         EXPECT_LT(Riesendateien::spitzenspeicherMB() - speicher, 50);
         EXPECT_TRUE(dialoge.alleBeantwortet());
         EXPECT_EQ(dialog.txtLoadList()->text(), QStringLiteral("fremd.jpg"));

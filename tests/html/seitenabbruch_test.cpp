@@ -20,6 +20,7 @@
 #include <QAction>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileSystemWatcher>
 #include <QImage>
 #include <QLabel>
 #include <QMdiArea>
@@ -148,36 +149,30 @@ TEST_F(Seitenabbruch, AbgebrochenBleibtAllesWieEsWar)
     QMdiSubWindow* rahmen = mdi->mdiBereich()->subWindowList().value(0);
     ASSERT_TRUE(rahmen);
 
-    // Once the waiting frame counts past the first rows, whose figure cell
-    // made the web copy of B.TIF, the author clicks the raw-text switch and
+    // Once the build has made the web copy of B.TIF (the figure folder
+    // tells when it changes), the author clicks the raw-text switch and
     // closes the key window; then cancels.
-    auto* hinweis = mdi->findChild<QLabel*>(QStringLiteral("Label3"));
-    ASSERT_TRUE(hinweis);
+    const QString webkopie = gruppe(QStringLiteral("bilder/B.JPG"));
+    ASSERT_FALSE(QFile::exists(webkopie));
+    QFileSystemWatcher ordnerwache({gruppe(QStringLiteral("bilder"))});
     SkriptDialoge dialoge;
     bool gesehen = false;
-    bool kopieGemacht = false;
     bool rohtextDanach = true;
-    QTimer takt;
-    QObject::connect(&takt, &QTimer::timeout, [&] {
-        const QString stand = hinweis->text().section(u' ', 2, 2);
-        if (gesehen || !dialoge.warteanzeigeOffen() || stand.toInt() < 30)
+    QObject::connect(&ordnerwache, &QFileSystemWatcher::directoryChanged, [&] {
+        if (gesehen || !dialoge.warteanzeigeOffen() || !QFile::exists(webkopie))
             return;
         gesehen = true;
-        kopieGemacht = QFile::exists(gruppe(QStringLiteral("bilder/B.JPG")));
         QTest::mouseClick(mdi->Check2(), Qt::LeftButton);
         rahmen->close();
         rohtextDanach = mdi->Check2()->isChecked();
         dialoge.warteanzeigeAbbrechen();
     });
-    takt.start(1);
     QAction* befehl = f->findChild<QAction*>(QStringLiteral("mnuHTML"));
     ASSERT_TRUE(befehl && befehl->isEnabled());
     befehl->trigger();
-    takt.stop();
     QCoreApplication::processEvents();
 
-    ASSERT_TRUE(gesehen) << "the build showed no wait with its progress";
-    EXPECT_TRUE(kopieGemacht);
+    ASSERT_TRUE(gesehen) << "the build made no web copy while its wait could be cancelled";
     EXPECT_TRUE(dialoge.warteanzeigen().contains(QStringLiteral("Die Seite wird erzeugt ...")));
     EXPECT_FALSE(rohtextDanach);
     ASSERT_TRUE(f) << "the key window was closed during the build";
@@ -211,6 +206,9 @@ TEST_F(Seitenabbruch, AbgebrochenNachDenZeilenBleibtAllesWieEsWar)
     const QMap<QString, QByteArray> vorher = dateien();
     const QString rohtext = f->zieltext().text();
 
+    // The build counts within 30 to 90 % of the wait, and its rows end at
+    // 70 % of that: a stand of 72 % or more is told only once the rows are
+    // done, whenever the frame's label is looked at.
     auto* hinweis = mdi->findChild<QLabel*>(QStringLiteral("Label3"));
     ASSERT_TRUE(hinweis);
     SkriptDialoge dialoge;
@@ -218,7 +216,7 @@ TEST_F(Seitenabbruch, AbgebrochenNachDenZeilenBleibtAllesWieEsWar)
     QTimer takt;
     QObject::connect(&takt, &QTimer::timeout, [&] {
         const int stand = hinweis->text().section(u' ', 2, 2).toInt();
-        if (gesehen >= 0 || !dialoge.warteanzeigeOffen() || stand <= 70)
+        if (gesehen >= 0 || !dialoge.warteanzeigeOffen() || stand < 72)
             return;
         gesehen = stand;
         dialoge.warteanzeigeAbbrechen();

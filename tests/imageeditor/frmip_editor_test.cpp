@@ -16,7 +16,7 @@ namespace {
 // The contents of `datei` once a detached program has written it.
 QByteArray abwarten(const QString& datei)
 {
-    QDeadlineTimer frist(10000);
+    QDeadlineTimer frist(60000);
     while (!frist.hasExpired()) {
         QFile f(datei);
         if (f.open(QIODevice::ReadOnly)) {

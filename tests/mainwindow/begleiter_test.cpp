@@ -21,13 +21,12 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
-#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLocalSocket>
 #include <QTemporaryDir>
 #include <QTextEdit>
-#include <QThread>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -237,17 +236,19 @@ TEST_F(BegleiterImRahmen, WaehrendDesWartensStartetKeinZweiterBegleiter)
 }
 
 // A companion that takes the connection and never answers is one wait, not
-// one for each of the link's steps.
+// one for each of the link's steps: it is asked one step, and no step
+// after the one it left unanswered.
 TEST_F(BegleiterImRahmen, EinStummerBegleiterKostetNurEinWarten)
 {
     begleiterStarten(QJsonObject{{QStringLiteral("stumm"), true}});
     mdi->begleiter().setzeWartezeit(300);
     oeffnen(QStringLiteral("carabus.txt"));
-    QElapsedTimer uhr;
-    uhr.start();
     mdi->DDE(QStringLiteral("Starten"));
-    EXPECT_LT(uhr.elapsed(), 3 * 300);
     EXPECT_FALSE(angehakt(1));
+    // The companion logs a step as it reads it, which on a busy machine may
+    // be after the wait for its answer ended.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !begleiter->protokoll().isEmpty(); }, 60000));
+    EXPECT_EQ(begleiter->protokoll().size(), 1) << begleiter->protokoll().join(QStringLiteral(" | ")).toStdString();
 }
 
 // While the name check asks whether to take the database's name, the key
@@ -326,17 +327,14 @@ protected:
         ASSERT_TRUE(mdi->ddeVerbunden());
     }
 
-    // The companion asks; the frame handles it from its event loop.
+    // The companion asks; the frame handles it from its event loop, asking
+    // the companion for the three items.
     void melden(const QString& genus, const QString& spec, const QString& meldung)
     {
         begleiter->protokollLeeren();
         begleiter->melden(genus, spec, meldung);
-        for (int i = 0; i < 300; ++i) {
-            QCoreApplication::processEvents();
-            if (begleiter->protokoll().size() >= 3 && !mdi->begleiter().meldungWartet())
-                break;
-            QThread::msleep(5);
-        }
+        EXPECT_TRUE(QTest::qWaitFor(
+            [this] { return begleiter->protokoll().size() >= 3 && !mdi->begleiter().meldungWartet(); }, 60000));
         QCoreApplication::processEvents();
     }
 
@@ -438,9 +436,7 @@ TEST_F(BegleiterImRahmen, DasEigeneThemaAboutGruesst)
     ASSERT_TRUE(client.verbinden(1000));
     EXPECT_TRUE(client.verknuepfen(QStringLiteral("x"), DdeVerbindung::Art::Benachrichtigung).ok);
     EXPECT_TRUE(client.ausfuehren(QStringLiteral("egal")).ok);
-    for (int i = 0; i < 20 && !dialoge.alleBeantwortet(); ++i)
-        QCoreApplication::processEvents();
-    EXPECT_TRUE(dialoge.alleBeantwortet());
+    EXPECT_TRUE(QTest::qWaitFor([&dialoge] { return dialoge.alleBeantwortet(); }, 60000));
 
     DdeVerbindung rahmen(QStringLiteral("lumora"), QStringLiteral("frmMDI"));
     ASSERT_TRUE(rahmen.verbinden(1000));
@@ -494,7 +490,7 @@ TEST_F(BegleiterImRahmen, EineFlutFehlschlagenderSchritteZeigtEineMeldungZurZeit
     constexpr int kSchritte = 7000;
     QLocalSocket flut;
     flut.connectToServer(Dde::socketpfad(QStringLiteral("Lumora")));
-    ASSERT_TRUE(flut.waitForConnected(5000));
+    ASSERT_TRUE(flut.waitForConnected(60000));
     int antworten = 0;
     QObject::connect(&flut, &QLocalSocket::readyRead, [&] { antworten += int(flut.readAll().count('\n')); });
     ModaleMeldungen dialoge([&] { return antworten >= kSchritte; });

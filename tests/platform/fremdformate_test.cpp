@@ -10,7 +10,6 @@
 #include "support/riesendateien.h"
 
 #include <QBuffer>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImageReader>
 #include <QTemporaryDir>
@@ -19,7 +18,8 @@
 
 namespace {
 
-// What one file under a kilobyte may cost.
+// What one file under a kilobyte may cost, in processor time: the time on
+// the clock is what a busy machine leaves the test.
 constexpr qint64 kHoechstMs = 200;
 constexpr qint64 kHoechstMB = 50;
 
@@ -73,8 +73,7 @@ TEST(Fremdformate, UnterDemNamenEinesBildesAbgelehntWieEinBeschaedigtes)
             // As the album's cell, the add-pictures preview and the editor load it.
             for (const QSize hoechstens : {QSize(96, 96), QSize(200, 200), QSize()}) {
                 const qint64 speicher = Riesendateien::spitzenspeicherMB();
-                QElapsedTimer uhr;
-                uhr.start();
+                const qint64 arbeit = Riesendateien::prozessorzeitMs();
                 Picbuf p;
                 p.Dateiname = datei;
                 int nummer = 0;
@@ -85,7 +84,7 @@ TEST(Fremdformate, UnterDemNamenEinesBildesAbgelehntWieEinBeschaedigtes)
                     nummer = fehler.nummer();
                     text = fehler.text();
                 }
-                EXPECT_LT(uhr.elapsed(), kHoechstMs);
+                EXPECT_LT(Riesendateien::prozessorzeitMs() - arbeit, kHoechstMs);
                 EXPECT_LT(Riesendateien::spitzenspeicherMB() - speicher, kHoechstMB);
                 EXPECT_EQ(nummer, n.nummer);
                 EXPECT_EQ(text.toStdString(), QString::fromUtf8(n.meldung).arg(datei).toStdString());

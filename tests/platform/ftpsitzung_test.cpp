@@ -1020,11 +1020,12 @@ TEST_P(Beiseite, WegAfterTheAsideTheRunEndsAndNamesTheMissingPage)
 
 // The server drops every connection right after the move aside and listens
 // again 0.3 s later: the run keeps trying, reaches it, puts the old page
-// back and goes on with the next file.
+// back and goes on with the next file. The stall time allows the server's
+// new process a minute to come up, as one may on a busy machine.
 TEST_P(Beiseite, WegUndWiederDaThePageIsPutBackAndTheRunGoesOn)
 {
     FtpSitzung s;
-    ASSERT_TRUE(s.verbinden(zugang(5, m_merkdatei))) << s.Antwort().toStdString();
+    ASSERT_TRUE(s.verbinden(zugang(60, m_merkdatei))) << s.Antwort().toStdString();
     const QList<FtpAblagestand> staende = ablegen(s, zweiSeiten());
     ASSERT_EQ(staende.size(), 2);
     EXPECT_FALSE(staende[0].ok);

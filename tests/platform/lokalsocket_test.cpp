@@ -18,10 +18,10 @@
 
 namespace {
 
-// Runs this process's events until `bedingung` holds or five seconds passed.
+// Runs this process's events until `bedingung` holds or a minute passed.
 bool bisZu(const std::function<bool()>& bedingung)
 {
-    QDeadlineTimer frist(5000);
+    QDeadlineTimer frist(60000);
     while (!bedingung()) {
         if (frist.hasExpired())
             return false;

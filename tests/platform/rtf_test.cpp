@@ -2,9 +2,9 @@
 #include "platform/rtf.h"
 
 #include "platform/farben.h"
+#include "support/riesendateien.h"
 #include "support/testumgebung.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -451,8 +451,7 @@ TEST(Rtf, TiefeVerschachtelungUndGrosseDatenBleibenLinear)
         woerter += "\\b\\i0\\cf3\\zzz ";
     woerter += "ende}";
 
-    QElapsedTimer uhr;
-    uhr.start();
+    const qint64 arbeit = Riesendateien::prozessorzeitMs();
     Gelesen a;
     lesen(a, tief);
     EXPECT_TRUE(a.ergebnis.vollstaendig);
@@ -460,8 +459,10 @@ TEST(Rtf, TiefeVerschachtelungUndGrosseDatenBleibenLinear)
     Gelesen b;
     lesen(b, woerter);
     EXPECT_EQ(s(text(b.dokument)), "ende");
-    // Generous bound; only guards against a hang or quadratic blow-up.
-    EXPECT_LT(uhr.elapsed(), 20000);
+    // Generous bound on the work, in processor time (the time on the clock
+    // is what a busy machine leaves the test); only guards against a hang
+    // or quadratic blow-up.
+    EXPECT_LT(Riesendateien::prozessorzeitMs() - arbeit, 20000);
 }
 
 TEST(Rtf, FragmentLesenUndSchreiben)

@@ -318,12 +318,13 @@ TEST_F(Exportlauf, ThePauseFollowsWhatWentAndACancelCutsItShort)
     EXPECT_EQ(gepausteNach, (QStringList{"carab/bilder/Abb1.JPG", "carab/scans/s.tif", "fundorte/p1.jpg"}));
     EXPECT_GE(uhr.elapsed(), 2 * 300);
 
-    // Nothing to copy: no pause at all.
-    meldung.pauseMs = 3000;
+    // Nothing to copy: no pause at all. A pause of a minute, where the run
+    // takes a moment, tells the two apart on any machine.
+    meldung.pauseMs = 60000;
     meldung.pauseNach = {};
     uhr.restart();
     EXPECT_EQ(lokal(m_ziel.path(), meldung).gesendet, 0);
-    EXPECT_LT(uhr.elapsed(), 3000);
+    EXPECT_LT(uhr.elapsed(), 30000);
 
     // A cancel while the pause runs ends the run there.
     QTemporaryDir neu;

@@ -120,12 +120,13 @@ TEST_F(OrdnerbereichTest, GezeigterOrdnerBleibtInSichtWennDerBaumLiest)
         }
     };
     ASSERT_TRUE(QTest::qWaitFor(gelesen, 20000));
-    QTest::qWait(20);
+    // The tree scrolls the shown folder into sight once it has read them.
     QTreeView* baum = bereich.dirLoadList();
-    EXPECT_EQ(ordnerImBaum(), ziel);
-    EXPECT_TRUE(baum->viewport()->rect().contains(baum->visualRect(baum->currentIndex())))
+    const auto inSicht = [baum] { return baum->viewport()->rect().contains(baum->visualRect(baum->currentIndex())); };
+    EXPECT_TRUE(QTest::qWaitFor(inSicht, 20000))
         << "row at " << baum->visualRect(baum->currentIndex()).y() << " in a tree " << baum->viewport()->height()
         << " high";
+    EXPECT_EQ(ordnerImBaum(), ziel);
 }
 
 // The mask box lists under its entry's mask, chosen or typed, or under a

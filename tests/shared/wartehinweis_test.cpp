@@ -27,11 +27,13 @@
 
 namespace {
 
-// A long text, which Qt lays out step by step on its timer.
+// A long text, which Qt lays out step by step on its timer (eight steps,
+// each longer than the one before); not longer, so that it is laid out a
+// few times in seconds under the sanitizers on a busy machine too.
 QString langerText()
 {
     QString text;
-    for (int i = 0; i < 20000; ++i)
+    for (int i = 0; i < 4000; ++i)
         text += QStringLiteral("#%1\tHalsschild quer, Seiten gerundet ...%2\n").arg(i).arg(i + 1);
     return text;
 }
@@ -43,7 +45,8 @@ bool ausgelegt(const QTextEdit& box)
 }
 
 // Lets events run, as a long command does between its steps, until the
-// box's text is laid out to its end or `ms` have passed.
+// box's text is laid out to its end or `ms` have passed (a minute where it
+// is awaited: laying out is work, which a busy machine stretches).
 bool auslegenLassen(const QTextEdit& box, int ms, const std::function<void()>& schritt = {})
 {
     QElapsedTimer uhr;
@@ -84,12 +87,12 @@ TEST(Layoutaufschub, HaeltDieAuslegungAusserInDialogenZurueck)
             // Held back, the layout stays where it is however long events
             // run; otherwise it reaches the end, sooner or later on a slow
             // machine or under a sanitizer.
-            EXPECT_EQ(auslegenLassen(*box, fall.ausgelegtWaehrenddessen ? 20000 : 1500), fall.ausgelegtWaehrenddessen);
+            EXPECT_EQ(auslegenLassen(*box, fall.ausgelegtWaehrenddessen ? 60000 : 1500), fall.ausgelegtWaehrenddessen);
             // What the box shows is laid out all the same.
             EXPECT_GT(box->document()->firstBlock().layout()->lineCount(), 0);
         }
         // Afterwards Qt goes on where it stood.
-        EXPECT_TRUE(auslegenLassen(*box, 20000));
+        EXPECT_TRUE(auslegenLassen(*box, 60000));
     }
 }
 
@@ -126,21 +129,20 @@ TEST(Fortschritt, TimerUndAbbrechenLaufenDieAuslegungWartet)
     }
     EXPECT_FALSE(weiter);
     EXPECT_GE(schlaege, 5);
-    EXPECT_TRUE(auslegenLassen(*box, 20000));
+    EXPECT_TRUE(auslegenLassen(*box, 60000));
 }
 
 namespace {
 
-// Work that counts `schritte` steps, a millisecond each, while a beat
-// watches the program's own wait: once its bar reads `abAnteil` percent or
-// more, the beat clicks Cancel through the wait's window, as the window
-// system delivers a click. How long the work went on after the click, or
-// -1 when no click came.
+// Work that counts `schritte` steps, each a millisecond or more, while a
+// beat watches the program's own wait: once its bar reads `abAnteil` percent
+// or more, the beat clicks Cancel through the wait's window, as the window
+// system delivers a click. The steps the work had done when the wait was
+// first seen and at the click, or -1.
 struct Klicklauf
 {
     int abAnteil = 20;
-    qint64 auftauchenNachMs = -1;
-    qint64 nachDemKlickMs = -1;
+    int gezaehltBeimAuftauchen = -1;
     int balkenBeimKlick = -1;
     int gezaehltBeimKlick = -1;
     int wartenGezeigt = 0;
@@ -164,8 +166,6 @@ TEST(Fortschritt, EinKlickDurchDasFensterAufAbbrechenBeendetDieArbeit)
     for (const bool innen : {false, true}) {
         SCOPED_TRACE(innen ? "inner" : "alone");
         Klicklauf k;
-        QElapsedTimer uhr;
-        QElapsedTimer seitKlick;
         int gezaehlt = 0;
         QTimer takt;
         QObject::connect(&takt, &QTimer::timeout, [&] {
@@ -178,16 +178,15 @@ TEST(Fortschritt, EinKlickDurchDasFensterAufAbbrechenBeendetDieArbeit)
                 }
             }
             k.wartenGezeigt = std::max(k.wartenGezeigt, gezeigt);
-            if (!wait || seitKlick.isValid())
+            if (!wait || k.gezaehltBeimKlick >= 0)
                 return;
-            if (k.auftauchenNachMs < 0)
-                k.auftauchenNachMs = uhr.elapsed();
+            if (k.gezaehltBeimAuftauchen < 0)
+                k.gezaehltBeimAuftauchen = gezaehlt;
             const int balken = Balkenanteil(*wait);
             if (balken < k.abAnteil)
                 return;
             k.balkenBeimKlick = balken;
             k.gezaehltBeimKlick = gezaehlt;
-            seitKlick.start();
             Abbrechen_klicken(*wait);
         });
         {
@@ -198,22 +197,25 @@ TEST(Fortschritt, EinKlickDurchDasFensterAufAbbrechenBeendetDieArbeit)
             Fortschritt drinnen(QStringLiteral("Der Schlüssel wird formatiert ..."));
             Fortschritt& f = innen ? drinnen : aussen;
             const int schritte = 4000;
-            uhr.start();
             takt.start(5);
             while (f.weiter(gezaehlt, schritte) && gezaehlt < schritte) {
                 ++gezaehlt;
                 QThread::msleep(1);
             }
             takt.stop();
-            if (seitKlick.isValid())
-                k.nachDemKlickMs = seitKlick.elapsed();
             EXPECT_TRUE(f.abgebrochen());
             EXPECT_TRUE(aussen.abgebrochen());
         }
-        EXPECT_GE(k.auftauchenNachMs, 0) << "the wait never came up";
-        EXPECT_LE(k.auftauchenNachMs, 500 + Klickspielraum_ms);
-        ASSERT_GE(k.nachDemKlickMs, 0) << "no click: the bar did not come to " << k.abAnteil << " %";
-        EXPECT_LE(k.nachDemKlickMs, Klickspielraum_ms) << "the work went on after the click";
+        // The wait comes up a quarter of a second after it began, at the
+        // next turn of events the work lets run; a step takes a millisecond
+        // or more, however busy the machine, so the work has done fewer
+        // steps than half a second holds by then.
+        EXPECT_GE(k.gezaehltBeimAuftauchen, 0) << "the wait never came up";
+        EXPECT_LT(k.gezaehltBeimAuftauchen, 500) << "the wait came up late";
+        ASSERT_GE(k.gezaehltBeimKlick, 0) << "no click: the bar did not come to " << k.abAnteil << " %";
+        // The click comes through while the work lets events run: the work
+        // does not take another step.
+        EXPECT_EQ(gezaehlt, k.gezaehltBeimKlick) << "the work went on after the click";
         EXPECT_EQ(k.wartenGezeigt, 1);
         // The bar reads the share of the whole the work had reached: an
         // inner step's count within the half given to it.

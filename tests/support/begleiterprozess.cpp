@@ -42,7 +42,7 @@ QString Begleiterprozess::programm()
 bool Begleiterprozess::starten()
 {
     m_prozess.start(programm(), {});
-    if (!m_prozess.waitForStarted(5000))
+    if (!m_prozess.waitForStarted(60000))
         return false;
     return wartenBisBereit();
 }

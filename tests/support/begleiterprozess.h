@@ -26,7 +26,7 @@ public:
     // Ends the copy started here and one the program started.
     void beenden();
     // Waits until the socket is there (a copy the program started).
-    bool wartenBisBereit(int ms = 5000);
+    bool wartenBisBereit(int ms = 60000);
 
     // Signals a change of Meldung after setting the three items.
     void melden(const QString& genus, const QString& spec, const QString& meldung);

@@ -191,4 +191,12 @@ qint64 spitzenspeicherMB()
     return nutzung.ru_maxrss / 1024;
 }
 
+qint64 prozessorzeitMs()
+{
+    rusage nutzung{};
+    getrusage(RUSAGE_SELF, &nutzung);
+    const auto ms = [](const timeval& t) { return qint64(t.tv_sec) * 1000 + t.tv_usec / 1000; };
+    return ms(nutzung.ru_utime) + ms(nutzung.ru_stime);
+}
+
 } // namespace Riesendateien

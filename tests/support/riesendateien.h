@@ -46,4 +46,9 @@ QByteArray bmp(QSize groesse, int bits, bool laeufe);
 // adds to it is at most what the step allocated and touched.
 qint64 spitzenspeicherMB();
 
+// The processor time this process has used so far, in ms, user and system,
+// every thread: the work a step does. Unlike the time on the clock, other
+// work on a busy machine does not add to it.
+qint64 prozessorzeitMs();
+
 } // namespace Riesendateien

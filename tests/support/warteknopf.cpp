@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <time.h>
+
 QProgressDialog* Gezeigte_Warteanzeige()
 {
     for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -85,12 +87,19 @@ int Hinweisanteil()
     return -1;
 }
 
+qint64 Fadenzeit_ms()
+{
+    timespec zeit{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &zeit);
+    return qint64(zeit.tv_sec) * 1000 + zeit.tv_nsec / 1000000;
+}
+
 Abbruchbeobachtung Abbrechen_waehrend(const std::function<void()>& befehl,
                                       const std::function<bool(const QProgressDialog&)>& jetzt)
 {
     Abbruchbeobachtung b;
-    QElapsedTimer uhr;
-    QElapsedTimer seitKlick;
+    qint64 anfang = 0;
+    qint64 klick = 0;
     QTimer takt;
     QObject::connect(&takt, &QTimer::timeout, [&] {
         QProgressDialog* wait = b.geklickt() ? nullptr : Gezeigte_Warteanzeige();
@@ -98,7 +107,7 @@ Abbruchbeobachtung Abbrechen_waehrend(const std::function<void()>& befehl,
             return;
         if (!b.aufgetaucht) {
             b.aufgetaucht = true;
-            b.auftauchenNachMs = uhr.elapsed();
+            b.auftauchenNachMs = Fadenzeit_ms() - anfang;
         }
         const int balken = Balkenanteil(*wait);
         if (const int hinweis = Hinweisanteil(); hinweis >= 0)
@@ -106,15 +115,15 @@ Abbruchbeobachtung Abbrechen_waehrend(const std::function<void()>& befehl,
         if (!jetzt(*wait))
             return;
         b.geklicktBei = std::max(balken, 0);
-        seitKlick.start();
+        klick = Fadenzeit_ms();
         Abbrechen_klicken(*wait);
     });
-    uhr.start();
+    anfang = Fadenzeit_ms();
     takt.start(5);
     befehl();
     takt.stop();
     if (b.geklickt())
-        b.nachKlickMs = seitKlick.elapsed();
+        b.nachKlickMs = Fadenzeit_ms() - klick;
     return b;
 }
 

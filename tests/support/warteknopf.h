@@ -52,8 +52,13 @@ private:
 // The share the frame's waiting label reads ("bitte warten! 43 %"), or -1.
 int Hinweisanteil();
 
-// What a debug or sanitizer build on a busy machine adds to the half second
-// a command keeps between a click on Cancel and its end.
+// The processor time the calling thread has used so far, in ms: the work a
+// command on the interface thread does, which other work on a busy machine
+// does not stretch as it stretches the time on the clock.
+qint64 Fadenzeit_ms();
+
+// What a debug or sanitizer build adds to the half second of work a command
+// does between a click on Cancel and its end.
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
 #define LUMORA_WARTEKNOPF_ASAN
@@ -83,11 +88,13 @@ inline std::string Abbruchstellenname(const ::testing::TestParamInfo<Abbruchstel
 struct Abbruchbeobachtung
 {
     bool aufgetaucht = false;
+    // The work (Fadenzeit_ms) the command did before its wait came up, and
+    // after the click.
     qint64 auftauchenNachMs = -1;
     // The bar's and the waiting label's share, read together at each beat.
     QList<std::pair<int, int>> balkenUndHinweis;
     int geklicktBei = -1;    // the bar's share at the click; -1: no click
-    qint64 nachKlickMs = -1; // how long the command went on after it
+    qint64 nachKlickMs = -1;
     bool geklickt() const { return geklicktBei >= 0; }
 };
 

@@ -6,6 +6,7 @@
 #include "formatter/weblinks.h"
 #include "platform/pfad.h"
 #include "platform/uebertragung.h"
+#include "shared/wartehinweis.h"
 #include "support/httpserver.h"
 #include "support/skriptdialoge.h"
 
@@ -62,6 +63,16 @@ protected:
         takt.start(10);
     }
 
+    // Closes the window as the program closes one of its own. A run that
+    // takes a while puts up a wait, which holds back the user's requests to
+    // close; on a busy machine the run is slow to reach the web and has put
+    // it up by then.
+    static bool schliessen(frmBook& f)
+    {
+        const Eigenes_Schliessen eigenes;
+        return f.close();
+    }
+
     HttpServer server;
     QTimer takt;
     QString bilder;
@@ -81,7 +92,7 @@ TEST_F(Formatierlauf_im_Fenster, SchliessenFragtBrichtAbUndSchliesstNachDemLauf)
     bool sichtbarBeimSchliessen = true;
     waehrendDerUebertragung([&] {
         sichtbarBeimSchliessen = sichtbar(f, "r_text");   // hidden while the run goes
-        geschlossen = f.close();
+        geschlossen = schliessen(f);
     });
 
     Formatieren(f, Edition::aktuell().formatierenNeu);
@@ -109,11 +120,13 @@ TEST_F(Formatierlauf_im_Fenster, WerNichtAbbrichtBehaeltFensterUndLauf)
     SkriptDialoge dialoge;
     dialoge.meldung("Die Formatierung läuft noch", Dialoge::Antwort::Nein)
         .meldung("Zeitlimit überschritten: " + server.adresse("/langsam.html"));
-    Webbilder::grenzen().seite.zeitMs = 300;
+    // Long enough for the close to come while the first page is awaited on
+    // any machine: the test looks every few milliseconds, when it is let.
+    Webbilder::grenzen().seite.zeitMs = 3000;
     frmBook& f = fenster("");
     langsameVerweise(f);
     bool geschlossen = true;
-    waehrendDerUebertragung([&] { geschlossen = f.close(); });
+    waehrendDerUebertragung([&] { geschlossen = schliessen(f); });
 
     Formatieren(f, Edition::aktuell().formatierenNeu);
 

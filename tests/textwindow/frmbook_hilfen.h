@@ -26,14 +26,34 @@ inline QByteArray lesen(const QString& pfad)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(fehlt)");
 }
 
-// Records when the red waiting label is shown and hidden.
+// Records when the red waiting label comes up ("zeigen") and goes
+// ("verbergen"). A command that tells its progress puts the label up again
+// with each new share while it stands: that is no new showing, and how
+// often a command tells its progress depends on how fast the machine is.
 struct Wartespion : Wartehinweis
 {
     Wartespion() { Wartehinweis::setzen(this); }
     ~Wartespion() override { Wartehinweis::setzen(nullptr); }
-    void anzeigen(const QString&) override { protokoll << QStringLiteral("zeigen"); }
-    void verbergen(const QString&) override { protokoll << QStringLiteral("verbergen"); }
+    void anzeigen(const QString& beschriftung) override
+    {
+        if (beschriftung == Wartehinweis::Standardtext())
+            ++ohneAnteil;
+        if (!gezeigt)
+            protokoll << QStringLiteral("zeigen");
+        gezeigt = true;
+    }
+    void verbergen(const QString&) override
+    {
+        if (gezeigt)
+            protokoll << QStringLiteral("verbergen");
+        gezeigt = false;
+    }
     QStringList protokoll;
+    bool gezeigt = false;
+    // How often the label came up with its usual text and no share: a
+    // step's plain wait (Wartezeit), as before a page build, not the share
+    // a long command tells once it has run a while.
+    int ohneAnteil = 0;
 };
 
 // The upload as the key window hands over to it.

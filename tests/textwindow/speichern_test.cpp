@@ -475,9 +475,12 @@ TEST_F(Speichern_im_Fenster, AngeboteNachDemFormatiertenSpeichern)
         EXPECT_EQ(dialoge.protokoll()[0].titel, QStringLiteral("Text speichern"));
         EXPECT_EQ(QFile::exists(stamm + QStringLiteral("carab/texte/heide.htm")), fall.seite);
         EXPECT_EQ(rahmen.farbe, fall.seite ? Seitenknopf_gruen() : QColor());
-        // Shown while the page is built, hidden again at the end.
+        // Shown while the page is built, hidden again at the end. The save
+        // itself shows its share once it has run a while, which a busy
+        // machine makes sooner: only the page build's plain wait tells
+        // whether a page was built.
         EXPECT_EQ(warten.protokoll.count(QStringLiteral("zeigen")), warten.protokoll.count(QStringLiteral("verbergen")));
-        EXPECT_EQ(warten.protokoll.isEmpty(), !fall.seite);
+        EXPECT_EQ(warten.ohneAnteil > 0, fall.seite);
         if (fall.seite) {
             EXPECT_EQ(warten.protokoll.first(), QStringLiteral("zeigen"));
             EXPECT_EQ(warten.protokoll.last(), QStringLiteral("verbergen"));

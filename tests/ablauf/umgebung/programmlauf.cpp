@@ -83,7 +83,7 @@ void imAufklappmenue(QPointer<QMenu> menue, const QStringList& pfad)
         ASSERT_FALSE(eintrag.isNull()) << pfad[i].toStdString() << " went with its window";
         // A submenu opens after a short delay, as it does under the pointer.
         menue = eintrag->menu();
-        Programmlauf::warten([menue] { return !menue || menue->isVisible(); }, 2000);
+        Programmlauf::warten([menue] { return !menue || menue->isVisible(); });
     }
 }
 
@@ -372,7 +372,7 @@ bool Programmlauf::starten(const QString& befehlszeile)
         else if (modal)
             modal->close();
     });
-    m_wache->start(150000);
+    m_wache->start((LUMORA_TESTFRIST_S - 60) * 1000);
     m_programm = std::make_unique<Programm>(*qApp);
     if (!m_programm->starten(befehlszeile)) {
         m_programm.reset();
@@ -382,10 +382,10 @@ bool Programmlauf::starten(const QString& befehlszeile)
     return true;
 }
 
-void Programmlauf::wacheAufziehen()
+void Programmlauf::wacheAufziehen(int ms)
 {
     if (m_wache)
-        m_wache->start();
+        m_wache->start(ms);
 }
 
 frmMDI& Programmlauf::rahmen() const
@@ -503,7 +503,7 @@ void Programmlauf::aktivieren(QWidget* ziel)
         return;
     fenster->activateWindow();
     const QPointer<QWidget> w = fenster;
-    warten([w] { return !w || w == QApplication::activeWindow(); }, 2000);
+    warten([w] { return !w || w == QApplication::activeWindow(); });
 }
 
 QRect Programmlauf::schliessknopf(QMdiSubWindow* rahmen)

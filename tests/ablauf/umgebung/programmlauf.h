@@ -120,8 +120,8 @@ public:
     bool starten() { return starten(schluessel(QStringLiteral("carabus.txt"))); }
     bool laeuft() const { return m_programm != nullptr; }
     // A long run that goes on (the random driver, at each step): the watch
-    // against a task that hangs counts its time from now.
-    void wacheAufziehen();
+    // against a task that hangs counts `ms` from now.
+    void wacheAufziehen(int ms);
     Programm& programm() const { return *m_programm; }
     frmMDI& rahmen() const;
     // The program's end after its main window closed (or at the end of the
@@ -206,8 +206,9 @@ private:
     QStringList m_einstellungen;   // the settings file's lines
     QString m_vorherigerOrdner;
     Schreibtisch m_schreibtisch;
-    // Fails a task that hangs (a dialog no step answers) instead of waiting
-    // for the test's time limit, and closes what keeps it.
+    // Fails a task that hangs (a dialog no step answers) a minute before the
+    // test's time limit would end it, and closes what keeps it; a task that
+    // is only slow, as on a busy machine under the sanitizers, goes on.
     QTimer* m_wache = nullptr;
     std::unique_ptr<Programm> m_programm;
 };

@@ -274,8 +274,9 @@ void Zufallslauf::schritt()
     if (m_fertig)
         return;
     // A run of many steps takes longer than any one task; only a step that
-    // never lets the next one come is a hang.
-    m_lauf.wacheAufziehen();
+    // never lets the next one come is a hang. A step takes a moment on the
+    // sample group, and never minutes, whatever the machine.
+    m_lauf.wacheAufziehen(150000);
     if (m_nummer > 0 && m_fehler.isEmpty())
         nachDemSchrittPruefen();
     if (m_nummer >= m_schritte || !m_fehler.isEmpty()) {
