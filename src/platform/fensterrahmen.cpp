@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -23,9 +24,13 @@ namespace {
 // The window manager's frame on X11: the property _NET_FRAME_EXTENTS of a
 // window, read from the X server itself. Qt reads it only when its own copy
 // is out of date, and otherwise measures the window manager's frame window,
-// which may not have its size yet just after the window was framed: Qt
-// then gives a frame smaller than the window. libxcb is loaded already with
-// Qt's X11 plugin; it is not linked.
+// which may not have its size or place yet just after the window was
+// framed: Qt then gives a frame smaller than the window, or one whose title
+// bar lies inside the window (openbox: 0, 0, 2 and 25 for a frame of 1, 20,
+// 1 and 5). Where the window manager says it sets the property
+// (_NET_SUPPORTED on the root window), the frame is the property's alone,
+// and none until it is set. libxcb is loaded already with Qt's X11 plugin;
+// it is not linked.
 class X11rahmen
 {
 public:
@@ -37,6 +42,8 @@ public:
 
     // The atom of _NET_FRAME_EXTENTS; 0 when the program does not run on X11.
     xcb_atom_t atom() const { return m_atom; }
+    // Whether the window manager says it reports every window's frame so.
+    bool gemeldet() const { return m_gemeldet; }
 
     // The frame the window manager reports for `fenster`; none when it
     // reports none (yet).
@@ -49,9 +56,9 @@ public:
                                  m_eigenschaft(m_verbindung, 0, fenster, m_atom, XCB_ATOM_CARDINAL, 0, 4), nullptr),
             &std::free);
         if (!antwort || antwort->type != XCB_ATOM_CARDINAL || antwort->format != 32
-            || m_wertlaenge(antwort.get()) != 4)
+            || m_wertlaenge(antwort.get()) != 4 * sizeof(quint32))
             return std::nullopt;
-        // Left, right, top, bottom.
+        // Left, right, top, bottom; the length above is in bytes.
         const auto* w = static_cast<const quint32*>(m_wert(antwort.get()));
         return QMargins(static_cast<int>(w[0]), static_cast<int>(w[2]), static_cast<int>(w[1]),
                         static_cast<int>(w[3]));
@@ -74,16 +81,45 @@ private:
         m_xcb.holen(m_wertlaenge, "xcb_get_property_value_length");
         if (!anfragen || !antwort || !m_eigenschaft || !m_eigenschaftAntwort || !m_wert || !m_wertlaenge)
             return;
-        const char name[] = "_NET_FRAME_EXTENTS";
-        const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
-            antwort(m_verbindung, anfragen(m_verbindung, 1, static_cast<uint16_t>(std::strlen(name)), name), nullptr),
+        const auto atomVon = [&](const char* name) -> xcb_atom_t {
+            const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
+                antwort(m_verbindung, anfragen(m_verbindung, 1, static_cast<uint16_t>(std::strlen(name)), name),
+                        nullptr),
+                &std::free);
+            return atom ? atom->atom : 0;
+        };
+        m_atom = atomVon("_NET_FRAME_EXTENTS");
+        m_gemeldet = m_atom != 0 && unterstuetzt(atomVon("_NET_SUPPORTED"));
+    }
+
+    // Whether the root window's _NET_SUPPORTED names _NET_FRAME_EXTENTS.
+    bool unterstuetzt(xcb_atom_t liste)
+    {
+        decltype(&xcb_get_setup) einrichtung = nullptr;
+        decltype(&xcb_setup_roots_iterator) bildschirme = nullptr;
+        m_xcb.holen(einrichtung, "xcb_get_setup");
+        m_xcb.holen(bildschirme, "xcb_setup_roots_iterator");
+        if (liste == 0 || !einrichtung || !bildschirme)
+            return false;
+        const xcb_screen_t* schirm = bildschirme(einrichtung(m_verbindung)).data;
+        if (!schirm)
+            return false;
+        const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> antwort(
+            m_eigenschaftAntwort(m_verbindung,
+                                 m_eigenschaft(m_verbindung, 0, schirm->root, liste, XCB_ATOM_ATOM, 0, 4096), nullptr),
             &std::free);
-        m_atom = atom ? atom->atom : 0;
+        if (!antwort || antwort->type != XCB_ATOM_ATOM || antwort->format != 32)
+            return false;
+        const auto* atome = static_cast<const xcb_atom_t*>(m_wert(antwort.get()));
+        // The length in bytes.
+        const int zahl = m_wertlaenge(antwort.get()) / static_cast<int>(sizeof(xcb_atom_t));
+        return std::find(atome, atome + zahl, m_atom) != atome + zahl;
     }
 
     Spaetbibliothek m_xcb{QStringLiteral("xcb"), 1};
     xcb_connection_t* m_verbindung = nullptr;
     xcb_atom_t m_atom = 0;
+    bool m_gemeldet = false;
     decltype(&xcb_get_property) m_eigenschaft = nullptr;
     decltype(&xcb_get_property_reply) m_eigenschaftAntwort = nullptr;
     decltype(&xcb_get_property_value) m_wert = nullptr;
@@ -98,8 +134,11 @@ QMargins Fensterrahmen::raender(const QWidget& fenster) const
 #ifdef LUMORA_XCB
     const QWindow* flaeche = fenster.windowHandle();
     if (flaeche && flaeche->handle()) {
-        if (const auto gemeldet = X11rahmen::instanz().raender(static_cast<xcb_window_t>(flaeche->winId())))
+        const X11rahmen& x11 = X11rahmen::instanz();
+        if (const auto gemeldet = x11.raender(static_cast<xcb_window_t>(flaeche->winId())))
             return *gemeldet;
+        if (x11.gemeldet())
+            return {};
     }
 #endif
     const QRect aussen = fenster.frameGeometry();

@@ -20,8 +20,9 @@ public:
     virtual ~Fensterrahmen() = default;
 
     // The frame's width on each side of the top-level window `fenster`, as
-    // the window manager reports it (X11), else as Qt measures it; null
-    // while none is known (or the window has none).
+    // the window manager reports it (X11; where it says it does, only so),
+    // else as Qt measures it; null while none is known (or the window has
+    // none).
     virtual QMargins raender(const QWidget& fenster) const;
 
     // The event a window's surface (its QWindow) receives when the window
